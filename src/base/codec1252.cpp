@@ -1,0 +1,81 @@
+#include "codec1252.h"
+
+#include <QStringView>
+
+namespace frigano {
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; unassigned bytes keep their own value.
+constexpr char16_t kHigh[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char16_t ansiToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0) {
+        return kHigh[byte - 0x80];
+    }
+    return char16_t(byte);
+}
+
+int unicodeToAnsi(char32_t ch)
+{
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) {
+        return int(ch);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHigh[i] == ch) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+QByteArray toAnsi(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t ch = text.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        const int b = unicodeToAnsi(ch);
+        out.append(b < 0 ? '?' : char(b));
+    }
+    return out;
+}
+
+QString fromAnsi(const char *bytes, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    QChar *dst = out.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        dst[i] = QChar(ansiToUnicode(static_cast<unsigned char>(bytes[i])));
+    }
+    return out;
+}
+
+QString fromAnsi(const QByteArray &bytes)
+{
+    return fromAnsi(bytes.constData(), bytes.size());
+}
+
+QString viaAnsi(const QString &text)
+{
+    for (const QChar c : text) {
+        if (unicodeToAnsi(c.unicode()) < 0) {
+            return fromAnsi(toAnsi(text));
+        }
+    }
+    return text;
+}
+
+} // namespace frigano

@@ -1,0 +1,49 @@
+#include "foundation.h"
+
+#include "clock.h"
+#include "numformat.h"
+#include "proginfo.h"
+
+#include <QLocale>
+
+namespace frigano {
+
+namespace {
+
+int g_startCount = 0;
+
+} // namespace
+
+void applyFoundationDefaults()
+{
+    TProgInfo &info = progInfo();
+    info.LogPuffer = true;
+    info.TexteSammeln = false;
+    info.TexteUebersetzen = false;
+    info.WaehrungsFormat = TWaehrungsFormat();
+    info.CursorBlinkRate = 500;
+    info.SuchText.clear();
+    info.LetzteAktion = Now();
+    info.BtnJa = QStringLiteral("&Ja, bitte");
+    info.BtnNein = QStringLiteral("Nein, danke");
+    info.BtnOk = QStringLiteral("&Ok");
+    info.BtnAbbrechen = QStringLiteral("&Abbrechen");
+    setNumberFormat(captureNumberFormat(QLocale::system()));
+    info.IconAufSeiten = true;
+    info.DruckEinstellungenIni = true;
+}
+
+void FoundationStart()
+{
+    if (g_startCount++ > 0) {
+        return;
+    }
+    applyFoundationDefaults();
+}
+
+void FoundationEnd()
+{
+    progInfo().LogBuffer.reset();
+}
+
+} // namespace frigano

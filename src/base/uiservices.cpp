@@ -1,0 +1,83 @@
+#include "uiservices.h"
+
+#include "log.h"
+
+namespace frigano {
+
+namespace {
+
+class LoggingUiServices : public UiServices
+{
+public:
+    void showInfo(const QString &text, tbild) override
+    {
+        Log(QStringLiteral("MessageDLG: ") + text, 0);
+    }
+    int showMessageCodes(const QString &text, int, const QString &buttons, tbild) override
+    {
+        Log(QStringLiteral("MessageDLG: ") + text + QStringLiteral(" [") + buttons
+                    + QLatin1Char(']'),
+            0);
+        return -1;
+    }
+    int messageDlg(const QString &text, int, int) override
+    {
+        Log(QStringLiteral("MessageDLG: ") + text, 0);
+        return mrCancel;
+    }
+    void errorReport(const QString &, const QString &) override { }
+    bool inputText(const QString &caption, const QString &prompt, QString &, tbild, int, int) override
+    {
+        Log(QStringLiteral("InputDlg: ") + caption + QStringLiteral(": ") + prompt, 0);
+        return false;
+    }
+};
+
+UiServices *g_services = nullptr;
+
+} // namespace
+
+UiServices &uiServices()
+{
+    static LoggingUiServices fallback;
+    return g_services ? *g_services : fallback;
+}
+
+void setUiServices(UiServices *services)
+{
+    g_services = services;
+}
+
+void ShowInfo(const QString &text, tbild image)
+{
+    uiServices().showInfo(text, image);
+}
+
+int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)
+{
+    return uiServices().showMessageCodes(text, kind, buttons, image);
+}
+
+int myMessageDlg(const QString &text, int kind, int buttons, int)
+{
+    return uiServices().messageDlg(text, kind, buttons);
+}
+
+void ErrorReportDlg(const QString &text, const QString &extra)
+{
+    const QString cut = text.left(60000);
+    Log(QStringLiteral("Fehler: ") + cut, 0);
+    uiServices().errorReport(cut, extra);
+}
+
+bool InputDlgText(const QString &caption,
+                  const QString &prompt,
+                  QString &text,
+                  tbild image,
+                  int fehlerMinLength,
+                  int maxLength)
+{
+    return uiServices().inputText(caption, prompt, text, image, fehlerMinLength, maxLength);
+}
+
+} // namespace frigano

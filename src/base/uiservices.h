@@ -1,0 +1,62 @@
+#pragma once
+
+#include "bild.h"
+
+#include <QString>
+
+namespace frigano {
+
+// Kind of a message box: its caption and symbol.
+enum MessageKind : int { mk_Warnung = 0, mk_Fehler = 1, mk_Information = 2, mk_Bestaetigen = 3 };
+
+// Button sets and results of myMessageDlg, as the platform's message dialog numbers them.
+constexpr int mbOK = 4;
+constexpr int mbRetryCancel = 40;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrRetry = 4;
+
+// The dialogs the foundation and the model call; the control library installs the real
+// ones at start, tests install a scripted fake. Texts still hold their "%a" placeholders.
+class UiServices
+{
+public:
+    virtual ~UiServices() = default;
+
+    virtual void showInfo(const QString &text, tbild image) = 0;
+    // 0-based index of the pressed button; -1 when the box was closed otherwise.
+    virtual int showMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)
+            = 0;
+    // Modal result of the pressed button (mrRetry, mrCancel, mrOk).
+    virtual int messageDlg(const QString &text, int kind, int buttons) = 0;
+    virtual void errorReport(const QString &text, const QString &extra) = 0;
+    // True when closed with OK; text then holds the entry.
+    virtual bool inputText(const QString &caption,
+                           const QString &prompt,
+                           QString &text,
+                           tbild image,
+                           int fehlerMinLength,
+                           int maxLength)
+            = 0;
+};
+
+// The services in use. The default writes each request to the log and gives the neutral
+// answer (closed / cancel / false). nullptr restores the default.
+UiServices &uiServices();
+void setUiServices(UiServices *services);
+
+// Information box with the single button "o".
+void ShowInfo(const QString &text, tbild image = bi_none);
+// Buttons are codes or captions separated by "|".
+int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image = bi_none);
+int myMessageDlg(const QString &text, int kind, int buttons, int helpContext = 0);
+// Cuts the text to 60,000 characters, logs "Fehler: " + text, then shows the report.
+void ErrorReportDlg(const QString &text, const QString &extra = QString());
+bool InputDlgText(const QString &caption,
+                  const QString &prompt,
+                  QString &text,
+                  tbild image = bi_none,
+                  int fehlerMinLength = 0,
+                  int maxLength = 0);
+
+} // namespace frigano

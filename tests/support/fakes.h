@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/clock.h"
+#include "base/uiservices.h"
+
+#include "platform/debugoutput.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace frigano::test {
+
+// Collects the debug output lines.
+class RecordingDebugSink : public DebugSink
+{
+public:
+    void write(const QString &line) override { lines.append(line); }
+    QStringList lines;
+};
+
+// A clock that stands still until a test moves it.
+class FixedClock : public Clock
+{
+public:
+    explicit FixedClock(QDateTime t)
+        : time(std::move(t))
+    { }
+    QDateTime now() const override { return time; }
+    QDateTime time;
+};
+
+// Message boxes answered from a script; every request is recorded.
+class ScriptedUiServices : public UiServices
+{
+public:
+    struct Request
+    {
+        QString kind; // "info", "codes", "dlg", "error", "input"
+        QString text;
+        QString buttons;
+        int messageKind = -1;
+    };
+
+    void showInfo(const QString &text, tbild image) override;
+    int showMessageCodes(const QString &text,
+                         int kind,
+                         const QString &buttons,
+                         tbild image) override;
+    int messageDlg(const QString &text, int kind, int buttons) override;
+    void errorReport(const QString &text, const QString &extra) override;
+    bool inputText(const QString &caption,
+                   const QString &prompt,
+                   QString &text,
+                   tbild image,
+                   int fehlerMinLength,
+                   int maxLength) override;
+
+    QList<Request> requests;
+    // Answers taken in order; when empty the neutral answer (-1, mrCancel, false).
+    QList<int> answers;
+    QStringList inputs;
+
+private:
+    int nextAnswer(int fallback);
+};
+
+// Fixture for foundation tests: fresh program information with the start-up defaults,
+// German number format, a fresh log, recorded debug output, scripted dialogs and a clock
+// fixed at 2024-03-05 14:07:09. Everything is put back afterwards.
+class FoundationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RecordingDebugSink debug;
+    ScriptedUiServices ui;
+    FixedClock fixedClock{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
+};
+
+} // namespace frigano::test
