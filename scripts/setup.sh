@@ -9,6 +9,7 @@ packages=(
     libjpeg-dev zlib1g-dev
     fonts-liberation2 fonts-dejavu-core poppler-utils
     clang-format
+    lhasa
 )
 
 missing=()

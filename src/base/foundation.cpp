@@ -1,6 +1,7 @@
 #include "foundation.h"
 
 #include "clock.h"
+#include "datetime.h"
 #include "numformat.h"
 #include "proginfo.h"
 
@@ -44,6 +45,7 @@ void FoundationStart()
 void FoundationEnd()
 {
     progInfo().LogBuffer.reset();
+    clearSummerTimeCache();
 }
 
 } // namespace frigano

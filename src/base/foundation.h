@@ -9,7 +9,8 @@ namespace frigano {
 void FoundationStart();
 // Applies the same defaults again, unguarded; test fixtures call it after resetProgInfo().
 void applyFoundationDefaults();
-// The foundation's end: frees the log buffer when the program end has not done so.
+// The foundation's end: frees the log buffer when the program end has not done so and
+// empties the daylight-saving cache.
 void FoundationEnd();
 
 } // namespace frigano

@@ -4,6 +4,7 @@
 #include "mymemorystream.h"
 
 #include <QString>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ struct TProgInfo
     QString HomePfad;
     QString WindowsPfad;
     TWaehrungsFormat WaehrungsFormat;
+    // The time zone whose offsets and daylight-saving dates the date routines use.
+    QTimeZone Zeitzone = QTimeZone::systemTimeZone();
     bool IconAufSeiten = false;
     bool DruckEinstellungenIni = false;
     QString BtnJa;

@@ -1,0 +1,661 @@
+#include "colors.h"
+
+#include "codec1252.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <array>
+
+namespace frigano {
+
+namespace {
+
+// The Windows default scheme, indexed by the system colour's low byte.
+constexpr std::array<TColor, 31> kSystemColors = {
+        0xC8C8C8, // scroll bar
+        0x000000, // desktop
+        0xD1B499, // active caption
+        0xDBCDBF, // inactive caption
+        0xF0F0F0, // menu
+        0xFFFFFF, // window
+        0x646464, // window frame
+        0x000000, // menu text
+        0x000000, // window text
+        0x000000, // caption text
+        0xB4B4B4, // active border
+        0xFCF7F4, // inactive border
+        0xABABAB, // application work space
+        0xD77800, // highlight
+        0xFFFFFF, // highlight text
+        0xF0F0F0, // button face
+        0xA0A0A0, // button shadow
+        0x6D6D6D, // grey text
+        0x000000, // button text
+        0x000000, // inactive caption text
+        0xFFFFFF, // button highlight
+        0x696969, // 3D dark shadow
+        0xE3E3E3, // 3D light
+        0x000000, // info text
+        0xE1FFFF, // info background
+        0x000000, // (unused index)
+        0xCC6600, // hot light
+        0xEAD1B9, // gradient active caption
+        0xF2E4D7, // gradient inactive caption
+        0xFF9933, // menu highlight
+        0xF0F0F0, // menu bar
+};
+
+struct ColorName
+{
+    TColor color;
+    const char *name;
+};
+
+// The class library's identifier map; clLtGray and clDkGray are aliases outside it.
+constexpr ColorName kColorNames[] = {
+        {clBlack, "clBlack"},
+        {clMaroon, "clMaroon"},
+        {clGreen, "clGreen"},
+        {clOlive, "clOlive"},
+        {clNavy, "clNavy"},
+        {clPurple, "clPurple"},
+        {clTeal, "clTeal"},
+        {clGray, "clGray"},
+        {clSilver, "clSilver"},
+        {clRed, "clRed"},
+        {clLime, "clLime"},
+        {clYellow, "clYellow"},
+        {clBlue, "clBlue"},
+        {clFuchsia, "clFuchsia"},
+        {clAqua, "clAqua"},
+        {clWhite, "clWhite"},
+        {clMoneyGreen, "clMoneyGreen"},
+        {clSkyBlue, "clSkyBlue"},
+        {clCream, "clCream"},
+        {clMedGray, "clMedGray"},
+        {clActiveBorder, "clActiveBorder"},
+        {clActiveCaption, "clActiveCaption"},
+        {clAppWorkSpace, "clAppWorkSpace"},
+        {clBackground, "clBackground"},
+        {clBtnFace, "clBtnFace"},
+        {clBtnHighlight, "clBtnHighlight"},
+        {clBtnShadow, "clBtnShadow"},
+        {clBtnText, "clBtnText"},
+        {clCaptionText, "clCaptionText"},
+        {clDefault, "clDefault"},
+        {clGradientActiveCaption, "clGradientActiveCaption"},
+        {clGradientInactiveCaption, "clGradientInactiveCaption"},
+        {clGrayText, "clGrayText"},
+        {clHighlight, "clHighlight"},
+        {clHighlightText, "clHighlightText"},
+        {clHotLight, "clHotLight"},
+        {clInactiveBorder, "clInactiveBorder"},
+        {clInactiveCaption, "clInactiveCaption"},
+        {clInactiveCaptionText, "clInactiveCaptionText"},
+        {clInfoBk, "clInfoBk"},
+        {clInfoText, "clInfoText"},
+        {clMenu, "clMenu"},
+        {clMenuBar, "clMenuBar"},
+        {clMenuHighlight, "clMenuHighlight"},
+        {clMenuText, "clMenuText"},
+        {clNone, "clNone"},
+        {clScrollBar, "clScrollBar"},
+        {cl3DDkShadow, "cl3DDkShadow"},
+        {cl3DLight, "cl3DLight"},
+        {clWindow, "clWindow"},
+        {clWindowFrame, "clWindowFrame"},
+        {clWindowText, "clWindowText"},
+};
+
+int redOf(TColor c)
+{
+    return int(c & 0xFF);
+}
+
+int greenOf(TColor c)
+{
+    return int((c >> 8) & 0xFF);
+}
+
+int blueOf(TColor c)
+{
+    return int((c >> 16) & 0xFF);
+}
+
+TColor rgbOf(int r, int g, int b)
+{
+    return myRGB(quint8(r), quint8(g), quint8(b));
+}
+
+// NaN counts as 0, so the channel arithmetic below stays in 0..255.
+double clampFactor(float f)
+{
+    if (!(f > 0.0f)) {
+        return 0.0;
+    }
+    return f > 1.0f ? 1.0 : double(f);
+}
+
+QString hexByte(int v)
+{
+    return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+void setPenColor(QPainter &canvas, TColor color)
+{
+    QPen pen = canvas.pen();
+    pen.setColor(toQColor(color));
+    canvas.setPen(pen);
+}
+
+TColor penColor(const QPainter &canvas)
+{
+    return fromQColor(canvas.pen().color());
+}
+
+void setPixel(QPainter &canvas, int x, int y, const QColor &color)
+{
+    canvas.fillRect(QRect(x, y, 1, 1), color);
+}
+
+// The displayed text and the 0-based index of the accelerated character (-1: none).
+QString accelText(const QString &text, int &accelIndex)
+{
+    accelIndex = -1;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            shown += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        } else if (accelIndex < 0 && i + 1 < text.size()) {
+            accelIndex = int(shown.size());
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+QColor toQColor(TColor color)
+{
+    if (color == clNone) {
+        return QColor(Qt::transparent);
+    }
+    const TColor rgb = ColorToRGB(color);
+    return QColor(redOf(rgb), greenOf(rgb), blueOf(rgb));
+}
+
+TColor fromQColor(const QColor &color)
+{
+    const QColor c = color.toRgb();
+    return rgbOf(c.red(), c.green(), c.blue());
+}
+
+QString myIntToHex8(quint32 V)
+{
+    return QString::number(V, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
+
+int HexPairToInt(const QString &S)
+{
+    static const QString digits = QStringLiteral("0123456789ABCDEF");
+    if (S.size() != 2) {
+        return 0;
+    }
+    const qsizetype hi = digits.indexOf(S[0]);
+    const qsizetype lo = digits.indexOf(S[1]);
+    if (hi < 0 || lo < 0) {
+        return 0;
+    }
+    return int(hi * 16 + lo);
+}
+
+TColor myRGB(quint8 R, quint8 G, quint8 B)
+{
+    return TColor(R) | (TColor(G) << 8) | (TColor(B) << 16);
+}
+
+TColor ColorToRGB(TColor Color)
+{
+    if ((Color & 0x80000000u) == 0) {
+        return Color;
+    }
+    const TColor index = Color & 0xFF;
+    return index < kSystemColors.size() ? kSystemColors[index] : clBlack;
+}
+
+void ColorToRGBParts(TColor Color, quint8 &R, quint8 &G, quint8 &B)
+{
+    const TColor rgb = ColorToRGB(Color);
+    R = quint8(redOf(rgb));
+    G = quint8(greenOf(rgb));
+    B = quint8(blueOf(rgb));
+}
+
+QString ColorToHtml(TColor Color)
+{
+    return QLatin1Char('#') + hexByte(redOf(Color)) + hexByte(greenOf(Color))
+           + hexByte(blueOf(Color));
+}
+
+TColor TextToColor(const QString &S)
+{
+    if (S.startsWith(QLatin1Char('#'))) {
+        const QString up = S.toUpper();
+        return rgbOf(HexPairToInt(up.mid(1, 2)),
+                     HexPairToInt(up.mid(3, 2)),
+                     HexPairToInt(up.mid(5, 2)));
+    }
+    for (const ColorName &entry : kColorNames) {
+        if (S.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
+            return entry.color;
+        }
+    }
+    return clBlack;
+}
+
+QString ColorToName(TColor Color)
+{
+    for (const ColorName &entry : kColorNames) {
+        if (entry.color == Color) {
+            return QLatin1String(entry.name);
+        }
+    }
+    return QStringLiteral("-");
+}
+
+TColor MixColors(TColor C1, TColor C2, float F)
+{
+    const double f = clampFactor(F);
+    const auto mix = [f](int a, int b) { return int(f * b + (1.0 - f) * a); };
+    return rgbOf(mix(redOf(C1), redOf(C2)),
+                 mix(greenOf(C1), greenOf(C2)),
+                 mix(blueOf(C1), blueOf(C2)));
+}
+
+TColor MixColors3(TColor C1, TColor C2, TColor C3, float F)
+{
+    if (F <= 0.5f) {
+        return MixColors(C1, C2, 2.0f * F);
+    }
+    return MixColors(C2, C3, 2.0f * (F - 0.5f));
+}
+
+TColor DarkenColor(TColor C, float F)
+{
+    const int g = redOf(MixColors(clBlack, clWhite, F));
+    const TColor rgb = ColorToRGB(C);
+    return rgbOf(qMax(redOf(rgb) - g, 0), qMax(greenOf(rgb) - g, 0), qMax(blueOf(rgb) - g, 0));
+}
+
+TColor LightenColor(TColor C, float F)
+{
+    const int g = redOf(MixColors(clBlack, clWhite, F));
+    const TColor rgb = ColorToRGB(C);
+    return rgbOf(qMin(redOf(rgb) + g, 255), qMin(greenOf(rgb) + g, 255), qMin(blueOf(rgb) + g, 255));
+}
+
+void GradientRect(QPainter &Canvas, TColor C1, TColor C2, const QRect &Rect, int Angle)
+{
+    TColor first = ColorToRGB(C1);
+    TColor second = ColorToRGB(C2);
+    if (Angle != 90 && Angle != 135 && Angle != 180 && Angle != 225) {
+        std::swap(first, second);
+    }
+    const int l = Rect.x();
+    const int t = Rect.y();
+    const int r = Rect.x() + Rect.width();
+    const int b = Rect.y() + Rect.height();
+    const int n = (b - t - 1) + (r - l - 1);
+    const auto colorAt = [&](double num, double den) {
+        return MixColors(first, second, den != 0.0 ? float(num / den) : 0.0f);
+    };
+
+    Canvas.save();
+    Canvas.setClipRect(Rect, Qt::IntersectClip);
+    bool drawn = false;
+    TColor last = 0;
+    const auto line = [&](TColor color, int x1, int y1, int x2, int y2) {
+        setPenColor(Canvas, color);
+        CanvasLine(Canvas, x1, y1, x2, y2);
+        drawn = true;
+        last = color;
+    };
+    switch (Angle) {
+    case 0:
+    case 180:
+        for (int y = t; y < b; ++y) {
+            line(colorAt(y - t, b - t + 1), l, y, r, y);
+        }
+        break;
+    case 90:
+    case 270:
+        for (int x = l; x < r; ++x) {
+            line(colorAt(x - l, r - l + 1), x, t, x, b);
+        }
+        break;
+    case 135:
+    case 315:
+        for (int i = 0; l + i < r; ++i) {
+            line(colorAt(i, n), l + i, t, l - 1, t + i + 1);
+        }
+        for (int j = 0; t + j < b; ++j) {
+            line(colorAt(r - l + j, n), r - (b - t) + j + 1, b - 1, r, t + j);
+        }
+        break;
+    case 45:
+    case 225:
+        for (int i = 0; r - i > l; ++i) {
+            line(colorAt(i, n), r - i, t, r, t + i);
+        }
+        for (int j = 0; t + j < b; ++j) {
+            line(colorAt(r - l + j - 1, n), l, t + j, l + (b - t) - j, b);
+        }
+        break;
+    default:
+        break;
+    }
+    Canvas.restore();
+    if (drawn) {
+        setPenColor(Canvas, last);
+    }
+}
+
+void DrawCutCornerFrame(QPainter &Canvas,
+                        const QRect &Rect,
+                        bool FlatTop,
+                        bool FlatRight,
+                        bool FlatBottom,
+                        bool FlatLeft,
+                        int Cut)
+{
+    const int l = Rect.x();
+    const int t = Rect.y();
+    const int r = Rect.x() + Rect.width() - 1;
+    const int b = Rect.y() + Rect.height() - 1;
+    const int topLeft = (FlatTop || FlatLeft) ? 0 : Cut;
+    const int topRight = (FlatTop || FlatRight) ? 0 : Cut;
+    const int bottomRight = (FlatBottom || FlatRight) ? 0 : Cut;
+    const int bottomLeft = (FlatBottom || FlatLeft) ? 0 : Cut;
+
+    const QPoint points[] = {
+            {l, t + topLeft},
+            {l + topLeft, t},
+            {r - topRight, t},
+            {r, t + topRight},
+            {r, b - bottomRight},
+            {r - bottomRight, b},
+            {l + bottomLeft, b},
+            {l, b - bottomLeft},
+            {l, t + topLeft},
+    };
+    for (size_t i = 0; i + 1 < std::size(points); ++i) {
+        CanvasLine(Canvas, points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y());
+    }
+}
+
+void CanvasLineTo(QPainter &Canvas, QPoint &PenPos, int X, int Y)
+{
+    CanvasLine(Canvas, PenPos.x(), PenPos.y(), X, Y);
+    PenPos = QPoint(X, Y);
+}
+
+void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
+{
+    const QPen pen = Canvas.pen();
+    if ((X1 == X2 && Y1 == Y2) || pen.style() == Qt::NoPen) {
+        return;
+    }
+    if (pen.width() > 1) {
+        // Wide pens: the painter's stroke with a flat cap comes close enough.
+        QPen flat = pen;
+        flat.setCapStyle(Qt::FlatCap);
+        const bool antialiased = Canvas.testRenderHint(QPainter::Antialiasing);
+        Canvas.setPen(flat);
+        Canvas.setRenderHint(QPainter::Antialiasing, false);
+        Canvas.drawLine(X1, Y1, X2, Y2);
+        Canvas.setRenderHint(QPainter::Antialiasing, antialiased);
+        Canvas.setPen(pen);
+        return;
+    }
+    // One-pixel pens step from the start point and leave the end point out, whatever the
+    // direction (the painter's own stroker may drop the start point instead).
+    const QColor color = pen.color();
+    const int dx = X2 - X1;
+    const int dy = Y2 - Y1;
+    if (dy == 0) {
+        Canvas.fillRect(QRect(dx > 0 ? X1 : X2 + 1, Y1, qAbs(dx), 1), color);
+        return;
+    }
+    if (dx == 0) {
+        Canvas.fillRect(QRect(X1, dy > 0 ? Y1 : Y2 + 1, 1, qAbs(dy)), color);
+        return;
+    }
+    const int steps = qMax(qAbs(dx), qAbs(dy));
+    for (int k = 0; k < steps; ++k) {
+        // Nearest pixel to the exact point, halves rounded away from the start.
+        const int x = X1 + (2 * k * dx + (dx > 0 ? steps : -steps)) / (2 * steps);
+        const int y = Y1 + (2 * k * dy + (dy > 0 ? steps : -steps)) / (2 * steps);
+        setPixel(Canvas, x, y, color);
+    }
+}
+
+void CanvasLineColored(QPainter &Canvas, int X1, int Y1, int X2, int Y2, TColor Color)
+{
+    setPenColor(Canvas, Color);
+    CanvasLine(Canvas, X1, Y1, X2, Y2);
+}
+
+void CanvasDottedLine(QPainter &Canvas, QPoint &PenPos, int X1, int Y1, int X2, int Y2)
+{
+    const QColor color = toQColor(penColor(Canvas));
+    if (X1 == X2) {
+        const int top = qMin(Y1, Y2);
+        const int bottom = qMax(Y1, Y2);
+        for (int y = (top & 1) ? top + 1 : top; y <= bottom; y += 2) {
+            setPixel(Canvas, X1, y, color);
+        }
+    } else if (Y1 == Y2) {
+        const int left = qMin(X1, X2);
+        const int right = qMax(X1, X2);
+        for (int x = left; x < right; x += 2) {
+            setPixel(Canvas, x, Y1, color);
+        }
+    } else {
+        CanvasLineTo(Canvas, PenPos, X2, Y2);
+    }
+}
+
+void CanvasDottedLineTo(QPainter &Canvas, QPoint &PenPos, int X, int Y)
+{
+    CanvasDottedLine(Canvas, PenPos, PenPos.x(), PenPos.y(), X, Y);
+}
+
+void CanvasCircle(QPainter &Canvas, int X, int Y, int R)
+{
+    // A painter's ellipse covers x .. x + w with a one-pixel pen; the Windows ellipse stops
+    // one pixel before its right and bottom edge.
+    const bool antialiased = Canvas.testRenderHint(QPainter::Antialiasing);
+    Canvas.setRenderHint(QPainter::Antialiasing, false);
+    Canvas.drawEllipse(QRect(X - R, Y - R, 2 * R - 1, 2 * R - 1));
+    Canvas.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+int CanvasTextWidthW(const QPainter &Canvas, const QString &Text)
+{
+    if (Text.isEmpty()) {
+        return 0;
+    }
+    return Canvas.fontMetrics().horizontalAdvance(viaAnsi(Text));
+}
+
+void CanvasTextOutW(QPainter &Canvas, int X, int Y, const QString &Text)
+{
+    if (Text.isEmpty()) {
+        return;
+    }
+    Canvas.drawText(QPoint(X, Y + Canvas.fontMetrics().ascent()), viaAnsi(Text));
+}
+
+void CanvasTextRectW(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text)
+{
+    Canvas.save();
+    Canvas.setClipRect(Rect, Qt::IntersectClip);
+    CanvasTextOutW(Canvas, X, Y, Text);
+    Canvas.restore();
+}
+
+void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bool ShowAccel)
+{
+    if (!ShowAccel) {
+        CanvasTextOutW(Canvas, X, Y, Text);
+        return;
+    }
+    int accelIndex = -1;
+    const QString shown = accelText(Text, accelIndex);
+    CanvasTextOutW(Canvas, X, Y, shown);
+    if (accelIndex < 0) {
+        return;
+    }
+    const int x = X + CanvasTextWidthW(Canvas, shown.left(accelIndex));
+    const int y = Y + Canvas.fontMetrics().height();
+    const int w = CanvasTextWidthW(Canvas, shown.mid(accelIndex, 1));
+    CanvasLine(Canvas, x, y, x + w - 1, y);
+}
+
+QString KeyName(int Key, TShiftState Shift)
+{
+    static const struct
+    {
+        int key;
+        const char *name;
+    } names[] = {
+            {8, "VK_BACK"},
+            {9, "VK_TAB"},
+            {12, "VK_CLEAR"},
+            {13, "VK_RETURN"},
+            {17, "VK_CONTROL"},
+            {27, "VK_ESCAPE"},
+            {32, "VK_SPACE"},
+            {33, "VK_PRIOR"},
+            {34, "VK_NEXT"},
+            {35, "VK_END"},
+            {36, "VK_HOME"},
+            {37, "VK_LEFT"},
+            {38, "VK_UP"},
+            {39, "VK_RIGHT"},
+            {40, "VK_DOWN"},
+            {45, "VK_INSERT"},
+            {46, "VK_DELETE"},
+            {47, "VK_HELP"},
+    };
+    QString result = QString::number(Key);
+    for (const auto &entry : names) {
+        if (entry.key == Key) {
+            result = QLatin1String(entry.name);
+            break;
+        }
+    }
+    static const struct
+    {
+        TShiftFlag flag;
+        const char *text;
+    } flags[] = {
+            {ssShift, " Shift"},
+            {ssAlt, " Alt"},
+            {ssCtrl, " Ctrl"},
+            {ssLeft, " Left"},
+            {ssRight, " Right"},
+            {ssMiddle, " Middle"},
+            {ssDouble, " Double"},
+    };
+    for (const auto &entry : flags) {
+        if (Shift.testFlag(entry.flag)) {
+            AppendText(result, QLatin1String(entry.text));
+        }
+    }
+    return result;
+}
+
+void AppendText(QString &S, const QString &T)
+{
+    S += T;
+}
+
+int VirtualKeyFromQtKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Clear:
+        return 12;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Help:
+        return 47;
+    default:
+        break;
+    }
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) {
+        return qtKey;
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) {
+        return 112 + (qtKey - Qt::Key_F1);
+    }
+    return qtKey > 255 ? qtKey : 0;
+}
+
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers,
+                             Qt::MouseButtons buttons,
+                             bool doubleClick)
+{
+    TShiftState state;
+    state.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
+    state.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
+    state.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
+    state.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
+    state.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
+    state.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+    state.setFlag(ssDouble, doubleClick);
+    return state;
+}
+
+} // namespace frigano

@@ -1,0 +1,474 @@
+#include "inifile2.h"
+
+#include "codec1252.h"
+#include "files.h"
+#include "log.h"
+#include "numformat.h"
+#include "packer.h"
+#include "stringlib.h"
+#include "uiservices.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+#include <exception>
+#include <limits>
+
+namespace frigano {
+
+namespace {
+
+const QString kBoolStr[2] = {QStringLiteral("0"), QStringLiteral("1")};
+const QString kCrLf = QStringLiteral("\r\n");
+// Decimal comma of stored floats, whatever the locale.
+const QString kStoredSeparator = QStringLiteral(",");
+constexpr int kDefaultFloatDecimals = 3;
+
+// Text as the file holds it, split at CR LF, LF and CR; a break at the very end opens no
+// further line.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar ch = text.at(i);
+        if (ch != u'\r' && ch != u'\n') {
+            ++i;
+            continue;
+        }
+        lines.append(text.mid(start, i - start));
+        if (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
+            ++i;
+        }
+        start = ++i;
+    }
+    if (start < n) {
+        lines.append(text.mid(start));
+    }
+    return lines;
+}
+
+bool isHeaderLine(const QString &line)
+{
+    return line.startsWith(u'[');
+}
+
+// upperKey is the upper-cased Ident + "=". A key line is found by its text up to and
+// including its first "=", upper-cased; nothing is trimmed.
+bool isKeyLine(const QString &line, const QString &upperKey)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0 || eq + 1 != upperKey.size()) {
+        return false;
+    }
+    return ansiUpper(line.left(eq + 1)) == upperKey;
+}
+
+QString upperKeyOf(const QString &Ident)
+{
+    return ansiUpper(Ident + u'=');
+}
+
+// A value stays on its line: CR and LF become blanks.
+QString singleLine(const QString &value)
+{
+    QString out = value;
+    for (QChar &ch : out) {
+        if (ch == u'\r' || ch == u'\n') {
+            ch = u' ';
+        }
+    }
+    return out;
+}
+
+// WriteFloat skips a value that equals its default bit for bit, not within a tolerance.
+bool sameStoredValue(double a, double b)
+{
+    return a == b;
+}
+
+} // namespace
+
+TIniFile2::TIniFile2(const QString &FileName)
+    : m_fileName(FileName)
+{
+    if (!m_fileName.isEmpty() && QFile::exists(m_fileName)) {
+        load();
+    }
+    m_exchangeRead = false;
+    m_modified = false;
+    m_sectionIndex = -1;
+    m_active = true;
+}
+
+TIniFile2::~TIniFile2()
+{
+    if (m_active) {
+        Close();
+    }
+}
+
+void TIniFile2::load()
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_loadStatus = IniLoadStatus::ReadFailed;
+        Log(QStringLiteral("tinifile2.lesefehler: ") + m_fileName + QStringLiteral(": ")
+                    + file.errorString(),
+            0);
+        return;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_loadStatus = IniLoadStatus::ReadFailed;
+        Log(QStringLiteral("tinifile2.lesefehler: ") + m_fileName + QStringLiteral(": ")
+                    + file.errorString(),
+            0);
+        return;
+    }
+    file.close();
+
+    m_loadStatus = IniLoadStatus::Loaded;
+    const bool wholeBlock = bytes.startsWith("vov");
+    if (wholeBlock || bytes.startsWith("VOV")) {
+        m_packed = true;
+        QBuffer source(&bytes);
+        source.open(QIODevice::ReadOnly);
+        if (!wholeBlock) {
+            source.seek(3);
+        }
+        QBuffer dest;
+        dest.open(QIODevice::ReadWrite);
+        if (!LZHUnpack(source, dest, !wholeBlock)) {
+            m_loadStatus = IniLoadStatus::UnpackFailed;
+            Log(QStringLiteral("tinifile2.entpacken fehlgeschlagen: ") + m_fileName, 0);
+        }
+        bytes = dest.data();
+    }
+    m_lines = splitLines(fromAnsi(bytes));
+}
+
+bool TIniFile2::Close()
+{
+    bool ok = true;
+    if (m_active && m_modified && !m_fileName.isEmpty()) {
+        ok = Save();
+    }
+    m_active = false;
+    m_modified = false;
+    m_lines.clear();
+    m_sectionIndex = -1;
+    m_sectionName.clear();
+    return ok;
+}
+
+bool TIniFile2::Save()
+{
+    if (m_fileName.isEmpty()) {
+        m_modified = false;
+        return false;
+    }
+    if (m_loadStatus == IniLoadStatus::ReadFailed || m_loadStatus == IniLoadStatus::UnpackFailed) {
+        Log(QStringLiteral("tinifile2.nicht gespeichert (Datei nicht gelesen): ") + m_fileName, 0);
+        return false;
+    }
+    if (IsReadOnlyFileW(m_fileName)) {
+        myMessageDlg(QStringLiteral("Die Datei %a ist schreibgeschützt. Nicht gespeichert.|")
+                             + m_fileName,
+                     mk_Warnung,
+                     mbOK);
+        return false;
+    }
+
+    QString text;
+    for (const QString &line : std::as_const(m_lines)) {
+        text += line;
+        text += kCrLf;
+    }
+    QByteArray bytes = toAnsi(text);
+
+    QString failure;
+    try {
+        if (m_packed) {
+            QBuffer source(&bytes);
+            source.open(QIODevice::ReadOnly);
+            QBuffer block;
+            block.open(QIODevice::ReadWrite);
+            if (!LZHPack(source, block, false)) {
+                failure = QStringLiteral("packen");
+            }
+            bytes = block.data();
+        }
+        if (failure.isEmpty()) {
+            QSaveFile file(m_fileName);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+                || !file.commit()) {
+                failure = file.errorString();
+            }
+        }
+    } catch (const std::exception &e) {
+        failure = QString::fromLocal8Bit(e.what());
+    }
+
+    m_modified = false;
+    if (!failure.isEmpty()) {
+        Log(QStringLiteral("tinifile2.nicht gespeichert: ") + m_fileName + QStringLiteral(": ")
+                    + failure,
+            0);
+        return false;
+    }
+    Log(QStringLiteral("tinifile2.saved: ") + m_fileName, 0);
+    return true;
+}
+
+int TIniFile2::FindSection(const QString &Section)
+{
+    if (m_sectionIndex >= 0 && m_sectionName == Section) {
+        return m_sectionIndex;
+    }
+    m_sectionName = Section;
+    m_sectionIndex = -1;
+    const QString header = ansiUpper(u'[' + Section + u']');
+    for (int i = 0; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        if (isHeaderLine(line) && line.size() == header.size() && ansiUpper(line) == header) {
+            m_sectionIndex = i;
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
+{
+    if (!m_active) {
+        return viaAnsi(Default);
+    }
+    const int header = FindSection(Section);
+    if (header < 0) {
+        return viaAnsi(Default);
+    }
+    const QString key = upperKeyOf(Ident);
+    for (int i = header + 1; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        if (line.isEmpty()) {
+            continue;
+        }
+        if (isHeaderLine(line)) {
+            break;
+        }
+        if (isKeyLine(line, key)) {
+            return line.mid(key.size());
+        }
+    }
+    return viaAnsi(Default);
+}
+
+void TIniFile2::WriteString(const QString &Section, const QString &Ident, const QString &Value)
+{
+    if (!m_active) {
+        return;
+    }
+    if (Ident.isEmpty()) {
+        ShowInfo(QStringLiteral("tinifile2.writestring: ") + Section
+                 + QStringLiteral(".ident ist leer"));
+        return;
+    }
+    const QString newLine = viaAnsi(Ident + u'=' + singleLine(Value));
+    const int header = FindSection(Section);
+    if (header < 0) {
+        if (!m_lines.isEmpty() && !m_lines.constLast().isEmpty()) {
+            m_lines.append(QString());
+        }
+        m_lines.append(viaAnsi(u'[' + Section + u']'));
+        m_sectionIndex = int(m_lines.size()) - 1;
+        m_sectionName = Section;
+        m_lines.append(newLine);
+        m_modified = true;
+        return;
+    }
+
+    const QString key = upperKeyOf(Ident);
+    int i = header + 1;
+    for (; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        if (isHeaderLine(line)) {
+            // The new key goes in front of the empty line that separates the sections.
+            m_lines.insert(m_lines.at(i - 1).isEmpty() ? i - 1 : i, newLine);
+            break;
+        }
+        if (!line.isEmpty() && isKeyLine(line, key)) {
+            m_lines[i] = newLine;
+            break;
+        }
+    }
+    if (i >= m_lines.size()) {
+        m_lines.append(newLine);
+    }
+    m_modified = true;
+}
+
+void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
+{
+    const int header = FindSection(Section);
+    if (header < 0) {
+        return;
+    }
+    const QString key = upperKeyOf(Ident);
+    int i = header + 1;
+    while (i < m_lines.size() && !isHeaderLine(m_lines.at(i))) {
+        if (isKeyLine(m_lines.at(i), key)) {
+            m_lines.removeAt(i);
+            m_modified = true;
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool TIniFile2::ReadBool(const QString &Section, const QString &Ident, bool Default)
+{
+    return ReadString(Section, Ident, kBoolStr[Default ? 1 : 0]) != kBoolStr[0];
+}
+
+void TIniFile2::WriteBool(const QString &Section, const QString &Ident, bool Value)
+{
+    WriteString(Section, Ident, kBoolStr[Value ? 1 : 0]);
+}
+
+qint64 TIniFile2::ReadInt64(const QString &Section, const QString &Ident, qint64 Default)
+{
+    return myStrToInt64Ex(ReadString(Section, Ident, myIntToStr(Default)), true);
+}
+
+void TIniFile2::WriteInt64(const QString &Section, const QString &Ident, qint64 Value)
+{
+    WriteString(Section, Ident, myIntToStr(Value));
+}
+
+double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double Default)
+{
+    const QString defaultText = myFloatToStr(kDefaultFloatDecimals, false, false, Default);
+    return myStrToFloat(ReadString(Section, Ident, defaultText), false, kStoredSeparator);
+}
+
+void TIniFile2::WriteFloat(
+        const QString &Section, const QString &Ident, double Value, int Decimals, double Default)
+{
+    if (!m_active) {
+        return;
+    }
+    if (sameStoredValue(Value, Default)) {
+        // Readers supply the same default, so no line is needed; an older line would be
+        // read back instead of the default.
+        if (!Ident.isEmpty()) {
+            removeKeyLines(Section, Ident);
+        }
+        return;
+    }
+    WriteString(Section, Ident, myFloatToStr(Decimals, false, false, Value));
+}
+
+void TIniFile2::ExchangeString(const QString &Section,
+                               const QString &Ident,
+                               QString &Value,
+                               const QString &Default)
+{
+    if (m_exchangeRead) {
+        Value = ReadString(Section, Ident, Default);
+    } else {
+        WriteString(Section, Ident, Value);
+    }
+}
+
+void TIniFile2::ExchangeBool(const QString &Section, const QString &Ident, bool &Value, bool Default)
+{
+    if (m_exchangeRead) {
+        Value = ReadBool(Section, Ident, Default);
+    } else {
+        WriteBool(Section, Ident, Value);
+    }
+}
+
+void TIniFile2::ExchangeInteger(const QString &Section,
+                                const QString &Ident,
+                                int &Value,
+                                int Default)
+{
+    if (!m_exchangeRead) {
+        WriteInt64(Section, Ident, Value);
+        return;
+    }
+    const qint64 stored = ReadInt64(Section, Ident, Default);
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
+        Log(QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident
+                    + QStringLiteral(" außerhalb 32 Bit: ") + myIntToStr(stored),
+            0);
+        Value = Default;
+        return;
+    }
+    Value = int(stored);
+}
+
+void TIniFile2::ExchangeFloat(
+        const QString &Section, const QString &Ident, double &Value, int Decimals, double Default)
+{
+    if (m_exchangeRead) {
+        Value = ReadFloat(Section, Ident, Default);
+    } else {
+        WriteFloat(Section, Ident, Value, Decimals, Default);
+    }
+}
+
+void TIniFile2::EraseSection(const QString &Section)
+{
+    if (!m_active || m_lines.isEmpty()) {
+        return;
+    }
+    const int i = FindSection(Section);
+    if (i < 0) {
+        return;
+    }
+    // The header and its lines up to the first empty line. A section edited by hand may run
+    // into the next header without one; the erase stops there, too.
+    m_lines.removeAt(i);
+    m_modified = true;
+    while (i < m_lines.size() && !m_lines.at(i).isEmpty() && !isHeaderLine(m_lines.at(i))) {
+        m_lines.removeAt(i);
+    }
+    if (i >= m_lines.size()) {
+        m_sectionIndex = -1;
+        return;
+    }
+    // Of the empty lines around the gap, keep one.
+    if (m_lines.at(i).isEmpty()) {
+        if (i > 0 && m_lines.at(i - 1).isEmpty()) {
+            m_lines.removeAt(i);
+        } else if (i + 1 < m_lines.size() && m_lines.at(i + 1).isEmpty()) {
+            m_lines.removeAt(i);
+        }
+    }
+    if (i + 1 < m_lines.size() && isHeaderLine(m_lines.at(i))) {
+        const QString &header = m_lines.at(i);
+        m_sectionIndex = i;
+        m_sectionName = header.mid(1, header.size() - 2);
+    } else {
+        m_sectionIndex = -1;
+    }
+}
+
+void TIniFile2::Clear()
+{
+    if (!m_active) {
+        return;
+    }
+    m_lines.clear();
+    m_sectionIndex = -1;
+    m_sectionName.clear();
+    m_modified = true;
+}
+
+} // namespace frigano

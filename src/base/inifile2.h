@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace frigano {
+
+// How the file of a store was read at creation.
+enum class IniLoadStatus {
+    // No file name, or no such file: the store starts empty.
+    NoFile,
+    // Read, plain or packed.
+    Loaded,
+    // The file exists but could not be read: the store starts empty.
+    ReadFailed,
+    // A packed file whose block is broken or fails its check: the lines hold whatever the
+    // unpacker delivered.
+    UnpackFailed,
+};
+
+// The ini store: a whole ini text file held in memory as lines, read and written by section
+// and key, written back at release when something was written, erased or cleared.
+//
+// Texts pass the Windows-1252 code page (characters it lacks become "?"); files are
+// Windows-1252 with CR LF line ends (CR LF, LF and CR accepted on reading). Section headers
+// and keys match ignoring 8-bit case but without trimming, so blanks are significant. A new
+// section is appended after one empty line; a new key goes to the end of its section, in
+// front of the empty line that separates it from the next header.
+//
+// A file beginning "vov" is one packed block; one beginning "VOV" holds the block after
+// those three letters. A packed file is saved packed, as one block from offset 0.
+//
+// A store whose file could not be read or unpacked (loadStatus()) never saves over it.
+// Saves are atomic. A write-protected file is not saved; the user is told.
+class TIniFile2
+{
+public:
+    // Loads FileName when it is not empty and exists; else starts with no lines. An empty
+    // FileName makes a store that is never saved.
+    explicit TIniFile2(const QString &FileName = QString());
+    // Close() unless already closed.
+    ~TIniFile2();
+
+    TIniFile2(const TIniFile2 &) = delete;
+    TIniFile2 &operator=(const TIniFile2 &) = delete;
+
+    // Releases the store: saves when it is active, modified and has a file name, then makes
+    // it inactive (reads give their defaults, writes do nothing). False when a due save
+    // failed (write-protected, refused after a failed load, or not written); true otherwise.
+    bool Close();
+
+    IniLoadStatus loadStatus() const { return m_loadStatus; }
+
+    // Line index of the section's header; -1 when absent. Caches the section.
+    int FindSection(const QString &Section);
+
+    // The key's value; Default when the section or key is absent. An empty value gives "".
+    QString ReadString(const QString &Section, const QString &Ident, const QString &Default);
+    // Replaces the key's first line in the section or adds Ident=Value. CR and LF in Value
+    // are written as blanks. An empty Ident shows an information box and changes nothing.
+    // Sets Modified, also for an unchanged value.
+    void WriteString(const QString &Section, const QString &Ident, const QString &Value);
+    // True for every value other than "0" (an empty value too).
+    bool ReadBool(const QString &Section, const QString &Ident, bool Default);
+    // Writes "1" or "0".
+    void WriteBool(const QString &Section, const QString &Ident, bool Value);
+    // The value cut at its first ","; -1 for a value that holds no number (empty too).
+    qint64 ReadInt64(const QString &Section, const QString &Ident, qint64 Default);
+    // Decimal digits, "-" for negatives, no grouping.
+    void WriteInt64(const QString &Section, const QString &Ident, qint64 Value);
+    // The stored number (decimal comma); for an absent key Default rounded to 3 decimals.
+    double ReadFloat(const QString &Section, const QString &Ident, double Default);
+    // Value with Decimals decimals, decimal comma, no grouping (negative Decimals: at most
+    // -Decimals, trailing zeros dropped). Value equal to Default writes nothing and removes
+    // the key's lines from the section instead.
+    void WriteFloat(const QString &Section,
+                    const QString &Ident,
+                    double Value,
+                    int Decimals,
+                    double Default);
+
+    // Exchange operations: read into Value when ExchangeRead(), else write Value.
+    void ExchangeString(const QString &Section,
+                        const QString &Ident,
+                        QString &Value,
+                        const QString &Default);
+    void ExchangeBool(const QString &Section, const QString &Ident, bool &Value, bool Default);
+    // A stored number outside 32 bits reads as Default and is logged.
+    void ExchangeInteger(const QString &Section, const QString &Ident, int &Value, int Default);
+    // Writing a Value equal to Default writes nothing (see WriteFloat).
+    void ExchangeFloat(const QString &Section,
+                       const QString &Ident,
+                       double &Value,
+                       int Decimals,
+                       double Default);
+
+    // Removes the header and its lines up to the first empty line (or the next header, or
+    // the end) and one of the empty lines around the gap.
+    void EraseSection(const QString &Section);
+    // Removes all lines.
+    void Clear();
+    bool IsEmpty() const { return m_lines.isEmpty(); }
+
+    // Direction of the exchange operations: true reads, false (the start) writes.
+    bool ExchangeRead() const { return m_exchangeRead; }
+    void setExchangeRead(bool read) { m_exchangeRead = read; }
+    // Set when the file was read packed; while set, the file is saved packed.
+    bool Packed() const { return m_packed; }
+    void setPacked(bool packed) { m_packed = packed; }
+
+    bool Active() const { return m_active; }
+    bool Modified() const { return m_modified; }
+    const QString &FileName() const { return m_fileName; }
+    // The lines in file order, without line ends.
+    const QStringList &Lines() const { return m_lines; }
+    // The section cache: the name last looked up and its header's line (-1: none).
+    const QString &SectionName() const { return m_sectionName; }
+    int SectionIndex() const { return m_sectionIndex; }
+
+private:
+    void load();
+    bool Save();
+    void removeKeyLines(const QString &Section, const QString &Ident);
+
+    QString m_sectionName;
+    QString m_fileName;
+    bool m_active = false;
+    bool m_modified = false;
+    int m_sectionIndex = -1;
+    QStringList m_lines;
+    bool m_exchangeRead = false;
+    bool m_packed = false;
+    IniLoadStatus m_loadStatus = IniLoadStatus::NoFile;
+};
+
+} // namespace frigano

@@ -1,0 +1,857 @@
+#include "packer.h"
+
+#include "log.h"
+#include "uiservices.h"
+
+#include <QBuffer>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace frigano {
+
+namespace {
+
+// The LZHUF coder (LZSS over a 4,096-byte ring with an adaptive Huffman code of the
+// literals and match lengths), with the parameters and bit layout of the published
+// program. Array names and the tree arithmetic follow that program closely, so the two
+// can be compared line by line.
+constexpr int N = 4096; // ring buffer
+constexpr int F = 60; // look-ahead
+constexpr int THRESHOLD = 2; // matches of up to 2 bytes are coded as literals
+constexpr int NIL = N; // empty link of the match trees
+constexpr int N_CHAR = 256 - THRESHOLD + F; // symbols: 256 literals, lengths 3..60
+constexpr int T = N_CHAR * 2 - 1; // nodes of the Huffman tree
+constexpr int R = T - 1; // its root
+constexpr unsigned MAX_FREQ = 0x8000; // root count at which the tree is rebuilt
+
+constexpr int kHeaderSize1 = 32;
+constexpr int kHeaderSize0 = 28;
+constexpr int kOldHeaderSize = 9;
+constexpr char kMagic[] = "vovare";
+
+// Once this many zero bytes have been supplied past the end of the code, decoding stops:
+// a damaged size can then no longer make the decoder run on to it.
+constexpr qint64 kMaxZeroBytes = 4096;
+
+// The fixed code of a match position's upper 6 bits: the published program's table of
+// 1 code of 3 bits, 3 of 4, 8 of 5, 12 of 6, 24 of 7 and 16 of 8, assigned in order
+// (0x00, 0x20, 0x30, 0x40, 0x50, 0x58, ... 0xFF, left-aligned in a byte), and the
+// decoding tables indexed by the next 8 bits of the stream.
+struct PositionCode
+{
+    std::array<quint8, 64> length{};
+    std::array<quint8, 64> code{};
+    std::array<quint8, 256> decodeUpper{};
+    std::array<quint8, 256> decodeLength{};
+};
+
+constexpr PositionCode makePositionCode()
+{
+    PositionCode pc;
+    constexpr int counts[][2] = {{3, 1}, {4, 3}, {5, 8}, {6, 12}, {7, 24}, {8, 16}};
+    int index = 0;
+    unsigned next = 0; // the next code, left-aligned in 8 bits
+    for (const auto &c : counts) {
+        const int bits = c[0];
+        for (int k = 0; k < c[1]; ++k) {
+            pc.length[index] = quint8(bits);
+            pc.code[index] = quint8(next);
+            const unsigned span = 1u << (8 - bits);
+            for (unsigned b = 0; b < span; ++b) {
+                pc.decodeUpper[next + b] = quint8(index);
+                pc.decodeLength[next + b] = quint8(bits);
+            }
+            next += span;
+            ++index;
+        }
+    }
+    return pc;
+}
+
+constexpr PositionCode kPositionCode = makePositionCode();
+static_assert(kPositionCode.code[1] == 0x20 && kPositionCode.code[4] == 0x50
+              && kPositionCode.code[12] == 0x90 && kPositionCode.code[24] == 0xC0
+              && kPositionCode.code[48] == 0xF0 && kPositionCode.code[63] == 0xFF);
+
+constexpr std::array<quint32, 256> makeCrcTable()
+{
+    std::array<quint32, 256> table{};
+    for (quint32 n = 0; n < 256; ++n) {
+        quint32 c = n;
+        for (int k = 0; k < 8; ++k) {
+            c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        }
+        table[n] = c;
+    }
+    return table;
+}
+
+constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+
+quint32 crcUpdate(quint32 crc, const char *data, qint64 size)
+{
+    for (qint64 i = 0; i < size; ++i) {
+        crc = (crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF];
+    }
+    return crc;
+}
+
+// The part form covers the first min(size - 1, 100,000) bytes.
+qint64 partLength(qint64 size)
+{
+    return std::min<qint64>(size - 1, 100000);
+}
+
+void putLe16(char *p, quint16 v)
+{
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
+}
+
+void putLe32(char *p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i) {
+        p[i] = char((v >> (8 * i)) & 0xFF);
+    }
+}
+
+quint16 le16(const char *p)
+{
+    return quint16(quint8(p[0]) | (quint8(p[1]) << 8));
+}
+
+quint32 le32(const char *p)
+{
+    return quint32(quint8(p[0])) | (quint32(quint8(p[1])) << 8) | (quint32(quint8(p[2])) << 16)
+           | (quint32(quint8(p[3])) << 24);
+}
+
+// The class library's plain message box with one OK button.
+void plainMessage(const QString &text)
+{
+    myMessageDlg(text, mk_Information, mbOK);
+}
+
+// Dest cleared: a QBuffer or file emptied; another random-access device only set to 0
+// (it cannot be cut); a sequential one is left as it stands.
+void clearDevice(QIODevice &device)
+{
+    if (auto *buffer = qobject_cast<QBuffer *>(&device)) {
+        buffer->buffer().clear();
+        buffer->seek(0);
+    } else if (auto *file = qobject_cast<QFileDevice *>(&device)) {
+        file->resize(0);
+        file->seek(0);
+    } else if (!device.isSequential()) {
+        device.seek(0);
+    }
+}
+
+// The adaptive Huffman tree of the published program: freq holds the counts in ascending
+// order (freq[T] is a sentinel), son the left child of each node (a leaf holds symbol + T),
+// prnt the parent of each node and, at T + symbol, the node of each leaf.
+class HuffmanTree
+{
+public:
+    HuffmanTree()
+    {
+        for (int i = 0; i < N_CHAR; i++) {
+            freq[i] = 1;
+            son[i] = i + T;
+            prnt[i + T] = i;
+        }
+        int i = 0;
+        int j = N_CHAR;
+        while (j <= R) {
+            freq[j] = freq[i] + freq[i + 1];
+            son[j] = i;
+            prnt[i] = prnt[i + 1] = j;
+            i += 2;
+            j++;
+        }
+        freq[T] = 0xFFFF;
+        prnt[R] = 0;
+    }
+
+    // Counts one more of symbol c and restores the ordering by exchanging nodes.
+    void update(int c)
+    {
+        if (freq[R] == MAX_FREQ) {
+            reconst();
+        }
+        c = prnt[c + T];
+        do {
+            const unsigned k = ++freq[c];
+            int l = c + 1;
+            if (k > freq[l]) {
+                while (k > freq[++l]) {
+                }
+                l--;
+                freq[c] = freq[l];
+                freq[l] = k;
+
+                const int i = son[c];
+                prnt[i] = l;
+                if (i < T) {
+                    prnt[i + 1] = l;
+                }
+                const int j = son[l];
+                son[l] = i;
+                prnt[j] = c;
+                if (j < T) {
+                    prnt[j + 1] = c;
+                }
+                son[c] = j;
+                c = l;
+            }
+        } while ((c = prnt[c]) != 0);
+    }
+
+    std::array<unsigned, T + 1> freq{};
+    std::array<int, T + N_CHAR> prnt{};
+    std::array<int, T> son{};
+
+private:
+    // Rebuilds the tree from the leaves with every count halved, rounded up.
+    void reconst()
+    {
+        int j = 0;
+        for (int i = 0; i < T; i++) {
+            if (son[i] >= T) {
+                freq[j] = (freq[i] + 1) / 2;
+                son[j] = son[i];
+                j++;
+            }
+        }
+        for (int i = 0, k = 0; j < T; i += 2, j++) {
+            const unsigned f = freq[j] = freq[i] + freq[i + 1];
+            for (k = j - 1; f < freq[k]; k--) {
+            }
+            k++;
+            std::memmove(&freq[k + 1], &freq[k], sizeof(freq[0]) * size_t(j - k));
+            freq[k] = f;
+            std::memmove(&son[k + 1], &son[k], sizeof(son[0]) * size_t(j - k));
+            son[k] = i;
+        }
+        for (int i = 0; i < T; i++) {
+            const int k = son[i];
+            if (k >= T) {
+                prnt[k] = i;
+            } else {
+                prnt[k] = prnt[k + 1] = i;
+            }
+        }
+    }
+};
+
+// Bits filled into each byte from its most significant bit.
+class BitWriter
+{
+public:
+    explicit BitWriter(QByteArray &out)
+        : m_out(out)
+    { }
+
+    // The low len bits of bits, len <= 32.
+    void put(int len, quint32 bits)
+    {
+        m_acc = (m_acc << len) | bits;
+        m_count += len;
+        while (m_count >= 8) {
+            m_count -= 8;
+            m_out.append(char(quint8(m_acc >> m_count)));
+        }
+        m_acc &= (quint64(1) << m_count) - 1;
+    }
+
+    // The last byte filled up with 0 bits.
+    void flush()
+    {
+        if (m_count > 0) {
+            m_out.append(char(quint8(m_acc << (8 - m_count))));
+            m_count = 0;
+            m_acc = 0;
+        }
+    }
+
+private:
+    QByteArray &m_out;
+    quint64 m_acc = 0;
+    int m_count = 0;
+};
+
+class Encoder
+{
+public:
+    explicit Encoder(QByteArray &out)
+        : m_writer(out)
+    {
+        for (int i = N + 1; i <= N + 256; i++) {
+            rson[i] = NIL;
+        }
+        for (int i = 0; i < N; i++) {
+            dad[i] = NIL;
+        }
+    }
+
+    void encode(const quint8 *in, qint64 size)
+    {
+        qint64 inPos = 0;
+        int s = 0;
+        int r = N - F;
+        std::fill(text_buf.begin(), text_buf.begin() + r, quint8(' '));
+        int len = 0;
+        for (; len < F && inPos < size; len++) {
+            text_buf[r + len] = in[inPos++];
+        }
+        for (int i = 1; i <= F; i++) {
+            insertNode(r - i);
+        }
+        insertNode(r);
+        do {
+            if (match_length > len) {
+                match_length = len;
+            }
+            if (match_length <= THRESHOLD) {
+                match_length = 1;
+                encodeChar(text_buf[r]);
+            } else {
+                encodeChar(255 - THRESHOLD + match_length);
+                encodePosition(unsigned(match_position));
+            }
+            const int last_match_length = match_length;
+            int i = 0;
+            for (; i < last_match_length && inPos < size; i++) {
+                const quint8 c = in[inPos++];
+                deleteNode(s);
+                text_buf[s] = c;
+                if (s < F - 1) {
+                    text_buf[s + N] = c;
+                }
+                s = (s + 1) & (N - 1);
+                r = (r + 1) & (N - 1);
+                insertNode(r);
+            }
+            while (i++ < last_match_length) {
+                deleteNode(s);
+                s = (s + 1) & (N - 1);
+                r = (r + 1) & (N - 1);
+                if (--len) {
+                    insertNode(r);
+                }
+            }
+        } while (len > 0);
+        m_writer.flush();
+    }
+
+private:
+    // Puts the string at r into the tree of its first byte and finds the longest match
+    // (the nearest of equal length); a match of F bytes replaces the old node.
+    void insertNode(int r)
+    {
+        int cmp = 1;
+        const quint8 *key = &text_buf[r];
+        int p = N + 1 + key[0];
+        rson[r] = lson[r] = NIL;
+        match_length = 0;
+        for (;;) {
+            if (cmp >= 0) {
+                if (rson[p] != NIL) {
+                    p = rson[p];
+                } else {
+                    rson[p] = r;
+                    dad[r] = p;
+                    return;
+                }
+            } else {
+                if (lson[p] != NIL) {
+                    p = lson[p];
+                } else {
+                    lson[p] = r;
+                    dad[r] = p;
+                    return;
+                }
+            }
+            const int i = commonLength(key, &text_buf[p], cmp);
+            if (i > THRESHOLD) {
+                if (i > match_length) {
+                    match_position = ((r - p) & (N - 1)) - 1;
+                    if ((match_length = i) >= F) {
+                        break;
+                    }
+                }
+                if (i == match_length) {
+                    const int c = ((r - p) & (N - 1)) - 1;
+                    if (c < match_position) {
+                        match_position = c;
+                    }
+                }
+            }
+        }
+        dad[r] = dad[p];
+        lson[r] = lson[p];
+        rson[r] = rson[p];
+        dad[lson[p]] = r;
+        dad[rson[p]] = r;
+        if (rson[dad[p]] == p) {
+            rson[dad[p]] = r;
+        } else {
+            lson[dad[p]] = r;
+        }
+        dad[p] = NIL;
+    }
+
+    // The length of the common beginning of a and b (1..F, their first bytes being equal),
+    // and in cmp the sign of a - b at the first byte that differs (0 when all F agree).
+    // Compares eight bytes at a time as big-endian numbers, which orders them as strings;
+    // the ring buffer is padded so the last read stays inside it.
+    static int commonLength(const quint8 *a, const quint8 *b, int &cmp)
+    {
+        for (int i = 1; i < F; i += 8) {
+            const quint64 x = qFromBigEndian<quint64>(a + i);
+            const quint64 y = qFromBigEndian<quint64>(b + i);
+            quint64 diff = x ^ y;
+            if (i + 8 > F) {
+                diff &= ~quint64(0) << (8 * (i + 8 - F));
+            }
+            if (diff != 0) {
+                cmp = x > y ? 1 : -1;
+                return i + std::countl_zero(diff) / 8;
+            }
+        }
+        cmp = 0;
+        return F;
+    }
+
+    void deleteNode(int p)
+    {
+        if (dad[p] == NIL) {
+            return;
+        }
+        int q;
+        if (rson[p] == NIL) {
+            q = lson[p];
+        } else if (lson[p] == NIL) {
+            q = rson[p];
+        } else {
+            q = lson[p];
+            if (rson[q] != NIL) {
+                do {
+                    q = rson[q];
+                } while (rson[q] != NIL);
+                rson[dad[q]] = lson[q];
+                dad[lson[q]] = dad[q];
+                lson[q] = lson[p];
+                dad[lson[p]] = q;
+            }
+            rson[q] = rson[p];
+            dad[rson[p]] = q;
+        }
+        dad[q] = dad[p];
+        if (rson[dad[p]] == p) {
+            rson[dad[p]] = q;
+        } else {
+            lson[dad[p]] = q;
+        }
+        dad[p] = NIL;
+    }
+
+    // The path from the root to the leaf of c: 0 for a node's first child, 1 for its second.
+    // The tree keeps the sibling property and its root count stays at or below 0x8000, so no
+    // leaf lies deeper than 21 (a Fibonacci bound) and the code fits 32 bits.
+    void encodeChar(int c)
+    {
+        quint32 code = 0;
+        int len = 0;
+        int k = tree.prnt[c + T];
+        do {
+            code >>= 1;
+            if (k & 1) {
+                code |= 0x80000000u;
+            }
+            len++;
+        } while ((k = tree.prnt[k]) != R);
+        m_writer.put(len, code >> (32 - len));
+        tree.update(c);
+    }
+
+    void encodePosition(unsigned c)
+    {
+        const unsigned upper = c >> 6;
+        const int len = kPositionCode.length[upper];
+        m_writer.put(len, kPositionCode.code[upper] >> (8 - len));
+        m_writer.put(6, c & 0x3F);
+    }
+
+    HuffmanTree tree;
+    BitWriter m_writer;
+    // N + F - 1 bytes as in the published program, plus 8 for the last wide compare.
+    std::array<quint8, N + F - 1 + 8> text_buf{};
+    std::array<int, N + 1> lson{};
+    std::array<int, N + 1> dad{};
+    std::array<int, N + 257> rson{};
+    int match_position = 0;
+    int match_length = 0;
+};
+
+// Reads the code from a device in chunks, bit by bit from each byte's most significant bit;
+// past the end it supplies 0 bits.
+class BitReader
+{
+public:
+    explicit BitReader(QIODevice &device)
+        : m_device(device)
+        , m_chunkStart(device.pos())
+    { }
+
+    unsigned getBit()
+    {
+        if (m_bits == 0) {
+            m_byte = nextByte();
+            m_bits = 8;
+        }
+        --m_bits;
+        return (m_byte >> m_bits) & 1;
+    }
+
+    unsigned getBits(int n)
+    {
+        unsigned v = 0;
+        while (n-- > 0) {
+            v = (v << 1) | getBit();
+        }
+        return v;
+    }
+
+    // The code ran out long ago.
+    bool starved() const { return m_zeroBytes > kMaxZeroBytes; }
+    // Position just after the last code byte taken.
+    qint64 endPosition() const { return m_chunkStart + m_pos; }
+
+private:
+    unsigned nextByte()
+    {
+        if (m_pos == m_chunk.size()) {
+            if (m_zeroBytes == 0) {
+                m_chunkStart += m_chunk.size();
+                m_chunk = m_device.read(64 * 1024);
+                m_pos = 0;
+            }
+            if (m_chunk.isEmpty()) {
+                ++m_zeroBytes;
+                return 0;
+            }
+        }
+        return quint8(m_chunk[m_pos++]);
+    }
+
+    QIODevice &m_device;
+    QByteArray m_chunk;
+    qint64 m_chunkStart = 0;
+    qsizetype m_pos = 0;
+    qint64 m_zeroBytes = 0;
+    unsigned m_byte = 0;
+    int m_bits = 0;
+};
+
+class Decoder
+{
+public:
+    explicit Decoder(QIODevice &source)
+        : m_reader(source)
+    { }
+
+    // Decodes symbols until at least size bytes are out (a last match is copied whole);
+    // false when the code ran out long before.
+    bool decode(qint64 size, QByteArray &out)
+    {
+        std::fill(text_buf.begin(), text_buf.begin() + (N - F), quint8(' '));
+        int r = N - F;
+        // Grows with the output, so a size claimed by a damaged header is not allocated.
+        out.resize(qsizetype(std::min<qint64>(size, 1 << 20) + F));
+        qint64 count = 0;
+        while (count < size) {
+            if (m_reader.starved()) {
+                out.resize(qsizetype(count));
+                return false;
+            }
+            if (count + F > out.size()) {
+                out.resize(qsizetype(std::min<qint64>(count * 2, size) + F));
+            }
+            char *const o = out.data();
+            int c = decodeChar();
+            if (c < 256) {
+                o[count++] = char(c);
+                text_buf[r++] = quint8(c);
+                r &= (N - 1);
+            } else {
+                const int i = (r - decodePosition() - 1) & (N - 1);
+                const int j = c - 255 + THRESHOLD;
+                for (int k = 0; k < j; k++) {
+                    const quint8 b = text_buf[(i + k) & (N - 1)];
+                    o[count++] = char(b);
+                    text_buf[r++] = b;
+                    r &= (N - 1);
+                }
+            }
+        }
+        out.resize(qsizetype(count));
+        return true;
+    }
+
+    qint64 endPosition() const { return m_reader.endPosition(); }
+
+private:
+    int decodeChar()
+    {
+        int c = tree.son[R];
+        while (c < T) {
+            c += int(m_reader.getBit());
+            c = tree.son[c];
+        }
+        c -= T;
+        tree.update(c);
+        return c;
+    }
+
+    int decodePosition()
+    {
+        unsigned i = m_reader.getBits(8);
+        const unsigned c = unsigned(kPositionCode.decodeUpper[i]) << 6;
+        int j = kPositionCode.decodeLength[i] - 2;
+        while (j--) {
+            i = (i << 1) + m_reader.getBit();
+        }
+        return int(c | (i & 0x3F));
+    }
+
+    HuffmanTree tree;
+    BitReader m_reader;
+    std::array<quint8, N> text_buf{};
+};
+
+template<typename Coder, typename Arg>
+std::unique_ptr<Coder> makeCoder(Arg &arg)
+{
+    try {
+        return std::make_unique<Coder>(arg);
+    } catch (const std::bad_alloc &) {
+        throw ElzhException(QStringLiteral("LZH: Nicht genug Speicher für Tabelle"));
+    }
+}
+
+bool sizeAllowed(qint64 unpackedSize)
+{
+    return unpackedSize >= 0 && unpackedSize <= kMaxUnpackedSize;
+}
+
+} // namespace
+
+bool LZHPack(QIODevice &source, QIODevice &dest, bool append)
+{
+    return LZHPackEx(source, dest, append, QByteArray(), 0, 0);
+}
+
+bool LZHPackEx(QIODevice &source,
+               QIODevice &dest,
+               bool append,
+               const QByteArray &name,
+               qint32 value1,
+               qint32 value2)
+{
+    if (!dest.isWritable()) {
+        plainMessage(QStringLiteral("LZH.nach = nil"));
+        return false;
+    }
+    if (!source.isReadable() || name.size() > 0xFFFF) {
+        return false;
+    }
+    if (!source.isSequential()) {
+        source.seek(0);
+    }
+    const QByteArray data = source.readAll();
+    if (data.size() > kMaxUnpackedSize) {
+        return false;
+    }
+    if (!append) {
+        clearDevice(dest);
+    }
+
+    QByteArray block(kHeaderSize1, '\0');
+    block.reserve(kHeaderSize1 + name.size() + 1 + data.size() / 2 + 64);
+    char *h = block.data();
+    std::memcpy(h, kMagic, 6);
+    h[6] = 1;
+    putLe32(h + 12, quint32(data.size()));
+    putLe32(h + 16, quint32(value1));
+    putLe32(h + 20, quint32(value2));
+    putLe16(h + 26, quint16(name.size()));
+    putLe32(h + 28, crcUpdate(0, data.constData(), data.size()));
+    block.append(name);
+    block.append('\0');
+    {
+        auto encoder = makeCoder<Encoder>(block);
+        encoder->encode(reinterpret_cast<const quint8 *>(data.constData()), data.size());
+    }
+    putLe32(block.data() + 8, quint32(block.size()));
+    return dest.write(block) == block.size();
+}
+
+bool ReadPackHeader(QIODevice &stream, tmyHeadintern &head)
+{
+    head = tmyHeadintern();
+    const QByteArray first = stream.peek(1);
+    if (!first.isEmpty() && quint8(first[0]) == 0xFE) {
+        const QByteArray h = stream.read(kOldHeaderSize);
+        if (h.size() < kOldHeaderSize) {
+            plainMessage(QStringLiteral("Binarydata.head nicht möglich"));
+            return false;
+        }
+        head.totalSize = head.unpackedSize = qint32(le32(h.constData() + 1));
+        return sizeAllowed(head.unpackedSize);
+    }
+    if (first.isEmpty() || first[0] != kMagic[0]) {
+        Log(QStringLiteral("Binarydata.head.unbekannt"), 0);
+        return false;
+    }
+    const QByteArray h = stream.peek(kHeaderSize1);
+    if (h.size() < kHeaderSize1) {
+        stream.read(h.size());
+        plainMessage(QStringLiteral("Binarydata.head nicht möglich"));
+        return false;
+    }
+    const char *p = h.constData();
+    head.magic = h.left(6);
+    head.version = quint8(p[6]);
+    head.reserved = quint8(p[7]);
+    if (head.version == 0) {
+        stream.read(kHeaderSize0);
+        head.totalSize = qint32(le32(p + 8));
+        head.unpackedSize = qint32(le32(p + 12));
+        head.value = double(qint32(le32(p + 16)));
+        head.nameLength = le16(p + 20);
+        head.crc = le32(p + 24);
+    } else if (head.version == 1) {
+        stream.read(kHeaderSize1);
+        head.totalSize = qint32(le32(p + 8));
+        head.unpackedSize = qint32(le32(p + 12));
+        std::memcpy(&head.value, p + 16, sizeof head.value);
+        head.reserved2 = le16(p + 24);
+        head.nameLength = le16(p + 26);
+        head.crc = le32(p + 28);
+    } else {
+        // No such block is ever written; its fields mean nothing.
+        stream.read(kHeaderSize1);
+        Log(QStringLiteral("Binarydata.head.unbekannt"), 0);
+        return false;
+    }
+    if (head.nameLength > 0) {
+        head.name = stream.read(head.nameLength);
+    }
+    char terminator = 1;
+    if (head.name.size() != head.nameLength || !stream.getChar(&terminator) || terminator != 0) {
+        plainMessage(QStringLiteral("Binarydata.head.lesefehler"));
+        return false;
+    }
+    return sizeAllowed(head.unpackedSize);
+}
+
+bool LZHUnpack(QIODevice &source, QIODevice &dest, bool fromCurrentPos)
+{
+    clearDevice(dest);
+    if (!source.isReadable() || source.isSequential() || source.size() < 5) {
+        return false;
+    }
+    if (!fromCurrentPos) {
+        source.seek(0);
+    }
+    const qint64 start = source.pos();
+    tmyHeadintern head;
+    if (!ReadPackHeader(source, head)) {
+        plainMessage(QStringLiteral("error unpack.head"));
+        return false;
+    }
+    const qint64 codeStart = source.pos();
+
+    QByteArray out;
+    bool complete = false;
+    qint64 codeEnd = codeStart;
+    {
+        auto decoder = makeCoder<Decoder>(source);
+        complete = decoder->decode(head.unpackedSize, out);
+        codeEnd = decoder->endPosition();
+    }
+    dest.write(out);
+
+    bool ok = complete;
+    if (head.crc != 0) {
+        const qint64 covered = head.version == 1 ? out.size() : partLength(out.size());
+        ok = ok && out.size() == head.unpackedSize
+             && crcUpdate(0, out.constData(), std::max<qint64>(covered, 0)) == head.crc;
+    }
+    if (fromCurrentPos) {
+        // A damaged total size must neither stall a reader of blocks in a row nor let the
+        // position run past the stream.
+        source.seek(std::clamp(start + qint64(head.totalSize), codeStart, source.size()));
+    } else {
+        source.seek(std::min(codeEnd, source.size()));
+    }
+    return ok;
+}
+
+quint32 StreamCRC32(QIODevice &stream, bool part, bool fromStart)
+{
+    if (part || fromStart) {
+        stream.seek(0);
+    }
+    if (part && !fromStart) {
+        const qint64 length = partLength(stream.size());
+        if (length <= 0) {
+            return 0;
+        }
+        const QByteArray bytes = stream.read(length);
+        return crcUpdate(0, bytes.constData(), bytes.size());
+    }
+    quint32 crc = 0;
+    for (;;) {
+        const QByteArray chunk = stream.read(800001);
+        if (chunk.isEmpty()) {
+            break;
+        }
+        crc = crcUpdate(crc, chunk.constData(), chunk.size());
+    }
+    return crc;
+}
+
+QByteArray packBytes(const QByteArray &data)
+{
+    QByteArray source = data;
+    QBuffer in(&source);
+    in.open(QIODevice::ReadOnly);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    LZHPack(in, out, false);
+    return out.data();
+}
+
+bool unpackBytes(const QByteArray &packed, QByteArray &out)
+{
+    QByteArray source = packed;
+    QBuffer in(&source);
+    in.open(QIODevice::ReadOnly);
+    QBuffer dest;
+    dest.open(QIODevice::WriteOnly);
+    const bool ok = LZHUnpack(in, dest, false);
+    out = dest.data();
+    return ok;
+}
+
+} // namespace frigano

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "colors.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace frigano {
+
+// Images of one size (Width x Height pixels each), addressed by 0-based index.
+struct TImageList
+{
+    int Width = 16;
+    int Height = 16;
+    QList<QImage> Images;
+};
+
+// Colours, fonts and flags with which the program's own controls draw themselves and forms
+// are styled. The member initialisers are the built-in defaults. Font sizes in points.
+struct TStil
+{
+    bool Aktiv = true;
+    // Modern look: flat borders in the style's colours and gradient faces; off: classic 3D.
+    bool Modern = true;
+    // Compact mode: scaled forms, 16-pixel tool bar images.
+    bool Klein = false;
+    TColor FarbeHot = 0xFFDDDD;
+    // -1 stands for clWindowText.
+    TColor FarbeButtonText = clWindowText;
+    TColor FarbeAkzent = 0x0000FF;
+    TColor FarbeReserve1 = 0xFFFFFF;
+    TColor FarbeReserve2 = 0x808080;
+    TColor FarbeDruck = 0x613900;
+    TColor FarbeForm = 0xF0F0F0;
+    TColor FarbeFuss = 0xCE9C9C;
+    TColor FarbeButtonPanel = 0xB06060;
+    // -1 leaves head panels alone.
+    TColor FarbeKopf = 0xB06060;
+    TColor FarbeKopfText = 0xFFFFFF;
+    // Used when above 0.
+    int KopfSchriftgroesse = 11;
+    TColor FarbeTabText = clWindowText;
+    TColor FarbeTabAktiv = 0xFF0000;
+    TColor FarbeRahmen = 0xE07070;
+    TColor FarbeRahmen2 = 0xF00000;
+    // Inset of a check box's tick, pixels.
+    int CheckAbstand = 1;
+    QString Schrift = QStringLiteral("MS Sans Serif");
+    QString SchriftKlein = QStringLiteral("Small Fonts");
+    int Schriftgroesse = 9;
+    TColor FarbeEditRahmen = 0xD0D0D0;
+    TColor FarbeNormal = 0xFFFFFF;
+    TColor FarbeGedrueckt = 0xE0E0E0;
+    TColor FarbeInaktiv = 0xC0C0C0;
+    TColor FarbeReserve3 = 0xA56934;
+    TColor FarbeReserve4 = 0xD7A28A;
+    TColor FarbeButton = 0xFFFFFF;
+    TColor FarbeReserve5 = 0xC0C0C0;
+    TColor FarbeButtonSchrift = clBlack;
+    int WertReserve = 255;
+    int DialogAbstand = 4;
+    TColor MenueAuswahl = 0xF7D3CE;
+    TColor MenueAuswahlRahmen = 0x9C7073;
+    TColor MenueHintergrund = 0xF7F7F9;
+    TColor MenueBild = 0xF7D3CE;
+    TColor MenueText = clMenuText;
+    TColor MenueAuswahlText = clMenuText;
+    // -1: not set.
+    int MenueWert = -1;
+    // For the list views' colours -1 leaves the list's own.
+    TColor ListeFarbe = clWindow;
+    TColor ListeText = clWindowText;
+    TColor ListeKopf = 0xD0C0C0;
+    TColor ListeKopf2 = 0xF0F0F0;
+    TColor ListeKopfText = clWindowText;
+    bool ListeFlag = true;
+    // The built-in images, filled by the image-strip loader.
+    TImageList Bilder16;
+    TImageList Bilder32{32, 32, {}};
+};
+
+// The current style, the copy the form styling keeps when it first applies a style, and the
+// default style. One instance each per process.
+TStil &currentStil();
+TStil &savedStil();
+TStil &defaultStil();
+// Test fixtures: all three back to their state at start (modern look on, defaults set).
+void resetStil();
+
+// The current style's fields (all but Modern and the image lists) to the built-in defaults,
+// then the whole record copied into the default style.
+void StilDefaults();
+// True when the font database lists a family of that name (any case).
+bool FontInstalled(const QString &Name);
+
+} // namespace frigano

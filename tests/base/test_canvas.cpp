@@ -1,0 +1,466 @@
+#include "base/canvas.h"
+
+#include "base/fontmap.h"
+#include "recordingcanvas.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace frigano;
+using namespace Qt::StringLiterals;
+using frigano::test::RecordingCanvas;
+
+namespace {
+
+QImage render(const std::function<void(TCanvasOri &)> &paint, QSize size = QSize(200, 120))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        TCanvasOri canvas(std::make_unique<QPainter>(&image));
+        paint(canvas);
+    }
+    return image;
+}
+
+// The bounding rectangle of all pixels that are not white.
+QRect inkBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+TEST(TmyCanvasBase, DrawsNothingAndAnswersNeutralValues)
+{
+    TmyCanvas c;
+    EXPECT_EQ(c.GetFontHeight(), 0);
+    EXPECT_EQ(c.GetFontSize(), 0);
+    EXPECT_EQ(c.GetFontColor(), 0u);
+    EXPECT_EQ(c.GetFontName(), QString());
+    EXPECT_EQ(c.GetFontStyle(), TFontStyles());
+    EXPECT_EQ(c.GetPixelsPerInch(), 96);
+    EXPECT_EQ(c.GetPenColor(), 0u);
+    EXPECT_EQ(c.GetPenStyle(), psSolid);
+    EXPECT_EQ(c.GetPenWidth(), 1);
+    EXPECT_EQ(c.GetBrushColor(), 0u);
+    EXPECT_EQ(c.GetBrushStyle(), bsSolid);
+    EXPECT_EQ(c.TextWidth(u"Wort"_s), 0);
+    EXPECT_EQ(c.TextHeight(u"Wort"_s), 0);
+    EXPECT_EQ(c.MarkupWidth(u"°(fett Wort"_s), 0);
+    EXPECT_EQ(c.Handle(), nullptr);
+    EXPECT_EQ(c.GetSubSuper(), ssNormal);
+    c.SetSubSuper(ssSuperscript);
+    EXPECT_EQ(c.GetSubSuper(), ssSuperscript);
+}
+
+TEST(TmyCanvasBase, ShapesGoThroughTheSurfacesOwnOperations)
+{
+    RecordingCanvas c;
+    c.Rectangle(1, 2, 5, 6);
+    c.Circle(10, 10, 5);
+    c.LineColor(0, 1, 2, 3, clRed);
+    c.DrawRect(QRect(10, 20, 4, 3));
+    EXPECT_EQ(c.calls.join(u' '),
+              u"MoveTo(1,2) LineTo(5,2) LineTo(5,6) LineTo(1,6) LineTo(1,2) "
+              "Ellipse(5,5,15,15) solid fill=FFFFFF pen=000000 "
+              "MoveTo(0,1) LineTo(2,3) "
+              "MoveTo(10,20) LineTo(14,20) LineTo(14,23) LineTo(10,23) LineTo(10,20)"_s);
+    EXPECT_EQ(c.GetPenColor(), clRed);
+}
+
+TEST(CanvasStyle, AppliesInOrderAndCopiesBetweenSurfaces)
+{
+    TCanvasStyle style;
+    style.PenColor = 0x0000FF;
+    style.PenWidth = 3;
+    style.BrushColor = 0x00FF00;
+    style.BrushStyle = bsClear;
+    style.FontColor = 0xFF0000;
+    style.FontHeight = -20;
+    style.FontName = u"Times New Roman"_s;
+    style.FontStyle = fsBold | fsUnderline;
+
+    RecordingCanvas recorder;
+    recorder.recordSetters = true;
+    recorder.SetCanvasStyle(style);
+    EXPECT_EQ(recorder.calls.join(u'|'),
+              u"SetPenColor 0000FF|SetPenWidth 3|SetBrushColor 00FF00|SetBrushStyle 1|"
+              "SetFontName Times New Roman|SetFontHeight -20|SetFontStyle BU|"
+              "SetFontColor FF0000"_s);
+
+    TCanvasOri first;
+    first.SetCanvasStyle(style);
+    TCanvasStyle saved;
+    first.GetCanvasStyle(saved);
+    TCanvasOri second;
+    second.SetCanvasStyle(saved);
+    TCanvasStyle copied;
+    second.GetCanvasStyle(copied);
+    for (const TCanvasStyle *s : {&saved, &copied}) {
+        EXPECT_EQ(s->PenColor, style.PenColor);
+        EXPECT_EQ(s->PenWidth, style.PenWidth);
+        EXPECT_EQ(s->BrushColor, style.BrushColor);
+        EXPECT_EQ(s->BrushStyle, style.BrushStyle);
+        EXPECT_EQ(s->FontColor, style.FontColor);
+        EXPECT_EQ(s->FontHeight, style.FontHeight);
+        EXPECT_EQ(s->FontName, style.FontName);
+        EXPECT_EQ(s->FontStyle, style.FontStyle);
+    }
+}
+
+TEST(FontHeight, FromPointsAndBack)
+{
+    const struct
+    {
+        int size;
+        int ppi;
+        int height;
+        int sizeBack;
+    } cases[] = {
+            {8, 96, -11, 8},
+            {9, 96, -12, 9},
+            {10, 96, -13, 10},
+            {12, 96, -16, 12},
+            {7, 96, -9, 7},
+            {20, 96, -27, 20},
+            {-1, 96, 1, -1},
+            {0, 96, 0, 0},
+            {10, 254, -35, 10}, // a preview page in 0.1 mm
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(fontHeightFromSize(c.size, c.ppi), c.height);
+        EXPECT_EQ(fontSizeFromHeight(c.height, c.ppi), c.sizeBack);
+    }
+    EXPECT_EQ(fontSizeFromHeight(-11, 0), 1);
+
+    TCanvasOri canvas;
+    canvas.SetFontHeight(-35);
+    canvas.SetPixelsPerInch(254);
+    EXPECT_EQ(canvas.GetFontHeight(), -35);
+    EXPECT_EQ(canvas.GetFontSize(), 10);
+}
+
+TEST(TCanvasOri, StartsWithClassLibraryDefaults)
+{
+    TCanvasOri c;
+    EXPECT_EQ(c.GetFontName(), u"MS Sans Serif"_s);
+    EXPECT_EQ(c.GetFontHeight(), -11);
+    EXPECT_EQ(c.GetFontSize(), 8);
+    EXPECT_EQ(c.GetFontColor(), clBlack);
+    EXPECT_EQ(c.GetPenColor(), clBlack);
+    EXPECT_EQ(c.GetPenWidth(), 1);
+    EXPECT_EQ(c.GetBrushColor(), clWhite);
+    EXPECT_EQ(c.GetBrushStyle(), bsSolid);
+    EXPECT_EQ(c.Handle(), nullptr);
+    // Without a painter it measures and draws nothing.
+    EXPECT_GT(c.TextWidth(u"Wort"_s), 0);
+    EXPECT_GT(c.TextHeight(u"Wort"_s), 0);
+    c.TextOut(0, 0, u"Wort"_s);
+    c.Rectangle(0, 0, 10, 10);
+}
+
+// Superscript with height -12 at (100, 50) is x in height -8 at (101, 47); subscript at
+// (100, 54). The font height is -12 again afterwards.
+TEST(TCanvasOri, ScriptModeTextOut)
+{
+    const struct
+    {
+        quint8 mode;
+        QPoint at;
+    } cases[] = {{ssSuperscript, QPoint(101, 47)}, {ssSubscript, QPoint(100, 54)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        int heightAfter = 0;
+        int scriptWidth = 0;
+        const QImage script = render([&](TCanvasOri &canvas) {
+            canvas.SetFontName(u"Arial"_s);
+            canvas.SetFontHeight(-12);
+            canvas.SetSubSuper(c.mode);
+            canvas.TextOut(100, 50, u"x"_s);
+            heightAfter = canvas.GetFontHeight();
+            scriptWidth = canvas.TextWidth(u"xxxxxxxxxx"_s);
+        });
+        int reducedWidth = 0;
+        const QImage reduced = render([&](TCanvasOri &canvas) {
+            canvas.SetFontName(u"Arial"_s);
+            canvas.SetFontHeight(-8);
+            canvas.TextOut(c.at.x(), c.at.y(), u"x"_s);
+            reducedWidth = canvas.TextWidth(u"xxxxxxxxxx"_s);
+        });
+        EXPECT_EQ(script, reduced);
+        EXPECT_EQ(heightAfter, -12);
+        EXPECT_EQ(scriptWidth, reducedWidth);
+    }
+    TCanvasOri canvas;
+    canvas.SetFontHeight(-12);
+    const int normalHeight = canvas.TextHeight(u"x"_s);
+    canvas.SetSubSuper(ssSubscript);
+    EXPECT_EQ(canvas.TextHeight(u"x"_s), normalHeight);
+}
+
+// The pixels the Windows drawing interface sets: a line leaves out its end point, a
+// rectangle or ellipse leaves out its right and bottom edges, and a rectangle without a pen
+// is one pixel smaller still.
+TEST(TCanvasOri, PixelRulesOfShapes)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(TCanvasOri &)> paint;
+        QRect ink;
+    } cases[] = {
+            {"horizontal line", [](TCanvasOri &c) { c.Line(2, 5, 9, 5); }, QRect(2, 5, 7, 1)},
+            {"line to the left", [](TCanvasOri &c) { c.Line(9, 5, 2, 5); }, QRect(3, 5, 7, 1)},
+            {"vertical line", [](TCanvasOri &c) { c.Line(4, 1, 4, 8); }, QRect(4, 1, 1, 7)},
+            {"diagonal line", [](TCanvasOri &c) { c.Line(2, 2, 6, 6); }, QRect(2, 2, 4, 4)},
+            // Round ends reach past both end points.
+            {"wide line",
+             [](TCanvasOri &c) {
+                 c.SetPenWidth(3);
+                 c.Line(10, 10, 20, 10);
+             },
+             QRect(9, 9, 12, 3)},
+            {"rectangle", [](TCanvasOri &c) { c.Rectangle(2, 3, 8, 7); }, QRect(2, 3, 6, 4)},
+            {"swapped corners", [](TCanvasOri &c) { c.Rectangle(8, 7, 2, 3); }, QRect(2, 3, 6, 4)},
+            {"rectangle without pen",
+             [](TCanvasOri &c) {
+                 c.SetPenStyle(psClear);
+                 c.SetBrushColor(clRed);
+                 c.Rectangle(2, 3, 8, 7);
+             },
+             QRect(2, 3, 5, 3)},
+            {"DrawRect", [](TCanvasOri &c) { c.DrawRect(QRect(2, 3, 6, 4)); }, QRect(2, 3, 6, 4)},
+            {"circle", [](TCanvasOri &c) { c.Circle(10, 10, 5); }, QRect(5, 5, 10, 10)},
+            {"ellipse", [](TCanvasOri &c) { c.Ellipse(5, 5, 15, 11); }, QRect(5, 5, 10, 6)},
+            {"fill",
+             [](TCanvasOri &c) {
+                 c.SetBrushColor(clBlue);
+                 c.FillRect(QRect(2, 3, 4, 5));
+             },
+             QRect(2, 3, 4, 5)},
+            {"clear fill",
+             [](TCanvasOri &c) {
+                 c.SetBrushStyle(bsClear);
+                 c.FillRect(QRect(2, 3, 4, 5));
+             },
+             QRect()},
+            {"polygon",
+             [](TCanvasOri &c) {
+                 c.Polygon(QPolygon({QPoint(2, 2), QPoint(12, 2), QPoint(2, 12)}));
+             },
+             QRect(2, 2, 11, 11)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(inkBounds(render(c.paint, QSize(40, 30))), c.ink);
+    }
+
+    const QImage filled = render(
+            [](TCanvasOri &c) {
+                c.SetPenColor(clRed);
+                c.SetBrushColor(clBlue);
+                c.Rectangle(2, 3, 8, 7);
+            },
+            QSize(40, 30));
+    EXPECT_EQ(filled.pixel(2, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(filled.pixel(7, 6), qRgb(255, 0, 0));
+    EXPECT_EQ(filled.pixel(4, 5), qRgb(0, 0, 255));
+}
+
+// Text is placed by its top-left corner; a solid brush fills the text's cell first.
+TEST(TCanvasOri, TextCellAndBackground)
+{
+    int width = 0;
+    int height = 0;
+    const QImage plain = render([&](TCanvasOri &c) {
+        c.SetBrushStyle(bsClear);
+        c.SetFontSize(20);
+        c.TextOut(30, 40, u"Hg"_s);
+        width = c.TextWidth(u"Hg"_s);
+        height = c.TextHeight(u"Hg"_s);
+    });
+    const QRect ink = inkBounds(plain);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(QRect(30, 40, width, height).contains(ink));
+
+    const QImage opaque = render([&](TCanvasOri &c) {
+        c.SetBrushColor(clRed);
+        c.SetFontColor(clRed);
+        c.SetFontSize(20);
+        c.TextOut(30, 40, u"Hg"_s);
+    });
+    EXPECT_EQ(inkBounds(opaque), QRect(30, 40, width, height));
+}
+
+TEST(TCanvasOri, TextPassesThroughCodePageAndSymbolFont)
+{
+    TCanvasOri c;
+    c.SetFontName(u"Arial"_s);
+    EXPECT_EQ(c.TextWidth(u"Ω"_s), c.TextWidth(u"?"_s));
+    c.SetFontName(u"Symbol"_s);
+    QFont symbolFont(u"DejaVu Sans"_s);
+    symbolFont.setPixelSize(11);
+    EXPECT_EQ(c.TextWidth(u"a"_s), QFontMetrics(symbolFont).horizontalAdvance(u"α"_s));
+    EXPECT_EQ(c.TextWidth(u"\u00d6"_s), QFontMetrics(symbolFont).horizontalAdvance(u"√"_s));
+}
+
+TEST(TCanvasOri, PositiveHeightIsTheCellHeight)
+{
+    TCanvasOri c;
+    c.SetFontName(u"Arial"_s);
+    c.SetFontHeight(40);
+    EXPECT_NEAR(c.TextHeight(u"x"_s), 40, 1); // whole pixels of the cell
+    c.SetFontHeight(-40);
+    EXPECT_GT(c.TextHeight(u"x"_s), 41);
+}
+
+// Turned counter-clockwise about the top-left corner: at 90 degrees the text runs upwards
+// from (X, Y) with its cell to the right. Bold and italic do not apply.
+TEST(TCanvasOri, TextOutAngle)
+{
+    int width = 0;
+    int height = 0;
+    auto paint = [&](TFontStyles style) {
+        return render([&](TCanvasOri &c) {
+            c.SetBrushStyle(bsClear);
+            c.SetFontSize(14);
+            c.SetFontStyle(style);
+            c.TextOutAngle(50, 100, 90, u"WWWW"_s);
+            width = c.TextWidth(u"WWWW"_s);
+            height = c.TextHeight(u"WWWW"_s);
+        });
+    };
+    const QImage normal = paint({});
+    const QRect ink = inkBounds(normal);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), ink.width());
+    EXPECT_TRUE(QRect(49, 99 - width, height + 2, width + 2).contains(ink));
+    EXPECT_EQ(paint(fsBold | fsItalic), normal);
+}
+
+TEST(TCanvasOri, TextRectClipsAndFills)
+{
+    const QRect rect(20, 10, 15, 30);
+    const QImage clipped = render([&](TCanvasOri &c) {
+        c.SetBrushStyle(bsClear);
+        c.SetFontSize(20);
+        c.TextRect(rect, 10, 10, u"WWWWWW"_s);
+    });
+    const QRect ink = inkBounds(clipped);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(rect.contains(ink));
+    const QImage filled = render([&](TCanvasOri &c) {
+        c.SetBrushColor(clBlue);
+        c.TextRect(rect, 10, 10, u"W"_s);
+    });
+    EXPECT_EQ(inkBounds(filled), rect);
+}
+
+// An owned painter ends with the surface or when it is re-bound; a lent one stays with its
+// owner. Settings stay with the surface.
+TEST(TCanvasOri, RebindsToAnotherPainter)
+{
+    QImage first(20, 20, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    QImage second(20, 20, QImage::Format_RGB32);
+    second.fill(Qt::white);
+    QPainter lent(&second);
+    {
+        TCanvasOri canvas(std::make_unique<QPainter>(&first));
+        canvas.SetBrushColor(clRed);
+        canvas.FillRect(QRect(0, 0, 5, 5));
+        canvas.setPainter(&lent);
+        EXPECT_EQ(canvas.Handle(), &lent);
+        EXPECT_EQ(canvas.GetBrushColor(), clRed);
+        canvas.FillRect(QRect(10, 10, 5, 5));
+    }
+    EXPECT_TRUE(lent.isActive());
+    lent.end();
+    EXPECT_EQ(inkBounds(first), QRect(0, 0, 5, 5));
+    EXPECT_EQ(inkBounds(second), QRect(10, 10, 5, 5));
+}
+
+TEST(TCanvasOri, DrawsPictures)
+{
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QImage drawn = render([&](TCanvasOri &c) { c.Draw(3, 4, picture); }, QSize(30, 30));
+    EXPECT_EQ(inkBounds(drawn), QRect(3, 4, 4, 2));
+    const QImage stretched
+            = render([&](TCanvasOri &c) { c.StretchDraw(QRect(1, 2, 12, 8), picture); },
+                     QSize(30, 30));
+    EXPECT_EQ(inkBounds(stretched), QRect(1, 2, 12, 8));
+}
+
+TEST(FontMap, WindowsNamesResolveToInstalledFonts)
+{
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *family;
+    } cases[] = {
+            {u"MS Sans Serif", u"Liberation Sans"},
+            {u"Arial", u"Liberation Sans"},
+            {u"arial", u"Liberation Sans"},
+            {u"Times New Roman", u"Liberation Serif"},
+            {u"Courier New", u"Liberation Mono"},
+            {u"courier new", u"Liberation Mono"},
+            {u"Symbol", u"DejaVu Sans"},
+            {u"DejaVu Serif", u"DejaVu Serif"},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        const QString family = resolveFontFamily(name);
+        EXPECT_EQ(family, QString::fromUtf16(c.family));
+        EXPECT_EQ(QFontInfo(QFont(family)).family(), family);
+    }
+    EXPECT_TRUE(isSymbolFont(u"symbol"_s));
+    EXPECT_FALSE(isSymbolFont(u"Symbols"_s));
+}
+
+// The codes the markup draws, and a few others, with their Unicode characters; the family
+// that stands for "Symbol" has every one of them.
+TEST(FontMap, SymbolCodesAsUnicode)
+{
+    const struct
+    {
+        int code;
+        char16_t unicode;
+    } cases[] = {
+            {179, u'≥'}, {163, u'≤'}, {174, u'→'}, {172, u'←'}, {215, u'⋅'}, {187, u'≈'},
+            {185, u'≠'}, {177, u'±'}, {198, u'∅'}, {83, u'Σ'},  {214, u'√'}, {211, u'©'},
+            {97, u'α'},  {98, u'β'},  {68, u'Δ'},  {101, u'ε'}, {104, u'η'}, {103, u'γ'},
+            {107, u'κ'}, {108, u'λ'}, {110, u'ν'}, {87, u'Ω'},  {119, u'ω'}, {106, u'ϕ'},
+            {112, u'π'}, {114, u'ρ'}, {116, u'τ'}, {74, u'ϑ'},  {122, u'ζ'}, {109, u'μ'},
+            {32, u' '},  {49, u'1'},  {176, u'°'}, {165, u'∞'},
+    };
+    QFont font(resolveFontFamily(u"Symbol"_s));
+    const QFontMetrics metrics(font);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(symbolToUnicode(static_cast<unsigned char>(c.code)), QChar(c.unicode));
+        EXPECT_TRUE(metrics.inFont(QChar(c.unicode)));
+    }
+    EXPECT_EQ(symbolToUnicode(10), QChar(u'\n'));
+    EXPECT_EQ(symbolTextToUnicode(u"a+b"_s), u"α+β"_s);
+    EXPECT_EQ(symbolTextToUnicode(u"Ω"_s), u"?"_s);
+}
