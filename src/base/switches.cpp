@@ -178,20 +178,4 @@ bool ParamExists(const QString &Switch, const QString &CmdLine)
     return !ParamValue(Switch, CmdLine).isEmpty();
 }
 
-bool ParamSelfCheck()
-{
-    const QString quotedTest = QStringLiteral("\"test.exe\"");
-    const QString pk = QStringLiteral("/P:\"t 1.exe\" /k");
-    return ParamValue(QString(), QStringLiteral("C:\\test.exe")) == QStringLiteral("C:\\test.exe")
-           && ParamExists(QStringLiteral("/L"), QStringLiteral("/L ") + quotedTest)
-           && ParamValue(QString(), QStringLiteral("/L ") + quotedTest)
-                      == QStringLiteral("test.exe")
-           && ParamValue(QString(), QStringLiteral("test.exe")) == QStringLiteral("test.exe")
-           && ParamValue(QString(), quotedTest) == QStringLiteral("test.exe")
-           && ParamValue(QStringLiteral("/p"), pk) == QStringLiteral("t 1.exe")
-           && ParamValue(QStringLiteral("/p"), QStringLiteral("/P:t1.exe /k"))
-                      == QStringLiteral("t1.exe")
-           && ParamExists(QStringLiteral("/k"), pk) && ParamExists(QStringLiteral("/k"), pk);
-}
-
 } // namespace frigano

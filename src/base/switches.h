@@ -21,7 +21,4 @@ QString processCommandLine();
 void setProcessArguments(const QStringList &arguments);
 void setProcessCommandLine(const QString &commandLine);
 
-// Runs the parser over its nine fixed cases; false when one of them fails.
-bool ParamSelfCheck();
-
 } // namespace frigano

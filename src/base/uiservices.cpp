@@ -1,6 +1,7 @@
 #include "uiservices.h"
 
 #include "log.h"
+#include "textcollector.h"
 
 namespace frigano {
 
@@ -50,24 +51,24 @@ void setUiServices(UiServices *services)
 
 void ShowInfo(const QString &text, tbild image)
 {
-    uiServices().showInfo(text, image);
+    uiServices().showInfo(TranslateText(text), image);
 }
 
 int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)
 {
-    return uiServices().showMessageCodes(text, kind, buttons, image);
+    return uiServices().showMessageCodes(TranslateText(text), kind, buttons, image);
 }
 
 int myMessageDlg(const QString &text, int kind, int buttons, int)
 {
-    return uiServices().messageDlg(text, kind, buttons);
+    return uiServices().messageDlg(TranslateText(text), kind, buttons);
 }
 
 void ErrorReportDlg(const QString &text, const QString &extra)
 {
-    const QString cut = text.left(60000);
-    Log(QStringLiteral("Fehler: ") + cut, 0);
-    uiServices().errorReport(cut, extra);
+    const QString filled = TranslateText(text.left(60000));
+    Log(QStringLiteral("Fehler: ") + filled, 0);
+    uiServices().errorReport(filled, extra);
 }
 
 bool InputDlgText(const QString &caption,
@@ -77,7 +78,8 @@ bool InputDlgText(const QString &caption,
                   int fehlerMinLength,
                   int maxLength)
 {
-    return uiServices().inputText(caption, prompt, text, image, fehlerMinLength, maxLength);
+    return uiServices()
+            .inputText(TranslateText(caption), prompt, text, image, fehlerMinLength, maxLength);
 }
 
 } // namespace frigano

@@ -17,7 +17,8 @@ constexpr int mrCancel = 2;
 constexpr int mrRetry = 4;
 
 // The dialogs the foundation and the model call; the control library installs the real
-// ones at start, tests install a scripted fake. Texts still hold their "%a" placeholders.
+// ones at start, tests install a scripted fake. The free functions below fill the texts'
+// "%a" placeholders (TranslateText) before they reach the services.
 class UiServices
 {
 public:

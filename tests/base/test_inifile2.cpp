@@ -498,7 +498,8 @@ TEST_F(IniTest, WriteProtectedFileIsNotSaved)
     EXPECT_EQ(ui.requests[0].messageKind, mk_Warnung);
     EXPECT_EQ(ui.requests[0].buttons, QString::number(mbOK));
     EXPECT_EQ(ui.requests[0].text,
-              QStringLiteral("Die Datei %a ist schreibgeschützt. Nicht gespeichert.|") + file);
+              QStringLiteral("Die Datei ") + file
+                      + QStringLiteral(" ist schreibgeschützt. Nicht gespeichert."));
     EXPECT_EQ(readFile(), QByteArray("[A]\r\nx=1\r\n"));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include "support/qtprinters.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,11 +13,6 @@
 #include <ostream>
 
 // Readable failure messages for texts.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace frigano {
 namespace {
 

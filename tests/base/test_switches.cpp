@@ -54,8 +54,3 @@ TEST(ParamValue, EmptyCommandLineMeansTheProcessArguments)
     EXPECT_FALSE(ParamExists(QStringLiteral("nologbuffer")));
     setProcessCommandLine(QString());
 }
-
-TEST(ParamValue, SelfCheckPasses)
-{
-    EXPECT_TRUE(ParamSelfCheck());
-}

@@ -17,11 +17,6 @@
 #include <ostream>
 
 // Readable failure messages for texts.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace frigano {
 namespace {
 

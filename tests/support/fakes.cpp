@@ -5,6 +5,7 @@
 #include "base/numformat.h"
 #include "base/proginfo.h"
 #include "base/switches.h"
+#include "base/textcollector.h"
 
 namespace frigano::test {
 
@@ -59,10 +60,12 @@ void FoundationTest::SetUp()
     setProcessCommandLine(QString());
     applyFoundationDefaults();
     setNumberFormat(NumberFormat::german());
+    createSprachcollector();
 }
 
 void FoundationTest::TearDown()
 {
+    freeSprachcollector();
     resetProgInfo();
     resetLog();
     resetNumberFormat();

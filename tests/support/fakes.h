@@ -5,6 +5,8 @@
 
 #include "platform/debugoutput.h"
 
+#include "qtprinters.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,8 +70,9 @@ private:
 };
 
 // Fixture for foundation tests: fresh program information with the start-up defaults,
-// German number format, a fresh log, recorded debug output, scripted dialogs and a clock
-// fixed at 2024-03-05 14:07:09. Everything is put back afterwards.
+// German number format, a fresh log, recorded debug output, scripted dialogs, the text
+// collector (so placeholders are filled) and a clock fixed at 2024-03-05 14:07:09.
+// Everything is put back afterwards.
 class FoundationTest : public ::testing::Test
 {
 protected:
