@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg-dev zlib1g-dev
-    fonts-liberation2 fonts-dejavu-core poppler-utils
+    fonts-liberation2 fonts-dejavu-core poppler-utils xdg-utils
     clang-format
     lhasa
 )

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Handing a prepared mail to the user's mail program (platform/mailhandoff.h); the program
+// never sends mail itself.
+
+namespace frigano {
+
+// A mail for the mail program. Addresses are separated by ","; an item is the text between
+// commas, unchanged, empty items are skipped. Body lines and the full file names of the
+// attachments are separated by CR LF.
+struct TMapiMail
+{
+    QString To;
+    QString CC;
+    QString BCC;
+    QString Subject;
+    QString Body;
+    QString Attachments;
+};
+
+// Empties all six fields.
+void InitMapiMail(TMapiMail &Mail);
+// Hands Mail over. Without CC, BCC and attachments it goes as a "mailto:" link (recipients,
+// the subject, and the body only together with a subject; percent-encoded) through
+// launcher(), when the link is shorter than 256 characters. Everything else goes to
+// mailHandoff(); a missing attachment is reported ("Dateianlage nicht gefunden: " + name)
+// and the mail goes without any attachment. True when the link was opened or the mail
+// program took the mail; every failure is shown or logged and gives false. Never throws.
+bool mailPerMapi(const TMapiMail &Mail, bool ShowDialog);
+// mailPerMapi with these four fields and ShowDialog true.
+bool StarteMail(const QString &To,
+                const QString &Subject,
+                const QString &Body,
+                const QString &Attachments);
+
+} // namespace frigano

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace frigano {
+
+// One layer of a layered U-value entry.
+struct tKwertwandteil
+{
+    QString Titel; // layer name
+    double s = 0.0; // thickness, m
+    double lambda = 0.0; // thermal conductivity, W/mK
+    double c = 0.0; // specific heat capacity, kJ/kgK
+    double roh = 0.0; // density, kg/m³
+    double mueh = 0.0; // vapour diffusion resistance factor µ
+};
+
+// One entry of the project's U-value catalogue.
+struct tKwert
+{
+    double k = 0.0; // U-value, W/m²K
+    double Ri = 0.13; // inner surface resistance, m²K/W
+    double Ra = 0.04; // outer surface resistance, m²K/W
+    QString Titel = QStringLiteral("-"); // short title surfaces refer to (upper case)
+    QString Text; // description
+    int Typ = 0; // 1 = built up from Wandteile, else k given directly
+    QList<tKwertwandteil> Wandteile; // layers, used only when Typ is 1
+};
+
+// One window type of the project's catalogue. Lengths in m.
+struct tFenster
+{
+    QString titel = QStringLiteral("-"); // designation window surfaces refer to
+    double Breite = 0.0; // clear width
+    double Hoehe = 0.0; // height of the wall opening
+    double fugenLaenge = 1.0; // joint length of one unit
+    double fugendurch = 0.431; // joint permeability
+    double b = 0.0; // transmission factor b of glazing with sun protection
+    double gV = 1.0; // glass share of the window area, 0..1
+    double bSz = 0.0; // transmission factor of the sun protection
+    int bBauart = 0; // glass kind 0..18 of the glazing dialog
+    int gVBauart = 0; // window construction 0..7; 0 = entered directly
+    int gVabzug = 0; // deductions for transoms, mullions and glazing bars
+    int szabwatt = 0; // load in W from which the sun protection is drawn
+    int SZinnen = 0; // convective share of the sun protection in %: 5 none/outside, 50 inside
+    QString kwerts = QStringLiteral("2"); // U-value: a number or a U-value catalogue title
+    QString bSzbauart; // sun-protection devices, comma-separated 0..14
+    double fb = 0.0; // four dimensions of the window drawing
+    double fc = 0.0;
+    double fd = 0.0;
+    double ff = 0.0;
+};
+
+// The project: addresses, head data, climate settings of the cooling load, building data
+// of the heating load, the U-value and the window-type catalogue. A new project has the
+// defaults given below. Temperatures in °C, lengths in m, areas in m².
+class tProjekt
+{
+public:
+    // Address block.
+    QString pnr; // project number
+    QString pstrasse; // building site: street
+    QString port; // building site: postcode and place
+    QString pb1; // project designation, two lines
+    QString pb2;
+    QString bname; // client
+    QString bstrasse;
+    QString bort;
+    QString aname; // planner
+    QString astrasse;
+    QString aort;
+
+    // Project head.
+    QString Bearbeiter;
+    QString BeDatum; // creation date
+    QString ChDatum; // change date
+    QString Bemerkung;
+
+    QList<tKwert> KWerte;
+    QList<tFenster> Fenster;
+
+    // Cooling load.
+    int Uhrzeit = 0; // hour 1..24 of the single-hour calculation; 0 = hour of the maximum
+    int Monat = 7; // month 1..12
+    int Klimazone = 1; // cooling-load zone 1..5
+    int Klimazone5h = 0; // altitude of a zone-5 site above sea level, m
+    bool WerteEDV = true; // computer method for room page, building and annual course
+    bool Klimazone5N = true; // zone-5 site in north or west Germany (else south)
+    QString OrtK; // place after VDI 2078
+
+    // Heating load (DIN 4701).
+    int tWasser = 10; // mean groundwater temperature in winter
+    int tAUlang = 5; // mean outdoor temperature of a longer cold period
+    int Grundwassertiefe = 0; // depth from the building to the groundwater, m
+    int tNormA = -10; // norm outdoor temperature
+    bool Einzelhaustyp = true; // detached-house type I (else terraced type II)
+    bool Windschwach = true; // low-wind region (else "windstark")
+    bool normaleLage = true; // normal situation (else exposed)
+    double LambdaErdreich = 1.2; // thermal conductivity of the soil, W/(m K)
+    double GebaeudeL = 0.0; // length of the heated building (file key "GebäudeL")
+    double GebaeudeB = 0.0; // width of the heated building (file key "GebäudeB")
+    double ABoden = 0.0; // heated ground area of the building, m²
+    double GebaeudeH = 10.0; // building height (file key "GebäudeH")
+    QString OrtH; // place after DIN 4701
+
+    // Copies the first window type whose titel equals Titel exactly into Ziel. Without
+    // a match every field of Ziel is cleared (empty texts, zero numbers).
+    void FensterVonTitel(const QString &Titel, tFenster &Ziel) const;
+
+    // U-value in W/m²K of a surface's text: the number when Text parses (local separators)
+    // to a value above 0, else k of the first catalogue entry whose Titel equals Text in
+    // upper case; -1.0 when there is none.
+    double KWert(const QString &Text) const;
+};
+
+} // namespace frigano

@@ -1,0 +1,220 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace frigano {
+
+class tEtage;
+class tProjekt;
+class tmylistitem;
+class VdiTabellen;
+
+// One surface of a room. Typ is the surface kind 0..8 (WandTyp in konstanten.h), HR an
+// orientation text of Himmelsrichtungen. Lengths in m, areas in m², U-values in W/m²K.
+struct tWand
+{
+    int Typ = 0; // surface kind 0..8, "AW" by default
+    int Anz = 1; // number of identical surfaces
+    int Bauart = 1; // construction class 1..6 of "AW"/"DA"; 0 = the room class
+    int abso = 0; // colour index: "AW" 0..3 (Wandfarben), "DA" 0..2 (Dachfarben)
+    int z = 0; // time shift of the equivalent temperature differences, h
+    QString tnr = QStringLiteral("30"); // neighbour temperature (cooling): "°C" or "g[+-K]"
+    double tnrh = 20.0; // neighbour temperature for the heating load, °C
+    double kWert = 0.0; // U-value resolved by tRaum::acalc; -1 = Ks names nothing
+    double Breite = 0.0; // m
+    double Hoehe = 0.0; // m
+    double Flaeche = 0.0; // net area set by tRaum::acalc, m²
+    QString HR = QStringLiteral("-"); // orientation
+    QString Ks; // U-value: a number or a title of tProjekt::KWerte
+    bool Abzug = false; // opening deducted from the next surface (file key "-")
+    QString fenstertyp = QStringLiteral("-"); // window type title ("AF" only)
+    bool FBS = false; // all-day shading; for "FB": borders on outdoor air
+    double Kuehllast = 0.0; // share of the external cooling load of the last hour, W
+    double Heizlast = 0.0; // transmission heat loss of the last heating load, W
+    double FugenL = 0.0; // joint length, m
+    double FugenA = 0.0; // joint permeability
+    bool Anstrom = true; // exposed to wind
+    bool erde = false; // touches the ground
+};
+
+// Persons. Von/Bis are hours 1..24 (a span may wrap past midnight); Von -1 = while persons
+// are present, -2 = inside the short-method operating span (tRaum::SiBereich).
+struct tPerson
+{
+    int Von = 0;
+    int Bis = 0;
+    int Anz = 0; // number of persons
+    int Aktiv = 1; // activity level 1, 3 or 4
+};
+
+// Lighting; Von/Bis as for tPerson.
+struct tBeleuchtung
+{
+    int Von = 0;
+    int Bis = 0;
+    int P = 0; // installed power, W
+    int kA = 50; // convective share, %
+    double L = 1.0; // simultaneity factor 0..1
+    double Mueh = 1.0; // room load degree µb 0..1
+};
+
+// Material throughput and air flows; Von/Bis as for tPerson.
+struct tStoff
+{
+    int Von = 0;
+    int Bis = 0;
+    int Typ = 0; // 0 material, 1 air from a neighbour room, 2 outdoor air, 3 fixed load
+    int tein = 0; // entry temperature, °C (kind 1: the neighbour's air temperature)
+    int taus = 0; // exit temperature, °C
+    int kA = 50; // convective share, %
+    double M = 0.0; // kind 0: kg/s; kinds 1 and 2: m³/h; kind 3: W
+    double c = 1.0; // specific heat capacity, kJ/kgK
+};
+
+// Machines and appliances; Von/Bis as for tPerson.
+struct tMaschine
+{
+    int Von = 0;
+    int Bis = 0;
+    int P = 0; // rated power, W
+    int kA = 50; // convective share, %
+    int Typ = 0; // 0 machine or motor, 1 appliance
+    int Anz = 1; // count
+    int l = 100; // simultaneity factor, %
+    double mueh = 1.0; // load degree µ
+    double eta = 1.0; // mean motor efficiency η
+    QString Text; // description
+};
+
+// Plant operating time; Von/Bis as for tPerson.
+struct tAnlage
+{
+    int Von = 0;
+    int Bis = 0;
+    int Cool = 0; // cooling limit, W; below 1 = no limit
+    int Heat = 0; // heating limit, W; below 1 = no limit
+};
+
+// Index 0..9 of Text among "-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "H" (exact,
+// case-sensitive); -1 for any other text.
+int HimmelsrichtungIndex(const QString &Text);
+
+// One room: header values, surfaces, internal loads, plant times and the results the
+// calculations leave in it. Temperatures in °C, loads in W, lengths in m, areas in m²,
+// volumes in m³, air flows in m³/h. A new room has Titel "-", Typ 0, Bauart 1,
+// Moeblierung 20, Solltemp 26, tNormI 20 and every other field 0 / false / empty.
+class tRaum
+{
+public:
+    static constexpr int ErgebnisZeilen = 23; // rows 0..22 of Ergebnisse
+
+    tEtage *Etage = nullptr; // the room's floor, not owned
+    QString Titel = QStringLiteral("-");
+    QString memo;
+    tmylistitem *Listeneintrag = nullptr; // project-tree row of the room, not owned
+    int Anzahl = 0; // number of identical rooms
+    int Typ = 0; // bit set: 1 heating load, 2 cooling load
+    int Bauart = 1; // 0..5: room class 1..6; 6..9: room type XL, L, M, S
+    int Raumtypindex = 0; // 0..3 (XL, L, M, S), set by Raumtyp
+    int Raumklasse = 0; // 1..6, set by Raumtyp
+    int Zone5Offset = 0; // temperature offset of climate zone 5 in K, set by Raumtyp
+    int Regelung = 0; // 0 constant, 1 gliding after DIN 1946 part 2, 2 plant off
+    int Tage = 0; // simulated days of the computer method
+    int Moeblierung = 20; // furnishing, %
+    double RaumH = 0.0; // room height
+    double RaumB = 0.0; // room width
+    double RaumL = 0.0; // room length
+    double RaumD = 0.0; // ceiling thickness
+    double Umschliessungsflaeche = 0.0; // enclosing area, set by acalc
+    double Solltemp = 26.0; // set temperature
+
+    QList<tPerson> Personen;
+    QList<tWand> Waende; // in entry order: openings precede the surface they are deducted from
+    QList<tBeleuchtung> Beleuchtung;
+    QList<tStoff> Stoffe;
+    QList<tMaschine> Maschinen;
+    QList<tAnlage> Anlagen;
+
+    bool VZuermitteln = false; // determine the supply-air volume flow (computer method)
+    int VzuT = 0; // supply-air temperature for that
+    int SiBereich = 0; // short-method span: 0 8-16 h, 1 8-20 h, 2 7-12+14-17, 3 6-12+14-18
+    double QNachbarraum = 0.0; // transmission load to neighbour rooms (short method)
+
+    int JahresMaxKuehllast = 0; // largest cooling load over the months of a building run
+    int JahresMaxMonat = 0; // its month 1..12
+    int JahresMaxStunde = 0; // its hour 1..24
+    int MaxKuehllastStunde = 0; // hour of the daily maximum cooling load
+    int MaxKuehllast = 0; // daily maximum cooling load (positive)
+    int MaxWaermelast = 0; // daily maximum heat load
+    int MaxWaermelastStunde = 0;
+
+    int VAbluftstrom = 0; // exhaust-air volume flow
+    int TAbluftstrom = 0; // its temperature
+    int Innentueren = 0; // inner doors entered
+    int InnentuerenGezaehlt = 0; // sum of Anz of the "IT" surfaces, set by acalc
+    int tNormAKorrigiert = 0; // norm outdoor temperature corrected by BauartH, set by acalc
+    int Lueftungswaermebedarf = 0; // ventilation heat demand of the heating load
+    int tNormI = 20; // norm inside temperature
+    int BauartH = 0; // building heaviness 0 leicht, 1 schwer, 2 sehr schwer
+    double HoeheErde = 0.0; // height above ground
+    double VRaum = 0.0; // room volume
+    double ARaum = 0.0; // floor area
+    double BetaMin = 0.0; // minimum air change rate, 1/h
+    bool unbeheizt = false;
+    bool TuerMitSchwelle = false; // inner doors tight; kept in memory only
+
+    // Hourly results: Zeile 0..22 (see the row list of the cooling-load calculation), Stunde
+    // 1..24. Either index outside its range throws RangeError.
+    double Ergebnisse(int Zeile, int Stunde) const;
+    double &Ergebnisse(int Zeile, int Stunde);
+
+    // KopiereTeileNach(Ziel, true, true, true, true, true, true, true).
+    void KopiereNach(tRaum &Ziel) const;
+    // Copies the chosen parts into Ziel. Kopf copies the header values, the floor and tree-row
+    // references and the counted inner doors, but not memo, the values derived by Raumtyp,
+    // tNormAKorrigiert, Lueftungswaermebedarf, QNachbarraum, Ergebnisse or the daily maxima.
+    // Each list switch replaces Ziel's list by a copy of this room's list.
+    void KopiereTeileNach(tRaum &Ziel,
+                          bool Kopf,
+                          bool MitWaenden,
+                          bool MitPersonen,
+                          bool MitBeleuchtung,
+                          bool MitStoffen,
+                          bool MitMaschinen,
+                          bool MitAnlagen) const;
+
+    // Turns the orientations "N".."NW" of "AW", "AF", "AT", "IW" and "IT" by n steps of 45°
+    // clockwise (n = 0..7). "-", "H", unknown texts and other kinds stay. n outside 0..7 or a
+    // surface Typ outside 0..8 throws RangeError and changes nothing.
+    void Drehen(int n);
+    // Mirrors the same orientations about Achse 0 N-S, 1 NO-SW, 2 O-W, 3 SO-NW. Achse outside
+    // 0..3 or a surface Typ outside 0..8 throws RangeError and changes nothing.
+    void Spiegeln(int Achse);
+
+    // Prepares the surfaces: copies window data from the project's window types, resolves
+    // kWert, computes the net areas (openings flagged Abzug are deducted from the next
+    // surface that is neither a window nor flagged), InnentuerenGezaehlt and
+    // tNormAKorrigiert. Returns the enclosing area in m². A surface Typ outside 0..8 throws
+    // RangeError.
+    double acalc(const tProjekt &projekt);
+
+    // Defined with the guideline tables (vditabellen.cpp).
+    // Sets Raumtypindex, Raumklasse and, in climate zone 5, Zone5Offset.
+    void Raumtyp(const tProjekt &projekt);
+    // Outdoor air temperature in °C; Monat 1..12, Index 1..26 (25 maximum, 26 mean).
+    double Aussentemperatur(const VdiTabellen &t, int Zone, int Monat, int Index) const;
+    // Equivalent temperature difference in K of an outer wall or roof; Stunde wraps once.
+    double Aequivalenttemperatur(
+            const VdiTabellen &t, bool Dach, int Gruppe, int Zeile, int Stunde) const;
+    // Cooling-load factor of an internal load with convective share kA in %.
+    double KuehllastfaktorSi(
+            const VdiTabellen &t, int Raumtyp, bool FuenfzigProzent, int Stunde, int kA) const;
+
+private:
+    std::array<std::array<double, 24>, ErgebnisZeilen> m_ergebnisse{};
+};
+
+} // namespace frigano

@@ -1,0 +1,131 @@
+#include "mailhandoff.h"
+
+#include "launcher.h"
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace frigano {
+
+namespace {
+
+QStringList nonEmpty(const QStringList &items)
+{
+    QStringList result;
+    for (const QString &item : items) {
+        if (!item.isEmpty()) {
+            result.append(item);
+        }
+    }
+    return result;
+}
+
+// xdg-email turns each LF into a line break of the mail; a CR left before it would double it.
+QString withLfBreaks(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
+
+QString encodeValue(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString encodeAddresses(const QStringList &addresses)
+{
+    QStringList encoded;
+    for (const QString &address : nonEmpty(addresses)) {
+        encoded.append(QString::fromLatin1(QUrl::toPercentEncoding(address, "@")));
+    }
+    return encoded.join(QLatin1Char(','));
+}
+
+// Mail links carry line breaks as CR LF (RFC 6068).
+QString encodeBody(const QString &text)
+{
+    return encodeValue(withLfBreaks(text)).replace(QStringLiteral("%0A"), QStringLiteral("%0D%0A"));
+}
+
+class DesktopMailHandoff : public MailHandoff
+{
+public:
+    MailResult send(const MailMessage &message, bool) override
+    {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+        if (!program.isEmpty()) {
+            return QProcess::startDetached(program, xdgEmailArguments(message))
+                           ? MailResult::Success
+                           : MailResult::Failure;
+        }
+        if (!nonEmpty(message.attachments).isEmpty()) {
+            return MailResult::NoClient;
+        }
+        return launcher().openDocument(mailtoUrl(message), QString()) == LaunchResult::Started
+                       ? MailResult::Success
+                       : MailResult::NoClient;
+    }
+};
+
+MailHandoff *g_handoff = nullptr;
+
+} // namespace
+
+MailHandoff &mailHandoff()
+{
+    static DesktopMailHandoff desktop;
+    return g_handoff ? *g_handoff : desktop;
+}
+
+void setMailHandoff(MailHandoff *handoff)
+{
+    g_handoff = handoff;
+}
+
+QStringList xdgEmailArguments(const MailMessage &message)
+{
+    QStringList args{QStringLiteral("--utf8")};
+    auto addEach = [&args](const QString &option, const QStringList &values) {
+        for (const QString &value : nonEmpty(values)) {
+            args << option << value;
+        }
+    };
+    addEach(QStringLiteral("--to"), message.to);
+    addEach(QStringLiteral("--cc"), message.cc);
+    addEach(QStringLiteral("--bcc"), message.bcc);
+    if (!message.subject.isEmpty()) {
+        args << QStringLiteral("--subject") << message.subject;
+    }
+    if (!message.body.isEmpty()) {
+        args << QStringLiteral("--body") << withLfBreaks(message.body);
+    }
+    addEach(QStringLiteral("--attach"), message.attachments);
+    return args;
+}
+
+QString mailtoUrl(const MailMessage &message)
+{
+    QStringList fields;
+    if (!message.subject.isEmpty()) {
+        fields.append(QStringLiteral("subject=") + encodeValue(message.subject));
+    }
+    if (!message.body.isEmpty()) {
+        fields.append(QStringLiteral("body=") + encodeBody(message.body));
+    }
+    if (!nonEmpty(message.cc).isEmpty()) {
+        fields.append(QStringLiteral("cc=") + encodeAddresses(message.cc));
+    }
+    if (!nonEmpty(message.bcc).isEmpty()) {
+        fields.append(QStringLiteral("bcc=") + encodeAddresses(message.bcc));
+    }
+    QString link = QStringLiteral("mailto:") + encodeAddresses(message.to);
+    if (!fields.isEmpty()) {
+        link += QLatin1Char('?') + fields.join(QLatin1Char('&'));
+    }
+    return link;
+}
+
+} // namespace frigano

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace frigano {
+
+// A mail for the user's mail program. Empty fields and empty list items are left out;
+// addresses are passed unchanged. Body lines may end in CR LF or LF.
+struct MailMessage
+{
+    QStringList to;
+    QStringList cc;
+    QStringList bcc;
+    QString subject;
+    QString body;
+    // Full file names of existing files.
+    QStringList attachments;
+};
+
+// Outcome of a hand-off, numbered as Simple MAPI's results (0 success, 1 cancelled by the
+// user, 2 general failure, other numbers as Simple MAPI defines them). NoClient: no mail
+// program can take this mail.
+enum class MailResult : int {
+    NoClient = -1,
+    Success = 0,
+    UserAbort = 1,
+    Failure = 2,
+};
+
+// Hands mails to the user's mail program, which shows them for sending; nothing here sends
+// mail. The application uses the desktop implementation, tests install a recording fake.
+class MailHandoff
+{
+public:
+    virtual ~MailHandoff() = default;
+
+    // Does not wait for the mail program. `showDialog`: the user shall see the mail before
+    // it goes; the desktop implementation always opens the composer.
+    virtual MailResult send(const MailMessage &message, bool showDialog) = 0;
+};
+
+// The hand-off in use: xdg-email (started detached with an argument list), or, without
+// xdg-email and for a mail without attachments, its "mailto:" link through launcher().
+// NoClient when neither works. nullptr restores it after a test.
+MailHandoff &mailHandoff();
+void setMailHandoff(MailHandoff *handoff);
+
+// Arguments for xdg-email: "--utf8", then "--to", "--cc", "--bcc" per address, "--subject",
+// "--body" (lines joined by LF) and "--attach" per file. Every text is an option value, so
+// none can be taken for an option.
+QStringList xdgEmailArguments(const MailMessage &message);
+// "mailto:" + the "to" addresses joined by ",", then the fields "subject", "body", "cc",
+// "bcc" (those present). Everything is UTF-8 percent-encoded except letters, digits and
+// "-._~" (and "@" in addresses); a line break (CR LF or LF) becomes "%0D%0A".
+QString mailtoUrl(const MailMessage &message);
+
+} // namespace frigano

@@ -1,0 +1,396 @@
+#include "base/bitmap.h"
+
+#include "base/proginfo.h"
+
+#include "support/fakes.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace frigano;
+
+namespace {
+
+QImage filled(int w, int h, QColor color, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    image.fill(color);
+    return image;
+}
+
+// Channel differences of every pixel of image against color, the largest one.
+int largestDeviation(const QImage &image, QColor color)
+{
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            worst = std::max({worst,
+                              std::abs(c.red() - color.red()),
+                              std::abs(c.green() - color.green()),
+                              std::abs(c.blue() - color.blue())});
+        }
+    }
+    return worst;
+}
+
+class ScriptedScreen : public ScreenSource
+{
+public:
+    QImage activeWindow() override { return window; }
+    QImage wholeScreen() override { return screen; }
+    QImage window;
+    QImage screen;
+};
+
+using Screenshots = test::FoundationTest;
+
+} // namespace
+
+TEST(MitchellFilter, IsTheKernelWithBAndCOneThird)
+{
+    const struct
+    {
+        float x;
+        float expected;
+    } cases[] = {
+            {0.0f, 8.0f / 9.0f},
+            {0.5f, 77.0f / 144.0f},
+            {-0.5f, 77.0f / 144.0f},
+            {1.0f, 1.0f / 18.0f},
+            {1.5f, -5.0f / 144.0f},
+            {-1.5f, -5.0f / 144.0f},
+            {2.0f, 0.0f},
+            {3.0f, 0.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_NEAR(MitchellFilter(c.x), c.expected, 1e-6); // single precision
+    }
+}
+
+// Which path a size pair takes and the sizes on the way; the result always has the target
+// size, 24 bits when filtered, the target's own format when stretched.
+TEST(ResampleBitmap, SizesOnTheWay)
+{
+    const struct
+    {
+        const char *what;
+        QSize source;
+        QSize target;
+        int ratio;
+        int preFactor;
+        QSize filtered;
+        float xScale;
+        float yScale;
+    } cases[] = {
+            {"grows: stretch copy", {50, 40}, {100, 80}, 0, 0, {50, 40}, 0.0f, 0.0f},
+            {"grows in one direction only",
+             {50, 120},
+             {100, 80},
+             1,
+             0,
+             {50, 120},
+             99.0f / 49,
+             79.0f / 119},
+            {"ratio 1: filtered directly",
+             {300, 200},
+             {200, 150},
+             1,
+             0,
+             {300, 200},
+             199.0f / 299,
+             149.0f / 199},
+            {"ratio 2: pre-reduced by 2", {400, 400}, {200, 200}, 2, 2, {200, 200}, 1.0f, 1.0f},
+            {"ratio 10: by 9 to 111",
+             {1000, 500},
+             {100, 50},
+             10,
+             9,
+             {111, 55},
+             99.0f / 110,
+             49.0f / 54},
+            {"cut to multiples of 4 first",
+             {1003, 502},
+             {100, 50},
+             10,
+             9,
+             {111, 55},
+             99.0f / 110,
+             49.0f / 54},
+            {"one-pixel-high source", {300, 1}, {200, 1}, 1, 0, {300, 1}, 199.0f / 299, 1.0f},
+            {"one-pixel-high after pre-reduction",
+             {600, 1},
+             {100, 3},
+             6,
+             5,
+             {120, 1},
+             99.0f / 119,
+             3.0f},
+            {"ratio set by the height", {10, 3}, {5, 1}, 3, 2, {4, 1}, 4.0f / 3, 1.0f},
+            {"empty target counts as 1", {8, 6}, {0, 0}, 8, 7, {1, 1}, 1.0f, 1.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TResamplePlan plan = ResamplePlan(c.source, c.target);
+        EXPECT_EQ(plan.Ratio, c.ratio);
+        EXPECT_EQ(plan.PreFactor, c.preFactor);
+        EXPECT_EQ(plan.Filtered, c.filtered);
+        EXPECT_NEAR(plan.XScale, c.xScale, 1e-6);
+        EXPECT_NEAR(plan.YScale, c.yScale, 1e-6);
+
+        QImage dest(c.target, QImage::Format_ARGB32);
+        ResampleBitmap(filled(c.source.width(), c.source.height(), Qt::darkCyan), dest);
+        EXPECT_EQ(dest.size(), c.target.expandedTo(QSize(1, 1)));
+        EXPECT_EQ(dest.format(), c.ratio < 1 ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+    }
+}
+
+// With weights summing to 1 within about 1 % per pass and mirrored edges, a uniform picture
+// stays uniform up to its borders on every path: 2 % of the largest channel (200) plus one
+// level of rounding allowed.
+TEST(ResampleBitmap, UniformPictureStaysUniform)
+{
+    const QColor color(200, 100, 30);
+    const struct
+    {
+        QSize source;
+        QSize target;
+    } cases[] = {
+            {{37, 23}, {20, 15}},
+            {{150, 100}, {100, 67}},
+            {{61, 40}, {200, 30}},
+            {{400, 300}, {50, 40}},
+            {{1000, 7}, {90, 5}},
+            {{5, 300}, {1, 1}},
+            {{3, 2}, {2, 1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height() << " -> "
+                                        << c.target.width() << "x" << c.target.height());
+        QImage dest(c.target, QImage::Format_RGB32);
+        ResampleBitmap(filled(c.source.width(), c.source.height(), color), dest);
+        ASSERT_EQ(dest.size(), c.target);
+        EXPECT_LE(largestDeviation(dest, color), 5);
+    }
+}
+
+// A linear ramp is reproduced: target pixel i sits at source position i / scale, so its
+// value is the ramp's there (3 levels allowed); the other direction and channels keep
+// their constant values.
+TEST(ResampleBitmap, RampIsSampledAtTheScaledPositions)
+{
+    const int sourceLength = 100;
+    const int targetLength = 60;
+    const double slope = 2.0; // levels per source pixel
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        const QSize sourceSize = horizontal ? QSize(sourceLength, 12) : QSize(12, sourceLength);
+        QImage source(sourceSize, QImage::Format_RGB32);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const int v = int(slope * (horizontal ? x : y));
+                source.setPixelColor(x, y, QColor(v, 255 - v, 77));
+            }
+        }
+        const QSize targetSize = horizontal ? QSize(targetLength, 12) : QSize(12, targetLength);
+        QImage dest(targetSize, QImage::Format_RGB32);
+        ResampleBitmap(source, dest);
+        const double scale = double(targetLength - 1) / (sourceLength - 1);
+        // Pixels whose kernel (2 / scale source pixels either side) stays inside the ramp.
+        for (int i = 4; i < targetLength - 4; ++i) {
+            const double expected = slope * i / scale;
+            const QColor c = horizontal ? dest.pixelColor(i, 6) : dest.pixelColor(6, i);
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(c.red(), expected, 3.0);
+            EXPECT_NEAR(c.green(), 255 - expected, 3.0);
+            EXPECT_NEAR(c.blue(), 77, 1.0);
+        }
+    }
+}
+
+// Beyond the edges the picture is mirrored: source pixel -j is pixel j, and pixel SW + j is
+// pixel SW - 1 - j (the edge pixel itself repeated). With dark edge columns in a grey picture
+// the first target pixel sees grey on both sides (about 96), the last one the dark edge
+// twice (about 45).
+TEST(ResampleBitmap, EdgesAreMirrored)
+{
+    const int sourceLength = 100;
+    const int targetLength = 60;
+    const auto grey = [&](int k) { return k == 0 || k == sourceLength - 1 ? 0.0 : 200.0; };
+    QImage source = filled(sourceLength, 4, QColor(200, 200, 200));
+    for (int y = 0; y < 4; ++y) {
+        source.setPixelColor(0, y, Qt::black);
+        source.setPixelColor(sourceLength - 1, y, Qt::black);
+    }
+    QImage dest(targetLength, 4, QImage::Format_RGB32);
+    ResampleBitmap(source, dest);
+
+    const double scale = double(targetLength - 1) / (sourceLength - 1);
+    const auto expectedAt = [&](double centre) {
+        double sum = 0.0;
+        for (int j = -5; j < sourceLength + 5; ++j) {
+            const int k = j < 0 ? -j : (j >= sourceLength ? 2 * sourceLength - j - 1 : j);
+            sum += MitchellFilter(float((centre - j) * scale)) * scale * grey(k);
+        }
+        return sum;
+    };
+    EXPECT_NEAR(expectedAt(0.0), 96.0, 1.0);
+    EXPECT_NEAR(expectedAt(sourceLength - 1), 45.0, 1.0);
+    EXPECT_NEAR(dest.pixelColor(0, 2).red(), expectedAt(0.0), 2.0);
+    EXPECT_NEAR(dest.pixelColor(targetLength - 1, 2).red(), expectedAt(sourceLength - 1), 2.0);
+}
+
+// Growing in both directions copies pixels without blending.
+TEST(ResampleBitmap, GrowingIsAPlainStretchCopy)
+{
+    QImage source(2, 2, QImage::Format_RGB32);
+    source.setPixelColor(0, 0, Qt::red);
+    source.setPixelColor(1, 0, Qt::green);
+    source.setPixelColor(0, 1, Qt::blue);
+    source.setPixelColor(1, 1, Qt::white);
+    QImage dest(6, 4, QImage::Format_RGB32);
+    ResampleBitmap(source, dest);
+    ASSERT_EQ(dest.size(), QSize(6, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            EXPECT_EQ(dest.pixelColor(x, y), source.pixelColor(x / 3, y / 2));
+        }
+    }
+
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    ResampleBitmap(source, indexed);
+    EXPECT_EQ(indexed.format(), QImage::Format_RGB888);
+    EXPECT_EQ(indexed.pixelColor(3, 3), QColor(Qt::white));
+}
+
+TEST(ResampleBitmap, SourceWithoutPixelsDrawsNothing)
+{
+    QImage dest = filled(5, 5, Qt::yellow);
+    ResampleBitmap(QImage(), dest);
+    ResampleBitmap(QImage(0, 3, QImage::Format_RGB32), dest);
+    EXPECT_EQ(dest.size(), QSize(5, 5));
+    EXPECT_EQ(largestDeviation(dest, Qt::yellow), 0);
+}
+
+TEST(PixelFormatBits, GivesBitsPerPixelOrZero)
+{
+    const struct
+    {
+        QImage::Format format;
+        quint32 bits;
+    } cases[] = {
+            {QImage::Format_Mono, 1},
+            {QImage::Format_Indexed8, 8},
+            {QImage::Format_Grayscale8, 8},
+            {QImage::Format_RGB555, 15},
+            {QImage::Format_RGB16, 16},
+            {QImage::Format_RGB888, 24},
+            {QImage::Format_RGB32, 32},
+            {QImage::Format_ARGB32_Premultiplied, 32},
+            {QImage::Format_Invalid, 0},
+            {QImage::Format_RGBA64, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.format));
+        EXPECT_EQ(PixelFormatBits(c.format), c.bits);
+    }
+}
+
+TEST_F(Screenshots, TakeTheActiveWindowElseTheScreen)
+{
+    ScriptedScreen screen;
+    screen.window = filled(30, 20, Qt::red);
+    screen.screen = filled(64, 48, Qt::blue);
+    setScreenSource(&screen);
+
+    QImage bitmap;
+    ScreenShot(bitmap, false);
+    EXPECT_EQ(bitmap.size(), QSize(30, 20));
+    ScreenShot(bitmap, true);
+    EXPECT_EQ(bitmap.size(), QSize(64, 48));
+    screen.window = QImage();
+    ScreenShot(bitmap, false);
+    EXPECT_EQ(bitmap.size(), QSize(64, 48));
+    screen.screen = QImage();
+    ScreenShot(bitmap, false);
+    EXPECT_TRUE(bitmap.isNull());
+
+    setScreenSource(nullptr);
+}
+
+// A JPEG written by libjpeg at quality 85: Qt reads it back at its size with colours close
+// to the original, and its luminance table is the standard one scaled for quality 85.
+TEST_F(Screenshots, JpegIsWrittenAtQuality85)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            image.setPixelColor(x, y, QColor(4 * x, 5 * y, 128));
+        }
+    }
+    const QString name = dir.filePath(QStringLiteral("bild.jpg"));
+    ASSERT_TRUE(SaveJpegFile(image, name, kScreenshotJpegQuality));
+
+    const QImage back(name);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(64, 48));
+    EXPECT_LE(largestDeviation(back.copy(20, 20, 1, 1), QColor(80, 100, 128)), 8);
+
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype dqt = bytes.indexOf("\xFF\xDB");
+    ASSERT_GE(dqt, 0);
+    // Marker, length (2 bytes), table 0 of 8-bit entries, entries in zig-zag order: the
+    // standard 16, 11, 12, 14, 12, 10 scaled by 30 % and rounded.
+    EXPECT_EQ(bytes.at(dqt + 4), '\0');
+    EXPECT_EQ(bytes.mid(dqt + 5, 6), QByteArray("\x05\x03\x04\x04\x04\x03"));
+}
+
+TEST_F(Screenshots, JpegFailuresAreReported)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("leer.jpg"));
+    EXPECT_FALSE(SaveJpegFile(QImage(), name, 85));
+    EXPECT_FALSE(QFile::exists(name));
+    EXPECT_FALSE(
+            SaveJpegFile(filled(4, 4, Qt::red), dir.filePath(QStringLiteral("fehlt/bild.jpg")), 85));
+}
+
+// Screenshot files are numbered in the temporary folder behind the product id; the first
+// free number is taken.
+TEST_F(Screenshots, NextFileIsTheFirstFreeNumber)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    progInfo().TempPfad = dir.path() + QLatin1Char('/');
+    progInfo().ProgId = QStringLiteral("FRIGANO");
+    EXPECT_EQ(NextScreenshotFileName(), dir.filePath(QStringLiteral("FRIGANO_bild001.jpg")));
+    for (const char *taken : {"FRIGANO_bild001.jpg", "FRIGANO_bild002.jpg"}) {
+        QFile f(dir.filePath(QLatin1String(taken)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString next = NextScreenshotFileName();
+    EXPECT_EQ(next, dir.filePath(QStringLiteral("FRIGANO_bild003.jpg")));
+
+    ScriptedScreen screen;
+    screen.window = filled(30, 20, Qt::red);
+    setScreenSource(&screen);
+    EXPECT_TRUE(ScreenShotToJpeg(next, false));
+    EXPECT_EQ(QImage(next).size(), QSize(30, 20));
+    screen.window = QImage();
+    EXPECT_FALSE(ScreenShotToJpeg(dir.filePath(QStringLiteral("nichts.jpg")), false));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nichts.jpg"))));
+    setScreenSource(nullptr);
+}

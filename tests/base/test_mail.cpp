@@ -1,0 +1,314 @@
+#include "base/mail.h"
+
+#include "base/log.h"
+#include "base/textcollector.h"
+
+#include "platform/launcher.h"
+#include "platform/mailhandoff.h"
+
+#include "support/fakes.h"
+#include "support/qtprinters.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace frigano;
+
+namespace {
+
+// Records the addresses opened; starts nothing.
+class RecordingLauncher : public Launcher
+{
+public:
+    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
+    {
+        programs.append(program);
+        return result;
+    }
+    LaunchResult openDocument(const QString &target, const QString &) override
+    {
+        opened.append(target);
+        return result;
+    }
+
+    QStringList programs;
+    QStringList opened;
+    LaunchResult result = LaunchResult::Started;
+};
+
+// Records the mails handed over and answers with `result` (or throws).
+class RecordingMailHandoff : public MailHandoff
+{
+public:
+    MailResult send(const MailMessage &message, bool showDialog) override
+    {
+        messages.append(message);
+        dialogs.append(showDialog);
+        if (throws) {
+            throw std::runtime_error("Mailprogramm abgestürzt");
+        }
+        return result;
+    }
+
+    QList<MailMessage> messages;
+    QList<bool> dialogs;
+    MailResult result = MailResult::Success;
+    bool throws = false;
+};
+
+class MailTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        createSprachcollector();
+        setLauncher(&launched);
+        setMailHandoff(&handoff);
+        ASSERT_TRUE(tmp.isValid());
+    }
+
+    void TearDown() override
+    {
+        setLauncher(nullptr);
+        setMailHandoff(nullptr);
+        freeSprachcollector();
+        FoundationTest::TearDown();
+    }
+
+    QString makeFile(const QString &name)
+    {
+        const QString path = tmp.path() + u'/' + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    }
+
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const auto &r : ui.requests) {
+            texts.append(r.text);
+        }
+        return texts;
+    }
+
+    RecordingLauncher launched;
+    RecordingMailHandoff handoff;
+    QTemporaryDir tmp;
+};
+
+TEST(MailHandoff, XdgEmailArgumentsCarryEveryTextAsAnOptionValue)
+{
+    MailMessage m;
+    m.to = {QStringLiteral("anna@example.de"), QStringLiteral("--attach")};
+    m.cc = {QStringLiteral("carl@example.de")};
+    m.bcc = {QString(), QStringLiteral("dora@example.de")};
+    m.subject = QStringLiteral("Kühllast Raum 1.02");
+    m.body = QStringLiteral("Zeile 1\r\nZeile 2");
+    m.attachments = {QStringLiteral("/tmp/mein ordner/bericht.pdf"),
+                     QStringLiteral("/tmp/bild.jpg")};
+
+    const QStringList expected = {
+            QStringLiteral("--utf8"),
+            QStringLiteral("--to"),
+            QStringLiteral("anna@example.de"),
+            QStringLiteral("--to"),
+            QStringLiteral("--attach"),
+            QStringLiteral("--cc"),
+            QStringLiteral("carl@example.de"),
+            QStringLiteral("--bcc"),
+            QStringLiteral("dora@example.de"),
+            QStringLiteral("--subject"),
+            QStringLiteral("Kühllast Raum 1.02"),
+            QStringLiteral("--body"),
+            QStringLiteral("Zeile 1\nZeile 2"),
+            QStringLiteral("--attach"),
+            QStringLiteral("/tmp/mein ordner/bericht.pdf"),
+            QStringLiteral("--attach"),
+            QStringLiteral("/tmp/bild.jpg"),
+    };
+    EXPECT_EQ(xdgEmailArguments(m), expected);
+}
+
+TEST(MailHandoff, MailtoUrlCarriesCopiesAsEncodedFields)
+{
+    MailMessage m;
+    m.to = {QStringLiteral("a@b.de"), QStringLiteral("c@d.de")};
+    m.cc = {QStringLiteral("e@f.de")};
+    m.bcc = {QStringLiteral("g+h@i.de")};
+    m.subject = QStringLiteral("x=y");
+    EXPECT_EQ(mailtoUrl(m),
+              QStringLiteral("mailto:a@b.de,c@d.de?subject=x%3Dy&cc=e@f.de&bcc=g%2Bh@i.de"));
+}
+
+TEST_F(MailTest, ShortMailGoesAsAnEncodedMailtoLink)
+{
+    const struct
+    {
+        const char *to;
+        const char *subject;
+        const char *body;
+        const char *link;
+    } cases[] = {
+            {"info@frigano.de", "", "", "mailto:info@frigano.de"},
+            {"info@frigano.de",
+             "Angebot & Preis? Größe",
+             "",
+             "mailto:info@frigano.de?subject=Angebot%20%26%20Preis%3F%20Gr%C3%B6%C3%9Fe"},
+            {"info@frigano.de",
+             "Nr. #5 = 100%",
+             "",
+             "mailto:info@frigano.de?subject=Nr.%20%235%20%3D%20100%25"},
+            // A body without a subject stays out of the link.
+            {"info@frigano.de", "", "Text ohne Betreff", "mailto:info@frigano.de"},
+            {"jörg@example.de,anna@example.de",
+             "Kühllast",
+             "Zeile 1\r\nZeile 2 & 3\r\n",
+             "mailto:j%C3%B6rg@example.de,anna@example.de?subject=K%C3%BChllast"
+             "&body=Zeile%201%0D%0AZeile%202%20%26%203%0D%0A"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.link);
+        launched.opened.clear();
+        TMapiMail mail;
+        mail.To = QString::fromUtf8(c.to);
+        mail.Subject = QString::fromUtf8(c.subject);
+        mail.Body = QString::fromUtf8(c.body);
+        EXPECT_TRUE(mailPerMapi(mail, true));
+        EXPECT_EQ(launched.opened, QStringList{QString::fromUtf8(c.link)});
+    }
+    EXPECT_TRUE(launched.programs.isEmpty());
+    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(MailTest, AttachmentsCopiesOrALongLinkGoToTheMailProgram)
+{
+    const QString report = makeFile(QStringLiteral("bericht.pdf"));
+    const QString picture = makeFile(QStringLiteral("bild.jpg"));
+    EXPECT_TRUE(StarteMail(QStringLiteral("anna@example.de,bob@example.de"),
+                           QStringLiteral("Bericht"),
+                           QStringLiteral("Hallo\r\nAnbei der Bericht."),
+                           report + QStringLiteral("\r\n") + picture + QStringLiteral("\r\n")));
+    ASSERT_EQ(handoff.messages.size(), 1);
+    const MailMessage &sent = handoff.messages.first();
+    EXPECT_EQ(sent.to,
+              (QStringList{QStringLiteral("anna@example.de"), QStringLiteral("bob@example.de")}));
+    EXPECT_EQ(sent.subject, QStringLiteral("Bericht"));
+    EXPECT_EQ(sent.body, QStringLiteral("Hallo\r\nAnbei der Bericht."));
+    EXPECT_EQ(sent.attachments, (QStringList{report, picture}));
+    EXPECT_TRUE(handoff.dialogs.first());
+
+    TMapiMail copies;
+    copies.To = QStringLiteral("anna@example.de");
+    copies.CC = QStringLiteral("carl@example.de, dora@example.de");
+    copies.BCC = QStringLiteral("eva@example.de");
+    EXPECT_TRUE(mailPerMapi(copies, false));
+    ASSERT_EQ(handoff.messages.size(), 2);
+    EXPECT_EQ(handoff.messages.at(1).cc,
+              (QStringList{QStringLiteral("carl@example.de"), QStringLiteral(" dora@example.de")}));
+    EXPECT_EQ(handoff.messages.at(1).bcc, QStringList{QStringLiteral("eva@example.de")});
+    EXPECT_FALSE(handoff.dialogs.at(1));
+
+    // "mailto:a@b.de?subject=x&body=" is 29 characters: a body of 227 makes the link 256.
+    TMapiMail longMail;
+    longMail.To = QStringLiteral("a@b.de");
+    longMail.Subject = QStringLiteral("x");
+    longMail.Body = QString(226, u'y');
+    EXPECT_TRUE(mailPerMapi(longMail, true));
+    EXPECT_EQ(launched.opened.size(), 1);
+    longMail.Body += u'y';
+    EXPECT_TRUE(mailPerMapi(longMail, true));
+    EXPECT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(handoff.messages.size(), 3);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(MailTest, MissingAttachmentIsReportedAndTheMailGoesWithoutAny)
+{
+    const QString report = makeFile(QStringLiteral("bericht.pdf"));
+    const QString missing = tmp.path() + QStringLiteral("/fehlt.pdf");
+    TMapiMail mail;
+    mail.To = QStringLiteral("anna@example.de");
+    mail.Attachments = report + QStringLiteral("\r\n") + missing + QStringLiteral("\r\n") + report;
+
+    EXPECT_TRUE(mailPerMapi(mail, true));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Dateianlage nicht gefunden: ") + missing});
+    ASSERT_EQ(handoff.messages.size(), 1);
+    EXPECT_TRUE(handoff.messages.first().attachments.isEmpty());
+}
+
+TEST_F(MailTest, MailProgramResultsAndTheirMessages)
+{
+    const QString stop = QStringLiteral("\r\nEs wurde keine Nachricht verschickt.");
+    const struct
+    {
+        int result;
+        bool throws;
+        bool ok;
+        QString message; // empty: nothing shown
+    } cases[] = {
+            {0, false, true, {}},
+            {1, false, false, {}},
+            {2, false, false, QStringLiteral("Mail-Fehler: Unbekannter Fehler.")},
+            {3, false, false, QStringLiteral("Mail-Fehler: Loginfehler.") + stop},
+            {12,
+             false,
+             false,
+             QStringLiteral("Mail-Fehler: Eine Dateianlage konnt nicht geöffnet werden.")},
+            {18, false, false, QStringLiteral("Mail-Fehler: Der Text ist zu lang.") + stop},
+            {99, false, false, {}},
+            {-1, false, false, QStringLiteral("Das E-Mail-Programm unterstützt Mapi nicht.")},
+            {0, true, false, QStringLiteral("E-Mail konnte leider nicht erstellt werden...")},
+    };
+    TMapiMail mail;
+    mail.To = QStringLiteral("anna@example.de");
+    mail.CC = QStringLiteral("bob@example.de");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.result);
+        ui.requests.clear();
+        handoff.result = static_cast<MailResult>(c.result);
+        handoff.throws = c.throws;
+        EXPECT_EQ(mailPerMapi(mail, true), c.ok);
+        EXPECT_EQ(shown(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(logDepth(), 0);
+    }
+}
+
+TEST_F(MailTest, FailedMailtoLinkReportsFailure)
+{
+    launched.result = LaunchResult::NoHandler;
+    EXPECT_FALSE(StarteMail(QStringLiteral("anna@example.de"), {}, {}, {}));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
+}
+
+// Without xdg-email the desktop hand-off falls back to the mail link, which cannot carry files.
+TEST_F(MailTest, DesktopHandoffWithoutXdgEmailFallsBackToTheLink)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path()));
+    const bool hidden = QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
+    if (hidden) {
+        setMailHandoff(nullptr);
+        MailMessage m;
+        m.to = {QStringLiteral("anna@example.de")};
+        m.cc = {QStringLiteral("bob@example.de")};
+        EXPECT_EQ(mailHandoff().send(m, true), MailResult::Success);
+        EXPECT_EQ(launched.opened,
+                  QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
+
+        m.attachments = {makeFile(QStringLiteral("bericht.pdf"))};
+        EXPECT_EQ(mailHandoff().send(m, true), MailResult::NoClient);
+        EXPECT_EQ(launched.opened.size(), 1);
+    }
+    qputenv("PATH", path);
+    ASSERT_TRUE(hidden);
+}
+
+} // namespace

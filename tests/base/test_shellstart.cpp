@@ -1,0 +1,360 @@
+#include "base/shellstart.h"
+
+#include "base/textcollector.h"
+
+#include "platform/launcher.h"
+
+#include "support/fakes.h"
+#include "support/qtprinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace frigano;
+
+namespace {
+
+struct LaunchCall
+{
+    QString kind; // "program" or "document"
+    QString target;
+    QStringList arguments;
+    QString folder;
+    bool operator==(const LaunchCall &) const = default;
+};
+
+void PrintTo(const LaunchCall &c, std::ostream *os)
+{
+    *os << c.kind.toStdString() << " " << c.target.toStdString() << " ["
+        << c.arguments.join(QLatin1Char(',')).toStdString() << "] in " << c.folder.toStdString();
+}
+
+// Records every start and answers with `result`.
+class RecordingLauncher : public Launcher
+{
+public:
+    LaunchResult startProgram(const QString &program,
+                              const QStringList &arguments,
+                              const QString &workingFolder) override
+    {
+        calls.append({QStringLiteral("program"), program, arguments, workingFolder});
+        return result;
+    }
+    LaunchResult openDocument(const QString &target, const QString &workingFolder) override
+    {
+        calls.append({QStringLiteral("document"), target, {}, workingFolder});
+        return result;
+    }
+
+    QList<LaunchCall> calls;
+    LaunchResult result = LaunchResult::Started;
+};
+
+// Scripted dialogs, a recording launcher, a temporary folder with a document and programs.
+class ShellStartTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        createSprachcollector();
+        setLauncher(&fake);
+        ASSERT_TRUE(tmp.isValid());
+        folder = tmp.path() + QStringLiteral("/mein ordner");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        document = makeFile(QStringLiteral("plan.pdf"), false);
+        program = makeFile(QStringLiteral("werkzeug"), true);
+    }
+
+    void TearDown() override
+    {
+        setLauncher(nullptr);
+        freeSprachcollector();
+        FoundationTest::TearDown();
+    }
+
+    QString makeFile(const QString &name, bool executable)
+    {
+        const QString path = folder + u'/' + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner;
+        if (executable) {
+            perms |= QFile::ExeOwner;
+        }
+        EXPECT_TRUE(QFile::setPermissions(path, perms));
+        return path;
+    }
+
+    // The information boxes shown (ShowInfo has filled the placeholders).
+    QStringList shown() const
+    {
+        QStringList texts;
+        for (const auto &r : ui.requests) {
+            texts.append(r.text);
+        }
+        return texts;
+    }
+
+    static QString startError(const QString &file, const QString &reason)
+    {
+        return QStringLiteral("Fehler beim Starten von: ") + file + QStringLiteral("\r\nGrund: ")
+               + reason;
+    }
+
+    RecordingLauncher fake;
+    QTemporaryDir tmp;
+    QString folder;
+    QString document;
+    QString program;
+};
+
+TEST_F(ShellStartTest, ErrorCodesShowTheirGermanReason)
+{
+    const struct
+    {
+        int code;
+        const char *text; // nullptr: nothing shown
+    } cases[] = {
+            {2, "Datei nicht gefunden."},
+            {3, "Pfad nicht gefunden."},
+            {5, "Zugriff verweigert."},
+            {8, "Nicht genug freier Speicher zur Ausführung des Programms."},
+            {11, "Keine EXE-Datei."},
+            {26, "Fehler bei der Shareverwaltung."},
+            {27, "Der Dateiname ist ungültig."},
+            {31, "Es existiert keine Verknüpfung mit der Datei."},
+            {32, "Eine DLL konnte nicht gefunden werden."},
+            {7, "Unbekannter Fehler 7."},
+            {0, "Unbekannter Fehler 0."},
+            {1234, "Unbekannter Fehler 1.234."},
+            {33, nullptr},
+            {42, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        ui.requests.clear();
+        ShowShellExecuteError(c.code, QString());
+        if (c.text) {
+            ASSERT_EQ(ui.requests.size(), 1);
+            EXPECT_EQ(ui.requests.first().kind, QStringLiteral("info"));
+            EXPECT_EQ(ui.requests.first().text, QString::fromUtf8(c.text));
+        } else {
+            EXPECT_TRUE(ui.requests.isEmpty());
+        }
+    }
+}
+
+TEST_F(ShellStartTest, ReasonFillsTheLastPlaceholderOfTheText)
+{
+    for (const QString &text : {QStringLiteral("Fehler: %a"), QStringLiteral("Fehler: %a|")}) {
+        SCOPED_TRACE(text.toStdString());
+        ui.requests.clear();
+        ShowShellExecuteError(2, text);
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Fehler: Datei nicht gefunden.")});
+    }
+}
+
+TEST_F(ShellStartTest, MissingProgramShowsItsPathAndTheReason)
+{
+    const QString missing = tmp.path() + QStringLiteral("/fehlt/prog");
+    fake.result = LaunchResult::FileNotFound;
+    StarteDatei(missing);
+
+    // A missing file is no program: it is handed on as a document and reported.
+    const QList<LaunchCall> expected = {
+            {QStringLiteral("document"), missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
+    EXPECT_EQ(fake.calls, expected);
+    EXPECT_EQ(shown(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
+}
+
+TEST_F(ShellStartTest, ProgramInFolderWithBlankStartsFromAnArgumentList)
+{
+    StarteDateiP(program, QStringLiteral("-a \"b c\" d;rm"));
+
+    const QList<LaunchCall> expected = {
+            {QStringLiteral("program"),
+             program,
+             {QStringLiteral("-a"), QStringLiteral("b c"), QStringLiteral("d;rm")},
+             folder}};
+    EXPECT_EQ(fake.calls, expected);
+    EXPECT_TRUE(ui.requests.isEmpty());
+    EXPECT_TRUE(debug.lines.contains(QStringLiteral("StarteDateiP:\"") + program
+                                     + QStringLiteral("\" Parameter:-a \"b c\" d;rm Pfad:")
+                                     + folder));
+    EXPECT_TRUE(debug.lines.contains(QStringLiteral("Exitcode:42")));
+}
+
+TEST_F(ShellStartTest, DocumentOpensInItsFolderAndReportsFailures)
+{
+    const struct
+    {
+        LaunchResult result;
+        const char *reason; // nullptr: success, nothing shown
+    } cases[] = {
+            {LaunchResult::Started, nullptr},
+            // The shell's "not found" for a file that exists counts as success.
+            {LaunchResult::FileNotFound, nullptr},
+            {LaunchResult::NoHandler, "Es existiert keine Verknüpfung mit der Datei."},
+            {LaunchResult::AccessDenied, "Zugriff verweigert."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        fake.calls.clear();
+        ui.requests.clear();
+        fake.result = c.result;
+        StarteDatei(document);
+
+        const QList<LaunchCall> expected = {{QStringLiteral("document"), document, {}, folder}};
+        EXPECT_EQ(fake.calls, expected);
+        const QStringList messages = c.reason ? QStringList{startError(document,
+                                                                       QString::fromUtf8(c.reason))}
+                                              : QStringList();
+        EXPECT_EQ(shown(), messages);
+    }
+}
+
+TEST_F(ShellStartTest, StarteHTMLOpensAddressesAsDocuments)
+{
+    const struct
+    {
+        const char *address;
+        const char *opened; // nullptr: nothing happens
+    } cases[] = {
+            {"www.frigano.de", "http://www.frigano.de"},
+            {"https://frigano.de/hilfe", "https://frigano.de/hilfe"},
+            {"mailto:info@frigano.de", "mailto:info@frigano.de"},
+            {"mail:info@frigano.de", "mail:info@frigano.de"},
+            {"ftp://ftp.frigano.de", "ftp://ftp.frigano.de"},
+            {"Http://frigano.de", "http://Http://frigano.de"},
+            {"notepad.exe", "http://notepad.exe"},
+            {"xterm -e sh", "http://xterm -e sh"},
+            {"abcd", nullptr},
+            {"abc", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.address);
+        fake.calls.clear();
+        StarteHTML(QString::fromUtf8(c.address));
+        QList<LaunchCall> expected;
+        if (c.opened) {
+            expected.append({QStringLiteral("document"), QString::fromUtf8(c.opened), {}, {}});
+        }
+        EXPECT_EQ(fake.calls, expected);
+    }
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(ShellStartTest, StarteHTMLOpensLocalFilesButNeverStartsAProgram)
+{
+    StarteHTML(document);
+    const QString windowsStyle = QStringLiteral("C:\\Daten\\plan.pdf");
+    StarteHTML(windowsStyle);
+    const QList<LaunchCall> documents = {{QStringLiteral("document"), document, {}, folder},
+                                         {QStringLiteral("document"),
+                                          QStringLiteral("C:/Daten/plan.pdf"),
+                                          {},
+                                          QStringLiteral("C:/Daten")}};
+    EXPECT_EQ(fake.calls, documents);
+
+    // An input field naming a program, executable or by its starter suffix: refused.
+    const QString starter = makeFile(QStringLiteral("start.desktop"), false);
+    for (const QString &file : {program, starter}) {
+        SCOPED_TRACE(file.toStdString());
+        fake.calls.clear();
+        ui.requests.clear();
+        StarteHTML(file);
+        EXPECT_TRUE(fake.calls.isEmpty());
+        EXPECT_EQ(shown(), QStringList{startError(file, QStringLiteral("Zugriff verweigert."))});
+    }
+
+    // The same file given by the program itself is started.
+    fake.calls.clear();
+    StarteDatei(program);
+    const QList<LaunchCall> started = {{QStringLiteral("program"), program, {}, folder}};
+    EXPECT_EQ(fake.calls, started);
+}
+
+TEST_F(ShellStartTest, StarteHTMLShowsOnlyTheReasonOfAFailedOpen)
+{
+    fake.result = LaunchResult::NoHandler;
+    StarteHTML(QStringLiteral("www.frigano.de"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
+}
+
+// The desktop launcher answers every case that cannot start before it starts anything.
+TEST_F(ShellStartTest, DesktopLauncherReportsWhatItCannotStart)
+{
+    setLauncher(nullptr);
+    const QString missingFolder = tmp.path() + QStringLiteral("/kein/ordner");
+    makeFile(QStringLiteral("start.desktop"), false);
+    Launcher &desktop = launcher();
+
+    const struct
+    {
+        const char *what;
+        LaunchResult result;
+        LaunchResult expected;
+    } cases[] = {
+            {"missing program",
+             desktop.startProgram(folder + QStringLiteral("/fehlt"), {}, {}),
+             LaunchResult::FileNotFound},
+            {"program in missing folder",
+             desktop.startProgram(missingFolder + QStringLiteral("/prog"), {}, {}),
+             LaunchResult::PathNotFound},
+            {"unknown bare name",
+             desktop.startProgram(QStringLiteral("frigano-kein-programm-dieses-namens"), {}, {}),
+             LaunchResult::FileNotFound},
+            {"document as program",
+             desktop.startProgram(document, {}, {}),
+             LaunchResult::NotExecutable},
+            {"missing working folder",
+             desktop.startProgram(program, {}, missingFolder),
+             LaunchResult::PathNotFound},
+            {"missing document",
+             desktop.openDocument(QStringLiteral("fehlt.pdf"), folder),
+             LaunchResult::FileNotFound},
+            {"document in missing folder",
+             desktop.openDocument(missingFolder + QStringLiteral("/plan.pdf"), {}),
+             LaunchResult::PathNotFound},
+            {"program as document", desktop.openDocument(program, {}), LaunchResult::AccessDenied},
+            {"starter as document",
+             desktop.openDocument(QStringLiteral("start.desktop"), folder),
+             LaunchResult::AccessDenied},
+            {"program as file address",
+             desktop.openDocument(QStringLiteral("file://") + program, {}),
+             LaunchResult::AccessDenied},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.result, c.expected);
+    }
+}
+
+TEST(Launcher, UrlSchemeNeedsTwoCharactersBeforeTheColon)
+{
+    const struct
+    {
+        const char *target;
+        bool scheme;
+    } cases[] = {
+            {"mailto:a@b.de", true},
+            {"http://x.de", true},
+            {"svn+ssh://x", true},
+            {"C:/Daten/plan.pdf", false},
+            {"/home/a:b", false},
+            {"1x://y", false},
+            {"plan.pdf", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(hasUrlScheme(QString::fromUtf8(c.target)), c.scheme);
+    }
+}
+
+} // namespace
