@@ -1,13 +1,56 @@
 #include "startblock.h"
 
 #include "base/foundation.h"
-#include "base/log.h"
+#include "base/numeric.h"
 #include "base/proginfo.h"
+#include "base/programstart.h"
 #include "base/switches.h"
+#include "base/textcollector.h"
+
+#include "model/vditabellen.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStyleHints>
 
 namespace frigano {
+
+namespace {
+
+// The start's view of the system, with the screens and the caret blink time of the desktop.
+class DesktopStartEnvironment : public StartEnvironment
+{
+public:
+    std::optional<QString> cursorBlinkRateText() const override
+    {
+        // Qt's flash time is a whole on-off cycle; the blink rate is one phase of it.
+        return QString::number(QGuiApplication::styleHints()->cursorFlashTime() / 2);
+    }
+
+    TDisplayMode displayMode() const override
+    {
+        TDisplayMode mode;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            mode.Width = screen->size().width();
+            mode.Height = screen->size().height();
+            mode.Depth = screen->depth();
+            mode.RefreshRate = roundToInt(screen->refreshRate());
+        }
+        return mode;
+    }
+
+    QList<QSize> monitorSizes() const override
+    {
+        QList<QSize> sizes;
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (const QScreen *screen : screens) {
+            sizes.append(screen->size());
+        }
+        return sizes;
+    }
+};
+
+} // namespace
 
 int runFrigano(int argc, char **argv)
 {
@@ -18,16 +61,20 @@ int runFrigano(int argc, char **argv)
     TProgInfo &info = progInfo();
     info.ProgId = QStringLiteral("FRIGANO");
     info.Titel = QStringLiteral("Frigano");
-    info.Version = QStringLiteral("%1.%2").arg(FRIGANO_VERSION_MAJOR).arg(FRIGANO_VERSION_MINOR);
-    info.VersionNr = FRIGANO_VERSION_MAJOR * 100 + FRIGANO_VERSION_MINOR;
-    info.TitelVersion = info.Titel + QLatin1Char(' ') + info.Version;
-    QApplication::setApplicationName(info.Titel);
 
-    Log(QStringLiteral("Programmstart: ") + info.TitelVersion, 0);
+    // The message placeholders are filled from here on.
+    createSprachcollector();
 
-    ProgrammEndet = true;
-    Log(QStringLiteral("Programmende"), 0);
+    DesktopStartEnvironment environment;
+    setStartEnvironment(&environment);
+    if (ProgrammStart(true)) {
+        LadeVDITabellen();
+    }
+
+    ProgrammEnde();
+    freeSprachcollector();
     FoundationEnd();
+    setStartEnvironment(nullptr);
     return 0;
 }
 

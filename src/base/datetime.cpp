@@ -129,26 +129,6 @@ QString plain(qint64 n)
     return myIntToStr(n);
 }
 
-QString monthName(int month)
-{
-    static const char16_t *const names[] = {u"Januar",
-                                            u"Februar",
-                                            u"März",
-                                            u"April",
-                                            u"Mai",
-                                            u"Juni",
-                                            u"Juli",
-                                            u"August",
-                                            u"September",
-                                            u"Oktober",
-                                            u"November",
-                                            u"Dezember"};
-    if (month < 1 || month > 12) {
-        return QString();
-    }
-    return QString::fromUtf16(names[month - 1]);
-}
-
 // "n word" for every non-zero count, joined by ", ".
 struct CountWord
 {
@@ -406,6 +386,26 @@ SummerTimeEntry computeEntry(const QTimeZone &zone, int year)
 
 } // namespace
 
+QString Monatsname(int month)
+{
+    static const char16_t *const names[] = {u"Januar",
+                                            u"Februar",
+                                            u"März",
+                                            u"April",
+                                            u"Mai",
+                                            u"Juni",
+                                            u"Juli",
+                                            u"August",
+                                            u"September",
+                                            u"Oktober",
+                                            u"November",
+                                            u"Dezember"};
+    if (month < 1 || month > 12) {
+        return QString();
+    }
+    return QString::fromUtf16(names[month - 1]);
+}
+
 TDateTimeRec MakeDateTimeRec(quint16 Year,
                              quint16 Month,
                              quint16 Day,
@@ -569,7 +569,7 @@ QString DateTimeRecToText(const TDateTimeRec &rec, quint8 Code)
     const QString yMMdd = plain(y) + u'-' + z2(m) + u'-' + z2(d);
     const auto longDate = [&]() {
         return WeekdayNameOfDate(false, DateTimeRecToDateTime(rec)) + QStringLiteral(", ")
-               + plain(d) + QStringLiteral(". ") + monthName(m) + u' ' + plain(y);
+               + plain(d) + QStringLiteral(". ") + Monatsname(m) + u' ' + plain(y);
     };
     switch (Code) {
     case 1:
@@ -631,7 +631,7 @@ QString DateTextLong(bool Local, TDateTime value)
     if (Local) {
         return QLocale::system().toString(date, QLocale::LongFormat);
     }
-    return plain(date.day()) + QStringLiteral(". ") + monthName(date.month()) + u' '
+    return plain(date.day()) + QStringLiteral(". ") + Monatsname(date.month()) + u' '
            + plain(date.year());
 }
 

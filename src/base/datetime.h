@@ -106,6 +106,9 @@ QString TimeTextShort(bool Local, TDateTime value);
 
 // German weekday name. OneBased: 1 = Sonntag, 2 = Montag ... 7 = Samstag; otherwise the
 // Number is first increased by one (0 = Sonntag). 0 gives "Samstag", other numbers "Sonntag".
+// German month name, "Januar" .. "Dezember" for 1..12; empty otherwise.
+QString Monatsname(int Monat);
+
 QString wochentag(quint8 Number, bool OneBased);
 // Weekday of the value's day, full or (Short) its first two letters; "-" for values below 2.
 QString WeekdayNameOfDate(bool Short, TDateTime value);

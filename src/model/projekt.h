@@ -5,6 +5,9 @@
 
 namespace frigano {
 
+class TDruckDokument;
+class TIniFile2;
+
 // One layer of a layered U-value entry.
 struct tKwertwandteil
 {
@@ -112,6 +115,24 @@ public:
     // to a value above 0, else k of the first catalogue entry whose Titel equals Text in
     // upper case; -1.0 when there is none.
     double KWert(const QString &Text) const;
+
+    // Page head of building reports (berichtseiten.cpp): project number, designation,
+    // editor, then Titel with the change date.
+    void druckkopf(TDruckDokument &Druck, const QString &Titel) const;
+
+    // Project file (projektdatei.cpp).
+    // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD":
+    // Lesen reads them (an absent key gives the default of a new project), else writes them.
+    // Sets Ini's exchange direction. The zone-5 keys and the catalogue are not part of it.
+    void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
+    // Reads the project: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
+    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
+    // of "kWert". False, with the project unchanged, when Ini's file could not be read or
+    // unpacked (Ini then never saves over it).
+    bool Laden(TIniFile2 &Ini);
+    // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
+    // catalogue.
+    void Speichern(TIniFile2 &Ini);
 };
 
 } // namespace frigano

@@ -9,6 +9,8 @@ namespace frigano {
 
 class tEtage;
 class tProjekt;
+class TDruckDokument;
+class TIniFile2;
 class tmylistitem;
 class VdiTabellen;
 
@@ -212,6 +214,43 @@ public:
     // Cooling-load factor of an internal load with convective share kA in %.
     double KuehllastfaktorSi(
             const VdiTabellen &t, int Raumtyp, bool FuenfzigProzent, int Stunde, int kA) const;
+
+    // Report pages (berichtseiten.cpp); they write into Druck.
+    // Page head of room reports: project number, designation, editor and, when the room has
+    // a floor, floor, room and change date.
+    void druckkopf(TDruckDokument &Druck, const tProjekt &projekt) const;
+    // Head of a calculation report: page head, heading BerichtTitel, climate zone (zone 5
+    // with its altitude, region and offset), month with its daily mean outdoor temperature,
+    // room type, class, furnishing and set temperature. edv: computer method, else the short
+    // method; Stunde 1..24 prints the hour, 0 none. Raumtyp must have run; a Monat of the
+    // project outside 1..12 (but above 0) throws RangeError.
+    void Berechnungskopf(TDruckDokument &Druck,
+                         const tProjekt &projekt,
+                         const VdiTabellen &t,
+                         const QString &BerichtTitel,
+                         bool edv,
+                         int Stunde) const;
+    // The properties report "Kühllast - Raum - Eigenschaften": runs Raumtyp, then lists the
+    // surfaces, persons, lighting, materials, machines and plant times. Reads the fields
+    // acalc prepares; callers run acalc first. A surface Typ outside 0..8 or a colour index
+    // outside its table throws RangeError.
+    void DruckEigenschaften(TDruckDokument &Druck,
+                            const tProjekt &projekt,
+                            const VdiTabellen &t,
+                            bool edv);
+
+    // Project file (projektdatei.cpp); Sektion is the room's section.
+    // Exchanges the header keys: Lesen reads them with the file's defaults (Titel empty,
+    // Typ 3, Anzahl 1, Bauart 0, VzuT 18, BetaMin 0.5, TAbluftstrom 20, an absent "ARaum" =
+    // RaumL × RaumB), else writes them. Sets Ini's exchange direction.
+    void KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen);
+    // Reads the header and the six lists; absent keys give their defaults, a count that is
+    // no number or negative gives no records. A surface whose Typ lies outside 0..8 is left
+    // out and logged. TuerMitSchwelle is not stored and reads as false.
+    void Laden(TIniFile2 &Ini, const QString &Sektion);
+    // Writes the header, then each list's count and records. A surface Typ outside 0..8
+    // throws RangeError before anything is written.
+    void Speichern(TIniFile2 &Ini, const QString &Sektion);
 
 private:
     std::array<std::array<double, 24>, ErgebnisZeilen> m_ergebnisse{};

@@ -409,18 +409,6 @@ TEST_F(VdiTabellenTest, B8TitleWithoutQuoteShowsFehlerAndLoadingGoesOn)
     EXPECT_NEAR(t.TabelleB8(9, 3, 9, 12).mit, -9309.12, kTol);
 }
 
-TEST_F(VdiTabellenTest, ProgramTablesStartZeroAndMissingBlocksAreLogged)
-{
-    // This test program carries no table blocks.
-    LadeVDITabellen();
-    for (const char *name : {"A05", "B1_Aussenlufttemp", "A15", "A18", "A21", "B2", "B6", "B8"}) {
-        EXPECT_TRUE(log().contains(QStringLiteral("Tabelle %1 fehlt").arg(QLatin1String(name))))
-                << name;
-    }
-    EXPECT_NEAR(vdiTabellen().TabelleB1(1, 7, 26), 0.0, kTol);
-    EXPECT_EQ(infoBoxes(), 0);
-}
-
 TEST(VdiTabellen, AccessorsThrowRangeErrorOutsideTheirRanges)
 {
     const VdiTabellen t;

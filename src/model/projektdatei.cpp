@@ -1,0 +1,564 @@
+#include "projektdatei.h"
+
+#include "etage.h"
+#include "konstanten.h"
+#include "projekt.h"
+#include "raum.h"
+
+#include "base/inifile2.h"
+#include "base/log.h"
+#include "base/numformat.h"
+
+namespace frigano {
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("Allgemein");
+const QString kAllgemeinD = QStringLiteral("AllgemeinD");
+const QString kKwert = QStringLiteral("kWert");
+const QString kFenster = QStringLiteral("Fenster");
+const QString kStandardTnr = QStringLiteral("30");
+
+QString nummer(qsizetype i)
+{
+    return myIntToStr(i);
+}
+
+// Whether the section holds the key: a present key answers its own value whatever the
+// default, an absent one answers the default.
+bool hatSchluessel(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel)
+{
+    return Ini.ReadString(Sektion, Schluessel, QStringLiteral("0")) != QStringLiteral("0")
+           || Ini.ReadString(Sektion, Schluessel, QStringLiteral("1")) != QStringLiteral("1");
+}
+
+// A record count in read direction. No number or a negative count gives 0. Every record the
+// program writes takes at least one line, so a count above the store's line count comes from
+// a damaged or hand-edited file; it is cut there so that no list grows without bound.
+int liesAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel)
+{
+    int Anzahl = 0;
+    Ini.ExchangeInteger(Sektion, Schluessel, Anzahl, 0);
+    if (Anzahl < 0) {
+        return 0;
+    }
+    const int Grenze = int(Ini.Lines().size());
+    if (Anzahl > Grenze) {
+        Log(QStringLiteral("projektdatei: ") + Sektion + u'.' + Schluessel + u'='
+                    + myIntToStr(Anzahl) + QStringLiteral(" größer als die Datei, begrenzt auf ")
+                    + myIntToStr(Grenze),
+            0);
+        return Grenze;
+    }
+    return Anzahl;
+}
+
+void schreibeAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel, qsizetype n)
+{
+    Ini.WriteInt64(Sektion, Schluessel, n);
+}
+
+bool istAussenflaeche(int Typ)
+{
+    return Typ == WandAW || Typ == WandDA;
+}
+
+bool kenntFBS(int Typ)
+{
+    return Typ == WandAF || Typ == WandAW || Typ == WandDA || Typ == WandFB;
+}
+
+// Surface record of kind Typ; exchange direction read.
+tWand liesWand(TIniFile2 &Ini, const QString &S, const QString &P, int Typ)
+{
+    tWand w;
+    w.Typ = Typ;
+    Ini.ExchangeString(S, P + QStringLiteral("HR"), w.HR, QStringLiteral("-"));
+    Ini.ExchangeFloat(S, P + QStringLiteral("Breite"), w.Breite, 2, 0.0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("Hoehe"), w.Hoehe, 2, 0.0);
+    Ini.ExchangeString(S, P + QStringLiteral("tnr"), w.tnr, kStandardTnr);
+    Ini.ExchangeFloat(S, P + QStringLiteral("tnrh"), w.tnrh, 1, 20.0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bauart"), w.Bauart, 1);
+    Ini.ExchangeInteger(S, P + QStringLiteral("z"), w.z, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("abso"), w.abso, 0);
+    Ini.ExchangeBool(S, P + QStringLiteral("-"), w.Abzug, false);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), w.Anz, 1);
+    Ini.ExchangeString(S, P + QStringLiteral("ks"), w.Ks, QString());
+    Ini.ExchangeFloat(S, P + QStringLiteral("FugenA"), w.FugenA, 2, 0.0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("FugenL"), w.FugenL, 2, 0.0);
+    Ini.ExchangeBool(S, P + QStringLiteral("Anstrom"), w.Anstrom, true);
+    Ini.ExchangeBool(S, P + QStringLiteral("erde"), w.erde, false);
+    Ini.ExchangeString(S, P + QStringLiteral("fenstertyp"), w.fenstertyp, QStringLiteral("-"));
+    Ini.ExchangeBool(S, P + QStringLiteral("FBS"), w.FBS, false);
+    return w;
+}
+
+// Surface record; Typ must be 0..8. Keys that hold their reader's default are mostly left
+// out; a girder ("IR") keeps only its kind, orientation and size.
+void schreibeWand(TIniFile2 &Ini, const QString &S, const QString &P, const tWand &w)
+{
+    Ini.WriteInt64(S, P + QStringLiteral("Typ"), w.Typ);
+    Ini.WriteString(S, P + QStringLiteral("HR"), w.HR);
+    Ini.WriteFloat(S, P + QStringLiteral("Breite"), w.Breite, 2, 0.0);
+    Ini.WriteFloat(S, P + QStringLiteral("Hoehe"), w.Hoehe, 2, 0.0);
+    if (w.Typ == WandIR) {
+        return;
+    }
+    if (w.tnr != kStandardTnr) {
+        Ini.WriteString(S, P + QStringLiteral("tnr"), w.tnr);
+    }
+    Ini.WriteFloat(S, P + QStringLiteral("tnrh"), w.tnrh, 1, 20.0);
+    if (istAussenflaeche(w.Typ)) {
+        Ini.WriteInt64(S, P + QStringLiteral("Bauart"), w.Bauart);
+        if (w.z != 0) {
+            Ini.WriteInt64(S, P + QStringLiteral("z"), w.z);
+        }
+        if (w.abso > 0) {
+            Ini.WriteInt64(S, P + QStringLiteral("abso"), w.abso);
+        }
+    }
+    Ini.WriteBool(S, P + QStringLiteral("-"), w.Abzug);
+    if (w.Anz != 1) {
+        Ini.WriteInt64(S, P + QStringLiteral("Anz"), w.Anz);
+    }
+    Ini.WriteString(S, P + QStringLiteral("ks"), w.Ks);
+    Ini.WriteFloat(S, P + QStringLiteral("FugenA"), w.FugenA, 2, 0.0);
+    Ini.WriteFloat(S, P + QStringLiteral("FugenL"), w.FugenL, 2, 0.0);
+    if (!w.Anstrom) {
+        Ini.WriteBool(S, P + QStringLiteral("Anstrom"), false);
+    }
+    if (w.erde) {
+        Ini.WriteBool(S, P + QStringLiteral("erde"), true);
+    }
+    Ini.WriteString(S, P + QStringLiteral("fenstertyp"), w.fenstertyp);
+    if (w.FBS && kenntFBS(w.Typ)) {
+        Ini.WriteBool(S, P + QStringLiteral("FBS"), true);
+    }
+}
+
+void personAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tPerson &p)
+{
+    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), p.Von, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), p.Bis, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), p.Anz, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Aktiv"), p.Aktiv, 1);
+}
+
+void beleuchtungAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tBeleuchtung &b)
+{
+    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), b.Von, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), b.Bis, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("P"), b.P, 0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("L"), b.L, 2, 1.0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("Mueh"), b.Mueh, 2, 1.0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), b.kA, 50);
+}
+
+void stoffAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tStoff &s)
+{
+    Ini.ExchangeInteger(S, P + QStringLiteral("Typ"), s.Typ, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), s.Von, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), s.Bis, 0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("M"), s.M, 2, 0.0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("c"), s.c, 2, 1.0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("tein"), s.tein, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("taus"), s.taus, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), s.kA, 50);
+}
+
+// The simultaneity factor l (%) is written as the float "L" and read back as the whole
+// number "l" (the same key, since keys ignore case).
+void maschineAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tMaschine &m)
+{
+    const bool Lesen = Ini.ExchangeRead();
+    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), m.Anz, 1);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Typ"), m.Typ, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), m.Von, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), m.Bis, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("P"), m.P, 0);
+    if (Lesen) {
+        Ini.ExchangeInteger(S, P + QStringLiteral("l"), m.l, 100);
+    } else {
+        Ini.WriteFloat(S, P + QStringLiteral("L"), m.l, 2, 100.0);
+    }
+    Ini.ExchangeFloat(S, P + QStringLiteral("eta"), m.eta, 2, 1.0);
+    Ini.ExchangeFloat(S, P + QStringLiteral("mueh"), m.mueh, 2, 1.0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), m.kA, 50);
+    if (Lesen) {
+        Ini.ExchangeString(S, P + QStringLiteral("Text"), m.Text, QString());
+    } else if (!m.Text.isEmpty()) {
+        Ini.WriteString(S, P + QStringLiteral("Text"), m.Text);
+    }
+}
+
+void anlageAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tAnlage &a)
+{
+    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), a.Von, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), a.Bis, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Cool"), a.Cool, 0);
+    Ini.ExchangeInteger(S, P + QStringLiteral("Heat"), a.Heat, 0);
+}
+
+// A list of plain records: the count key, then per record i the keys Wort + i + "_" + key.
+template<typename T, typename Austausch>
+void listeAustausch(TIniFile2 &Ini,
+                    const QString &S,
+                    const QString &Zaehler,
+                    const QString &Wort,
+                    QList<T> &Liste,
+                    Austausch austausch)
+{
+    if (Ini.ExchangeRead()) {
+        const int n = liesAnzahl(Ini, S, Zaehler);
+        QList<T> Neu;
+        Neu.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            T Eintrag;
+            austausch(Ini, S, Wort + nummer(i) + u'_', Eintrag);
+            Neu.append(Eintrag);
+        }
+        Liste = std::move(Neu);
+        return;
+    }
+    schreibeAnzahl(Ini, S, Zaehler, Liste.size());
+    for (qsizetype i = 0; i < Liste.size(); ++i) {
+        austausch(Ini, S, Wort + nummer(i) + u'_', Liste[i]);
+    }
+}
+
+// The room's five load lists, in the file's order; the store's direction decides.
+void lastListenAustausch(TIniFile2 &Ini, const QString &Sektion, tRaum &Raum)
+{
+    listeAustausch(Ini,
+                   Sektion,
+                   QStringLiteral("PersonenAnz"),
+                   QStringLiteral("Per"),
+                   Raum.Personen,
+                   personAustausch);
+    listeAustausch(Ini,
+                   Sektion,
+                   QStringLiteral("BeleuchtungAnz"),
+                   QStringLiteral("Bel"),
+                   Raum.Beleuchtung,
+                   beleuchtungAustausch);
+    listeAustausch(Ini,
+                   Sektion,
+                   QStringLiteral("StoffAnz"),
+                   QStringLiteral("Stoff"),
+                   Raum.Stoffe,
+                   stoffAustausch);
+    listeAustausch(Ini,
+                   Sektion,
+                   QStringLiteral("MaschAnz"),
+                   QStringLiteral("Masch"),
+                   Raum.Maschinen,
+                   maschineAustausch);
+    listeAustausch(Ini,
+                   Sektion,
+                   QStringLiteral("AnlageAnz"),
+                   QStringLiteral("Anlage"),
+                   Raum.Anlagen,
+                   anlageAustausch);
+}
+
+QString kwertSchluessel(qsizetype i, const QString &Wort)
+{
+    return nummer(i) + u'_' + Wort;
+}
+
+QString schichtSchluessel(qsizetype i, qsizetype j, const QString &Wort)
+{
+    return nummer(i) + u'_' + nummer(j) + u'_' + Wort;
+}
+
+void schichtAustausch(TIniFile2 &Ini, qsizetype i, qsizetype j, tKwertwandteil &t)
+{
+    Ini.ExchangeString(kKwert, schichtSchluessel(i, j, QStringLiteral("Titel")), t.Titel, QString());
+    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("s")), t.s, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("c")), t.c, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("lambda")), t.lambda, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("mueh")), t.mueh, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("roh")), t.roh, 3, 0.0);
+}
+
+// Catalogue entry i. "Anz", "Typ" and the layers belong to a layered entry (Typ 1) only;
+// any other entry is read without layers.
+void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e)
+{
+    const bool Lesen = Ini.ExchangeRead();
+    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("k")), e.k, 2, 0.0);
+    Ini.ExchangeString(kKwert,
+                       kwertSchluessel(i, QStringLiteral("Titel")),
+                       e.Titel,
+                       QStringLiteral("-"));
+    Ini.ExchangeString(kKwert, kwertSchluessel(i, QStringLiteral("Text")), e.Text, QString());
+    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("Ri")), e.Ri, 3, 0.13);
+    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("Ra")), e.Ra, 3, 0.04);
+    if (Lesen) {
+        Ini.ExchangeInteger(kKwert, kwertSchluessel(i, QStringLiteral("Typ")), e.Typ, 0);
+        e.Wandteile.clear();
+        if (e.Typ != 1) {
+            return;
+        }
+        const int n = liesAnzahl(Ini, kKwert, kwertSchluessel(i, QStringLiteral("Anz")));
+        e.Wandteile.reserve(n);
+        for (int j = 0; j < n; ++j) {
+            tKwertwandteil t;
+            schichtAustausch(Ini, i, j, t);
+            e.Wandteile.append(t);
+        }
+        return;
+    }
+    if (e.Typ != 1) {
+        return;
+    }
+    schreibeAnzahl(Ini, kKwert, kwertSchluessel(i, QStringLiteral("Anz")), e.Wandteile.size());
+    Ini.WriteInt64(kKwert, kwertSchluessel(i, QStringLiteral("Typ")), e.Typ);
+    for (qsizetype j = 0; j < e.Wandteile.size(); ++j) {
+        schichtAustausch(Ini, i, j, e.Wandteile[j]);
+    }
+}
+
+bool dateiGelesen(const TIniFile2 &Ini)
+{
+    return Ini.loadStatus() != IniLoadStatus::ReadFailed
+           && Ini.loadStatus() != IniLoadStatus::UnpackFailed;
+}
+
+} // namespace
+
+void tProjekt::AllgemeinIni(TIniFile2 &Ini, bool Lesen)
+{
+    Ini.setExchangeRead(Lesen);
+    const QString &S = kAllgemein;
+    Ini.ExchangeString(S, QStringLiteral("Bearbeiter"), Bearbeiter, QString());
+    Ini.ExchangeString(S, QStringLiteral("BeDatum"), BeDatum, QString());
+    Ini.ExchangeString(S, QStringLiteral("ChDatum"), ChDatum, QString());
+    Ini.ExchangeString(S, QStringLiteral("Bemerkung"), Bemerkung, QString());
+    Ini.ExchangeString(S, QStringLiteral("OrtK"), OrtK, QString());
+    Ini.ExchangeInteger(S, QStringLiteral("Klimazone"), Klimazone, 1);
+    Ini.ExchangeInteger(S, QStringLiteral("Monat"), Monat, 7);
+    Ini.ExchangeInteger(S, QStringLiteral("Uhrzeit"), Uhrzeit, 0);
+    Ini.ExchangeBool(S, QStringLiteral("WerteEDV"), WerteEDV, true);
+    Ini.ExchangeString(S, QStringLiteral("OrtH"), OrtH, QString());
+    Ini.ExchangeInteger(S, QStringLiteral("tNormA"), tNormA, -10);
+    Ini.ExchangeInteger(S, QStringLiteral("tWasser"), tWasser, 10);
+    Ini.ExchangeInteger(S, QStringLiteral("tAUlang"), tAUlang, 5);
+    Ini.ExchangeFloat(S, QStringLiteral("ABoden"), ABoden, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("GebäudeH"), GebaeudeH, 2, 10.0);
+    Ini.ExchangeFloat(S, QStringLiteral("GebäudeL"), GebaeudeL, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("GebäudeB"), GebaeudeB, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("LambdaErdreich"), LambdaErdreich, 2, 1.2);
+    Ini.ExchangeBool(S, QStringLiteral("Windschwach"), Windschwach, true);
+    Ini.ExchangeBool(S, QStringLiteral("normaleLage"), normaleLage, true);
+    Ini.ExchangeBool(S, QStringLiteral("Einzelhaustyp"), Einzelhaustyp, true);
+    Ini.ExchangeInteger(S, QStringLiteral("Grundwassertiefe"), Grundwassertiefe, 0);
+
+    const QString &D = kAllgemeinD;
+    Ini.ExchangeString(D, QStringLiteral("pnr"), pnr, QString());
+    Ini.ExchangeString(D, QStringLiteral("pstrasse"), pstrasse, QString());
+    Ini.ExchangeString(D, QStringLiteral("port"), port, QString());
+    Ini.ExchangeString(D, QStringLiteral("pb1"), pb1, QString());
+    Ini.ExchangeString(D, QStringLiteral("pb2"), pb2, QString());
+    Ini.ExchangeString(D, QStringLiteral("bname"), bname, QString());
+    Ini.ExchangeString(D, QStringLiteral("bstrasse"), bstrasse, QString());
+    Ini.ExchangeString(D, QStringLiteral("bort"), bort, QString());
+    Ini.ExchangeString(D, QStringLiteral("aname"), aname, QString());
+    Ini.ExchangeString(D, QStringLiteral("astrasse"), astrasse, QString());
+    Ini.ExchangeString(D, QStringLiteral("aort"), aort, QString());
+}
+
+bool tProjekt::Laden(TIniFile2 &Ini)
+{
+    if (!dateiGelesen(Ini)) {
+        Log(QStringLiteral("tprojekt.laden: Datei nicht lesbar, nicht geladen: ") + Ini.FileName(),
+            0);
+        return false;
+    }
+    AllgemeinIni(Ini, true);
+    if (Monat < 1 || Monat > 12) {
+        Monat = 7;
+    }
+    // The zone-5 keys count only in zone 5; elsewhere they are what an absent key gives, so
+    // that a load does not depend on the project loaded before.
+    Klimazone5h = 0;
+    Klimazone5N = true;
+    if (Klimazone == 5) {
+        Ini.ExchangeInteger(kAllgemein, QStringLiteral("Klimazone5h"), Klimazone5h, 0);
+        Ini.ExchangeBool(kAllgemein, QStringLiteral("Klimazone5N"), Klimazone5N, true);
+    }
+    const int n = liesAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"));
+    QList<tKwert> Neu;
+    Neu.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        tKwert e;
+        kwertAustausch(Ini, i, e);
+        Neu.append(e);
+    }
+    KWerte = std::move(Neu);
+    return true;
+}
+
+void tProjekt::Speichern(TIniFile2 &Ini)
+{
+    AllgemeinIni(Ini, false);
+    if (Klimazone == 5) {
+        Ini.WriteInt64(kAllgemein, QStringLiteral("Klimazone5h"), Klimazone5h);
+        Ini.WriteBool(kAllgemein, QStringLiteral("Klimazone5N"), Klimazone5N);
+    }
+    schreibeAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"), KWerte.size());
+    for (qsizetype i = 0; i < KWerte.size(); ++i) {
+        kwertAustausch(Ini, i, KWerte[i]);
+    }
+}
+
+void tRaum::KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen)
+{
+    Ini.setExchangeRead(Lesen);
+    const QString &S = Sektion;
+    Ini.ExchangeString(S, QStringLiteral("Titel"), Titel, QString());
+    Ini.ExchangeInteger(S, QStringLiteral("Typ"), Typ, 3);
+    Ini.ExchangeInteger(S, QStringLiteral("Anzahl"), Anzahl, 1);
+    Ini.ExchangeString(S, QStringLiteral("memo"), memo, QString());
+    Ini.ExchangeInteger(S, QStringLiteral("Bauart"), Bauart, 0);
+    Ini.ExchangeFloat(S, QStringLiteral("Solltemp"), Solltemp, 1, 26.0);
+    Ini.ExchangeInteger(S, QStringLiteral("SiBereich"), SiBereich, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("Moeblierung"), Moeblierung, 20);
+    Ini.ExchangeInteger(S, QStringLiteral("Regelung"), Regelung, 0);
+    Ini.ExchangeBool(S, QStringLiteral("VZuermitteln"), VZuermitteln, false);
+    Ini.ExchangeInteger(S, QStringLiteral("VzuT"), VzuT, 18);
+    Ini.ExchangeInteger(S, QStringLiteral("BauartH"), BauartH, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("tNormI"), tNormI, 20);
+    Ini.ExchangeFloat(S, QStringLiteral("HoeheErde"), HoeheErde, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("RaumH"), RaumH, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("RaumB"), RaumB, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("RaumL"), RaumL, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("RaumD"), RaumD, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("VRaum"), VRaum, 1, 0.0);
+    // The floor area defaults to length × width. An absent key is taken at full precision:
+    // the store rounds a float default to three decimals, which would make the next save
+    // write a key the file did not hold.
+    const QString ARaumSchluessel = QStringLiteral("ARaum");
+    const double Grundflaeche = RaumL * RaumB;
+    if (Lesen && !hatSchluessel(Ini, S, ARaumSchluessel)) {
+        ARaum = Grundflaeche;
+    } else {
+        Ini.ExchangeFloat(S, ARaumSchluessel, ARaum, 1, Grundflaeche);
+    }
+    Ini.ExchangeFloat(S, QStringLiteral("BetaMin"), BetaMin, 1, 0.5);
+    Ini.ExchangeInteger(S, QStringLiteral("VAbluftstrom"), VAbluftstrom, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("TAbluftstrom"), TAbluftstrom, 20);
+    Ini.ExchangeInteger(S, QStringLiteral("Innentueren"), Innentueren, 0);
+    Ini.ExchangeBool(S, QStringLiteral("unbeheizt"), unbeheizt, false);
+}
+
+void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
+{
+    KopfdatenIni(Ini, Sektion, true);
+    TuerMitSchwelle = false;
+
+    const int n = liesAnzahl(Ini, Sektion, QStringLiteral("WandAnz"));
+    QList<tWand> NeueWaende;
+    NeueWaende.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString Praefix = QStringLiteral("Wand") + nummer(i) + u'_';
+        // Read at 64 bits so that no kind outside 0..8 slips in as a default.
+        const qint64 Art = Ini.ReadInt64(Sektion, Praefix + QStringLiteral("Typ"), 0);
+        if (Art < 0 || Art >= WandTypAnzahl) {
+            Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + Praefix + QStringLiteral("Typ=")
+                        + myIntToStr(Art) + QStringLiteral(" außerhalb 0..8, Fläche übergangen"),
+                0);
+            continue;
+        }
+        NeueWaende.append(liesWand(Ini, Sektion, Praefix, int(Art)));
+    }
+    Waende = std::move(NeueWaende);
+
+    lastListenAustausch(Ini, Sektion, *this);
+}
+
+void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
+{
+    for (const tWand &w : std::as_const(Waende)) {
+        pruefeWandTyp(w.Typ);
+    }
+    KopfdatenIni(Ini, Sektion, false);
+
+    schreibeAnzahl(Ini, Sektion, QStringLiteral("WandAnz"), Waende.size());
+    for (qsizetype i = 0; i < Waende.size(); ++i) {
+        schreibeWand(Ini, Sektion, QStringLiteral("Wand") + nummer(i) + u'_', Waende.at(i));
+    }
+    lastListenAustausch(Ini, Sektion, *this);
+}
+
+void tEtage::Laden(TIniFile2 &Ini, const QString &Sektion)
+{
+    Etage = Ini.ReadString(Sektion, QStringLiteral("Etage"), QStringLiteral("-"));
+    Raumhoehe = Ini.ReadFloat(Sektion, QStringLiteral("Raumhoehe"), 0.0);
+}
+
+void tEtage::Speichern(TIniFile2 &Ini, const QString &Sektion) const
+{
+    Ini.WriteString(Sektion, QStringLiteral("Etage"), Etage);
+    Ini.WriteFloat(Sektion, QStringLiteral("Raumhoehe"), Raumhoehe, 2, 0.0);
+}
+
+void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tZeitraum &Zeitraum)
+{
+    Ini.setExchangeRead(Lesen);
+    Ini.ExchangeInteger(Sektion, QStringLiteral("Typ"), Zeitraum.Typ, 0);
+    if (!Lesen || Zeitraum.Typ == 0) {
+        Ini.ExchangeInteger(Sektion, QStringLiteral("uhrvon"), Zeitraum.uhrvon, 1);
+        Ini.ExchangeInteger(Sektion, QStringLiteral("uhrbis"), Zeitraum.uhrbis, 24);
+    }
+}
+
+void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster)
+{
+    Ini.setExchangeRead(Lesen);
+    const QString &S = Sektion;
+    Ini.ExchangeString(S, QStringLiteral("titel"), Fenster.titel, QStringLiteral("-"));
+    Ini.ExchangeFloat(S, QStringLiteral("Breite"), Fenster.Breite, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("Hoehe"), Fenster.Hoehe, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("b"), Fenster.b, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("gV"), Fenster.gV, 2, 1.0);
+    Ini.ExchangeFloat(S, QStringLiteral("fugenLaenge"), Fenster.fugenLaenge, 2, 1.0);
+    Ini.ExchangeFloat(S, QStringLiteral("fugendurch"), Fenster.fugendurch, 3, 0.431);
+    Ini.ExchangeFloat(S, QStringLiteral("bSz"), Fenster.bSz, 2, 0.0);
+    Ini.ExchangeInteger(S, QStringLiteral("bBauart"), Fenster.bBauart, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("gVBauart"), Fenster.gVBauart, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("gVabzug"), Fenster.gVabzug, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("szabwatt"), Fenster.szabwatt, 0);
+    Ini.ExchangeInteger(S, QStringLiteral("SZinnen"), Fenster.SZinnen, 0);
+    Ini.ExchangeString(S, QStringLiteral("bSzbauart"), Fenster.bSzbauart, QString());
+    Ini.ExchangeString(S, QStringLiteral("kwerts"), Fenster.kwerts, QStringLiteral("2"));
+    Ini.ExchangeFloat(S, QStringLiteral("fb"), Fenster.fb, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("fc"), Fenster.fc, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("fd"), Fenster.fd, 2, 0.0);
+    Ini.ExchangeFloat(S, QStringLiteral("ff"), Fenster.ff, 2, 0.0);
+}
+
+QList<tFenster> FensterLaden(TIniFile2 &Ini)
+{
+    Ini.setExchangeRead(true);
+    const int n = liesAnzahl(Ini, kFenster, QStringLiteral("Anzahl"));
+    QList<tFenster> Liste;
+    Liste.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        tFenster f;
+        FensterAustausch(Ini, kFenster + u'_' + nummer(i), true, f);
+        Liste.append(f);
+    }
+    return Liste;
+}
+
+void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster)
+{
+    schreibeAnzahl(Ini, kFenster, QStringLiteral("Anzahl"), Fenster.size());
+    for (qsizetype i = 0; i < Fenster.size(); ++i) {
+        tFenster f = Fenster.at(i);
+        FensterAustausch(Ini, kFenster + u'_' + nummer(i), false, f);
+    }
+}
+
+} // namespace frigano

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "projekt.h"
+
+#include <QList>
+#include <QString>
+
+namespace frigano {
+
+class TIniFile2;
+
+// One entry of the project's time-range list: Typ 0 is a span of hours uhrvon..uhrbis
+// (1..24, wrapping past midnight when uhrvon > uhrbis; uhrvon -1 = while persons are present,
+// -2 = the short-method span). Other kinds carry no hours.
+struct tZeitraum
+{
+    int Typ = 0;
+    int uhrvon = 1;
+    int uhrbis = 24;
+};
+
+// Exchanges one time-range entry with Ini's section Sektion: "Typ", "uhrvon", "uhrbis".
+// Writing writes all three. Reading reads "Typ" (default 0) and, only when it is 0,
+// "uhrvon" (default 1) and "uhrbis" (default 24); otherwise the hours keep their values.
+// Sets Ini's exchange direction.
+void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tZeitraum &Zeitraum);
+
+// Exchanges one window type with Ini's section Sektion, every key in file order with its
+// default ("titel" "-", "gV" and "fugenLaenge" 1, "fugendurch" 0.431, "kwerts" "2", the other
+// numbers 0). Texts and integers are always written, floats only when they differ from
+// their default. Lengths in m. Sets Ini's exchange direction.
+void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster);
+
+// The window-type catalogue: "Fenster" / "Anzahl" and one section "Fenster_0",
+// "Fenster_1", ... per type. A missing section gives an empty list; a count that is no
+// number or negative gives none.
+QList<tFenster> FensterLaden(TIniFile2 &Ini);
+void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster);
+
+} // namespace frigano

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace frigano {
+
+// Outcome of claiming the single instance of a product.
+enum class InstanceClaim {
+    // This process is the one running copy; it holds the claim until release().
+    Claimed,
+    // Another copy holds the claim; it has been asked to bring its window forward.
+    OtherRunning,
+    // The claim could not be checked (no lock file possible); the program runs anyway.
+    Unavailable,
+};
+
+// Keeps a product to one running copy per user (stand-in for the named mutex). The
+// application uses the lock-file implementation, tests install a fake or make their own
+// with makeLocalSingleInstance.
+class SingleInstance
+{
+public:
+    virtual ~SingleInstance() = default;
+
+    // Claims productId for this process. A second claim of the same object answers Claimed
+    // again without doing anything.
+    virtual InstanceClaim claim(const QString &productId) = 0;
+    // Gives the claim up; nothing when none is held.
+    virtual void release() = 0;
+    // Called (on the GUI thread, from its event loop) when a later start of the same
+    // product asks this copy to bring its window forward; an empty function ignores it.
+    virtual void setRaiseHandler(std::function<void()> handler) = 0;
+};
+
+// The implementation in use (the lock file in defaultRuntimeFolder() unless a test installed
+// its own); nullptr restores it.
+SingleInstance &singleInstance();
+void setSingleInstance(SingleInstance *instance);
+
+// The user's private runtime folder (XDG_RUNTIME_DIR, else a per-user folder under the
+// temporary folder), without a trailing "/"; empty when there is none (claims then answer
+// Unavailable).
+QString defaultRuntimeFolder();
+
+// A lock file "<id>.lock" in runtimeFolder (created when missing) marks the running copy; a
+// lock left by a process that no longer runs is taken over. The running copy listens on the
+// local socket "<id>.sock" beside it; a later start connects, sends "raise" and gets
+// OtherRunning. <id> is the product id with every character other than ASCII letters,
+// digits, "-" and "_" replaced by "_".
+std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder);
+
+} // namespace frigano

@@ -1,0 +1,554 @@
+#include "base/programstart.h"
+
+#include "base/codec1252.h"
+#include "base/datetime.h"
+#include "base/foundation.h"
+#include "base/log.h"
+#include "base/proginfo.h"
+#include "base/switches.h"
+#include "base/systeminfo.h"
+
+#include "platform/launcher.h"
+#include "platform/registrystore.h"
+#include "platform/singleinstance.h"
+#include "platform/systemfacts.h"
+
+#include "support/fakes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace frigano;
+
+namespace {
+
+class QuietFacts : public SystemFacts
+{
+public:
+    QString userName() const override { return QStringLiteral("anna"); }
+    QString computerName() const override { return QStringLiteral("werkstatt"); }
+    QString osName() const override { return QStringLiteral("Debian GNU/Linux 12"); }
+    QString kernelVersion() const override { return QString(); }
+    bool is64Bit() const override { return true; }
+    QString processorName() const override { return QStringLiteral("Test CPU"); }
+    int processorCount() const override { return 4; }
+    double processorMHz() const override { return 2400.0; }
+    qint64 totalMemory() const override { return 8000000000; }
+    qint64 availableMemory() const override { return 2000000000; }
+    quint32 sessionId() const override { return 7; }
+    QString userLocale() const override { return QStringLiteral("de_DE"); }
+    QString systemLocale() const override { return QStringLiteral("de_DE"); }
+    QString folder(SessionFolder) const override { return QString(); }
+};
+
+// Folders inside the test's temporary folder; the folders listed in refused fail the probe.
+class FakeEnvironment : public StartEnvironment
+{
+public:
+    QString programFile() const override { return program; }
+    QString tempFolder(const QString &) const override { return temp; }
+    QString dataFolder() const override { return data; }
+    QString documentsFolder() const override { return documents; }
+    QString programsFolder() const override { return programs; }
+    QString homeFolder() const override { return home; }
+    bool canCreateFileIn(const QString &folder) const override
+    {
+        return !refused.contains(folder) && StartEnvironment::canCreateFileIn(folder);
+    }
+    std::optional<QString> cursorBlinkRateText() const override { return blinkRate; }
+    void setApplicationTitle(const QString &t) override { title = t; }
+
+    QString program, temp, data, documents, programs, home, title;
+    QStringList refused;
+    std::optional<QString> blinkRate;
+};
+
+class FakeInstance : public SingleInstance
+{
+public:
+    InstanceClaim claim(const QString &productId) override
+    {
+        claims.append(productId);
+        return answer;
+    }
+    void release() override { ++releases; }
+    void setRaiseHandler(std::function<void()>) override { }
+
+    InstanceClaim answer = InstanceClaim::Claimed;
+    QStringList claims;
+    int releases = 0;
+};
+
+class RecordingLauncher : public Launcher
+{
+public:
+    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
+    {
+        opened.append(program);
+        return LaunchResult::Started;
+    }
+    LaunchResult openDocument(const QString &target, const QString &) override
+    {
+        opened.append(target);
+        return LaunchResult::Started;
+    }
+    QStringList opened;
+};
+
+QStringList fileLines(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+}
+
+// The report line of a label, without its indentation; empty when there is none.
+QString reportLine(const QStringList &lines, const QString &label)
+{
+    for (const QString &line : lines) {
+        const QString text = line.trimmed();
+        if (text.startsWith(label.leftJustified(16, u' '))) {
+            return text;
+        }
+    }
+    return QString();
+}
+
+class ProgramStartTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path() + u'/';
+        for (const char *name : {"prog", "tmp", "docs", "home", "opt"}) {
+            ASSERT_TRUE(QDir().mkpath(root + QLatin1String(name)));
+        }
+        env.program = root + QStringLiteral("prog/frigano");
+        QFile program(env.program);
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("ELF");
+        program.close();
+        env.temp = root + QStringLiteral("tmp");
+        env.data = root + QStringLiteral("data");
+        env.documents = root + QStringLiteral("docs");
+        env.programs = root + QStringLiteral("opt");
+        env.home = root + QStringLiteral("home");
+
+        registry = makeFileRegistryStore(root + QStringLiteral("registry.reg"));
+        setRegistryStore(registry.get());
+        setSystemFacts(&facts);
+        setStartEnvironment(&env);
+        setSingleInstance(&instance);
+        setLauncher(&launcher);
+        resetSystemInfoCache();
+        freshStart(QString());
+    }
+
+    void TearDown() override
+    {
+        resetProgramStart();
+        clearSummerTimeCache();
+        resetSystemInfoCache();
+        setLauncher(nullptr);
+        setSingleInstance(nullptr);
+        setStartEnvironment(nullptr);
+        setSystemFacts(nullptr);
+        setRegistryStore(nullptr);
+        FoundationTest::TearDown();
+    }
+
+    // The state before the application's start: foundation defaults, the product identity.
+    void freshStart(const QString &commandLine)
+    {
+        resetProgInfo();
+        resetLog();
+        resetProgramStart();
+        applyFoundationDefaults();
+        setProcessCommandLine(commandLine);
+        progInfo().ProgId = QStringLiteral("FRIGANO");
+        progInfo().Titel = QStringLiteral("Frigano");
+        instance.claims.clear();
+        instance.releases = 0;
+        ui.requests.clear();
+        launcher.opened.clear();
+        debug.lines.clear();
+    }
+
+    QTemporaryDir tmp;
+    QString root;
+    FakeEnvironment env;
+    FakeInstance instance;
+    RecordingLauncher launcher;
+    QuietFacts facts;
+    std::unique_ptr<RegistryStore> registry;
+};
+
+} // namespace
+
+TEST_F(ProgramStartTest, SecondStartEndsBeforeTheFoldersAreChosen)
+{
+    instance.answer = InstanceClaim::OtherRunning;
+
+    EXPECT_FALSE(ProgrammStart(true));
+
+    EXPECT_EQ(instance.claims, QStringList{QStringLiteral("FRIGANO")});
+    EXPECT_TRUE(ProgrammEndet);
+    EXPECT_TRUE(progInfo().DatenPfad.isEmpty());
+    EXPECT_FALSE(debug.lines.contains(QStringLiteral("> Utili")));
+}
+
+TEST_F(ProgramStartTest, FirstStartHoldsTheInstanceUntilTheEnd)
+{
+    ASSERT_TRUE(ProgrammStart(true));
+    EXPECT_EQ(instance.claims, QStringList{QStringLiteral("FRIGANO")});
+    EXPECT_FALSE(ProgrammEndet);
+    EXPECT_EQ(instance.releases, 0);
+
+    ProgrammEnde();
+    EXPECT_EQ(instance.releases, 1);
+}
+
+TEST_F(ProgramStartTest, RestartSkipsTheInstanceCheckAndMayNameTheStartFolder)
+{
+    const QString existing = root + QStringLiteral("start");
+    ASSERT_TRUE(QDir().mkpath(existing));
+    struct Case
+    {
+        QString commandLine;
+        QString startPfad;
+    };
+    const Case cases[] = {
+            {QStringLiteral("restart"), QString()},
+            {QStringLiteral("restart:true"), QString()},
+            {QStringLiteral("restart:") + existing, existing + u'/'},
+            {QStringLiteral("/restart:") + existing, existing + u'/'},
+            {QStringLiteral("restart:") + root + QStringLiteral("fehlt"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
+        freshStart(c.commandLine);
+        instance.answer = InstanceClaim::OtherRunning;
+
+        EXPECT_TRUE(ProgrammStart(true));
+        EXPECT_TRUE(instance.claims.isEmpty());
+        EXPECT_EQ(progInfo().StartPfad, c.startPfad);
+    }
+}
+
+TEST_F(ProgramStartTest, WorkingFolderIsTheFirstWritableCandidate)
+{
+    const QString prog = root + QStringLiteral("prog/");
+    const QString data = root + QStringLiteral("data/");
+    const QString docs = root + QStringLiteral("docs/");
+    const QString home = root + QStringLiteral("home/");
+    struct Case
+    {
+        const char *name;
+        QStringList refused;
+        QString expected;
+    };
+    const Case cases[] = {
+            {"portable install", {}, prog},
+            {"read-only program folder", {prog}, data},
+            {"no data folder either", {prog, data}, docs},
+            {"only home", {prog, data, docs}, home},
+            {"nothing writable", {prog, data, docs, home}, root + QStringLiteral("tmp/")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        freshStart(QString());
+        env.refused = c.refused;
+
+        ASSERT_TRUE(ProgrammStart(true));
+        EXPECT_EQ(progInfo().DatenPfad, c.expected);
+        EXPECT_EQ(progInfo().ProgPfad, prog);
+        EXPECT_EQ(QFileInfo(data).isDir(), c.refused.contains(prog));
+        QDir(data).removeRecursively();
+    }
+    // The probes left nothing behind.
+    EXPECT_EQ(QDir(prog).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("frigano")});
+}
+
+TEST_F(ProgramStartTest, LogSwitchNamesTheLogFileAndTellsTheUser)
+{
+    const QString logFile = root + QStringLiteral("prog/Frigano_2024-03-05_14_07_09.log");
+    struct Case
+    {
+        QString commandLine;
+        int answer;
+        bool logs;
+        QString parameter;
+    };
+    const Case cases[] = {
+            {QStringLiteral("/L projekt.frg"), 0, true, QStringLiteral("projekt.frg")},
+            {QStringLiteral("projekt.frg /l"), 1, true, QStringLiteral("projekt.frg")},
+            {QStringLiteral("/L"), 1, true, QStringLiteral("leer")},
+            {QStringLiteral("projekt.frg"), -1, false, QStringLiteral("projekt.frg")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
+        QFile::remove(logFile);
+        freshStart(c.commandLine);
+        ui.answers = {c.answer};
+
+        ASSERT_TRUE(ProgrammStart(true));
+
+        const TProgInfo &info = progInfo();
+        EXPECT_EQ(info.LogDateiName, logFile);
+        EXPECT_EQ(info.LogDatei, c.logs);
+        EXPECT_EQ(QFileInfo::exists(logFile), c.logs);
+        const QStringList buffered = fromAnsi(info.LogBuffer->Data()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(reportLine(buffered, QStringLiteral("Parameter")),
+                  QStringLiteral("Parameter       ") + c.parameter);
+        if (!c.logs) {
+            EXPECT_TRUE(ui.requests.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(ui.requests.size(), 1);
+        EXPECT_EQ(ui.requests[0].kind, QStringLiteral("codes"));
+        EXPECT_EQ(ui.requests[0].text, QStringLiteral("Logbuch wird gespeichert in: ") + logFile);
+        EXPECT_EQ(ui.requests[0].messageKind, 3);
+        EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("Pfad im Explorer anzeigen|weiter"));
+        EXPECT_EQ(launcher.opened, c.answer == 0 ? QStringList{info.DatenPfad} : QStringList());
+        const QStringList lines = fileLines(logFile);
+        EXPECT_TRUE(lines.contains(QStringLiteral("> Utili")));
+        EXPECT_EQ(reportLine(lines, QStringLiteral("Parameter")),
+                  QStringLiteral("Parameter       ") + c.parameter);
+    }
+}
+
+TEST_F(ProgramStartTest, StartReportDescribesTheRun)
+{
+    freshStart(QStringLiteral("/L"));
+    ASSERT_TRUE(ProgrammStart(true));
+    const QStringList lines = fileLines(progInfo().LogDateiName);
+
+    const QString prog = root + QStringLiteral("prog/");
+    EXPECT_EQ(reportLine(lines, QStringLiteral("Startzeit")),
+              QStringLiteral("Startzeit       5.03.2024  14:07:09"));
+    EXPECT_EQ(reportLine(lines, QStringLiteral("Programm")),
+              QStringLiteral("Programm        ") + env.program);
+    EXPECT_EQ(reportLine(lines, QStringLiteral("Größe")), QStringLiteral("Größe           3 Byte"));
+    EXPECT_EQ(reportLine(lines, QStringLiteral("restart")), QStringLiteral("restart         Nein"));
+    EXPECT_EQ(reportLine(lines, QStringLiteral("save")), QStringLiteral("save            ") + prog);
+    EXPECT_EQ(reportLine(lines, QStringLiteral("Benutzer")), QStringLiteral("Benutzer        anna"));
+    EXPECT_EQ(reportLine(lines, QStringLiteral("RAM frei")),
+              QStringLiteral("RAM frei        2.000 von 8.000 MByte"));
+    EXPECT_TRUE(reportLine(lines, QStringLiteral("Timezone")).contains(QStringLiteral("  UTC ")));
+    // The block closes and the separator follows.
+    const qsizetype close = lines.indexOf(QStringLiteral("< Utili"));
+    ASSERT_GE(close, 0);
+    EXPECT_EQ(lines.value(close + 1), QString(40, u'-'));
+    EXPECT_EQ(env.title, QStringLiteral("Frigano"));
+    EXPECT_EQ(progInfo().TitelVersion, QStringLiteral("Frigano ") + progInfo().Version);
+}
+
+TEST_F(ProgramStartTest, FoldersAndBlinkRateFromTheSystem)
+{
+    struct Case
+    {
+        std::optional<QString> blinkRate;
+        int expected;
+    };
+    const Case cases[] = {
+            {std::nullopt, 500},
+            {QStringLiteral("50"), 100},
+            {QStringLiteral("530"), 530},
+            {QStringLiteral("schnell"), 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.blinkRate.value_or(QStringLiteral("(none)")).toStdString());
+        freshStart(QString());
+        env.blinkRate = c.blinkRate;
+        ASSERT_TRUE(ProgrammStart(true));
+        EXPECT_EQ(progInfo().CursorBlinkRate, c.expected);
+    }
+
+    const TProgInfo &info = progInfo();
+    EXPECT_EQ(info.TempPfad, root + QStringLiteral("tmp/"));
+    EXPECT_EQ(info.EigenePfad, root + QStringLiteral("docs/"));
+    EXPECT_EQ(info.ProgrammePfad, root + QStringLiteral("opt/"));
+    EXPECT_EQ(info.HomePfad, root + QStringLiteral("home/"));
+    EXPECT_EQ(info.Benutzer, QStringLiteral("anna"));
+    EXPECT_EQ(info.Computer, QStringLiteral("werkstatt"));
+
+    // Without a documents folder the home folder serves.
+    freshStart(QString());
+    env.documents.clear();
+    ASSERT_TRUE(ProgrammStart(true));
+    EXPECT_EQ(progInfo().EigenePfad, root + QStringLiteral("home/"));
+}
+
+TEST_F(ProgramStartTest, EmptyProductIdComesFromTheProgramFile)
+{
+    progInfo().ProgId.clear();
+    progInfo().Titel.clear();
+    env.program = root + QStringLiteral("prog/Kuehl.Last.bin");
+    ASSERT_TRUE(ProgrammStart(true));
+    EXPECT_EQ(instance.claims, QStringList{QStringLiteral("kuehl.last")});
+    EXPECT_EQ(progInfo().ProgId, QStringLiteral("kuehl.last"));
+}
+
+TEST_F(ProgramStartTest, EndLogsItsTimeOutsideTheBuffer)
+{
+    freshStart(QStringLiteral("/L"));
+    ASSERT_TRUE(ProgrammStart(true));
+    const QString logFile = progInfo().LogDateiName;
+    const QString endLine = QStringLiteral("Programmende: 5.03.2024  14:07:09");
+
+    ProgrammEnde();
+
+    EXPECT_TRUE(ProgrammEndet);
+    EXPECT_EQ(debug.lines.constLast(), endLine);
+    EXPECT_EQ(fileLines(logFile).value(fileLines(logFile).size() - 2), endLine);
+    EXPECT_FALSE(progInfo().LogBuffer);
+}
+
+using ProgramStartBasics = test::FoundationTest;
+
+TEST_F(ProgramStartBasics, LogFieldPadsOrCutsTheLabel)
+{
+    LogField(QStringLiteral("Temp"), QStringLiteral("/tmp/"));
+    LogField(QStringLiteral("EineSehrLangeBezeichnung"), QStringLiteral("x"));
+    EXPECT_EQ(debug.lines,
+              (QStringList{QStringLiteral("Temp            /tmp/"),
+                           QStringLiteral("EineSehrLangeBezx")}));
+}
+
+TEST(ProgramStart, VersionFieldsShowTheReleaseOnlyWhenSet)
+{
+    struct Case
+    {
+        quint16 major, minor, release, build;
+        int nr;
+        QString version, lang;
+    };
+    const Case cases[] = {
+            {2, 3, 0, 45, 203, QStringLiteral("2.3"), QStringLiteral("2.3 Build 45")},
+            {2, 3, 1, 45, 203, QStringLiteral("2.3"), QStringLiteral("2.3.1 Build 45")},
+            {0, 0, 0, 0, 0, QStringLiteral("0.0"), QStringLiteral("0.0 Build 0")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lang.toStdString());
+        TProgInfo info;
+        SetVersionFields(info, c.major, c.minor, c.release, c.build);
+        EXPECT_EQ(info.VersionNr, c.nr);
+        EXPECT_EQ(info.Version, c.version);
+        EXPECT_EQ(info.VersionLang, c.lang);
+    }
+}
+
+TEST(ProgramStart, PrivateTempFolderIsTheUsersAlone)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString name = QStringLiteral("frigano-test");
+    const QString folder = tmp.path() + u'/' + name + u'/';
+    const auto mode = [](const QString &path) {
+        const QFile::Permissions shared = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        return (QFileInfo(path).permissions() & shared).toInt();
+    };
+
+    EXPECT_EQ(privateTempFolder(tmp.path(), name), folder);
+    EXPECT_EQ(mode(folder), 0);
+
+    // An existing folder of the user is taken again and made private.
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+    EXPECT_EQ(privateTempFolder(tmp.path(), name), folder);
+    EXPECT_EQ(mode(folder), 0);
+
+    // A link planted under the name is not followed.
+    const QString target = tmp.path() + QStringLiteral("/fremd");
+    ASSERT_TRUE(QDir().mkpath(target));
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ReadOther | QFile::ExeOther);
+    const int targetMode = mode(target);
+    ASSERT_NE(targetMode, 0);
+    const QString linked = QStringLiteral("verlinkt");
+    ASSERT_TRUE(QFile::link(target, tmp.path() + u'/' + linked));
+    const QString chosen = privateTempFolder(tmp.path(), linked);
+    EXPECT_TRUE(chosen.startsWith(tmp.path() + u'/' + linked + u'-')) << chosen.toStdString();
+    EXPECT_EQ(mode(chosen), 0);
+    EXPECT_EQ(mode(target), targetMode);
+}
+
+class LocalSingleInstanceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(runtime.isValid()); }
+
+    // Waits for the running copy's raise handler, at most five seconds.
+    bool waitForRaise(QEventLoop &loop, const int &raised)
+    {
+        if (raised == 0) {
+            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return raised == 1;
+    }
+
+    QTemporaryDir runtime;
+    const QString productId = QStringLiteral("frigano-test-")
+                              + QUuid::createUuid().toString(QUuid::Id128);
+};
+
+TEST_F(LocalSingleInstanceTest, SecondClaimRaisesTheFirst)
+{
+    auto first = makeLocalSingleInstance(runtime.path());
+    auto second = makeLocalSingleInstance(runtime.path());
+    QEventLoop loop;
+    int raised = 0;
+    first->setRaiseHandler([&] {
+        ++raised;
+        loop.quit();
+    });
+
+    EXPECT_EQ(first->claim(productId), InstanceClaim::Claimed);
+    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
+    EXPECT_TRUE(waitForRaise(loop, raised));
+
+    // Once the first copy has ended, the next start runs.
+    first->release();
+    EXPECT_EQ(second->claim(productId), InstanceClaim::Claimed);
+}
+
+TEST_F(LocalSingleInstanceTest, LeftoversOfACrashedCopyDoNotBlock)
+{
+    // A lock of a process that no longer runs, and its socket file.
+    QFile lock(runtime.filePath(productId + QStringLiteral(".lock")));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483646\nfrigano\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(runtime.filePath(productId + QStringLiteral(".sock")));
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+
+    auto first = makeLocalSingleInstance(runtime.path());
+    QEventLoop loop;
+    int raised = 0;
+    first->setRaiseHandler([&] {
+        ++raised;
+        loop.quit();
+    });
+    EXPECT_EQ(first->claim(productId), InstanceClaim::Claimed);
+
+    auto second = makeLocalSingleInstance(runtime.path());
+    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
+    EXPECT_TRUE(waitForRaise(loop, raised));
+}

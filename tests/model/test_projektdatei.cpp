@@ -1,0 +1,1087 @@
+#include "model/projektdatei.h"
+
+#include "model/etage.h"
+#include "model/konstanten.h"
+#include "model/projekt.h"
+#include "model/raum.h"
+
+#include "base/binarydata.h"
+#include "base/codec1252.h"
+#include "base/inifile2.h"
+#include "base/numformat.h"
+#include "base/rangeerror.h"
+
+#include "support/fakes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace frigano {
+namespace {
+
+// Stored floats are read back as the nearest double of their decimal text, so values that
+// need no rounding compare exactly; computed products get a margin far below the 0.01 of
+// the stored decimals.
+constexpr double kGenau = 1e-12;
+
+const QString kRaum = QStringLiteral("R");
+
+// One row of the project tree, owning its floor or room as the tree does.
+struct Baumzeile
+{
+    int Level = 0;
+    std::unique_ptr<tEtage> Etage;
+    std::unique_ptr<tRaum> Raum;
+};
+
+// A whole project file as the main window holds it.
+struct Projektdatei
+{
+    QString Prog;
+    QString www;
+    int Treenode = 0;
+    tProjekt Projekt;
+    std::vector<Baumzeile> Baum;
+    QList<tZeitraum> Zeiten;
+    QList<tFenster> Fenster;
+};
+
+QString nr(int i)
+{
+    return myIntToStr(i);
+}
+
+// The main window's load: the project, the tree and the time-range list through the list
+// view's section layout with the model's row routines, then the window types.
+bool lade(TIniFile2 &Ini, Projektdatei &d)
+{
+    d.Prog = Ini.ReadString(QStringLiteral("Info"), QStringLiteral("Prog"), QString());
+    d.www = Ini.ReadString(QStringLiteral("Info"), QStringLiteral("www"), QString());
+    d.Treenode = std::max<int>(0,
+                               int(Ini.ReadInt64(QStringLiteral("Allgemein"),
+                                                 QStringLiteral("Treenode"),
+                                                 0)));
+    if (!d.Projekt.Laden(Ini)) {
+        return false;
+    }
+    const int n = int(Ini.ReadInt64(QStringLiteral("list"), QStringLiteral("Count"), 0));
+    tEtage *etage = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Baumzeile z;
+        z.Level = int(Ini.ReadInt64(nr(i), QStringLiteral("Level"), 0));
+        if (z.Level == 0) {
+            z.Etage = std::make_unique<tEtage>();
+            z.Etage->Laden(Ini, nr(i));
+            etage = z.Etage.get();
+        } else {
+            z.Raum = std::make_unique<tRaum>();
+            z.Raum->Etage = etage;
+            z.Raum->Laden(Ini, nr(i));
+        }
+        d.Baum.push_back(std::move(z));
+    }
+    const int m = int(Ini.ReadInt64(QStringLiteral("p_list"), QStringLiteral("Count"), 0));
+    for (int i = 0; i < m; ++i) {
+        tZeitraum z;
+        ZeitraumAustausch(Ini, QStringLiteral("p_") + nr(i), true, z);
+        d.Zeiten.append(z);
+    }
+    d.Fenster = FensterLaden(Ini);
+    return true;
+}
+
+// The main window's save into an emptied store, sections in the order of a saved file.
+void speichere(TIniFile2 &Ini, Projektdatei &d)
+{
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), d.Prog);
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), d.www);
+    Ini.WriteInt64(QStringLiteral("Allgemein"), QStringLiteral("Version"), 1);
+    Ini.WriteInt64(QStringLiteral("Allgemein"), QStringLiteral("Treenode"), d.Treenode);
+    d.Projekt.Speichern(Ini);
+    Ini.WriteInt64(QStringLiteral("List"), QStringLiteral("Count"), qint64(d.Baum.size()));
+    for (size_t i = 0; i < d.Baum.size(); ++i) {
+        const QString s = nr(int(i));
+        Ini.WriteInt64(s, QStringLiteral("Level"), d.Baum[i].Level);
+        if (d.Baum[i].Etage) {
+            d.Baum[i].Etage->Speichern(Ini, s);
+        } else {
+            d.Baum[i].Raum->Speichern(Ini, s);
+        }
+    }
+    Ini.WriteInt64(QStringLiteral("p_List"), QStringLiteral("Count"), d.Zeiten.size());
+    for (int i = 0; i < d.Zeiten.size(); ++i) {
+        ZeitraumAustausch(Ini, QStringLiteral("p_") + nr(i), false, d.Zeiten[i]);
+    }
+    FensterSpeichern(Ini, d.Fenster);
+}
+
+// The key lines of a section as the store holds them.
+QStringList sektion(const TIniFile2 &Ini, const QString &Name)
+{
+    QStringList Zeilen;
+    bool drin = false;
+    for (const QString &z : Ini.Lines()) {
+        if (z.startsWith(u'[')) {
+            if (drin) {
+                break;
+            }
+            drin = z == u'[' + Name + u']';
+            continue;
+        }
+        if (drin && !z.isEmpty()) {
+            Zeilen << z;
+        }
+    }
+    return Zeilen;
+}
+
+// The line of the key as the writer spells it; empty when the key is absent.
+QString zeileMit(const QStringList &Zeilen, const QString &Schluessel)
+{
+    for (const QString &z : Zeilen) {
+        if (z.startsWith(Schluessel + u'=')) {
+            return z;
+        }
+    }
+    return QString();
+}
+
+QStringList textzeilen(const QByteArray &Bytes)
+{
+    QStringList Zeilen = fromAnsi(Bytes).split(QStringLiteral("\r\n"));
+    if (!Zeilen.isEmpty() && Zeilen.last().isEmpty()) {
+        Zeilen.removeLast();
+    }
+    return Zeilen;
+}
+
+// Reports the first differing line instead of two lists of several hundred lines.
+void erwarteGleicheZeilen(const QStringList &Ist, const QStringList &Soll)
+{
+    for (qsizetype i = 0; i < std::min(Ist.size(), Soll.size()); ++i) {
+        if (Ist.at(i) != Soll.at(i)) {
+            ADD_FAILURE() << "line " << i + 1 << ": " << Ist.at(i).toStdString() << " instead of "
+                          << Soll.at(i).toStdString();
+            return;
+        }
+    }
+    EXPECT_EQ(Ist.size(), Soll.size());
+}
+
+QByteArray beispiel()
+{
+    TBinaryData Block(QStringLiteral("beispieldatei"));
+    return Block.DataStream().data();
+}
+
+// A room with one record in each list, every record at its defaults.
+tRaum raumMitJeEinemEintrag()
+{
+    tRaum r;
+    r.Titel = kRaum;
+    r.Waende = {tWand{}};
+    r.Personen = {tPerson{}};
+    r.Beleuchtung = {tBeleuchtung{}};
+    r.Stoffe = {tStoff{}};
+    r.Maschinen = {tMaschine{}};
+    r.Anlagen = {tAnlage{}};
+    return r;
+}
+
+QStringList geschrieben(tRaum &r)
+{
+    TIniFile2 Ini;
+    r.Speichern(Ini, kRaum);
+    return sektion(Ini, kRaum);
+}
+
+tRaum gelesen(const QStringList &Zeilen)
+{
+    TIniFile2 Ini;
+    for (const QString &z : Zeilen) {
+        const qsizetype i = z.indexOf(u'=');
+        Ini.WriteString(kRaum, z.left(i), z.mid(i + 1));
+    }
+    tRaum r;
+    r.Laden(Ini, kRaum);
+    return r;
+}
+
+class ProjektdateiTest : public test::FoundationTest
+{
+protected:
+    QString pfad(const QString &Name) const { return m_ordner.filePath(Name); }
+
+    void schreibeDatei(const QString &Name, const QByteArray &Bytes) const
+    {
+        QFile f(pfad(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(Bytes), Bytes.size());
+    }
+
+    QByteArray liesDatei(const QString &Name) const
+    {
+        QFile f(pfad(Name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool logEnthaelt(const QString &Text) const
+    {
+        for (const QString &z : debug.lines) {
+            if (z.contains(Text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+TEST_F(ProjektdateiTest, ExampleProjectReadAndWrittenGivesIdenticalText)
+{
+    const QByteArray Original = beispiel();
+    ASSERT_FALSE(Original.isEmpty());
+    schreibeDatei(QStringLiteral("beispiel.frg"), Original);
+
+    Projektdatei d;
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("beispiel.frg")));
+        ASSERT_EQ(Ini.loadStatus(), IniLoadStatus::Loaded);
+        ASSERT_TRUE(lade(Ini, d));
+    }
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("kopie.frg")));
+        speichere(Ini, d);
+        ASSERT_TRUE(Ini.Close());
+    }
+    const QByteArray Kopie = liesDatei(QStringLiteral("kopie.frg"));
+    erwarteGleicheZeilen(textzeilen(Kopie), textzeilen(Original));
+    EXPECT_TRUE(Kopie == Original) << "same lines, other bytes (line ends, code page)";
+
+    // The program saves projects packed; such a file reads back to the same project.
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("gepackt.frg")));
+        Ini.setPacked(true);
+        speichere(Ini, d);
+        ASSERT_TRUE(Ini.Close());
+    }
+    EXPECT_FALSE(liesDatei(QStringLiteral("gepackt.frg")) == Original);
+    Projektdatei e;
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("gepackt.frg")));
+        ASSERT_TRUE(Ini.Packed());
+        ASSERT_TRUE(lade(Ini, e));
+    }
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("wieder.frg")));
+        speichere(Ini, e);
+        ASSERT_TRUE(Ini.Close());
+    }
+    EXPECT_TRUE(liesDatei(QStringLiteral("wieder.frg")) == Original);
+}
+
+TEST_F(ProjektdateiTest, ExampleProjectHoldsTheDescribedProject)
+{
+    const QByteArray Original = beispiel();
+    // Windows-1252 key and CR LF line ends on disk.
+    EXPECT_TRUE(Original.contains("Geb\xe4udeH=12,50\r\n"));
+    schreibeDatei(QStringLiteral("beispiel.frg"), Original);
+    Projektdatei d;
+    TIniFile2 Ini(pfad(QStringLiteral("beispiel.frg")));
+    ASSERT_TRUE(lade(Ini, d));
+
+    EXPECT_EQ(d.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+    EXPECT_NEAR(d.Projekt.GebaeudeH, 12.5, kGenau);
+    ASSERT_EQ(d.Projekt.KWerte.size(), 5);
+    int Geschichtet = 0;
+    for (const tKwert &k : std::as_const(d.Projekt.KWerte)) {
+        if (k.Typ == 1) {
+            ++Geschichtet;
+            EXPECT_EQ(k.Wandteile.size(), 3);
+        }
+    }
+    EXPECT_EQ(Geschichtet, 1);
+
+    ASSERT_EQ(d.Baum.size(), 5u);
+    const QStringList Namen = {QStringLiteral("VDI 2078"),
+                               QStringLiteral("Zeichensaal"),
+                               QStringLiteral("DIN 4701"),
+                               QStringLiteral("01 Hobbyraum"),
+                               QStringLiteral("05 Schlafzimmer")};
+    const std::vector<int> Ebenen = {0, 1, 0, 1, 1};
+    const std::vector<size_t> Etagen = {0, 0, 2, 2, 2};
+    for (size_t i = 0; i < d.Baum.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Baumzeile &z = d.Baum[i];
+        ASSERT_EQ(z.Level, Ebenen[i]);
+        if (z.Level == 0) {
+            EXPECT_EQ(z.Etage->Etage, Namen[qsizetype(i)]);
+            continue;
+        }
+        EXPECT_EQ(z.Raum->Titel, Namen[qsizetype(i)]);
+        EXPECT_EQ(z.Raum->Etage, d.Baum[Etagen[i]].Etage.get());
+        EXPECT_GE(z.Raum->Waende.size(), 8);
+        EXPECT_FALSE(z.Raum->Personen.isEmpty());
+        EXPECT_FALSE(z.Raum->Beleuchtung.isEmpty());
+    }
+    const tRaum &Zeichensaal = *d.Baum[1].Raum;
+    EXPECT_FALSE(Zeichensaal.Stoffe.isEmpty());
+    EXPECT_FALSE(Zeichensaal.Maschinen.isEmpty());
+    EXPECT_FALSE(Zeichensaal.Anlagen.isEmpty());
+    // No "ARaum" key: the floor area is length × width at full precision.
+    const tRaum &Schlafzimmer = *d.Baum[4].Raum;
+    EXPECT_NEAR(Schlafzimmer.ARaum, Schlafzimmer.RaumL * Schlafzimmer.RaumB, kGenau);
+
+    ASSERT_EQ(d.Zeiten.size(), 1);
+    EXPECT_EQ(d.Zeiten[0].Typ, 0);
+    EXPECT_EQ(d.Zeiten[0].uhrvon, 1);
+    EXPECT_EQ(d.Zeiten[0].uhrbis, 24);
+    EXPECT_EQ(d.Fenster.size(), 2);
+    EXPECT_EQ(d.Treenode, 1);
+}
+
+TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)
+{
+    TIniFile2 Leer;
+
+    tProjekt p;
+    p.pb1 = QStringLiteral("alt");
+    p.Monat = 3;
+    p.Klimazone = 5;
+    p.Klimazone5h = 900;
+    p.Klimazone5N = false;
+    p.WerteEDV = false;
+    p.tNormA = -16;
+    p.GebaeudeH = 3.0;
+    p.LambdaErdreich = 2.0;
+    p.Einzelhaustyp = false;
+    p.KWerte = {tKwert{}};
+    ASSERT_TRUE(p.Laden(Leer));
+    const tProjekt Neu;
+    EXPECT_TRUE(p.pb1.isEmpty());
+    EXPECT_EQ(p.Monat, Neu.Monat);
+    EXPECT_EQ(p.Klimazone, Neu.Klimazone);
+    EXPECT_EQ(p.Klimazone5h, Neu.Klimazone5h);
+    EXPECT_EQ(p.Klimazone5N, Neu.Klimazone5N);
+    EXPECT_EQ(p.WerteEDV, Neu.WerteEDV);
+    EXPECT_EQ(p.tNormA, Neu.tNormA);
+    EXPECT_NEAR(p.GebaeudeH, Neu.GebaeudeH, kGenau);
+    EXPECT_NEAR(p.LambdaErdreich, Neu.LambdaErdreich, kGenau);
+    EXPECT_EQ(p.Einzelhaustyp, Neu.Einzelhaustyp);
+    EXPECT_TRUE(p.KWerte.isEmpty());
+    // A new project and one read from an empty store write the same keys.
+    TIniFile2 a;
+    TIniFile2 b;
+    tProjekt(Neu).Speichern(a);
+    p.Speichern(b);
+    EXPECT_EQ(a.Lines(), b.Lines());
+
+    tRaum r = raumMitJeEinemEintrag();
+    r.TuerMitSchwelle = true;
+    r.Laden(Leer, kRaum);
+    EXPECT_TRUE(r.Titel.isEmpty());
+    EXPECT_EQ(r.Typ, 3);
+    EXPECT_EQ(r.Anzahl, 1);
+    EXPECT_EQ(r.Bauart, 0);
+    EXPECT_EQ(r.VzuT, 18);
+    EXPECT_EQ(r.TAbluftstrom, 20);
+    EXPECT_EQ(r.Moeblierung, 20);
+    EXPECT_EQ(r.tNormI, 20);
+    EXPECT_NEAR(r.Solltemp, 26.0, kGenau);
+    EXPECT_NEAR(r.BetaMin, 0.5, kGenau);
+    EXPECT_NEAR(r.ARaum, 0.0, kGenau);
+    EXPECT_FALSE(r.TuerMitSchwelle);
+    EXPECT_TRUE(r.Waende.isEmpty());
+    EXPECT_TRUE(r.Personen.isEmpty());
+    EXPECT_TRUE(r.Beleuchtung.isEmpty());
+    EXPECT_TRUE(r.Stoffe.isEmpty());
+    EXPECT_TRUE(r.Maschinen.isEmpty());
+    EXPECT_TRUE(r.Anlagen.isEmpty());
+
+    tEtage e;
+    e.Etage = QStringLiteral("EG");
+    e.Raumhoehe = 2.5;
+    e.Laden(Leer, QStringLiteral("0"));
+    EXPECT_EQ(e.Etage, QStringLiteral("-"));
+    EXPECT_NEAR(e.Raumhoehe, 0.0, kGenau);
+
+    tFenster f;
+    f.titel = QStringLiteral("alt");
+    f.fugendurch = 0.1;
+    f.gV = 0.5;
+    FensterAustausch(Leer, QStringLiteral("Fenster_3"), true, f);
+    EXPECT_EQ(f.titel, QStringLiteral("-"));
+    EXPECT_NEAR(f.Breite, 0.0, kGenau);
+    EXPECT_NEAR(f.gV, 1.0, kGenau);
+    EXPECT_NEAR(f.fugenLaenge, 1.0, kGenau);
+    EXPECT_NEAR(f.fugendurch, 0.431, kGenau);
+    EXPECT_EQ(f.kwerts, QStringLiteral("2"));
+    EXPECT_TRUE(FensterLaden(Leer).isEmpty());
+
+    tZeitraum z{0, 8, 17};
+    ZeitraumAustausch(Leer, QStringLiteral("p_0"), true, z);
+    EXPECT_EQ(z.Typ, 0);
+    EXPECT_EQ(z.uhrvon, 1);
+    EXPECT_EQ(z.uhrbis, 24);
+
+    EXPECT_TRUE(Leer.IsEmpty());
+}
+
+TEST_F(ProjektdateiTest, DefaultRecordsWriteOnlyTheirRequiredKeys)
+{
+    tRaum r = raumMitJeEinemEintrag();
+    const QStringList Zeilen = geschrieben(r);
+    // A new room's header (its zeros differ from the file's defaults and are written;
+    // BetaMin 0 is not the file's 0.5), then one default record per list.
+    const QStringList Soll = {
+            QStringLiteral("Titel=R"),        QStringLiteral("Typ=0"),
+            QStringLiteral("Anzahl=0"),       QStringLiteral("memo="),
+            QStringLiteral("Bauart=1"),       QStringLiteral("SiBereich=0"),
+            QStringLiteral("Moeblierung=20"), QStringLiteral("Regelung=0"),
+            QStringLiteral("VZuermitteln=0"), QStringLiteral("VzuT=0"),
+            QStringLiteral("BauartH=0"),      QStringLiteral("tNormI=20"),
+            QStringLiteral("BetaMin=0,0"),    QStringLiteral("VAbluftstrom=0"),
+            QStringLiteral("TAbluftstrom=0"), QStringLiteral("Innentueren=0"),
+            QStringLiteral("unbeheizt=0"),    QStringLiteral("WandAnz=1"),
+            QStringLiteral("Wand0_Typ=0"),    QStringLiteral("Wand0_HR=-"),
+            QStringLiteral("Wand0_Bauart=1"), QStringLiteral("Wand0_-=0"),
+            QStringLiteral("Wand0_ks="),      QStringLiteral("Wand0_fenstertyp=-"),
+            QStringLiteral("PersonenAnz=1"),  QStringLiteral("Per0_Von=0"),
+            QStringLiteral("Per0_Bis=0"),     QStringLiteral("Per0_Anz=0"),
+            QStringLiteral("Per0_Aktiv=1"),   QStringLiteral("BeleuchtungAnz=1"),
+            QStringLiteral("Bel0_Von=0"),     QStringLiteral("Bel0_Bis=0"),
+            QStringLiteral("Bel0_P=0"),       QStringLiteral("Bel0_kA=50"),
+            QStringLiteral("StoffAnz=1"),     QStringLiteral("Stoff0_Typ=0"),
+            QStringLiteral("Stoff0_Von=0"),   QStringLiteral("Stoff0_Bis=0"),
+            QStringLiteral("Stoff0_tein=0"),  QStringLiteral("Stoff0_taus=0"),
+            QStringLiteral("Stoff0_kA=50"),   QStringLiteral("MaschAnz=1"),
+            QStringLiteral("Masch0_Anz=1"),   QStringLiteral("Masch0_Typ=0"),
+            QStringLiteral("Masch0_Von=0"),   QStringLiteral("Masch0_Bis=0"),
+            QStringLiteral("Masch0_P=0"),     QStringLiteral("Masch0_kA=50"),
+            QStringLiteral("AnlageAnz=1"),    QStringLiteral("Anlage0_Von=0"),
+            QStringLiteral("Anlage0_Bis=0"),  QStringLiteral("Anlage0_Cool=0"),
+            QStringLiteral("Anlage0_Heat=0"),
+    };
+    EXPECT_EQ(Zeilen, Soll);
+
+    tRaum g = gelesen(Zeilen);
+    ASSERT_EQ(g.Waende.size(), 1);
+    EXPECT_EQ(g.Waende[0].tnr, QStringLiteral("30"));
+    EXPECT_NEAR(g.Waende[0].tnrh, 20.0, kGenau);
+    EXPECT_EQ(g.Waende[0].Anz, 1);
+    EXPECT_TRUE(g.Waende[0].Anstrom);
+    EXPECT_FALSE(g.Waende[0].erde);
+    EXPECT_NEAR(g.Beleuchtung[0].L, 1.0, kGenau);
+    EXPECT_NEAR(g.Beleuchtung[0].Mueh, 1.0, kGenau);
+    EXPECT_NEAR(g.Stoffe[0].c, 1.0, kGenau);
+    EXPECT_EQ(g.Maschinen[0].l, 100);
+    EXPECT_NEAR(g.Maschinen[0].eta, 1.0, kGenau);
+    EXPECT_NEAR(g.Maschinen[0].mueh, 1.0, kGenau);
+    EXPECT_TRUE(g.Maschinen[0].Text.isEmpty());
+    EXPECT_NEAR(g.BetaMin, 0.0, kGenau);
+    // Read and written again: the same lines.
+    EXPECT_EQ(geschrieben(g), Soll);
+}
+
+struct FloatFall
+{
+    const char *Name;
+    std::function<void(tRaum &)> setze;
+    QString Schluessel;
+    QString Zeile; // empty: the key is not written
+    std::function<double(const tRaum &)> lies;
+    double Erwartet;
+};
+
+TEST_F(ProjektdateiTest, FloatsAreWrittenOnlyWhenTheyDifferFromTheirDefault)
+{
+    const std::vector<FloatFall> Faelle = {
+            {"lighting L 0",
+             [](tRaum &r) { r.Beleuchtung[0].L = 0.0; },
+             QStringLiteral("Bel0_L"),
+             QStringLiteral("Bel0_L=0,00"),
+             [](const tRaum &r) { return r.Beleuchtung[0].L; },
+             0.0},
+            {"lighting L 1",
+             [](tRaum &r) { r.Beleuchtung[0].L = 1.0; },
+             QStringLiteral("Bel0_L"),
+             QString(),
+             [](const tRaum &r) { return r.Beleuchtung[0].L; },
+             1.0},
+            {"lighting Mueh 0.8",
+             [](tRaum &r) { r.Beleuchtung[0].Mueh = 0.8; },
+             QStringLiteral("Bel0_Mueh"),
+             QStringLiteral("Bel0_Mueh=0,80"),
+             [](const tRaum &r) { return r.Beleuchtung[0].Mueh; },
+             0.8},
+            {"machine l 75",
+             [](tRaum &r) { r.Maschinen[0].l = 75; },
+             QStringLiteral("Masch0_L"),
+             QStringLiteral("Masch0_L=75,00"),
+             [](const tRaum &r) { return double(r.Maschinen[0].l); },
+             75.0},
+            {"machine l 100",
+             [](tRaum &r) { r.Maschinen[0].l = 100; },
+             QStringLiteral("Masch0_L"),
+             QString(),
+             [](const tRaum &r) { return double(r.Maschinen[0].l); },
+             100.0},
+            {"machine eta 0",
+             [](tRaum &r) { r.Maschinen[0].eta = 0.0; },
+             QStringLiteral("Masch0_eta"),
+             QStringLiteral("Masch0_eta=0,00"),
+             [](const tRaum &r) { return r.Maschinen[0].eta; },
+             0.0},
+            {"material c 0",
+             [](tRaum &r) { r.Stoffe[0].c = 0.0; },
+             QStringLiteral("Stoff0_c"),
+             QStringLiteral("Stoff0_c=0,00"),
+             [](const tRaum &r) { return r.Stoffe[0].c; },
+             0.0},
+            {"material M 360",
+             [](tRaum &r) { r.Stoffe[0].M = 360.0; },
+             QStringLiteral("Stoff0_M"),
+             QStringLiteral("Stoff0_M=360,00"),
+             [](const tRaum &r) { return r.Stoffe[0].M; },
+             360.0},
+            {"tnrh 17.5",
+             [](tRaum &r) { r.Waende[0].tnrh = 17.5; },
+             QStringLiteral("Wand0_tnrh"),
+             QStringLiteral("Wand0_tnrh=17,5"),
+             [](const tRaum &r) { return r.Waende[0].tnrh; },
+             17.5},
+            {"tnrh 20",
+             [](tRaum &r) { r.Waende[0].tnrh = 20.0; },
+             QStringLiteral("Wand0_tnrh"),
+             QString(),
+             [](const tRaum &r) { return r.Waende[0].tnrh; },
+             20.0},
+            {"tnrh 0",
+             [](tRaum &r) { r.Waende[0].tnrh = 0.0; },
+             QStringLiteral("Wand0_tnrh"),
+             QStringLiteral("Wand0_tnrh=0,0"),
+             [](const tRaum &r) { return r.Waende[0].tnrh; },
+             0.0},
+            {"Solltemp 24.5",
+             [](tRaum &r) { r.Solltemp = 24.5; },
+             QStringLiteral("Solltemp"),
+             QStringLiteral("Solltemp=24,5"),
+             [](const tRaum &r) { return r.Solltemp; },
+             24.5},
+            {"BetaMin 0.5",
+             [](tRaum &r) { r.BetaMin = 0.5; },
+             QStringLiteral("BetaMin"),
+             QString(),
+             [](const tRaum &r) { return r.BetaMin; },
+             0.5},
+            {"ARaum = RaumL x RaumB",
+             [](tRaum &r) {
+                 r.RaumL = 5.25;
+                 r.RaumB = 3.15;
+                 r.ARaum = r.RaumL * r.RaumB;
+             },
+             QStringLiteral("ARaum"),
+             QString(),
+             [](const tRaum &r) { return r.ARaum; },
+             5.25 * 3.15},
+            {"ARaum 12.3",
+             [](tRaum &r) {
+                 r.RaumL = 5.25;
+                 r.RaumB = 3.15;
+                 r.ARaum = 12.3;
+             },
+             QStringLiteral("ARaum"),
+             QStringLiteral("ARaum=12,3"),
+             [](const tRaum &r) { return r.ARaum; },
+             12.3},
+    };
+    for (const FloatFall &f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        tRaum r = raumMitJeEinemEintrag();
+        f.setze(r);
+        const QStringList Zeilen = geschrieben(r);
+        EXPECT_EQ(zeileMit(Zeilen, f.Schluessel), f.Zeile);
+        // Absent or written, the value reads back unchanged.
+        EXPECT_NEAR(f.lies(gelesen(Zeilen)), f.Erwartet, kGenau);
+    }
+}
+
+tWand flaeche(int Typ)
+{
+    tWand w;
+    w.Typ = Typ;
+    w.HR = QStringLiteral("S");
+    w.Breite = 2.0;
+    w.Hoehe = 0.3;
+    return w;
+}
+
+struct WandFall
+{
+    const char *Name;
+    tWand Wand;
+    QStringList Zeilen;
+};
+
+TEST_F(ProjektdateiTest, SurfaceKeysFollowTheirWritingRules)
+{
+    // Every optional field set away from its default.
+    tWand ir = flaeche(WandIR);
+    ir.tnr = QStringLiteral("g+2");
+    ir.tnrh = 15.0;
+    ir.Anz = 3;
+    ir.Abzug = true;
+    ir.Ks = QStringLiteral("AW1");
+    ir.FugenL = 4.0;
+    ir.Anstrom = false;
+    ir.erde = true;
+    ir.fenstertyp = QStringLiteral("F1");
+    ir.FBS = true;
+
+    tWand at = flaeche(WandAT);
+    at.tnr = QStringLiteral("25");
+    at.Bauart = 4;
+    at.z = 2;
+    at.abso = 1;
+    at.Anz = 2;
+    at.Anstrom = false;
+    at.FBS = true;
+    at.Ks = QStringLiteral("3,5");
+
+    tWand aw = flaeche(WandAW);
+    aw.Bauart = 4;
+    aw.erde = true;
+    aw.FBS = true;
+    aw.Ks = QStringLiteral("AW1");
+
+    tWand da = flaeche(WandDA);
+    da.z = -1;
+    da.abso = 2;
+    da.Ks = QStringLiteral("DA1");
+
+    tWand af = flaeche(WandAF);
+    af.Abzug = true;
+    af.FugenA = 0.431;
+    af.FugenL = 8.0;
+    af.FBS = true;
+    af.fenstertyp = QStringLiteral("F1");
+
+    tWand fb = flaeche(WandFB);
+    fb.FBS = true;
+    fb.abso = 2;
+
+    const std::vector<WandFall> Faelle = {
+            {"girder keeps four keys",
+             ir,
+             {QStringLiteral("Wand0_Typ=8"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30")}},
+            {"outer door: no construction keys, no FBS",
+             at,
+             {QStringLiteral("Wand0_Typ=2"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_tnr=25"),
+              QStringLiteral("Wand0_-=0"),
+              QStringLiteral("Wand0_Anz=2"),
+              QStringLiteral("Wand0_ks=3,5"),
+              QStringLiteral("Wand0_Anstrom=0"),
+              QStringLiteral("Wand0_fenstertyp=-")}},
+            {"outer wall: Bauart always, z 0 and abso 0 not",
+             aw,
+             {QStringLiteral("Wand0_Typ=0"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_Bauart=4"),
+              QStringLiteral("Wand0_-=0"),
+              QStringLiteral("Wand0_ks=AW1"),
+              QStringLiteral("Wand0_erde=1"),
+              QStringLiteral("Wand0_fenstertyp=-"),
+              QStringLiteral("Wand0_FBS=1")}},
+            {"roof: z not 0 and abso above 0",
+             da,
+             {QStringLiteral("Wand0_Typ=6"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_Bauart=1"),
+              QStringLiteral("Wand0_z=-1"),
+              QStringLiteral("Wand0_abso=2"),
+              QStringLiteral("Wand0_-=0"),
+              QStringLiteral("Wand0_ks=DA1"),
+              QStringLiteral("Wand0_fenstertyp=-")}},
+            {"window",
+             af,
+             {QStringLiteral("Wand0_Typ=1"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_-=1"),
+              QStringLiteral("Wand0_ks="),
+              QStringLiteral("Wand0_FugenA=0,43"),
+              QStringLiteral("Wand0_FugenL=8,00"),
+              QStringLiteral("Wand0_fenstertyp=F1"),
+              QStringLiteral("Wand0_FBS=1")}},
+            {"floor on outdoor air",
+             fb,
+             {QStringLiteral("Wand0_Typ=7"),
+              QStringLiteral("Wand0_HR=S"),
+              QStringLiteral("Wand0_Breite=2,00"),
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_-=0"),
+              QStringLiteral("Wand0_ks="),
+              QStringLiteral("Wand0_fenstertyp=-"),
+              QStringLiteral("Wand0_FBS=1")}},
+    };
+    for (const WandFall &f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        tRaum r;
+        r.Waende = {f.Wand};
+        QStringList Zeilen = geschrieben(r);
+        const qsizetype Start = Zeilen.indexOf(QStringLiteral("WandAnz=1")) + 1;
+        const qsizetype Ende = Zeilen.indexOf(QStringLiteral("PersonenAnz=0"));
+        ASSERT_GT(Start, 0);
+        EXPECT_EQ(Zeilen.mid(Start, Ende - Start), f.Zeilen);
+        // What was left out reads back as its default, and the record writes the same again.
+        tRaum g = gelesen(Zeilen);
+        EXPECT_EQ(geschrieben(g), Zeilen);
+    }
+
+    tRaum r;
+    r.Waende = {ir};
+    const tWand g = gelesen(geschrieben(r)).Waende.value(0);
+    EXPECT_EQ(g.tnr, QStringLiteral("30"));
+    EXPECT_NEAR(g.tnrh, 20.0, kGenau);
+    EXPECT_EQ(g.Anz, 1);
+    EXPECT_FALSE(g.Abzug);
+    EXPECT_TRUE(g.Ks.isEmpty());
+    EXPECT_TRUE(g.Anstrom);
+    EXPECT_FALSE(g.erde);
+    EXPECT_EQ(g.fenstertyp, QStringLiteral("-"));
+    EXPECT_FALSE(g.FBS);
+}
+
+TEST_F(ProjektdateiTest, ZoneFiveKeysBelongToZoneFiveOnly)
+{
+    tProjekt p;
+    p.Klimazone = 3;
+    p.Klimazone5h = 800;
+    p.Klimazone5N = false;
+    {
+        TIniFile2 Ini;
+        p.Speichern(Ini);
+        const QStringList Zeilen = sektion(Ini, QStringLiteral("Allgemein"));
+        EXPECT_TRUE(zeileMit(Zeilen, QStringLiteral("Klimazone5h")).isEmpty());
+        EXPECT_TRUE(zeileMit(Zeilen, QStringLiteral("Klimazone5N")).isEmpty());
+    }
+
+    p.Klimazone = 5;
+    TIniFile2 Ini;
+    p.Speichern(Ini);
+    const QStringList Zeilen = sektion(Ini, QStringLiteral("Allgemein"));
+    const QStringList Ende = {QStringLiteral("Grundwassertiefe=0"),
+                              QStringLiteral("Klimazone5h=800"),
+                              QStringLiteral("Klimazone5N=0"),
+                              QStringLiteral("kWertAnzahl=0")};
+    EXPECT_EQ(Zeilen.mid(Zeilen.size() - 4), Ende);
+    tProjekt g;
+    ASSERT_TRUE(g.Laden(Ini));
+    EXPECT_EQ(g.Klimazone5h, 800);
+    EXPECT_FALSE(g.Klimazone5N);
+
+    // Outside zone 5 the keys are not read.
+    Ini.WriteInt64(QStringLiteral("Allgemein"), QStringLiteral("Klimazone"), 2);
+    ASSERT_TRUE(g.Laden(Ini));
+    EXPECT_EQ(g.Klimazone5h, 0);
+    EXPECT_TRUE(g.Klimazone5N);
+}
+
+TEST_F(ProjektdateiTest, MonthOutsideOneToTwelveReadsAsJuly)
+{
+    const struct
+    {
+        const char *Text;
+        int Monat;
+    } Faelle[] = {{"13", 7}, {"0", 7}, {"-3", 7}, {"Juli", 7}, {"12", 12}, {"1", 1}, {"9,7", 9}};
+    for (const auto &f : Faelle) {
+        SCOPED_TRACE(f.Text);
+        TIniFile2 Ini;
+        Ini.WriteString(QStringLiteral("Allgemein"),
+                        QStringLiteral("Monat"),
+                        QString::fromLatin1(f.Text));
+        tProjekt p;
+        p.Monat = 4;
+        ASSERT_TRUE(p.Laden(Ini));
+        EXPECT_EQ(p.Monat, f.Monat);
+    }
+}
+
+TEST_F(ProjektdateiTest, SurfaceOfUnknownKindIsDroppedWithLogLine)
+{
+    tRaum r;
+    r.Waende = {flaeche(WandAW), flaeche(WandIW), flaeche(WandIR)};
+    QStringList Zeilen = geschrieben(r);
+    Zeilen.replaceInStrings(QStringLiteral("Wand1_Typ=3"), QStringLiteral("Wand1_Typ=12"));
+    Zeilen << QStringLiteral("Wand3_Typ=abc") << QStringLiteral("Wand4_Typ=99999999999");
+    Zeilen.replaceInStrings(QStringLiteral("WandAnz=3"), QStringLiteral("WandAnz=5"));
+
+    const tRaum g = gelesen(Zeilen);
+    ASSERT_EQ(g.Waende.size(), 2);
+    EXPECT_EQ(g.Waende[0].Typ, WandAW);
+    EXPECT_EQ(g.Waende[1].Typ, WandIR);
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand1_Typ=12 außerhalb 0..8")));
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand3_Typ=-1 außerhalb 0..8")));
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand4_Typ=99999999999 außerhalb 0..8")));
+
+    // Writing refuses such a room before anything reaches the store.
+    tRaum falsch;
+    falsch.Waende = {flaeche(WandAW), flaeche(9)};
+    TIniFile2 Ini;
+    EXPECT_THROW(falsch.Speichern(Ini, kRaum), RangeError);
+    EXPECT_TRUE(Ini.IsEmpty());
+}
+
+TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
+{
+    TIniFile2 Ini;
+    const auto setze = [&Ini](const QString &Sektion, const QString &Schluessel, const char *Wert) {
+        Ini.WriteString(Sektion, Schluessel, QString::fromUtf8(Wert));
+    };
+    setze(kRaum, QStringLiteral("Titel"), "Büro");
+    setze(kRaum, QStringLiteral("Unbekannt"), "1");
+    setze(kRaum, QStringLiteral("Anzahl"), "zwei");
+    setze(kRaum, QStringLiteral("Typ"), "99999999999");
+    setze(kRaum, QStringLiteral("Solltemp"), "warm");
+    setze(kRaum, QStringLiteral("RaumH"), "2,75 m");
+    setze(kRaum, QStringLiteral("WandAnz"), "viele");
+    setze(kRaum, QStringLiteral("Wand0_Typ"), "0");
+    setze(kRaum, QStringLiteral("PersonenAnz"), "-5");
+    setze(kRaum, QStringLiteral("BeleuchtungAnz"), "2000000000");
+    setze(kRaum, QStringLiteral("Bel0_P"), "100");
+    setze(kRaum, QStringLiteral("Bel0_Farbe"), "rot");
+    setze(kRaum, QStringLiteral("MaschAnz"), "1");
+    setze(kRaum, QStringLiteral("Masch0_L"), "viel");
+    setze(QStringLiteral("Allgemein"), QStringLiteral("kWertAnzahl"), "-");
+    setze(QStringLiteral("Allgemein"), QStringLiteral("tNormA"), "kalt");
+    setze(QStringLiteral("Fenster"), QStringLiteral("Anzahl"), "-1");
+    setze(QStringLiteral("p_0"), QStringLiteral("uhrvon"), "acht");
+
+    tRaum r;
+    r.Laden(Ini, kRaum);
+    EXPECT_EQ(r.Titel, QStringLiteral("Büro"));
+    EXPECT_EQ(r.Anzahl, -1); // the tolerant integer parse's "no number"
+    EXPECT_EQ(r.Typ, 3); // outside 32 bits: the default
+    EXPECT_NEAR(r.Solltemp, 0.0, kGenau); // the tolerant float parse gives 0
+    EXPECT_NEAR(r.RaumH, 2.75, kGenau);
+    EXPECT_TRUE(r.Waende.isEmpty());
+    EXPECT_TRUE(r.Personen.isEmpty());
+    // A count beyond the file is cut to the file's length; missing records are defaults.
+    EXPECT_LE(r.Beleuchtung.size(), Ini.Lines().size());
+    ASSERT_FALSE(r.Beleuchtung.isEmpty());
+    EXPECT_EQ(r.Beleuchtung[0].P, 100);
+    EXPECT_EQ(r.Beleuchtung.last().P, 0);
+    ASSERT_EQ(r.Maschinen.size(), 1);
+    EXPECT_EQ(r.Maschinen[0].l, -1);
+
+    tProjekt p;
+    ASSERT_TRUE(p.Laden(Ini));
+    EXPECT_TRUE(p.KWerte.isEmpty());
+    EXPECT_EQ(p.tNormA, -1);
+    EXPECT_TRUE(FensterLaden(Ini).isEmpty());
+    tZeitraum z;
+    ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
+    EXPECT_EQ(z.uhrvon, -1);
+    EXPECT_EQ(z.uhrbis, 24);
+}
+
+TEST_F(ProjektdateiTest, DamagedFileIsRefusedAndLeftUntouched)
+{
+    const QString Name = QStringLiteral("kaputt.frg");
+    {
+        Projektdatei d;
+        d.Projekt.pb1 = QStringLiteral("Beispiele aus VDI 2078 und DIN 4701");
+        d.Projekt.KWerte = {tKwert{}, tKwert{}};
+        TIniFile2 Ini(pfad(Name));
+        Ini.setPacked(true);
+        speichere(Ini, d);
+        ASSERT_TRUE(Ini.Close());
+    }
+    QByteArray Bytes = liesDatei(Name);
+    ASSERT_GT(Bytes.size(), 40);
+    Bytes[Bytes.size() / 2] = char(Bytes[Bytes.size() / 2] ^ 0x5a);
+    Bytes[Bytes.size() - 3] = char(Bytes[Bytes.size() - 3] ^ 0x33);
+    schreibeDatei(Name, Bytes);
+
+    TIniFile2 Ini(pfad(Name));
+    ASSERT_EQ(Ini.loadStatus(), IniLoadStatus::UnpackFailed);
+    tProjekt p;
+    p.pb1 = QStringLiteral("im Speicher");
+    p.Monat = 3;
+    EXPECT_FALSE(p.Laden(Ini));
+    EXPECT_EQ(p.pb1, QStringLiteral("im Speicher"));
+    EXPECT_EQ(p.Monat, 3);
+
+    // The same store never saves over the file it could not read.
+    p.Speichern(Ini);
+    EXPECT_FALSE(Ini.Close());
+    EXPECT_TRUE(liesDatei(Name) == Bytes);
+}
+
+TEST_F(ProjektdateiTest, UValueCatalogueWritesLayersOnlyForLayeredEntries)
+{
+    tKwert Schicht;
+    Schicht.Titel = QStringLiteral("AW1");
+    Schicht.Text = QStringLiteral("Außenwand");
+    Schicht.k = 0.98;
+    Schicht.Typ = 1;
+    tKwertwandteil t;
+    t.Titel = QStringLiteral("Ziegel");
+    t.s = 0.365;
+    t.lambda = 0.45;
+    Schicht.Wandteile = {t};
+
+    tKwert Direkt;
+    Direkt.Titel = QStringLiteral("IW1");
+    Direkt.k = 2.39;
+    Direkt.Ri = 0.0;
+    Direkt.Ra = 0.13;
+    Direkt.Wandteile = {t}; // not layered: the layers stay in memory only
+
+    tProjekt p;
+    p.KWerte = {Schicht, Direkt};
+    TIniFile2 Ini;
+    p.Speichern(Ini);
+    const QStringList Soll = {
+            QStringLiteral("0_k=0,98"),
+            QStringLiteral("0_Titel=AW1"),
+            QStringLiteral("0_Text=Außenwand"),
+            QStringLiteral("0_Anz=1"),
+            QStringLiteral("0_Typ=1"),
+            QStringLiteral("0_0_Titel=Ziegel"),
+            QStringLiteral("0_0_s=0,365"),
+            QStringLiteral("0_0_lambda=0,450"),
+            QStringLiteral("1_k=2,39"),
+            QStringLiteral("1_Titel=IW1"),
+            QStringLiteral("1_Text="),
+            QStringLiteral("1_Ri=0,000"),
+            QStringLiteral("1_Ra=0,130"),
+    };
+    EXPECT_EQ(sektion(Ini, QStringLiteral("kWert")), Soll);
+    EXPECT_EQ(zeileMit(sektion(Ini, QStringLiteral("Allgemein")), QStringLiteral("kWertAnzahl")),
+              QStringLiteral("kWertAnzahl=2"));
+
+    tProjekt g;
+    ASSERT_TRUE(g.Laden(Ini));
+    ASSERT_EQ(g.KWerte.size(), 2);
+    ASSERT_EQ(g.KWerte[0].Wandteile.size(), 1);
+    EXPECT_NEAR(g.KWerte[0].Wandteile[0].lambda, 0.45, kGenau);
+    EXPECT_NEAR(g.KWerte[0].Ri, 0.13, kGenau);
+    EXPECT_TRUE(g.KWerte[1].Wandteile.isEmpty());
+    EXPECT_NEAR(g.KWerte[1].Ri, 0.0, kGenau);
+
+    // Layer keys without "Typ" 1 are not read.
+    Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_Anz"), QStringLiteral("1"));
+    Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_0_Titel"), QStringLiteral("x"));
+    ASSERT_TRUE(g.Laden(Ini));
+    EXPECT_TRUE(g.KWerte[1].Wandteile.isEmpty());
+}
+
+TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
+{
+    tFenster f;
+    f.titel = QStringLiteral("F1");
+    f.Breite = 1.2;
+    f.Hoehe = 1.5;
+    f.b = 0.9;
+    f.gV = 0.65;
+    f.fugenLaenge = 5.4;
+    f.fugendurch = 0.215;
+    f.bBauart = 4;
+    f.SZinnen = 50;
+    f.bSzbauart = QStringLiteral("3,11");
+    f.kwerts = QStringLiteral("IW1");
+    f.ff = 0.1;
+    tFenster Standard;
+    TIniFile2 Ini;
+    FensterSpeichern(Ini, {f, Standard});
+    EXPECT_EQ(sektion(Ini, QStringLiteral("Fenster")), QStringList{QStringLiteral("Anzahl=2")});
+    const QStringList Soll0 = {
+            QStringLiteral("titel=F1"),
+            QStringLiteral("Breite=1,20"),
+            QStringLiteral("Hoehe=1,50"),
+            QStringLiteral("b=0,90"),
+            QStringLiteral("gV=0,65"),
+            QStringLiteral("fugenLaenge=5,40"),
+            QStringLiteral("fugendurch=0,215"),
+            QStringLiteral("bBauart=4"),
+            QStringLiteral("gVBauart=0"),
+            QStringLiteral("gVabzug=0"),
+            QStringLiteral("szabwatt=0"),
+            QStringLiteral("SZinnen=50"),
+            QStringLiteral("bSzbauart=3,11"),
+            QStringLiteral("kwerts=IW1"),
+            QStringLiteral("ff=0,10"),
+    };
+    EXPECT_EQ(sektion(Ini, QStringLiteral("Fenster_0")), Soll0);
+    const QStringList Soll1 = {
+            QStringLiteral("titel=-"),
+            QStringLiteral("bBauart=0"),
+            QStringLiteral("gVBauart=0"),
+            QStringLiteral("gVabzug=0"),
+            QStringLiteral("szabwatt=0"),
+            QStringLiteral("SZinnen=0"),
+            QStringLiteral("bSzbauart="),
+            QStringLiteral("kwerts=2"),
+    };
+    EXPECT_EQ(sektion(Ini, QStringLiteral("Fenster_1")), Soll1);
+    const QList<tFenster> g = FensterLaden(Ini);
+    ASSERT_EQ(g.size(), 2);
+    EXPECT_NEAR(g[0].fugendurch, 0.215, kGenau);
+    EXPECT_NEAR(g[0].fugenLaenge, 5.4, kGenau);
+    EXPECT_EQ(g[0].bSzbauart, QStringLiteral("3,11"));
+    EXPECT_NEAR(g[1].gV, 1.0, kGenau);
+    EXPECT_NEAR(g[1].fugendurch, 0.431, kGenau);
+
+    tZeitraum Stunden{0, 8, 17};
+    tZeitraum Andere{1, 3, 4};
+    ZeitraumAustausch(Ini, QStringLiteral("p_0"), false, Stunden);
+    ZeitraumAustausch(Ini, QStringLiteral("p_1"), false, Andere);
+    const QStringList SollP1 = {QStringLiteral("Typ=1"),
+                                QStringLiteral("uhrvon=3"),
+                                QStringLiteral("uhrbis=4")};
+    EXPECT_EQ(sektion(Ini, QStringLiteral("p_1")), SollP1);
+    tZeitraum z{0, 5, 6};
+    ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
+    EXPECT_EQ(z.uhrvon, 8);
+    EXPECT_EQ(z.uhrbis, 17);
+    // Another kind carries no hours: the record keeps its own.
+    z = tZeitraum{0, 5, 6};
+    ZeitraumAustausch(Ini, QStringLiteral("p_1"), true, z);
+    EXPECT_EQ(z.Typ, 1);
+    EXPECT_EQ(z.uhrvon, 5);
+    EXPECT_EQ(z.uhrbis, 6);
+
+    tEtage e;
+    e.Etage = QStringLiteral("EG");
+    e.Speichern(Ini, QStringLiteral("0"));
+    EXPECT_EQ(sektion(Ini, QStringLiteral("0")), QStringList{QStringLiteral("Etage=EG")});
+    e.Raumhoehe = 2.75;
+    e.Speichern(Ini, QStringLiteral("0"));
+    const QStringList SollEtage = {QStringLiteral("Etage=EG"), QStringLiteral("Raumhoehe=2,75")};
+    EXPECT_EQ(sektion(Ini, QStringLiteral("0")), SollEtage);
+}
+
+} // namespace
+} // namespace frigano
