@@ -252,6 +252,27 @@ public:
     // throws RangeError before anything is written.
     void Speichern(TIniFile2 &Ini, const QString &Sektion);
 
+    // Heating load after DIN 4701 (heizlast.cpp). Runs acalc, then, for an unheated room,
+    // NebenraumTemperatur and returns its temperature in °C; otherwise sets every surface's
+    // Heizlast (W; -1000 = no value: a girder, a ground surface without building dimensions
+    // or U-value) and Lueftungswaermebedarf (W) and returns the norm heat demand in W,
+    // rounded. With drucken the report, ending in Schimmelfeuchte, goes to Druck; without it
+    // nothing is written and the results are the same. Missing building data, zero areas and
+    // unknown U-values give report notes, never NaN.
+    double heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool drucken);
+    // Temperature in °C that an unheated room settles at between its neighbours (tnrh) and
+    // the outdoor air (DIN 4701 section 7.6), from the fields acalc prepared; writes its
+    // report when drucken. With no surfaces and no air change (denominator 0) it returns 100
+    // and sets NennerNull; every display then shows "Nenner Null" instead of a temperature.
+    double NebenraumTemperatur(TDruckDokument &Druck, const tProjekt &projekt, bool drucken);
+    // Writes the mould check: per surface the largest room air humidity in % before its
+    // inner face gets damp, and the room's value. Reads kWert and tNormAKorrigiert as acalc
+    // left them; surfaces without a U-value are named in a note.
+    void Schimmelfeuchte(TDruckDokument &Druck, const tProjekt &projekt) const;
+    // Set by heizlast and NebenraumTemperatur: true when the last run was an unheated room
+    // whose temperature has a denominator of 0 (its result 100 is then no temperature).
+    bool NennerNull = false;
+
 private:
     std::array<std::array<double, 24>, ErgebnisZeilen> m_ergebnisse{};
 };

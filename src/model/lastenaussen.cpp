@@ -1,0 +1,697 @@
+#include "lastenaussen.h"
+
+#include "berichtseiten.h"
+#include "druckdokument.h"
+#include "erdreich.h"
+#include "konstanten.h"
+#include "kuehlkontext.h"
+#include "projekt.h"
+#include "raum.h"
+#include "vditabellen.h"
+
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/rangeerror.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace frigano {
+
+namespace {
+
+constexpr double kAlphaAussen = 25.0; // outer heat transfer coefficient of VDI 2078, W/m²K
+constexpr double kRiWand = 0.13; // inner surface resistance of a wall, m²K/W
+constexpr double kRiBoden = 0.17; // inner surface resistance of a floor, m²K/W
+constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
+constexpr int kErsteSonnenstunde = 4; // Tables B2 and B6 hold hours 4..20
+constexpr int kLetzteSonnenstunde = 20;
+
+const QString kKWertUnbekannt = QStringLiteral("k-Wert unbekannt");
+const QString kFenstertypUnbekannt = QStringLiteral("Fenstertyp unbekannt");
+const QString kErdreichLambdaFehlt = QStringLiteral("Wärmeleitfähigkeit des Erdreichs fehlt");
+
+// Number texts of the reports: local format, grouped.
+QString dez(int Stellen, double Wert)
+{
+    return myFloatToStr(Stellen, true, true, Wert);
+}
+
+QString ganz(qint64 Wert)
+{
+    return myIntToStr(Wert);
+}
+
+QString gruppiert(qint64 Wert)
+{
+    return IntToStrGrouped(true, Wert);
+}
+
+double bogenmass(double Grad)
+{
+    return Grad * std::numbers::pi / 180.0;
+}
+
+// Any hour, e.g. h + z, as an hour of the day 1..24.
+int stundeDesTages(int Stunde)
+{
+    return ((Stunde - 1) % 24 + 24) % 24 + 1;
+}
+
+// Radiation and sun-altitude cells hold -1 for "no value"; that counts as 0.
+int ohneFehlwert(int Wert)
+{
+    return std::max(0, Wert);
+}
+
+// The U-value a surface is computed with: an unresolved title (-1) counts as 0.
+struct tKWert
+{
+    double k = 0.0;
+    bool unbekannt = false;
+};
+
+tKWert kWertVon(const tWand &w)
+{
+    if (w.kWert < 0.0) {
+        return {0.0, true};
+    }
+    return {w.kWert, false};
+}
+
+// Note appended to a surface's description cell.
+QString hinweis(bool Zeigen, const QString &Text)
+{
+    return Zeigen ? QStringLiteral("  ") + Text : QString();
+}
+
+template<typename T, size_t N>
+const T &farbwert(const std::array<T, N> &Tabelle, int Index)
+{
+    if (Index < 0 || static_cast<size_t>(Index) >= N) {
+        throw RangeError(QStringLiteral("Farbindex außerhalb 0..%1: %2").arg(N - 1).arg(Index));
+    }
+    return Tabelle[static_cast<size_t>(Index)];
+}
+
+bool fenstertypBekannt(const tProjekt &P, const QString &Titel)
+{
+    return std::any_of(P.Fenster.cbegin(), P.Fenster.cend(), [&Titel](const tFenster &F) {
+        return F.titel == Titel;
+    });
+}
+
+// Both ground-contact heat flows of one surface, W, positive into the room.
+struct tErdstrom
+{
+    tErdreich R;
+    double Q1 = 0.0; // towards the outdoor air of a longer period
+    double Q2 = 0.0; // towards the groundwater
+};
+
+tErdstrom erdstrom(const tKuehlKontext &K, const tWand &w, double thetaAussen)
+{
+    tErdstrom e;
+    e.R = ErdreichWiderstaende(K.Projekt, kWertVon(w).k, w.Typ == WandFB ? kRiBoden : kRiWand);
+    if (e.R.gueltig) {
+        e.Q1 = ErdreichWaermestrom(thetaAussen, K.Solltemp, e.R.RAL, w.Flaeche);
+        if (e.R.GWgueltig) {
+            e.Q2 = ErdreichWaermestrom(K.Projekt.tWasser, K.Solltemp, e.R.RGW, w.Flaeche);
+        }
+    }
+    return e;
+}
+
+double grundwasserWiderstand(const tProjekt &P)
+{
+    return P.LambdaErdreich > 0.0 ? P.Grundwassertiefe / P.LambdaErdreich : 0.0;
+}
+
+// Short method: one ground-contact wall or floor.
+void erdeKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+{
+    const tErdstrom e = erdstrom(K, w, thetaLa);
+    Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+    w.Kuehllast = e.Q1 + e.Q2;
+    if (!K.Drucken) {
+        return;
+    }
+    TDruckDokument &D = K.Druck;
+    const bool wand = w.Typ == WandAW;
+    D.Zeile(ganz(Nummer) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
+            + (wand ? QStringLiteral(" Hr:") + w.HR : QString()) + QStringLiteral(" erdberührt Anz:")
+            + ganz(w.Anz) + QStringLiteral(" A=") + dez(1, w.Flaeche) + QStringLiteral("m² "));
+    if (!e.R.gueltig) {
+        D.Zeile(u'|' + e.R.Hinweis + QStringLiteral("|0"));
+        return;
+    }
+    D.Zeile(QStringLiteral("|R°(sub lambda,A°(-sub = ") + dez(2, e.R.RlambdaA)
+            + QStringLiteral("m²K/W R°(sub AL°(-sub = ") + dez(2, e.R.RAL)
+            + QStringLiteral("m²K/W k=") + dez(2, 1.0 / e.R.RAL) + QStringLiteral(" °(delta t= ")
+            + dez(1, thetaLa - K.Solltemp) + QStringLiteral("K|") + dez(0, e.Q1));
+    if (!e.R.GWgueltig) {
+        D.Zeile(u'|' + kErdreichLambdaFehlt + QStringLiteral("|0"));
+        return;
+    }
+    D.Zeile(QStringLiteral("|R°(sub lamda,E°(-sub = ") + dez(2, grundwasserWiderstand(K.Projekt))
+            + QStringLiteral("m²K/W  R°(sub GW°(-sub = ") + dez(2, e.R.RGW)
+            + QStringLiteral("m²K/W  k= ") + dez(2, 1.0 / e.R.RGW)
+            + QStringLiteral("W/m²K  °(delta t= ") + dez(1, K.Projekt.tWasser - K.Solltemp)
+            + QStringLiteral(" K|") + dez(0, e.Q2));
+}
+
+// Short method: one outer wall or roof with the equivalent temperature differences of
+// VDI 2078 Tables A18 (walls) and A21 (roofs).
+void wandKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
+{
+    const bool dach = w.Typ == WandDA;
+    int zeile = -1;
+    if (dach) {
+        zeile = w.FBS ? 1 : 0;
+    } else if (w.FBS) {
+        zeile = 8;
+    } else {
+        const int r = HimmelsrichtungIndex(w.HR);
+        zeile = r < 0 ? -1 : ZeileA18[static_cast<size_t>(r)];
+    }
+    if (zeile < 0) {
+        return;
+    }
+    const QString farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
+    const int stunde = stundeDesTages(h + w.z);
+    const double aeq1 = Raum.Aequivalenttemperatur(K.Tabellen, dach, w.Bauart, zeile, stunde);
+    double aeq2 = 0.0;
+    if (w.abso != 0) {
+        // The colour correction reads the group six above the surface's own class.
+        const int klasse = w.Bauart == 0 ? Raum.Raumklasse : w.Bauart;
+        const double c = Raum.Aequivalenttemperatur(K.Tabellen, dach, klasse + 6, zeile, stunde);
+        if (dach) {
+            aeq2 = w.abso == 1 ? -c : -2.0 * c;
+        } else if (w.abso == 1) {
+            aeq2 = c;
+        } else if (w.abso == 2) {
+            aeq2 = -c;
+        } else {
+            aeq2 = -c + 2.0;
+        }
+    }
+    const double dT = aeq1 + aeq2 + Raum.Ergebnisse(0, h);
+    const tKWert kw = kWertVon(w);
+    const double Q = w.Flaeche * kw.k * dT;
+    Raum.Ergebnisse(9, h) += Q;
+    w.Kuehllast = Q;
+    if (!K.Drucken) {
+        return;
+    }
+    TDruckDokument &D = K.Druck;
+    D.Zeile(ganz(Nummer) + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW")) + u' '
+            + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:") + w.HR
+            + QStringLiteral("    A:") + dez(2, w.Flaeche)
+            + QStringLiteral("m²    k°(sub wert°(-sub :") + dez(2, kw.k)
+            + QStringLiteral("W/m²K    Bauartklasse:")
+            + ganz(w.Bauart == 0 ? Raum.Raumklasse : w.Bauart) + QStringLiteral("   z:") + ganz(w.z)
+            + QStringLiteral("h    ") + farbe + hinweis(kw.unbekannt, kKWertUnbekannt));
+    D.Zeile(QStringLiteral("|°(delta °(teta °(sub äq1°(-sub  = ") + dez(1, aeq1)
+            + QStringLiteral("°C  °(delta °(teta °(sub äq2°(-sub  = ") + dez(1, aeq2)
+            + QStringLiteral(" °C  °(delta T = °(delta °(teta °(sub äq1°(-sub  + °(delta "
+                             "°(teta °(sub äq2°(-sub + °(delta °(teta °(sub äq°(-sub = ")
+            + dez(1, dT) + QStringLiteral("K|") + dez(0, Q));
+}
+
+// Short method: transmission of one window.
+void fensterKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+{
+    tFenster F;
+    K.Projekt.FensterVonTitel(w.fenstertyp, F);
+    const tKWert kw = kWertVon(w);
+    const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
+    Raum.Ergebnisse(10, h) += Q;
+    w.Kuehllast += Q;
+    if (!K.Drucken) {
+        return;
+    }
+    K.Druck.Zeile(ganz(Nummer) + QStringLiteral("|AF  Hr:") + w.HR + QStringLiteral("   B:")
+                  + dez(2, F.Breite) + QStringLiteral("m  H:") + dez(2, F.Hoehe)
+                  + QStringLiteral("m  A°(sub M°(-sub :") + dez(2, w.Flaeche)
+                  + QStringLiteral("m²  k°(sub wert°(-sub :") + dez(2, kw.k)
+                  + QStringLiteral("W/m²K    °(delta T = ") + dez(1, thetaLa - K.Solltemp)
+                  + QStringLiteral("K")
+                  + hinweis(!fenstertypBekannt(K.Projekt, w.fenstertyp), kFenstertypUnbekannt)
+                  + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
+}
+
+// Short method: a floor above outdoor air.
+void aussenluftbodenKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+{
+    const tKWert kw = kWertVon(w);
+    const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
+    Raum.Ergebnisse(9, h) += Q;
+    w.Kuehllast += Q;
+    if (!K.Drucken) {
+        return;
+    }
+    K.Druck.Zeile(ganz(Nummer) + QStringLiteral("|FB außenluftberührt  B:") + dez(2, w.Breite)
+                  + QStringLiteral("m  H:") + dez(2, w.Hoehe) + QStringLiteral("m  A:")
+                  + dez(2, w.Flaeche) + QStringLiteral("m²  k°(sub wert°(-sub :") + dez(2, kw.k)
+                  + QStringLiteral("W/m²K    °(delta T = ") + dez(1, thetaLa - K.Solltemp)
+                  + QStringLiteral("K") + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
+}
+
+// Short method: rows 0 and 1 and the transmission of all surfaces into rows 9 and 10.
+void transmissionKurz(tKuehlKontext &K, tRaum &Raum, int h)
+{
+    const tProjekt &P = K.Projekt;
+    const double thetaLaM = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, kMittelwert);
+    const double thetaLa = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, h);
+    // VDI 2078: the equivalent temperature differences hold for a daily mean of 24.5 °C
+    // outside and 22 °C inside.
+    Raum.Ergebnisse(0, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
+    Raum.Ergebnisse(1, h) = thetaLa;
+    if (K.Drucken) {
+        K.Druck.Zeile(QStringLiteral("Äquivalente Aussenlufttemperatur °(teta °(sub äq1°(-sub  = "
+                                     "°(teta °(sub äq°(-sub + ( °(teta °(sub la,m°(-sub  - 24,5 ) "
+                                     "+ ( 22 - °(teta °(sub soll°(-sub ) = °(teta °(sub äq°(-sub "
+                                     "+ ")
+                      + FloatToStrParen(1, Raum.Ergebnisse(0, h)) + QStringLiteral("K"));
+        K.Druck.Zeile(QStringLiteral("Momentane Aussenluftemperatur °(teta °(sub la°(-sub  = ")
+                      + dez(1, thetaLa) + QStringLiteral("°C"));
+        LastTabellenkopf(K.Druck, QString(), QStringLiteral("Transmission"));
+    }
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = Raum.Waende[i];
+        const int nummer = static_cast<int>(i) + 1;
+        const bool boden = w.Typ == WandFB;
+        if (w.Typ == WandIR) {
+            continue;
+        }
+        if ((w.Typ == WandAW || boden) && w.erde) {
+            erdeKurz(K, Raum, w, nummer, h, thetaLa);
+        } else if (w.Typ == WandAW || w.Typ == WandDA) {
+            wandKurz(K, Raum, w, nummer, h);
+        } else if (w.Typ == WandAF) {
+            fensterKurz(K, Raum, w, nummer, h, thetaLa);
+        } else if (boden && w.FBS) {
+            aussenluftbodenKurz(K, Raum, w, nummer, h, thetaLa);
+        }
+    }
+    if (K.Drucken) {
+        const double q9 = Raum.Ergebnisse(9, h);
+        const double q10 = Raum.Ergebnisse(10, h);
+        K.Druck.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(K.Druck,
+                        false,
+                        QStringLiteral("°.Q °(sub ,Trans,Wand°(-sub = ") + dez(0, q9)
+                                + QStringLiteral("W   °.Q °(sub Trans,Fenster°(-sub  = ")
+                                + dez(0, q10) + QStringLiteral("W       °.Q°(sub Trans°(-sub|")
+                                + dez(0, q9 + q10));
+        K.Druck.Leerzeile();
+    }
+}
+
+// Radiation values of one window: total I and diffuse Id in W/m² at sun hour hs.
+struct tFensterstrahlung
+{
+    int I = 0;
+    int Id = 0;
+    int hs = 0;
+};
+
+tFensterstrahlung strahlungVon(const tKuehlKontext &K, int Spalte, int h, bool edv)
+{
+    const VdiTabellen &T = K.Tabellen;
+    const int monat = K.Projekt.Monat;
+    tFensterstrahlung s;
+    if (edv) {
+        s.hs = h;
+        if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
+            const tStrahlung r = T.TabelleB2(monat, Spalte, h);
+            s.I = ohneFehlwert(r.Gesamt);
+            s.Id = ohneFehlwert(r.Diffus);
+        }
+        return s;
+    }
+    // Short method: the day's maxima; only a strictly larger value replaces, so the
+    // earliest hour wins.
+    s.I = 1;
+    s.hs = 1;
+    s.Id = 1;
+    for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {
+        const tStrahlung r = T.TabelleB2(monat, Spalte, stunde);
+        if (r.Gesamt > s.I) {
+            s.I = r.Gesamt;
+            s.hs = stunde;
+        }
+        if (r.Diffus > s.Id) {
+            s.Id = r.Diffus;
+        }
+    }
+    return s;
+}
+
+// Both methods: solar radiation through the windows into rows 10 and 11.
+void fensterStrahlung(tKuehlKontext &K, tRaum &Raum, int h, bool edv)
+{
+    const tProjekt &P = K.Projekt;
+    const VdiTabellen &T = K.Tabellen;
+    TDruckDokument &D = K.Druck;
+    bool kopf = false;
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = Raum.Waende[i];
+        if (w.Typ != WandAF) {
+            continue;
+        }
+        // A window without orientation has no radiation column.
+        const int r = HimmelsrichtungIndex(w.HR);
+        if (r <= HimmelsrichtungKeine) {
+            continue;
+        }
+        const int spalte = ZeileB2[static_cast<size_t>(r)];
+        const bool horizontal = r == HimmelsrichtungH;
+        const int fensterAzimut = Azimute[static_cast<size_t>(r)];
+        tFenster F;
+        P.FensterVonTitel(w.fenstertyp, F);
+        const double B = std::max(0.0, F.Breite);
+        const double H = std::max(0.0, F.Hoehe);
+
+        tFensterstrahlung s = strahlungVon(K, spalte, h, edv);
+        if (w.FBS) {
+            s.I = s.Id;
+        }
+        const double bSZ = s.I >= F.szabwatt ? F.bSz : 1.0;
+        const int sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, s.hs)));
+        const int sonnenAzimut = T.TabelleA15Azimut(P.Monat, s.hs);
+        tBesonnung bes;
+        double Q = 0.0;
+        if (s.I > 0) {
+            if (horizontal) {
+                Q = B * H * F.gV * s.I * F.b * bSZ;
+            } else if (w.FBS) {
+                Q = B * H * F.gV * s.Id * F.b * bSZ;
+            } else {
+                bes = FensterBesonnung(F, sonnenAzimut, sonnenHoehe, fensterAzimut);
+                const double besonnt = F.gV * bes.A1;
+                const double beschattet = F.gV * (B * H - bes.A1);
+                Q = (s.I * besonnt + s.Id * beschattet) * F.b * bSZ;
+            }
+        }
+        double sa = 0.0;
+        double konv = 0.0;
+        double strahl = 0.0;
+        if (edv) {
+            // The sun protection's convective share plus the furnishing's share of the rest
+            // goes to the air at once.
+            konv = Q * (F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0) / 100.0;
+            strahl = Q - konv;
+            w.Kuehllast += strahl + konv;
+            Raum.Ergebnisse(11, h) += w.Anz * strahl;
+            Raum.Ergebnisse(10, h) += w.Anz * konv;
+        } else {
+            const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
+            sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
+            Q *= sa;
+            w.Kuehllast += Q;
+            Raum.Ergebnisse(11, h) += w.Anz * Q;
+        }
+        if (!K.Drucken) {
+            continue;
+        }
+
+        if (!kopf) {
+            LastTabellenkopf(D,
+                             edv ? QStringLiteral("°.Q°(sub strahl°(-sub|°.Q°(sub konv°(-sub")
+                                 : QString(),
+                             QStringLiteral("Strahlung"));
+            kopf = true;
+        }
+        const QString nummer = ganz(i + 1);
+        const QString ges = edv ? QStringLiteral("/diffus") : QStringLiteral(",max/diffus,max");
+        QString text;
+        if (horizontal) {
+            text = nummer + QStringLiteral("|Hr:") + w.HR
+                   + QStringLiteral(" a°(sub w°(-sub :-  g°(sub v°(-sub =") + dez(2, F.gV)
+                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
+                   + ges + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
+                   + QStringLiteral(" W/m² ");
+            if (s.I > 0) {
+                text += QStringLiteral("  A:") + dez(2, B * H) + QStringLiteral("m²");
+            }
+        } else if (w.FBS) {
+            text = nummer + QStringLiteral("|FBS Hr:") + w.HR + QStringLiteral(" a°(sub w°(-sub :")
+                   + ganz(fensterAzimut) + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV)
+                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ")
+                   + (edv ? QStringLiteral("diffus") : QStringLiteral("diffus,max"))
+                   + QStringLiteral("°(-sub  :") + ganz(s.Id) + QStringLiteral(" W/m² ");
+            if (s.I > 0) {
+                text += QStringLiteral("A°(sub 0°(-sub :") + dez(2, B * H) + QStringLiteral("m²");
+            }
+        } else {
+            text = nummer + QStringLiteral("|Hr:") + w.HR + QStringLiteral(" a°(sub w°(-sub :")
+                   + ganz(fensterAzimut) + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV)
+                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
+                   + ges + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
+                   + QStringLiteral(" W/m² ");
+            if (s.I > 0) {
+                text += QStringLiteral("h°(sub ") + ganz(s.hs) + QStringLiteral("Uhr °(-sub :")
+                        + ganz(sonnenHoehe) + QStringLiteral("°  a°(sub 0°(-sub :")
+                        + ganz(sonnenAzimut) + QStringLiteral("° ß =") + dez(0, bes.epsilon)
+                        + QStringLiteral("°");
+            }
+        }
+        text += hinweis(!fenstertypBekannt(P, w.fenstertyp), kFenstertypUnbekannt);
+        if (s.I <= 0) {
+            D.Zeile(text + QStringLiteral("|0|0"));
+            continue;
+        }
+        D.Zeile(text);
+        if (!horizontal && !w.FBS) {
+            D.Zeile(QStringLiteral("|B°(sub 1°(-sub =") + dez(2, bes.B1)
+                    + QStringLiteral("m  H°(sub 1°(-sub =") + dez(2, bes.H1)
+                    + QStringLiteral("m  A°(sub 1°(-sub :") + dez(2, bes.A1)
+                    + QStringLiteral("m²  A°(sub 0°(-sub :") + dez(2, B * H - bes.A1)
+                    + QStringLiteral("m²"));
+        }
+        QString zeile = QStringLiteral("|b°(sub 1°(-sub :") + dez(2, F.b)
+                        + QStringLiteral("  b°(sub SZ°(-sub :") + dez(2, bSZ);
+        if (F.szabwatt > 0) {
+            zeile += F.szabwatt <= s.I ? QStringLiteral(" gezogen")
+                                       : QStringLiteral(" nicht gezogen");
+        }
+        zeile += QStringLiteral(" -> b= ") + dez(2, F.b * bSZ);
+        const QString anzahl = w.Anz != 1 ? QStringLiteral("    ") + gruppiert(w.Anz)
+                                                    + QStringLiteral(" Fenster")
+                                          : QString();
+        if (edv) {
+            QString sz;
+            if (F.SZinnen == 50) {
+                sz = QStringLiteral("innen 50/50");
+            } else if (F.SZinnen == 5) {
+                sz = QStringLiteral("außen 5/95");
+            } else {
+                sz = QStringLiteral("vorgabe ") + ganz(F.SZinnen) + u'/' + ganz(100 - F.SZinnen);
+            }
+            zeile += QStringLiteral("  SZ:") + sz + anzahl + u'|' + dez(0, w.Anz * strahl) + u'|'
+                     + dez(0, w.Anz * konv);
+        } else {
+            QString sz;
+            if (F.SZinnen == 50) {
+                sz = QStringLiteral("innen");
+            } else if (F.SZinnen == 5) {
+                sz = QStringLiteral("außen/ohne");
+            } else {
+                sz = ganz(F.SZinnen) + QStringLiteral("%kA");
+            }
+            zeile += QStringLiteral("  s°(sub a,") + sz + u',' + ganz(h)
+                     + QStringLiteral("Uhr°(-sub  :") + dez(2, sa) + QStringLiteral("  °.q  = ")
+                     + dez(1, Q) + QStringLiteral(" W/Fenster") + anzahl + u'|' + dez(0, w.Anz * Q);
+        }
+        D.Zeile(zeile);
+    }
+    if (!K.Drucken) {
+        return;
+    }
+    if (edv) {
+        D.Zellformat(QStringLiteral("||O|O"));
+        LastSummenzeile(D,
+                        false,
+                        QStringLiteral("°.Q°(sub Strahlung°(-sub / °.Q°(sub Konvektion°(-sub|")
+                                + dez(0, Raum.Ergebnisse(11, h)) + u'|'
+                                + dez(0, Raum.Ergebnisse(10, h)));
+    } else {
+        D.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(D,
+                        false,
+                        QStringLiteral("°.Q°(sub Strahlung°(-sub|")
+                                + dez(0, Raum.Ergebnisse(11, h)));
+    }
+    D.Leerzeile();
+}
+
+} // namespace
+
+tBesonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
+{
+    tBesonnung b;
+    b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
+    if (std::abs(b.epsilon) >= 90) {
+        // The sun is behind the façade.
+        return b;
+    }
+    const double B = std::max(0.0, F.Breite);
+    const double H = std::max(0.0, F.Hoehe);
+    const double eps = bogenmass(b.epsilon);
+    const double hoehe = bogenmass(std::clamp(SonnenHoehe, 0, 90));
+    // VDI 2078 shading by the reveal: shadow lengths t1 (sideways, depth fd) and t2 (from
+    // above, depth fc), less the offsets fb and ff.
+    const double t1 = std::tan(std::abs(eps)) * F.fd;
+    const double t2 = std::tan(hoehe) / std::cos(eps) * F.fc;
+    b.B1 = t1 - F.fb < 0.0 ? B : std::clamp(B - (t1 - F.fb), 0.0, B);
+    b.H1 = t2 - F.ff < 0.0 ? H : std::clamp(H - (t2 - F.ff), 0.0, H);
+    b.A1 = b.B1 * b.H1;
+    return b;
+}
+
+void AeussereLast(tKuehlKontext &K, tRaum &Raum, int h)
+{
+    const bool edv = K.edv;
+    Raum.Ergebnisse(9, h) = 0.0;
+    Raum.Ergebnisse(10, h) = 0.0;
+    Raum.Ergebnisse(11, h) = 0.0;
+    if (!edv) {
+        transmissionKurz(K, Raum, h);
+    }
+    fensterStrahlung(K, Raum, h, edv);
+}
+
+void KombiKopfzeile(tKuehlKontext &K, bool &Geschrieben)
+{
+    if (!K.Drucken || Geschrieben) {
+        return;
+    }
+    LastTabellenkopf(K.Druck,
+                     QString(),
+                     QStringLiteral(
+                             "Kombinierte Außentemperatur vor Nichttransparenten Außenflächen"));
+    Geschrieben = true;
+}
+
+double KombinierteAussentemperatur(tKuehlKontext &K, tRaum &Raum, int h, double theta)
+{
+    const tProjekt &P = K.Projekt;
+    const VdiTabellen &T = K.Tabellen;
+    TDruckDokument &D = K.Druck;
+    const double tm = K.Anlaufphase ? 22.0
+                                    : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
+    double Asum = 0.0;
+    double Qsum = 0.0;
+    bool kopf = false;
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = Raum.Waende[i];
+        const QString nummer = ganz(i + 1);
+        const bool boden = w.Typ == WandFB;
+        if (w.Typ == WandIR) {
+            continue;
+        }
+        if ((w.Typ == WandAW || boden) && w.erde) {
+            Asum += w.Flaeche;
+            const tErdstrom e = erdstrom(K, w, theta);
+            Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+            if (!K.Drucken) {
+                continue;
+            }
+            KombiKopfzeile(K, kopf);
+            const QString text = nummer + u'|' + (boden ? QString() : QStringLiteral("Hr:") + w.HR)
+                                 + QStringLiteral("  erdberührt Anzahl: ") + ganz(w.Anz)
+                                 + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
+                                 + QStringLiteral(" A'= ") + dez(1, w.Flaeche)
+                                 + QStringLiteral(" m²  ");
+            if (!e.R.gueltig) {
+                D.Zeile(text + e.R.Hinweis + QStringLiteral("|0"));
+                continue;
+            }
+            D.Zeile(text + QStringLiteral("R°(colsub lambda,A°(col-sub  = ") + dez(2, e.R.RlambdaA)
+                    + QStringLiteral(" m²K/W R°(colsub AL°(col-sub = ") + dez(2, e.R.RAL)
+                    + QStringLiteral(" m²K/W k= ") + dez(2, 1.0 / e.R.RAL)
+                    + QStringLiteral(" W/m²K  °(delta t= ") + dez(1, theta - K.Solltemp)
+                    + QStringLiteral(" K|") + dez(0, e.Q1));
+            if (!e.R.GWgueltig) {
+                D.Zeile(u'|' + kErdreichLambdaFehlt + QStringLiteral("|0"));
+                continue;
+            }
+            D.Zeile(QStringLiteral("|k= ") + dez(2, 1.0 / e.R.RGW)
+                    + QStringLiteral(" W/m²K  °(delta t= ") + dez(1, P.tWasser - K.Solltemp)
+                    + QStringLiteral("K  R°(colsub lambda,E°(col-sub = ")
+                    + dez(2, grundwasserWiderstand(P))
+                    + QStringLiteral("m²K/W  R°(colsub GW°(col-sub = ") + dez(2, e.R.RGW)
+                    + QStringLiteral(" m²K/W|") + dez(0, e.Q2));
+        } else if (boden && w.FBS) {
+            Asum += w.Flaeche;
+            const tKWert kw = kWertVon(w);
+            const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
+            Raum.Ergebnisse(9, h) += Q;
+            if (!K.Drucken) {
+                continue;
+            }
+            D.Zeile(nummer + QStringLiteral("|FB außenluftberührt Anzahl: ") + ganz(w.Anz)
+                    + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
+                    + QStringLiteral(" A'= ") + dez(1, w.Flaeche) + QStringLiteral(" m²   k= ")
+                    + dez(2, kw.k) + QStringLiteral(" W/m²K  °(delta t= ")
+                    + dez(1, theta - K.Solltemp) + QStringLiteral(" K")
+                    + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
+        } else if (w.Typ == WandAW || w.Typ == WandDA) {
+            Asum += w.Flaeche;
+            const bool dach = w.Typ == WandDA;
+            int spalte = 1;
+            if (!dach) {
+                const int r = HimmelsrichtungIndex(w.HR);
+                spalte = r < 0 ? -1 : ZeileB2[static_cast<size_t>(r)];
+            }
+            if (spalte < 0) {
+                continue;
+            }
+            const double aS = dach ? farbwert(AbsorptionDach, w.abso)
+                                   : farbwert(AbsorptionWand, w.abso);
+            const double eps = dach ? farbwert(EpsilonDach, w.abso) : farbwert(EpsilonWand, w.abso);
+            int I = 0;
+            if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
+                I = ohneFehlwert(T.TabelleB6(P.Monat, spalte, h).Gesamt);
+            }
+            // VDI 2078: absorbed short-wave radiation heats the surface; its long-wave
+            // exchange with the sky (linearised around the reference mean t_m) cools it.
+            const double langwellig = 0.418 * (5.67 * eps / kAlphaAussen)
+                                      * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+            const double thetaKA = theta + aS * I / kAlphaAussen - langwellig;
+            const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
+            Qsum += Q;
+            w.Kuehllast = Q;
+            if (!K.Drucken) {
+                continue;
+            }
+            KombiKopfzeile(K, kopf);
+            D.Zeile(nummer + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + w.HR)
+                    + QStringLiteral(" a°(colsub s°(col-sub :") + dez(1, aS)
+                    + QStringLiteral(" °(epsilon : ") + dez(1, eps) + QStringLiteral(" A=")
+                    + dez(1, w.Flaeche) + QStringLiteral(" m²  °(teta °(colsub La°(col-sub : ")
+                    + dez(1, theta) + QStringLiteral(" °C  I:") + gruppiert(I)
+                    + QStringLiteral(" W  °(teta °(colsub KA°(col-sub =") + dez(1, thetaKA)
+                    + QStringLiteral("°C|") + dez(0, Q));
+        }
+    }
+    if (nearlyEqual(Asum, 0.0, 1e-12)) {
+        return 0.0;
+    }
+    const double E5 = Qsum / kAlphaAussen / Asum + theta - 22.0;
+    if (K.Drucken) {
+        D.Zellformat(QStringLiteral("||O|O"));
+        LastSummenzeile(D,
+                        true,
+                        QStringLiteral("E(5)°(colsub ") + ganz(h) + QStringLiteral("°(col-sub = ")
+                                + dez(0, Qsum) + QStringLiteral(" / ( °(alpha * ") + dez(2, Asum)
+                                + QStringLiteral(" ) + ") + dez(1, theta)
+                                + QStringLiteral(" - 22 = ") + dez(1, E5) + QStringLiteral(" °C"));
+        D.Leerzeile();
+    }
+    return E5;
+}
+
+} // namespace frigano

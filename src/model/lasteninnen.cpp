@@ -1,0 +1,535 @@
+#include "lasteninnen.h"
+
+#include "berichtseiten.h"
+#include "druckdokument.h"
+#include "konstanten.h"
+#include "projekt.h"
+#include "raum.h"
+
+#include "base/kurve.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+
+#include <array>
+
+namespace frigano {
+
+namespace {
+
+// Number texts of the reports: local format, grouped.
+QString dez(int Stellen, double Wert)
+{
+    return myFloatToStr(Stellen, true, true, Wert);
+}
+
+QString ganz(qint64 Wert)
+{
+    return myIntToStr(Wert);
+}
+
+QString gruppiert(qint64 Wert)
+{
+    return IntToStrGrouped(true, Wert);
+}
+
+// The neighbour-room air line follows the material total only when that load is not zero;
+// below a thousandth of a watt it counts as zero.
+constexpr double kNullLast = 1e-3;
+
+// Persons' heat release per person after VDI 2078, given at these room temperatures (°C).
+constexpr std::array<float, 7> kPersonenTemperaturen = {18, 20, 22, 23, 24, 25, 26};
+
+struct Personenkurven
+{
+    int Aktiv;
+    std::array<float, 7> trocken; // dry heat q_tr, W
+    std::array<float, 7> feucht; // latent heat q_f, W
+    std::array<float, 7> dampf; // vapour m_D, g/h
+};
+
+constexpr std::array<Personenkurven, 3> kPersonen = {{
+        {1,
+         {100, 95, 90, 85, 75, 75, 70},
+         {25, 25, 30, 35, 40, 40, 45},
+         {35, 35, 40, 50, 60, 60, 65}},
+        {3,
+         {125, 115, 105, 100, 95, 85, 85},
+         {65, 75, 85, 90, 95, 100, 105},
+         {95, 110, 125, 135, 140, 145, 150}},
+        {4,
+         {155, 140, 120, 115, 110, 105, 95},
+         {115, 130, 150, 155, 160, 165, 175},
+         {165, 185, 215, 225, 230, 240, 250}},
+}};
+
+// Linear between the points; the value at 18 °C below, the last segment extended above 26 °C.
+double kurvenwert(const std::array<float, 7> &Werte, double theta)
+{
+    TKurve kurve(0);
+    for (size_t i = 0; i < Werte.size(); ++i) {
+        kurve.Add(kPersonenTemperaturen[i], Werte[i]);
+    }
+    return kurve.Value(static_cast<float>(theta));
+}
+
+struct Personenwaerme
+{
+    double trocken = 0.0;
+    double feucht = 0.0;
+    double dampf = 0.0;
+};
+
+// An activity level the persons dialog does not offer releases nothing.
+Personenwaerme personenwaerme(int Aktiv, double theta)
+{
+    for (const Personenkurven &k : kPersonen) {
+        if (k.Aktiv == Aktiv) {
+            return {kurvenwert(k.trocken, theta),
+                    kurvenwert(k.feucht, theta),
+                    kurvenwert(k.dampf, theta)};
+        }
+    }
+    return {};
+}
+
+// Writes a report table's head once, before the first row of a routine.
+class Tabellenkopf
+{
+public:
+    explicit Tabellenkopf(tKuehlKontext &Kontext)
+        : m_kontext(Kontext)
+    { }
+
+    template<typename Kopf>
+    void vorZeile(Kopf schreibeKopf)
+    {
+        if (!m_offen) {
+            schreibeKopf(m_kontext.Druck);
+            m_offen = true;
+        }
+    }
+    bool offen() const { return m_offen; }
+
+private:
+    tKuehlKontext &m_kontext;
+    bool m_offen = false;
+};
+
+// Head of the lighting and machine tables: the computer method shows both shares.
+void innenTabellenkopf(TDruckDokument &Druck, bool edv, const QString &Titel)
+{
+    LastTabellenkopf(Druck,
+                     edv ? QStringLiteral("°.Q°(colsub Stra°(col-sub|°.Q°(colsub konv°(col-sub")
+                         : QString(),
+                     Titel);
+}
+
+// Sum row of the lighting and machine tables.
+void summeInnen(tKuehlKontext &Kontext, const QString &Label, double Strahlung, double Last)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    if (Kontext.edv) {
+        druck.Zellformat(QStringLiteral("O||O|O"));
+        LastSummenzeile(druck, false, Label + u'|' + dez(0, Strahlung) + u'|' + dez(0, Last));
+    } else {
+        druck.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(druck, false, Label + u'|' + dez(0, Last));
+    }
+    druck.Leerzeile();
+}
+
+} // namespace
+
+bool EintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext)
+{
+    // The codes stand for their sets alone, whatever end hour the entry carries.
+    if (Von == -1) {
+        return Kontext.PersonenAnwesend.enthaelt(Stunde);
+    }
+    return PersonenEintragAktiv(Von, Bis, Stunde, Kontext);
+}
+
+bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext)
+{
+    if (Von == -2) {
+        return Kontext.KurzZeitSpanne.enthaelt(Stunde);
+    }
+    if (Von <= Bis) {
+        return Von <= Stunde && Stunde <= Bis;
+    }
+    return Stunde >= Von || Stunde <= Bis;
+}
+
+tStunden KurzZeitSpanne(int SiBereich)
+{
+    tStunden s;
+    const auto spanne = [&s](int Von, int Bis) {
+        for (int h = Von; h <= Bis; ++h) {
+            s.setze(h);
+        }
+    };
+    switch (SiBereich) {
+    case 0:
+        spanne(8, 16);
+        break;
+    case 1:
+        spanne(8, 20);
+        break;
+    case 2:
+        spanne(7, 12);
+        spanne(14, 17);
+        break;
+    case 3:
+        spanne(6, 12);
+        spanne(14, 18);
+        break;
+    default:
+        break;
+    }
+    return s;
+}
+
+double Personenlast(tKuehlKontext &Kontext, tRaum &Raum, int Stunde)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    double trocken = 0.0;
+    double feucht = 0.0;
+    double dampf = 0.0;
+    bool anwesend = false;
+    for (qsizetype i = 0; i < Raum.Personen.size(); ++i) {
+        const tPerson &p = Raum.Personen.at(i);
+        if (!PersonenEintragAktiv(p.Von, p.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        anwesend = true;
+        const Personenwaerme q = personenwaerme(p.Aktiv, Kontext.Solltemp);
+        // Computer method: half convective, half radiative; the short method takes the
+        // VDI 2078 load factor of a 50 % convective load.
+        const double faktor = Kontext.edv ? 0.5
+                                          : Raum.KuehllastfaktorSi(Kontext.Tabellen,
+                                                                   Raum.Raumtypindex,
+                                                                   true,
+                                                                   Stunde,
+                                                                   50);
+        const double n = p.Anz;
+        trocken += n * q.trocken * faktor;
+        feucht += n * q.feucht;
+        dampf += n * q.dampf;
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([](TDruckDokument &d) {
+            d.Tabelle(QStringLiteral("0,-5,*,-12,-10,-7,-7,-7,-10"));
+            d.Zeile(QStringLiteral(
+                    "Zeile|Last durch Personen|°.q °(colsub P,f°(col-sub [W/Per]|°.m °(colsub "
+                    "D°(col-sub [g/h]|Anz|°.Q°(colsub P,tr°(col-sub|°.Q°(colsub "
+                    "P,f°(col-sub|°.m °(colsub D°(col-sub [g/h]"));
+        });
+        const QString faktorText = Kontext.edv ? QStringLiteral("kA:50%")
+                                               : QStringLiteral("Si°(colsub 50%°(col-sub :")
+                                                         + dez(2, faktor);
+        druck.Zeile(ganz(i + 1) + QStringLiteral("|Aktivitätsgrad ") + ganz(p.Aktiv)
+                    + QStringLiteral(" °.q °(colsub P,tr°(col-sub ") + dez(0, q.trocken)
+                    + QStringLiteral("[W/Per]  ") + faktorText + u'|' + dez(0, q.feucht) + u'|'
+                    + dez(0, q.dampf) + u'|' + gruppiert(p.Anz) + u'|'
+                    + dez(0, n * q.trocken * faktor) + u'|' + dez(0, n * q.feucht) + u'|'
+                    + dez(0, n * q.dampf));
+    }
+    Raum.Ergebnisse(3, Stunde) = feucht;
+    Raum.Ergebnisse(4, Stunde) = dampf;
+    Kontext.PersonenAnwesend.setze(Stunde, anwesend);
+    if (kopf.offen()) {
+        druck.Zellformat(QStringLiteral("OC6r|AOr"));
+        druck.Zeile(dez(0, trocken) + u'|' + dez(0, feucht) + u'|' + dez(0, dampf));
+        druck.Leerzeile();
+    }
+    return trocken;
+}
+
+double Beleuchtungslast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    Strahlung = 0.0;
+    double last = 0.0;
+    for (qsizetype i = 0; i < Raum.Beleuchtung.size(); ++i) {
+        const tBeleuchtung &b = Raum.Beleuchtung.at(i);
+        if (!EintragAktiv(b.Von, b.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        const double q = b.P * b.Mueh * b.L;
+        double anteil = 0.0; // what this entry adds to the result
+        double strahlAnteil = 0.0;
+        double si = 0.0;
+        if (Kontext.edv) {
+            anteil = q * b.kA / 100.0;
+            strahlAnteil = q * (100 - b.kA) / 100.0;
+            Strahlung += strahlAnteil;
+        } else {
+            si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, true, Stunde, b.kA);
+            anteil = q * si;
+        }
+        last += anteil;
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([&Kontext](TDruckDokument &d) {
+            innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Beleuchtung"));
+        });
+        druck.Zeile(ganz(i + 1) + QStringLiteral("|P:") + gruppiert(b.P)
+                    + QStringLiteral(" W,  µ°(colsub B°(col-sub :") + dez(2, b.Mueh)
+                    + QStringLiteral("  Gleichzeitigkeitsfaktor L:") + dez(2, b.L)
+                    + QStringLiteral(" kA:") + ganz(b.kA) + QStringLiteral(" %")
+                    + (Kontext.edv ? u'|' + dez(0, strahlAnteil)
+                                   : QStringLiteral("  Si= ") + dez(2, si))
+                    + u'|' + dez(0, anteil));
+    }
+    if (kopf.offen()) {
+        summeInnen(Kontext, QStringLiteral("°.Q°(colsub Beleuchtung°(col-sub"), Strahlung, last);
+    }
+    return last;
+}
+
+double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    Strahlung = 0.0;
+    double last = 0.0;
+    for (qsizetype i = 0; i < Raum.Maschinen.size(); ++i) {
+        const tMaschine &m = Raum.Maschinen.at(i);
+        if (!EintragAktiv(m.Von, m.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        // An appliance gives its power directly; a machine's shaft power is divided by the
+        // motor's efficiency, which must be above 0 to give a finite load.
+        const bool ohneWirkungsgrad = m.Typ != 1 && !(m.eta > 0.0);
+        double q = 0.0;
+        if (m.Typ == 1) {
+            q = m.P * m.l / 100.0;
+        } else if (!ohneWirkungsgrad) {
+            q = m.P / m.eta * m.mueh * m.l / 100.0;
+        }
+        double anteil = 0.0;
+        double strahlAnteil = 0.0;
+        double si = 0.0;
+        if (Kontext.edv) {
+            strahlAnteil = (100 - m.kA) * q / 100.0 * m.Anz;
+            anteil = m.kA * q / 100.0 * m.Anz;
+            Strahlung += strahlAnteil;
+        } else {
+            si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, m.kA);
+            anteil = q * si * m.Anz;
+        }
+        last += anteil;
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([&Kontext](TDruckDokument &d) {
+            innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Maschinen & Geräte"));
+        });
+        QString zeile = ganz(i + 1) + QStringLiteral("|Anzahl: ") + gruppiert(m.Anz)
+                        + QStringLiteral("  P:") + gruppiert(m.P) + QStringLiteral(" W,  ");
+        if (m.Typ == 0) {
+            zeile += QStringLiteral("µ°(colsub B°(col-sub :") + dez(2, m.mueh)
+                     + QStringLiteral(" °(eta :") + dez(2, m.eta) + QStringLiteral("  ");
+        }
+        zeile += QStringLiteral("  Gleichzeitigkeit l:") + ganz(m.l) + QStringLiteral("%  kA:")
+                 + ganz(m.kA) + QStringLiteral(" % ") + m.Text;
+        if (ohneWirkungsgrad) {
+            zeile += QStringLiteral("  Wirkungsgrad fehlt");
+        }
+        zeile += Kontext.edv ? u'|' + dez(0, strahlAnteil) : QStringLiteral("  Si = ") + dez(2, si);
+        druck.Zeile(zeile + u'|' + dez(0, anteil));
+    }
+    if (kopf.offen()) {
+        summeInnen(Kontext, QStringLiteral("°.Q°(colsub Maschine°(col-sub"), Strahlung, last);
+    }
+    return last;
+}
+
+tStofflast Stofflast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    const bool edv = Kontext.edv;
+    tStofflast last;
+    for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
+        const tStoff &s = Raum.Stoffe.at(i);
+        if (s.Typ < 0 || s.Typ > 2 || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        double q = 0.0; // the entry's load, W
+        double strahl = 0.0; // material, computer method: radiative share
+        double konv = 0.0; // material, computer method: convective share
+        double si = 1.0; // material, short method: load factor
+        double thetaLa = 0.0; // outdoor air: temperature of the hour, °C
+        switch (s.Typ) {
+        case 0: {
+            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
+            const double leitwert = s.M * s.c * 1000.0;
+            Kontext.Lk += leitwert;
+            q = leitwert * (s.tein - s.taus);
+            if (edv) {
+                strahl = q * (100 - s.kA) / 100.0;
+                konv = q * s.kA / 100.0;
+                last.Strahlung += strahl;
+                last.Konvektiv += konv;
+            } else {
+                si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, s.kA);
+                last.Konvektiv += si * q;
+            }
+            break;
+        }
+        case 1: {
+            // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
+            const double leitwert = s.M / 3.6 * 1.2;
+            if (edv) {
+                q = leitwert * (s.tein - 22);
+                Kontext.Lk += leitwert;
+                last.Luftstrom += q;
+            } else {
+                q = (s.tein - Kontext.Solltemp) * leitwert;
+                last.Konvektiv += q;
+            }
+            break;
+        }
+        default: {
+            // Outdoor air adds no conductance in either method.
+            thetaLa = Raum.Aussentemperatur(Kontext.Tabellen,
+                                            Kontext.Projekt.Klimazone,
+                                            Kontext.Projekt.Monat,
+                                            Stunde);
+            const double leitwert = s.M / 3.6 * 1.2 * 1.0;
+            q = leitwert * (thetaLa - (edv ? 22.0 : Kontext.Solltemp));
+            last.Konvektiv += q;
+            break;
+        }
+        }
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([edv](TDruckDokument &d) {
+            if (edv) {
+                LastTabellenkopf(d,
+                                 QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
+                                                "konv°(col-sub"),
+                                 QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
+            } else {
+                LastTabellenkopf(d, QString(), QStringLiteral("Last durch Stoffdurchsatz"));
+            }
+        });
+        QString zeile = ganz(i + 1);
+        if (s.Typ == 0) {
+            zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:")
+                     + dez(2, s.c) + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :")
+                     + ganz(s.tein) + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :")
+                     + ganz(s.taus) + QStringLiteral(" °C  konvektiv Anteil:") + ganz(s.kA)
+                     + QStringLiteral(" %")
+                     + (edv ? u'|' + dez(0, strahl) + u'|' + dez(0, konv)
+                            : QStringLiteral("  Si = ") + dez(2, si) + u'|' + dez(0, si * q));
+        } else if (s.Typ == 1) {
+            zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
+                     + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
+                     + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "
+                                             "100%|0|")
+                            : QStringLiteral(" °C °(teta °(colsub Raum°(col-sub :")
+                                        + dez(0, Kontext.Solltemp)
+                                        + QStringLiteral(" °C  kA:100%  Si = 1|"))
+                     + dez(0, q);
+        } else {
+            zeile += QStringLiteral("|°.V°(colsub Außenluft°(col-sub : ") + dez(0, s.M)
+                     + QStringLiteral(" m³/h  °.Q°(colsub Vau°(col-sub  = °.V °(* 1,2 [kg/m³] "
+                                      "°(* 1 [kJ/kgK] * (°(teta °(colsub la°(col-sub  - ")
+                     + (edv ? QStringLiteral("22") : dez(0, Kontext.Solltemp))
+                     + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, thetaLa)
+                     + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, q);
+        }
+        druck.Zeile(zeile);
+    }
+    if (kopf.offen()) {
+        const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
+        if (edv) {
+            druck.Zellformat(QStringLiteral("||O|O"));
+            LastSummenzeile(druck,
+                            false,
+                            label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
+            if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
+                druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
+                            + dez(0, last.Luftstrom));
+            }
+        } else {
+            druck.Zellformat(QStringLiteral("||O"));
+            LastSummenzeile(druck, false, label + dez(0, last.Konvektiv));
+        }
+        druck.Leerzeile();
+    }
+    return last;
+}
+
+double Nachbartemperatur(const QString &tnr, double Solltemp)
+{
+    if (tnr.startsWith(u'g')) {
+        // "g" ("gleich"): the room's set temperature, optionally shifted by "+n" or "-n" K.
+        if (tnr.size() > 2 && (tnr.at(1) == u'+' || tnr.at(1) == u'-')) {
+            return Solltemp + static_cast<double>(myStrToInt64(tnr.mid(1)));
+        }
+        return Solltemp;
+    }
+    return static_cast<double>(myStrToInt64(tnr));
+}
+
+double Nachbarraumlast(tKuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
+{
+    TDruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    double summe = 0.0;
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = Raum.Waende[i];
+        const bool gezaehlt = w.Typ == WandIW || w.Typ == WandIT || w.Typ == WandDE
+                              || (w.Typ == WandFB && !w.FBS && !w.erde);
+        if (!gezaehlt) {
+            continue;
+        }
+        // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
+        const bool kUnbekannt = w.kWert < 0.0;
+        const double k = kUnbekannt ? 0.0 : w.kWert;
+        const double tNR = Nachbartemperatur(w.tnr, Kontext.Solltemp);
+        const double term = k * w.Flaeche * (tNR - thetaBezug);
+        w.Kuehllast = term;
+        summe += term;
+        if (Kontext.edv) {
+            Kontext.Lk += k * w.Flaeche;
+        }
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([&Kontext, thetaBezug](TDruckDokument &d) {
+            LastTabellenkopf(d,
+                             QString(),
+                             Kontext.edv ? QStringLiteral(
+                                                   "Transmission Nachbarräume  Bezugstemperatur: ")
+                                                   + dez(0, thetaBezug) + QStringLiteral("°C")
+                                         : QStringLiteral("Transmission Nachbarräume"));
+        });
+        druck.Zeile(ganz(i + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
+                    + QStringLiteral(" Hr:") + w.HR + QStringLiteral("  Fläche: ")
+                    + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
+                    + dez(2, k) + QStringLiteral("W/m²K  ")
+                    + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())
+                    + QStringLiteral("t°(colsub NR°(col-sub :") + dez(1, tNR)
+                    + QStringLiteral("°C   °(delta t = ") + dez(1, tNR - thetaBezug)
+                    + QStringLiteral("K|") + dez(0, term));
+    }
+    if (kopf.offen()) {
+        druck.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(druck,
+                        false,
+                        QStringLiteral("°.Q°(colsub Nachbarräume°(col-sub|") + dez(0, summe));
+        druck.Leerzeile();
+    }
+    return summe;
+}
+
+} // namespace frigano

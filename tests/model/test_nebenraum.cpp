@@ -1,0 +1,243 @@
+#include "model/druckdokument.h"
+#include "model/konstanten.h"
+#include "model/projekt.h"
+#include "model/raum.h"
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+// Temperatures in °C; the formulas are exact to far below the printed tenth.
+constexpr double kGrad = 1e-9;
+
+void erwarteZeilen(const QStringList &ist, const QStringList &soll)
+{
+    for (qsizetype i = 0; i < qMin(ist.size(), soll.size()); ++i) {
+        ASSERT_EQ(ist[i], soll[i]) << "Zeile " << i;
+    }
+    EXPECT_EQ(ist.size(), soll.size());
+}
+
+bool enthaelt(const QStringList &Zeilen, const QString &Text)
+{
+    for (const QString &z : Zeilen) {
+        if (z == Text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+tWand flaeche(int Typ, const QString &Ks, double Breite, double Hoehe)
+{
+    tWand w;
+    w.Typ = Typ;
+    w.Ks = Ks;
+    w.Breite = Breite;
+    w.Hoehe = Hoehe;
+    return w;
+}
+
+const QString kNennerNull = QStringLiteral(
+        "Temperatur des unbeheizten Raumes:  °(colfett °(teta °(sub u,R°(-sub = Nenner Null [°C] "
+        "°(col-");
+
+class NebenraumTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        test::FoundationTest::SetUp();
+        raum.tNormI = 20;
+        raum.unbeheizt = true;
+    }
+
+    tProjekt projekt; // θa -10, θAL 5, θGW 10
+    tRaum raum;
+    TDruckDokument druck;
+};
+
+TEST_F(NebenraumTest, HandComputedTemperatureAndReport)
+{
+    tWand iw = flaeche(WandIW, QStringLiteral("2"), 5.0, 2.0);
+    iw.tnrh = 20.0;
+    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0), iw};
+    raum.Waende[0].Heizlast = 123.0;
+    raum.Lueftungswaermebedarf = 77;
+
+    // (20 × 20 - 10 × 15) / (15 + 20) = 250 / 35.
+    EXPECT_NEAR(raum.heizlast(druck, projekt, true), 250.0 / 35.0, kGrad);
+    EXPECT_FALSE(raum.NennerNull);
+    // An unheated room leaves the heating-load results alone.
+    EXPECT_DOUBLE_EQ(raum.Waende[0].Heizlast, 123.0);
+    EXPECT_EQ(raum.Lueftungswaermebedarf, 77);
+
+    erwarteZeilen(
+            druck.Zeilen(),
+            {QStringLiteral("°ÜNorm-Wärmebedarfsberechnung nach DIN 4701 (März 1983)"),
+             QStringLiteral("Ermittlung der Temperatur von unbeheizten Nebenräumen (DIN 4701, "
+                            "Abschnitt 7.6)"),
+             QStringLiteral("Raumvolumen V°(sub R : 0,0 [m³]   Mindestluftwechsel: 0,0 [1/h]"),
+             QString(),
+             QStringLiteral("°TK3,1,-5,6,-5,-5,-7,-7,-7,4,-7,-8,-7,-10,-10,-5"),
+             QStringLiteral("°ZAQLOR"),
+             QStringLiteral("Zeile|Typ|Himmelsrichtung|Anzahl|Breite|Höhe/Länge|Fläche|Minus|"
+                            "Fläche|Durchgangskoeffizient|Temperatur|Wärmestrom|Wärmestrom|Außen / "
+                            "Innen"),
+             QStringLiteral("°ZALOURz"),
+             QStringLiteral("-|-|-|n|b|h|A|-|A'|k|t|k°(* A|k°(* A °(* t|a/i"),
+             QStringLiteral("°ZALOU2Rz"),
+             QStringLiteral("-|-|-|-|m|m|m²|-|m²|W/m²K|°C|W/k|W|-"),
+             QStringLiteral("°Z+|+|+z|+|+|+|+|+z|+|+"),
+             QStringLiteral("1|AW|-|1|5,00|3,00|15,0||15,0|1,0|-10|15,0|-150,0|a"),
+             QStringLiteral("2|IW|-|1|5,00|2,00|10,0||10,0|2,0|20|20,0|400,0|i"),
+             QString(),
+             QStringLiteral("°T0,10,-15,-15,-15"),
+             QStringLiteral("|Fläche [m²]|°(sum (k°(* A) [W/K]|°(sum (k°(* A°(* °(teta ) [W]"),
+             QStringLiteral("Innen|10,0|20|400"),
+             QStringLiteral("Außen|15,0|15|-150"),
+             QString(),
+             QStringLiteral("Temperatur des unbeheizten Raumes:  °(colfett °(teta °(sub u,R°(-sub "
+                            "= 7,1 [°C] °(col-")});
+}
+
+TEST_F(NebenraumTest, ZeroDenominatorSaysNennerNull)
+{
+    struct Fall
+    {
+        double VRaum;
+        double BetaMin;
+    };
+    for (const Fall f : {Fall{0.0, 0.5}, Fall{50.0, 0.0}}) {
+        SCOPED_TRACE(f.VRaum);
+        raum.VRaum = f.VRaum;
+        raum.BetaMin = f.BetaMin;
+        druck.clear();
+        EXPECT_DOUBLE_EQ(raum.heizlast(druck, projekt, true), 100.0);
+        EXPECT_TRUE(raum.NennerNull);
+        EXPECT_EQ(druck.Zeilen().last(), kNennerNull);
+    }
+
+    // A girder alone adds nothing either.
+    raum.Waende = {flaeche(WandIR, QString(), 5.0, 0.3)};
+    druck.clear();
+    raum.heizlast(druck, projekt, true);
+    EXPECT_TRUE(raum.NennerNull);
+
+    // With air exchange alone the room takes the uncorrected outdoor temperature; the flag
+    // of the previous run is cleared.
+    raum.Waende.clear();
+    raum.VRaum = 50.0;
+    raum.BetaMin = 0.5;
+    raum.BauartH = 2;
+    EXPECT_NEAR(raum.heizlast(druck, projekt, false), -10.0, kGrad);
+    EXPECT_FALSE(raum.NennerNull);
+}
+
+TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
+{
+    // One surface alone: the room settles at that surface's other-side temperature. The
+    // heavy building (θa' = -6) shows that outer surfaces count with θa itself.
+    raum.BauartH = 2;
+    struct Fall
+    {
+        int Typ;
+        bool erde;
+        bool FBS;
+        double Temperatur;
+        const char *Zeile;
+    };
+    const Fall Faelle[] = {
+            {WandAW, true, false, 7.5, "1|AW|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
+            {WandFB, true, true, 7.5, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
+            {WandFB, false, false, 15.0, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
+            {WandDE, false, false, 15.0, "1|DE|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
+            {WandIT, false, false, 15.0, "1|IT|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
+            {WandFB, false, true, -10.0, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|-10|10,0|-100,0|a"},
+            {WandDA, false, false, -10.0, "1|DA|-|1|5,00|2,00|10,0||10,0|1,0|-10|10,0|-100,0|a"},
+            {WandAT, false, false, -10.0, "1|AT|-|1|5,00|2,00|10,0||10,0|1,0|-10|10,0|-100,0|a"},
+    };
+    for (const Fall &f : Faelle) {
+        SCOPED_TRACE(f.Zeile);
+        tWand w = flaeche(f.Typ, QStringLiteral("1"), 5.0, 2.0);
+        w.erde = f.erde;
+        w.FBS = f.FBS;
+        w.tnrh = 15.0;
+        raum.Waende = {w};
+        druck.clear();
+        EXPECT_NEAR(raum.heizlast(druck, projekt, true), f.Temperatur, kGrad);
+        EXPECT_TRUE(enthaelt(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
+    }
+}
+
+TEST_F(NebenraumTest, UnknownUValueIsLeftOutWithANote)
+{
+    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0),
+                   flaeche(WandIW, QStringLiteral("GIBTSNICHT"), 5.0, 2.0)};
+    EXPECT_NEAR(raum.heizlast(druck, projekt, true), -10.0, kGrad);
+    EXPECT_TRUE(enthaelt(druck.Zeilen(), QStringLiteral("2|IW|-|1|5,00|2,00|10,0||10,0|?|")));
+    EXPECT_TRUE(enthaelt(druck.Zeilen(),
+                         QStringLiteral("k-Wert unbekannt, nicht berücksichtigt: Zeile 2")));
+}
+
+TEST_F(NebenraumTest, MouldCheckOfAHeatedRoom)
+{
+    // θs = -10 + (1 - 0.13) × 30 = 16.1 °C; 100 × (125.9 / 129.8)^8.02 = 78 %; 0.8 × 78 = 62.4.
+    raum.unbeheizt = false;
+    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0)};
+    raum.heizlast(druck, projekt, true);
+    const QStringList &z = druck.Zeilen();
+    ASSERT_GE(z.size(), 3);
+    EXPECT_EQ(z[z.size() - 3], QStringLiteral("1|AW|-|1,0|16,1|78"));
+    EXPECT_EQ(z.last(),
+              QStringLiteral("Maximale Luftfeuchte im Raum: 78%   Sie sollte vorsichtshalber nur "
+                             "80% davon betragen: °(colfett 62%°(col-"));
+}
+
+TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
+{
+    tKwert null;
+    null.Titel = QStringLiteral("NULL");
+    null.k = 0.0;
+    projekt.KWerte = {null};
+    struct Fall
+    {
+        int Typ;
+        bool erde;
+        bool FBS;
+        int BauartH;
+        const char *Ks;
+        const char *Zeile;
+    };
+    // Inner surfaces are taken against θa' as well (R 0.13 walls and doors, 0.17 ceilings
+    // and floors); ground surfaces against (θAL + θGW) / 2 = 7.5 °C.
+    const Fall Faelle[] = {
+            {WandAW, false, false, 0, "NULL", "1|AW|-|0,0|20,0|100"},
+            {WandIW, false, false, 0, "2", "1|IW|-|2,0|12,2|61"},
+            {WandDE, false, false, 0, "2", "1|DE|-|2,0|9,8|52"},
+            {WandAW, true, false, 0, "1", "1|AW|-|1,0|18,4|90"},
+            {WandFB, true, true, 0, "1", "1|FB|-|1,0|17,9|88"},
+            {WandAW, false, false, 1, "1", "1|AW|-|1,0|16,4|80"},
+            {WandDA, false, false, 0, "1", "1|DA|-|1,0|"},
+            {WandFB, false, true, 0, "1", "1|FB|-|1,0|"},
+            {WandAW, false, false, 0, "GIBTSNICHT", "1|AW|-|?|"},
+    };
+    for (const Fall &f : Faelle) {
+        SCOPED_TRACE(f.Zeile);
+        tWand w = flaeche(f.Typ, QString::fromUtf8(f.Ks), 5.0, 2.0);
+        w.erde = f.erde;
+        w.FBS = f.FBS;
+        raum.Waende = {w};
+        raum.BauartH = f.BauartH;
+        raum.acalc(projekt);
+        druck.clear();
+        raum.Schimmelfeuchte(druck, projekt);
+        EXPECT_TRUE(enthaelt(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
+    }
+}
+
+} // namespace
+} // namespace frigano
