@@ -269,6 +269,24 @@ public:
     // inner face gets damp, and the room's value. Reads kWert and tNormAKorrigiert as acalc
     // left them; surfaces without a U-value are named in a note.
     void Schimmelfeuchte(TDruckDokument &Druck, const tProjekt &projekt) const;
+
+    // Cooling load after VDI 2078 (kuehllast.cpp) for the project's month: edv runs the
+    // computer method, else the short method; details is not used by either. Runs Raumtyp
+    // and acalc, sets Tage to 14 and writes Ergebnisse (the rows of the chosen method; the
+    // others keep their values), the four maxima fields (W, hour 1..24, 0 = none) and, in
+    // the short method, QNachbarraum (W); appends the report to Druck (the caller clears it
+    // and may switch its recording off). Solltemp is the same afterwards. Input that cannot
+    // be computed (month, zone, Bauart, surface kind, colour or class, SiBereich of the
+    // short method outside their ranges) gives only "Berechnung nicht möglich: ..." lines and
+    // changes no result, as the computer method's "Keine Wände angegeben" for a room without
+    // counted surfaces; dubious input is computed and named in "Hinweis: ..." lines at the
+    // end. Never NaN.
+    void kuehllast(TDruckDokument &Druck,
+                   const tProjekt &projekt,
+                   const VdiTabellen &t,
+                   bool edv,
+                   bool details);
+
     // Set by heizlast and NebenraumTemperatur: true when the last run was an unheated room
     // whose temperature has a denominator of 0 (its result 100 is then no temperature).
     bool NennerNull = false;

@@ -1,0 +1,693 @@
+#include "edvverfahren.h"
+
+#include "druckdokument.h"
+#include "konstanten.h"
+#include "kuehlkontext.h"
+#include "lastenaussen.h"
+#include "lasteninnen.h"
+#include "projekt.h"
+#include "raum.h"
+#include "vditabellen.h"
+
+#include "base/numeric.h"
+#include "base/numformat.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kTage = 14; // simulated days; the last one is reported
+constexpr int kAnlauftage = 5; // days without internal loads
+constexpr int kStunden = 24;
+constexpr int kErsteStunde = 4; // slots 1..3 hold the initial state
+constexpr int kAnregungen = 6; // excitations E(1)..E(6)
+constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
+constexpr double kBezug = 22.0; // reference temperature of the VDI 2078 type rooms, °C
+
+// Convective heat transfer coefficients of VDI 2078 for the type rooms, W/m²K: walls,
+// windows and doors; ceilings, floors and roofs; the total inner coefficient of a window.
+constexpr double kAlphaWand = 2.7;
+constexpr double kAlphaDecke = 1.67;
+constexpr double kAlphaGesamt = 7.7;
+
+// Below this a conductance (W/K) or an area (m²) counts as zero.
+constexpr double kNull = 1e-9;
+
+// Index 1..6 by excitation; index 0 unused.
+using Satz = std::array<double, kAnregungen + 1>;
+
+// The excitations of one hour and the conductance Lk (W/K) that came with them.
+struct Stundenanregung
+{
+    Satz E{};
+    double Lk = 0.0;
+};
+
+// One day of excitations, by hour 1..24; index 0 unused.
+using Tagesanregung = std::array<Stundenanregung, 25>;
+
+// Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
+// A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
+struct Uebertragung
+{
+    double B1 = 0.0;
+    double B2 = 0.0;
+    double A0 = 0.0;
+    double A1 = 0.0;
+    double A2 = 0.0;
+    double A3 = 0.0;
+};
+
+QString dez(int Stellen, double Wert)
+{
+    return myFloatToStr(Stellen, true, true, Wert);
+}
+
+QString ganz(qint64 Wert)
+{
+    return myIntToStr(Wert);
+}
+
+QString gruppiert(qint64 Wert)
+{
+    return IntToStrGrouped(true, Wert);
+}
+
+// round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
+// of raising a range error.
+int rundeLast(double Wert)
+{
+    constexpr double grenze = std::numeric_limits<int>::max();
+    return roundToInt(std::clamp(Wert, -grenze, grenze));
+}
+
+class EDVLauf
+{
+public:
+    EDVLauf(tKuehlKontext &K, tRaum &Raum)
+        : m_k(K)
+        , m_raum(Raum)
+        , m_bericht(K.Druck.Aufzeichnen())
+        , m_slots(static_cast<size_t>(kTage * kStunden + 1))
+        , m_E(m_slots)
+        , m_WL(m_slots)
+        , m_thetaIst(m_slots)
+        , m_Lk(m_slots)
+        , m_WLk(m_slots)
+        , m_IWL(m_slots)
+    { }
+
+    EDVStatus rechne();
+
+private:
+    bool faktoren();
+    double gleitendeSolltemp(int h) const;
+    void tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel);
+    void anfangszustand();
+    void simulation();
+    Stundenanregung auswerten(int h, double thetaIstVorher);
+    void drucke(int h, const Satz &E, double theta, double thetaIstVorher);
+    void anregungen(int h, size_t s);
+    void stunde(int h, size_t s, bool letzterTag);
+    double anlage(int h, double Q, bool &laeuft) const;
+    void tabellenzeile(int h, size_t s);
+    void einzelzeilen(int h, size_t s);
+    void tabellenkopf();
+    void tagesmaxima();
+    void legende();
+    void einzelstunde();
+    void kopf(const QString &Titel, int Stunde);
+
+    tKuehlKontext &m_k;
+    tRaum &m_raum;
+    const bool m_bericht; // the document records: build report lines
+
+    std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
+    double m_thetaLaM = 0.0; // the day's mean, °C
+
+    std::array<Uebertragung, kAnregungen + 1> m_tf{};
+    Satz m_D{};
+
+    Tagesanregung m_anlauf{}; // hours of the start-up days
+    Tagesanregung m_normal{}; // hours of days 6..14
+
+    size_t m_slots;
+    std::vector<Satz> m_E; // excitations by slot: W for 1, 2, 6; K for 3, 4, 5
+    std::vector<Satz> m_WL; // loads of the transfer functions by slot, W
+    std::vector<double> m_thetaIst; // actual room temperature, °C
+    std::vector<double> m_Lk; // conductance of the convective heat potentials, W/K
+    std::vector<double> m_WLk; // load holding the set temperature, W
+    std::vector<double> m_IWL; // actual room reaction, W
+};
+
+void EDVLauf::kopf(const QString &Titel, int Stunde)
+{
+    if (m_bericht) {
+        m_raum.Berechnungskopf(m_k.Druck, m_k.Projekt, m_k.Tabellen, Titel, true, Stunde);
+    }
+}
+
+// Sums over the surfaces and the correction factors F and D of VDI 2078 that scale the type
+// room's transfer functions to this room. False when the room has no counted surface.
+bool EDVLauf::faktoren()
+{
+    double A_FE = 0.0; // window area, m²
+    double kA_FE = 0.0; // window conductance, W/K
+    double kA_AW = 0.0; // conductance of opaque outer surfaces, W/K
+    double A_RU = 0.0; // enclosing area, m²
+    double alphaA_RU = 0.0; // convective conductance of the enclosing surfaces, W/K
+    for (tWand &w : m_raum.Waende) {
+        w.Kuehllast = 0.0;
+        const double A = w.Flaeche;
+        // An unknown U-value (-1) counts as 0, as in the load routines.
+        const double kA = std::max(0.0, w.kWert) * A;
+        switch (w.Typ) {
+        case WandAF:
+            A_FE += A;
+            kA_FE += kA;
+            A_RU += A;
+            alphaA_RU += kAlphaWand * A;
+            break;
+        case WandAW:
+            kA_AW += kA;
+            A_RU += A;
+            alphaA_RU += kAlphaWand * A;
+            break;
+        case WandIR:
+            kA_AW += kA;
+            break;
+        case WandDA:
+            kA_AW += kA;
+            A_RU += A;
+            alphaA_RU += kAlphaDecke * A;
+            break;
+        case WandFB:
+            if (w.FBS) {
+                kA_AW += kA;
+            }
+            A_RU += A;
+            alphaA_RU += kAlphaDecke * A;
+            break;
+        case WandDE:
+            A_RU += A;
+            alphaA_RU += kAlphaDecke * A;
+            break;
+        case WandAT:
+        case WandIW:
+        case WandIT:
+            A_RU += A;
+            alphaA_RU += kAlphaWand * A;
+            break;
+        default:
+            break;
+        }
+    }
+    // A negative sum only comes from openings larger than their wall: no usable room either.
+    if (A_RU < kNull) {
+        return false;
+    }
+
+    const double kA = kA_FE + kA_AW;
+    Satz F{};
+    F[1] = 1.0;
+    F[2] = 1.0;
+    F[3] = alphaA_RU - kA;
+    F[4] = kA_FE;
+    F[5] = kA_AW;
+    F[6] = 1.0 - kA / (std::abs(alphaA_RU) < kNull ? 1.0 : alphaA_RU);
+    m_D[1] = 0.0;
+    m_D[2] = 0.0;
+    m_D[3] = kA;
+    m_D[4] = -(kAlphaWand / kAlphaGesamt) * kA_FE;
+    m_D[5] = 0.0;
+    m_D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
+
+    for (int k = 1; k <= kAnregungen; ++k) {
+        std::array<double, 6> c{};
+        Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
+        const double f = F[static_cast<size_t>(k)];
+        m_tf[static_cast<size_t>(k)] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+    }
+    return true;
+}
+
+double EDVLauf::gleitendeSolltemp(int h) const
+{
+    // DIN 1946 part 2: the set temperature glides with the outdoor temperature.
+    return std::max(22.0, std::min(26.0, 0.6666 * m_thetaLa[static_cast<size_t>(h)] + 4.666));
+}
+
+// The excitations of hours 1..24 of one phase. They depend on nothing but the hour, the
+// phase and the set temperature of the hour (the routines keep no state from hour to hour,
+// and the hours with persons are fixed by the hour), so the days of a phase repeat them and
+// each is computed once. Gleitend: the gliding set temperature of each hour, else the
+// current one.
+void EDVLauf::tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel)
+{
+    m_k.Anlaufphase = Anlauf;
+    for (int h = 1; h <= kStunden; ++h) {
+        if (Gleitend) {
+            m_k.Solltemp = gleitendeSolltemp(h);
+        }
+        Ziel[static_cast<size_t>(h)] = auswerten(h, 0.0);
+    }
+}
+
+// Steady state of the day's mean excitations: the excitations of every hour (with internal
+// loads, at the room's set temperature) are averaged for E(3..5), and WL(3..5) of slots 1..3
+// start at the transfer functions' steady response gain × mean. Slot 1 keeps hour 24's
+// excitations, slots 2 and 3 none.
+void EDVLauf::anfangszustand()
+{
+    Satz summe{};
+    for (int h = 1; h <= kStunden; ++h) {
+        for (size_t k = 3; k <= 5; ++k) {
+            summe[k] += m_normal[static_cast<size_t>(h)].E[k];
+        }
+    }
+    m_E[1] = m_normal[kStunden].E;
+    m_thetaIst[1] = m_k.Solltemp;
+    for (size_t k = 3; k <= 5; ++k) {
+        const Uebertragung &t = m_tf[k];
+        const double nenner = 1.0 - t.B1 - t.B2;
+        const double mittel = summe[k] / kStunden;
+        // A transfer function without a steady state (poles at 1) starts from rest.
+        m_WL[1][k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
+    }
+    m_WL[2] = m_WL[1];
+    m_WL[3] = m_WL[1];
+}
+
+// The excitations of hour h by the load routines, with their detail rows and the six
+// excitation lines while K.Drucken is on (thetaIstVorher: the previous hour's actual room
+// temperature, °C, for the line of E(3)). The start-up days leave out the internal loads and
+// shift the outdoor curve to a mean of 22 °C.
+Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
+{
+    tKuehlKontext &K = m_k;
+    tRaum &R = m_raum;
+    K.Lk = 0.0;
+    Satz E{};
+    double theta = m_thetaLa[static_cast<size_t>(h)];
+    if (K.Anlaufphase) {
+        theta += kBezug - m_thetaLaM;
+        AeussereLast(K, R, h);
+        E[2] = Nachbarraumlast(K, R, kBezug);
+        E[3] = K.Solltemp - kBezug;
+        E[4] = theta - kBezug;
+        // The same sign as on the simulated days: the combined outdoor temperature heats.
+        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+    } else {
+        const double P = Personenlast(K, R, h);
+        double lichtStrahlung = 0.0;
+        const double licht = Beleuchtungslast(K, R, h, lichtStrahlung);
+        const tStofflast stoff = Stofflast(K, R, h);
+        double maschinenStrahlung = 0.0;
+        const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
+        const double N = Nachbarraumlast(K, R, kBezug);
+        AeussereLast(K, R, h);
+        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(10, h) + maschinen;
+        E[2] = N + stoff.Luftstrom;
+        E[3] = K.Solltemp - kBezug;
+        E[4] = theta - kBezug;
+        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(11, h) + maschinenStrahlung;
+    }
+    K.E = E;
+    if (K.Drucken) {
+        drucke(h, E, theta, thetaIstVorher);
+    }
+    return {E, K.Lk};
+}
+
+// The excitations of hour h into slot s, K.E and K.Lk: computed afresh while printing, else
+// those of the hour in the current phase.
+void EDVLauf::anregungen(int h, size_t s)
+{
+    if (m_k.Drucken) {
+        const Stundenanregung a = auswerten(h, m_thetaIst[s - 1]);
+        m_E[s] = a.E;
+        return;
+    }
+    const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
+    m_E[s] = a.E;
+    m_k.E = a.E;
+    m_k.Lk = a.Lk;
+}
+
+void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
+{
+    TDruckDokument &D = m_k.Druck;
+    const auto anfang = [h](int k) {
+        return QStringLiteral("E(") + ganz(k) + QStringLiteral(")°(sub ") + ganz(h)
+               + QStringLiteral("°(-sub = ");
+    };
+    D.Zeile(anfang(1)
+            + QStringLiteral("°.Q°(sub Person,konv°(-sub + °.Q°(sub Beleuchtung,konv°(-sub + "
+                             "°.Q°(sub Stoffdurchsatz,konv°(-sub + °.Q°(sub "
+                             "Fe,Strahlung,konvektiv°(-sub = ")
+            + dez(0, E[1]) + QStringLiteral(" W"));
+    D.Zeile(anfang(2)
+            + QStringLiteral("°.Q°(sub Nachbarräume(22°C)°(-sub  + °.Q°(sub "
+                             "Nachbarraumvolumenstrom°(-sub  + °.Q°(sub "
+                             "Aussenluftvolumenstrom°(-sub = ")
+            + dez(0, E[2]) + QStringLiteral(" W"));
+    D.Zeile(anfang(3) + QStringLiteral("°(teta °(sub ist,k-1°(-sub  - 22 °C = ")
+            + dez(1, thetaIstVorher) + QStringLiteral(" °C - 22 °C = ") + dez(1, E[3])
+            + QStringLiteral(" °C"));
+    D.Zeile(anfang(4) + QStringLiteral("°(teta °(sub la°(-sub  - 22 °C = ") + dez(1, theta)
+            + QStringLiteral(" °C - 22 °C = ") + dez(1, E[4]) + QStringLiteral(" °C"));
+    D.Zeile(anfang(5)
+            + QStringLiteral("°(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum A°(sub AW  ) + °(teta "
+                             "°(sub la°(-sub - 22 °C = ")
+            + dez(0, E[5]) + QStringLiteral(" °C"));
+    D.Zeile(anfang(6)
+            + QStringLiteral("°.Q°(sub Person,stra°(-sub  + °.Q°(sub Beleuchtung,stra°(-sub + "
+                             "°.Q°(sub Stoffdurchsatz,stra°(-sub +°.Q°(sub "
+                             "Fe,Strahlung,strahlung°(-sub = ")
+            + dez(0, E[6]) + QStringLiteral(" W"));
+}
+
+// What the plant delivers of the load Q (W, negative for cooling) in hour h; laeuft tells
+// whether it runs. Without plant entries it delivers everything; otherwise the first entry
+// active in the hour decides and its limits (W, below 1 = none) cap the load.
+double EDVLauf::anlage(int h, double Q, bool &laeuft) const
+{
+    laeuft = true;
+    if (m_raum.Regelung == 2) {
+        return 0.0;
+    }
+    if (m_raum.Anlagen.isEmpty()) {
+        return Q;
+    }
+    for (const tAnlage &a : m_raum.Anlagen) {
+        if (!EintragAktiv(a.Von, a.Bis, h, m_k)) {
+            continue;
+        }
+        if (Q < 0.0) {
+            return a.Cool >= 1 ? std::max(Q, -static_cast<double>(a.Cool)) : Q;
+        }
+        return a.Heat >= 1 ? std::min(Q, static_cast<double>(a.Heat)) : Q;
+    }
+    laeuft = false;
+    return 0.0;
+}
+
+// One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
+// holding the set temperature, the plant, the actual room temperature and its feedback.
+void EDVLauf::stunde(int h, size_t s, bool letzterTag)
+{
+    tKuehlKontext &K = m_k;
+    tRaum &R = m_raum;
+    const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
+    if (R.Regelung == 1) {
+        K.Solltemp = gleitendeSolltemp(h);
+    }
+    anregungen(h, s);
+    m_Lk[s] = K.Lk;
+
+    Satz &WL = m_WL[s];
+    const Satz &E = m_E[s];
+    double Q = 0.0;
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        const Uebertragung &t = m_tf[k];
+        WL[k] = t.A0 * E[k] + t.A1 * m_E[s - 1][k] + t.A2 * m_E[s - 2][k] + t.A3 * m_E[s - 3][k]
+                + t.B1 * m_WL[s - 1][k] + t.B2 * m_WL[s - 2][k];
+        Q += WL[k] + m_D[k] * E[k];
+    }
+    Q += m_Lk[s] * E[3];
+    m_WLk[s] = Q;
+
+    bool laeuft = false;
+    const double geliefert = anlage(h, Q, laeuft);
+    if (laeuft) {
+        if (Q < -R.MaxKuehllast) {
+            R.MaxKuehllast = rundeLast(-Q);
+            R.MaxKuehllastStunde = h;
+        }
+        if (Q > R.MaxWaermelast) {
+            R.MaxWaermelast = rundeLast(Q);
+            R.MaxWaermelastStunde = h;
+        }
+    }
+
+    // What the plant does not deliver moves the room temperature through the room's
+    // instantaneous conductance; without one (or with an absurd negative one) the room
+    // keeps its set temperature.
+    const double A0_3 = m_tf[3].A0;
+    const double leitwert = A0_3 + m_D[3] + m_Lk[s];
+    const double thetaIst = leitwert > kNull ? K.Solltemp + (geliefert - Q) / leitwert : K.Solltemp;
+    m_thetaIst[s] = thetaIst;
+    m_E[s][3] = thetaIst - kBezug;
+    m_IWL[s] = leitwert * (thetaIst - K.Solltemp) + Q;
+
+    // Only day 14 stays in the result rows; the days before need not write them.
+    if (letzterTag) {
+        R.Ergebnisse(1, h) = thetaLa;
+        R.Ergebnisse(13, h) = laeuft ? -Q : 0.0;
+        for (size_t k = 1; k <= kAnregungen; ++k) {
+            R.Ergebnisse(13 + static_cast<int>(k), h) = -WL[k];
+        }
+        R.Ergebnisse(20, h) = -Q;
+        R.Ergebnisse(21, h) = thetaIst;
+        R.Ergebnisse(22, h) = K.Solltemp;
+    }
+
+    if (K.Drucken) {
+        einzelzeilen(h, s);
+    } else if (letzterTag && m_bericht) {
+        tabellenzeile(h, s);
+    }
+
+    // The history of excitation 3 now follows the actual temperature.
+    WL[3] += A0_3 * (thetaIst - K.Solltemp);
+}
+
+void EDVLauf::tabellenzeile(int h, size_t s)
+{
+    const tRaum &R = m_raum;
+    const double Q = m_WLk[s];
+    QString z = ganz(h) + u'|' + dez(1, m_thetaLa[static_cast<size_t>(h)]) + u'|'
+                + dez(1, m_k.Solltemp) + u'|' + dez(1, m_thetaIst[s]);
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        z += u'|' + dez(0, m_WL[s][k]);
+    }
+    z += u'|' + dez(0, Q) + u'|' + dez(0, m_IWL[s]);
+    if (R.VZuermitteln) {
+        const double dt = m_k.Solltemp - R.VzuT;
+        z += u'|' + dez(1, dt) + u'|';
+        if (Q > 0.0) {
+            z += u'-';
+        } else if (nearlyEqual(dt, 0.0, kNull)) {
+            z += u'!';
+        } else {
+            // Supply air of 1.2 kg/m³ and 1 kJ/kgK that takes up the cooling load, m³/h.
+            z += dez(0, (-3600.0 * Q / 1000.0 / 1.2) / dt);
+        }
+    }
+    m_k.Druck.Zeile(z);
+}
+
+void EDVLauf::einzelzeilen(int h, size_t s)
+{
+    TDruckDokument &D = m_k.Druck;
+    QString z;
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
+             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, m_WL[s][k]) + QStringLiteral("; ");
+    }
+    D.Zeile(z);
+    D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, m_Lk[s])
+            + QStringLiteral("  WL°(sub k°(-sub = ") + dez(0, m_WLk[s])
+            + QStringLiteral(" W  °(teta °(sub ist°(-sub : ") + dez(1, m_thetaIst[s])
+            + QStringLiteral(" °C  IWL:") + dez(0, m_IWL[s]) + QStringLiteral(" W"));
+    D.Leerzeile();
+}
+
+void EDVLauf::tabellenkopf()
+{
+    if (!m_bericht) {
+        return;
+    }
+    const tRaum &R = m_raum;
+    TDruckDokument &D = m_k.Druck;
+    if (R.VZuermitteln) {
+        D.Zeile(QStringLiteral("Der Volumenstrom wurde mit einer Zulufttemperatur von ")
+                + ganz(R.VzuT) + QStringLiteral("°C ermittelt."));
+    }
+    D.Tabelle(QStringLiteral("K2,0,-4,-4,-5,-4,-8,-10,-10,-10,-10,-10,-10,-8")
+              + (R.VZuermitteln ? QStringLiteral(",-5,-7") : QString()));
+    D.Zeile(QStringLiteral("Std|t°(sub la°(-sub|t°(sub soll°(-sub|t°(sub ist°(-sub|WL°(sub "
+                           "1°(-sub|WL°(sub 2°(-sub|WL°(sub 3°(-sub|WL°(sub 4°(-sub|WL°(sub "
+                           "5°(-sub|WL°(sub 6°(-sub|WL(k)|IWL")
+            + (R.VZuermitteln ? QStringLiteral("|°(delta t|°.V°(sub Zu°(-sub") : QString()));
+    D.Zellformat(QStringLiteral("AUr"));
+    D.Zeile(QStringLiteral("h|°C|°C|°C|W|W|W|W|W|W|W|W")
+            + (R.VZuermitteln ? QStringLiteral("|K|m³/h") : QString()));
+}
+
+void EDVLauf::tagesmaxima()
+{
+    if (!m_bericht) {
+        return;
+    }
+    const tRaum &R = m_raum;
+    TDruckDokument &D = m_k.Druck;
+    D.Leerzeile();
+    D.Schriftgroesse(0);
+    D.Zeile(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub Ktr°(-sub  = ")
+            + gruppiert(R.MaxKuehllast) + QStringLiteral(" W    Uhrzeit: ")
+            + ganz(R.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
+    if (R.MaxWaermelast > 0) {
+        D.Zeile(QStringLiteral("Tagesmaximum Wärmelast = ") + gruppiert(R.MaxWaermelast)
+                + QStringLiteral(" W   Uhrzeit: ") + ganz(R.MaxWaermelastStunde)
+                + QStringLiteral(" Uhr"));
+    }
+    D.Leerzeile();
+}
+
+void EDVLauf::legende()
+{
+    if (!m_bericht) {
+        return;
+    }
+    TDruckDokument &D = m_k.Druck;
+    D.Schriftgroesse(0);
+    D.Zeile(QStringLiteral("WL 1 = durch aufgeprägte konvektive Belastung. "
+                           "Person+Beleuchtung+Maschine+Stoffdurchsatz+Heizung"));
+    D.Zeile(QStringLiteral("WL 2 = durch konvektive Wärmepotentiale (Freie Lüftung und  "
+                           "Nachbarraumtransmission und -volumenstrom)"));
+    D.Zeile(QStringLiteral("WL 3 = durch Raumlufttemperatur"));
+    D.Zeile(QStringLiteral("WL 4 = durch Außenlufttemperatur vor transparenten Außenflächen"));
+    D.Zeile(QStringLiteral(
+            "WL 5 = durch kombinierte Außentemperatur vor nichttransparenten Außenflächen"));
+    D.Zeile(QStringLiteral(
+            "WL 6 = durch innen aufgeprägte absorbierte kurz- und langwellige Strahlung"));
+    D.Zeile(QStringLiteral("WL(k)= Kühllast (negativ)  / Wärmelast (positiv)"));
+    D.Zeile(QStringLiteral("IWL  = Ist-Raumreaktion Wärmelast"));
+    D.Seitenumbruch();
+}
+
+// Days 1..14 from hour 4 of day 1; days 1..5 are the start-up days, day 14 is tabulated and
+// leaves its maxima in the room.
+void EDVLauf::simulation()
+{
+    tRaum &R = m_raum;
+    R.MaxKuehllast = 0;
+    R.MaxKuehllastStunde = 0;
+    R.MaxWaermelast = 0;
+    R.MaxWaermelastStunde = 0;
+    m_k.Anlaufphase = true;
+    bool letzterTag = false;
+    int tag = 1;
+    int h = kErsteStunde;
+    const size_t letzterSlot = static_cast<size_t>(kTage * kStunden);
+    for (size_t s = kErsteStunde; s <= letzterSlot; ++s) {
+        stunde(h, s, letzterTag);
+        ++h;
+        if (h <= kStunden) {
+            continue;
+        }
+        if (letzterTag) {
+            tagesmaxima();
+        }
+        if (m_k.Anlaufphase) {
+            if (tag == kAnlauftage) {
+                m_k.Anlaufphase = false;
+            }
+        } else {
+            letzterTag = s >= static_cast<size_t>((kTage - 1) * kStunden);
+        }
+        if (s >= letzterSlot) {
+            break;
+        }
+        ++tag;
+        h = 1;
+        R.MaxKuehllast = 0;
+        R.MaxKuehllastStunde = 0;
+        R.MaxWaermelast = 0;
+        R.MaxWaermelastStunde = 0;
+        if (letzterTag) {
+            tabellenkopf();
+        }
+    }
+}
+
+// The chosen hour of day 14 once more, with every routine's detail rows.
+void EDVLauf::einzelstunde()
+{
+    tRaum &R = m_raum;
+    int h = m_k.Projekt.Uhrzeit != 0 ? m_k.Projekt.Uhrzeit : R.MaxKuehllastStunde;
+    // No cooling hour, or a hand-edited hour outside the day.
+    if (h < 1 || h > kStunden) {
+        h = 17;
+    }
+    kopf(QStringLiteral("Kühllastberechnung - EDV-Verfahren - Einzelne Stunde"), h);
+    for (tWand &w : R.Waende) {
+        w.Kuehllast = 0.0;
+    }
+    // Without recording the detail rows would go nowhere; the numbers are the same.
+    m_k.Drucken = m_bericht;
+    stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), true);
+    m_k.Drucken = false;
+    if (h == kStunden) {
+        tagesmaxima();
+    }
+}
+
+EDVStatus EDVLauf::rechne()
+{
+    tKuehlKontext &K = m_k;
+    tRaum &R = m_raum;
+    R.Tage = kTage;
+    K.Drucken = false;
+    K.Anlaufphase = false;
+    for (int h = 1; h <= kStunden; ++h) {
+        m_thetaLa[static_cast<size_t>(h)] = R.Aussentemperatur(K.Tabellen,
+                                                               K.Projekt.Klimazone,
+                                                               K.Projekt.Monat,
+                                                               h);
+    }
+    m_thetaLaM = R.Aussentemperatur(K.Tabellen, K.Projekt.Klimazone, K.Projekt.Monat, kMittelwert);
+
+    kopf(QStringLiteral("Kühllastberechnung - EDV-Verfahren - Übersicht über den Tag"), 0);
+    if (!faktoren()) {
+        K.Druck.Zeile(QStringLiteral("Keine Wände angegeben"));
+        return EDVStatus::KeineWaende;
+    }
+    // The start-up phase first: it calls no routine that reads the hours with persons, and
+    // the normal phase, computed last, leaves its rows in the room.
+    const double soll = K.Solltemp;
+    const bool gleitend = R.Regelung == 1;
+    tagesanregungen(true, gleitend, m_anlauf);
+    K.Solltemp = soll;
+    tagesanregungen(false, false, m_normal);
+    anfangszustand();
+    if (gleitend) {
+        tagesanregungen(false, true, m_normal);
+        K.Solltemp = soll;
+    }
+    K.Druck.Schriftgroesse(8);
+    simulation();
+    legende();
+    einzelstunde();
+    return EDVStatus::Berechnet;
+}
+
+} // namespace
+
+EDVStatus EDVVerfahren(tKuehlKontext &K, tRaum &Raum)
+{
+    EDVLauf lauf(K, Raum);
+    return lauf.rechne();
+}
+
+} // namespace frigano

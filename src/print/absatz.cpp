@@ -1,0 +1,299 @@
+#include "absatz.h"
+
+#include "drucklauf.h"
+
+#include "base/codec1252.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/stringlib.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frigano {
+
+namespace {
+
+constexpr double kTwipsProEinheit = 1440.0 / 254.0;
+
+} // namespace
+
+double zuTwips(double Laenge)
+{
+    return Laenge * kTwipsProEinheit;
+}
+
+double ausTwips(double Twips)
+{
+    return Twips / kTwipsProEinheit;
+}
+
+double naechsterTabstopp(double PositionTwips)
+{
+    return (truncTowardZero(PositionTwips / kTabstoppTwips) + 1.0) * kTabstoppTwips;
+}
+
+QString Listenmarke(TListenArt Art, int Zaehler)
+{
+    switch (Art) {
+    case TListenArt::Zahlen:
+        return IntToStrGrouped(true, Zaehler) + u')';
+    case TListenArt::Grossbuchstaben:
+    case TListenArt::Kleinbuchstaben: {
+        const int basis = Art == TListenArt::Grossbuchstaben ? 64 : 96;
+        const char byte = char((basis + Zaehler) & 0xFF);
+        return fromAnsi(&byte, 1) + u')';
+    }
+    case TListenArt::Punkt:
+        return QString(QChar(0x2022));
+    case TListenArt::Keine:
+        break;
+    }
+    return QStringLiteral("X");
+}
+
+int Blocksatzluecken(const QString &Zeile)
+{
+    const QString text = myTrim(Zeile);
+    return int(text.count(u' ') - text.count(QStringLiteral("°(")));
+}
+
+QString TAbsatzZeilenbau::mit(const QString &Wort) const
+{
+    if (Wort.isEmpty()) {
+        return m_zeile + u' ';
+    }
+    if (m_zeile.isEmpty() || m_direkt) {
+        return m_zeile + Wort;
+    }
+    return m_zeile + u' ' + Wort;
+}
+
+void TAbsatzZeilenbau::anhaengen(const QString &Wort)
+{
+    m_zeile = mit(Wort);
+    m_direkt = Wort.isEmpty();
+}
+
+void TAbsatzZeilenbau::neu(const QString &Wort)
+{
+    leeren();
+    anhaengen(Wort);
+}
+
+void TAbsatzZeilenbau::leeren()
+{
+    m_zeile.clear();
+    m_direkt = false;
+}
+
+// ---- the renderer's paragraph handlers ----
+
+int TDruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
+{
+    const int modus = m_erster ? -2 : 0;
+    if (!Text.contains(u'\t')) {
+        int breite = modus;
+        m_c.DrawMarkup(X, Y, Text, breite, Hoehe);
+        return breite;
+    }
+    Hoehe = 0;
+    const QStringList stuecke = Text.split(u'\t');
+    double position = 0.0;
+    int rechts = X;
+    for (qsizetype i = 0; i < stuecke.size(); ++i) {
+        const int x = X + roundToInt(ausTwips(position));
+        int breite = modus;
+        int hoehe = 0;
+        m_c.DrawMarkup(x, Y, stuecke.at(i), breite, hoehe);
+        Hoehe = std::max(Hoehe, hoehe);
+        rechts = x + breite;
+        position = naechsterTabstopp(position + zuTwips(breite));
+    }
+    return rechts - X;
+}
+
+void TDruckLauf::absatz(const QString &Text)
+{
+    int markenEinzug = 0;
+    if (m_f.Liste != TListenArt::Keine) {
+        const QString marke = Listenmarke(m_f.Liste, m_f.Zaehler);
+        markenEinzug = m_c.TextWidth(QString(marke.size() + 2, u'A'));
+        ++m_f.Zaehler;
+        if (!m_erster) {
+            int hoehe = 0;
+            tabText(m_f.Raender.Links + m_f.Einzug + zeilenhoehe(), m_y, marke, hoehe);
+        }
+    }
+    const int x0 = m_f.Raender.Links + m_f.Einzug + markenEinzug;
+    const int verfuegbar = m_breite - x0 - m_f.Raender.Rechts;
+    const bool blocksatz = m_f.Ausrichtung == TAusrichtung::Blocksatz;
+    TAbsatzZeilenbau zeile;
+    int vorschub = 0;
+    const QStringList woerter = Text.split(u' ');
+    for (const QString &wort : woerter) {
+        if (m_c.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {
+            zeile.anhaengen(wort);
+            continue;
+        }
+        int hoehe = 0;
+        if (zeile.leer()) {
+            hoehe = absatzZeile(x0, wort, blocksatz);
+        } else {
+            hoehe = absatzZeile(x0, zeile.Text(), blocksatz);
+            zeile.neu(wort);
+        }
+        vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
+        m_y += vorschub;
+        const int voll = m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
+        if (m_y >= voll) {
+            if (m_erster) {
+                m_halt.Zeile = -1;
+                neueSeite(-1, true);
+            } else {
+                seitenende();
+                seitemetaNeu(false);
+            }
+        }
+    }
+    if (!zeile.leer()) {
+        const int hoehe = absatzZeile(x0, zeile.Text(), false);
+        vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
+        m_y += vorschub;
+    }
+    if (m_f.Liste == TListenArt::Zahlen || m_f.Liste == TListenArt::Kleinbuchstaben
+        || m_f.Liste == TListenArt::Grossbuchstaben) {
+        m_y += vorschub;
+    }
+}
+
+int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
+{
+    const int links = m_f.Raender.Links;
+    const int rechts = m_breite - m_f.Raender.Rechts;
+    int hoehe = 0;
+    switch (m_f.Ausrichtung) {
+    case TAusrichtung::Links:
+        tabText(X, m_y, Text, hoehe);
+        return hoehe;
+    case TAusrichtung::Rechts:
+        tabText(rechts - m_c.MarkupWidth(Text), m_y, Text, hoehe);
+        return hoehe;
+    case TAusrichtung::Zentriert:
+        tabText((rechts + links - m_c.MarkupWidth(Text)) / 2, m_y, Text, hoehe);
+        return hoehe;
+    case TAusrichtung::Blocksatz:
+        break;
+    }
+    if (!Blocksatz) {
+        tabText(X, m_y, Text, hoehe);
+        return hoehe;
+    }
+    const QString text = myTrim(Text);
+    const int luecken = Blocksatzluecken(text);
+    if (luecken <= 0) {
+        tabText(X, m_y, text, hoehe);
+        return 0;
+    }
+    // The spare width comes from the words as they will be drawn, one piece each (the
+    // surface adds its gap after every piece, and markup changes the style for the words
+    // after it), so that the line ends at the right margin.
+    const QStringList woerter = text.split(u' ');
+    TCanvasFont schrift;
+    m_c.GetFont(schrift);
+    const quint8 modus = m_c.GetSubSuper();
+    qint64 summe = 0;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        int breite = -2;
+        m_c.DrawMarkup(0, 0, i + 1 < woerter.size() ? woerter.at(i) + u' ' : woerter.at(i), breite, hoehe);
+        summe += breite;
+    }
+    m_c.SetFont(schrift);
+    m_c.SetSubSuper(modus);
+    const double anteil = double(rechts - X - summe) / luecken;
+    double x = X;
+    for (const QString &wort : woerter) {
+        const int breite = tabText(roundToInt(x), m_y, wort + u' ', hoehe);
+        x += breite;
+        if (!wort.startsWith(QStringLiteral("°("))) {
+            x += anteil;
+        }
+    }
+    return 0;
+}
+
+void TDruckLauf::ueberschrift(const QString &Text)
+{
+    if (m_erster && m_y > m_hoehe / 2) {
+        haltepunktSetzen(m_index);
+    }
+    tabelleSchliessen();
+    m_f.Einzug = 0;
+    m_c.SetFontSize(12);
+    const int zeilenhoehe12 = zeilenhoehe();
+    int x = m_f.Raender.Links;
+    if (m_f.Ausrichtung == TAusrichtung::Zentriert) {
+        x = m_f.Raender.Links
+            + (m_breite - m_f.Raender.Links - m_f.Raender.Rechts - m_c.MarkupWidth(Text)) / 2;
+    }
+    int hoehe = 0;
+    tabText(x, m_y, Text, hoehe);
+    m_y += truncToInt(1.5 * zeilenhoehe12);
+    m_c.SetFontSize(10);
+}
+
+void TDruckLauf::liste(const QString &Zeile)
+{
+    const TListenBefehl befehl = listeLesen(Zeile);
+    if (befehl.Ende) {
+        m_f.Liste = TListenArt::Keine;
+        return;
+    }
+    m_f.Ausrichtung = TAusrichtung::Links;
+    m_f.Zaehler = befehl.Start;
+    if (befehl.Art) {
+        m_f.Liste = *befehl.Art;
+    }
+}
+
+void TDruckLauf::ausrichtung(const QString &Zeile)
+{
+    const TAusrichtung ausrichtung = ausrichtungLesen(Zeile);
+    if (m_f.Liste == TListenArt::Keine) {
+        m_f.Ausrichtung = ausrichtung;
+    }
+}
+
+void TDruckLauf::absoluterText(const QString &Zeile)
+{
+    const TAbsoluterText a = absolutenTextLesen(Zeile);
+    int zeileY = a.Y.value_or(m_y);
+    const int zeilenvorschub = truncToInt(1.2 * zeilenhoehe());
+    qsizetype i = 0;
+    while (i < a.Teile.size()) {
+        int vorschub = zeilenvorschub;
+        bool bild = false;
+        const int positionen[2] = {a.X, a.X2.value_or(0)};
+        const int teileInZeile = a.X2 ? 2 : 1;
+        for (int p = 0; p < teileInZeile && i < a.Teile.size(); ++p, ++i) {
+            const QString &teil = a.Teile.at(i);
+            const int x = positionen[p];
+            if (teil.startsWith(QStringLiteral("°GN"))) {
+                // Pictures draw in the second pass only; their text adds no markup state.
+                if (!m_erster) {
+                    const int hoehe = grafikZeichnen(teil.mid(3) + QStringLiteral(",L")
+                                                     + myIntToStr(x / 10) + QStringLiteral(",O")
+                                                     + myIntToStr((zeileY + 10) / 10));
+                    vorschub = bild ? std::max(vorschub, hoehe + 10) : hoehe + 10;
+                    bild = true;
+                }
+            } else {
+                int hoehe = 0;
+                tabText(x, zeileY, teil, hoehe);
+            }
+        }
+        zeileY += vorschub;
+    }
+}
+
+} // namespace frigano

@@ -1,0 +1,496 @@
+#include "berichttabelle.h"
+
+#include "drucklauf.h"
+
+#include "base/numeric.h"
+
+#include <algorithm>
+
+namespace frigano {
+
+namespace {
+
+constexpr QChar kZeilenumbruch{0x00FE};
+
+bool istZiffer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Removes the first Buchstabe of Format with up to MaxZiffern digits right after it.
+void buchstabeEntfernen(QString &Format, QChar Buchstabe, int MaxZiffern)
+{
+    const qsizetype pos = Format.indexOf(Buchstabe);
+    if (pos < 0) {
+        return;
+    }
+    qsizetype ende = pos + 1;
+    while (ende < Format.size() && ende - pos - 1 < MaxZiffern && istZiffer(Format.at(ende))) {
+        ++ende;
+    }
+    Format.remove(pos, ende - pos);
+}
+
+// Adding one letter of a group removes the group's other letters.
+void gruppeBereinigen(QString &Format, QChar Buchstabe, const QString &Gruppe)
+{
+    if (!Gruppe.contains(Buchstabe)) {
+        return;
+    }
+    for (const QChar anderer : Gruppe) {
+        if (anderer != Buchstabe) {
+            Format.remove(anderer);
+        }
+    }
+}
+
+QString zeileAusZellen(const QStringList &Zellen)
+{
+    QString zeile;
+    for (const QString &zelle : Zellen) {
+        zeile += zelle;
+        zeile += u'|';
+    }
+    return zeile;
+}
+
+} // namespace
+
+tforma leereForma()
+{
+    return tforma(kMaxTabellenSpalten);
+}
+
+bool TabelleDefinieren(ttab &Tabelle,
+                       const TTabellenDefinition &Definition,
+                       int Seitenbreite,
+                       int Links,
+                       int Rechts)
+{
+    Tabelle = ttab();
+    Tabelle.KopfZeilen = std::max(0, Definition.KopfZeilen);
+    Tabelle.Zustand = Tabelle.KopfZeilen == 0 ? 0 : 1;
+    const int kopfZeilen = std::max(1, Tabelle.KopfZeilen);
+    Tabelle.KopfFormate = QList<tforma>(kopfZeilen, leereForma());
+    Tabelle.KopfTexte = QList<tforma>(kopfZeilen, leereForma());
+    const int nutzbar = Seitenbreite - Links - Rechts;
+    for (const TTabellenSpalte &spalte : Definition.Spalten) {
+        if (Tabelle.LetzteSpalte + 1 >= kMaxTabellenSpalten) {
+            break;
+        }
+        const int c = ++Tabelle.LetzteSpalte;
+        Tabelle.Formate[c] = spalte.Format;
+        Tabelle.KopfFormate[0][c] = spalte.KopfFormat;
+        const int breite = spalte.breite(nutzbar);
+        Tabelle.Breiten.append(breite);
+        Tabelle.Breitensumme += breite;
+    }
+    bool ok = true;
+    for (int c = 0; c <= Tabelle.LetzteSpalte; ++c) {
+        if (Definition.Spalten.at(c).Typ == TTabellenSpalte::Art::Rest) {
+            const int rest = Seitenbreite - Tabelle.Breitensumme - Links - Rechts;
+            ok = ok && rest >= 0;
+            Tabelle.Breiten[c] = rest;
+        }
+    }
+    for (int k = 1; k < kopfZeilen; ++k) {
+        Tabelle.KopfFormate[k] = Tabelle.KopfFormate[0];
+    }
+    return ok;
+}
+
+int FormatSpanne(const QString &Format)
+{
+    const qsizetype pos = Format.indexOf(u'C');
+    if (pos < 0 || pos + 1 >= Format.size() || !istZiffer(Format.at(pos + 1))) {
+        return 0;
+    }
+    int n = Format.at(pos + 1).unicode() - u'0';
+    if (pos + 2 < Format.size() && istZiffer(Format.at(pos + 2))) {
+        n = n * 10 + (Format.at(pos + 2).unicode() - u'0');
+    }
+    return std::max(0, n - 1);
+}
+
+int FormatMischen(QString &Format, const QString &Token)
+{
+    if (!Token.contains(u'+') && !Token.contains(u'-')) {
+        Format = Token;
+    }
+    qsizetype i = 0;
+    while (i < Token.size()) {
+        const QChar c = Token.at(i);
+        if (c == u'-' && i + 1 < Token.size() && Token.at(i + 1).isLetter()) {
+            buchstabeEntfernen(Format, Token.at(i + 1), 2);
+            i += 2;
+            continue;
+        }
+        if (!c.isLetter()) {
+            ++i;
+            continue;
+        }
+        qsizetype ende = i + 1;
+        while (ende < Token.size() && ende - i - 1 < 2 && istZiffer(Token.at(ende))) {
+            ++ende;
+        }
+        const QString ziffern = Token.mid(i + 1, ende - i - 1);
+        gruppeBereinigen(Format, c, QStringLiteral("lzr"));
+        gruppeBereinigen(Format, c, QStringLiteral("omu"));
+        buchstabeEntfernen(Format, c, 1);
+        const qsizetype noch = Format.indexOf(c);
+        if (noch < 0) {
+            Format += c;
+            Format += ziffern;
+        } else if (!ziffern.isEmpty()) {
+            if (noch + 1 < Format.size() && istZiffer(Format.at(noch + 1))) {
+                Format[noch + 1] = ziffern.at(0);
+            } else {
+                Format.insert(noch + 1, ziffern.at(0));
+            }
+        }
+        i = ende;
+    }
+    return FormatSpanne(Format);
+}
+
+void ZellformateAnwenden(tforma &Formate, int LetzteSpalte, const QStringList &Tokens)
+{
+    int spalte = 0;
+    for (const QString &token : Tokens) {
+        if (spalte > LetzteSpalte || spalte >= Formate.size()) {
+            return;
+        }
+        if (token.contains(u'A')) {
+            QString ohneA = token;
+            ohneA.remove(u'A');
+            for (int c = spalte; c <= LetzteSpalte && c < Formate.size(); ++c) {
+                FormatMischen(Formate[c], ohneA);
+            }
+            return;
+        }
+        QString format;
+        if (token.contains(u'+') || token.contains(u'-')) {
+            format = Formate.at(spalte);
+        }
+        const int weitere = FormatMischen(format, token);
+        if (!format.isEmpty()) {
+            Formate[spalte] = format;
+        }
+        spalte += 1 + weitere;
+    }
+}
+
+int Spaltenbreite(const ttab &Tabelle, const tforma &Formate, int Spalte, int &Weitere)
+{
+    Weitere = 0;
+    if (Spalte < 0 || Spalte > Tabelle.LetzteSpalte || Spalte >= Tabelle.Breiten.size()) {
+        return 0;
+    }
+    const int letzte = std::min<int>(Tabelle.LetzteSpalte, int(Tabelle.Breiten.size()) - 1);
+    Weitere = std::min(FormatSpanne(Formate.value(Spalte)), letzte - Spalte);
+    qint64 breite = 0;
+    for (int c = Spalte; c <= Spalte + Weitere; ++c) {
+        breite += Tabelle.Breiten.at(c);
+    }
+    return int(std::clamp<qint64>(breite, -kDruckWertGrenze, kDruckWertGrenze));
+}
+
+QList<QStringList> ZeileUmbrechen(const QString &Zeile,
+                                  const ttab &Tabelle,
+                                  const std::function<int(const QString &)> &Messen)
+{
+    QStringList rest = Zeile.split(u'|');
+    QList<QStringList> zeilen;
+    for (;;) {
+        QStringList gedruckt;
+        int spalte = 0;
+        qsizetype zelle = 0;
+        while (spalte <= Tabelle.LetzteSpalte && zelle < rest.size()) {
+            int weitere = 0;
+            const int breite = Spaltenbreite(Tabelle, Tabelle.Formate, spalte, weitere);
+            QString &text = rest[zelle];
+            QString gesammelt;
+            bool woerter = false;
+            while (!text.isEmpty()) {
+                qsizetype ende = 0;
+                while (ende < text.size() && text.at(ende) != u' '
+                       && text.at(ende) != kZeilenumbruch) {
+                    ++ende;
+                }
+                const QString wort = text.left(ende);
+                const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
+                const QString kandidat = woerter ? gesammelt + u' ' + wort : wort;
+                if (woerter && Messen(kandidat) > breite) {
+                    break;
+                }
+                // A word that fits, or the first word of the row's part even when it is
+                // wider than the column.
+                const bool passt = !woerter ? Messen(kandidat) <= breite : true;
+                gesammelt = kandidat;
+                woerter = true;
+                text.remove(0, std::min(ende + 1, text.size()));
+                if (umbruch || !passt) {
+                    break;
+                }
+            }
+            gedruckt.append(gesammelt);
+            spalte += 1 + weitere;
+            ++zelle;
+        }
+        zeilen.append(gedruckt);
+        bool mehr = false;
+        for (qsizetype z = 0; z < zelle; ++z) {
+            mehr = mehr || !rest.at(z).isEmpty();
+        }
+        if (!mehr) {
+            return zeilen;
+        }
+    }
+}
+
+QString RandZellformat(const ttab &Tabelle, QChar Vorzeichen, QChar Buchstabe)
+{
+    QStringList tokens;
+    bool irgendeine = false;
+    int spalte = 0;
+    while (spalte <= Tabelle.LetzteSpalte && spalte < Tabelle.Formate.size()) {
+        int weitere = 0;
+        if (Tabelle.Formate.at(spalte).contains(Buchstabe)) {
+            const QString token = QString(Vorzeichen) + Buchstabe;
+            QString format = Tabelle.Formate.at(spalte);
+            weitere = FormatMischen(format, token);
+            tokens.append(token);
+            irgendeine = true;
+        } else {
+            tokens.append(QString());
+        }
+        spalte += 1 + weitere;
+    }
+    if (!irgendeine) {
+        return {};
+    }
+    return QStringLiteral("°Z") + tokens.join(u'|');
+}
+
+// ---- the renderer's table handlers ----
+
+void TDruckLauf::tabelleSchliessen()
+{
+    m_f.Tabelle.LetzteSpalte = -1;
+    m_f.Tabelle.Breiten.clear();
+    m_f.KopfIndex = -1;
+}
+
+void TDruckLauf::tabelleDefinieren(const QString &Zeile)
+{
+    const TTabellenDefinition definition = tabelleLesen(Zeile);
+    if (m_erster && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
+        haltepunktSetzen(m_index);
+    }
+    if (!TabelleDefinieren(
+                m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
+        melden(meldungTabellenbreite());
+    }
+    m_f.KopfIndex = m_f.Tabelle.KopfZeilen > 0 ? 0 : -1;
+}
+
+void TDruckLauf::zellformat(const QString &Zeile)
+{
+    ttab &t = m_f.Tabelle;
+    tforma &ziel = m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen
+                           && m_f.KopfIndex < t.KopfFormate.size()
+                   ? t.KopfFormate[m_f.KopfIndex]
+                   : t.Formate;
+    ZellformateAnwenden(ziel, t.LetzteSpalte, zellformatTokens(Zeile));
+}
+
+void TDruckLauf::tabellenzeile()
+{
+    ttab &t = m_f.Tabelle;
+    if (t.Zustand == 1) {
+        m_y += 10;
+    }
+    if (m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen && m_f.KopfIndex < t.KopfTexte.size()) {
+        const QStringList zellen = m_zeilen.at(m_index).split(u'|');
+        tforma texte = leereForma();
+        for (int c = 0; c <= t.LetzteSpalte && c < zellen.size(); ++c) {
+            texte[c] = zellen.at(c);
+        }
+        t.KopfTexte[m_f.KopfIndex] = texte;
+        ++m_f.KopfIndex;
+        if (m_f.KopfIndex >= t.KopfZeilen) {
+            m_f.KopfIndex = -1;
+        }
+        return;
+    }
+    m_c.SetBrushStyle(bsClear);
+    if (t.Zustand == 1 || t.Zustand == 2) {
+        for (int k = 0; k < t.KopfZeilen && k < t.KopfFormate.size(); ++k) {
+            tabZeileZeichnen(k);
+        }
+    }
+    tabZeileZeichnen(-1);
+}
+
+void TDruckLauf::tabZeileZeichnen(int Kopfzeile)
+{
+    ttab &t = m_f.Tabelle;
+    const tforma formate = Kopfzeile >= 0 ? t.KopfFormate.at(Kopfzeile) : t.Formate;
+    const int zeilenhoehe0 = zeilenhoehe();
+    const int h = truncToInt(1.5 * zeilenhoehe0);
+    int hoehe = h;
+    int faktor = 1;
+    const QString &erste = formate.at(0);
+    if (const qsizetype pos = erste.indexOf(u'H'); pos >= 0) {
+        faktor = pos + 1 < erste.size() && istZiffer(erste.at(pos + 1))
+                         ? erste.at(pos + 1).unicode() - u'0'
+                         : 1;
+        hoehe = h * faktor;
+    }
+
+    auto zellTexte = [&]() -> QStringList {
+        return Kopfzeile >= 0 ? QStringList(t.KopfTexte.at(Kopfzeile))
+                              : m_zeilen.at(m_index).split(u'|');
+    };
+
+    // The first pass wraps a body row before anything is measured, so that both passes
+    // measure the row's cells as the second pass meets them.
+    if (m_erster && Kopfzeile < 0) {
+        zeileUmbrechen();
+    }
+
+    bool gedreht = false;
+    for (int c = 0; c < 4 && c <= t.LetzteSpalte; ++c) {
+        gedreht = gedreht || formate.at(c).contains(u'Q');
+    }
+    if (gedreht) {
+        const QStringList texte = zellTexte();
+        int spanne = 0;
+        for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+            const QString &format = formate.at(c + spanne);
+            if (format.contains(u'Q') && c < texte.size()) {
+                hoehe = std::max(hoehe, m_c.MarkupWidth(texte.at(c)));
+            }
+            spanne += std::min(FormatSpanne(format), t.LetzteSpalte - (c + spanne));
+        }
+        hoehe += zeilenhoehe0 / 2;
+        faktor = h > 0 ? hoehe / h + 1 : 1;
+    }
+
+    const QStringList texte = zellTexte();
+    const int einzug = zeilenhoehe0 / 8;
+    int x = m_f.Raender.Links;
+    int spanne = 0;
+    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+        const int spalte = c + spanne;
+        const QString format = formate.at(spalte);
+        const QString text = c < texte.size() ? texte.at(c) : QString();
+        m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
+        if (Kopfzeile >= 0 && format.contains(u'B') && spalte < t.Breiten.size()) {
+            t.Breiten[spalte] = std::max(t.Breiten.at(spalte), m_c.MarkupWidth(text));
+        }
+        int weitere = 0;
+        const int breite = Spaltenbreite(t, formate, spalte, weitere);
+        spanne += weitere;
+        if (!text.isEmpty()) {
+            if (format.contains(u'Q')) {
+                if (!m_erster) {
+                    m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
+                }
+            } else {
+                int ty = m_y;
+                if (faktor > 1 && format.contains(u'm')) {
+                    ty = m_y + (hoehe - h) / 2;
+                } else if (faktor > 1 && format.contains(u'u')) {
+                    ty = m_y + hoehe - h;
+                }
+                int tx = x + einzug;
+                if (format.contains(u'z')) {
+                    tx = x + (breite - m_c.MarkupWidth(text)) / 2;
+                } else if (format.contains(u'r')) {
+                    tx = x + breite - m_c.MarkupWidth(text) - einzug - 1;
+                }
+                int texthoehe = 0;
+                tabText(tx, ty, text, texthoehe);
+            }
+        }
+        if (!m_erster) {
+            zellRahmen(formate, spalte, x, breite, hoehe);
+        }
+        x += breite;
+    }
+    t.Zustand = 0;
+    m_y += hoehe;
+    m_c.SetFontStyle({});
+}
+
+void TDruckLauf::zeileUmbrechen()
+{
+    const ttab &t = m_f.Tabelle;
+    const QList<QStringList> zeilen = ZeileUmbrechen(m_zeilen.at(m_index),
+                                                     t,
+                                                     [this](const QString &Text) {
+                                                         return m_c.MarkupWidth(Text);
+                                                     });
+    if (zeilen.size() <= 1) {
+        return;
+    }
+    const QString ohneU = RandZellformat(t, u'-', u'U');
+    const QString ohneO = RandZellformat(t, u'-', u'O');
+    const QString mitU = RandZellformat(t, u'+', u'U');
+    QStringList neu;
+    if (!ohneU.isEmpty()) {
+        neu.append(ohneU);
+    }
+    const int vorErster = int(neu.size());
+    neu.append(zeileAusZellen(zeilen.first()));
+    for (qsizetype r = 1; r < zeilen.size(); ++r) {
+        if (r == 1 && !ohneO.isEmpty()) {
+            neu.append(ohneO);
+        }
+        if (r == zeilen.size() - 1 && (!ohneU.isEmpty() || !ohneO.isEmpty()) && !mitU.isEmpty()) {
+            neu.append(mitU);
+        }
+        neu.append(zeileAusZellen(zeilen.at(r)));
+    }
+    QStringList ergebnis;
+    ergebnis.reserve(m_zeilen.size() + neu.size());
+    ergebnis.append(m_zeilen.mid(0, m_index));
+    ergebnis.append(neu);
+    ergebnis.append(m_zeilen.mid(m_index + 1));
+    m_zeilen = std::move(ergebnis);
+    m_index += vorErster;
+}
+
+void TDruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe)
+{
+    const QString &format = Formate.at(Spalte);
+    const int y = m_y;
+    if (format.contains(u'L') && !(Spalte > 0 && Formate.at(Spalte - 1).contains(u'R'))) {
+        randlinie(format, u'L', X, y, X, y + Zeilenhoehe);
+    }
+    if (format.contains(u'O')) {
+        randlinie(format, u'O', X, y, X + Breite, y);
+    }
+    if (format.contains(u'U')) {
+        randlinie(format, u'U', X, y + Zeilenhoehe, X + Breite, y + Zeilenhoehe);
+    }
+    if (format.contains(u'R')) {
+        randlinie(format, u'R', X + Breite, y, X + Breite, y + Zeilenhoehe);
+    }
+}
+
+void TDruckLauf::randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2)
+{
+    const qsizetype pos = Format.indexOf(Buchstabe);
+    const bool dick = pos >= 0 && pos + 1 < Format.size() && Format.at(pos + 1) == u'2';
+    if (dick) {
+        m_c.SetPenWidth(4);
+        m_c.Line(X1, Y1, X2, Y2);
+        m_c.SetPenWidth(1);
+    } else {
+        m_c.Line(X1, Y1, X2, Y2);
+    }
+}
+
+} // namespace frigano

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "druckbefehle.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace frigano {
+
+// One text per column of a report table (formats or cell texts), always
+// kMaxTabellenSpalten entries; index = 0-based column.
+using tforma = QStringList;
+
+// An empty tforma of kMaxTabellenSpalten texts.
+tforma leereForma();
+
+// The open table of the document renderer. Widths in 0.1 mm.
+struct ttab
+{
+    // Index of the last column; -1 = no table open.
+    int LetzteSpalte = -1;
+    // Sum of all widths except the "*" columns.
+    int Breitensumme = 0;
+    QList<int> Breiten;
+    // Formats of the body cells.
+    tforma Formate = leereForma();
+    // Head rows (0 with "K0").
+    int KopfZeilen = 1;
+    // Per head row its cell texts and its cell formats.
+    QList<tforma> KopfTexte;
+    QList<tforma> KopfFormate;
+    // 0 rows follow normally; 1 just defined, head rows due before the first body row;
+    // 2 continued on a new page, head rows due again.
+    int Zustand = 0;
+
+    bool offen() const { return LetzteSpalte >= 0; }
+};
+
+// Sets Tabelle up from a "°T" definition for a page of width Seitenbreite with the margins
+// Links and Rechts (0.1 mm): state 1 (0 without head rows), the columns' widths and their
+// head and body formats; each "*" column gets the rest of the usable width. Returns false
+// when that rest is negative (the negative width stays).
+bool TabelleDefinieren(ttab &Tabelle,
+                       const TTabellenDefinition &Definition,
+                       int Seitenbreite,
+                       int Links,
+                       int Rechts);
+
+// Merges the cell-format token Token into Format (the letters of the cell formats with their
+// digits, tested by containment): a token without "+" and "-" replaces the format first;
+// then "-" + letter removes that letter with up to two digits after it, and each letter is
+// added with its digits (one of "lzr" or "omu" removes the other two; a letter already there
+// gets the token's digits). Returns how many further columns the result spans.
+int FormatMischen(QString &Format, const QString &Token);
+
+// Columns that a format spans beyond its own: n - 1 for "C" n (one or two digits, n at
+// least 1), else 0.
+int FormatSpanne(const QString &Format);
+
+// Applies the tokens of a "°Z" line to Formate (columns 0..LetzteSpalte): a token with "A"
+// merges the token without "A" into this and every following column and ends the line;
+// "+", "+..." and "-..." merge into the column's format; any other token replaces it; an
+// empty result keeps the old format. Each token moves on by 1 + the columns its result
+// spans.
+void ZellformateAnwenden(tforma &Formate, int LetzteSpalte, const QStringList &Tokens);
+
+// Width (0.1 mm) of column Spalte of Tabelle with the columns that its format in Formate
+// spans ("C" n, stopping at the last column); Weitere gets the number of those further
+// columns. 0 for a column outside the table.
+int Spaltenbreite(const ttab &Tabelle, const tforma &Formate, int Spalte, int &Weitere);
+
+// Wraps a body row (cells separated by "|") into printed rows that fit the columns of
+// Tabelle: each cell's words (cut at a blank or at the line-break byte 0xFE) are collected
+// while the markup width (Messen) of the collected text stays within the column's width; a
+// word wider than its column stands alone; 0xFE ends the cell's part of a printed row.
+// Cells beyond the last column are dropped. Returns the cells of each printed row; one row
+// when nothing wraps. Every printed row uses up at least one word of each cell with text
+// left, so the result is finite.
+QList<QStringList> ZeileUmbrechen(const QString &Zeile,
+                                  const ttab &Tabelle,
+                                  const std::function<int(const QString &)> &Messen);
+
+// The "°Z" line that gives every column whose body format holds Buchstabe the token
+// Vorzeichen + Buchstabe (empty tokens for the others), stepping over the columns as the
+// "°Z" handler does; empty when no column holds the letter.
+QString RandZellformat(const ttab &Tabelle, QChar Vorzeichen, QChar Buchstabe);
+
+} // namespace frigano

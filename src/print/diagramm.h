@@ -1,0 +1,254 @@
+#pragma once
+
+#include "base/colors.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+#include <vector>
+
+namespace frigano {
+
+class TmyCanvas;
+class TDruckDokument;
+
+// Kind of a chart and of a series (one byte).
+enum tDiagramm_typ : quint8 {
+    dia_vorgabe = 0,
+    dia_nurPunkte = 1,
+    dia_linie = 2,
+    dia_liniemitpunkt = 3,
+    dia_saeule_gruppiert = 4,
+    dia_saeule_gestapelt = 5,
+    die_saeule_schmaler = 6,
+};
+
+// Tick marks of an axis.
+enum thilfsstrichtyp : quint8 { hs_ohne = 0, hs_aussen = 1, hs_innen = 2, hs_beide = 3 };
+
+// Label format of an axis: the value as a number, or decoded as a date (month.year,
+// day.month.year, day.month.); at_text repeats the text formatted last.
+enum tAchseWertFormat : quint8 {
+    at_text = 0,
+    at_zahl = 1,
+    at_DatumMY = 2,
+    at_datumTMY = 3,
+    at_datumTM = 4,
+};
+
+// Colours or the grey mode, in which lines get pen styles and bars hatches by their colour.
+enum class ChartColorMode { Colored, Grey };
+
+// One axis. von = bis asks for automatic scaling; painting stores the computed von, bis and
+// step, so a second paint keeps them. Units are those of the plotted values.
+struct TAchse
+{
+    thilfsstrichtyp Hauptstriche = hs_beide;
+    // Stored as read: a value outside tAchseWertFormat is painted as at_zahl.
+    quint8 WertFormat = at_zahl;
+    double von = 0.0;
+    double bis = 0.0;
+    double step = 0.0;
+    // Kept for the chart lines; the painter does not use it.
+    double steph = 0.0;
+    // Decimals of the labels.
+    int WertNachkomma = 0;
+    // Automatic scaling rounds to the values of NiceScaleValue.
+    bool NiceScale = true;
+    bool Enabled = true;
+    QString Text = QStringLiteral("Achse");
+};
+
+// One point of a series.
+struct TDiagrammPunkt
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// One data series. Text may carry the inline markup; it is the legend entry.
+struct TDatenreihe
+{
+    QList<TDiagrammPunkt> Punkte;
+    bool aufAchseY2 = false;
+    QString Text;
+    // Kept for the chart lines; the painter does not use it.
+    int WertNachkomma = 0;
+    TColor Farbe = clBlack;
+    // tDiagramm_typ as read (one byte); 0 or a value above 6 means the chart's kind.
+    quint8 typ = dia_vorgabe;
+    // Marker radius in 1/200 of the plot width.
+    int Size = 2;
+    // 0 square, 1 circle, 2 diamond, 3 triangle, any other value no marker.
+    int MarkenTyp = 0;
+    TColor FuellFarbe = clBlack;
+    TColor RandFarbe = clBlack;
+    bool Schatten = false;
+};
+
+// The series of a chart, in order. Items by 0-based index; RangeError outside 0..Count-1.
+class tDatenReihen
+{
+public:
+    // Frees every series.
+    void Clear();
+    int Count() const;
+    // A new empty series at the end; the reference stays valid until Clear.
+    TDatenreihe &Add();
+    TDatenreihe &Items(int Index);
+    const TDatenreihe &Items(int Index) const;
+
+private:
+    std::vector<std::unique_ptr<TDatenreihe>> m_reihen;
+};
+
+// An x/y chart: X axis, left Y axis and an optional second Y axis on the right, any number of
+// series drawn as points, lines, grouped, stacked or narrowing stacked bars, with title, grid
+// lines, labels and legend. It is filled through the operations below or from the chart lines
+// of a report document (see Zeile), then painted with Zeichnen on any TmyCanvas into its
+// rectangle (the surface's units: pixels on screen, 0.1 mm on a report page).
+// In print mode the chart keeps no data: every filling operation appends its chart line to
+// the report document instead (nothing when no document is set).
+class tDiagramm
+{
+public:
+    // Dokument: the report document print mode writes into (may be nullptr).
+    explicit tDiagramm(TDruckDokument *Dokument = nullptr);
+    ~tDiagramm();
+    tDiagramm(const tDiagramm &) = delete;
+    tDiagramm &operator=(const tDiagramm &) = delete;
+
+    TDruckDokument *Dokument() const { return m_dokument; }
+    void setDokument(TDruckDokument *Dokument) { m_dokument = Dokument; }
+    bool Druckmodus() const { return m_druckmodus; }
+    void setDruckmodus(bool Druckmodus) { m_druckmodus = Druckmodus; }
+
+    quint8 typ() const { return m_typ; }
+    void setTyp(quint8 Typ) { m_typ = Typ; }
+    QString Kopfzeile() const { return m_kopfzeile; }
+    void setKopfzeile(const QString &Text) { m_kopfzeile = Text; }
+    bool hliniex() const { return m_hliniex; }
+    void setHliniex(bool On) { m_hliniex = On; }
+    bool hliniey() const { return m_hliniey; }
+    void setHliniey(bool On) { m_hliniey = On; }
+    // Opaque (default): the background is filled; transparent: only the frame is drawn.
+    bool Opaque() const { return m_opaque; }
+    void setOpaque(bool Opaque) { m_opaque = Opaque; }
+    TColor Hintergrundfarbe() const { return m_hintergrund; }
+    void setHintergrundfarbe(TColor Farbe) { m_hintergrund = Farbe; }
+    ChartColorMode ColorMode() const { return m_colorMode; }
+    void setColorMode(ChartColorMode Mode) { m_colorMode = Mode; }
+
+    TAchse &Xachse() { return m_xachse; }
+    const TAchse &Xachse() const { return m_xachse; }
+    TAchse &Yachse() { return m_yachse; }
+    const TAchse &Yachse() const { return m_yachse; }
+    // Starts disabled; an axis line "y" enables it.
+    TAchse &Yachse2() { return m_yachse2; }
+    const TAchse &Yachse2() const { return m_yachse2; }
+    tDatenReihen &dat() { return m_dat; }
+    const tDatenReihen &dat() const { return m_dat; }
+
+    // The chart's rectangle on the surface (left, top, width, height in the surface's units);
+    // 0, 0, 100, 0 at first.
+    int PosLinksPro() const { return m_links; }
+    int PosOben() const { return m_oben; }
+    int PosBreitePro() const { return m_breite; }
+    int PosHoehePro() const { return m_hoehe; }
+    void setRect(const QRect &Rect);
+    QRect Rect() const { return QRect(m_links, m_oben, m_breite, m_hoehe); }
+
+    // Starts a chart. Screen mode: sets the kind (a value above 6 counts as dia_nurPunkte),
+    // the title and the grid-line flags and frees all series; the axes keep their settings.
+    // Print mode: unless ProgrammEndet, appends the head line with links 0, breite 100,
+    // hoehe 40.
+    void clear(quint8 Typ, const QString &Titel, bool Hliniex, bool Hliniey);
+    // Axis "X", "Y" or "y"; von, bis, step as number texts ("0" and "0" = automatic).
+    void setachse(const QString &Achse,
+                  const QString &Von,
+                  const QString &Bis,
+                  const QString &Step,
+                  const QString &Text);
+    // A new series; Nach = decimals of the points written in print mode.
+    void neueReihe(const QString &Text, int Nach);
+    // As neueReihe with the series kind and a colour (0x00BBGGRR); Farbe -1: the default
+    // colour by series number.
+    void neueReiheMitFarbe(const QString &Text, int Nach, int Typ, qint64 Farbe);
+    // Screen mode: adds the point to the current series, or shows "Keine Datenreihe
+    // vorhanden!" and drops it. Print mode: appends x + "|" + y with the decimals of the last
+    // series in the locale's format with grouping.
+    void neuerPunkt(double X, double Y);
+    // Applies an axis line ("X", "Y", "y" + parts) or a series line ("N" + parts), the chart
+    // line without its "°D". Any other line is ignored. Unknown keys are ignored, numbers
+    // that cannot be read count as 0 (integers as -1).
+    void Zeile(const QString &Line);
+
+    // Computes the automatic axes from the points (Zeichnen does this first). Always leaves
+    // bis > von and step > 0 on the axes it computes.
+    void Skalieren();
+    // Paints the chart into its rectangle. The surface's font, pen and brush are restored.
+    void Zeichnen(TmyCanvas &Canvas);
+
+private:
+    friend class DiagrammMaler;
+
+    void appendLine(const QString &Line);
+
+    TDruckDokument *m_dokument = nullptr;
+    QString m_kopfzeile;
+    TColor m_hintergrund = clWhite;
+    TAchse m_xachse;
+    TAchse m_yachse;
+    TAchse m_yachse2;
+    quint8 m_typ = dia_nurPunkte;
+    tDatenReihen m_dat;
+    bool m_druckmodus = false;
+    bool m_opaque = true;
+    bool m_hliniex = false;
+    bool m_hliniey = false;
+    TDatenreihe *m_aktuelleReihe = nullptr;
+    int m_links = 0;
+    int m_oben = 0;
+    int m_breite = 100;
+    int m_hoehe = 0;
+    int m_nachkomma = 0;
+    ChartColorMode m_colorMode = ChartColorMode::Colored;
+};
+
+// The head line of a chart block ("°Dc" + parts "key:value" separated by "|").
+struct TDiagrammKopf
+{
+    quint8 typ = dia_nurPunkte;
+    // Position and size in percent of the page width or height less 40 mm.
+    int links = 0;
+    int breite = 0;
+    int hoehe = 0;
+    QString text;
+    bool hliniex = false;
+    bool hliniey = false;
+};
+
+// Reads a head line. Missing percentages keep those of Previous (the block before); typ
+// defaults to 1, and a typ above 6 (also one that cannot be read) shows "Diagrammwert
+// ausswerhalb des zulässigen Bereiches" and gives 1. A line not starting "°Dc" gives the
+// defaults with the percentages of Previous.
+TDiagrammKopf ParseDiagrammKopf(const QString &Line, const TDiagrammKopf &Previous = {});
+
+// Fills Chart from the lines of a chart block: an optional head line (clear with its kind,
+// title and grid flags), then up to the first empty line: "°D" lines go to Zeile, any other
+// line is a point "x|y" (both parsed tolerantly; a missing "|" gives y = 0).
+void ReadChartBlock(tDiagramm &Chart, const QStringList &ChartLines);
+
+// The renderer's entry: reads the block (head "°Dc" line first, the closing empty line may
+// be left out) into a transparent chart and paints it into Area on Canvas (units of the
+// surface: 0.1 mm on a report page).
+void DrawChartBlock(const QStringList &ChartLines,
+                    TmyCanvas &Canvas,
+                    const QRect &Area,
+                    ChartColorMode Mode = ChartColorMode::Colored);
+
+} // namespace frigano

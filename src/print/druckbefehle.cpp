@@ -1,0 +1,517 @@
+#include "druckbefehle.h"
+
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/stringlib.h"
+
+#include <algorithm>
+
+namespace frigano {
+
+namespace {
+
+constexpr QChar kGrad{0x00B0};
+
+// Tolerant integer (-1 for no number), clamped so that scaling by 10 or 127 stays in range.
+int zahl(const QString &Text)
+{
+    const qint64 wert = myStrToInt64Ex(Text, false);
+    return int(std::clamp<qint64>(wert, -kDruckWertGrenze, kDruckWertGrenze));
+}
+
+// Tolerant real: blanks and the first "+" removed, "." or "," as decimal separator.
+double reell(const QString &Text)
+{
+    return myStrToFloat(Text, false, QStringLiteral(","));
+}
+
+// The text before the first Trenner (all of Text without one); Rest gets what follows.
+QString bisZu(const QString &Text, QChar Trenner, QString *Rest = nullptr)
+{
+    const qsizetype pos = Text.indexOf(Trenner);
+    if (pos < 0) {
+        if (Rest) {
+            Rest->clear();
+        }
+        return Text;
+    }
+    if (Rest) {
+        *Rest = Text.mid(pos + 1);
+    }
+    return Text.left(pos);
+}
+
+bool istKopfzeileBuchstabe(QChar c)
+{
+    return c == u'0' || c == u'1' || c == u'2' || c == u'-';
+}
+
+} // namespace
+
+TDruckZeile zeileEinordnen(const QString &Zeile)
+{
+    const qsizetype ko = Zeile.indexOf(QStringLiteral("°KO"));
+    if (ko >= 0) {
+        return {TZeilenArt::Befehl, TBefehl::Raender, Zeile.mid(ko + 3)};
+    }
+    if (Zeile.isEmpty()) {
+        return {TZeilenArt::Leer, TBefehl::Keiner, QString()};
+    }
+    const TDruckZeile text{TZeilenArt::Text, TBefehl::Keiner, Zeile};
+    if (Zeile.size() < 2 || Zeile.at(0) != kGrad) {
+        return text;
+    }
+    const QChar dritter = Zeile.size() > 2 ? Zeile.at(2) : QChar();
+    auto befehl = [&](TBefehl b, qsizetype ab) {
+        return TDruckZeile{TZeilenArt::Befehl, b, Zeile.mid(ab)};
+    };
+    switch (Zeile.at(1).unicode()) {
+    case u'A':
+        return befehl(TBefehl::AbsoluterText, 2);
+    case u'D':
+        return befehl(dritter == u'c' ? TBefehl::Diagramm : TBefehl::Ohne, 3);
+    case u'F':
+        return befehl(Zeile.size() > 2 ? TBefehl::Schriftart : TBefehl::Ohne, 2);
+    case u'G':
+        if (dritter == u'X') {
+            return befehl(TBefehl::GrafikRegistrieren, 3);
+        }
+        if (dritter == u'N') {
+            return befehl(TBefehl::GrafikZeichnen, 3);
+        }
+        return befehl(TBefehl::Ohne, 3);
+    case u'H':
+        return befehl(TBefehl::Schriftgroesse, 2);
+    case u'K':
+        if (istKopfzeileBuchstabe(dritter) || (dritter == u'S' && kopfzeileLesen(Zeile))) {
+            return befehl(TBefehl::Kopfzeile, 3);
+        }
+        if (dritter == u'C') {
+            return befehl(TBefehl::KopfLoeschen, 3);
+        }
+        if (dritter == u'L') {
+            return befehl(TBefehl::KopfBild, 3);
+        }
+        if (dritter == u'F') {
+            return befehl(TBefehl::FussBild, 3);
+        }
+        return befehl(TBefehl::Ohne, 3);
+    case u'L':
+        return befehl(TBefehl::Einzug, 2);
+    case u'N':
+        return befehl(TBefehl::Liste, 2);
+    case u'Q':
+        return befehl(TBefehl::Orientierung, 2);
+    case u'T':
+        return befehl(TBefehl::Tabelle, 2);
+    case u'U':
+        return befehl(TBefehl::Fussnote, 2);
+    case 0x00DC: // Ü
+        return befehl(TBefehl::Ueberschrift, 2);
+    case u'X':
+        switch (dritter.unicode()) {
+        case 0:
+            return befehl(TBefehl::ParameterFehlt, 2);
+        case u'A':
+            return befehl(TBefehl::Seitenumbruch, 3);
+        case u'B':
+            return befehl(TBefehl::Haltepunkt, 3);
+        case u'C':
+            return befehl(TBefehl::Ausrichtung, 3);
+        case u'T':
+            return befehl(TBefehl::Datum, 3);
+        default:
+            return befehl(TBefehl::Ohne, 3);
+        }
+    case u'Z':
+        return befehl(TBefehl::Zellformat, 2);
+    default:
+        return text;
+    }
+}
+
+void TRaenderBefehl::anwenden(TSeitenRaender &Raender) const
+{
+    Raender.Oben = Oben;
+    Raender.Unten = Unten;
+    Raender.Links = Links.value_or(Raender.Links);
+    Raender.Rechts = Rechts.value_or(Raender.Rechts);
+    Raender.KopfY = KopfY.value_or(Raender.KopfY);
+    Raender.FussY = FussY.value_or(Raender.FussY);
+}
+
+TRaenderBefehl raenderLesen(const QString &Zeile)
+{
+    TRaenderBefehl r;
+    const qsizetype ko = Zeile.indexOf(QStringLiteral("°KO"));
+    const QStringList werte = ko < 0 ? QStringList() : Zeile.mid(ko + 3).split(u',');
+    auto mm = [&](qsizetype i) { return zahl(i < werte.size() ? werte.at(i) : QString()) * 10; };
+    r.Oben = mm(0);
+    r.Unten = mm(1);
+    std::optional<int> *weitere[] = {&r.Links, &r.Rechts, &r.KopfY, &r.FussY};
+    for (qsizetype i = 2; i < 6; ++i) {
+        if (i < werte.size() && !werte.at(i).isEmpty()) {
+            *weitere[i - 2] = mm(i);
+        }
+    }
+    return r;
+}
+
+TAbsoluterText absolutenTextLesen(const QString &Zeile)
+{
+    TAbsoluterText a;
+    const QString rest = StartsWith(Zeile, QStringLiteral("°A")) ? Zeile.mid(2) : Zeile;
+    QString teile;
+    const QString position = bisZu(rest, u'|', &teile);
+    if (rest.contains(u'|')) {
+        a.Teile = teile.split(u'|');
+    }
+    QString x2;
+    const QString xy = bisZu(position, u',', &x2);
+    if (!x2.isEmpty()) {
+        a.X2 = zahl(x2);
+    }
+    QString y;
+    a.X = zahl(bisZu(xy, u'x', &y));
+    if (!y.isEmpty()) {
+        a.Y = zahl(y);
+    }
+    return a;
+}
+
+int absolutTextTrennstelle(const QString &Zeile)
+{
+    // Character positions 2..79 (1-based) are the indices 1..78.
+    const qsizetype pos = Zeile.indexOf(QStringLiteral("°A"), 1);
+    return pos >= 1 && pos <= 78 ? int(pos) : -1;
+}
+
+TDiagrammKopf diagrammKopfLesen(const QString &Zeile, const TDiagrammKopf &Vorher)
+{
+    TDiagrammKopf k;
+    k.Links = Vorher.Links;
+    k.Breite = Vorher.Breite;
+    k.Hoehe = Vorher.Hoehe;
+    const QString rest = StartsWith(Zeile, QStringLiteral("°Dc")) ? Zeile.mid(3) : Zeile;
+    auto prozent = [](const QString &Wert) { return std::clamp(zahl(Wert), 0, 100); };
+    const QStringList teile = rest.split(u'|');
+    for (const QString &teil : teile) {
+        QString wert;
+        bisZu(teil, u':', &wert);
+        if (StartsWith(teil, QStringLiteral("typ"))) {
+            const int typ = zahl(wert);
+            k.TypUngueltig = typ < 0 || typ > 6;
+            k.Typ = k.TypUngueltig ? 1 : typ;
+        } else if (StartsWith(teil, QStringLiteral("links"))) {
+            k.Links = prozent(wert);
+        } else if (StartsWith(teil, QStringLiteral("breite"))) {
+            k.Breite = prozent(wert);
+        } else if (StartsWith(teil, QStringLiteral("hoehe"))) {
+            k.Hoehe = prozent(wert);
+        } else if (StartsWith(teil, QStringLiteral("text"))) {
+            k.Text = wert;
+        } else if (StartsWith(teil, QStringLiteral("hliniex"))) {
+            k.HLinieX = wert == u"1";
+        } else if (StartsWith(teil, QStringLiteral("hliniey"))) {
+            k.HLinieY = wert == u"1";
+        }
+    }
+    return k;
+}
+
+TDiagrammPunkt diagrammPunktLesen(const QString &Zeile)
+{
+    QString y;
+    const QString x = bisZu(Zeile, u'|', &y);
+    return {reell(x), reell(y)};
+}
+
+QString schriftartLesen(const QString &Zeile)
+{
+    const QString rest = Zeile.mid(2);
+    if (rest.isEmpty()) {
+        return {};
+    }
+    if (rest.at(0) == u'A') {
+        return QStringLiteral("Arial");
+    }
+    if (rest.at(0) == u'C') {
+        return QStringLiteral("Courier New");
+    }
+    return rest;
+}
+
+int schriftgroesseLesen(const QString &Zeile)
+{
+    const double wert = std::clamp(roundHalfEven(reell(Zeile.mid(2))),
+                                   1.0,
+                                   double(kMaxSchriftgroesse));
+    return int(wert);
+}
+
+TGrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile)
+{
+    TGrafikRegistrierung g;
+    const QString rest = StartsWith(Zeile, QStringLiteral("°GX")) ? Zeile.mid(3) : Zeile;
+    QString artUndDaten;
+    g.Name = ansiLower(bisZu(rest, u'|', &artUndDaten));
+    g.Art = bisZu(artUndDaten, u'|', &g.Daten);
+    return g;
+}
+
+TGrafikAufruf grafikAufrufLesen(const QString &Text)
+{
+    TGrafikAufruf g;
+    QString optionen;
+    g.Name = ansiLower(bisZu(Text, u',', &optionen));
+    if (!Text.contains(u',')) {
+        return g;
+    }
+    const QStringList teile = optionen.split(u',');
+    for (const QString &teil : teile) {
+        if (teil.isEmpty()) {
+            continue;
+        }
+        TGrafikOption o;
+        o.Buchstabe = teil.at(0);
+        QString wert = teil.mid(1);
+        switch (o.Buchstabe.unicode()) {
+        case u'B':
+            o.Prozent = EndsWith(wert, QStringLiteral("%"));
+            if (o.Prozent) {
+                wert.chop(1);
+            }
+            o.Wert = zahl(wert);
+            break;
+        case u'L':
+        case u'O':
+            o.Wert = zahl(wert);
+            break;
+        case u'Z':
+            break;
+        default:
+            continue;
+        }
+        g.Optionen.append(o);
+    }
+    return g;
+}
+
+void TKopfzeilenBefehl::anwenden(TKopfFussSaetze &Saetze) const
+{
+    if (Nummer < 0 || Nummer > 3) {
+        return;
+    }
+    (Folgeseiten ? Saetze.Folge : Saetze.Erste).Zeilen[size_t(Nummer)] = Text;
+}
+
+std::optional<TKopfzeilenBefehl> kopfzeileLesen(const QString &Zeile)
+{
+    if (Zeile.size() < 3 || !StartsWith(Zeile, QStringLiteral("°K"))) {
+        return std::nullopt;
+    }
+    const QChar wahl = Zeile.at(2);
+    if (istKopfzeileBuchstabe(wahl)) {
+        const int nummer = wahl == u'-' ? 3 : wahl.unicode() - u'0';
+        return TKopfzeilenBefehl{false, nummer, Zeile.mid(3)};
+    }
+    // "°KS" set "_" line "_" text: the set at index 3, the line at index 5.
+    if (wahl != u'S' || Zeile.size() < 6) {
+        return std::nullopt;
+    }
+    const bool folge = Zeile.at(3) == u'2';
+    const QChar zeile = Zeile.at(5);
+    if (zeile == u'U') {
+        // The foot line's text begins one character later.
+        return TKopfzeilenBefehl{folge, 3, Zeile.mid(8)};
+    }
+    if (zeile == u'0' || zeile == u'1' || zeile == u'2') {
+        return TKopfzeilenBefehl{folge, zeile.unicode() - u'0', Zeile.mid(7)};
+    }
+    return std::nullopt;
+}
+
+void kopfzeilenLoeschen(TKopfFussSaetze &Saetze)
+{
+    for (size_t i = 0; i < 3; ++i) {
+        Saetze.Erste.Zeilen[i].clear();
+    }
+    Saetze.Folge = TKopfFussSaetze().Folge;
+}
+
+int einzugLesen(const QString &Zeile)
+{
+    return std::clamp(zahl(Zeile.mid(2)), 0, kMaxEinzug) * kEinzugSchritt;
+}
+
+TListenBefehl listeLesen(const QString &Zeile)
+{
+    TListenBefehl l;
+    QString start;
+    const QString rest = Zeile.mid(2);
+    const QString art = bisZu(rest, u',', &start);
+    if (art.isEmpty()) {
+        l.Ende = true;
+        return l;
+    }
+    if (art == u"dec" || art == u"1") {
+        l.Art = TListenArt::Zahlen;
+    } else if (art == u"ucltr" || art == u"A") {
+        l.Art = TListenArt::Grossbuchstaben;
+    } else if (art == u"lcltr" || art == u"a") {
+        l.Art = TListenArt::Kleinbuchstaben;
+    } else if (art == u"lvlblt" || art == u"bullet" || art == u".") {
+        l.Art = TListenArt::Punkt;
+    }
+    if (rest.contains(u',')) {
+        l.Start = zahl(start);
+    }
+    if (l.Start < 1 && art != u"dec") {
+        l.Start = 1;
+    }
+    return l;
+}
+
+TAusrichtung ausrichtungLesen(const QString &Zeile)
+{
+    if (Zeile.size() < 4) {
+        return TAusrichtung::Links;
+    }
+    const QChar c = Zeile.at(3);
+    if (c < u'0' || c > u'9') {
+        return TAusrichtung::Blocksatz;
+    }
+    return TAusrichtung(std::min(c.unicode() - u'0', 3));
+}
+
+bool querLesen(const QString &Zeile)
+{
+    return Zeile.mid(2) == u"1";
+}
+
+bool seitenumbruchNeustart(const QString &Zeile)
+{
+    return EndsWith(Zeile, QStringLiteral("0"));
+}
+
+bool haltepunktAufheben(const QString &Zeile)
+{
+    return StartsWith(Zeile.mid(3), QStringLiteral("-"));
+}
+
+bool festesDatumGilt(const QString &Text)
+{
+    return !Text.isEmpty() && !StartsWith(Text, QStringLiteral("-"));
+}
+
+int TTabellenSpalte::breite(int Nutzbar) const
+{
+    switch (Typ) {
+    case Art::Rest:
+        return 0;
+    case Art::Kopfbreite:
+        return 1;
+    case Art::Prozent:
+        break;
+    }
+    // Integer division cuts toward zero, as trunc(Wert / 100 × Nutzbar) does.
+    return int(qint64(Wert) * qint64(std::max(Nutzbar, 0)) / 100);
+}
+
+TTabellenDefinition tabelleLesen(const QString &Zeile)
+{
+    TTabellenDefinition t;
+    QString rest = StartsWith(Zeile, QStringLiteral("°T")) ? Zeile.mid(2) : Zeile;
+    rest.replace(u',', u'|');
+    QStringList teile = rest.split(u'|');
+    if (!teile.isEmpty() && StartsWith(teile.first(), QStringLiteral("K"))) {
+        const int k = zahl(teile.takeFirst().mid(1));
+        t.KopfZeilen = k < 0 ? 1 : std::min(k, 100);
+    }
+    if (teile.isEmpty()) {
+        return t;
+    }
+    const QString rahmen = teile.takeFirst();
+    t.Rahmen = rahmen.isEmpty() ? 0 : zahl(rahmen);
+    for (const QString &wert : std::as_const(teile)) {
+        if (t.Spalten.size() >= kMaxTabellenSpalten) {
+            break;
+        }
+        TTabellenSpalte s;
+        switch (t.Rahmen) {
+        case 0:
+            s.KopfFormat = QStringLiteral("F");
+            break;
+        case 1:
+            s.KopfFormat = QStringLiteral("LOURF");
+            s.Format = t.KopfZeilen == 0 ? QStringLiteral("LOUR") : QStringLiteral("LUR");
+            break;
+        case 2:
+            s.KopfFormat = QStringLiteral("URF");
+            s.Format = QStringLiteral("UR");
+            break;
+        case 3:
+            s.KopfFormat = QStringLiteral("UF");
+            if (t.Spalten.size() == 1) {
+                s.Format = QStringLiteral("L");
+            }
+            break;
+        default:
+            break;
+        }
+        if (wert.isEmpty() || wert == u"B") {
+            s.Typ = TTabellenSpalte::Art::Kopfbreite;
+            s.KopfFormat += u'B';
+        } else if (wert == u"*" || wert == u"-*") {
+            s.Typ = TTabellenSpalte::Art::Rest;
+            s.Rechts = wert == u"-*";
+        } else {
+            const int prozent = zahl(wert);
+            s.Wert = std::abs(prozent);
+            s.Rechts = prozent < 0;
+        }
+        if (s.Rechts) {
+            s.KopfFormat += u'r';
+            s.Format += u'r';
+        }
+        t.Spalten.append(s);
+    }
+    return t;
+}
+
+QStringList zellformatTokens(const QString &Zeile)
+{
+    return Zeile.mid(2).split(u'|');
+}
+
+QString meldungDiagrammTyp()
+{
+    return QStringLiteral("Diagrammwert ausswerhalb des zulässigen Bereiches");
+}
+
+QString meldungTabellenbreite()
+{
+    return QStringLiteral("Tabellenbreite * negativ!");
+}
+
+QString meldungParameterFehlt()
+{
+    return QStringLiteral("druck.X: Parameter fehlt");
+}
+
+QString meldungGrafikFehlt()
+{
+    return QStringLiteral("Grafik nicht gefunden: ");
+}
+
+QString meldungQrKennung()
+{
+    return QStringLiteral("QRDATA Kennung unbekannt:");
+}
+
+QString meldungQrDaten()
+{
+    return QStringLiteral("QRDATA w und h ergibt nich data");
+}
+
+} // namespace frigano

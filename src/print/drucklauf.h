@@ -1,0 +1,173 @@
+#pragma once
+
+#include "berichtbilder.h"
+#include "berichttabelle.h"
+#include "druckbefehle.h"
+#include "renderer.h"
+
+#include "base/canvas.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace frigano {
+
+class TDruckDokument;
+class TSeitenSpeicher;
+
+// One run of the document renderer (TDruckRenderer::aufbauen): the state both passes share
+// and the handlers of the print commands. The run, the line dispatcher and the pagination
+// are in renderer.cpp; the handlers of tables, paragraphs, pictures and the page frame in
+// berichttabelle.cpp, absatz.cpp, berichtbilder.cpp and seitenkopf.cpp. Lengths in 0.1 mm.
+class TDruckLauf
+{
+public:
+    TDruckLauf(TDruckRenderer &Renderer,
+               const TDruckDokument &Dokument,
+               TSeitenSpeicher &Seiten,
+               TCanvasOri &Oberflaeche);
+
+    void ausfuehren();
+
+private:
+    // What the lines change as the flow goes on. A keep point saves it, and a page break that
+    // goes back to the keep point restores it, so the first pass lays the lines out again
+    // from the same state in which the second pass will meet them.
+    struct TFluss
+    {
+        ttab Tabelle;
+        // Head row that the next table line and "°Z" fill; -1 = body.
+        int KopfIndex = -1;
+        TListenArt Liste = TListenArt::Keine;
+        int Zaehler = 0;
+        TAusrichtung Ausrichtung = TAusrichtung::Links;
+        int Einzug = 0;
+        QString Notiz;
+        TSeitenRaender Raender;
+        int UntenReserve = 0;
+        TDiagrammKopf LetzterDiagrammKopf;
+        TCanvasFont Schrift;
+        quint8 SubSuper = 0;
+    };
+
+    struct THaltepunkt
+    {
+        // -1 = none.
+        int Zeile = -1;
+        int Y = 0;
+        TFluss Zustand;
+    };
+
+    struct TDiagrammEintrag
+    {
+        // Index of the line that ends the block (its empty line, or the line count).
+        int Ende = 0;
+        int Hoehe = 0;
+        TDiagrammKopf Kopf;
+        QStringList Zeilen;
+    };
+
+    // ---- run and pagination (renderer.cpp) ----
+    void aufraeumen();
+    void zeileAusfuehren(const QString &Zeile);
+    void raenderSetzen(const QString &Zeile);
+    void leerzeile();
+    void orientierung(const QString &Zeile);
+    void seitenumbruch(const QString &Zeile);
+    void haltepunkt(const QString &Zeile);
+    void diagramm();
+    void zweiterDurchgang();
+    // First pass: begins a new page whose first line is ErsteZeile (-1 inside a paragraph).
+    // Without Erzwingen the page is only begun when the current one has content; otherwise
+    // the current page takes the current orientation and size.
+    void neueSeite(int ErsteZeile, bool Erzwingen);
+    // Begins the first page (Start) or the next recorded page.
+    void seitemetaNeu(bool Start);
+    void haltepunktSetzen(int Zeile);
+    TFluss sichern() const;
+    void wiederherstellen(const TFluss &Zustand);
+    bool seiteHatInhalt() const { return m_y != m_seitenOben; }
+    int zeilenhoehe() const;
+    int grenze() const;
+    void melden(const QString &Text);
+
+    // ---- tables (berichttabelle.cpp) ----
+    void tabelleDefinieren(const QString &Zeile);
+    void zellformat(const QString &Zeile);
+    void tabellenzeile();
+    void tabZeileZeichnen(int Kopfzeile);
+    void zeileUmbrechen();
+    void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
+    void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
+    void tabelleSchliessen();
+
+    // ---- paragraphs, headings, lists, absolute text (absatz.cpp) ----
+    // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
+    // changes), drawn in the second. Returns the width; Hoehe gets the height.
+    int tabText(int X, int Y, const QString &Text, int &Hoehe);
+    void absatz(const QString &Text);
+    int absatzZeile(int X, const QString &Text, bool Blocksatz);
+    void ueberschrift(const QString &Text);
+    void liste(const QString &Zeile);
+    void ausrichtung(const QString &Zeile);
+    void absoluterText(const QString &Zeile);
+
+    // ---- pictures (berichtbilder.cpp) ----
+    void grafikRegistrieren(const QString &Zeile);
+    // Places the picture of a call (name ["," option ...]); returns its height. Stumm: no
+    // message for an unknown name.
+    int grafikZeichnen(const QString &Text, bool Stumm = false);
+
+    // ---- page frame (seitenkopf.cpp) ----
+    // Start of every page in both passes: an open table's head rows become due again, and
+    // the page's head and foot pictures take their room; the second pass also draws the
+    // icon, the head and the foot lines.
+    void kopfFuss();
+    // Places the page's head and foot pictures from YStart on (drawing them in the second
+    // pass); returns how far they move the flow.
+    int kopfFussBilder(int YStart);
+    // "°KL" / "°KF": the picture text of this page and the following ones.
+    void kopfFussBild(const QString &Text, bool Kopf);
+    void kopfFussZeile(const QString &Zeile, int Y, int Seite, int Seiten, const QString &Datum);
+    // Second pass, before a page is left: the "°U" note.
+    void seitenende();
+
+    TDruckRenderer &m_renderer;
+    TSeitenSpeicher &m_ziel;
+    TCanvasOri &m_c;
+
+    QStringList m_zeilen;
+    bool m_erster = true;
+    int m_index = 0;
+    bool m_weiter = true;
+    int m_y = 0;
+    THaltepunkt m_halt;
+    QList<tseite> m_seiten;
+    int m_seitenIndex = 0;
+    int m_abschnittSeite = 0;
+    // Line index at which the current page's content began (also for a page that begins
+    // inside a paragraph); a keep point before it is never gone back to.
+    int m_seitenStartZeile = 0;
+    int m_seitenOben = 0;
+    int m_breite = 0;
+    int m_hoehe = 0;
+    bool m_quer = false;
+    TFluss m_f;
+    TKopfFussSaetze m_kopfFuss;
+    QString m_datum;
+    TGrafikListe m_grafiken;
+    QHash<int, TDiagrammEintrag> m_diagramme;
+    bool m_parameterFehltGezeigt = false;
+    // Pictures registered at this line or later are not seen yet (see grafikZeichnen).
+    int m_bildBezug = 0;
+    // Room of the current page's head and foot pictures, and by how much each "°KL" / "°KF"
+    // line moved the flow in the first pass (the second moves it there alike).
+    int m_bildRaum = 0;
+    QHash<int, int> m_bildRaumSprung;
+    // The "°XA0" lines at which the first pass broke the page and reset the flow.
+    QHash<int, bool> m_neustart;
+};
+
+} // namespace frigano

@@ -1,0 +1,145 @@
+#include "pdfausgabe.h"
+
+#include "seitenspeicher.h"
+
+#include "base/log.h"
+#include "base/numformat.h"
+#include "base/proginfo.h"
+#include "base/stringlib.h"
+#include "base/uiservices.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace frigano {
+
+namespace {
+
+// 254 dots per inch: one device unit is 0.1 mm.
+constexpr int kPdfAufloesung = 254;
+
+// The layout of a stored page: its paper (taken as portrait and matched to a named size
+// where one fits) in its orientation, without margins, so that the device origin is the
+// paper's top-left corner.
+QPageLayout seitenLayout(const TSeitenSpeicher &Seiten, int Index)
+{
+    const bool quer = Seiten.SeiteQuer(Index);
+    QSize groesse = Seiten.Groesse(Index);
+    if (groesse.width() > groesse.height()) {
+        groesse.transpose();
+    }
+    const QPageSize papier(QSizeF(groesse.width() / 10.0, groesse.height() / 10.0),
+                           QPageSize::Millimeter,
+                           QString(),
+                           QPageSize::FuzzyMatch);
+    QPageLayout layout(papier,
+                       quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+} // namespace
+
+TPDFDocumentInfo pdfDokumentInfo()
+{
+    TPDFDocumentInfo info;
+    info.Creator = progInfo().TitelVersion;
+    return info;
+}
+
+QString meldungExternNichtVerfuegbar()
+{
+    return QStringLiteral(
+            "Der externe PDF-Drucker (PDFCreator) ist auf diesem System nicht verfügbar.");
+}
+
+bool PDFVorbereiten(TPdfWeg Weg)
+{
+    if (Weg == TPdfWeg::Extern) {
+        ShowInfo(meldungExternNichtVerfuegbar());
+        return false;
+    }
+    return true;
+}
+
+QString pdfDateiname(const QString &Name)
+{
+    QString datei = myTrim(Name);
+    if (datei.isEmpty()) {
+        return datei;
+    }
+    if (EndsWith(datei, QStringLiteral("."))) {
+        datei += QStringLiteral("pdf");
+    } else if (!EndsWithNoCase(datei, QStringLiteral(".pdf"))) {
+        datei += QStringLiteral(".pdf");
+    }
+    return datei;
+}
+
+bool SaveAsPDF(const TSeitenSpeicher &Seiten,
+               const QString &Datei,
+               const TPDFDocumentInfo &Info,
+               TPdfWeg Weg,
+               QString &Fehler)
+{
+    Fehler.clear();
+    if (Weg == TPdfWeg::Extern) {
+        Fehler = meldungExternNichtVerfuegbar();
+        return false;
+    }
+    if (Seiten.Anzahl() == 0 || Seiten.imDokument()) {
+        Fehler = QStringLiteral("Keine fertigen Seiten zum Speichern.");
+        return false;
+    }
+    QSaveFile datei(Datei);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        Fehler = datei.errorString();
+        return false;
+    }
+    Log(QStringLiteral("PDF BeginDoc ") + Datei, 1);
+    bool gemalt = false;
+    {
+        QPdfWriter writer(&datei);
+        writer.setResolution(kPdfAufloesung);
+        writer.setCreator(Info.Creator);
+        writer.setTitle(Info.Title);
+        writer.setPageLayout(seitenLayout(Seiten, 0));
+        QPainter maler;
+        gemalt = maler.begin(&writer);
+        for (int i = 0; gemalt && i < Seiten.Anzahl(); ++i) {
+            Log(QStringLiteral("pagenumber:") + myIntToStr(i + 1), 0);
+            const QPageLayout layout = seitenLayout(Seiten, i);
+            if (i > 0) {
+                Log(QStringLiteral("Newpage"), 0);
+                writer.setPageLayout(layout);
+                gemalt = writer.newPage();
+            }
+            const QSizeF mm = layout.fullRect(QPageLayout::Millimeter).size();
+            Log(QStringLiteral("SetPage ") + IntToStrGrouped(true, qRound64(mm.width() * 100.0))
+                        + QStringLiteral("x") + IntToStrGrouped(true, qRound64(mm.height() * 100.0)),
+                0);
+            Seiten.abspielen(i, maler);
+        }
+        if (maler.isActive()) {
+            maler.end();
+        }
+    }
+    Log(QStringLiteral("PDF End"), -1);
+    if (!gemalt) {
+        datei.cancelWriting();
+        Fehler = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
+        return false;
+    }
+    if (!datei.commit()) {
+        Fehler = datei.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace frigano

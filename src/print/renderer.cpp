@@ -1,0 +1,657 @@
+#include "renderer.h"
+
+#include "drucklauf.h"
+#include "seitenspeicher.h"
+
+#include "model/druckdokument.h"
+
+#include "base/log.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/streams.h"
+#include "base/stringlib.h"
+#include "base/uiservices.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace frigano {
+
+namespace {
+
+// Page units are 0.1 mm: 254 per inch.
+constexpr int kSeiteProZoll = 254;
+
+// The first pass goes back to keep points; this bounds its steps whatever the document
+// holds (a never-expected state, logged as a page processing error).
+qint64 schrittGrenze(qsizetype Zeilen)
+{
+    return qint64(Zeilen) * 200 + 100000;
+}
+
+bool nurStriche(const QString &Zeile)
+{
+    return !Zeile.isEmpty() && Zeile.size() < 200 && Zeile.count(u'|') == Zeile.size();
+}
+
+QString ohneStriche(const QString &Zeile)
+{
+    return nurStriche(Zeile) ? QStringLiteral(" ") : Zeile;
+}
+
+// The chart block's head with a kind outside 0..6 written as 1, so that the chart component
+// finds it checked.
+QString diagrammKopfGeprueft(const QString &Zeile)
+{
+    QStringList teile = Zeile.mid(3).split(u'|');
+    for (QString &teil : teile) {
+        if (teil.startsWith(QStringLiteral("typ"))) {
+            teil = QStringLiteral("typ:1");
+        }
+    }
+    return QStringLiteral("°Dc") + teile.join(u'|');
+}
+
+} // namespace
+
+TDruckRenderer::TDruckRenderer() = default;
+
+TDruckRenderer::~TDruckRenderer() = default;
+
+void TDruckRenderer::aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten)
+{
+    TCanvasOri oberflaeche;
+    aufbauen(Dokument, Seiten, oberflaeche);
+}
+
+void TDruckRenderer::aufbauen(const TDruckDokument &Dokument,
+                              TSeitenSpeicher &Seiten,
+                              TCanvasOri &Oberflaeche)
+{
+    TDruckLauf lauf(*this, Dokument, Seiten, Oberflaeche);
+    lauf.ausfuehren();
+}
+
+TDruckLauf::TDruckLauf(TDruckRenderer &Renderer,
+                       const TDruckDokument &Dokument,
+                       TSeitenSpeicher &Seiten,
+                       TCanvasOri &Oberflaeche)
+    : m_renderer(Renderer)
+    , m_ziel(Seiten)
+    , m_c(Oberflaeche)
+    , m_zeilen(Dokument.Zeilen())
+    , m_datum(Renderer.m_datumtext)
+{
+    m_kopfFuss.Erste.Zeilen = {Dokument.Kopfzeile(1),
+                               Dokument.Kopfzeile(2),
+                               Dokument.Kopfzeile(3),
+                               Dokument.Fusszeile()};
+    m_kopfFuss.Folge.Zeilen = Dokument.Folgekopf();
+    m_f.Raender = Renderer.m_raender;
+}
+
+void TDruckLauf::ausfuehren()
+{
+    Log(QStringLiteral("aufbauen"), 1);
+    // The first pass only measures: the surface draws nowhere until the second pass.
+    m_c.setPainter(static_cast<QPainter *>(nullptr));
+    m_c.SetPixelsPerInch(kSeiteProZoll);
+    m_ziel.leeren();
+    m_ziel.setQuer(false);
+    m_quer = false;
+    m_breite = m_ziel.PapierBreite();
+    m_hoehe = m_ziel.PapierHoehe();
+    Log(QStringLiteral("neueseite0"), 0);
+    neueSeite(0, true);
+    seitemetaNeu(true);
+    Log(QStringLiteral("iniok"), 0);
+    m_grafiken.leeren();
+    m_diagramme.clear();
+    aufraeumen();
+    Log(QStringLiteral("Zeilen:") + IntToStrGrouped(true, m_zeilen.size()), 0);
+    const Fortschritt &fortschritt = m_renderer.m_fortschritt;
+    if (fortschritt) {
+        fortschritt(0.0);
+    }
+
+    const qint64 grenzeSchritte = schrittGrenze(m_zeilen.size());
+    qint64 schritte = 0;
+    while (m_index < m_zeilen.size()) {
+        while (!m_erster && m_index > 0 && m_seitenIndex + 1 < m_seiten.size()
+               && m_seiten.at(m_seitenIndex + 1).ErsteZeile == m_index) {
+            seitenende();
+            seitemetaNeu(false);
+        }
+        m_weiter = true;
+        m_bildBezug = m_index;
+        if (qEnvironmentVariableIsSet("HR_DEBUG")) std::fprintf(stderr, "P%d L%d y%d s%d tab%d/%d\n", m_erster ? 1 : 2, m_index, m_y, m_seitenIndex, m_f.Tabelle.LetzteSpalte, m_f.Tabelle.Zustand);
+        zeileAusfuehren(m_zeilen.at(m_index));
+        if (m_erster) {
+            const int naechste = m_weiter ? m_index + 1 : m_index;
+            if (m_y >= grenze() && naechste < m_zeilen.size()) {
+                neueSeite(naechste, true);
+            }
+        }
+        if (m_weiter) {
+            ++m_index;
+        }
+        if (fortschritt) {
+            fortschritt(std::min(1.0, double(m_index) / double(m_zeilen.size())));
+        }
+        if (m_erster && ++schritte > grenzeSchritte) {
+            Log(QStringLiteral("Seitenverarbeitungsfehler"), 0);
+            m_index = int(m_zeilen.size());
+        }
+        if (m_erster && m_index >= m_zeilen.size()) {
+            Log(QStringLiteral("prescan ende"), 0);
+            zweiterDurchgang();
+            if (fortschritt) {
+                fortschritt(0.0);
+            }
+        }
+    }
+    Log(QStringLiteral("seitenende"), 0);
+    if (m_erster) {
+        Log(QStringLiteral("prescan2"), 0);
+        zweiterDurchgang();
+    }
+    seitenende();
+    m_f.Notiz.clear();
+    m_ziel.endDoc();
+    m_c.setPainter(static_cast<QPainter *>(nullptr));
+    m_diagramme.clear();
+
+    m_renderer.m_seiten = m_seiten;
+    m_renderer.m_zeilen = m_zeilen;
+    m_renderer.m_kopfFuss = m_kopfFuss;
+    m_renderer.m_datumtext = m_datum;
+    Log(QStringLiteral("druck.aufbauen"), -1);
+}
+
+void TDruckLauf::aufraeumen()
+{
+    while (!m_zeilen.isEmpty()
+           && (m_zeilen.last().isEmpty() || m_zeilen.last().startsWith(QStringLiteral("°X"))
+               || m_zeilen.last().startsWith(QStringLiteral("°U")))) {
+        m_zeilen.removeLast();
+    }
+    const qsizetype anzahl = m_zeilen.size();
+    QStringList neu;
+    neu.reserve(anzahl);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        QString zeile = m_zeilen.at(i);
+        if (i == anzahl - 1) {
+            neu.append(zeile);
+            break;
+        }
+        if (zeile == u"°XB" && m_zeilen.at(i + 1) == u"°XB") {
+            continue;
+        }
+        for (int t = absolutTextTrennstelle(zeile); t >= 0; t = absolutTextTrennstelle(zeile)) {
+            neu.append(ohneStriche(zeile.left(t)));
+            zeile = zeile.mid(t);
+        }
+        neu.append(ohneStriche(zeile));
+    }
+    m_zeilen = std::move(neu);
+}
+
+void TDruckLauf::zeileAusfuehren(const QString &Zeile)
+{
+    const TDruckZeile zeile = zeileEinordnen(Zeile);
+    switch (zeile.Art) {
+    case TZeilenArt::Leer:
+        leerzeile();
+        return;
+    case TZeilenArt::Text:
+        if (m_f.Tabelle.offen()) {
+            tabellenzeile();
+        } else {
+            absatz(Zeile);
+        }
+        return;
+    case TZeilenArt::Befehl:
+        break;
+    }
+    switch (zeile.Befehl) {
+    case TBefehl::Raender:
+        raenderSetzen(Zeile);
+        break;
+    case TBefehl::AbsoluterText:
+        absoluterText(Zeile);
+        break;
+    case TBefehl::Diagramm:
+        diagramm();
+        break;
+    case TBefehl::Schriftart:
+        if (const QString name = schriftartLesen(Zeile); !name.isEmpty()) {
+            m_c.SetFontName(name);
+        }
+        break;
+    case TBefehl::GrafikRegistrieren:
+        if (m_erster) {
+            grafikRegistrieren(Zeile);
+        }
+        break;
+    case TBefehl::GrafikZeichnen:
+        if (m_erster) {
+            haltepunktSetzen(m_index);
+        }
+        grafikZeichnen(zeile.Rest);
+        break;
+    case TBefehl::Schriftgroesse:
+        m_c.SetFontSize(schriftgroesseLesen(Zeile));
+        break;
+    case TBefehl::Kopfzeile:
+        if (const auto befehl = kopfzeileLesen(Zeile)) {
+            befehl->anwenden(m_kopfFuss);
+        }
+        break;
+    case TBefehl::KopfLoeschen:
+        kopfzeilenLoeschen(m_kopfFuss);
+        break;
+    case TBefehl::KopfBild:
+        kopfFussBild(zeile.Rest, true);
+        break;
+    case TBefehl::FussBild:
+        kopfFussBild(zeile.Rest, false);
+        break;
+    case TBefehl::Einzug:
+        m_f.Einzug = einzugLesen(Zeile);
+        break;
+    case TBefehl::Liste:
+        liste(Zeile);
+        break;
+    case TBefehl::Orientierung:
+        orientierung(Zeile);
+        break;
+    case TBefehl::Tabelle:
+        tabelleDefinieren(Zeile);
+        break;
+    case TBefehl::Fussnote:
+        m_f.Notiz = zeile.Rest;
+        break;
+    case TBefehl::Ueberschrift:
+        ueberschrift(zeile.Rest);
+        break;
+    case TBefehl::Seitenumbruch:
+        seitenumbruch(Zeile);
+        break;
+    case TBefehl::Haltepunkt:
+        haltepunkt(Zeile);
+        break;
+    case TBefehl::Ausrichtung:
+        ausrichtung(Zeile);
+        break;
+    case TBefehl::Datum:
+        m_datum = zeile.Rest;
+        break;
+    case TBefehl::ParameterFehlt:
+        if (!m_parameterFehltGezeigt) {
+            m_parameterFehltGezeigt = true;
+            melden(meldungParameterFehlt());
+        }
+        break;
+    case TBefehl::Zellformat:
+        zellformat(Zeile);
+        break;
+    case TBefehl::Keiner:
+    case TBefehl::Ohne:
+        break;
+    }
+}
+
+void TDruckLauf::raenderSetzen(const QString &Zeile)
+{
+    const TRaenderBefehl befehl = raenderLesen(Zeile);
+    if (seiteHatInhalt()) {
+        const int vorher = m_index;
+        neueSeite(m_index, true);
+        if (!m_weiter || m_index != vorher) {
+            // Gone back to a keep point: this line comes again.
+            return;
+        }
+    }
+    befehl.anwenden(m_f.Raender);
+    m_seitenOben = m_f.Raender.Oben;
+    m_y = m_seitenOben;
+    m_halt.Y = m_seitenOben;
+    m_f.UntenReserve = m_f.Raender.Unten;
+}
+
+void TDruckLauf::leerzeile()
+{
+    const int hoehe = zeilenhoehe();
+    if (m_f.Tabelle.offen()) {
+        m_y += truncToInt(1.1 * hoehe) / 2;
+        tabelleSchliessen();
+        m_halt.Zeile = -1;
+    } else {
+        m_y += hoehe;
+    }
+    if (m_f.Liste != TListenArt::Keine) {
+        if (seiteHatInhalt()) {
+            m_y -= truncToInt(1.1 * hoehe);
+        }
+        m_f.Liste = TListenArt::Keine;
+    }
+}
+
+void TDruckLauf::orientierung(const QString &Zeile)
+{
+    if (!m_erster) {
+        return;
+    }
+    const bool quer = querLesen(Zeile);
+    if (quer == m_quer) {
+        return;
+    }
+    m_quer = quer;
+    m_halt.Zeile = -1;
+    std::swap(m_breite, m_hoehe);
+    neueSeite(m_index, false);
+}
+
+void TDruckLauf::seitenumbruch(const QString &Zeile)
+{
+    const bool neustart = seitenumbruchNeustart(Zeile);
+    auto zuruecksetzen = [this]() {
+        m_c.SetFontColor(clBlack);
+        m_c.SetFontStyle({});
+        m_c.SetFontName(QStringLiteral("Arial"));
+        m_c.SetFontSize(10);
+        m_f.UntenReserve = m_f.Raender.Unten + zeilenhoehe();
+        m_f.Liste = TListenArt::Keine;
+        m_f.Zaehler = 0;
+    };
+    if (!m_erster) {
+        // Where the first pass broke the page here and reset the flow, the second pass,
+        // which meets that page right before this line, resets it the same way.
+        if (m_neustart.value(m_index)) {
+            zuruecksetzen();
+        }
+        return;
+    }
+    m_halt.Zeile = -1;
+    const bool bricht = seiteHatInhalt();
+    m_neustart.insert(m_index, bricht && neustart);
+    if (!bricht) {
+        return;
+    }
+    if (neustart) {
+        m_abschnittSeite = 0;
+        zuruecksetzen();
+    }
+    neueSeite(m_index, true);
+}
+
+void TDruckLauf::haltepunkt(const QString &Zeile)
+{
+    if (haltepunktAufheben(Zeile)) {
+        // Both passes close the table, so that the rows after it are laid out and drawn
+        // alike.
+        tabelleSchliessen();
+        m_halt.Zeile = -1;
+        return;
+    }
+    if (m_erster && seiteHatInhalt()) {
+        haltepunktSetzen(m_index + 1);
+    }
+}
+
+void TDruckLauf::kopfFussBild(const QString &Text, bool Kopf)
+{
+    if (m_seitenIndex < 0 || m_seitenIndex >= m_seiten.size()) {
+        return;
+    }
+    // The second pass draws this page's pictures at its start and moves the flow here by
+    // what the first pass moved it.
+    if (!m_erster) {
+        const int sprung = m_bildRaumSprung.value(m_index);
+        m_y += sprung;
+        m_seitenOben += sprung;
+        return;
+    }
+    tseite &seite = m_seiten[m_seitenIndex];
+    (Kopf ? seite.Kopfbild : seite.Fussbild) = Text;
+    const int raum = kopfFussBilder(m_seitenOben - m_bildRaum);
+    const int sprung = raum - m_bildRaum;
+    m_bildRaum = raum;
+    m_bildRaumSprung.insert(m_index, sprung);
+    m_y += sprung;
+    m_seitenOben += sprung;
+}
+
+void TDruckLauf::diagramm()
+{
+    if (m_erster) {
+        haltepunktSetzen(m_index);
+        if (const auto it = m_diagramme.constFind(m_index); it != m_diagramme.constEnd()) {
+            m_y += it->Hoehe;
+            m_index = it->Ende;
+            return;
+        }
+        TDiagrammEintrag eintrag;
+        const QString kopfzeile = m_zeilen.at(m_index);
+        eintrag.Kopf = diagrammKopfLesen(kopfzeile, m_f.LetzterDiagrammKopf);
+        m_f.LetzterDiagrammKopf = eintrag.Kopf;
+        if (eintrag.Kopf.TypUngueltig) {
+            melden(meldungDiagrammTyp());
+        }
+        eintrag.Zeilen.append(eintrag.Kopf.TypUngueltig ? diagrammKopfGeprueft(kopfzeile)
+                                                        : kopfzeile);
+        eintrag.Hoehe = std::max(0, roundToInt(double(m_hoehe - 400) * eintrag.Kopf.Hoehe / 100.0));
+        int ende = m_index + 1;
+        while (ende < m_zeilen.size() && !m_zeilen.at(ende).isEmpty()) {
+            eintrag.Zeilen.append(m_zeilen.at(ende));
+            ++ende;
+        }
+        eintrag.Ende = ende;
+        m_y += eintrag.Hoehe;
+        m_diagramme.insert(m_index, eintrag);
+        m_index = ende;
+        return;
+    }
+    const auto it = m_diagramme.constFind(m_index);
+    if (it == m_diagramme.constEnd()) {
+        // Not laid out by the first pass: skipped with its lines.
+        while (m_index + 1 < m_zeilen.size() && !m_zeilen.at(m_index + 1).isEmpty()) {
+            ++m_index;
+        }
+        return;
+    }
+    const TDiagrammEintrag &eintrag = it.value();
+    const int breite = std::max(0, m_breite - 400);
+    const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Kopf.Links / 100.0),
+                        m_y,
+                        roundToInt(double(breite) * eintrag.Kopf.Breite / 100.0),
+                        eintrag.Hoehe);
+    if (m_renderer.m_diagramm) {
+        m_renderer.m_diagramm(eintrag.Zeilen, m_c, bereich);
+    }
+    m_index = eintrag.Ende;
+    m_y += eintrag.Hoehe;
+}
+
+void TDruckLauf::zweiterDurchgang()
+{
+    m_erster = false;
+    m_f.Notiz.clear();
+    m_f.Ausrichtung = TAusrichtung::Links;
+    m_f.Einzug = 0;
+    m_f.Raender = m_renderer.m_raender;
+    m_f.LetzterDiagrammKopf = TDiagrammKopf();
+    m_parameterFehltGezeigt = false;
+    m_c.setPainter(m_ziel.Canvas());
+    seitemetaNeu(true);
+}
+
+void TDruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
+{
+    if (!m_erster) {
+        return;
+    }
+    if (!Erzwingen) {
+        Erzwingen = seiteHatInhalt();
+    }
+    int endeY = m_y;
+    if (m_halt.Zeile >= 0) {
+        // Going back is only allowed to a keep point with content before it on this page,
+        // so each return starts a page further on and the pass always ends.
+        if (m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
+            && m_halt.Zeile < ErsteZeile) {
+            endeY = m_halt.Y;
+            m_index = m_halt.Zeile;
+            m_weiter = false;
+            wiederherstellen(m_halt.Zustand);
+            ErsteZeile = m_halt.Zeile;
+        }
+        m_halt.Zeile = -1;
+    }
+    if (!Erzwingen) {
+        tseite &seite = m_seiten[m_seitenIndex];
+        seite.Quer = m_quer;
+        seite.Breite = m_breite;
+        seite.Hoehe = m_hoehe;
+        return;
+    }
+    const tkopfzeilen &erste = m_kopfFuss.Erste;
+    m_seitenOben = m_f.Raender.Oben + (erste.Zeilen[1].isEmpty() ? 0 : 60)
+                   + (erste.Zeilen[2].isEmpty() ? 0 : 40);
+    if (ErsteZeile == 0) {
+        m_halt = THaltepunkt();
+        m_f.KopfIndex = -1;
+        m_f.Tabelle = ttab();
+        m_f.Ausrichtung = TAusrichtung::Links;
+        m_f.Einzug = 0;
+        m_abschnittSeite = 0;
+    }
+    m_halt.Y = m_seitenOben;
+    if (!m_seiten.isEmpty()) {
+        m_seiten[m_seitenIndex].EndeY = endeY;
+    }
+    tseite seite;
+    seite.ErsteZeile = ErsteZeile;
+    seite.Breite = m_breite;
+    seite.Hoehe = m_hoehe;
+    seite.Seitennummer = ++m_abschnittSeite;
+    seite.Quer = m_quer;
+    seite.SeitenOben = m_seitenOben;
+    seite.Schrifthoehe = m_c.GetFontHeight();
+    seite.Schriftstil = m_c.GetFontStyle();
+    seite.Liste = m_f.Liste;
+    seite.Listenzaehler = m_f.Zaehler;
+    if (!m_seiten.isEmpty()) {
+        seite.Kopfbild = m_seiten.last().Kopfbild;
+        seite.Fussbild = m_seiten.last().Fussbild;
+    }
+    m_seiten.append(seite);
+    m_seitenIndex = int(m_seiten.size()) - 1;
+    m_seitenStartZeile = ErsteZeile >= 0 ? ErsteZeile : m_index;
+    Log(QStringLiteral("neueseite ") + myIntToStr(m_seitenIndex) + QStringLiteral(" z:")
+                + myIntToStr(ErsteZeile),
+        0);
+    m_y = m_seitenOben;
+    kopfFuss();
+}
+
+void TDruckLauf::seitemetaNeu(bool Start)
+{
+    Log(QStringLiteral("seitemeta_neu ") + JaNein(true), 1);
+    if (Start) {
+        m_index = 0;
+        m_f.Tabelle = ttab();
+        m_f.KopfIndex = -1;
+        m_seitenIndex = 0;
+        m_abschnittSeite = 1;
+        m_halt = THaltepunkt();
+        if (!m_erster) {
+            m_ziel.endDoc();
+            m_quer = !m_seiten.isEmpty() && m_seiten.first().Quer;
+            m_ziel.setQuer(m_quer);
+            m_ziel.beginDoc();
+        }
+    } else {
+        if (!m_erster && m_y != m_seiten.at(m_seitenIndex).EndeY) {
+            Log(QStringLiteral("Seitenverarbeitungsfehler y:") + myIntToStr(m_y) + u'/'
+                        + myIntToStr(m_seiten.at(m_seitenIndex).EndeY),
+                0);
+        }
+        ++m_seitenIndex;
+        ++m_abschnittSeite;
+        if (m_seitenIndex >= m_seiten.size()) {
+            Log(QStringLiteral("Seitenverarbeitungsfehler"), 0);
+            ShortBeep();
+            --m_seitenIndex;
+        }
+        if (!m_erster) {
+            const tseite &seite = m_seiten.at(m_seitenIndex);
+            m_ziel.neueSeite();
+            m_quer = seite.Quer;
+            m_ziel.setQuer(m_quer);
+            m_f.Liste = seite.Liste;
+            m_f.Zaehler = seite.Listenzaehler;
+            m_c.SetFontHeight(seite.Schrifthoehe);
+            m_c.SetFontStyle(seite.Schriftstil);
+        }
+    }
+    m_breite = m_quer ? m_ziel.Papier().height() : m_ziel.Papier().width();
+    m_hoehe = m_quer ? m_ziel.Papier().width() : m_ziel.Papier().height();
+    if (Start) {
+        m_c.SetFontColor(clBlack);
+        m_c.SetFontStyle({});
+        m_c.SetFontName(QStringLiteral("Arial"));
+        m_c.SetFontSize(10);
+        m_c.SetSubSuper(ssNormal);
+        m_f.UntenReserve = m_f.Raender.Unten + zeilenhoehe();
+        m_f.Liste = TListenArt::Keine;
+        m_f.Zaehler = 0;
+    }
+    if (!m_erster && !m_seiten.isEmpty()) {
+        m_seitenOben = m_seiten.at(m_seitenIndex).SeitenOben;
+    }
+    m_seitenStartZeile = m_index;
+    m_y = m_seitenOben;
+    kopfFuss();
+    Log(QStringLiteral("seitemeta_neu") + myIntToStr(m_seitenIndex), -1);
+}
+
+void TDruckLauf::haltepunktSetzen(int Zeile)
+{
+    m_halt.Zeile = Zeile;
+    m_halt.Y = m_y;
+    m_halt.Zustand = sichern();
+}
+
+TDruckLauf::TFluss TDruckLauf::sichern() const
+{
+    TFluss zustand = m_f;
+    m_c.GetFont(zustand.Schrift);
+    zustand.SubSuper = m_c.GetSubSuper();
+    return zustand;
+}
+
+void TDruckLauf::wiederherstellen(const TFluss &Zustand)
+{
+    m_f = Zustand;
+    m_c.SetFont(Zustand.Schrift);
+    m_c.SetSubSuper(Zustand.SubSuper);
+}
+
+int TDruckLauf::zeilenhoehe() const
+{
+    const int hoehe = m_c.GetFontHeight();
+    return hoehe < 0 ? -hoehe : hoehe;
+}
+
+int TDruckLauf::grenze() const
+{
+    return m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
+}
+
+void TDruckLauf::melden(const QString &Text)
+{
+    ShowInfo(Text);
+}
+
+} // namespace frigano

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "druckbefehle.h"
+
+#include "base/canvas.h"
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace frigano {
+
+class TDruckDokument;
+class TSeitenSpeicher;
+class TDruckLauf;
+
+// One rendered page, recorded by the first pass and read by the second. Lengths in 0.1 mm.
+struct tseite
+{
+    // Index of the line the page begins with; -1 for a page that begins inside a paragraph.
+    int ErsteZeile = 0;
+    int Breite = 0;
+    int Hoehe = 0;
+    // Number within its section (restarted by "°XA0").
+    int Seitennummer = 1;
+    bool Quer = false;
+    // Where the page's content begins, and where the first pass left the page (the second
+    // pass arrives at the same place, else it logs a page processing error).
+    int SeitenOben = 0;
+    int EndeY = 0;
+    // Font height (in page units) and style at the page's start.
+    int Schrifthoehe = 0;
+    TFontStyles Schriftstil;
+    TListenArt Liste = TListenArt::Keine;
+    int Listenzaehler = 0;
+    // Picture texts of "°KL" and "°KF", taken over from the page before, and the room the
+    // first pass gave them when the page began (the second pass moves the content by it).
+    QString Kopfbild;
+    QString Fussbild;
+    int KopfBildRaum = 0;
+};
+
+// Paints one chart block of a report: Zeilen are the block's lines from its "°Dc" head (its
+// kind already checked: a kind outside 0..6 is written as 1) up to the line before the empty
+// line that ends it; Bereich is the chart's rectangle on the page (0.1 mm).
+using DiagrammZeichner
+        = std::function<void(const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich)>;
+
+// Progress of a run: 0..1, once for each of the two passes.
+using Fortschritt = std::function<void(double Anteil)>;
+
+// The document renderer of the print preview: turns a report document (print command
+// language) into pages of a page store, in two passes. The first lays the document out
+// (page breaks, keep points, pictures, charts, wrapped table rows), the second draws the
+// pages exactly where the first recorded them. The form that shows the preview only sets
+// the inputs below and calls aufbauen.
+class TDruckRenderer
+{
+public:
+    TDruckRenderer();
+    ~TDruckRenderer();
+    TDruckRenderer(const TDruckRenderer &) = delete;
+    TDruckRenderer &operator=(const TDruckRenderer &) = delete;
+
+    // Margins every run starts with (0.1 mm); clear's defaults until set.
+    const TSeitenRaender &Raender() const { return m_raender; }
+    void setRaender(const TSeitenRaender &Raender) { m_raender = Raender; }
+
+    // The fixed date text of "°XT" (empty or beginning "-" = today). A run starts with it and
+    // leaves the text of the last "°XT" line in it, as the preview form keeps it.
+    QString Datumtext() const { return m_datumtext; }
+    void setDatumtext(const QString &Text) { m_datumtext = Text; }
+
+    // The program's icon, drawn into a white 32 × 32 square at the top left of every page;
+    // a null image leaves the square white.
+    void setProgrammIcon(const QImage &Icon) { m_icon = Icon; }
+    QImage ProgrammIcon() const { return m_icon; }
+
+    // The chart component's painter; without one, chart blocks keep their room and draw
+    // nothing.
+    void setDiagrammZeichner(DiagrammZeichner Zeichner) { m_diagramm = std::move(Zeichner); }
+    void setFortschritt(Fortschritt Meldung) { m_fortschritt = std::move(Meldung); }
+
+    // Renders Dokument into Seiten: its pages are dropped, the document's lines are cleaned
+    // up and laid out, and every page is drawn in the store's paper and the orientation of
+    // "°Q". Afterwards the store's document is ended. Dokument is not changed (the run works
+    // on a copy of its lines). An empty document gives one page with its head and foot.
+    void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten);
+    // The same, drawing through Oberflaeche (bound to the store's painter; its font, pen and
+    // brush are set by the run), so a caller can watch what is drawn.
+    void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten, TCanvasOri &Oberflaeche);
+
+    // The page records of the last run (one per drawn page).
+    const QList<tseite> &Seiten() const { return m_seiten; }
+    // The lines as the last run left them (cleaned up, table rows wrapped).
+    const QStringList &Zeilen() const { return m_zeilen; }
+    // The head and foot sets as the last run left them.
+    const TKopfFussSaetze &KopfFuss() const { return m_kopfFuss; }
+
+private:
+    friend class TDruckLauf;
+
+    TSeitenRaender m_raender;
+    QString m_datumtext;
+    QImage m_icon;
+    DiagrammZeichner m_diagramm;
+    Fortschritt m_fortschritt;
+    QList<tseite> m_seiten;
+    QStringList m_zeilen;
+    TKopfFussSaetze m_kopfFuss;
+};
+
+} // namespace frigano

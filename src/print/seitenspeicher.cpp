@@ -1,0 +1,445 @@
+#include "seitenspeicher.h"
+
+#include <QPageSize>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPrinterInfo>
+#include <QTextItem>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+
+namespace frigano {
+
+namespace {
+
+// Resolution of a recorded page: one device unit is 0.1 mm.
+constexpr int kSeitenDpi = 254;
+
+// Largest side of an image made from a page (pixels); larger requests give a null image.
+constexpr double kMaxBildSeite = 20000.0;
+
+QSize hochformat(const QSize &Groesse)
+{
+    if (Groesse.width() < 1 || Groesse.height() < 1) {
+        return kA4Hochformat;
+    }
+    return Groesse.width() > Groesse.height() ? Groesse.transposed() : Groesse;
+}
+
+// One painter call, replayed onto a painter whose transform at the start of the replay is
+// Basis.
+using Aufruf = std::function<void(QPainter &Maler, const QTransform &Basis)>;
+
+// Paint engine that records every call as the painter hands it over: with all features
+// claimed, QPainter passes shapes, text and pictures in logical coordinates with the state
+// (pen, brush, transform, clip, hints) beside them, so a replay through the same QPainter
+// calls on another device draws what drawing there directly would draw.
+class AufnahmeEngine : public QPaintEngine
+{
+public:
+    explicit AufnahmeEngine(std::vector<Aufruf> &Aufrufe)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_aufrufe(Aufrufe)
+    { }
+
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState &State) override
+    {
+        const DirtyFlags flags = State.state();
+        // The order of QPicture's recording: the transform before the clip it applies to.
+        if (flags & DirtyPen) {
+            add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+        }
+        if (flags & DirtyBrush) {
+            add([brush = State.brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+        }
+        if (flags & DirtyBrushOrigin) {
+            add([o = State.brushOrigin()](QPainter &m, const QTransform &) { m.setBrushOrigin(o); });
+        }
+        if (flags & DirtyBackground) {
+            add([b = State.backgroundBrush()](QPainter &m, const QTransform &) {
+                m.setBackground(b);
+            });
+        }
+        if (flags & DirtyBackgroundMode) {
+            add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
+                m.setBackgroundMode(b);
+            });
+        }
+        if (flags & DirtyFont) {
+            add([f = pixelFont(State.font())](QPainter &m, const QTransform &) { m.setFont(f); });
+        }
+        if (flags & DirtyTransform) {
+            add([t = State.transform()](QPainter &m, const QTransform &Basis) {
+                m.setTransform(t * Basis);
+            });
+        }
+        if (flags & DirtyClipEnabled) {
+            add([an = State.isClipEnabled()](QPainter &m, const QTransform &) {
+                m.setClipping(an);
+            });
+        }
+        if (flags & DirtyClipRegion) {
+            add([r = State.clipRegion(), op = State.clipOperation()](QPainter &m,
+                                                                     const QTransform &) {
+                m.setClipRegion(r, op);
+            });
+        }
+        if (flags & DirtyClipPath) {
+            add([pfad = State.clipPath(), op = State.clipOperation()](QPainter &m,
+                                                                      const QTransform &) {
+                m.setClipPath(pfad, op);
+            });
+        }
+        if (flags & DirtyHints) {
+            add([h = State.renderHints()](QPainter &m, const QTransform &) {
+                m.setRenderHints(m.renderHints(), false);
+                m.setRenderHints(h, true);
+            });
+        }
+        if (flags & DirtyCompositionMode) {
+            add([c = State.compositionMode()](QPainter &m, const QTransform &) {
+                m.setCompositionMode(c);
+            });
+        }
+        if (flags & DirtyOpacity) {
+            add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
+        }
+    }
+
+    void drawRects(const QRect *Rects, int Anzahl) override
+    {
+        add([r = QList<QRect>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawRects(r);
+        });
+    }
+    void drawRects(const QRectF *Rects, int Anzahl) override
+    {
+        add([r = QList<QRectF>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawRects(r);
+        });
+    }
+    void drawLines(const QLine *Linien, int Anzahl) override
+    {
+        add([l = QList<QLine>(Linien, Linien + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawLines(l);
+        });
+    }
+    void drawLines(const QLineF *Linien, int Anzahl) override
+    {
+        add([l = QList<QLineF>(Linien, Linien + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawLines(l);
+        });
+    }
+    void drawEllipse(const QRectF &Rect) override
+    {
+        add([Rect](QPainter &m, const QTransform &) { m.drawEllipse(Rect); });
+    }
+    void drawEllipse(const QRect &Rect) override
+    {
+        add([Rect](QPainter &m, const QTransform &) { m.drawEllipse(Rect); });
+    }
+    void drawPath(const QPainterPath &Pfad) override
+    {
+        add([Pfad](QPainter &m, const QTransform &) { m.drawPath(Pfad); });
+    }
+    void drawPoints(const QPointF *Punkte, int Anzahl) override
+    {
+        add([p = QList<QPointF>(Punkte, Punkte + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawPoints(p.constData(), int(p.size()));
+        });
+    }
+    void drawPoints(const QPoint *Punkte, int Anzahl) override
+    {
+        add([p = QList<QPoint>(Punkte, Punkte + Anzahl)](QPainter &m, const QTransform &) {
+            m.drawPoints(p.constData(), int(p.size()));
+        });
+    }
+    void drawPolygon(const QPointF *Punkte, int Anzahl, PolygonDrawMode Modus) override
+    {
+        add([p = QPolygonF(QList<QPointF>(Punkte, Punkte + Anzahl)),
+             Modus](QPainter &m, const QTransform &) { vieleck(m, p, Modus); });
+    }
+    void drawPolygon(const QPoint *Punkte, int Anzahl, PolygonDrawMode Modus) override
+    {
+        add([p = QPolygonF(QPolygon(QList<QPoint>(Punkte, Punkte + Anzahl))),
+             Modus](QPainter &m, const QTransform &) { vieleck(m, p, Modus); });
+    }
+    void drawPixmap(const QRectF &Ziel, const QPixmap &Pixmap, const QRectF &Quelle) override
+    {
+        add([Ziel, Pixmap, Quelle](QPainter &m, const QTransform &) {
+            m.drawPixmap(Ziel, Pixmap, Quelle);
+        });
+    }
+    void drawTiledPixmap(const QRectF &Ziel, const QPixmap &Pixmap, const QPointF &Start) override
+    {
+        add([Ziel, Pixmap, Start](QPainter &m, const QTransform &) {
+            m.drawTiledPixmap(Ziel, Pixmap, Start);
+        });
+    }
+    void drawImage(const QRectF &Ziel,
+                   const QImage &Bild,
+                   const QRectF &Quelle,
+                   Qt::ImageConversionFlags Flags) override
+    {
+        add([Ziel, Bild, Quelle, Flags](QPainter &m, const QTransform &) {
+            m.drawImage(Ziel, Bild, Quelle, Flags);
+        });
+    }
+    void drawTextItem(const QPointF &Punkt, const QTextItem &Text) override
+    {
+        // The painter has drawn the item's underline and strike-out as shapes already.
+        QFont font = pixelFont(Text.font());
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        font.setOverline(false);
+        add([Punkt, t = Text.text(), font](QPainter &m, const QTransform &) {
+            const QFont vorher = m.font();
+            m.setFont(font);
+            m.drawText(Punkt, t);
+            m.setFont(vorher);
+        });
+    }
+
+private:
+    void add(Aufruf a) { m_aufrufe.push_back(std::move(a)); }
+
+    // A font in points turned into pixels of this device, so that replaying at another
+    // resolution keeps its size.
+    static QFont pixelFont(const QFont &Font)
+    {
+        if (Font.pixelSize() > 0) {
+            return Font;
+        }
+        QFont f(Font);
+        f.setPixelSize(std::max(1, int(std::lround(Font.pointSizeF() * kSeitenDpi / 72.0))));
+        return f;
+    }
+
+    static void vieleck(QPainter &m, const QPolygonF &p, PolygonDrawMode Modus)
+    {
+        switch (Modus) {
+        case PolylineMode:
+            m.drawPolyline(p);
+            break;
+        case ConvexMode:
+            m.drawConvexPolygon(p);
+            break;
+        case WindingMode:
+            m.drawPolygon(p, Qt::WindingFill);
+            break;
+        case OddEvenMode:
+            m.drawPolygon(p, Qt::OddEvenFill);
+            break;
+        }
+    }
+
+    std::vector<Aufruf> &m_aufrufe;
+};
+
+} // namespace
+
+// The recording device of one page: its size in 0.1 mm at 254 dpi and the calls drawn on it.
+class TSeitenSpeicher::Aufnahme : public QPaintDevice
+{
+public:
+    explicit Aufnahme(const QSize &Groesse)
+        : m_groesse(Groesse)
+        , m_engine(m_aufrufe)
+    { }
+    ~Aufnahme() override = default;
+
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    void abspielen(QPainter &Ziel) const
+    {
+        const QTransform basis = Ziel.transform();
+        for (const Aufruf &a : m_aufrufe) {
+            a(Ziel, basis);
+        }
+    }
+
+protected:
+    int metric(PaintDeviceMetric Metrik) const override
+    {
+        switch (Metrik) {
+        case PdmWidth:
+            return m_groesse.width();
+        case PdmHeight:
+            return m_groesse.height();
+        case PdmWidthMM:
+            return m_groesse.width() / 10;
+        case PdmHeightMM:
+            return m_groesse.height() / 10;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return kSeitenDpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize m_groesse;
+    std::vector<Aufruf> m_aufrufe;
+    mutable AufnahmeEngine m_engine;
+};
+
+TSeitenSpeicher::Seite::Seite() = default;
+TSeitenSpeicher::Seite::~Seite() = default;
+
+QSize druckerPapier()
+{
+    QPrinterInfo drucker = QPrinterInfo::defaultPrinter();
+    if (drucker.isNull()) {
+        const QList<QPrinterInfo> alle = QPrinterInfo::availablePrinters();
+        if (alle.isEmpty()) {
+            return kA4Hochformat;
+        }
+        drucker = alle.first();
+    }
+    const QSizeF mm = drucker.defaultPageSize().size(QPageSize::Millimeter);
+    return hochformat(
+            QSize(int(std::lround(mm.width() * 10.0)), int(std::lround(mm.height() * 10.0))));
+}
+
+TSeitenSpeicher::TSeitenSpeicher(const QSize &Papier)
+    : m_papier(hochformat(Papier))
+{ }
+
+TSeitenSpeicher::~TSeitenSpeicher()
+{
+    endDoc();
+}
+
+void TSeitenSpeicher::setPapier(const QSize &Papier)
+{
+    m_papier = hochformat(Papier);
+}
+
+void TSeitenSpeicher::setQuer(bool Quer)
+{
+    m_quer = Quer;
+    if (m_offen && !m_seiten.empty()) {
+        m_seiten.back()->Quer = m_quer;
+        m_seiten.back()->Groesse = QSize(PapierBreite(), PapierHoehe());
+    }
+}
+
+int TSeitenSpeicher::PapierBreite() const
+{
+    return m_quer ? m_papier.height() : m_papier.width();
+}
+
+int TSeitenSpeicher::PapierHoehe() const
+{
+    return m_quer ? m_papier.width() : m_papier.height();
+}
+
+void TSeitenSpeicher::leeren()
+{
+    endDoc();
+    m_seiten.clear();
+}
+
+void TSeitenSpeicher::beginDoc()
+{
+    leeren();
+    m_offen = true;
+    seiteBeginnen();
+}
+
+void TSeitenSpeicher::neueSeite()
+{
+    if (m_offen) {
+        seiteBeenden();
+    }
+    m_offen = true;
+    seiteBeginnen();
+}
+
+void TSeitenSpeicher::endDoc()
+{
+    if (m_offen) {
+        seiteBeenden();
+        m_offen = false;
+    }
+}
+
+QSize TSeitenSpeicher::Groesse(int Index) const
+{
+    if (Index < 0 || Index >= Anzahl()) {
+        return {};
+    }
+    return m_seiten[size_t(Index)]->Groesse;
+}
+
+bool TSeitenSpeicher::SeiteQuer(int Index) const
+{
+    return Index >= 0 && Index < Anzahl() && m_seiten[size_t(Index)]->Quer;
+}
+
+void TSeitenSpeicher::abspielen(int Index, QPainter &Ziel) const
+{
+    if (Index < 0 || Index >= Anzahl() || (m_offen && Index == Anzahl() - 1)) {
+        return;
+    }
+    Ziel.save();
+    m_seiten[size_t(Index)]->Bild->abspielen(Ziel);
+    Ziel.restore();
+}
+
+QImage TSeitenSpeicher::bild(int Index, double PixelProMm) const
+{
+    if (Index < 0 || Index >= Anzahl() || !(PixelProMm > 0.0)) {
+        return {};
+    }
+    const QSize groesse = m_seiten[size_t(Index)]->Groesse;
+    const double breite = std::ceil(groesse.width() * PixelProMm / 10.0);
+    const double hoehe = std::ceil(groesse.height() * PixelProMm / 10.0);
+    if (breite < 1.0 || hoehe < 1.0 || breite > kMaxBildSeite || hoehe > kMaxBildSeite) {
+        return {};
+    }
+    QImage bild(int(breite), int(hoehe), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.scale(PixelProMm / 10.0, PixelProMm / 10.0);
+    abspielen(Index, maler);
+    maler.end();
+    return bild;
+}
+
+void TSeitenSpeicher::seiteBeginnen()
+{
+    auto seite = std::make_unique<Seite>();
+    seite->Groesse = QSize(PapierBreite(), PapierHoehe());
+    seite->Quer = m_quer;
+    seite->Bild = std::make_unique<Aufnahme>(seite->Groesse);
+    m_seiten.push_back(std::move(seite));
+    m_painter.begin(m_seiten.back()->Bild.get());
+}
+
+void TSeitenSpeicher::seiteBeenden()
+{
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+}
+
+} // namespace frigano

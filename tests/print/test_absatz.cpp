@@ -1,0 +1,238 @@
+#include "druckaufnahme.h"
+
+#include "print/absatz.h"
+
+#include <gtest/gtest.h>
+
+namespace frigano::test {
+namespace {
+
+// A4 with clear's margins (0.1 mm): paragraphs from x 200 to 1900, the first line's text at
+// y 202 (texts are drawn 2 below their position); Arial 10 pt is 35 high.
+constexpr int kLinks = 200;
+constexpr int kRechts = 1900;
+constexpr int kErsteZeile = 202;
+
+// Width of a plain text piece as the surface draws it (its markup width less the gap the
+// surface leaves after every piece).
+int textBreite(const QString &Text, int Size = 10, bool Fett = false)
+{
+    return markupBreite(Text, Size, Fett) - 2;
+}
+
+QString woerter(int Anzahl, const QString &Wort = QStringLiteral("Wort"))
+{
+    QStringList liste;
+    for (int i = 0; i < Anzahl; ++i) {
+        liste.append(Wort);
+    }
+    return liste.join(u' ');
+}
+
+TEST(Absatz, ListMarkers)
+{
+    struct Fall
+    {
+        TListenArt art;
+        int zaehler;
+        QString marke;
+    };
+    const Fall faelle[] = {
+            {TListenArt::Zahlen, 1, QStringLiteral("1)")},
+            {TListenArt::Zahlen, 0, QStringLiteral("0)")},
+            {TListenArt::Zahlen, 1234, QStringLiteral("1.234)")},
+            {TListenArt::Grossbuchstaben, 1, QStringLiteral("A)")},
+            {TListenArt::Kleinbuchstaben, 2, QStringLiteral("b)")},
+            {TListenArt::Punkt, 5, QString(QChar(0x2022))},
+            {TListenArt::Keine, 1, QStringLiteral("X")},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.marke.toStdString());
+        EXPECT_EQ(Listenmarke(fall.art, fall.zaehler), fall.marke);
+    }
+}
+
+TEST(Absatz, WordsAndBlanks)
+{
+    struct Fall
+    {
+        QString text;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("a b"), QStringLiteral("a b")},
+            {QStringLiteral("a  b"), QStringLiteral("a b")},   // two blanks print as one
+            {QStringLiteral("a   b"), QStringLiteral("a  b")}, // three as two
+            {QStringLiteral(" x"), QStringLiteral(" x")},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        TAbsatzZeilenbau zeile;
+        const QStringList teile = fall.text.split(u' ');
+        for (const QString &wort : teile) {
+            zeile.anhaengen(wort);
+        }
+        EXPECT_EQ(zeile.Text(), fall.zeile);
+    }
+    EXPECT_EQ(Blocksatzluecken(QStringLiteral(" a b c ")), 2);
+    EXPECT_EQ(Blocksatzluecken(QStringLiteral("°(colfett Wort und mehr")), 2);
+}
+
+TEST(Absatz, TabStopsEvery720Twips)
+{
+    EXPECT_DOUBLE_EQ(zuTwips(127.0), 720.0);
+    EXPECT_DOUBLE_EQ(naechsterTabstopp(0.0), 720.0);
+    EXPECT_DOUBLE_EQ(naechsterTabstopp(719.5), 720.0);
+    EXPECT_DOUBLE_EQ(naechsterTabstopp(720.0), 1440.0);
+}
+
+class AbsatzDruck : public DruckTest
+{
+};
+
+TEST_F(AbsatzDruck, WordWiderThanTheLineStandsAloneBeyondTheMargin)
+{
+    const QString lang(150, u'x');
+    zeilen({QStringLiteral("kurz ") + lang + QStringLiteral(" danach")});
+    rendern();
+    const auto kurz = aufnahme->finde(QStringLiteral("kurz"));
+    const auto langText = aufnahme->finde(lang);
+    const auto danach = aufnahme->finde(QStringLiteral("danach"));
+    ASSERT_EQ(langText.Seite, 0);
+    EXPECT_EQ(kurz.Y, kErsteZeile);
+    EXPECT_EQ(langText.X, kLinks);
+    EXPECT_GT(langText.X + textBreite(lang), kRechts);
+    EXPECT_GT(langText.Y, kurz.Y);
+    EXPECT_EQ(danach.Y - langText.Y, langText.Y - kurz.Y) << "one line advance each";
+}
+
+TEST_F(AbsatzDruck, JustifiedLinesEndAtTheRightMarginAndTheLastLineIsLeft)
+{
+    zeilen({QStringLiteral("°XC3"),
+            woerter(40, QStringLiteral("Blocksatz")) + QStringLiteral(" °(colfett fett°(col- ")
+                    + woerter(40, QStringLiteral("Blocksatz")) + QStringLiteral(" Ende")});
+    rendern();
+    // Per line: the last word drawn on it ends at the right margin (its drawn piece carries
+    // the blank that follows a justified word).
+    QMap<int, DruckAufnahme::Text> letzte;
+    for (const auto &t : aufnahme->Texte) {
+        if (t.Y < 2700) { // above the foot line
+            letzte[t.Y] = t;
+        }
+    }
+    ASSERT_GE(letzte.size(), 4);
+    const int letzteY = letzte.lastKey();
+    for (auto it = letzte.cbegin(); it != letzte.cend(); ++it) {
+        if (it.key() == letzteY) {
+            continue;
+        }
+        SCOPED_TRACE(it.key());
+        const QString wort = it->Inhalt.trimmed();
+        EXPECT_NEAR(it->X + textBreite(wort, 10, it->Fett), kRechts, 3);
+    }
+    const auto ende = letzte.last();
+    EXPECT_EQ(ende.X, kLinks) << "last line left-aligned, in one piece";
+    EXPECT_TRUE(ende.Inhalt.endsWith(QStringLiteral("Ende")));
+}
+
+TEST_F(AbsatzDruck, NumberedItemsAreFollowedByABlankLineBulletsAreNot)
+{
+    zeilen({QStringLiteral("°Ndec"),
+            QStringLiteral("Eins"),
+            QStringLiteral("Zwei"),
+            QStringLiteral("Drei"),
+            QString(),
+            QStringLiteral("°Nbullet"),
+            QStringLiteral("Rot"),
+            QStringLiteral("Blau")});
+    rendern();
+    const auto eins = aufnahme->finde(QStringLiteral("Eins"));
+    const auto zwei = aufnahme->finde(QStringLiteral("Zwei"));
+    const auto drei = aufnahme->finde(QStringLiteral("Drei"));
+    const int vorschub = (zwei.Y - eins.Y) / 2;
+    EXPECT_EQ(zwei.Y - eins.Y, 2 * vorschub);
+    EXPECT_EQ(drei.Y - zwei.Y, 2 * vorschub);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("1)")).X, kLinks + 35);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("3)")).Y, drei.Y);
+    EXPECT_EQ(eins.X, kLinks + textBreite(QStringLiteral("AAAA")));
+    const auto rot = aufnahme->finde(QStringLiteral("Rot"));
+    const auto blau = aufnahme->finde(QStringLiteral("Blau"));
+    EXPECT_EQ(blau.Y - rot.Y, vorschub);
+    EXPECT_EQ(aufnahme->anzahl(QString(QChar(0x2022))), 2);
+}
+
+TEST_F(AbsatzDruck, ListStartValues)
+{
+    zeilen({QStringLiteral("°Ndec,0"), QStringLiteral("a"), QString(), QStringLiteral("°Na,0"), QStringLiteral("b")});
+    rendern();
+    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("0)")), 1);
+    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("a)")), 1);
+}
+
+TEST_F(AbsatzDruck, OverflowingParagraphContinuesOnTheNextPage)
+{
+    const int anzahl = 2500;
+    zeilen({woerter(anzahl), QStringLiteral("Schluss")});
+    rendern();
+    ASSERT_GE(seiten.Anzahl(), 2);
+    EXPECT_EQ(renderer.Seiten().at(1).ErsteZeile, -1) << "the page begins inside the paragraph";
+    int gezaehlt = 0;
+    int ersteAufSeite2 = 0;
+    for (const auto &t : aufnahme->Texte) {
+        if (!t.Inhalt.startsWith(QStringLiteral("Wort"))) {
+            continue;
+        }
+        gezaehlt += int(t.Inhalt.split(u' ', Qt::SkipEmptyParts).size());
+        if (t.Seite == 1 && ersteAufSeite2 == 0) {
+            ersteAufSeite2 = t.Y;
+        }
+        if (t.Seite == 0) {
+            EXPECT_LT(t.Y - 2, 2970 - 235 - 40) << "no line starts below the page's limit";
+        }
+    }
+    EXPECT_EQ(gezaehlt, anzahl) << "every word drawn once";
+    EXPECT_EQ(ersteAufSeite2, kErsteZeile);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Schluss")).Seite, seiten.Anzahl() - 1);
+}
+
+TEST_F(AbsatzDruck, TabStopsFromTheTextStart)
+{
+    zeilen({QStringLiteral("ab\tcd"), QStringLiteral("Langeswortlang\tef")});
+    rendern();
+    ASSERT_LT(textBreite(QStringLiteral("ab")), 127);
+    ASSERT_GT(textBreite(QStringLiteral("Langeswortlang")), 127);
+    ASSERT_LT(markupBreite(QStringLiteral("Langeswortlang")), 254);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("cd")).X, kLinks + 127);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("ef")).X, kLinks + 254);
+}
+
+TEST_F(AbsatzDruck, CentredHeadingAndTenPointsAfterIt)
+{
+    zeilen({QStringLiteral("°H8"),
+            QStringLiteral("klein"),
+            QStringLiteral("°XC2"),
+            QStringLiteral("°ÜÜberschrift"),
+            QStringLiteral("Text")});
+    rendern();
+    const auto kopf = aufnahme->finde(QStringLiteral("Überschrift"));
+    const auto text = aufnahme->finde(QStringLiteral("Text"));
+    EXPECT_EQ(kopf.Schrifthoehe, -42);
+    EXPECT_EQ(kopf.X, kLinks + (1700 - markupBreite(QStringLiteral("Überschrift"), 12)) / 2);
+    EXPECT_EQ(text.Schrifthoehe, -35);
+    EXPECT_EQ(text.Y, kopf.Y + 63) << "1.5 lines of 12 pt";
+}
+
+TEST_F(AbsatzDruck, AbsoluteTextRowsLeaveTheFlowWhereItWas)
+{
+    zeilen({QStringLiteral("°A300x500,1000|L1|R1|L2|R2"), QStringLiteral("Fluss")});
+    rendern();
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("L1")).X, 300);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("L1")).Y, 502);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("R1")).X, 1000);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("R1")).Y, 502);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("L2")).Y, 502 + 42) << "rows 1.2 lines apart";
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Fluss")).Y, kErsteZeile);
+}
+
+} // namespace
+} // namespace frigano::test

@@ -1,0 +1,289 @@
+#include "druckaufnahme.h"
+
+#include "print/berichttabelle.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace frigano::test {
+namespace {
+
+// A4 with clear's margins in 0.1 mm: usable width 1700, first page content at 200; Arial
+// 10 pt has a line height of 35, a table row 52, a cell inset of 4; text is drawn 2 below
+// the position it is given.
+constexpr int kLinks = 200;
+constexpr int kOben = 200;
+constexpr int kZeile = 52;
+constexpr int kEinzug = 4;
+constexpr int kTextAb = 2;
+
+// The letters of a format with their digits, sorted: the order of letters has no meaning.
+QStringList formatTeile(const QString &Format)
+{
+    QStringList teile;
+    for (const QChar c : Format) {
+        if (c.isDigit() && !teile.isEmpty()) {
+            teile.last() += c;
+        } else {
+            teile.append(QString(c));
+        }
+    }
+    std::sort(teile.begin(), teile.end());
+    return teile;
+}
+
+TEST(BerichtTabelle, FormatMischenMergesLettersWithTheirDigits)
+{
+    struct Fall
+    {
+        const char16_t *format;
+        const char16_t *token;
+        const char16_t *ergebnis;
+        int spanne;
+    };
+    const Fall faelle[] = {
+            {u"LUR", u"LURr", u"LURr", 0},     // replaces
+            {u"LUR", u"-U", u"LR", 0},         // removes
+            {u"L2R", u"-L", u"R", 0},          // removes the letter with its digit
+            {u"LUR", u"+C2z", u"LURC2z", 1},   // adds a span
+            {u"LURr", u"+z", u"LURz", 0},      // one horizontal alignment removes the others
+            {u"Fo", u"+u", u"Fu", 0},          // and one vertical alignment
+            {u"LOUR", u"+O2", u"LO2UR", 0},    // a letter already there takes the new digit
+            {u"C12", u"+C3", u"2C3", 2},       // a span takes its new digits
+            {u"LUR", u"", u"", 0},             // empty token
+            {u"LUR", u"+", u"LUR", 0},         // "+" keeps
+            {u"C12r", u"+", u"C12r", 11},      // two-digit span
+            {u"C0", u"+", u"C0", 0},           // no span below one column
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE((QString::fromUtf16(fall.format) + QStringLiteral(" + ") + QString::fromUtf16(fall.token)).toStdString());
+        QString format = QString::fromUtf16(fall.format);
+        EXPECT_EQ(FormatMischen(format, QString::fromUtf16(fall.token)), fall.spanne);
+        EXPECT_EQ(formatTeile(format), formatTeile(QString::fromUtf16(fall.ergebnis)));
+    }
+}
+
+TEST(BerichtTabelle, CellFormatTokensStepOverSpansAndStopAtA)
+{
+    tforma formate = leereForma();
+    formate[0] = QStringLiteral("LUR");
+    formate[1] = QStringLiteral("LUR");
+    formate[2] = QStringLiteral("LUR");
+    ZellformateAnwenden(formate, 2, {QStringLiteral("+"), QStringLiteral("+C2z")});
+    EXPECT_EQ(formatTeile(formate[0]), formatTeile(QStringLiteral("LUR")));
+    EXPECT_EQ(formatTeile(formate[1]), formatTeile(QStringLiteral("LURC2z")));
+    EXPECT_EQ(formatTeile(formate[2]), formatTeile(QStringLiteral("LUR")));
+
+    // An empty token keeps the format; "A" merges into every column from here and ends.
+    ZellformateAnwenden(formate, 2, {QString(), QStringLiteral("-UA"), QStringLiteral("F")});
+    EXPECT_EQ(formatTeile(formate[0]), formatTeile(QStringLiteral("LUR")));
+    EXPECT_EQ(formatTeile(formate[1]), formatTeile(QStringLiteral("LRC2z")));
+    EXPECT_EQ(formatTeile(formate[2]), formatTeile(QStringLiteral("LR")));
+
+    // A replacing token after a two-column span goes to the column after the span.
+    ZellformateAnwenden(formate, 2, {QStringLiteral("C2"), QStringLiteral("r")});
+    EXPECT_EQ(formate[0], QStringLiteral("C2"));
+    EXPECT_EQ(formate[2], QStringLiteral("r"));
+}
+
+TEST(BerichtTabelle, DefinitionGivesWidthsOfTheUsableWidth)
+{
+    ttab t;
+    ASSERT_TRUE(TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK0|0,20,50,-30")), 2100, 200, 200));
+    EXPECT_EQ(t.LetzteSpalte, 2);
+    EXPECT_EQ(t.Breiten, (QList<int>{340, 850, 510}));
+    EXPECT_EQ(t.Zustand, 0);
+    EXPECT_EQ(t.KopfZeilen, 0);
+    EXPECT_EQ(t.Formate[2], QStringLiteral("r"));
+
+    ASSERT_TRUE(TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK2|1,25,*,-*")), 2100, 200, 200));
+    EXPECT_EQ(t.Zustand, 1);
+    EXPECT_EQ(t.Breiten, (QList<int>{425, 1275, 1275})) << "each * column gets the whole rest";
+    EXPECT_EQ(t.KopfFormate[1][2], t.KopfFormate[0][2]);
+    EXPECT_EQ(formatTeile(t.KopfFormate[0][2]), formatTeile(QStringLiteral("LOURFr")));
+
+    EXPECT_FALSE(TabelleDefinieren(t, tabelleLesen(QStringLiteral("°T0,80,40,*")), 2100, 200, 200));
+    EXPECT_EQ(t.Breiten.last(), -340);
+}
+
+TEST(BerichtTabelle, LongCellsWrapByWordsIntoPrintedRows)
+{
+    ttab t;
+    TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK0|0,10,*")), 800, 100, 100);
+    ASSERT_EQ(t.Breiten.first(), 60);
+    // Ten units per character: the first column holds six.
+    auto messen = [](const QString &Text) { return int(Text.size()) * 10; };
+    const QChar umbruch(0x00FE);
+
+    const QList<QStringList> zeilen
+            = ZeileUmbrechen(QStringLiteral("sehr langer Text|rechts"), t, messen);
+    ASSERT_EQ(zeilen.size(), 3);
+    EXPECT_EQ(zeilen[0], (QStringList{QStringLiteral("sehr"), QStringLiteral("rechts")}));
+    EXPECT_EQ(zeilen[1], (QStringList{QStringLiteral("langer"), QString()}));
+    EXPECT_EQ(zeilen[2], (QStringList{QStringLiteral("Text"), QString()}));
+
+    const QList<QStringList> breit = ZeileUmbrechen(QStringLiteral("Donaudampfschiff ab|"), t, messen);
+    ASSERT_EQ(breit.size(), 2);
+    EXPECT_EQ(breit[0].first(), QStringLiteral("Donaudampfschiff"));
+    EXPECT_EQ(breit[1].first(), QStringLiteral("ab"));
+
+    const QList<QStringList> umbrochen
+            = ZeileUmbrechen(QStringLiteral("a") + umbruch + QStringLiteral("b c|x"), t, messen);
+    ASSERT_EQ(umbrochen.size(), 2);
+    EXPECT_EQ(umbrochen[0].first(), QStringLiteral("a"));
+    EXPECT_EQ(umbrochen[1].first(), QStringLiteral("b c"));
+
+    EXPECT_EQ(ZeileUmbrechen(QStringLiteral("kurz|auch|zu viel"), t, messen).size(), 1);
+}
+
+class TabellenDruck : public DruckTest
+{
+};
+
+TEST_F(TabellenDruck, TableWithoutHeadRowsHasNoRulesAndRightAlignsItsLastColumn)
+{
+    zeilen({QStringLiteral("°TK0|0,20,50,-30"), QStringLiteral("a|b|c")});
+    rendern();
+    const auto a = aufnahme->finde(QStringLiteral("a"));
+    const auto b = aufnahme->finde(QStringLiteral("b"));
+    const auto c = aufnahme->finde(QStringLiteral("c"));
+    EXPECT_EQ(a.Y, kOben + kTextAb) << "no 1 mm gap without head rows";
+    EXPECT_EQ(a.X, kLinks + kEinzug);
+    EXPECT_EQ(b.X, kLinks + 340 + kEinzug);
+    EXPECT_EQ(c.X, kLinks + 340 + 850 + 510 - markupBreite(QStringLiteral("c")) - kEinzug - 1);
+    EXPECT_TRUE(aufnahme->Linien.isEmpty());
+}
+
+TEST_F(TabellenDruck, HeadRowsAreDrawnBoldWithFullGridBeforeTheFirstBodyRow)
+{
+    zeilen({QStringLiteral("°TK2|1,50,*"),
+            QStringLiteral("K1a|K1b"),
+            QStringLiteral("K2a|K2b"),
+            QStringLiteral("x|y")});
+    rendern();
+    // Each line of a table in state 1 leaves 1 mm: three lines before the head rows.
+    const int y0 = kOben + 30;
+    const auto k1 = aufnahme->finde(QStringLiteral("K1a"));
+    const auto k2 = aufnahme->finde(QStringLiteral("K2a"));
+    const auto x = aufnahme->finde(QStringLiteral("x"));
+    EXPECT_EQ(k1.Y, y0 + kTextAb);
+    EXPECT_EQ(k2.Y, y0 + kZeile + kTextAb);
+    EXPECT_EQ(x.Y, y0 + 2 * kZeile + kTextAb);
+    EXPECT_TRUE(k1.Fett);
+    EXPECT_TRUE(k2.Fett);
+    EXPECT_FALSE(x.Fett);
+    // Head row 1: left, top, bottom, right of the first cell; top, bottom, right of the
+    // second (its left rule would double the first cell's right one).
+    int obenLinien = 0;
+    for (const auto &l : aufnahme->Linien) {
+        obenLinien += l.Y1 == y0 && l.Y2 == y0 ? 1 : 0;
+    }
+    EXPECT_EQ(obenLinien, 2);
+    int senkrechtBei1050 = 0;
+    for (const auto &l : aufnahme->Linien) {
+        senkrechtBei1050 += l.X1 == 1050 && l.X2 == 1050 && l.Y1 == y0 ? 1 : 0;
+    }
+    EXPECT_EQ(senkrechtBei1050, 1);
+}
+
+TEST_F(TabellenDruck, HeadRowWithoutBodyRowDrawsNothing)
+{
+    zeilen({QStringLiteral("°T1,50,*"), QStringLiteral("Kopf|Spalte"), QString(), QStringLiteral("Text")});
+    rendern();
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Kopf")).Seite, -1);
+    EXPECT_TRUE(aufnahme->Linien.isEmpty());
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Text")).Seite, 0);
+}
+
+TEST_F(TabellenDruck, WrappedRowLosesInnerRulesAndKeepsItsBottomRule)
+{
+    zeilen({QStringLiteral("°T1,15,*"),
+            QStringLiteral("A|B"),
+            QStringLiteral("sehr langer Text in einer schmalen Spalte|x"),
+            QStringLiteral("n|m")});
+    rendern();
+    const QStringList z = renderer.Zeilen();
+    ASSERT_TRUE(z.contains(QStringLiteral("°Z-U|-U")));
+    ASSERT_TRUE(z.contains(QStringLiteral("°Z+U|+U")));
+    const qsizetype erste = z.indexOf(QStringLiteral("°Z-U|-U")) + 1;
+    const qsizetype plusU = z.indexOf(QStringLiteral("°Z+U|+U"));
+    const int gedruckt = int(plusU - erste);
+    ASSERT_GE(gedruckt, 2) << "the long cell takes at least three printed rows";
+    // The head line and the body line leave 1 mm each in state 1; then the head row and the
+    // printed rows one row height apart.
+    const int kopfY = kOben + 20;
+    const int ersteY = kopfY + kZeile;
+    const int letzteY = ersteY + gedruckt * kZeile;
+    QList<int> unten;
+    for (const auto &l : aufnahme->Linien) {
+        if (l.Y1 == l.Y2 && l.X1 == kLinks) {
+            unten.append(l.Y1);
+        }
+    }
+    // Top and bottom of the head row, then only the bottom of the last printed row and of
+    // the row after it.
+    EXPECT_EQ(unten, (QList<int>{kopfY, kopfY + kZeile, letzteY + kZeile, letzteY + 2 * kZeile}));
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("x")).Y, ersteY + kTextAb);
+}
+
+TEST_F(TabellenDruck, ThickLeftRuleAndNoDoubleRuleRightOfARightRule)
+{
+    zeilen({QStringLiteral("°TK0|0,50,*"), QStringLiteral("°ZL2R|L"), QStringLiteral("a|b")});
+    rendern();
+    ASSERT_EQ(aufnahme->Linien.size(), 2);
+    EXPECT_EQ(aufnahme->Linien[0].X1, kLinks);
+    EXPECT_EQ(aufnahme->Linien[0].Stift, 4);
+    EXPECT_EQ(aufnahme->Linien[1].X1, kLinks + 850);
+    EXPECT_EQ(aufnahme->Linien[1].Stift, 1);
+}
+
+TEST_F(TabellenDruck, RowHeightInLinesAndVerticalAlignment)
+{
+    zeilen({QStringLiteral("°TK0|0,50,*"),
+            QStringLiteral("°ZH3u|m"),
+            QStringLiteral("unten|mitte"),
+            QStringLiteral("°ZLo|"),
+            QStringLiteral("danach|")});
+    rendern();
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("unten")).Y, kOben + 2 * kZeile + kTextAb);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("mitte")).Y, kOben + kZeile + kTextAb);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("danach")).Y, kOben + 3 * kZeile + kTextAb);
+}
+
+TEST_F(TabellenDruck, SpanningCellIsCentredOverItsColumns)
+{
+    zeilen({QStringLiteral("°TK0|0,20,30,*"), QStringLiteral("°Z+|+C2z"), QStringLiteral("a|b|c")});
+    rendern();
+    const int breite = 510 + 850;
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("b")).X,
+              kLinks + 340 + (breite - markupBreite(QStringLiteral("b"))) / 2);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("c")).Seite, -1) << "one text for the whole span";
+}
+
+TEST_F(TabellenDruck, TurnedCellGrowsTheRow)
+{
+    zeilen({QStringLiteral("°TK0|0,20,*"),
+            QStringLiteral("°ZQ|"),
+            QStringLiteral("Senkrecht|b"),
+            QStringLiteral("°ZL|"),
+            QStringLiteral("n|m")});
+    rendern();
+    ASSERT_EQ(aufnahme->Gedreht.size(), 1);
+    const int hoehe = markupBreite(QStringLiteral("Senkrecht")) + 35 / 2;
+    EXPECT_EQ(aufnahme->Gedreht[0].X, kLinks + (340 - 35) / 2);
+    EXPECT_EQ(aufnahme->Gedreht[0].Y, kOben + hoehe - 3);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("n")).Y, kOben + hoehe + kTextAb);
+}
+
+TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)
+{
+    zeilen({QStringLiteral("°T0,80,40,*"), QStringLiteral("a|b|c")});
+    rendern();
+    EXPECT_EQ(meldungen(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
+}
+
+} // namespace
+} // namespace frigano::test

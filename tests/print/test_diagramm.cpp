@@ -1,0 +1,910 @@
+#include "print/diagramm.h"
+
+#include "base/canvas.h"
+#include "base/numformat.h"
+#include "base/proginfo.h"
+#include "base/rangeerror.h"
+
+#include "model/druckdokument.h"
+
+#include "base/recordingcanvas.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace frigano {
+namespace {
+
+using DiagrammTest = test::FoundationTest;
+
+// The recording surface plus the two operations the chart uses that it leaves out.
+class ChartCanvas : public test::RecordingCanvas
+{
+public:
+    void Polygon(const QPolygon &Points) override
+    {
+        QStringList punkte;
+        for (const QPoint &p : Points) {
+            punkte.append(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()));
+        }
+        calls.append(QStringLiteral("Polygon(") + punkte.join(u' ') + u')');
+    }
+    TPenStyle GetPenStyle() const override { return m_style; }
+    void SetPenStyle(TPenStyle Value) override
+    {
+        if (Value != m_style) {
+            calls.append(QStringLiteral("PenStyle ") + QString::number(int(Value)));
+        }
+        m_style = Value;
+    }
+
+private:
+    TPenStyle m_style = psSolid;
+};
+
+QStringList blockZeilen(const TDruckDokument &dok)
+{
+    return dok.Zeilen();
+}
+
+void expectAchse(const TAchse &a, double von, double bis, double step)
+{
+    // Axis ends are nice values or sums of the input; 1e-9 of the value is exact enough.
+    EXPECT_NEAR(a.von, von, 1e-9 * (1 + std::fabs(von)));
+    EXPECT_NEAR(a.bis, bis, 1e-9 * (1 + std::fabs(bis)));
+    EXPECT_NEAR(a.step, step, 1e-9 * (1 + std::fabs(step)));
+}
+
+// Fills a chart the way the result diagrams do: two load series and a temperature series on
+// the second axis.
+void fuelleBeispiel(tDiagramm &d)
+{
+    d.clear(dia_saeule_gruppiert, QStringLiteral("Kühllast - Test"), true, true);
+    d.setachse(QStringLiteral("X"),
+               QStringLiteral("1"),
+               QStringLiteral("3"),
+               QStringLiteral("1"),
+               QStringLiteral("Stunde"));
+    d.setachse(QStringLiteral("Y"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("1"),
+               QStringLiteral("Last [W]"));
+    d.neueReihe(QStringLiteral("°.Q°(sub innen°(-sub  [W]"), 0);
+    d.neuerPunkt(1, 1234.4);
+    d.neuerPunkt(2, -250);
+    d.neuerPunkt(3, 0);
+    d.setachse(QStringLiteral("y"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("5"),
+               QStringLiteral("Temperatur [°C]"));
+    d.neueReiheMitFarbe(QStringLiteral("°(teta °(sub la°(-sub [°C]"), 1, 1, clBlack);
+    d.neuerPunkt(1, 22.5);
+    d.neuerPunkt(2, 24.25);
+    d.neuerPunkt(3, 26);
+    d.neueReiheMitFarbe(QStringLiteral("ohne Farbe"), 0, 2, -1);
+    d.neueReiheMitFarbe(QStringLiteral("ohne Namen"), 0, 2, 0x123456);
+}
+
+TEST_F(DiagrammTest, PrintModeWritesTheChartLines)
+{
+    ProgrammEndet = false;
+    TDruckDokument dok;
+    tDiagramm d(&dok);
+    d.setDruckmodus(true);
+    fuelleBeispiel(d);
+    const QStringList erwartet = {
+            QStringLiteral("°Dctyp:4|links:0|breite:100|hoehe:40|text:Kühllast - "
+                           "Test|hliniex:1|hliniey:1"),
+            QStringLiteral("°DXvon:1|bis:3|step:1|text:Stunde"),
+            QStringLiteral("°DYvon:0|bis:0|step:1|text:Last [W]"),
+            QStringLiteral("°DNtext:°.Q°(sub innen°(-sub  [W]|nach:0"),
+            QStringLiteral("1|1.234"),
+            QStringLiteral("2|-250"),
+            QStringLiteral("3|0"),
+            QStringLiteral("°Dyvon:0|bis:0|step:5|text:Temperatur [°C]"),
+            QStringLiteral("°DNtext:°(teta °(sub la°(-sub [°C]|nach:1|typ:1|farbe:clBlack"),
+            QStringLiteral("1,0|22,5"),
+            QStringLiteral("2,0|24,3"),
+            QStringLiteral("3,0|26,0"),
+            QStringLiteral("°DNtext:ohne Farbe|nach:0|typ:2"),
+            QStringLiteral("°DNtext:ohne Namen|nach:0|typ:2|farbe:#563412"),
+    };
+    EXPECT_EQ(blockZeilen(dok), erwartet);
+    // Print mode keeps no data.
+    EXPECT_EQ(d.dat().Count(), 0);
+
+    dok.clear();
+    ProgrammEndet = true;
+    d.clear(dia_linie, QStringLiteral("Ende"), false, false);
+    ProgrammEndet = false;
+    EXPECT_TRUE(dok.Zeilen().isEmpty());
+}
+
+// Lines written in print mode and read back give the chart that the same calls build on
+// screen, in either number format.
+TEST_F(DiagrammTest, ChartLinesReadBackGiveTheScreenChart)
+{
+    ProgrammEndet = false;
+    for (const NumberFormat &format : {NumberFormat::german(), NumberFormat::english()}) {
+        SCOPED_TRACE(QString(format.decimalSeparator).toStdString());
+        setNumberFormat(format);
+        TDruckDokument dok;
+        tDiagramm druck(&dok);
+        druck.setDruckmodus(true);
+        fuelleBeispiel(druck);
+
+        tDiagramm gelesen;
+        ReadChartBlock(gelesen, dok.Zeilen());
+        tDiagramm direkt;
+        fuelleBeispiel(direkt);
+
+        for (const tDiagramm *d : {&gelesen, &direkt}) {
+            EXPECT_EQ(d->typ(), dia_saeule_gruppiert);
+            EXPECT_EQ(d->Kopfzeile(), QStringLiteral("Kühllast - Test"));
+            EXPECT_TRUE(d->hliniex());
+            EXPECT_TRUE(d->hliniey());
+            expectAchse(d->Xachse(), 1, 3, 1);
+            EXPECT_EQ(d->Xachse().Text, QStringLiteral("Stunde"));
+            expectAchse(d->Yachse(), 0, 0, 1);
+            EXPECT_TRUE(d->Yachse2().Enabled);
+            EXPECT_EQ(d->Yachse2().Text, QStringLiteral("Temperatur [°C]"));
+            ASSERT_EQ(d->dat().Count(), 4);
+        }
+        for (int i = 0; i < 4; ++i) {
+            const TDatenreihe &a = gelesen.dat().Items(i);
+            const TDatenreihe &b = direkt.dat().Items(i);
+            SCOPED_TRACE(a.Text.toStdString());
+            EXPECT_EQ(a.Text, b.Text);
+            EXPECT_EQ(a.Farbe, b.Farbe);
+            EXPECT_EQ(a.typ, b.typ);
+            EXPECT_EQ(a.aufAchseY2, b.aufAchseY2);
+            ASSERT_EQ(a.Punkte.size(), b.Punkte.size());
+            for (qsizetype k = 0; k < a.Punkte.size(); ++k) {
+                // The written points carry the series' decimals: half a last digit apart.
+                const double genau = (a.WertNachkomma == 0 ? 0.5 : 0.05) + 1e-9;
+                EXPECT_NEAR(a.Punkte[k].x, b.Punkte[k].x, genau);
+                EXPECT_NEAR(a.Punkte[k].y, b.Punkte[k].y, genau);
+            }
+        }
+        EXPECT_FALSE(gelesen.dat().Items(0).aufAchseY2);
+        EXPECT_TRUE(gelesen.dat().Items(1).aufAchseY2);
+        EXPECT_EQ(gelesen.dat().Items(1).Farbe, clBlack);
+        EXPECT_EQ(gelesen.dat().Items(2).Farbe, clGreen); // third series: default colour
+        EXPECT_EQ(gelesen.dat().Items(3).Farbe, TColor(0x123456));
+    }
+}
+
+TEST_F(DiagrammTest, SeriesLineKeys)
+{
+    struct Fall
+    {
+        const char *zeile;
+        quint8 typ;
+        TColor farbe;
+        int size;
+        int markentyp;
+        bool schatten;
+        const char *text;
+    };
+    const Fall faelle[] = {
+            {"Ntext:A", 0, clRed, 2, 0, false, "A"},
+            {"Ntext:B|typ:3|nach:2|size:5|mtyp:2|schatten:1", 3, clRed, 5, 2, true, "B"},
+            {"Nfarbe:#FF8000|text:C", 0, TColor(0x0080FF), 2, 0, false, "C"},
+            {"Nfarbe:clNavy", 0, clNavy, 2, 0, false, ""},
+            {"Nfarbe:Unsinn", 0, clBlack, 2, 0, false, ""},
+            // -1 (also an unreadable number) becomes square; keys must match exactly.
+            {"Nmtyp:-1|Text:x|textx:y|schatten:ja", 0, clRed, 2, 0, false, ""},
+            {"Nmtyp:abc|size:zwei|typ:", 0, clRed, -1, 0, false, ""},
+            {"Nmtyp:-2|text:a:b", 0, clRed, 2, -2, false, "a:b"},
+            {"Nunbekannt:1|text", 0, clRed, 2, 0, false, ""},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        tDiagramm d;
+        d.Zeile(QString::fromUtf8(f.zeile));
+        ASSERT_EQ(d.dat().Count(), 1);
+        const TDatenreihe &r = d.dat().Items(0);
+        EXPECT_EQ(r.typ, f.typ);
+        EXPECT_EQ(r.Farbe, f.farbe);
+        EXPECT_EQ(r.FuellFarbe, f.farbe);
+        EXPECT_EQ(r.RandFarbe, clBlack);
+        EXPECT_EQ(r.Size, f.size);
+        EXPECT_EQ(r.MarkenTyp, f.markentyp);
+        EXPECT_EQ(r.Schatten, f.schatten);
+        EXPECT_EQ(r.Text, QString::fromUtf8(f.text));
+    }
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DiagrammTest, AxisLineKeys)
+{
+    tDiagramm d;
+    EXPECT_FALSE(d.Yachse2().Enabled);
+    d.Zeile(QStringLiteral("Xvon:1,5|bis:2.400|step:abc|text:Zeit|typ:3|unbekannt:7"));
+    expectAchse(d.Xachse(), 1.5, 2400, 0);
+    EXPECT_EQ(d.Xachse().Text, QStringLiteral("Zeit"));
+    EXPECT_EQ(d.Xachse().WertFormat, at_datumTMY);
+    EXPECT_FALSE(d.Yachse2().Enabled);
+    d.Zeile(QStringLiteral("ytext:Temperatur"));
+    EXPECT_TRUE(d.Yachse2().Enabled);
+    EXPECT_EQ(d.Yachse2().Text, QStringLiteral("Temperatur"));
+    // Other letters, head lines and empty lines are ignored.
+    d.Zeile(QStringLiteral("cvon:9"));
+    d.Zeile(QStringLiteral("Qvon:9"));
+    d.Zeile(QString());
+    expectAchse(d.Yachse(), 0, 0, 0);
+    EXPECT_EQ(d.dat().Count(), 0);
+}
+
+TEST_F(DiagrammTest, DefaultColoursBySeriesNumber)
+{
+    const TColor erwartet[] = {clRed,
+                               clBlue,
+                               clGreen,
+                               clFuchsia,
+                               clYellow,
+                               clNavy,
+                               clLime,
+                               clAqua,
+                               clMaroon,
+                               clPurple,
+                               clOlive,
+                               clBlack,
+                               clBlack};
+    tDiagramm d;
+    for (const TColor farbe : erwartet) {
+        d.neueReihe(QStringLiteral("R"), 0);
+        EXPECT_EQ(d.dat().Items(d.dat().Count() - 1).Farbe, farbe) << d.dat().Count();
+    }
+    EXPECT_THROW(d.dat().Items(13), RangeError);
+    d.clear(dia_linie, QString(), false, false);
+    EXPECT_EQ(d.dat().Count(), 0);
+}
+
+TEST_F(DiagrammTest, MessagesOfTheChartLines)
+{
+    tDiagramm d;
+    d.neuerPunkt(1, 2);
+    d.Zeile(QStringLiteral("Ntext:P|typ:1"));
+    d.Zeile(QStringLiteral("Ntext:Q|typ:1|mtyp:-3"));
+    d.neuerPunkt(1, 2);
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(ui.requests[0].text, QStringLiteral("Keine Datenreihe vorhanden!"));
+    EXPECT_EQ(ui.requests[1].text,
+              QStringLiteral("Druck.Diagramm.Q Markentyp fehlt, da dia_nurPunkte"));
+    EXPECT_EQ(d.dat().Items(0).Punkte.size(), 0);
+    EXPECT_EQ(d.dat().Items(1).Punkte.size(), 1);
+    EXPECT_EQ(d.dat().Count(), 2);
+}
+
+TEST_F(DiagrammTest, HeadLine)
+{
+    TDiagrammKopf vorher;
+    vorher.links = 5;
+    vorher.breite = 90;
+    vorher.hoehe = 30;
+    const TDiagrammKopf k
+            = ParseDiagrammKopf(QStringLiteral(
+                                        "°Dctyp:5|hoehe:50|text:Titel: A|hliniex:1|hliniey:ja"),
+                                vorher);
+    EXPECT_EQ(k.typ, dia_saeule_gestapelt);
+    EXPECT_EQ(k.links, 5);
+    EXPECT_EQ(k.breite, 90);
+    EXPECT_EQ(k.hoehe, 50);
+    EXPECT_EQ(k.text, QStringLiteral("Titel: A"));
+    EXPECT_TRUE(k.hliniex);
+    EXPECT_FALSE(k.hliniey);
+    EXPECT_TRUE(ui.requests.isEmpty());
+
+    EXPECT_EQ(ParseDiagrammKopf(QStringLiteral("°Dc")).typ, dia_nurPunkte);
+    for (const char *zeile : {"°Dctyp:9", "°Dctyp:-1", "°Dctyp:x"}) {
+        SCOPED_TRACE(zeile);
+        ui.requests.clear();
+        EXPECT_EQ(ParseDiagrammKopf(QString::fromUtf8(zeile)).typ, dia_nurPunkte);
+        ASSERT_EQ(ui.requests.size(), 1);
+        EXPECT_EQ(ui.requests[0].text,
+                  QStringLiteral("Diagrammwert ausswerhalb des zulässigen Bereiches"));
+    }
+}
+
+struct Reihe
+{
+    bool y2;
+    QList<TDiagrammPunkt> punkte;
+};
+
+TEST_F(DiagrammTest, AutomaticScaling)
+{
+    struct Erwartet
+    {
+        double von, bis, step;
+    };
+    struct Fall
+    {
+        const char *name;
+        quint8 typ;
+        QList<Reihe> reihen;
+        Erwartet x, y, y2;
+        bool exakt = false;
+    };
+    const Erwartet aus{0, 0, 0};
+    const QList<TDiagrammPunkt> nullen = {{1, 0}, {2, 0}, {3, 0}};
+    // Expected: X, Y and second Y as (von, bis, step). The Y axis takes the range of all
+    // series, the second axis only its own.
+    // clang-format off
+    const Fall faelle[] = {
+        {"all zero on Y: 0 to 1", dia_linie, {{false, nullen}},
+         {1, 5, 4 / 3.0}, {0, 1, 1}, aus},
+        {"-3 to 40: von = -step", dia_linie, {{false, {{1, -3}, {2, 40}}}},
+         {1, 2, 0.5}, {-5, 50, 5}, aus},
+        {"loads 0 to 1234", dia_linie, {{false, {{1, 0}, {24, 1234}}}},
+         {1, 30, 14.5}, {0, 1500, 150}, aus},
+        {"narrow second axis 22 to 26", dia_linie,
+         {{false, {{1, 100}, {2, 300}}}, {true, {{1, 22}, {2, 26}}}},
+         {1, 2, 0.5}, {0, 300, 30}, {22, 30, 2}},
+        {"typical second axis 18 to 32: at most 12 ticks", dia_linie,
+         {{false, {{1, 100}}}, {true, {{1, 18}, {2, 32}}}},
+         {1, 2, 0.5}, {10, 100, 10}, {15, 50, 5}},
+        {"flat second axis 24", dia_linie,
+         {{false, {{1, 100}}}, {true, {{1, 24}, {2, 24}}}},
+         {1, 2, 0.5}, {20, 100, 10}, {0, 30, 5}},
+        {"flat negative second axis", dia_linie,
+         {{false, {{1, 1}}}, {true, {{1, -5}}}},
+         {1, 2, 1}, {-6, 2, 2}, {-6, 0, 2}},
+        {"no second-axis points", dia_linie, {{false, {{1, 1}}}, {true, {}}},
+         {1, 2, 1}, {1, 3, 1}, {0, 2, 2}},
+        {"flat Y 7", dia_linie, {{false, {{1, 7}, {2, 7}}}},
+         {1, 2, 0.5}, {5, 10, 1}, aus},
+        {"all x equal", dia_linie, {{false, {{5, 1}, {5, 2}, {5, 3}}}},
+         {5, 6, 1 / 3.0}, {0, 6, 2}, aus},
+        {"narrow Y 1000 to 1010", dia_linie, {{false, {{1, 1000}, {2, 1010}}}},
+         {1, 2, 0.5}, {1000, 1500, 50}, aus},
+        {"small Y 0.1 to 0.9", dia_linie, {{false, {{1, 0.1}, {2, 0.9}}}},
+         {1, 2, 0.5}, {0, 4, 2}, aus},
+        {"stacked sums", dia_saeule_gestapelt,
+         {{false, {{1, 10}, {2, -5}}}, {false, {{1, 20}, {2, -10}}}},
+         {1, 2, 0.5}, {-15, 30, 5}, aus},
+        {"no points", dia_linie, {},
+         {0, 1, 1}, {0, 1, 1}, aus},
+        {"huge values", dia_linie, {{false, {{1, 1e12}, {2, 3e12}}}},
+         {1, 2, 0.5}, {1e12, 3e12, 2e11}, aus},
+        {"exact Y 3 to 47", dia_linie, {{false, {{1, 3}, {2, 47}}}},
+         {1, 2, 0.5}, {3, 47, 5}, aus, true},
+    };
+    // clang-format on
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        tDiagramm d;
+        d.clear(f.typ, QString(), false, false);
+        d.Yachse().NiceScale = !f.exakt;
+        for (const Reihe &r : f.reihen) {
+            if (r.y2) {
+                d.Zeile(QStringLiteral("yvon:0|bis:0|step:5"));
+            }
+            d.neueReihe(QStringLiteral("R"), 0);
+            for (const TDiagrammPunkt &p : r.punkte) {
+                d.neuerPunkt(p.x, p.y);
+            }
+        }
+        d.Skalieren();
+        expectAchse(d.Xachse(), f.x.von, f.x.bis, f.x.step);
+        expectAchse(d.Yachse(), f.y.von, f.y.bis, f.y.step);
+        if (d.Yachse2().Enabled) {
+            expectAchse(d.Yachse2(), f.y2.von, f.y2.bis, f.y2.step);
+        }
+        // Every computed axis holds its values and can be painted.
+        for (int i = 0; i < d.dat().Count(); ++i) {
+            const TDatenreihe &r = d.dat().Items(i);
+            const TAchse &a = r.aufAchseY2 ? d.Yachse2() : d.Yachse();
+            for (const TDiagrammPunkt &p : r.Punkte) {
+                EXPECT_LE(d.Xachse().von, p.x);
+                EXPECT_GE(d.Xachse().bis, p.x);
+                if (f.typ == dia_linie) {
+                    EXPECT_LE(a.von, p.y);
+                    EXPECT_GE(a.bis, p.y);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DiagrammTest, ComputedAxesAreKeptAndClearKeepsAxisSettings)
+{
+    tDiagramm d;
+    d.setRect(QRect(0, 0, 400, 300));
+    d.setachse(QStringLiteral("Y"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("1"),
+               QStringLiteral("Last [W]"));
+    d.neueReihe(QStringLiteral("R"), 0);
+    d.neuerPunkt(1, 40);
+    d.neuerPunkt(2, 80);
+    ChartCanvas c;
+    d.Zeichnen(c);
+    expectAchse(d.Yachse(), 30, 100, 10);
+    // Points added later do not move an axis that was computed before.
+    d.neuerPunkt(3, 1000);
+    d.Zeichnen(c);
+    expectAchse(d.Yachse(), 30, 100, 10);
+    d.clear(dia_linie, QString(), false, false);
+    EXPECT_EQ(d.Yachse().Text, QStringLiteral("Last [W]"));
+    expectAchse(d.Yachse(), 30, 100, 10);
+}
+
+// A line chart with points, 200 x 100 units, on the recording surface: frame, plot, axes,
+// ticks, labels, the series and the legend, call by call.
+TEST_F(DiagrammTest, SmallChartCallList)
+{
+    tDiagramm d;
+    d.clear(dia_liniemitpunkt, QStringLiteral("T"), false, true);
+    d.Zeile(QStringLiteral("Xvon:0|bis:2|step:1|text:"));
+    d.Zeile(QStringLiteral("Yvon:0|bis:10|step:5|text:"));
+    d.Zeile(QStringLiteral("Ntext:S|mtyp:1|farbe:clBlue"));
+    d.neuerPunkt(0, 0);
+    d.neuerPunkt(1, 10);
+    d.neuerPunkt(2, 5);
+    d.setRect(QRect(10, 20, 200, 100));
+    ChartCanvas c;
+    d.Zeichnen(c);
+    const QStringList erwartet = {
+            // frame; plot 10..210 x 46..114 before the labels and the title
+            QStringLiteral("MoveTo(10,20)"),
+            QStringLiteral("LineTo(210,20)"),
+            QStringLiteral("LineTo(210,120)"),
+            QStringLiteral("LineTo(10,120)"),
+            QStringLiteral("LineTo(10,20)"),
+            // title 1.5 x 20 high, centred; the plot's top moves down by 45
+            QStringLiteral("TextOut(99,24,\"T\") h=-30"),
+            // X axis from 53 (label column round(24 x 1.8) = 43) to 204 (210 - 6)
+            QStringLiteral("MoveTo(53,114)"),
+            QStringLiteral("LineTo(204,114)"),
+            QStringLiteral("TextOut(49,116,\"0\") h=-13"),
+            QStringLiteral("MoveTo(53,113)"),
+            QStringLiteral("LineTo(53,115)"),
+            QStringLiteral("TextOut(125,116,\"1\") h=-13"),
+            QStringLiteral("MoveTo(129,113)"),
+            QStringLiteral("LineTo(129,115)"),
+            QStringLiteral("TextOut(200,116,\"2\") h=-13"),
+            QStringLiteral("MoveTo(204,113)"),
+            QStringLiteral("LineTo(204,115)"),
+            // Y axis 91..114, labels right-aligned at 53 - 3, grid lines except at 0
+            QStringLiteral("MoveTo(53,91)"),
+            QStringLiteral("LineTo(53,114)"),
+            QStringLiteral("TextOut(42,108,\"0\") h=-13"),
+            QStringLiteral("MoveTo(52,114)"),
+            QStringLiteral("LineTo(54,114)"),
+            QStringLiteral("TextOut(42,96,\"5\") h=-13"),
+            QStringLiteral("PenStyle 2"),
+            QStringLiteral("MoveTo(53,102)"),
+            QStringLiteral("LineTo(204,102)"),
+            QStringLiteral("PenStyle 0"),
+            QStringLiteral("MoveTo(52,102)"),
+            QStringLiteral("LineTo(54,102)"),
+            QStringLiteral("TextOut(34,85,\"10\") h=-13"),
+            QStringLiteral("PenStyle 2"),
+            QStringLiteral("MoveTo(53,91)"),
+            QStringLiteral("LineTo(204,91)"),
+            QStringLiteral("PenStyle 0"),
+            QStringLiteral("MoveTo(52,91)"),
+            QStringLiteral("LineTo(54,91)"),
+            // the line, then circles of radius round(151 x 2 / 200) = 2
+            QStringLiteral("MoveTo(53,114)"),
+            QStringLiteral("LineTo(129,91)"),
+            QStringLiteral("LineTo(204,102)"),
+            QStringLiteral("Ellipse(51,112,55,116) solid fill=FF0000 pen=000000"),
+            QStringLiteral("Ellipse(127,89,131,93) solid fill=FF0000 pen=000000"),
+            QStringLiteral("Ellipse(202,100,206,104) solid fill=FF0000 pen=000000"),
+            // legend: right edge at 95 %, top at 10 %, two rows of round(1.3 x 13)
+            QStringLiteral("MoveTo(142,30)"),
+            QStringLiteral("LineTo(200,30)"),
+            QStringLiteral("LineTo(200,64)"),
+            QStringLiteral("LineTo(142,64)"),
+            QStringLiteral("LineTo(142,30)"),
+            QStringLiteral("MoveTo(150,52)"),
+            QStringLiteral("LineTo(166,41)"),
+            QStringLiteral("TextOut(174,42,\"S\") h=-13"),
+    };
+    EXPECT_EQ(c.calls, erwartet);
+}
+
+// Label formats: a date-time value (days since 30.12.1899) as month.year, day.month.year or
+// day.month.; at_text repeats the axis title.
+TEST_F(DiagrammTest, LabelFormats)
+{
+    struct Fall
+    {
+        int typ;
+        QStringList labels;
+    };
+    const Fall faelle[] = {
+            {at_DatumMY, {QStringLiteral("1.2024"), QStringLiteral("2.2024")}},
+            {at_datumTMY, {QStringLiteral("15.1.2024"), QStringLiteral("14.2.2024")}},
+            {at_datumTM, {QStringLiteral("15.1."), QStringLiteral("14.2.")}},
+            {at_text, {QStringLiteral("Zeit"), QStringLiteral("Zeit")}},
+            {at_zahl, {QStringLiteral("45.306"), QStringLiteral("45.336")}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.typ);
+        tDiagramm d;
+        d.Zeile(QStringLiteral("Xvon:45306|bis:45336|step:30|text:Zeit|typ:")
+                + QString::number(f.typ));
+        d.neueReihe(QStringLiteral("R"), 0);
+        d.neuerPunkt(45306, 1);
+        d.Yachse().Enabled = false;
+        d.setRect(QRect(0, 0, 400, 300));
+        ChartCanvas c;
+        d.Zeichnen(c);
+        QStringList texte;
+        for (const QString &call : c.calls) {
+            // The X labels are the 10 pt texts below the axis, left to right.
+            if (call.startsWith(u"TextOut") && call.endsWith(u"h=-13")
+                && call.section(u',', 1, 1).toInt() > 200) {
+                texte.append(call.section(u'"', 1, 1));
+            }
+        }
+        EXPECT_EQ(texte, f.labels);
+    }
+}
+
+// A series named after a "y" line lies on the right axis and is drawn as a line even in a
+// points chart; the series before it keeps its markers.
+TEST_F(DiagrammTest, SecondAxisSeriesIsALine)
+{
+    tDiagramm d;
+    d.clear(dia_nurPunkte, QString(), false, false);
+    d.Zeile(QStringLiteral("Ntext:links|mtyp:1"));
+    d.neuerPunkt(1, 1);
+    d.neuerPunkt(2, 2);
+    d.Zeile(QStringLiteral("yvon:0|bis:0|step:5|text:rechts"));
+    d.Zeile(QStringLiteral("Ntext:rechts|mtyp:1|typ:1"));
+    d.neuerPunkt(1, 20);
+    d.neuerPunkt(2, 30);
+    EXPECT_FALSE(d.dat().Items(0).aufAchseY2);
+    EXPECT_TRUE(d.dat().Items(1).aufAchseY2);
+    d.setRect(QRect(0, 0, 400, 300));
+    ChartCanvas c;
+    d.Zeichnen(c);
+    EXPECT_EQ(c.calls.filter(QStringLiteral("Ellipse")).size(), 2);
+    EXPECT_TRUE(c.calls.join(u'\n').contains(QStringLiteral("TextOut")));
+}
+
+// Grey mode: line series get pen styles by colour, bars a black outline and black hatch
+// lines every 5 (straight) or 10 (diagonal) units inside the bar shrunk by one unit.
+TEST_F(DiagrammTest, GreyModeStylesAndHatches)
+{
+    struct Stil
+    {
+        TColor farbe;
+        int stil;
+    };
+    for (const Stil &s : {Stil{clRed, psDash},
+                          Stil{clBlue, psDot},
+                          Stil{clGreen, psDashDot},
+                          Stil{clYellow, psDashDotDot},
+                          Stil{clNavy, psSolid}}) {
+        SCOPED_TRACE(s.farbe);
+        tDiagramm d;
+        d.setColorMode(ChartColorMode::Grey);
+        d.clear(dia_linie, QString(), false, false);
+        d.Xachse().Enabled = false;
+        d.Yachse().Enabled = false;
+        d.neueReiheMitFarbe(QStringLiteral("R"), 0, 0, s.farbe);
+        d.neuerPunkt(0, 0);
+        d.neuerPunkt(1, 1);
+        d.setRect(QRect(0, 0, 400, 300));
+        ChartCanvas c;
+        d.Zeichnen(c);
+        const QStringList stile = c.calls.filter(QStringLiteral("PenStyle"));
+        if (s.stil == psSolid) {
+            EXPECT_TRUE(stile.isEmpty());
+        } else {
+            ASSERT_FALSE(stile.isEmpty());
+            EXPECT_EQ(stile.first(), QStringLiteral("PenStyle ") + QString::number(s.stil));
+        }
+    }
+
+    // Directions: h horizontal, v vertical, f "\" (down to the right), b "/".
+    struct Schraffur
+    {
+        TColor farbe;
+        const char *richtungen;
+    };
+    for (const Schraffur &s : {Schraffur{clRed, "b"},
+                               Schraffur{clGreen, "bf"},
+                               Schraffur{clLime, "hv"},
+                               Schraffur{clYellow, "v"},
+                               Schraffur{clGray, "h"},
+                               Schraffur{clBlue, "f"},
+                               Schraffur{clFuchsia, ""},
+                               Schraffur{clNavy, ""}}) {
+        SCOPED_TRACE(s.farbe);
+        tDiagramm d;
+        d.setColorMode(ChartColorMode::Grey);
+        d.clear(dia_saeule_gestapelt, QString(), false, false);
+        d.Xachse().Enabled = false;
+        d.Yachse().Enabled = false;
+        d.Zeile(QStringLiteral("Xvon:0|bis:2|step:1"));
+        d.Zeile(QStringLiteral("Yvon:0|bis:10|step:5"));
+        d.neueReiheMitFarbe(QStringLiteral("R"), 0, 0, s.farbe);
+        d.neuerPunkt(1, 10);
+        d.setRect(QRect(0, 0, 400, 300));
+        ChartCanvas c;
+        d.Zeichnen(c);
+        // The frame is calls 0..4, the bar's rectangle 5..9, then its hatch in pairs.
+        const QRegularExpression punkt(QStringLiteral("(-?\\d+),(-?\\d+)"));
+        auto lese = [&](int i) {
+            const QRegularExpressionMatch m = punkt.match(c.calls.at(i));
+            return QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+        };
+        ASSERT_GT(c.calls.size(), 10);
+        const QPoint p1 = lese(5);
+        const QPoint p2 = lese(7);
+        const QRect innen(QPoint(std::min(p1.x(), p2.x()) + 1, std::min(p1.y(), p2.y()) + 1),
+                          QPoint(std::max(p1.x(), p2.x()) - 1, std::max(p1.y(), p2.y()) - 1));
+        ASSERT_GT(innen.width(), 20);
+        ASSERT_GT(innen.height(), 20);
+        QString gefunden;
+        QMap<QChar, QList<int>> lagen;
+        for (int i = 10; i + 1 < c.calls.size(); i += 2) {
+            if (!c.calls.at(i).startsWith(u"MoveTo") || !c.calls.at(i + 1).startsWith(u"LineTo")
+                || (i + 2 < c.calls.size() && c.calls.at(i + 2).startsWith(u"LineTo"))) {
+                break; // the legend's box
+            }
+            const QPoint a = lese(i);
+            const QPoint b = lese(i + 1);
+            EXPECT_TRUE(innen.contains(a) && innen.contains(b)) << c.calls.at(i).toStdString();
+            const QPoint d2 = b - a;
+            QChar r = u'?';
+            if (d2.y() == 0) {
+                r = u'h';
+            } else if (d2.x() == 0) {
+                r = u'v';
+            } else if (d2.x() == d2.y()) {
+                r = u'f';
+            } else if (d2.x() == -d2.y()) {
+                r = u'b';
+            }
+            if (!gefunden.contains(r)) {
+                gefunden += r;
+            }
+            const int lage = r == u'h'   ? a.y()
+                             : r == u'v' ? a.x()
+                             : r == u'f' ? a.y() - a.x()
+                                         : a.x() + a.y();
+            lagen[r].append(lage);
+        }
+        std::sort(gefunden.begin(), gefunden.end());
+        EXPECT_EQ(gefunden, QString::fromLatin1(s.richtungen));
+        for (auto it = lagen.cbegin(); it != lagen.cend(); ++it) {
+            const int abstand = (it.key() == u'h' || it.key() == u'v') ? 5 : 10;
+            for (qsizetype k = 1; k < it.value().size(); ++k) {
+                EXPECT_EQ(std::abs(it.value()[k] - it.value()[k - 1]), abstand);
+            }
+        }
+    }
+}
+
+// 24 hourly loads of an office room on a south-west facade (inner loads during office hours,
+// outer loads peaking in the afternoon) and the outdoor air temperature on the second axis,
+// written as a report's chart block and drawn through the renderer's entry on a picture
+// with the metrics of a report page (0.1 mm, 254 pixels per inch), in colour and in grey.
+// The pictures are left in the temporary folder for a look.
+TEST_F(DiagrammTest, RoomLoadChartPicture)
+{
+    ProgrammEndet = false;
+    TDruckDokument dok;
+    tDiagramm druck(&dok);
+    druck.setDruckmodus(true);
+    druck.clear(dia_saeule_gruppiert,
+                QStringLiteral("Kühllast - Kurzverfahren - Innen+Aussen"),
+                true,
+                true);
+    druck.setachse(QStringLiteral("X"),
+                   QStringLiteral("1"),
+                   QStringLiteral("24"),
+                   QStringLiteral("1"),
+                   QStringLiteral("Stunde"));
+    druck.setachse(QStringLiteral("Y"),
+                   QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   QStringLiteral("1"),
+                   QStringLiteral("Last [W]"));
+    const double pi = std::acos(-1.0);
+    druck.neueReihe(QStringLiteral("°.Q°(sub innen°(-sub  [W]"), 0);
+    for (int h = 1; h <= 24; ++h) {
+        druck.neuerPunkt(h, (h >= 8 && h <= 18) ? 650.0 + 10.0 * h : 120.0);
+    }
+    druck.neueReihe(QStringLiteral("°.Q°(sub aussen°(-sub [W]"), 0);
+    for (int h = 1; h <= 24; ++h) {
+        druck.neuerPunkt(h, 300.0 + 900.0 * std::max(0.0, std::sin((h - 7) * pi / 14.0)));
+    }
+    druck.setachse(QStringLiteral("y"),
+                   QStringLiteral("0"),
+                   QStringLiteral("0"),
+                   QStringLiteral("5"),
+                   QStringLiteral("Temperatur [°C]"));
+    druck.neueReiheMitFarbe(QStringLiteral("°(teta °(sub la°(-sub [°C]"), 1, 1, clBlack);
+    for (int h = 1; h <= 24; ++h) {
+        druck.neuerPunkt(h, 25.0 + 7.0 * std::cos((h - 15) * pi / 12.0));
+    }
+    dok.Leerzeile();
+    ASSERT_EQ(dok.Zeilen().size(), 80);
+
+    auto zeichne = [&](ChartColorMode modus) {
+        QImage bild(1800, 1128, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter painter(&bild);
+        TCanvasOri canvas(&painter);
+        canvas.SetPixelsPerInch(254);
+        canvas.SetFontName(QStringLiteral("Arial"));
+        canvas.SetFontSize(10);
+        DrawChartBlock(dok.Zeilen(), canvas, QRect(50, 50, 1700, 1028), modus);
+        painter.end();
+        return bild;
+    };
+    const QImage farbig = zeichne(ChartColorMode::Colored);
+    const QImage grau = zeichne(ChartColorMode::Grey);
+    EXPECT_TRUE(farbig.save(QDir::temp().filePath(QStringLiteral("frigano-chart.png"))));
+    EXPECT_TRUE(grau.save(QDir::temp().filePath(QStringLiteral("frigano-chart-grau.png"))));
+
+    auto zaehle = [](const QImage &bild, QRgb farbe) {
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                n += bild.pixel(x, y) == farbe ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    // Default colours: the first series red, the second blue; grey mode has neither.
+    EXPECT_GT(zaehle(farbig, qRgb(255, 0, 0)), 10000);
+    EXPECT_GT(zaehle(farbig, qRgb(0, 0, 255)), 10000);
+    EXPECT_EQ(zaehle(grau, qRgb(255, 0, 0)), 0);
+    EXPECT_EQ(zaehle(grau, qRgb(0, 0, 255)), 0);
+
+    // The same block on a PDF page (A4 at 254 dpi: one unit is 0.1 mm).
+    QPdfWriter pdf(QDir::temp().filePath(QStringLiteral("frigano-chart.pdf")));
+    pdf.setResolution(254);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter pdfPainter(&pdf);
+    TCanvasOri pdfCanvas(&pdfPainter);
+    pdfCanvas.SetPixelsPerInch(254);
+    pdfCanvas.SetFontName(QStringLiteral("Arial"));
+    pdfCanvas.SetFontSize(10);
+    DrawChartBlock(dok.Zeilen(), pdfCanvas, QRect(200, 200, 1700, 1028));
+    EXPECT_TRUE(pdfPainter.end());
+}
+
+// Chart lines of every kind with broken keys, numbers and structure, drawn through the
+// renderer's entry: every block ends, nothing throws, automatic axes stay finite.
+TEST_F(DiagrammTest, MalformedChartLinesNeverHangOrCrash)
+{
+    std::mt19937 zufall(20240305);
+    auto eins = [&](const QStringList &aus) {
+        return aus.at(std::uniform_int_distribution<qsizetype>(0, aus.size() - 1)(zufall));
+    };
+    const QStringList praefixe = {QStringLiteral("°DX"),
+                                  QStringLiteral("°DY"),
+                                  QStringLiteral("°Dy"),
+                                  QStringLiteral("°DN"),
+                                  QStringLiteral("°Dc"),
+                                  QStringLiteral("°Dq"),
+                                  QStringLiteral("°D"),
+                                  QStringLiteral("°"),
+                                  QString()};
+    const QStringList schluessel = {QStringLiteral("von"),
+                                    QStringLiteral("bis"),
+                                    QStringLiteral("step"),
+                                    QStringLiteral("text"),
+                                    QStringLiteral("typ"),
+                                    QStringLiteral("nach"),
+                                    QStringLiteral("farbe"),
+                                    QStringLiteral("size"),
+                                    QStringLiteral("mtyp"),
+                                    QStringLiteral("schatten"),
+                                    QStringLiteral("hliniex"),
+                                    QStringLiteral("breite"),
+                                    QString()};
+    const QStringList werte = {QStringLiteral("0"),
+                               QStringLiteral("-1"),
+                               QStringLiteral("1"),
+                               QStringLiteral("6"),
+                               QStringLiteral("7"),
+                               QStringLiteral("1e308"),
+                               QStringLiteral("-1e308"),
+                               QStringLiteral("1e-320"),
+                               QStringLiteral("9999999999999"),
+                               QStringLiteral("2147483648"),
+                               QStringLiteral("-0"),
+                               QStringLiteral("1,5"),
+                               QStringLiteral("1.5e3"),
+                               QStringLiteral("-0,0001"),
+                               QStringLiteral("#FFZZ00"),
+                               QStringLiteral("clRed"),
+                               QStringLiteral("NaN"),
+                               QStringLiteral("inf"),
+                               QStringLiteral("abc"),
+                               QStringLiteral("°(sub x"),
+                               QString()};
+    auto zeile = [&]() {
+        const int art = std::uniform_int_distribution<int>(0, 9)(zufall);
+        if (art == 0) {
+            return QString();
+        }
+        if (art <= 3) {
+            // a point line
+            QString z = eins(werte);
+            if (art != 3) {
+                z += u'|' + eins(werte);
+            }
+            return z;
+        }
+        QString z = eins(praefixe);
+        const int teile = std::uniform_int_distribution<int>(0, 6)(zufall);
+        for (int i = 0; i < teile; ++i) {
+            if (i > 0) {
+                z += u'|';
+            }
+            z += eins(schluessel);
+            if (std::uniform_int_distribution<int>(0, 5)(zufall) != 0) {
+                z += u':';
+            }
+            z += eins(werte);
+        }
+        return z;
+    };
+    const QList<QRect> flaechen = {QRect(0, 0, 0, 0),
+                                   QRect(0, 0, 1, 1),
+                                   QRect(5, 5, 12, 7),
+                                   QRect(-40, 10, 300, 200),
+                                   QRect(0, 0, 1700, 1028)};
+    for (int runde = 0; runde < 300; ++runde) {
+        QStringList zeilen;
+        const int n = std::uniform_int_distribution<int>(0, 25)(zufall);
+        for (int i = 0; i < n; ++i) {
+            zeilen.append(zeile());
+        }
+        SCOPED_TRACE(zeilen.join(u'\n').toStdString());
+        const QRect flaeche = flaechen.at(runde % flaechen.size());
+        const ChartColorMode modus = runde % 2 == 0 ? ChartColorMode::Colored
+                                                    : ChartColorMode::Grey;
+        ChartCanvas c;
+        EXPECT_NO_THROW(DrawChartBlock(zeilen, c, flaeche, modus));
+
+        tDiagramm d;
+        EXPECT_NO_THROW(ReadChartBlock(d, zeilen));
+        const bool automatisch = d.Yachse().von == d.Yachse().bis;
+        d.Skalieren();
+        if (automatisch) {
+            EXPECT_TRUE(std::isfinite(d.Yachse().von) && std::isfinite(d.Yachse().bis));
+            EXPECT_LT(d.Yachse().von, d.Yachse().bis);
+            EXPECT_GT(d.Yachse().step, 0.0);
+        }
+        if (runde % 10 == 0) {
+            QImage bild(320, 240, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter painter(&bild);
+            TCanvasOri canvas(&painter);
+            d.setRect(QRect(10, 10, 300, 220));
+            EXPECT_NO_THROW(d.Zeichnen(canvas));
+        }
+    }
+}
+
+} // namespace
+} // namespace frigano

@@ -1,0 +1,363 @@
+#include "druckaufnahme.h"
+
+#include "print/pdfausgabe.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+namespace frigano::test {
+namespace {
+
+// A4 with clear's margins (0.1 mm): the page's limit for new content lies at
+// 2970 - (200 + 35) - 40, the foot line's top at 2970 - 150 - 35; texts are drawn 2 below
+// their position.
+constexpr int kGrenze = 2970 - 235 - 40;
+constexpr int kFussY = 2970 - 150 - 35;
+
+class RendererTest : public DruckTest
+{
+protected:
+    bool seitenfehler() const
+    {
+        return debug.lines.join(u'\n').contains(QStringLiteral("Seitenverarbeitungsfehler"));
+    }
+};
+
+// Output of a command-line tool; skips the test when the tool is not installed.
+#define WERKZEUG(ergebnis, programm, argumente)                                                   \
+    QString ergebnis;                                                                              \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral(programm)).isEmpty()) {                  \
+            GTEST_SKIP() << programm << " is not installed";                                      \
+        }                                                                                          \
+        QProcess prozess;                                                                          \
+        prozess.start(QStringLiteral(programm), argumente);                                        \
+        ASSERT_TRUE(prozess.waitForFinished(60000));                                               \
+        ergebnis = QString::fromUtf8(prozess.readAllStandardOutput());                             \
+    } while (false)
+
+TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
+{
+    dokument.Kopfzeilen(QStringLiteral("Kühllastberechnung nach VDI 2078"),
+                        QStringLiteral("Projekt Beispiel|Raum 1.01|[datum]"),
+                        QString(),
+                        QStringLiteral("???"));
+    zeilen({QStringLiteral("°XT31.12.2024"),
+            QStringLiteral("°ÜRaumdaten"),
+            QStringLiteral("Die Tabelle zeigt die stündlichen Lasten des Raumes. Sie läuft über "
+                           "mehrere Seiten, und ihre Kopfzeile steht auf jeder Seite wieder oben."),
+            QStringLiteral("°TK1|1,15,*,-20"),
+            QStringLiteral("Nr|Bezeichnung|Wert")});
+    for (int i = 1; i <= 100; ++i) {
+        dokument.Zeile(QStringLiteral("%1|Zeile %1 der Tabelle|%2 W").arg(i).arg(i * 37));
+    }
+    zeilen({QString(),
+            QStringLiteral("°ÜZusammenfassung"),
+            QStringLiteral("Nach der Tabelle folgt ein Absatz."),
+            QStringLiteral("°XA0"),
+            QStringLiteral("°ÜNeuer Abschnitt"),
+            QStringLiteral("Die Seitenzählung beginnt neu."),
+            QStringLiteral("°Q1"),
+            QStringLiteral("°ÜQuerformat"),
+            QStringLiteral("Diese Seite liegt quer.")});
+    rendern();
+
+    ASSERT_EQ(renderer.Seiten().size(), 5);
+    ASSERT_EQ(seiten.Anzahl(), 5);
+    EXPECT_FALSE(seitenfehler());
+    EXPECT_TRUE(seiten.SeiteQuer(4));
+    EXPECT_FALSE(seiten.SeiteQuer(3));
+
+    // The table's rows: each drawn once, in order, over the first three pages, none below the
+    // page's limit; its head row at the top of each continued page.
+    int vorherSeite = 0;
+    int vorherY = 0;
+    for (int i = 1; i <= 100; ++i) {
+        SCOPED_TRACE(i);
+        const QString text = QStringLiteral("Zeile %1 der Tabelle").arg(i);
+        ASSERT_EQ(aufnahme->anzahl(text), 1);
+        const auto zeile = aufnahme->finde(text);
+        EXPECT_TRUE(zeile.Seite > vorherSeite || (zeile.Seite == vorherSeite && zeile.Y > vorherY));
+        EXPECT_LT(zeile.Y - 2, kGrenze);
+        EXPECT_LE(zeile.Y - 2 + 52, kFussY);
+        vorherSeite = zeile.Seite;
+        vorherY = zeile.Y;
+    }
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Zeile 1 der Tabelle")).Seite, 0);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Zeile 100 der Tabelle")).Seite, 2);
+    for (int s = 0; s < 3; ++s) {
+        bool kopf = false;
+        for (const auto &t : aufnahme->texteAuf(s)) {
+            kopf = kopf || (t.Inhalt == u"Bezeichnung" && t.Fett);
+        }
+        EXPECT_TRUE(kopf) << "head row on page " << s;
+    }
+    // Page top 260 (head line 2 is set): the repeated head row stands there.
+    for (const auto &t : aufnahme->texteAuf(1)) {
+        if (t.Inhalt == u"Nr") {
+            EXPECT_EQ(t.Y, 262);
+            break;
+        }
+    }
+
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
+    QString fehler;
+    ASSERT_TRUE(SaveAsPDF(seiten, datei, pdfDokumentInfo(), TPdfWeg::Intern, fehler))
+            << fehler.toStdString();
+    QFile pdf(datei);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    WERKZEUG(info, "pdfinfo", (QStringList{QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("5"), datei}));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n")))) << info.toStdString();
+    const QRegularExpression groesse(QStringLiteral("Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+)"));
+    int quer = 0;
+    for (auto it = groesse.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        const bool liegt = m.captured(2).toDouble() > m.captured(3).toDouble();
+        EXPECT_EQ(liegt, m.captured(1) == u"5") << "page " << m.captured(1).toStdString();
+        quer += liegt ? 1 : 0;
+    }
+    EXPECT_EQ(quer, 1);
+
+    WERKZEUG(text, "pdftotext", (QStringList{QStringLiteral("-layout"), datei, QStringLiteral("-")}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2/3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 3/3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 2/2")));
+    EXPECT_EQ(text.count(QStringLiteral("31.12.2024")), 10) << "foot and head line 2 of 5 pages";
+    EXPECT_TRUE(text.contains(QStringLiteral("Zeile 57 der Tabelle")));
+}
+
+TEST_F(RendererTest, EmptyDocumentGivesOnePageWithItsFrame)
+{
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 1);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Seite 1/1")).Seite, 0);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("05.03.2024")).Seite, 0);
+}
+
+TEST_F(RendererTest, CleanUpOfTheLines)
+{
+    zeilen({QStringLiteral("Summe °A1200|x"),
+            QStringLiteral("||||"),
+            QStringLiteral("°XB"),
+            QStringLiteral("°XB"),
+            QStringLiteral("Ende"),
+            QStringLiteral("°XA"),
+            QStringLiteral("°XB"),
+            QString(),
+            QStringLiteral("°Unote"),
+            QString()});
+    rendern();
+    EXPECT_EQ(renderer.Zeilen(),
+              (QStringList{QStringLiteral("Summe "),
+                           QStringLiteral("°A1200|x"),
+                           QStringLiteral(" "),
+                           QStringLiteral("°XB"),
+                           QStringLiteral("Ende")}));
+    EXPECT_EQ(seiten.Anzahl(), 1) << "no empty last page";
+    EXPECT_EQ(dokument.Zeilen().size(), 10) << "the document itself stays";
+}
+
+TEST_F(RendererTest, PageBreaksOnEmptyPagesDoNothing)
+{
+    zeilen({QStringLiteral("°XA"), QStringLiteral("A"), QStringLiteral("°XA"), QStringLiteral("°XA"),
+            QStringLiteral("°XA0"), QStringLiteral("B")});
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 2);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("A")).Seite, 0);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("B")).Seite, 1);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Seite 2/2")).Seite, 1) << "numbering not restarted";
+}
+
+TEST_F(RendererTest, MarginsChangeAnEmptyPageOrStartANewOne)
+{
+    zeilen({QStringLiteral("°KO30,20"), QStringLiteral("A"), QStringLiteral("°KO40,20,50"), QStringLiteral("B")});
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 2);
+    const auto a = aufnahme->finde(QStringLiteral("A"));
+    const auto b = aufnahme->finde(QStringLiteral("B"));
+    EXPECT_EQ(QPoint(a.X, a.Y), QPoint(200, 302));
+    EXPECT_EQ(b.Seite, 1);
+    EXPECT_EQ(QPoint(b.X, b.Y), QPoint(500, 402));
+}
+
+TEST_F(RendererTest, LandscapeTwiceStartsOneLandscapePage)
+{
+    zeilen({QStringLiteral("A"), QStringLiteral("°Q1"), QStringLiteral("°Q1"), QStringLiteral("B"),
+            QStringLiteral("°Q0"), QStringLiteral("°Q1"), QStringLiteral("C")});
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 3);
+    EXPECT_EQ(seiten.Groesse(0), QSize(2100, 2970));
+    EXPECT_EQ(seiten.Groesse(1), QSize(2970, 2100));
+    EXPECT_EQ(seiten.Groesse(2), QSize(2970, 2100)) << "an empty page turned back and forth";
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("C")).Seite, 2);
+}
+
+TEST_F(RendererTest, HeadingInTheLowerHalfMovesWithTheLinesAfterIt)
+{
+    for (int i = 0; i < 35; ++i) {
+        dokument.Zeile(QStringLiteral("Vorher %1").arg(i));
+    }
+    dokument.Zeile(QStringLiteral("°ÜKapitel"));
+    for (int i = 0; i < 40; ++i) {
+        dokument.Zeile(QStringLiteral("Nachher %1").arg(i));
+    }
+    rendern();
+    ASSERT_GT(aufnahme->finde(QStringLiteral("Vorher 34")).Y, 2970 / 2);
+    const auto kapitel = aufnahme->finde(QStringLiteral("Kapitel"));
+    EXPECT_EQ(kapitel.Seite, 1);
+    EXPECT_EQ(kapitel.Y, 202);
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nachher 39")).Seite, 1);
+    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("Kapitel")), 1);
+    EXPECT_FALSE(seitenfehler());
+}
+
+TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
+{
+    struct Aufruf
+    {
+        QStringList zeilen;
+        QRect bereich;
+        int seite;
+    };
+    QList<Aufruf> aufrufe;
+    renderer.setDiagrammZeichner([&](const QStringList &Zeilen, TmyCanvas &, const QRect &Bereich) {
+        aufrufe.append({Zeilen, Bereich, seiten.Anzahl() - 1});
+    });
+    for (int i = 0; i < 40; ++i) {
+        dokument.Zeile(QStringLiteral("Absatz %1").arg(i));
+    }
+    zeilen({QStringLiteral("°Dctyp:9|links:10|breite:80|hoehe:50|text:Lasten"),
+            QStringLiteral("°DXText:Stunde"),
+            QStringLiteral("1|2,5"),
+            QString(),
+            QStringLiteral("°DYignoriert"),
+            QStringLiteral("Nach")});
+    rendern();
+    ASSERT_EQ(aufrufe.size(), 1);
+    EXPECT_EQ(aufrufe[0].seite, 1) << "it did not fit and moved to the next page";
+    EXPECT_EQ(aufrufe[0].bereich, QRect(200 + 170, 200, 1360, 1285));
+    EXPECT_EQ(aufrufe[0].zeilen,
+              (QStringList{QStringLiteral("°Dctyp:1|links:10|breite:80|hoehe:50|text:Lasten"),
+                           QStringLiteral("°DXText:Stunde"),
+                           QStringLiteral("1|2,5")}));
+    EXPECT_EQ(meldungen(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nach")).Y, 200 + 1285 + 2);
+
+    // Without a painter the chart keeps its room.
+    renderer.setDiagrammZeichner({});
+    rendern();
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nach")).Y, 200 + 1285 + 2);
+}
+
+TEST_F(RendererTest, ContentTallerThanAPageIsMovedOrCutNeverLoopedOn)
+{
+    const QStringList faelle[] = {
+            {QStringLiteral("°H500"), QStringLiteral("°TK0|0,50,*"), QStringLiteral("°ZH9|"),
+             QStringLiteral("a|b"), QStringLiteral("c|d")},
+            {QStringLiteral("Text"), QStringLiteral("°Dchoehe:100"), QString(), QStringLiteral("°Dchoehe:100"),
+             QString(), QStringLiteral("Ende")},
+            {QStringLiteral("Text"), QStringLiteral("°(colfs2000 X Y Z"), QStringLiteral("Ende")},
+            {QStringLiteral("°KO290,0"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+            {QStringLiteral("°GXq|QRDATA|w=1,h=1,data=1"), QStringLiteral("Text"),
+             QStringLiteral("°GNq,B5000,O0"), QStringLiteral("°GNq,L-1"), QStringLiteral("°XB"),
+             QStringLiteral("°H500"), QStringLiteral("°ÜA"), QStringLiteral("°ÜB")},
+    };
+    for (const QStringList &fall : faelle) {
+        SCOPED_TRACE(fall.join(u'/').toStdString());
+        dokument.clear();
+        zeilen(fall);
+        rendern();
+        EXPECT_GE(seiten.Anzahl(), 1);
+        EXPECT_LE(seiten.Anzahl(), 6);
+        EXPECT_EQ(seiten.Anzahl(), renderer.Seiten().size());
+    }
+    EXPECT_FALSE(seitenfehler());
+}
+
+TEST_F(RendererTest, ProgressRunsOncePerPass)
+{
+    QList<double> werte;
+    renderer.setFortschritt([&](double Anteil) { werte.append(Anteil); });
+    zeilen({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    rendern();
+    EXPECT_EQ(werte.count(0.0), 2);
+    EXPECT_EQ(werte.count(1.0), 2);
+    EXPECT_TRUE(std::is_sorted(werte.begin(), werte.begin() + werte.size() / 2));
+}
+
+QString zufallsZeile(std::mt19937 &zufall)
+{
+    static const QStringList befehle = {
+            QStringLiteral("°T"),      QStringLiteral("°TK2|1,"), QStringLiteral("°Z"),
+            QStringLiteral("°KO"),     QStringLiteral("°Q"),      QStringLiteral("°XA"),
+            QStringLiteral("°XA0"),    QStringLiteral("°XB"),     QStringLiteral("°XB-"),
+            QStringLiteral("°XC"),     QStringLiteral("°H"),      QStringLiteral("°F"),
+            QStringLiteral("°N"),      QStringLiteral("°L"),      QStringLiteral("°Ü"),
+            QStringLiteral("°U"),      QStringLiteral("°A"),      QStringLiteral("°Dc"),
+            QStringLiteral("°D"),      QStringLiteral("°GX"),     QStringLiteral("°GN"),
+            QStringLiteral("°K"),      QStringLiteral("°KS1_"),   QStringLiteral("°KL"),
+            QStringLiteral("°KF"),     QStringLiteral("°X"),      QStringLiteral("°XT"),
+            QStringLiteral("°(colfs"), QStringLiteral("°Y"),      QStringLiteral("°GXlogo|QRDATA|w=2,h=2,data=1001"),
+            QStringLiteral("°GNlogo,"), QStringLiteral("°KLlogo,"), QString(),
+    };
+    static const QStringList stuecke = {
+            QStringLiteral("1"),         QStringLiteral("0"),          QStringLiteral("-5"),
+            QStringLiteral("999999"),    QStringLiteral("abc"),        QStringLiteral("|"),
+            QStringLiteral(","),         QStringLiteral("*"),          QStringLiteral("-*"),
+            QStringLiteral("B"),         QStringLiteral("H9"),         QStringLiteral("C99"),
+            QStringLiteral("Q"),         QStringLiteral("LOUR2"),      QStringLiteral("A"),
+            QStringLiteral(" "),         QStringLiteral("  "),         QStringLiteral("\t"),
+            QStringLiteral("\u00fe"),    QStringLiteral("Wort"),       QStringLiteral("°(colfett "),
+            QStringLiteral("typ:9"),     QStringLiteral("hoehe:100"),  QStringLiteral("x|y"),
+            QStringLiteral("B50%"),      QStringLiteral("O-20"),       QStringLiteral("L-30"),
+            QStringLiteral("Z"),         QStringLiteral("JPG|\\0\\n"), QStringLiteral("[seite]"),
+            QStringLiteral("°KO"),       QStringLiteral("°A"),         QStringLiteral("60"),
+            QStringLiteral("500"),
+    };
+    std::uniform_int_distribution<int> art(0, 9);
+    std::uniform_int_distribution<int> befehl(0, int(befehle.size()) - 1);
+    std::uniform_int_distribution<int> stueck(0, int(stuecke.size()) - 1);
+    std::uniform_int_distribution<int> laenge(0, 8);
+    QString zeile = art(zufall) < 6 ? befehle.at(befehl(zufall)) : QString();
+    const int n = laenge(zufall);
+    for (int i = 0; i < n; ++i) {
+        zeile += stuecke.at(stueck(zufall));
+    }
+    return zeile;
+}
+
+TEST_F(RendererTest, GarbageDocumentsEndAndKeepBothPassesInStep)
+{
+    renderer.setDiagrammZeichner([](const QStringList &, TmyCanvas &Canvas, const QRect &Bereich) {
+        Canvas.DrawRect(Bereich);
+    });
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> zeilenzahl(0, 80);
+    for (int dokumentNr = 0; dokumentNr < 4000; ++dokumentNr) {
+        SCOPED_TRACE(dokumentNr);
+        dokument.clear();
+        const int n = zeilenzahl(zufall);
+        for (int i = 0; i < n; ++i) {
+            dokument.Zeile(zufallsZeile(zufall));
+        }
+        if (qEnvironmentVariableIsSet("HR_DEBUG") && dokumentNr != 1004) continue;
+        rendern();
+        ASSERT_GE(seiten.Anzahl(), 1);
+        ASSERT_EQ(seiten.Anzahl(), renderer.Seiten().size());
+        if (seitenfehler()) { std::printf("doc %d\n", dokumentNr); for (const QString &z : dokument.Zeilen()) std::printf("  [%s]\n", qPrintable(z)); for (const QString &l : debug.lines) if (l.contains(QStringLiteral("Seitenverarb"))) std::printf("%s\n", qPrintable(l)); for (const auto &s : renderer.Seiten()) std::printf("rec %d %d\n", s.ErsteZeile, s.EndeY); for (const QString &z : renderer.Zeilen()) std::printf("  <%s>\n", qPrintable(z)); break; }
+    }
+    EXPECT_FALSE(seitenfehler()) << "the second pass met every page where the first left it";
+}
+
+} // namespace
+} // namespace frigano::test
