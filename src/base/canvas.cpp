@@ -650,6 +650,8 @@ QPainter *TCanvasOri::Handle() const
 QFont TCanvasOri::makeFont(int height, bool styled) const
 {
     QFont font(resolveFontFamily(m_font.Name));
+    // Measuring and drawing must agree on every device, so no hinting.
+    font.setHintingPreference(QFont::PreferNoHinting);
     if (styled) {
         font.setBold(m_font.Style.testFlag(fsBold));
         font.setItalic(m_font.Style.testFlag(fsItalic));

@@ -16,6 +16,12 @@ namespace {
 
 constexpr double kTwipsProEinheit = 1440.0 / 254.0;
 
+// A position on the page, rounded; absurd widths are held within the page arithmetic's range.
+int position(double Wert)
+{
+    return roundToInt(std::clamp(Wert, -1e9, 1e9));
+}
+
 } // namespace
 
 double zuTwips(double Laenge)
@@ -99,16 +105,16 @@ int TDruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
     }
     Hoehe = 0;
     const QStringList stuecke = Text.split(u'\t');
-    double position = 0.0;
+    double lauf = 0.0;
     int rechts = X;
     for (qsizetype i = 0; i < stuecke.size(); ++i) {
-        const int x = X + roundToInt(ausTwips(position));
+        const int x = position(X + ausTwips(lauf));
         int breite = modus;
         int hoehe = 0;
         m_c.DrawMarkup(x, Y, stuecke.at(i), breite, hoehe);
         Hoehe = std::max(Hoehe, hoehe);
         rechts = x + breite;
-        position = naechsterTabstopp(position + zuTwips(breite));
+        lauf = naechsterTabstopp(lauf + zuTwips(breite));
     }
     return rechts - X;
 }
@@ -145,8 +151,7 @@ void TDruckLauf::absatz(const QString &Text)
         }
         vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
         m_y += vorschub;
-        const int voll = m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
-        if (m_y >= voll) {
+        if (m_y >= grenze()) {
             if (m_erster) {
                 m_halt.Zeile = -1;
                 neueSeite(-1, true);
@@ -205,7 +210,11 @@ int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
     qint64 summe = 0;
     for (qsizetype i = 0; i < woerter.size(); ++i) {
         int breite = -2;
-        m_c.DrawMarkup(0, 0, i + 1 < woerter.size() ? woerter.at(i) + u' ' : woerter.at(i), breite, hoehe);
+        m_c.DrawMarkup(0,
+                       0,
+                       i + 1 < woerter.size() ? woerter.at(i) + u' ' : woerter.at(i),
+                       breite,
+                       hoehe);
         summe += breite;
     }
     m_c.SetFont(schrift);
@@ -213,7 +222,7 @@ int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
     const double anteil = double(rechts - X - summe) / luecken;
     double x = X;
     for (const QString &wort : woerter) {
-        const int breite = tabText(roundToInt(x), m_y, wort + u' ', hoehe);
+        const int breite = tabText(position(x), m_y, wort + u' ', hoehe);
         x += breite;
         if (!wort.startsWith(QStringLiteral("°("))) {
             x += anteil;

@@ -236,8 +236,9 @@ TBildPlatz GrafikPlatzieren(const QSize &Bild,
     qint64 hoehe = Bild.height();
     qint64 gezeichnet = Bild.width();
     if (breite >= 0) {
-        hoehe = Bild.width() > 0 ? roundToInt64(double(Bild.height()) * double(breite) / Bild.width())
-                                 : 0;
+        hoehe = Bild.width() > 0
+                        ? roundToInt64(double(Bild.height()) * double(breite) / Bild.width())
+                        : 0;
         gezeichnet = breite;
         if (!yGegeben && y + hoehe + Seite.UntenReserve + notiz >= Seite.Hoehe) {
             hoehe = std::max<qint64>(0, Seite.Hoehe - Seite.UntenReserve - y - 40 - notiz - 1);

@@ -287,8 +287,7 @@ void TDruckLauf::tabelleDefinieren(const QString &Zeile)
     if (m_erster && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
         haltepunktSetzen(m_index);
     }
-    if (!TabelleDefinieren(
-                m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
+    if (!TabelleDefinieren(m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
         melden(meldungTabellenbreite());
     }
     m_f.KopfIndex = m_f.Tabelle.KopfZeilen > 0 ? 0 : -1;
@@ -298,9 +297,9 @@ void TDruckLauf::zellformat(const QString &Zeile)
 {
     ttab &t = m_f.Tabelle;
     tforma &ziel = m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen
-                           && m_f.KopfIndex < t.KopfFormate.size()
-                   ? t.KopfFormate[m_f.KopfIndex]
-                   : t.Formate;
+                                   && m_f.KopfIndex < t.KopfFormate.size()
+                           ? t.KopfFormate[m_f.KopfIndex]
+                           : t.Formate;
     ZellformateAnwenden(ziel, t.LetzteSpalte, zellformatTokens(Zeile));
 }
 

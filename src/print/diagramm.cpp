@@ -548,7 +548,7 @@ void tDiagramm::Skalieren()
     for (int i = 0; i < m_dat.Count(); ++i) {
         const TDatenreihe &reihe = m_dat.Items(i);
         n = std::max(n, int(reihe.Punkte.size()));
-        for (const TDiagrammPunkt &p : reihe.Punkte) {
+        for (const TChartPunkt &p : reihe.Punkte) {
             bx.add(p.x);
             by.add(p.y);
             if (reihe.aufAchseY2) {
@@ -564,7 +564,7 @@ void tDiagramm::Skalieren()
             double negativ = 0.0;
             double positiv = 0.0;
             for (int i = 0; i < m_dat.Count(); ++i) {
-                const QList<TDiagrammPunkt> &punkte = m_dat.Items(i).Punkte;
+                const QList<TChartPunkt> &punkte = m_dat.Items(i).Punkte;
                 if (index >= punkte.size() || !std::isfinite(punkte.at(index).y)) {
                     continue;
                 }
@@ -1009,7 +1009,7 @@ void DiagrammMaler::reihen()
         const int nullY = imPlotY(yPos(achse, 0.0));
         if (art == Art::Gruppiert) {
             const double slot = balkenBreite / gruppiert;
-            for (const TDiagrammPunkt &p : reihe.Punkte) {
+            for (const TChartPunkt &p : reihe.Punkte) {
                 if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
                     continue;
                 }
@@ -1022,7 +1022,7 @@ void DiagrammMaler::reihen()
         const double w = art == Art::Schmaler
                                  ? (1.0 - double(stapel) / gestapelt / 2.0) * balkenBreite
                                  : balkenBreite;
-        for (const TDiagrammPunkt &p : reihe.Punkte) {
+        for (const TChartPunkt &p : reihe.Punkte) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
                 continue;
             }
@@ -1047,7 +1047,7 @@ void DiagrammMaler::linienReihe(const TDatenreihe &reihe, Art art)
 {
     const TAchse &achse = achseVon(reihe);
     QList<QPoint> punkte;
-    for (const TDiagrammPunkt &p : reihe.Punkte) {
+    for (const TChartPunkt &p : reihe.Punkte) {
         if (std::isfinite(p.x) && std::isfinite(p.y)) {
             punkte.append(QPoint(xPos(p.x), yPos(achse, p.y)));
         }
@@ -1283,9 +1283,9 @@ void tDiagramm::Zeichnen(TmyCanvas &Canvas)
     DiagrammMaler(*this, Canvas).malen();
 }
 
-TDiagrammKopf ParseDiagrammKopf(const QString &Line, const TDiagrammKopf &Previous)
+TChartKopf ParseDiagrammKopf(const QString &Line, const TChartKopf &Previous)
 {
-    TDiagrammKopf kopf;
+    TChartKopf kopf;
     kopf.links = Previous.links;
     kopf.breite = Previous.breite;
     kopf.hoehe = Previous.hoehe;
@@ -1326,7 +1326,7 @@ void ReadChartBlock(tDiagramm &Chart, const QStringList &ChartLines)
     const QString chartPrefix = kGrad + u'D';
     qsizetype i = 0;
     if (!ChartLines.isEmpty() && ChartLines.first().startsWith(kGrad + QStringLiteral("Dc"))) {
-        const TDiagrammKopf kopf = ParseDiagrammKopf(ChartLines.first());
+        const TChartKopf kopf = ParseDiagrammKopf(ChartLines.first());
         Chart.clear(kopf.typ, kopf.text, kopf.hliniex, kopf.hliniey);
         i = 1;
     }

@@ -64,7 +64,7 @@ struct TAchse
 };
 
 // One point of a series.
-struct TDiagrammPunkt
+struct TChartPunkt
 {
     double x = 0.0;
     double y = 0.0;
@@ -73,7 +73,7 @@ struct TDiagrammPunkt
 // One data series. Text may carry the inline markup; it is the legend entry.
 struct TDatenreihe
 {
-    QList<TDiagrammPunkt> Punkte;
+    QList<TChartPunkt> Punkte;
     bool aufAchseY2 = false;
     QString Text;
     // Kept for the chart lines; the painter does not use it.
@@ -220,7 +220,7 @@ private:
 };
 
 // The head line of a chart block ("°Dc" + parts "key:value" separated by "|").
-struct TDiagrammKopf
+struct TChartKopf
 {
     quint8 typ = dia_nurPunkte;
     // Position and size in percent of the page width or height less 40 mm.
@@ -236,7 +236,7 @@ struct TDiagrammKopf
 // defaults to 1, and a typ above 6 (also one that cannot be read) shows "Diagrammwert
 // ausswerhalb des zulässigen Bereiches" and gives 1. A line not starting "°Dc" gives the
 // defaults with the percentages of Previous.
-TDiagrammKopf ParseDiagrammKopf(const QString &Line, const TDiagrammKopf &Previous = {});
+TChartKopf ParseDiagrammKopf(const QString &Line, const TChartKopf &Previous = {});
 
 // Fills Chart from the lines of a chart block: an optional head line (clear with its kind,
 // title and grid flags), then up to the first empty line: "°D" lines go to Zeile, any other

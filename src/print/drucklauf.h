@@ -35,6 +35,15 @@ private:
     // What the lines change as the flow goes on. A keep point saves it, and a page break that
     // goes back to the keep point restores it, so the first pass lays the lines out again
     // from the same state in which the second pass will meet them.
+    // Position and size of a chart block in percent (see TDiagrammKopf). The run keeps its
+    // own copy of these numbers rather than the parser's record.
+    struct TDiagrammMasse
+    {
+        int Links = 0;
+        int Breite = 0;
+        int Hoehe = 0;
+    };
+
     struct TFluss
     {
         ttab Tabelle;
@@ -47,7 +56,7 @@ private:
         QString Notiz;
         TSeitenRaender Raender;
         int UntenReserve = 0;
-        TDiagrammKopf LetzterDiagrammKopf;
+        TDiagrammMasse LetzteDiagrammMasse;
         TCanvasFont Schrift;
         quint8 SubSuper = 0;
     };
@@ -65,7 +74,7 @@ private:
         // Index of the line that ends the block (its empty line, or the line count).
         int Ende = 0;
         int Hoehe = 0;
-        TDiagrammKopf Kopf;
+        TDiagrammMasse Masse;
         QStringList Zeilen;
     };
 

@@ -1,5 +1,7 @@
 #include "renderer.h"
 
+#include "diagramm.h"
+
 #include "drucklauf.h"
 #include "seitenspeicher.h"
 
@@ -13,7 +15,6 @@
 #include "base/uiservices.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace frigano {
 
@@ -54,7 +55,11 @@ QString diagrammKopfGeprueft(const QString &Zeile)
 
 } // namespace
 
-TDruckRenderer::TDruckRenderer() = default;
+TDruckRenderer::TDruckRenderer()
+    : m_diagramm([](const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich) {
+        DrawChartBlock(Zeilen, Canvas, Bereich);
+    })
+{ }
 
 TDruckRenderer::~TDruckRenderer() = default;
 
@@ -124,7 +129,6 @@ void TDruckLauf::ausfuehren()
         }
         m_weiter = true;
         m_bildBezug = m_index;
-        if (qEnvironmentVariableIsSet("HR_DEBUG")) std::fprintf(stderr, "P%d L%d y%d s%d tab%d/%d\n", m_erster ? 1 : 2, m_index, m_y, m_seitenIndex, m_f.Tabelle.LetzteSpalte, m_f.Tabelle.Zustand);
         zeileAusfuehren(m_zeilen.at(m_index));
         if (m_erster) {
             const int naechste = m_weiter ? m_index + 1 : m_index;
@@ -433,14 +437,23 @@ void TDruckLauf::diagramm()
         }
         TDiagrammEintrag eintrag;
         const QString kopfzeile = m_zeilen.at(m_index);
-        eintrag.Kopf = diagrammKopfLesen(kopfzeile, m_f.LetzterDiagrammKopf);
-        m_f.LetzterDiagrammKopf = eintrag.Kopf;
-        if (eintrag.Kopf.TypUngueltig) {
+        const TDiagrammMasse &vorher = m_f.LetzteDiagrammMasse;
+        const TDiagrammKopf kopf = diagrammKopfLesen(kopfzeile,
+                                                     TDiagrammKopf{1,
+                                                                   vorher.Links,
+                                                                   vorher.Breite,
+                                                                   vorher.Hoehe,
+                                                                   QString(),
+                                                                   false,
+                                                                   false,
+                                                                   false});
+        eintrag.Masse = TDiagrammMasse{kopf.Links, kopf.Breite, kopf.Hoehe};
+        m_f.LetzteDiagrammMasse = eintrag.Masse;
+        if (kopf.TypUngueltig) {
             melden(meldungDiagrammTyp());
         }
-        eintrag.Zeilen.append(eintrag.Kopf.TypUngueltig ? diagrammKopfGeprueft(kopfzeile)
-                                                        : kopfzeile);
-        eintrag.Hoehe = std::max(0, roundToInt(double(m_hoehe - 400) * eintrag.Kopf.Hoehe / 100.0));
+        eintrag.Zeilen.append(kopf.TypUngueltig ? diagrammKopfGeprueft(kopfzeile) : kopfzeile);
+        eintrag.Hoehe = std::max(0, roundToInt(double(m_hoehe - 400) * eintrag.Masse.Hoehe / 100.0));
         int ende = m_index + 1;
         while (ende < m_zeilen.size() && !m_zeilen.at(ende).isEmpty()) {
             eintrag.Zeilen.append(m_zeilen.at(ende));
@@ -462,9 +475,9 @@ void TDruckLauf::diagramm()
     }
     const TDiagrammEintrag &eintrag = it.value();
     const int breite = std::max(0, m_breite - 400);
-    const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Kopf.Links / 100.0),
+    const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Masse.Links / 100.0),
                         m_y,
-                        roundToInt(double(breite) * eintrag.Kopf.Breite / 100.0),
+                        roundToInt(double(breite) * eintrag.Masse.Breite / 100.0),
                         eintrag.Hoehe);
     if (m_renderer.m_diagramm) {
         m_renderer.m_diagramm(eintrag.Zeilen, m_c, bereich);
@@ -480,7 +493,7 @@ void TDruckLauf::zweiterDurchgang()
     m_f.Ausrichtung = TAusrichtung::Links;
     m_f.Einzug = 0;
     m_f.Raender = m_renderer.m_raender;
-    m_f.LetzterDiagrammKopf = TDiagrammKopf();
+    m_f.LetzteDiagrammMasse = TDiagrammMasse();
     m_parameterFehltGezeigt = false;
     m_c.setPainter(m_ziel.Canvas());
     seitemetaNeu(true);
@@ -640,8 +653,11 @@ void TDruckLauf::wiederherstellen(const TFluss &Zustand)
 
 int TDruckLauf::zeilenhoehe() const
 {
-    const int hoehe = m_c.GetFontHeight();
-    return hoehe < 0 ? -hoehe : hoehe;
+    // The surface draws no glyph larger than this; an absurd font size in the markup must not
+    // carry the flow's arithmetic out of range.
+    constexpr qint64 kMaxZeilenhoehe = 16384;
+    const qint64 hoehe = m_c.GetFontHeight();
+    return int(std::min(hoehe < 0 ? -hoehe : hoehe, kMaxZeilenhoehe));
 }
 
 int TDruckLauf::grenze() const

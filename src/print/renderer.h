@@ -81,8 +81,8 @@ public:
     void setProgrammIcon(const QImage &Icon) { m_icon = Icon; }
     QImage ProgrammIcon() const { return m_icon; }
 
-    // The chart component's painter; without one, chart blocks keep their room and draw
-    // nothing.
+    // The chart component's painter (DrawChartBlock in colour unless replaced); without one,
+    // chart blocks keep their room and draw nothing.
     void setDiagrammZeichner(DiagrammZeichner Zeichner) { m_diagramm = std::move(Zeichner); }
     void setFortschritt(Fortschritt Meldung) { m_fortschritt = std::move(Meldung); }
 
@@ -91,8 +91,9 @@ public:
     // "°Q". Afterwards the store's document is ended. Dokument is not changed (the run works
     // on a copy of its lines). An empty document gives one page with its head and foot.
     void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten);
-    // The same, drawing through Oberflaeche (bound to the store's painter; its font, pen and
-    // brush are set by the run), so a caller can watch what is drawn.
+    // The same, drawing through Oberflaeche, so a caller can watch what is drawn. The run
+    // binds it to the store's painter (a painter it owned is ended) and unbinds it at the
+    // end; it sets the surface's font, pen and brush and its resolution (254 per inch).
     void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten, TCanvasOri &Oberflaeche);
 
     // The page records of the last run (one per drawn page).

@@ -167,11 +167,7 @@ void TDruckLauf::kopfFuss()
         standardSchrift();
         const tkopfzeilen &satz = KopfSatz(m_kopfFuss, m_seitenIndex);
         for (int i = 0; i < 3; ++i) {
-            kopfFussZeile(satz.Zeilen[size_t(i)],
-                          m_f.Raender.KopfY + 40 * i,
-                          seite,
-                          seiten,
-                          datum);
+            kopfFussZeile(satz.Zeilen[size_t(i)], m_f.Raender.KopfY + 40 * i, seite, seiten, datum);
         }
         standardSchrift();
         const int fussY = m_hoehe - m_f.Raender.FussY - zeilenhoehe();
@@ -191,11 +187,8 @@ void TDruckLauf::kopfFuss()
     m_c.SetFontHeight(schrifthoehe);
 }
 
-void TDruckLauf::kopfFussZeile(const QString &Zeile,
-                               int Y,
-                               int Seite,
-                               int Seiten,
-                               const QString &Datum)
+void TDruckLauf::kopfFussZeile(
+        const QString &Zeile, int Y, int Seite, int Seiten, const QString &Datum)
 {
     if (Zeile == u"-") {
         m_c.LineColor(m_f.Raender.Links, Y + 10, m_breite - m_f.Raender.Rechts, Y + 10, clBlack);

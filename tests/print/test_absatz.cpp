@@ -61,7 +61,7 @@ TEST(Absatz, WordsAndBlanks)
     };
     const Fall faelle[] = {
             {QStringLiteral("a b"), QStringLiteral("a b")},
-            {QStringLiteral("a  b"), QStringLiteral("a b")},   // two blanks print as one
+            {QStringLiteral("a  b"), QStringLiteral("a b")}, // two blanks print as one
             {QStringLiteral("a   b"), QStringLiteral("a  b")}, // three as two
             {QStringLiteral(" x"), QStringLiteral(" x")},
     };
@@ -87,8 +87,7 @@ TEST(Absatz, TabStopsEvery720Twips)
 }
 
 class AbsatzDruck : public DruckTest
-{
-};
+{ };
 
 TEST_F(AbsatzDruck, WordWiderThanTheLineStandsAloneBeyondTheMargin)
 {
@@ -163,7 +162,11 @@ TEST_F(AbsatzDruck, NumberedItemsAreFollowedByABlankLineBulletsAreNot)
 
 TEST_F(AbsatzDruck, ListStartValues)
 {
-    zeilen({QStringLiteral("°Ndec,0"), QStringLiteral("a"), QString(), QStringLiteral("°Na,0"), QStringLiteral("b")});
+    zeilen({QStringLiteral("°Ndec,0"),
+            QStringLiteral("a"),
+            QString(),
+            QStringLiteral("°Na,0"),
+            QStringLiteral("b")});
     rendern();
     EXPECT_EQ(aufnahme->anzahl(QStringLiteral("0)")), 1);
     EXPECT_EQ(aufnahme->anzahl(QStringLiteral("a)")), 1);

@@ -82,7 +82,8 @@ TEST(Berichtbilder, RejectedQrData)
             {QStringLiteral("w=3,h=2,data=101"), meldungQrDaten()},
             {QStringLiteral("w=2,h=2"), meldungQrDaten()},
             {QStringLiteral("w=-1,h=-1,data=1"), meldungQrDaten()},
-            {QStringLiteral("w=2,x=1,data=1001"), meldungQrKennung() + QStringLiteral("x=1,data=1001")},
+            {QStringLiteral("w=2,x=1,data=1001"),
+             meldungQrKennung() + QStringLiteral("x=1,data=1001")},
             {QStringLiteral("w=99999,h=99999,data=1"), meldungQrDaten()},
     };
     for (const Fall &fall : faelle) {
@@ -108,10 +109,14 @@ TEST(Berichtbilder, JpegAndBmpFromEscapedBytes)
 
     TGrafikListe liste;
     QString fehler;
-    ASSERT_TRUE(liste.registrieren(
-            grafikRegistrierungLesen(QStringLiteral("°GXFoto|JPG|") + escaped(jpeg)), 3, fehler));
-    ASSERT_TRUE(liste.registrieren(
-            grafikRegistrierungLesen(QStringLiteral("°GXkarte|BMP|") + escaped(bmp)), 4, fehler));
+    ASSERT_TRUE(liste.registrieren(grafikRegistrierungLesen(QStringLiteral("°GXFoto|JPG|")
+                                                            + escaped(jpeg)),
+                                   3,
+                                   fehler));
+    ASSERT_TRUE(liste.registrieren(grafikRegistrierungLesen(QStringLiteral("°GXkarte|BMP|")
+                                                            + escaped(bmp)),
+                                   4,
+                                   fehler));
     const tgrafikeintrag *foto = liste.finden(QStringLiteral("foto"));
     ASSERT_NE(foto, nullptr);
     EXPECT_EQ(foto->Bild.size(), QSize(40, 20));
@@ -122,8 +127,10 @@ TEST(Berichtbilder, JpegAndBmpFromEscapedBytes)
     EXPECT_EQ(karte->Bild.pixelColor(1, 1), QColor(0, 0, 255));
 
     // A name registered again keeps the first picture; broken bytes give no picture.
-    EXPECT_FALSE(liste.registrieren(
-            grafikRegistrierungLesen(QStringLiteral("°GXfoto|BMP|") + escaped(bmp)), 5, fehler));
+    EXPECT_FALSE(liste.registrieren(grafikRegistrierungLesen(QStringLiteral("°GXfoto|BMP|")
+                                                             + escaped(bmp)),
+                                    5,
+                                    fehler));
     EXPECT_EQ(liste.finden(QStringLiteral("foto"))->Art, QStringLiteral("JPG"));
     EXPECT_TRUE(jpegBild(jpeg.left(jpeg.size() / 3)).isNull());
     EXPECT_TRUE(jpegBild(QByteArrayLiteral("keine Bilddaten")).isNull());
@@ -148,7 +155,7 @@ TEST(Berichtbilder, PlacementOptions)
         bool yWeiter;
     };
     const Fall faelle[] = {
-            {QString(), QRect(327, 500, 100, 50), true},            // own size at the indent
+            {QString(), QRect(327, 500, 100, 50), true}, // own size at the indent
             {QStringLiteral("B50%"), QRect(327, 500, 850, 425), true}, // half the usable width
             {QStringLiteral("B150%"), QRect(327, 500, 2100, 1050), true},
             {QStringLiteral("B30,O-20"), QRect(327, 2970 - 150 - 200, 300, 150), false},
@@ -233,7 +240,9 @@ TEST_F(BilderDruck, PictureCalledBeforeItsRegistrationIsReportedOnceAndNotDrawn)
 
 TEST_F(BilderDruck, RejectedMatrixIsReportedAndPlacesNothing)
 {
-    zeilen({QStringLiteral("°GXqr|QRDATA|w=3,h=2,data=101"), QStringLiteral("°GNqr"), QStringLiteral("Text")});
+    zeilen({QStringLiteral("°GXqr|QRDATA|w=3,h=2,data=101"),
+            QStringLiteral("°GNqr"),
+            QStringLiteral("Text")});
     rendern();
     ASSERT_FALSE(ui.requests.isEmpty());
     EXPECT_EQ(ui.requests.first().kind, QStringLiteral("error"));

@@ -45,21 +45,23 @@ TEST(BerichtTabelle, FormatMischenMergesLettersWithTheirDigits)
         int spanne;
     };
     const Fall faelle[] = {
-            {u"LUR", u"LURr", u"LURr", 0},     // replaces
-            {u"LUR", u"-U", u"LR", 0},         // removes
-            {u"L2R", u"-L", u"R", 0},          // removes the letter with its digit
-            {u"LUR", u"+C2z", u"LURC2z", 1},   // adds a span
-            {u"LURr", u"+z", u"LURz", 0},      // one horizontal alignment removes the others
-            {u"Fo", u"+u", u"Fu", 0},          // and one vertical alignment
-            {u"LOUR", u"+O2", u"LO2UR", 0},    // a letter already there takes the new digit
-            {u"C12", u"+C3", u"2C3", 2},       // a span takes its new digits
-            {u"LUR", u"", u"", 0},             // empty token
-            {u"LUR", u"+", u"LUR", 0},         // "+" keeps
-            {u"C12r", u"+", u"C12r", 11},      // two-digit span
-            {u"C0", u"+", u"C0", 0},           // no span below one column
+            {u"LUR", u"LURr", u"LURr", 0}, // replaces
+            {u"LUR", u"-U", u"LR", 0}, // removes
+            {u"L2R", u"-L", u"R", 0}, // removes the letter with its digit
+            {u"LUR", u"+C2z", u"LURC2z", 1}, // adds a span
+            {u"LURr", u"+z", u"LURz", 0}, // one horizontal alignment removes the others
+            {u"Fo", u"+u", u"Fu", 0}, // and one vertical alignment
+            {u"LOUR", u"+O2", u"LO2UR", 0}, // a letter already there takes the new digit
+            {u"C12", u"+C3", u"2C3", 2}, // a span takes its new digits
+            {u"LUR", u"", u"", 0}, // empty token
+            {u"LUR", u"+", u"LUR", 0}, // "+" keeps
+            {u"C12r", u"+", u"C12r", 11}, // two-digit span
+            {u"C0", u"+", u"C0", 0}, // no span below one column
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE((QString::fromUtf16(fall.format) + QStringLiteral(" + ") + QString::fromUtf16(fall.token)).toStdString());
+        SCOPED_TRACE((QString::fromUtf16(fall.format) + QStringLiteral(" + ")
+                      + QString::fromUtf16(fall.token))
+                             .toStdString());
         QString format = QString::fromUtf16(fall.format);
         EXPECT_EQ(FormatMischen(format, QString::fromUtf16(fall.token)), fall.spanne);
         EXPECT_EQ(formatTeile(format), formatTeile(QString::fromUtf16(fall.ergebnis)));
@@ -92,14 +94,16 @@ TEST(BerichtTabelle, CellFormatTokensStepOverSpansAndStopAtA)
 TEST(BerichtTabelle, DefinitionGivesWidthsOfTheUsableWidth)
 {
     ttab t;
-    ASSERT_TRUE(TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK0|0,20,50,-30")), 2100, 200, 200));
+    ASSERT_TRUE(
+            TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK0|0,20,50,-30")), 2100, 200, 200));
     EXPECT_EQ(t.LetzteSpalte, 2);
     EXPECT_EQ(t.Breiten, (QList<int>{340, 850, 510}));
     EXPECT_EQ(t.Zustand, 0);
     EXPECT_EQ(t.KopfZeilen, 0);
     EXPECT_EQ(t.Formate[2], QStringLiteral("r"));
 
-    ASSERT_TRUE(TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK2|1,25,*,-*")), 2100, 200, 200));
+    ASSERT_TRUE(
+            TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK2|1,25,*,-*")), 2100, 200, 200));
     EXPECT_EQ(t.Zustand, 1);
     EXPECT_EQ(t.Breiten, (QList<int>{425, 1275, 1275})) << "each * column gets the whole rest";
     EXPECT_EQ(t.KopfFormate[1][2], t.KopfFormate[0][2]);
@@ -118,20 +122,25 @@ TEST(BerichtTabelle, LongCellsWrapByWordsIntoPrintedRows)
     auto messen = [](const QString &Text) { return int(Text.size()) * 10; };
     const QChar umbruch(0x00FE);
 
-    const QList<QStringList> zeilen
-            = ZeileUmbrechen(QStringLiteral("sehr langer Text|rechts"), t, messen);
+    const QList<QStringList> zeilen = ZeileUmbrechen(QStringLiteral("sehr langer Text|rechts"),
+                                                     t,
+                                                     messen);
     ASSERT_EQ(zeilen.size(), 3);
     EXPECT_EQ(zeilen[0], (QStringList{QStringLiteral("sehr"), QStringLiteral("rechts")}));
     EXPECT_EQ(zeilen[1], (QStringList{QStringLiteral("langer"), QString()}));
     EXPECT_EQ(zeilen[2], (QStringList{QStringLiteral("Text"), QString()}));
 
-    const QList<QStringList> breit = ZeileUmbrechen(QStringLiteral("Donaudampfschiff ab|"), t, messen);
+    const QList<QStringList> breit = ZeileUmbrechen(QStringLiteral("Donaudampfschiff ab|"),
+                                                    t,
+                                                    messen);
     ASSERT_EQ(breit.size(), 2);
     EXPECT_EQ(breit[0].first(), QStringLiteral("Donaudampfschiff"));
     EXPECT_EQ(breit[1].first(), QStringLiteral("ab"));
 
-    const QList<QStringList> umbrochen
-            = ZeileUmbrechen(QStringLiteral("a") + umbruch + QStringLiteral("b c|x"), t, messen);
+    const QList<QStringList> umbrochen = ZeileUmbrechen(QStringLiteral("a") + umbruch
+                                                                + QStringLiteral("b c|x"),
+                                                        t,
+                                                        messen);
     ASSERT_EQ(umbrochen.size(), 2);
     EXPECT_EQ(umbrochen[0].first(), QStringLiteral("a"));
     EXPECT_EQ(umbrochen[1].first(), QStringLiteral("b c"));
@@ -140,8 +149,7 @@ TEST(BerichtTabelle, LongCellsWrapByWordsIntoPrintedRows)
 }
 
 class TabellenDruck : public DruckTest
-{
-};
+{ };
 
 TEST_F(TabellenDruck, TableWithoutHeadRowsHasNoRulesAndRightAlignsItsLastColumn)
 {
@@ -191,7 +199,10 @@ TEST_F(TabellenDruck, HeadRowsAreDrawnBoldWithFullGridBeforeTheFirstBodyRow)
 
 TEST_F(TabellenDruck, HeadRowWithoutBodyRowDrawsNothing)
 {
-    zeilen({QStringLiteral("°T1,50,*"), QStringLiteral("Kopf|Spalte"), QString(), QStringLiteral("Text")});
+    zeilen({QStringLiteral("°T1,50,*"),
+            QStringLiteral("Kopf|Spalte"),
+            QString(),
+            QStringLiteral("Text")});
     rendern();
     EXPECT_EQ(aufnahme->finde(QStringLiteral("Kopf")).Seite, -1);
     EXPECT_TRUE(aufnahme->Linien.isEmpty());

@@ -292,11 +292,11 @@ TEST_F(DiagrammTest, MessagesOfTheChartLines)
 
 TEST_F(DiagrammTest, HeadLine)
 {
-    TDiagrammKopf vorher;
+    TChartKopf vorher;
     vorher.links = 5;
     vorher.breite = 90;
     vorher.hoehe = 30;
-    const TDiagrammKopf k
+    const TChartKopf k
             = ParseDiagrammKopf(QStringLiteral(
                                         "°Dctyp:5|hoehe:50|text:Titel: A|hliniex:1|hliniey:ja"),
                                 vorher);
@@ -323,7 +323,7 @@ TEST_F(DiagrammTest, HeadLine)
 struct Reihe
 {
     bool y2;
-    QList<TDiagrammPunkt> punkte;
+    QList<TChartPunkt> punkte;
 };
 
 TEST_F(DiagrammTest, AutomaticScaling)
@@ -341,7 +341,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
         bool exakt = false;
     };
     const Erwartet aus{0, 0, 0};
-    const QList<TDiagrammPunkt> nullen = {{1, 0}, {2, 0}, {3, 0}};
+    const QList<TChartPunkt> nullen = {{1, 0}, {2, 0}, {3, 0}};
     // Expected: X, Y and second Y as (von, bis, step). The Y axis takes the range of all
     // series, the second axis only its own.
     // clang-format off
@@ -395,7 +395,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
                 d.Zeile(QStringLiteral("yvon:0|bis:0|step:5"));
             }
             d.neueReihe(QStringLiteral("R"), 0);
-            for (const TDiagrammPunkt &p : r.punkte) {
+            for (const TChartPunkt &p : r.punkte) {
                 d.neuerPunkt(p.x, p.y);
             }
         }
@@ -409,7 +409,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
         for (int i = 0; i < d.dat().Count(); ++i) {
             const TDatenreihe &r = d.dat().Items(i);
             const TAchse &a = r.aufAchseY2 ? d.Yachse2() : d.Yachse();
-            for (const TDiagrammPunkt &p : r.Punkte) {
+            for (const TChartPunkt &p : r.Punkte) {
                 EXPECT_LE(d.Xachse().von, p.x);
                 EXPECT_GE(d.Xachse().bis, p.x);
                 if (f.typ == dia_linie) {

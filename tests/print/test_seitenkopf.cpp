@@ -33,7 +33,8 @@ TEST(Seitenkopf, PartsSetsAndFootLines)
 
     TKopfFussSaetze saetze;
     EXPECT_EQ(&KopfSatz(saetze, 0), &saetze.Erste);
-    EXPECT_EQ(&KopfSatz(saetze, 3), &saetze.Erste) << "a following set beginning with - is not used";
+    EXPECT_EQ(&KopfSatz(saetze, 3), &saetze.Erste)
+            << "a following set beginning with - is not used";
     saetze.Folge.Zeilen[0] = QStringLiteral("Folgekopf");
     EXPECT_EQ(&KopfSatz(saetze, 0), &saetze.Erste);
     EXPECT_EQ(&KopfSatz(saetze, 1), &saetze.Folge);
@@ -64,8 +65,15 @@ protected:
 
 TEST_F(KopfDruck, EveryPageShowsItsHeadLinesDateAndPageNumber)
 {
-    dokument.Kopfzeilen(QStringLiteral("Kopf 1"), QStringLiteral("Kopf 2"), QStringLiteral("Kopf 3"), QStringLiteral("???"));
-    zeilen({QStringLiteral("A"), QStringLiteral("°XA"), QStringLiteral("B"), QStringLiteral("°XA"), QStringLiteral("C")});
+    dokument.Kopfzeilen(QStringLiteral("Kopf 1"),
+                        QStringLiteral("Kopf 2"),
+                        QStringLiteral("Kopf 3"),
+                        QStringLiteral("???"));
+    zeilen({QStringLiteral("A"),
+            QStringLiteral("°XA"),
+            QStringLiteral("B"),
+            QStringLiteral("°XA"),
+            QStringLiteral("C")});
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 3);
     for (int s = 0; s < 3; ++s) {
@@ -99,8 +107,14 @@ TEST_F(KopfDruck, EveryPageShowsItsHeadLinesDateAndPageNumber)
 
 TEST_F(KopfDruck, RestartedNumberingCountsEachSection)
 {
-    zeilen({QStringLiteral("1"), QStringLiteral("°XA"), QStringLiteral("2"), QStringLiteral("°XA"),
-            QStringLiteral("3"), QStringLiteral("°XA0"), QStringLiteral("4"), QStringLiteral("°XA"),
+    zeilen({QStringLiteral("1"),
+            QStringLiteral("°XA"),
+            QStringLiteral("2"),
+            QStringLiteral("°XA"),
+            QStringLiteral("3"),
+            QStringLiteral("°XA0"),
+            QStringLiteral("4"),
+            QStringLiteral("°XA"),
             QStringLiteral("5")});
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 5);
@@ -122,11 +136,13 @@ TEST_F(KopfDruck, RuleLinesAndTheFollowingSet)
     ASSERT_EQ(seiten.Anzahl(), 2);
     bool regel = false;
     for (const auto &l : aufnahme->Linien) {
-        regel = regel || (l.Seite == 0 && l.Y1 == 110 && l.Y2 == 110 && l.X1 == kLinks && l.X2 == kRechts);
+        regel = regel
+                || (l.Seite == 0 && l.Y1 == 110 && l.Y2 == 110 && l.X1 == kLinks && l.X2 == kRechts);
     }
     EXPECT_TRUE(regel) << "a head line - is a rule 1 mm below its place";
     EXPECT_EQ(aufnahme->finde(QStringLiteral("Links")).Seite, 0);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Rechts")).X, kRechts - markupBreite(QStringLiteral("Rechts")));
+    EXPECT_EQ(aufnahme->finde(QStringLiteral("Rechts")).X,
+              kRechts - markupBreite(QStringLiteral("Rechts")));
     const auto folge = aufnahme->finde(QStringLiteral("Folgekopf"));
     EXPECT_EQ(folge.Seite, 1);
     EXPECT_EQ(folge.Y, 102);
@@ -136,7 +152,10 @@ TEST_F(KopfDruck, RuleLinesAndTheFollowingSet)
 
 TEST_F(KopfDruck, FixedDateAndBackToToday)
 {
-    zeilen({QStringLiteral("°XT31.12.2024"), QStringLiteral("A"), QStringLiteral("°XA"), QStringLiteral("B")});
+    zeilen({QStringLiteral("°XT31.12.2024"),
+            QStringLiteral("A"),
+            QStringLiteral("°XA"),
+            QStringLiteral("B")});
     rendern();
     EXPECT_EQ(aufnahme->anzahl(QStringLiteral("31.12.2024")), 2);
     EXPECT_EQ(renderer.Datumtext(), QStringLiteral("31.12.2024")) << "kept for the next report";

@@ -1,0 +1,87 @@
+#include "print/pdfausgabe.h"
+#include "print/renderer.h"
+#include "print/seitenspeicher.h"
+
+#include "model/druckdokument.h"
+
+#include <QGuiApplication>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace frigano {
+namespace {
+
+// The renderer measures with the fonts of a GUI application.
+void anwendung()
+{
+    static std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "frigano_bench";
+        static char *argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+}
+
+// A report of about 100 A4 pages: per room a heading, a paragraph with markup and a load
+// table of 24 hours with head row, borders and right-aligned numbers.
+void bericht(TDruckDokument &Dokument)
+{
+    Dokument.Kopfzeilen(QStringLiteral("Kühllastberechnung nach VDI 2078"),
+                        QStringLiteral("Projekt Beispiel||[datum]"),
+                        QString(),
+                        QStringLiteral("???"));
+    Dokument.Zeile(QStringLiteral("°XT31.12.2024"));
+    for (int raum = 1; raum <= 100; ++raum) {
+        Dokument.Zeile(QStringLiteral("°XA"));
+        Dokument.Ueberschrift(QStringLiteral("Raum %1").arg(raum));
+        Dokument.Zeile(QStringLiteral("Die Kühllast °.Q°(sub K°(-sub  des Raumes folgt aus den "
+                                      "äußeren und inneren Lasten; die Tabelle zeigt sie für jede "
+                                      "Stunde des Auslegungstages."));
+        Dokument.Tabelle(QStringLiteral("K1|1,10,*,-15,-15,-15"));
+        Dokument.Zeile(QStringLiteral("Stunde|Bemerkung|außen W|innen W|Summe W"));
+        for (int stunde = 1; stunde <= 24; ++stunde) {
+            Dokument.Zeile(QStringLiteral("%1|Betrieb %2|%3|%4|%5")
+                                   .arg(stunde)
+                                   .arg(stunde % 3 == 0 ? QStringLiteral("mit Sonnenschutz")
+                                                        : QStringLiteral("ohne"))
+                                   .arg(raum * 10 + stunde)
+                                   .arg(stunde * 7)
+                                   .arg(raum * 10 + stunde * 8));
+        }
+        Dokument.Leerzeile();
+    }
+}
+
+void BM_BerichtZuPdf(benchmark::State &state)
+{
+    anwendung();
+    TDruckDokument dokument;
+    bericht(dokument);
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
+    TDruckRenderer renderer;
+    int seitenGesamt = 0;
+    for (auto _ : state) {
+        TSeitenSpeicher seiten;
+        renderer.aufbauen(dokument, seiten);
+        QString fehler;
+        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), TPdfWeg::Intern, fehler)) {
+            state.SkipWithError("PDF not written");
+            return;
+        }
+        seitenGesamt += seiten.Anzahl();
+    }
+    state.counters["Seiten"] = double(seitenGesamt) / double(state.iterations());
+    state.counters["Seiten/s"] = benchmark::Counter(double(seitenGesamt),
+                                                    benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BerichtZuPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace frigano
