@@ -57,7 +57,6 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
 
     TDruckDokument druck;
     raum.acalc(projekt);
-    raum.druckkopf(druck, projekt);
     raum.DruckEigenschaften(druck, projekt, tabellen, true);
     druck.Seitenumbruch();
     raum.kuehllast(druck, projekt, tabellen, true, false);
