@@ -12,19 +12,14 @@
 
 #include "support/fakes.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 namespace frigano {
 namespace {
 
-// Compares line by line first, so a failure names the first differing line.
-void erwarteZeilen(const QStringList &ist, const QStringList &soll)
-{
-    for (qsizetype i = 0; i < qMin(ist.size(), soll.size()); ++i) {
-        ASSERT_EQ(ist[i], soll[i]) << "Zeile " << i;
-    }
-    EXPECT_EQ(ist.size(), soll.size());
-}
+using test::erwarteZeilen;
 
 tWand flaeche(int Typ, const QString &HR, double Breite, double Hoehe, const QString &Ks)
 {

@@ -11,10 +11,13 @@
 #include "base/inifile2.h"
 #include "base/numformat.h"
 
+#include "support/beispielprojekt.h"
 #include "support/fakes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "support/zeilen.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +31,7 @@ namespace {
 // from a wrong one.
 constexpr double kW = 0.05;
 
-void erwarteZeilen(const QStringList &ist, const QStringList &soll)
-{
-    for (qsizetype i = 0; i < qMin(ist.size(), soll.size()); ++i) {
-        ASSERT_EQ(ist[i], soll[i]) << "Zeile " << i;
-    }
-    EXPECT_EQ(ist.size(), soll.size());
-}
+using test::erwarteZeilen;
 
 // True when some line contains Text.
 bool enthaelt(const QStringList &Zeilen, const QString &Text)
@@ -471,14 +468,7 @@ TEST_F(HeizlastTest, ExampleProjectRoomsComputeWithoutNaN)
 {
     QTemporaryDir Ordner;
     const QString Pfad = Ordner.filePath(QStringLiteral("beispiel.frg"));
-    {
-        TBinaryData Block(QStringLiteral("beispieldatei"));
-        QFile f(Pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray Bytes = Block.DataStream().data();
-        ASSERT_FALSE(Bytes.isEmpty());
-        f.write(Bytes);
-    }
+    ASSERT_TRUE(test::schreibeBeispielprojekt(Pfad));
     TIniFile2 Ini(Pfad);
     tProjekt p;
     ASSERT_TRUE(p.Laden(Ini));

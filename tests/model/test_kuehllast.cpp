@@ -11,6 +11,7 @@
 #include "base/inifile2.h"
 #include "base/log.h"
 
+#include "support/beispielprojekt.h"
 #include "support/fakes.h"
 
 #include <QFile>
@@ -513,13 +514,8 @@ protected:
     {
         test::FoundationTest::SetUp();
         LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
-        TBinaryData block(QStringLiteral("beispieldatei"));
         const QString datei = m_ordner.filePath(QStringLiteral("beispiel.frg"));
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray bytes = block.DataStream().data();
-        ASSERT_EQ(f.write(bytes), bytes.size());
-        f.close();
+        ASSERT_TRUE(test::schreibeBeispielprojekt(datei));
         TIniFile2 ini(datei);
         ASSERT_TRUE(projekt.Laden(ini));
         projekt.Fenster = FensterLaden(ini);

@@ -8,6 +8,7 @@
 #include "model/vditabellen.h"
 
 #include "support/fakes.h"
+#include "support/zeilen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +20,7 @@ namespace {
 // Load factors pass through single-precision curves; loads here are at most a few kW.
 constexpr double kTol = 1e-3;
 
-// Compares line by line first, so a failure names the first differing line.
-void erwarteZeilen(const QStringList &ist, const QStringList &soll)
-{
-    for (qsizetype i = 0; i < qMin(ist.size(), soll.size()); ++i) {
-        ASSERT_EQ(ist[i], soll[i]) << "Zeile " << i;
-    }
-    EXPECT_EQ(ist.size(), soll.size());
-}
+using test::erwarteZeilen;
 
 tWand flaeche(int Typ, const QString &HR, double A, double k, const QString &tnr)
 {

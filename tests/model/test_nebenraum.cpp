@@ -5,6 +5,8 @@
 
 #include "support/fakes.h"
 
+#include "support/zeilen.h"
+
 #include <gtest/gtest.h>
 
 namespace frigano {
@@ -13,13 +15,7 @@ namespace {
 // Temperatures in °C; the formulas are exact to far below the printed tenth.
 constexpr double kGrad = 1e-9;
 
-void erwarteZeilen(const QStringList &ist, const QStringList &soll)
-{
-    for (qsizetype i = 0; i < qMin(ist.size(), soll.size()); ++i) {
-        ASSERT_EQ(ist[i], soll[i]) << "Zeile " << i;
-    }
-    EXPECT_EQ(ist.size(), soll.size());
-}
+using test::erwarteZeilen;
 
 bool enthaelt(const QStringList &Zeilen, const QString &Text)
 {

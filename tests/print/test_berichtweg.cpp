@@ -12,6 +12,7 @@
 #include "base/inifile2.h"
 #include "base/proginfo.h"
 
+#include "support/beispielprojekt.h"
 #include "support/fakes.h"
 
 #include <QFile>
@@ -37,12 +38,7 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
     progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
     QTemporaryDir ordner;
     const QString frg = ordner.filePath(QStringLiteral("beispiel.frg"));
-    {
-        TBinaryData block(QStringLiteral("beispieldatei"));
-        QFile f(frg);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(block.DataStream().data());
-    }
+    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
     VdiTabellen tabellen;
     LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
     tProjekt projekt;
