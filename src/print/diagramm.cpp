@@ -1,4 +1,5 @@
 #include "diagramm.h"
+#include "druckbefehle.h"
 
 #include "base/canvas.h"
 #include "base/datetime.h"
@@ -1292,32 +1293,21 @@ TChartKopf ParseDiagrammKopf(const QString &Line, const TChartKopf &Previous)
     if (!Line.startsWith(kGrad + QStringLiteral("Dc"))) {
         return kopf;
     }
-    const QStringList teile = Line.mid(3).split(u'|');
-    for (const QString &teil : teile) {
-        const qsizetype doppelpunkt = teil.indexOf(u':');
-        const QString wert = doppelpunkt < 0 ? QString() : teil.mid(doppelpunkt + 1);
-        if (teil.startsWith(QLatin1String("typ"))) {
-            const qint64 typ = myStrToInt64Ex(wert, false);
-            if (typ < 0 || typ > die_saeule_schmaler) {
-                ShowInfo(QStringLiteral("Diagrammwert ausswerhalb des zulässigen Bereiches"));
-                kopf.typ = dia_nurPunkte;
-            } else {
-                kopf.typ = quint8(typ);
-            }
-        } else if (teil.startsWith(QLatin1String("links"))) {
-            kopf.links = ganzzahl(wert);
-        } else if (teil.startsWith(QLatin1String("breite"))) {
-            kopf.breite = ganzzahl(wert);
-        } else if (teil.startsWith(QLatin1String("hoehe"))) {
-            kopf.hoehe = ganzzahl(wert);
-        } else if (teil.startsWith(QLatin1String("text"))) {
-            kopf.text = wert;
-        } else if (teil.startsWith(QLatin1String("hliniex"))) {
-            kopf.hliniex = wert == u"1";
-        } else if (teil.startsWith(QLatin1String("hliniey"))) {
-            kopf.hliniey = wert == u"1";
-        }
+    TDiagrammKopf vorher;
+    vorher.Links = Previous.links;
+    vorher.Breite = Previous.breite;
+    vorher.Hoehe = Previous.hoehe;
+    const TDiagrammKopf gelesen = diagrammKopfLesen(Line, vorher);
+    if (gelesen.TypUngueltig) {
+        ShowInfo(meldungDiagrammTyp());
     }
+    kopf.typ = gelesen.TypUngueltig ? quint8(dia_nurPunkte) : quint8(gelesen.Typ);
+    kopf.links = gelesen.Links;
+    kopf.breite = gelesen.Breite;
+    kopf.hoehe = gelesen.Hoehe;
+    kopf.text = gelesen.Text;
+    kopf.hliniex = gelesen.HLinieX;
+    kopf.hliniey = gelesen.HLinieY;
     return kopf;
 }
 
@@ -1339,6 +1329,7 @@ void ReadChartBlock(tDiagramm &Chart, const QStringList &ChartLines)
             Chart.Zeile(zeile.mid(2));
             continue;
         }
+        // Points are written in the number format of the user interface.
         const qsizetype strich = zeile.indexOf(u'|');
         const double x = myStrToFloat(strich < 0 ? zeile : zeile.left(strich));
         const double y = strich < 0 ? 0.0 : myStrToFloat(zeile.mid(strich + 1));
