@@ -135,7 +135,7 @@ void BM_GebaeudeKurzverfahren500Raeume(benchmark::State &state)
     for (int i = 0; i < kRaeume; ++i) {
         raeume.append(buero(i));
     }
-    TDruckDokument druck;
+    DruckDokument druck;
     druck.setAufzeichnen(false);
     for (auto _ : state) {
         qint64 summe = 0;

@@ -113,7 +113,7 @@ void BM_KuehllastEDV(benchmark::State &state)
     fuelleTabellen(t);
     const tProjekt p = projekt();
     tRaum r = buero();
-    TDruckDokument druck;
+    DruckDokument druck;
     druck.setAufzeichnen(state.range(0) != 0);
     qsizetype zeilen = 0;
     for (auto _ : state) {

@@ -30,7 +30,7 @@ void anwendung()
 
 // A report of about 100 A4 pages: per room a heading, a paragraph with markup and a load
 // table of 24 hours with head row, borders and right-aligned numbers.
-void bericht(TDruckDokument &Dokument)
+void bericht(DruckDokument &Dokument)
 {
     Dokument.Kopfzeilen(QStringLiteral("Kühllastberechnung nach VDI 2078"),
                         QStringLiteral("Projekt Beispiel||[datum]"),
@@ -61,17 +61,17 @@ void bericht(TDruckDokument &Dokument)
 void BM_BerichtZuPdf(benchmark::State &state)
 {
     anwendung();
-    TDruckDokument dokument;
+    DruckDokument dokument;
     bericht(dokument);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
-    TDruckRenderer renderer;
+    DruckRenderer renderer;
     int seitenGesamt = 0;
     for (auto _ : state) {
-        TSeitenSpeicher seiten;
+        SeitenSpeicher seiten;
         renderer.aufbauen(dokument, seiten);
         QString fehler;
-        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), TPdfWeg::Intern, fehler)) {
+        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
             state.SkipWithError("PDF not written");
             return;
         }

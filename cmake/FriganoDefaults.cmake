@@ -20,15 +20,19 @@ if(FRIGANO_SANITIZE)
     target_link_options(frigano_defaults INTERFACE -fsanitize=address,undefined)
 endif()
 
-# frigano_library(<name> SOURCES ... LINKS ...): the static library of one layer
-# (an interface target while the layer has no sources yet).
+# frigano_library(<name> SOURCES ... PUBLIC ... PRIVATE ...): the static library of one layer
+# (an interface target while the layer has no sources yet). PUBLIC lists the layers and Qt
+# modules its headers include, PRIVATE those only its sources need.
 function(frigano_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     if(ARG_SOURCES)
         add_library(${name} STATIC ${ARG_SOURCES})
-        target_link_libraries(${name} PUBLIC frigano_defaults ${ARG_LINKS})
+        target_link_libraries(${name} PUBLIC frigano_defaults ${ARG_PUBLIC})
+        if(ARG_PRIVATE)
+            target_link_libraries(${name} PRIVATE ${ARG_PRIVATE})
+        endif()
     else()
         add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE frigano_defaults ${ARG_LINKS})
+        target_link_libraries(${name} INTERFACE frigano_defaults ${ARG_PUBLIC})
     endif()
 endfunction()

@@ -27,9 +27,9 @@ public:
         return QString::number(QGuiApplication::styleHints()->cursorFlashTime() / 2);
     }
 
-    TDisplayMode displayMode() const override
+    DisplayMode displayMode() const override
     {
-        TDisplayMode mode;
+        DisplayMode mode;
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             mode.Width = screen->size().width();
             mode.Height = screen->size().height();

@@ -12,7 +12,7 @@
 
 namespace frigano {
 
-struct TFindState
+struct FindState
 {
     QFileInfoList entries;
     qsizetype current = 0;
@@ -125,7 +125,7 @@ bool myFindFirstW(const QString &Path, TSearchRecW &Rec, bool SkipDots)
         pattern = QStringLiteral("*");
     }
 
-    auto state = std::make_shared<TFindState>();
+    auto state = std::make_shared<FindState>();
     state->entries = listEntries(LongPathW(Rec.Folder), pattern);
     if (state->entries.isEmpty()) {
         return false;
@@ -139,7 +139,7 @@ bool myFindNextW(TSearchRecW &Rec, bool First)
     if (!Rec.FindHandle) {
         return false;
     }
-    TFindState &state = *Rec.FindHandle;
+    FindState &state = *Rec.FindHandle;
     if (!First) {
         ++state.current;
     }

@@ -20,7 +20,7 @@ constexpr quint32 faReadOnly = 0x01;
 constexpr quint32 faDirectory = 0x10;
 
 // State of an open search; opaque to callers.
-struct TFindState;
+struct FindState;
 
 // One running file search (myFindFirstW, myFindNextW, myFindCloseW).
 struct TSearchRecW
@@ -38,7 +38,7 @@ struct TSearchRecW
     // Folder part of the search pattern, up to and including its last "/".
     QString Folder;
     // Null while no search is open.
-    std::shared_ptr<TFindState> FindHandle;
+    std::shared_ptr<FindState> FindHandle;
     // The current entry.
     QFileInfo FindData;
     bool IsDirectory = false;

@@ -21,7 +21,7 @@ void applyFoundationDefaults()
     info.LogPuffer = true;
     info.TexteSammeln = false;
     info.TexteUebersetzen = false;
-    info.WaehrungsFormat = TWaehrungsFormat();
+    info.WaehrungsFormat = WaehrungsFormatDaten();
     info.CursorBlinkRate = 500;
     info.SuchText.clear();
     info.LetzteAktion = Now();

@@ -41,7 +41,7 @@ constexpr char kMagic[] = "vovare";
 // a damaged size can then no longer make the decoder run on to it.
 constexpr qint64 kMaxZeroBytes = 4096;
 
-// The fixed code of a match position's upper 6 bits: the published program's table of
+// The fixed code of a match position's upper 6 bits: the packed format's table of
 // 1 code of 3 bits, 3 of 4, 8 of 5, 12 of 6, 24 of 7 and 16 of 8, assigned in order
 // (0x00, 0x20, 0x30, 0x40, 0x50, 0x58, ... 0xFF, left-aligned in a byte), and the
 // decoding tables indexed by the next 8 bits of the stream.
@@ -155,7 +155,7 @@ void clearDevice(QIODevice &device)
     }
 }
 
-// The adaptive Huffman tree of the published program: freq holds the counts in ascending
+// The adaptive Huffman tree of the packed format: freq holds the counts in ascending
 // order (freq[T] is a sentinel), son the left child of each node (a leaf holds symbol + T),
 // prnt the parent of each node and, at T + symbol, the node of each leaf.
 class HuffmanTree
@@ -493,7 +493,7 @@ private:
 
     HuffmanTree tree;
     BitWriter m_writer;
-    // N + F - 1 bytes as in the published program, plus 8 for the last wide compare.
+    // N + F - 1 bytes as the packed format's coder keeps, plus 8 for the last wide compare.
     std::array<quint8, N + F - 1 + 8> text_buf{};
     std::array<int, N + 1> lson{};
     std::array<int, N + 1> dad{};

@@ -11,7 +11,7 @@
 namespace frigano {
 
 // Currency format of the currency texts; "x", "x", -1 stand for the locale's format.
-struct TWaehrungsFormat
+struct WaehrungsFormatDaten
 {
     QString Dezimal = QStringLiteral("x");
     QString Tausender = QStringLiteral("x");
@@ -43,7 +43,7 @@ struct TProgInfo
     QString TempPfad;
     QString HomePfad;
     QString WindowsPfad;
-    TWaehrungsFormat WaehrungsFormat;
+    WaehrungsFormatDaten WaehrungsFormat;
     // The time zone whose offsets and daylight-saving dates the date routines use.
     QTimeZone Zeitzone = QTimeZone::systemTimeZone();
     bool IconAufSeiten = false;

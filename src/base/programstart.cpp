@@ -94,7 +94,7 @@ QString chooseWorkingFolder(const StartEnvironment &env, const TProgInfo &info)
     return info.TempPfad;
 }
 
-// Short date format as the report shows it beside the original: small letters, "d" and
+// Short date format as the start report shows it beside the raw one: small letters, "d" and
 // "ddd" made "dd" (the same for "m"), "yy" made "yyyy".
 QString normalisedDateFormat(const QString &format)
 {
@@ -273,9 +273,9 @@ std::optional<QString> StartEnvironment::cursorBlinkRateText() const
     return registry.ReadString(QStringLiteral("CursorBlinkRate"));
 }
 
-TDisplayMode StartEnvironment::displayMode() const
+DisplayMode StartEnvironment::displayMode() const
 {
-    return TDisplayMode();
+    return DisplayMode();
 }
 
 QList<QSize> StartEnvironment::monitorSizes() const

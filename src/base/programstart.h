@@ -42,7 +42,7 @@ public:
     // "CursorBlinkRate" of "\Control Panel\Desktop"; nullopt when the key cannot be read.
     virtual std::optional<QString> cursorBlinkRateText() const;
     // The primary screen for the start report; all zero by default (no screen known).
-    virtual TDisplayMode displayMode() const;
+    virtual DisplayMode displayMode() const;
     // Pixel sizes of all screens, the primary first; none by default.
     virtual QList<QSize> monitorSizes() const;
     // Gives the application its title (QCoreApplication's application name by default).

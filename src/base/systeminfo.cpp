@@ -135,7 +135,7 @@ bool IsWindows64()
     return systemFacts().is64Bit();
 }
 
-void DisplayText(const TDisplayMode &Mode, QString &S)
+void DisplayText(const DisplayMode &Mode, QString &S)
 {
     S = IntToStrGrouped(true, Mode.Width) + QStringLiteral(" x ")
         + IntToStrGrouped(true, Mode.Height) + u' ' + myIntToStr(Mode.Depth)

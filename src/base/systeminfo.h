@@ -11,7 +11,7 @@ namespace frigano {
 
 // What the display reports of the primary screen: pixels, colour depth in bits per pixel,
 // refresh rate in Hz (0 or less: not reported).
-struct TDisplayMode
+struct DisplayMode
 {
     int Width = 0;
     int Height = 0;
@@ -47,7 +47,7 @@ void WindowsVersionText(QString &S);
 bool IsWindows64();
 // Width and height with the locale's thousands grouping joined by " x ", " ", depth, "bit",
 // and "  " + rate + " Hz" when a rate is reported: "1.920 x 1.080 24bit  60 Hz".
-void DisplayText(const TDisplayMode &Mode, QString &S);
+void DisplayText(const DisplayMode &Mode, QString &S);
 // The session number of the process; 0 when unknown. Cached after the first call.
 quint32 SessionId();
 // The name of the user's and of the system's default language in that language, with its

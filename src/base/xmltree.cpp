@@ -152,9 +152,9 @@ LexResult lexTag(const QByteArray &bytes, qsizetype &pos, TagKind &kind, QList<T
     return LexResult::Unterminated;
 }
 
-TXMLAttribute attributeFromWord(const TagWord &word)
+XMLAttribute attributeFromWord(const TagWord &word)
 {
-    TXMLAttribute a;
+    XMLAttribute a;
     const qsizetype eq = word.text.indexOf('=');
     if (word.data) {
         // The word is "name.xdata=": the attribute keeps the name without the suffix.
@@ -266,7 +266,7 @@ void TXMLitem::AddAttributeStream(const QString &Name, QIODevice &Stream)
 
 QString TXMLitem::GetAttribute(const QString &Name, const QString &Default) const
 {
-    for (const TXMLAttribute &a : m_attributes) {
+    for (const XMLAttribute &a : m_attributes) {
         if (!a.Data && a.Name == Name) {
             return a.Value;
         }
@@ -283,7 +283,7 @@ qint32 TXMLitem::GetAttributeInt(const QString &Name, qint32 Default) const
 void TXMLitem::GetAttributeStream(const QString &Name, QBuffer &Stream) const
 {
     QByteArray data;
-    for (const TXMLAttribute &a : m_attributes) {
+    for (const XMLAttribute &a : m_attributes) {
         if (a.Data && a.Name == Name) {
             data = *a.Data;
             break;
@@ -482,7 +482,7 @@ QByteArray TXML::serialize() const
             continue;
         }
         out += indent + '<' + name;
-        for (const TXMLAttribute &a : f.item->m_attributes) {
+        for (const XMLAttribute &a : f.item->m_attributes) {
             if (!a.Data) {
                 out += ' ' + toAnsi(a.Name) + '=' + quoted(a.Value);
             } else if (!a.Data->isEmpty()) {

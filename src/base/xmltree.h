@@ -18,7 +18,7 @@ class TXML;
 
 // One attribute of an item: a text attribute (Data empty) or a binary one (Data set, Value
 // empty). A binary attribute is named without the ".xdata" suffix it carries in the file.
-struct TXMLAttribute
+struct XMLAttribute
 {
     QString Name;
     QString Value;
@@ -42,7 +42,7 @@ public:
     // Element text; an item with text takes no further attributes.
     QString Text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
-    const QList<TXMLAttribute> &Attributes() const { return m_attributes; }
+    const QList<XMLAttribute> &Attributes() const { return m_attributes; }
 
     // A new item named Name with this item as parent, appended to the document.
     TXMLitem *AddChild(const QString &Name);
@@ -107,7 +107,7 @@ private:
 
     TXML *m_document;
     TXMLitem *m_parent;
-    QList<TXMLAttribute> m_attributes;
+    QList<XMLAttribute> m_attributes;
     QString m_name;
     QString m_text;
 };

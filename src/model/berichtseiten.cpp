@@ -84,7 +84,7 @@ QString kurzzeitspanne(int SiBereich)
 
 // Glass kind of a window type: name and factor; a heading, or an index outside the list
 // (logged), gives both empty.
-tVerglasungseintrag glasart(int Index)
+Verglasungseintrag glasart(int Index)
 {
     if (Index < 0 || Index >= GlasartenAnzahl) {
         Log(QStringLiteral("Glasart außerhalb der Liste: ") + myIntToStr(Index), 0);
@@ -177,7 +177,7 @@ QString ZeitText(int Von, int Bis)
     return ganz(Von) + QStringLiteral(":00|") + ganz(Bis + 1) + QStringLiteral(":00");
 }
 
-void LastTabellenkopf(TDruckDokument &Druck, const QString &Extra, const QString &Titel)
+void LastTabellenkopf(DruckDokument &Druck, const QString &Extra, const QString &Titel)
 {
     if (!Extra.isEmpty()) {
         Druck.Tabelle(QStringLiteral("0,-5,*,-10,-10"));
@@ -188,13 +188,13 @@ void LastTabellenkopf(TDruckDokument &Druck, const QString &Extra, const QString
     }
 }
 
-void LastSummenzeile(TDruckDokument &Druck, bool Drei, const QString &Text)
+void LastSummenzeile(DruckDokument &Druck, bool Drei, const QString &Text)
 {
     Druck.Zellformat(Drei ? QStringLiteral("OC3r|Or") : QStringLiteral("OC2r|Or|Or"));
     Druck.Zeile(Text);
 }
 
-void tProjekt::druckkopf(TDruckDokument &Druck, const QString &Titel) const
+void tProjekt::druckkopf(DruckDokument &Druck, const QString &Titel) const
 {
     Druck.Schriftgroesse(0);
     Druck.Tabelle(QStringLiteral("K0,0,20,50,-30"));
@@ -205,7 +205,7 @@ void tProjekt::druckkopf(TDruckDokument &Druck, const QString &Titel) const
     Druck.Leerzeile();
 }
 
-void tRaum::druckkopf(TDruckDokument &Druck, const tProjekt &projekt) const
+void tRaum::druckkopf(DruckDokument &Druck, const tProjekt &projekt) const
 {
     Log(QStringLiteral("Raum.druckkopf"), 0);
     Druck.Schriftgroesse(0);
@@ -220,7 +220,7 @@ void tRaum::druckkopf(TDruckDokument &Druck, const tProjekt &projekt) const
     Druck.Leerzeile();
 }
 
-void tRaum::Berechnungskopf(TDruckDokument &Druck,
+void tRaum::Berechnungskopf(DruckDokument &Druck,
                             const tProjekt &projekt,
                             const VdiTabellen &t,
                             const QString &BerichtTitel,
@@ -265,7 +265,7 @@ void tRaum::Berechnungskopf(TDruckDokument &Druck,
     Druck.Leerzeile();
 }
 
-void tRaum::DruckEigenschaften(TDruckDokument &Druck,
+void tRaum::DruckEigenschaften(DruckDokument &Druck,
                                const tProjekt &projekt,
                                const VdiTabellen &t,
                                bool edv)
@@ -316,7 +316,7 @@ void tRaum::DruckEigenschaften(TDruckDokument &Druck,
                      + QStringLiteral("  Sz:") + sonnenschutzKonvektion(f.SZinnen);
                 Druck.Zeile(s);
                 Druck.Zellformat(QStringLiteral("+|+C8r"));
-                const tVerglasungseintrag glas = glasart(f.bBauart);
+                const Verglasungseintrag glas = glasart(f.bBauart);
                 Druck.Zeile(u'|'
                             + (w.FBS ? QStringLiteral("ganztägige Fremdbeschattung") : QString())
                             + QStringLiteral("  Glas:") + glas.Name

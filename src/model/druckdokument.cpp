@@ -23,12 +23,12 @@ QString farbText(qint64 farbe)
 
 } // namespace
 
-TDruckDokument::TDruckDokument()
+DruckDokument::DruckDokument()
 {
     clear();
 }
 
-QString TDruckDokument::Kopfzeile(int Nummer) const
+QString DruckDokument::Kopfzeile(int Nummer) const
 {
     if (Nummer < 1 || Nummer > 3) {
         throw RangeError(QStringLiteral("Kopfzeile außerhalb 1..3: %1").arg(Nummer));
@@ -36,14 +36,14 @@ QString TDruckDokument::Kopfzeile(int Nummer) const
     return m_kopfzeilen[static_cast<size_t>(Nummer - 1)];
 }
 
-void TDruckDokument::clear()
+void DruckDokument::clear()
 {
     m_zeilen.clear();
     m_fusszeile = QStringLiteral("°");
     m_folgekopf = {QStringLiteral("-"), QString(), QString(), QStringLiteral("-")};
 }
 
-void TDruckDokument::Zeile(const QString &Text)
+void DruckDokument::Zeile(const QString &Text)
 {
     if (!m_aufzeichnen) {
         return;
@@ -56,27 +56,27 @@ void TDruckDokument::Zeile(const QString &Text)
     m_zeilen.append(s);
 }
 
-void TDruckDokument::Zellformat(const QString &Format)
+void DruckDokument::Zellformat(const QString &Format)
 {
     Zeile(QStringLiteral("°Z") + Format);
 }
 
-void TDruckDokument::Leerzeile()
+void DruckDokument::Leerzeile()
 {
     Zeile(QString());
 }
 
-void TDruckDokument::Linksbuendig()
+void DruckDokument::Linksbuendig()
 {
     Zeile(QStringLiteral("°XC0"));
 }
 
-void TDruckDokument::Zentriert()
+void DruckDokument::Zentriert()
 {
     Zeile(QStringLiteral("°XC2"));
 }
 
-void TDruckDokument::Schriftgroesse(int n)
+void DruckDokument::Schriftgroesse(int n)
 {
     if (n < 1) {
         n = 10;
@@ -84,38 +84,38 @@ void TDruckDokument::Schriftgroesse(int n)
     Zeile(QStringLiteral("°H") + myIntToStr(n));
 }
 
-void TDruckDokument::Ueberschrift(const QString &Text)
+void DruckDokument::Ueberschrift(const QString &Text)
 {
     Zeile(QStringLiteral("°Ü") + TranslateText(Text));
 }
 
-void TDruckDokument::Einzug(int n)
+void DruckDokument::Einzug(int n)
 {
     Zeile(QStringLiteral("°L") + myIntToStr(n));
 }
 
-void TDruckDokument::Seitenumbruch()
+void DruckDokument::Seitenumbruch()
 {
     Zeile(QStringLiteral("°XA"));
 }
 
-void TDruckDokument::Tabelle(const QString &Spec)
+void DruckDokument::Tabelle(const QString &Spec)
 {
     Zeile(QStringLiteral("°T") + Spec);
 }
 
-void TDruckDokument::TabelleMitKopf(int n, const QString &Spec)
+void DruckDokument::TabelleMitKopf(int n, const QString &Spec)
 {
     Zeile(QStringLiteral("°TK") + myIntToStr(n) + u'|' + Spec);
 }
 
-void TDruckDokument::Diagramm(quint8 typ,
-                              int links,
-                              int breite,
-                              int hoehe,
-                              const QString &text,
-                              bool hliniex,
-                              bool hliniey)
+void DruckDokument::Diagramm(quint8 typ,
+                             int links,
+                             int breite,
+                             int hoehe,
+                             const QString &text,
+                             bool hliniex,
+                             bool hliniey)
 {
     QString s = QStringLiteral("°Dctyp:") + myIntToStr(typ) + QStringLiteral("|links:")
                 + myIntToStr(links) + QStringLiteral("|breite:") + myIntToStr(breite)
@@ -129,7 +129,7 @@ void TDruckDokument::Diagramm(quint8 typ,
     Zeile(s);
 }
 
-void TDruckDokument::DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe)
+void DruckDokument::DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe)
 {
     QString s = QStringLiteral("°DNtext:") + text + QStringLiteral("|nach:") + myIntToStr(nach)
                 + QStringLiteral("|typ:") + myIntToStr(typ);
@@ -139,12 +139,12 @@ void TDruckDokument::DiagrammReihe(const QString &text, int nach, int typ, qint6
     Zeile(s);
 }
 
-void TDruckDokument::DiagrammAchse(const QString &achse,
-                                   const QString &von,
-                                   const QString &bis,
-                                   const QString &step,
-                                   const QString &text,
-                                   int typ)
+void DruckDokument::DiagrammAchse(const QString &achse,
+                                  const QString &von,
+                                  const QString &bis,
+                                  const QString &step,
+                                  const QString &text,
+                                  int typ)
 {
     QString s = QStringLiteral("°D") + achse + QStringLiteral("von:") + von
                 + QStringLiteral("|bis:") + bis + QStringLiteral("|step:") + step
@@ -155,10 +155,10 @@ void TDruckDokument::DiagrammAchse(const QString &achse,
     Zeile(s);
 }
 
-void TDruckDokument::Kopfzeilen(const QString &Zeile1,
-                                const QString &Zeile2,
-                                const QString &Zeile3,
-                                const QString &Fuss)
+void DruckDokument::Kopfzeilen(const QString &Zeile1,
+                               const QString &Zeile2,
+                               const QString &Zeile3,
+                               const QString &Fuss)
 {
     if (!m_aufzeichnen) {
         return;

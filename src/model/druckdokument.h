@@ -13,12 +13,12 @@ namespace frigano {
 // false nothing is appended. Lines are 8-bit texts: a character that Windows-1252 lacks
 // becomes "?". The print preview form owns one document and renders it; the calculations
 // and report pages take the document they write into as an argument.
-class TDruckDokument
+class DruckDokument
 {
 public:
     // Recording on, no lines, empty first-page head lines, first-page foot line "°" and the
     // following-pages head ("-", "", "", "-").
-    TDruckDokument();
+    DruckDokument();
 
     // The lines in order of appending. The renderer and the building report may edit them
     // in place.

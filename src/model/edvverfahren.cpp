@@ -92,7 +92,7 @@ int rundeLast(double Wert)
 class EDVLauf
 {
 public:
-    EDVLauf(tKuehlKontext &K, tRaum &Raum)
+    EDVLauf(KuehlKontext &K, tRaum &Raum)
         : m_k(K)
         , m_raum(Raum)
         , m_bericht(K.Druck.Aufzeichnen())
@@ -126,7 +126,7 @@ private:
     void einzelstunde();
     void kopf(const QString &Titel, int Stunde);
 
-    tKuehlKontext &m_k;
+    KuehlKontext &m_k;
     tRaum &m_raum;
     const bool m_bericht; // the document records: build report lines
 
@@ -292,7 +292,7 @@ void EDVLauf::anfangszustand()
 // shift the outdoor curve to a mean of 22 °C.
 Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
 {
-    tKuehlKontext &K = m_k;
+    KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     K.Lk = 0.0;
     Satz E{};
@@ -309,7 +309,7 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         const double P = Personenlast(K, R, h);
         double lichtStrahlung = 0.0;
         const double licht = Beleuchtungslast(K, R, h, lichtStrahlung);
-        const tStofflast stoff = Stofflast(K, R, h);
+        const StofflastWerte stoff = Stofflast(K, R, h);
         double maschinenStrahlung = 0.0;
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
@@ -345,7 +345,7 @@ void EDVLauf::anregungen(int h, size_t s)
 
 void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
 {
-    TDruckDokument &D = m_k.Druck;
+    DruckDokument &D = m_k.Druck;
     const auto anfang = [h](int k) {
         return QStringLiteral("E(") + ganz(k) + QStringLiteral(")°(sub ") + ganz(h)
                + QStringLiteral("°(-sub = ");
@@ -405,7 +405,7 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 // holding the set temperature, the plant, the actual room temperature and its feedback.
 void EDVLauf::stunde(int h, size_t s, bool letzterTag)
 {
-    tKuehlKontext &K = m_k;
+    KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
     if (R.Regelung == 1) {
@@ -498,7 +498,7 @@ void EDVLauf::tabellenzeile(int h, size_t s)
 
 void EDVLauf::einzelzeilen(int h, size_t s)
 {
-    TDruckDokument &D = m_k.Druck;
+    DruckDokument &D = m_k.Druck;
     QString z;
     for (size_t k = 1; k <= kAnregungen; ++k) {
         z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
@@ -518,7 +518,7 @@ void EDVLauf::tabellenkopf()
         return;
     }
     const tRaum &R = m_raum;
-    TDruckDokument &D = m_k.Druck;
+    DruckDokument &D = m_k.Druck;
     if (R.VZuermitteln) {
         D.Zeile(QStringLiteral("Der Volumenstrom wurde mit einer Zulufttemperatur von ")
                 + ganz(R.VzuT) + QStringLiteral("°C ermittelt."));
@@ -540,7 +540,7 @@ void EDVLauf::tagesmaxima()
         return;
     }
     const tRaum &R = m_raum;
-    TDruckDokument &D = m_k.Druck;
+    DruckDokument &D = m_k.Druck;
     D.Leerzeile();
     D.Schriftgroesse(0);
     D.Zeile(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub Ktr°(-sub  = ")
@@ -559,7 +559,7 @@ void EDVLauf::legende()
     if (!m_bericht) {
         return;
     }
-    TDruckDokument &D = m_k.Druck;
+    DruckDokument &D = m_k.Druck;
     D.Schriftgroesse(0);
     D.Zeile(QStringLiteral("WL 1 = durch aufgeprägte konvektive Belastung. "
                            "Person+Beleuchtung+Maschine+Stoffdurchsatz+Heizung"));
@@ -645,7 +645,7 @@ void EDVLauf::einzelstunde()
 
 EDVStatus EDVLauf::rechne()
 {
-    tKuehlKontext &K = m_k;
+    KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     R.Tage = kTage;
     K.Drucken = false;
@@ -684,7 +684,7 @@ EDVStatus EDVLauf::rechne()
 
 } // namespace
 
-EDVStatus EDVVerfahren(tKuehlKontext &K, tRaum &Raum)
+EDVStatus EDVVerfahren(KuehlKontext &K, tRaum &Raum)
 {
     EDVLauf lauf(K, Raum);
     return lauf.rechne();

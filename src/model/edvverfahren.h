@@ -3,7 +3,7 @@
 namespace frigano {
 
 class tRaum;
-struct tKuehlKontext;
+struct KuehlKontext;
 
 // Outcome of the computer method.
 enum class EDVStatus {
@@ -40,6 +40,6 @@ enum class EDVStatus {
 // A room without surfaces of the counted kinds (enclosing area 0) gets the single line
 // "Keine Wände angegeben" after the header and returns EDVStatus::KeineWaende; results and
 // maxima are then untouched. Zero volume, zero areas and a zero denominator never give NaN.
-EDVStatus EDVVerfahren(tKuehlKontext &K, tRaum &Raum);
+EDVStatus EDVVerfahren(KuehlKontext &K, tRaum &Raum);
 
 } // namespace frigano

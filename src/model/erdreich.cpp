@@ -7,9 +7,9 @@
 
 namespace frigano {
 
-tErdreich ErdreichWiderstaende(const tProjekt &projekt, double k, double Ri)
+Erdreich ErdreichWiderstaende(const tProjekt &projekt, double k, double Ri)
 {
-    tErdreich e;
+    Erdreich e;
     if (!(projekt.GebaeudeL > 0.0) || !(projekt.GebaeudeB > 0.0) || !(projekt.ABoden > 0.0)) {
         e.Hinweis = QStringLiteral("Gebäudeabmessungen fehlen");
         return e;

@@ -8,7 +8,7 @@ class tProjekt;
 
 // Resistances of a surface that touches the ground (outer wall or floor "erdberührt"),
 // shared by the cooling load and the heating load. All resistances in m²K/W.
-struct tErdreich
+struct Erdreich
 {
     // False when the building's length, width or ground area is 0 (Hinweis "Gebäudeabmessungen
     // fehlen") or the surface has no valid U-value (Hinweis "k-Wert unbekannt"): the surface
@@ -26,7 +26,7 @@ struct tErdreich
 // Ri: inner surface resistance, 0.13 for a wall ("AW"), 0.17 for a floor ("FB").
 // k: the surface's U-value in W/m²K. H_G = max(0.5 m, Grundwassertiefe);
 // R_λ,A = 0.24 × √(H_G^−0.44 × ABoden × (GebäudeL / GebäudeB)^−0.36).
-tErdreich ErdreichWiderstaende(const tProjekt &projekt, double k, double Ri);
+Erdreich ErdreichWiderstaende(const tProjekt &projekt, double k, double Ri);
 
 // Heat flow into the room in W through area A (m²) and resistance R from a ground side at
 // thetaAussen to a room at thetaRaum (°C); 0 when R is not above 0.

@@ -38,7 +38,7 @@ constexpr double RiHeizlast = 0.13;
 
 // House coefficient H (Wh·Pa^2/3/(m³·K)) and the constants a, b, c, d of the height factors
 // after DIN 4701.
-struct tHauskenngroessen
+struct Hauskenngroessen
 {
     double H;
     double a;
@@ -48,18 +48,18 @@ struct tHauskenngroessen
 };
 
 // Rows: low wind and normal situation; windy and exposed; the mixed cases.
-constexpr std::array<tHauskenngroessen, 3> Einzelhaus = {{
+constexpr std::array<Hauskenngroessen, 3> Einzelhaus = {{
         {0.72, 0.6605, 2.0, -0.1904, -0.7334},
         {3.1, 0.6605, 6.0, -1.061, -0.6316},
         {1.8, 0.6605, 4.0, 0.8517, -0.7123},
 }};
-constexpr std::array<tHauskenngroessen, 3> Reihenhaus = {{
+constexpr std::array<Hauskenngroessen, 3> Reihenhaus = {{
         {0.52, 0.4012, 2.0, 0.4254, -0.7198},
         {2.2, 0.4012, 6.0, 6.349, -0.4971},
         {1.3, 0.4012, 4.0, 3.271, -0.6544},
 }};
 
-tHauskenngroessen hauskenngroessen(const tProjekt &projekt)
+Hauskenngroessen hauskenngroessen(const tProjekt &projekt)
 {
     size_t Lage = 2;
     if (projekt.Windschwach && projekt.normaleLage) {
@@ -70,7 +70,7 @@ tHauskenngroessen hauskenngroessen(const tProjekt &projekt)
     return projekt.Einzelhaustyp ? Einzelhaus[Lage] : Reihenhaus[Lage];
 }
 
-struct tHoehenfaktoren
+struct Hoehenfaktoren
 {
     double GA = 1.0;
     double SA = 1.0;
@@ -79,9 +79,9 @@ struct tHoehenfaktoren
 
 // Height factors εGA, εSA, εSN for a room h m above ground in a building HG m high; up to
 // 10 m building height the wind pressure is taken as uniform.
-tHoehenfaktoren hoehenfaktoren(const tHauskenngroessen &k, double h, double HG)
+Hoehenfaktoren hoehenfaktoren(const Hauskenngroessen &k, double h, double HG)
 {
-    tHoehenfaktoren e;
+    Hoehenfaktoren e;
     if (HG <= 10.0) {
         return e;
     }
@@ -126,18 +126,18 @@ bool istNull(double Wert)
 }
 
 // Closes the log block of one run, also when acalc throws.
-struct tLogBlock
+struct LogBlock
 {
-    tLogBlock() = default;
-    tLogBlock(const tLogBlock &) = delete;
-    tLogBlock &operator=(const tLogBlock &) = delete;
-    ~tLogBlock() { Log(QStringLiteral("heizlast"), -1); }
+    LogBlock() = default;
+    LogBlock(const LogBlock &) = delete;
+    LogBlock &operator=(const LogBlock &) = delete;
+    ~LogBlock() { Log(QStringLiteral("heizlast"), -1); }
 };
 
 const QString kKWertUnbekannt = QStringLiteral("k-Wert unbekannt");
 
 // The running sums of one heating-load run.
-struct tSummen
+struct Summen
 {
     double QT = 0.0; // transmission heat demand, W
     double A = 0.0; // area of the surfaces with a surface temperature, m²
@@ -164,10 +164,10 @@ double Raumkennzahl(double x, int Innentueren, bool TuerMitSchwelle)
     return x > Grenze ? 0.7 : 0.9;
 }
 
-double tRaum::heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool drucken)
+double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool drucken)
 {
     Log(QStringLiteral("heizlast"), 1);
-    tLogBlock Block;
+    LogBlock Block;
     if (drucken) {
         Druck.Ueberschrift(QStringLiteral("Norm-Wärmebedarfsberechnung nach DIN 4701 (März 1983)"));
     }
@@ -179,10 +179,10 @@ double tRaum::heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool druc
         return NebenraumTemperatur(Druck, projekt, drucken);
     }
 
-    const tHauskenngroessen Haus = hauskenngroessen(projekt);
+    const Hauskenngroessen Haus = hauskenngroessen(projekt);
     Log(QStringLiteral("es_bestimmen"), 0);
     const double h = HoeheErde;
-    const tHoehenfaktoren eps = hoehenfaktoren(Haus, h, projekt.GebaeudeH);
+    const Hoehenfaktoren eps = hoehenfaktoren(Haus, h, projekt.GebaeudeH);
 
     const double ti = tNormI;
     const double ta2 = tNormAKorrigiert; // θa', set by acalc
@@ -224,7 +224,7 @@ double tRaum::heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool druc
         Druck.Zeile(QStringLiteral("°Z+|+|+z|+|+|+|+|+|+|+|+|+|+|+z|+"));
     }
 
-    tSummen S;
+    Summen S;
     Log(QStringLiteral("Einträge:") + gruppiert(Waende.size()), 0);
     int n = 0;
     for (tWand &w : Waende) {
@@ -247,7 +247,7 @@ double tRaum::heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool druc
                 S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, tErde) * A;
             }
             Zeile += QStringLiteral(" e|") + w.HR + u'|' + masse(w);
-            const tErdreich e = ErdreichWiderstaende(projekt, k, typ == WandFB ? 0.17 : 0.13);
+            const Erdreich e = ErdreichWiderstaende(projekt, k, typ == WandFB ? 0.17 : 0.13);
             if (!e.gueltig) {
                 // Without the building's dimensions or a U-value the ground term is left out.
                 Zeile += QStringLiteral("|||");

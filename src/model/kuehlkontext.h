@@ -6,11 +6,11 @@
 namespace frigano {
 
 class tProjekt;
-class TDruckDokument;
+class DruckDokument;
 class VdiTabellen;
 
 // A set of hours 1..24. Hours outside 1..24 are never in the set; setting one does nothing.
-struct tStunden
+struct Stundenmenge
 {
     bool enthaelt(int Stunde) const
     {
@@ -36,13 +36,13 @@ private:
 // Drucken is on. The room's own Solltemp is never changed: the set temperature of the
 // current hour lives here.
 //
-// Built by aggregate initialisation: tKuehlKontext K{Projekt, Tabellen, Druck}; then set
+// Built by aggregate initialisation: KuehlKontext K{Projekt, Tabellen, Druck}; then set
 // edv and Solltemp.
-struct tKuehlKontext
+struct KuehlKontext
 {
     const tProjekt &Projekt;
     const VdiTabellen &Tabellen;
-    TDruckDokument &Druck; // report document the detail rows go to
+    DruckDokument &Druck; // report document the detail rows go to
 
     bool edv = false; // true: computer method ("EDV-Verfahren"), false: short method
     bool Drucken = false; // print switch: write the detail rows (single-hour passes only)
@@ -65,10 +65,10 @@ struct tKuehlKontext
 
     // Hours 1..24 of the short method's operating span (from SiBereich); entries starting
     // at -2 are active in them.
-    tStunden KurzZeitSpanne{};
+    Stundenmenge KurzZeitSpanne{};
     // Hours 1..24 in which a persons entry is active, set hour by hour by Personenlast;
     // entries starting at -1 are active in them.
-    tStunden PersonenAnwesend{};
+    Stundenmenge PersonenAnwesend{};
 };
 
 } // namespace frigano

@@ -85,7 +85,7 @@ void kuehllastenNull(tRaum &Raum)
 
 // Rows 2, 5, 6, 7 and 8 of hour h: the internal loads. With Mitte the neighbour-room
 // transmission is computed again between lighting and material (pass 2, with its rows).
-void innereLasten(tKuehlKontext &K, tRaum &Raum, int h, bool Mitte)
+void innereLasten(KuehlKontext &K, tRaum &Raum, int h, bool Mitte)
 {
     double strahlung = 0.0;
     Raum.Ergebnisse(2, h) = Personenlast(K, Raum, h);
@@ -93,7 +93,7 @@ void innereLasten(tKuehlKontext &K, tRaum &Raum, int h, bool Mitte)
     if (Mitte) {
         Raum.QNachbarraum = Nachbarraumlast(K, Raum, K.Solltemp);
     }
-    const tStofflast s = Stofflast(K, Raum, h);
+    const StofflastWerte s = Stofflast(K, Raum, h);
     Raum.Ergebnisse(6, h) = s.Luftstrom + s.Konvektiv + s.Strahlung;
     Raum.Ergebnisse(7, h) = Maschinenlast(K, Raum, h, strahlung);
     Raum.Ergebnisse(8, h) = Raum.Ergebnisse(2, h) + Raum.Ergebnisse(5, h) + Raum.QNachbarraum
@@ -101,7 +101,7 @@ void innereLasten(tKuehlKontext &K, tRaum &Raum, int h, bool Mitte)
 }
 
 // Rows 0, 1, 9..12 and 13 of hour h.
-void aeussereLasten(tKuehlKontext &K, tRaum &Raum, int h)
+void aeussereLasten(KuehlKontext &K, tRaum &Raum, int h)
 {
     AeussereLast(K, Raum, h);
     Raum.Ergebnisse(12, h) = Raum.Ergebnisse(9, h) + Raum.Ergebnisse(10, h)
@@ -125,9 +125,9 @@ QString zuluftZelle(const tRaum &Raum, double Solltemp, double Last)
     return ganz(roundToInt64(strom));
 }
 
-void tagesUebersicht(tKuehlKontext &K, tRaum &Raum)
+void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
 {
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     const bool zuluft = Raum.VZuermitteln;
     K.Drucken = false;
     kuehllastenNull(Raum);
@@ -200,9 +200,9 @@ void tagesUebersicht(tKuehlKontext &K, tRaum &Raum)
     D.Seitenumbruch();
 }
 
-void einzelneStunde(tKuehlKontext &K, tRaum &Raum)
+void einzelneStunde(KuehlKontext &K, tRaum &Raum)
 {
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     int h = K.Projekt.Uhrzeit != 0 ? K.Projekt.Uhrzeit : Raum.MaxKuehllastStunde;
     if (h < 1 || h > kStunden) {
         h = kErsatzstunde;
@@ -374,7 +374,7 @@ QStringList KuehllastHinweise(const tRaum &Raum, const tProjekt &Projekt, bool e
     return h;
 }
 
-void Kurzverfahren(tKuehlKontext &K, tRaum &Raum)
+void Kurzverfahren(KuehlKontext &K, tRaum &Raum)
 {
     Log(QStringLiteral("Kurzverfahren"), 0);
     setzeMaxima0(Raum);
@@ -382,11 +382,8 @@ void Kurzverfahren(tKuehlKontext &K, tRaum &Raum)
     einzelneStunde(K, Raum);
 }
 
-void tRaum::kuehllast(TDruckDokument &Druck,
-                      const tProjekt &projekt,
-                      const VdiTabellen &t,
-                      bool edv,
-                      bool details)
+void tRaum::kuehllast(
+        DruckDokument &Druck, const tProjekt &projekt, const VdiTabellen &t, bool edv, bool details)
 {
     // Neither method depends on details; the short-method button passes true.
     Q_UNUSED(details);
@@ -403,7 +400,7 @@ void tRaum::kuehllast(TDruckDokument &Druck,
 
     Raumtyp(projekt);
     acalc(projekt);
-    tKuehlKontext K{projekt, t, Druck};
+    KuehlKontext K{projekt, t, Druck};
     K.edv = edv;
     K.Solltemp = Solltemp;
     K.KurzZeitSpanne = KurzZeitSpanne(SiBereich);

@@ -6,7 +6,7 @@ namespace frigano {
 
 class tProjekt;
 class tRaum;
-struct tKuehlKontext;
+struct KuehlKontext;
 
 // The cooling-load calculation of one room is tRaum::kuehllast (raum.h, defined in
 // kuehllast.cpp). The routines below are its parts.
@@ -36,6 +36,6 @@ QStringList KuehllastHinweise(const tRaum &Raum, const tProjekt &Projekt, bool e
 // the four maxima fields (W rounded half to even, hour 1..24, 0 = none); rows 14..22 stay.
 // Leaves K.Drucken on. Zero volume or floor area gives no NaN: the specific loads show "0"
 // or are left out.
-void Kurzverfahren(tKuehlKontext &K, tRaum &Raum);
+void Kurzverfahren(KuehlKontext &K, tRaum &Raum);
 
 } // namespace frigano

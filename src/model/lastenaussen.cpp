@@ -66,13 +66,13 @@ int ohneFehlwert(int Wert)
 }
 
 // The U-value a surface is computed with: an unresolved title (-1) counts as 0.
-struct tKWert
+struct KWertAngabe
 {
     double k = 0.0;
     bool unbekannt = false;
 };
 
-tKWert kWertVon(const tWand &w)
+KWertAngabe kWertVon(const tWand &w)
 {
     if (w.kWert < 0.0) {
         return {0.0, true};
@@ -103,16 +103,16 @@ bool fenstertypBekannt(const tProjekt &P, const QString &Titel)
 }
 
 // Both ground-contact heat flows of one surface, W, positive into the room.
-struct tErdstrom
+struct Erdstrom
 {
-    tErdreich R;
+    Erdreich R;
     double Q1 = 0.0; // towards the outdoor air of a longer period
     double Q2 = 0.0; // towards the groundwater
 };
 
-tErdstrom erdstrom(const tKuehlKontext &K, const tWand &w, double thetaAussen)
+Erdstrom erdstrom(const KuehlKontext &K, const tWand &w, double thetaAussen)
 {
-    tErdstrom e;
+    Erdstrom e;
     e.R = ErdreichWiderstaende(K.Projekt, kWertVon(w).k, w.Typ == WandFB ? kRiBoden : kRiWand);
     if (e.R.gueltig) {
         e.Q1 = ErdreichWaermestrom(thetaAussen, K.Solltemp, e.R.RAL, w.Flaeche);
@@ -129,15 +129,15 @@ double grundwasserWiderstand(const tProjekt &P)
 }
 
 // Short method: one ground-contact wall or floor.
-void erdeKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
 {
-    const tErdstrom e = erdstrom(K, w, thetaLa);
+    const Erdstrom e = erdstrom(K, w, thetaLa);
     Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
     w.Kuehllast = e.Q1 + e.Q2;
     if (!K.Drucken) {
         return;
     }
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     const bool wand = w.Typ == WandAW;
     D.Zeile(ganz(Nummer) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
             + (wand ? QStringLiteral(" Hr:") + w.HR : QString()) + QStringLiteral(" erdberührt Anz:")
@@ -163,7 +163,7 @@ void erdeKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double
 
 // Short method: one outer wall or roof with the equivalent temperature differences of
 // VDI 2078 Tables A18 (walls) and A21 (roofs).
-void wandKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
+void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
 {
     const bool dach = w.Typ == WandDA;
     int zeile = -1;
@@ -197,14 +197,14 @@ void wandKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
         }
     }
     const double dT = aeq1 + aeq2 + Raum.Ergebnisse(0, h);
-    const tKWert kw = kWertVon(w);
+    const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * dT;
     Raum.Ergebnisse(9, h) += Q;
     w.Kuehllast = Q;
     if (!K.Drucken) {
         return;
     }
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     D.Zeile(ganz(Nummer) + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW")) + u' '
             + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:") + w.HR
             + QStringLiteral("    A:") + dez(2, w.Flaeche)
@@ -220,11 +220,11 @@ void wandKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
 }
 
 // Short method: transmission of one window.
-void fensterKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
 {
     tFenster F;
     K.Projekt.FensterVonTitel(w.fenstertyp, F);
-    const tKWert kw = kWertVon(w);
+    const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
     Raum.Ergebnisse(10, h) += Q;
     w.Kuehllast += Q;
@@ -242,9 +242,9 @@ void fensterKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, dou
 }
 
 // Short method: a floor above outdoor air.
-void aussenluftbodenKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
 {
-    const tKWert kw = kWertVon(w);
+    const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
     Raum.Ergebnisse(9, h) += Q;
     w.Kuehllast += Q;
@@ -259,7 +259,7 @@ void aussenluftbodenKurz(tKuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, in
 }
 
 // Short method: rows 0 and 1 and the transmission of all surfaces into rows 9 and 10.
-void transmissionKurz(tKuehlKontext &K, tRaum &Raum, int h)
+void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
 {
     const tProjekt &P = K.Projekt;
     const double thetaLaM = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, kMittelwert);
@@ -310,22 +310,22 @@ void transmissionKurz(tKuehlKontext &K, tRaum &Raum, int h)
 }
 
 // Radiation values of one window: total I and diffuse Id in W/m² at sun hour hs.
-struct tFensterstrahlung
+struct Fensterstrahlung
 {
     int I = 0;
     int Id = 0;
     int hs = 0;
 };
 
-tFensterstrahlung strahlungVon(const tKuehlKontext &K, int Spalte, int h, bool edv)
+Fensterstrahlung strahlungVon(const KuehlKontext &K, int Spalte, int h, bool edv)
 {
     const VdiTabellen &T = K.Tabellen;
     const int monat = K.Projekt.Monat;
-    tFensterstrahlung s;
+    Fensterstrahlung s;
     if (edv) {
         s.hs = h;
         if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-            const tStrahlung r = T.TabelleB2(monat, Spalte, h);
+            const Strahlungswerte r = T.TabelleB2(monat, Spalte, h);
             s.I = ohneFehlwert(r.Gesamt);
             s.Id = ohneFehlwert(r.Diffus);
         }
@@ -337,7 +337,7 @@ tFensterstrahlung strahlungVon(const tKuehlKontext &K, int Spalte, int h, bool e
     s.hs = 1;
     s.Id = 1;
     for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {
-        const tStrahlung r = T.TabelleB2(monat, Spalte, stunde);
+        const Strahlungswerte r = T.TabelleB2(monat, Spalte, stunde);
         if (r.Gesamt > s.I) {
             s.I = r.Gesamt;
             s.hs = stunde;
@@ -350,11 +350,11 @@ tFensterstrahlung strahlungVon(const tKuehlKontext &K, int Spalte, int h, bool e
 }
 
 // Both methods: solar radiation through the windows into rows 10 and 11.
-void fensterStrahlung(tKuehlKontext &K, tRaum &Raum, int h, bool edv)
+void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
 {
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     bool kopf = false;
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         tWand &w = Raum.Waende[i];
@@ -374,14 +374,14 @@ void fensterStrahlung(tKuehlKontext &K, tRaum &Raum, int h, bool edv)
         const double B = std::max(0.0, F.Breite);
         const double H = std::max(0.0, F.Hoehe);
 
-        tFensterstrahlung s = strahlungVon(K, spalte, h, edv);
+        Fensterstrahlung s = strahlungVon(K, spalte, h, edv);
         if (w.FBS) {
             s.I = s.Id;
         }
         const double bSZ = s.I >= F.szabwatt ? F.bSz : 1.0;
         const int sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, s.hs)));
         const int sonnenAzimut = T.TabelleA15Azimut(P.Monat, s.hs);
-        tBesonnung bes;
+        Besonnung bes;
         double Q = 0.0;
         if (s.I > 0) {
             if (horizontal) {
@@ -529,9 +529,9 @@ void fensterStrahlung(tKuehlKontext &K, tRaum &Raum, int h, bool edv)
 
 } // namespace
 
-tBesonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
+Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
 {
-    tBesonnung b;
+    Besonnung b;
     b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
     if (std::abs(b.epsilon) >= 90) {
         // The sun is behind the façade.
@@ -551,7 +551,7 @@ tBesonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe
     return b;
 }
 
-void AeussereLast(tKuehlKontext &K, tRaum &Raum, int h)
+void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
 {
     const bool edv = K.edv;
     Raum.Ergebnisse(9, h) = 0.0;
@@ -563,7 +563,7 @@ void AeussereLast(tKuehlKontext &K, tRaum &Raum, int h)
     fensterStrahlung(K, Raum, h, edv);
 }
 
-void KombiKopfzeile(tKuehlKontext &K, bool &Geschrieben)
+void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
 {
     if (!K.Drucken || Geschrieben) {
         return;
@@ -575,11 +575,11 @@ void KombiKopfzeile(tKuehlKontext &K, bool &Geschrieben)
     Geschrieben = true;
 }
 
-double KombinierteAussentemperatur(tKuehlKontext &K, tRaum &Raum, int h, double theta)
+double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta)
 {
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
-    TDruckDokument &D = K.Druck;
+    DruckDokument &D = K.Druck;
     const double tm = K.Anlaufphase ? 22.0
                                     : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
     double Asum = 0.0;
@@ -594,7 +594,7 @@ double KombinierteAussentemperatur(tKuehlKontext &K, tRaum &Raum, int h, double 
         }
         if ((w.Typ == WandAW || boden) && w.erde) {
             Asum += w.Flaeche;
-            const tErdstrom e = erdstrom(K, w, theta);
+            const Erdstrom e = erdstrom(K, w, theta);
             Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
@@ -626,7 +626,7 @@ double KombinierteAussentemperatur(tKuehlKontext &K, tRaum &Raum, int h, double 
                     + QStringLiteral(" m²K/W|") + dez(0, e.Q2));
         } else if (boden && w.FBS) {
             Asum += w.Flaeche;
-            const tKWert kw = kWertVon(w);
+            const KWertAngabe kw = kWertVon(w);
             const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
             Raum.Ergebnisse(9, h) += Q;
             if (!K.Drucken) {

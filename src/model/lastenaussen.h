@@ -4,11 +4,11 @@ namespace frigano {
 
 class tRaum;
 struct tFenster;
-struct tKuehlKontext;
+struct KuehlKontext;
 
 // Sunlit part of one window of width B and height H (m, from the window type) shaded by its
 // reveal (window drawing dimensions fb, fc, fd, ff in m).
-struct tBesonnung
+struct Besonnung
 {
     int epsilon = 0; // sun azimuth − window azimuth, degrees, normalised into −180..180
     double B1 = 0.0; // sunlit width, 0..B, m
@@ -20,7 +20,7 @@ struct tBesonnung
 // (degrees; a negative altitude counts as 0) and a window facing FensterAzimut (degrees from
 // north). The sun behind the façade (|epsilon| >= 90) gives no sunlit area. Never NaN or
 // infinite, also for a window type without dimensions.
-tBesonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut);
+Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut);
 
 // External cooling loads of hour h (1..24) of Raum, VDI 2078, for the method K.edv at the
 // set temperature K.Solltemp. The room must have run Raumtyp and acalc. Sets Ergebnisse
@@ -35,7 +35,7 @@ tBesonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe
 // windows and outdoor-air floors. Detail rows go to K.Druck while K.Drucken is on. A window
 // without orientation ("-") is skipped; a missing window type or an unknown U-value computes
 // with zeros and says so in its row. A table index outside its range throws RangeError.
-void AeussereLast(tKuehlKontext &K, tRaum &Raum, int h);
+void AeussereLast(KuehlKontext &K, tRaum &Raum, int h);
 
 // Computer method, excitation E(5) in K for hour h (1..24) at outdoor temperature theta
 // (°C): the area-weighted excess of the combined outdoor temperature of the outer walls and
@@ -43,10 +43,10 @@ void AeussereLast(tKuehlKontext &K, tRaum &Raum, int h);
 // or outdoor-air surface. Adds the transmission of ground-contact and outdoor-air floors
 // (W) to Ergebnisse row 9 of hour h, so it runs after AeussereLast of that hour, and sets
 // tWand::Kuehllast of the walls and roofs. Detail rows go to K.Druck while K.Drucken is on.
-double KombinierteAussentemperatur(tKuehlKontext &K, tRaum &Raum, int h, double theta);
+double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta);
 
 // Writes the head of the combined-outdoor-temperature table once per calculation of it:
 // only while K.Drucken is on and Geschrieben is false; then sets Geschrieben.
-void KombiKopfzeile(tKuehlKontext &K, bool &Geschrieben);
+void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben);
 
 } // namespace frigano

@@ -96,7 +96,7 @@ Personenwaerme personenwaerme(int Aktiv, double theta)
 class Tabellenkopf
 {
 public:
-    explicit Tabellenkopf(tKuehlKontext &Kontext)
+    explicit Tabellenkopf(KuehlKontext &Kontext)
         : m_kontext(Kontext)
     { }
 
@@ -111,12 +111,12 @@ public:
     bool offen() const { return m_offen; }
 
 private:
-    tKuehlKontext &m_kontext;
+    KuehlKontext &m_kontext;
     bool m_offen = false;
 };
 
 // Head of the lighting and machine tables: the computer method shows both shares.
-void innenTabellenkopf(TDruckDokument &Druck, bool edv, const QString &Titel)
+void innenTabellenkopf(DruckDokument &Druck, bool edv, const QString &Titel)
 {
     LastTabellenkopf(Druck,
                      edv ? QStringLiteral("°.Q°(colsub Stra°(col-sub|°.Q°(colsub konv°(col-sub")
@@ -125,9 +125,9 @@ void innenTabellenkopf(TDruckDokument &Druck, bool edv, const QString &Titel)
 }
 
 // Sum row of the lighting and machine tables.
-void summeInnen(tKuehlKontext &Kontext, const QString &Label, double Strahlung, double Last)
+void summeInnen(KuehlKontext &Kontext, const QString &Label, double Strahlung, double Last)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     if (Kontext.edv) {
         druck.Zellformat(QStringLiteral("O||O|O"));
         LastSummenzeile(druck, false, Label + u'|' + dez(0, Strahlung) + u'|' + dez(0, Last));
@@ -140,7 +140,7 @@ void summeInnen(tKuehlKontext &Kontext, const QString &Label, double Strahlung, 
 
 } // namespace
 
-bool EintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext)
+bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
 {
     // The codes stand for their sets alone, whatever end hour the entry carries.
     if (Von == -1) {
@@ -149,7 +149,7 @@ bool EintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext)
     return PersonenEintragAktiv(Von, Bis, Stunde, Kontext);
 }
 
-bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext)
+bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
 {
     if (Von == -2) {
         return Kontext.KurzZeitSpanne.enthaelt(Stunde);
@@ -160,9 +160,9 @@ bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kon
     return Stunde >= Von || Stunde <= Bis;
 }
 
-tStunden KurzZeitSpanne(int SiBereich)
+Stundenmenge KurzZeitSpanne(int SiBereich)
 {
-    tStunden s;
+    Stundenmenge s;
     const auto spanne = [&s](int Von, int Bis) {
         for (int h = Von; h <= Bis; ++h) {
             s.setze(h);
@@ -189,9 +189,9 @@ tStunden KurzZeitSpanne(int SiBereich)
     return s;
 }
 
-double Personenlast(tKuehlKontext &Kontext, tRaum &Raum, int Stunde)
+double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     double trocken = 0.0;
     double feucht = 0.0;
@@ -219,7 +219,7 @@ double Personenlast(tKuehlKontext &Kontext, tRaum &Raum, int Stunde)
         if (!Kontext.Drucken) {
             continue;
         }
-        kopf.vorZeile([](TDruckDokument &d) {
+        kopf.vorZeile([](DruckDokument &d) {
             d.Tabelle(QStringLiteral("0,-5,*,-12,-10,-7,-7,-7,-10"));
             d.Zeile(QStringLiteral(
                     "Zeile|Last durch Personen|°.q °(colsub P,f°(col-sub [W/Per]|°.m °(colsub "
@@ -247,9 +247,9 @@ double Personenlast(tKuehlKontext &Kontext, tRaum &Raum, int Stunde)
     return trocken;
 }
 
-double Beleuchtungslast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
+double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     Strahlung = 0.0;
     double last = 0.0;
@@ -274,7 +274,7 @@ double Beleuchtungslast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, d
         if (!Kontext.Drucken) {
             continue;
         }
-        kopf.vorZeile([&Kontext](TDruckDokument &d) {
+        kopf.vorZeile([&Kontext](DruckDokument &d) {
             innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Beleuchtung"));
         });
         druck.Zeile(ganz(i + 1) + QStringLiteral("|P:") + gruppiert(b.P)
@@ -291,9 +291,9 @@ double Beleuchtungslast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, d
     return last;
 }
 
-double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
+double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     Strahlung = 0.0;
     double last = 0.0;
@@ -326,7 +326,7 @@ double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, doub
         if (!Kontext.Drucken) {
             continue;
         }
-        kopf.vorZeile([&Kontext](TDruckDokument &d) {
+        kopf.vorZeile([&Kontext](DruckDokument &d) {
             innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Maschinen & Geräte"));
         });
         QString zeile = ganz(i + 1) + QStringLiteral("|Anzahl: ") + gruppiert(m.Anz)
@@ -349,12 +349,12 @@ double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, doub
     return last;
 }
 
-tStofflast Stofflast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde)
+StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     const bool edv = Kontext.edv;
-    tStofflast last;
+    StofflastWerte last;
     for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
         const tStoff &s = Raum.Stoffe.at(i);
         if (s.Typ < 0 || s.Typ > 2 || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
@@ -410,7 +410,7 @@ tStofflast Stofflast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde)
         if (!Kontext.Drucken) {
             continue;
         }
-        kopf.vorZeile([edv](TDruckDokument &d) {
+        kopf.vorZeile([edv](DruckDokument &d) {
             if (edv) {
                 LastTabellenkopf(d,
                                  QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
@@ -480,9 +480,9 @@ double Nachbartemperatur(const QString &tnr, double Solltemp)
     return static_cast<double>(myStrToInt64(tnr));
 }
 
-double Nachbarraumlast(tKuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
+double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
 {
-    TDruckDokument &druck = Kontext.Druck;
+    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     double summe = 0.0;
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
@@ -505,7 +505,7 @@ double Nachbarraumlast(tKuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
         if (!Kontext.Drucken) {
             continue;
         }
-        kopf.vorZeile([&Kontext, thetaBezug](TDruckDokument &d) {
+        kopf.vorZeile([&Kontext, thetaBezug](DruckDokument &d) {
             LastTabellenkopf(d,
                              QString(),
                              Kontext.edv ? QStringLiteral(

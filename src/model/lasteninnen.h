@@ -14,16 +14,16 @@ class tRaum;
 // then ignored); otherwise active when Von <= Stunde <= Bis, or, when Von > Bis (a span
 // over midnight), when Stunde >= Von or Stunde <= Bis. An hour outside 1..24 in a set is
 // never active.
-bool EintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext);
+bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext);
 // The same for persons entries: only Von = -2 is a code; -1 is an ordinary start hour.
-bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const tKuehlKontext &Kontext);
+bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext);
 
 // The short method's operating span of tRaum::SiBereich: 0 hours 8..16, 1 8..20, 2 7..12
 // and 14..17, 3 6..12 and 14..18; any other value gives no hour.
-tStunden KurzZeitSpanne(int SiBereich);
+Stundenmenge KurzZeitSpanne(int SiBereich);
 
 // The hour's loads of the room's material throughputs and air flows, W.
-struct tStofflast
+struct StofflastWerte
 {
     // Computer method: load of the air from neighbour rooms against 22 °C (part of E(2)).
     double Luftstrom = 0.0;
@@ -44,15 +44,15 @@ struct tStofflast
 // Writes Ergebnisse row 3 (latent heat, W) and row 4 (vapour, g/h) of the hour and sets the
 // hour in Kontext.PersonenAnwesend when any persons entry is active. An activity level
 // other than 1, 3 and 4 releases nothing.
-double Personenlast(tKuehlKontext &Kontext, tRaum &Raum, int Stunde);
+double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde);
 
 // Lighting: the short method's cooling load, or the computer method's convective share
 // with the radiative share in Strahlung (set to 0 first).
-double Beleuchtungslast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung);
+double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung);
 
 // Machines and appliances, split as Beleuchtungslast. A machine (Typ other than 1) with an
 // efficiency eta not above 0 releases nothing and its row says "Wirkungsgrad fehlt".
-double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung);
+double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung);
 
 // Material throughput (kind 0, M in kg/s, c in kJ/kgK: M × c × 1000 W/K), air from
 // neighbour rooms (kind 1, M in m³/h: M × 1.2 / 3.6 W/K) and outdoor air (kind 2, M in
@@ -60,7 +60,7 @@ double Maschinenlast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde, doub
 // flows to Kontext.Solltemp, the computer method to 22 °C. Material throughput (in both
 // methods) and, in the computer method, neighbour-room air add their conductance (W/K) to
 // Kontext.Lk; outdoor air adds none. Entries of other kinds contribute nothing.
-tStofflast Stofflast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde);
+StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde);
 
 // Transmission from neighbour rooms, W: the sum of k × A × (t_NR − thetaBezug) over inner
 // walls, inner doors, ceilings and floors, leaving out floors above outdoor air (FBS) and
@@ -69,7 +69,7 @@ tStofflast Stofflast(tKuehlKontext &Kontext, const tRaum &Raum, int Stunde);
 // °C (-1 when it holds none), or "g" for Kontext.Solltemp with an optional "+n" / "-n" in K.
 // A surface without a valid U-value (kWert below 0) counts with k = 0 and its row says
 // "k-Wert unbekannt". thetaBezug in °C.
-double Nachbarraumlast(tKuehlKontext &Kontext, tRaum &Raum, double thetaBezug);
+double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug);
 
 // The neighbour temperature in °C of a tnr text at set temperature Solltemp (°C).
 double Nachbartemperatur(const QString &tnr, double Solltemp);

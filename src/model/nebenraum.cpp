@@ -58,7 +58,7 @@ int maximaleFeuchte(double thetaS, double thetaI)
 
 } // namespace
 
-double tRaum::NebenraumTemperatur(TDruckDokument &Druck, const tProjekt &projekt, bool drucken)
+double tRaum::NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt, bool drucken)
 {
     if (drucken) {
         Druck.Zeile(QStringLiteral(
@@ -161,7 +161,7 @@ double tRaum::NebenraumTemperatur(TDruckDokument &Druck, const tProjekt &projekt
     return Temperatur;
 }
 
-void tRaum::Schimmelfeuchte(TDruckDokument &Druck, const tProjekt &projekt) const
+void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
 {
     Druck.Leerzeile();
     Druck.Seitenumbruch();

@@ -5,7 +5,7 @@
 
 namespace frigano {
 
-class TDruckDokument;
+class DruckDokument;
 class TIniFile2;
 
 // One layer of a layered U-value entry.
@@ -118,7 +118,7 @@ public:
 
     // Page head of building reports (berichtseiten.cpp): project number, designation,
     // editor, then Titel with the change date.
-    void druckkopf(TDruckDokument &Druck, const QString &Titel) const;
+    void druckkopf(DruckDokument &Druck, const QString &Titel) const;
 
     // Project file (projektdatei.cpp).
     // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD":

@@ -503,7 +503,7 @@ void tEtage::Speichern(TIniFile2 &Ini, const QString &Sektion) const
     Ini.WriteFloat(Sektion, QStringLiteral("Raumhoehe"), Raumhoehe, 2, 0.0);
 }
 
-void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tZeitraum &Zeitraum)
+void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, ZeitraumEintrag &Zeitraum)
 {
     Ini.setExchangeRead(Lesen);
     Ini.ExchangeInteger(Sektion, QStringLiteral("Typ"), Zeitraum.Typ, 0);

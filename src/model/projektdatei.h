@@ -12,7 +12,7 @@ class TIniFile2;
 // One entry of the project's time-range list: Typ 0 is a span of hours uhrvon..uhrbis
 // (1..24, wrapping past midnight when uhrvon > uhrbis; uhrvon -1 = while persons are present,
 // -2 = the short-method span). Other kinds carry no hours.
-struct tZeitraum
+struct ZeitraumEintrag
 {
     int Typ = 0;
     int uhrvon = 1;
@@ -23,7 +23,10 @@ struct tZeitraum
 // Writing writes all three. Reading reads "Typ" (default 0) and, only when it is 0,
 // "uhrvon" (default 1) and "uhrbis" (default 24); otherwise the hours keep their values.
 // Sets Ini's exchange direction.
-void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tZeitraum &Zeitraum);
+void ZeitraumAustausch(TIniFile2 &Ini,
+                       const QString &Sektion,
+                       bool Lesen,
+                       ZeitraumEintrag &Zeitraum);
 
 // Exchanges one window type with Ini's section Sektion, every key in file order with its
 // default ("titel" "-", "gV" and "fugenLaenge" 1, "fugendurch" 0.431, "kwerts" "2", the other

@@ -9,7 +9,7 @@ namespace frigano {
 
 class tEtage;
 class tProjekt;
-class TDruckDokument;
+class DruckDokument;
 class TIniFile2;
 class tmylistitem;
 class VdiTabellen;
@@ -218,13 +218,13 @@ public:
     // Report pages (berichtseiten.cpp); they write into Druck.
     // Page head of room reports: project number, designation, editor and, when the room has
     // a floor, floor, room and change date.
-    void druckkopf(TDruckDokument &Druck, const tProjekt &projekt) const;
+    void druckkopf(DruckDokument &Druck, const tProjekt &projekt) const;
     // Head of a calculation report: page head, heading BerichtTitel, climate zone (zone 5
     // with its altitude, region and offset), month with its daily mean outdoor temperature,
     // room type, class, furnishing and set temperature. edv: computer method, else the short
     // method; Stunde 1..24 prints the hour, 0 none. Raumtyp must have run; a Monat of the
     // project outside 1..12 (but above 0) throws RangeError.
-    void Berechnungskopf(TDruckDokument &Druck,
+    void Berechnungskopf(DruckDokument &Druck,
                          const tProjekt &projekt,
                          const VdiTabellen &t,
                          const QString &BerichtTitel,
@@ -234,7 +234,7 @@ public:
     // surfaces, persons, lighting, materials, machines and plant times. Reads the fields
     // acalc prepares; callers run acalc first. A surface Typ outside 0..8 or a colour index
     // outside its table throws RangeError.
-    void DruckEigenschaften(TDruckDokument &Druck,
+    void DruckEigenschaften(DruckDokument &Druck,
                             const tProjekt &projekt,
                             const VdiTabellen &t,
                             bool edv);
@@ -259,16 +259,16 @@ public:
     // rounded. With drucken the report, ending in Schimmelfeuchte, goes to Druck; without it
     // nothing is written and the results are the same. Missing building data, zero areas and
     // unknown U-values give report notes, never NaN.
-    double heizlast(TDruckDokument &Druck, const tProjekt &projekt, bool drucken);
+    double heizlast(DruckDokument &Druck, const tProjekt &projekt, bool drucken);
     // Temperature in °C that an unheated room settles at between its neighbours (tnrh) and
     // the outdoor air (DIN 4701 section 7.6), from the fields acalc prepared; writes its
     // report when drucken. With no surfaces and no air change (denominator 0) it returns 100
     // and sets NennerNull; every display then shows "Nenner Null" instead of a temperature.
-    double NebenraumTemperatur(TDruckDokument &Druck, const tProjekt &projekt, bool drucken);
+    double NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt, bool drucken);
     // Writes the mould check: per surface the largest room air humidity in % before its
     // inner face gets damp, and the room's value. Reads kWert and tNormAKorrigiert as acalc
     // left them; surfaces without a U-value are named in a note.
-    void Schimmelfeuchte(TDruckDokument &Druck, const tProjekt &projekt) const;
+    void Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const;
 
     // Cooling load after VDI 2078 (kuehllast.cpp) for the project's month: edv runs the
     // computer method, else the short method; details is not used by either. Runs Raumtyp
@@ -281,7 +281,7 @@ public:
     // changes no result, as the computer method's "Keine Wände angegeben" for a room without
     // counted surfaces; dubious input is computed and named in "Hinweis: ..." lines at the
     // end. Never NaN.
-    void kuehllast(TDruckDokument &Druck,
+    void kuehllast(DruckDokument &Druck,
                    const tProjekt &projekt,
                    const VdiTabellen &t,
                    bool edv,

@@ -342,7 +342,9 @@ void ladeA21(VdiTabellen &t, BlockText &b)
 }
 
 // Tables B2 and B6: the same layout. tabelle selects the table to fill.
-void ladeStrahlung(VdiTabellen &t, BlockText &b, tStrahlung &(VdiTabellen::*tabelle)(int, int, int))
+void ladeStrahlung(VdiTabellen &t,
+                   BlockText &b,
+                   Strahlungswerte &(VdiTabellen::*tabelle)(int, int, int))
 {
     QString gesamt;
     QString diffus;
@@ -355,7 +357,7 @@ void ladeStrahlung(VdiTabellen &t, BlockText &b, tStrahlung &(VdiTabellen::*tabe
                 return;
             }
             for (int stunde = kStrahlungErsteStunde; stunde <= kStrahlungLetzteStunde; ++stunde) {
-                tStrahlung &wert = (t.*tabelle)(monat, zeile, stunde);
+                Strahlungswerte &wert = (t.*tabelle)(monat, zeile, stunde);
                 wert.Gesamt = b.ganzzahl(gesamt);
                 wert.Diffus = b.ganzzahl(diffus);
             }
@@ -396,7 +398,7 @@ void ladeB8(VdiTabellen &t, BlockText &b)
                         b.zuVieleWerte();
                         break;
                     }
-                    tKuehllastfaktorSa &wert = t.TabelleB8(monat, raumtyp, zeile, stunde);
+                    KuehllastfaktorSaWerte &wert = t.TabelleB8(monat, raumtyp, zeile, stunde);
                     wert.ohne = b.gleitzahl(ohne);
                     wert.mit = b.gleitzahl(mit);
                 }
@@ -499,32 +501,32 @@ double &VdiTabellen::TabelleA21(int Gruppe, int Zeile, int Stunde)
     return m_a21[gruppenIndex("TabelleA21", kA21Zeilen, Gruppe, Zeile, Stunde)];
 }
 
-tStrahlung VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde) const
+Strahlungswerte VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde) const
 {
     return m_b2[strahlungIndex("TabelleB2", Monat, Zeile, Stunde)];
 }
 
-tStrahlung &VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde)
+Strahlungswerte &VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde)
 {
     return m_b2[strahlungIndex("TabelleB2", Monat, Zeile, Stunde)];
 }
 
-tStrahlung VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde) const
+Strahlungswerte VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde) const
 {
     return m_b6[strahlungIndex("TabelleB6", Monat, Zeile, Stunde)];
 }
 
-tStrahlung &VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde)
+Strahlungswerte &VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde)
 {
     return m_b6[strahlungIndex("TabelleB6", Monat, Zeile, Stunde)];
 }
 
-tKuehllastfaktorSa VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const
+KuehllastfaktorSaWerte VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const
 {
     return m_b8[b8Index(Monat, Raumtyp, Zeile, Stunde)];
 }
 
-tKuehllastfaktorSa &VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde)
+KuehllastfaktorSaWerte &VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde)
 {
     return m_b8[b8Index(Monat, Raumtyp, Zeile, Stunde)];
 }
@@ -576,7 +578,7 @@ double KuehllastfaktorSa(
     // Table B8 covers May to September; the months around them use its first or last month.
     const int monat = std::clamp(Monat, kB8ErsterMonat, kB8LetzterMonat);
     stelle("KuehllastfaktorSa", "Variante", Variante, 0, 1);
-    const tKuehllastfaktorSa wert = t.TabelleB8(monat, Raumtyp, Zeile, Stunde);
+    const KuehllastfaktorSaWerte wert = t.TabelleB8(monat, Raumtyp, Zeile, Stunde);
     return Variante == 0 ? wert.ohne : wert.mit;
 }
 

@@ -12,7 +12,7 @@ namespace frigano {
 
 // Solar radiation of one hour in W/m² (VDI 2078 Tables B2 and B6): total and diffuse.
 // -1 where the block gives no value.
-struct tStrahlung
+struct Strahlungswerte
 {
     int Gesamt = 0;
     int Diffus = 0;
@@ -20,7 +20,7 @@ struct tStrahlung
 
 // Cooling-load factors of windows of one hour (VDI 2078 Table B8): without (ohne) and with
 // (mit) outside sun protection.
-struct tKuehllastfaktorSa
+struct KuehllastfaktorSaWerte
 {
     double ohne = 0.0;
     double mit = 0.0;
@@ -64,17 +64,17 @@ public:
 
     // Table B2, solar radiation through windows: Monat 1..12, Zeile 0..9 (ZeileB2 of an
     // orientation), Stunde 4..20.
-    tStrahlung TabelleB2(int Monat, int Zeile, int Stunde) const;
-    tStrahlung &TabelleB2(int Monat, int Zeile, int Stunde);
+    Strahlungswerte TabelleB2(int Monat, int Zeile, int Stunde) const;
+    Strahlungswerte &TabelleB2(int Monat, int Zeile, int Stunde);
 
     // Table B6, solar radiation on opaque outer surfaces; indexes as TabelleB2.
-    tStrahlung TabelleB6(int Monat, int Zeile, int Stunde) const;
-    tStrahlung &TabelleB6(int Monat, int Zeile, int Stunde);
+    Strahlungswerte TabelleB6(int Monat, int Zeile, int Stunde) const;
+    Strahlungswerte &TabelleB6(int Monat, int Zeile, int Stunde);
 
     // Table B8, cooling-load factors of windows: Monat 5..9, Raumtyp 0..3, Zeile 0..9
     // (ZeileB2 of an orientation), Stunde 1..24.
-    tKuehllastfaktorSa TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const;
-    tKuehllastfaktorSa &TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde);
+    KuehllastfaktorSaWerte TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const;
+    KuehllastfaktorSaWerte &TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde);
 
 private:
     std::vector<double> m_a05;
@@ -83,9 +83,9 @@ private:
     std::vector<int> m_a15Azimut;
     std::vector<double> m_a18;
     std::vector<double> m_a21;
-    std::vector<tStrahlung> m_b2;
-    std::vector<tStrahlung> m_b6;
-    std::vector<tKuehllastfaktorSa> m_b8;
+    std::vector<Strahlungswerte> m_b2;
+    std::vector<Strahlungswerte> m_b6;
+    std::vector<KuehllastfaktorSaWerte> m_b8;
 };
 
 // Hands out the text lines of a table block by name ("A05", "B1_Aussenlufttemp", "A15",

@@ -53,7 +53,7 @@ const std::array<QString, SonnenschutzartenAnzahl> Sonnenschutzarten = {
         QStringLiteral("Kunststoffolien, metallisch reflektierend|0,35"),
 };
 
-tVerglasungseintrag ZerlegeVerglasungseintrag(const QString &Eintrag)
+Verglasungseintrag ZerlegeVerglasungseintrag(const QString &Eintrag)
 {
     const qsizetype trenner = Eintrag.indexOf(u'|');
     if (trenner < 0) {

@@ -21,7 +21,7 @@ inline constexpr int SonnenschutzartenAnzahl = 15;
 extern const std::array<QString, SonnenschutzartenAnzahl> Sonnenschutzarten;
 
 // Name and factor text of one list entry.
-struct tVerglasungseintrag
+struct Verglasungseintrag
 {
     QString Name; // text before the first "|"
     QString Faktor; // text after it, unchanged ("0,65")
@@ -29,6 +29,6 @@ struct tVerglasungseintrag
 
 // Splits Eintrag at its first "|"; an entry without "|" (a group heading) gives an empty
 // name and an empty factor.
-tVerglasungseintrag ZerlegeVerglasungseintrag(const QString &Eintrag);
+Verglasungseintrag ZerlegeVerglasungseintrag(const QString &Eintrag);
 
 } // namespace frigano

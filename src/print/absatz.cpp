@@ -39,20 +39,20 @@ double naechsterTabstopp(double PositionTwips)
     return (truncTowardZero(PositionTwips / kTabstoppTwips) + 1.0) * kTabstoppTwips;
 }
 
-QString Listenmarke(TListenArt Art, int Zaehler)
+QString Listenmarke(ListenArt Art, int Zaehler)
 {
     switch (Art) {
-    case TListenArt::Zahlen:
+    case ListenArt::Zahlen:
         return IntToStrGrouped(true, Zaehler) + u')';
-    case TListenArt::Grossbuchstaben:
-    case TListenArt::Kleinbuchstaben: {
-        const int basis = Art == TListenArt::Grossbuchstaben ? 64 : 96;
+    case ListenArt::Grossbuchstaben:
+    case ListenArt::Kleinbuchstaben: {
+        const int basis = Art == ListenArt::Grossbuchstaben ? 64 : 96;
         const char byte = char((basis + Zaehler) & 0xFF);
         return fromAnsi(&byte, 1) + u')';
     }
-    case TListenArt::Punkt:
+    case ListenArt::Punkt:
         return QString(QChar(0x2022));
-    case TListenArt::Keine:
+    case ListenArt::Keine:
         break;
     }
     return QStringLiteral("X");
@@ -64,7 +64,7 @@ int Blocksatzluecken(const QString &Zeile)
     return int(text.count(u' ') - text.count(QStringLiteral("°(")));
 }
 
-QString TAbsatzZeilenbau::mit(const QString &Wort) const
+QString AbsatzZeilenbau::mit(const QString &Wort) const
 {
     if (Wort.isEmpty()) {
         return m_zeile + u' ';
@@ -75,19 +75,19 @@ QString TAbsatzZeilenbau::mit(const QString &Wort) const
     return m_zeile + u' ' + Wort;
 }
 
-void TAbsatzZeilenbau::anhaengen(const QString &Wort)
+void AbsatzZeilenbau::anhaengen(const QString &Wort)
 {
     m_zeile = mit(Wort);
     m_direkt = Wort.isEmpty();
 }
 
-void TAbsatzZeilenbau::neu(const QString &Wort)
+void AbsatzZeilenbau::neu(const QString &Wort)
 {
     leeren();
     anhaengen(Wort);
 }
 
-void TAbsatzZeilenbau::leeren()
+void AbsatzZeilenbau::leeren()
 {
     m_zeile.clear();
     m_direkt = false;
@@ -95,7 +95,7 @@ void TAbsatzZeilenbau::leeren()
 
 // ---- the renderer's paragraph handlers ----
 
-int TDruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
+int DruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
 {
     const int modus = m_erster ? -2 : 0;
     if (!Text.contains(u'\t')) {
@@ -119,10 +119,10 @@ int TDruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
     return rechts - X;
 }
 
-void TDruckLauf::absatz(const QString &Text)
+void DruckLauf::absatz(const QString &Text)
 {
     int markenEinzug = 0;
-    if (m_f.Liste != TListenArt::Keine) {
+    if (m_f.Liste != ListenArt::Keine) {
         const QString marke = Listenmarke(m_f.Liste, m_f.Zaehler);
         markenEinzug = m_c.TextWidth(QString(marke.size() + 2, u'A'));
         ++m_f.Zaehler;
@@ -133,8 +133,8 @@ void TDruckLauf::absatz(const QString &Text)
     }
     const int x0 = m_f.Raender.Links + m_f.Einzug + markenEinzug;
     const int verfuegbar = m_breite - x0 - m_f.Raender.Rechts;
-    const bool blocksatz = m_f.Ausrichtung == TAusrichtung::Blocksatz;
-    TAbsatzZeilenbau zeile;
+    const bool blocksatz = m_f.Ausrichtung == Textausrichtung::Blocksatz;
+    AbsatzZeilenbau zeile;
     int vorschub = 0;
     const QStringList woerter = Text.split(u' ');
     for (const QString &wort : woerter) {
@@ -166,28 +166,28 @@ void TDruckLauf::absatz(const QString &Text)
         vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
         m_y += vorschub;
     }
-    if (m_f.Liste == TListenArt::Zahlen || m_f.Liste == TListenArt::Kleinbuchstaben
-        || m_f.Liste == TListenArt::Grossbuchstaben) {
+    if (m_f.Liste == ListenArt::Zahlen || m_f.Liste == ListenArt::Kleinbuchstaben
+        || m_f.Liste == ListenArt::Grossbuchstaben) {
         m_y += vorschub;
     }
 }
 
-int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
+int DruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
 {
     const int links = m_f.Raender.Links;
     const int rechts = m_breite - m_f.Raender.Rechts;
     int hoehe = 0;
     switch (m_f.Ausrichtung) {
-    case TAusrichtung::Links:
+    case Textausrichtung::Links:
         tabText(X, m_y, Text, hoehe);
         return hoehe;
-    case TAusrichtung::Rechts:
+    case Textausrichtung::Rechts:
         tabText(rechts - m_c.MarkupWidth(Text), m_y, Text, hoehe);
         return hoehe;
-    case TAusrichtung::Zentriert:
+    case Textausrichtung::Zentriert:
         tabText((rechts + links - m_c.MarkupWidth(Text)) / 2, m_y, Text, hoehe);
         return hoehe;
-    case TAusrichtung::Blocksatz:
+    case Textausrichtung::Blocksatz:
         break;
     }
     if (!Blocksatz) {
@@ -204,7 +204,7 @@ int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
     // surface adds its gap after every piece, and markup changes the style for the words
     // after it), so that the line ends at the right margin.
     const QStringList woerter = text.split(u' ');
-    TCanvasFont schrift;
+    CanvasFont schrift;
     m_c.GetFont(schrift);
     const quint8 modus = m_c.GetSubSuper();
     qint64 summe = 0;
@@ -231,7 +231,7 @@ int TDruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
     return 0;
 }
 
-void TDruckLauf::ueberschrift(const QString &Text)
+void DruckLauf::ueberschrift(const QString &Text)
 {
     if (m_erster && m_y > m_hoehe / 2) {
         haltepunktSetzen(m_index);
@@ -241,7 +241,7 @@ void TDruckLauf::ueberschrift(const QString &Text)
     m_c.SetFontSize(12);
     const int zeilenhoehe12 = zeilenhoehe();
     int x = m_f.Raender.Links;
-    if (m_f.Ausrichtung == TAusrichtung::Zentriert) {
+    if (m_f.Ausrichtung == Textausrichtung::Zentriert) {
         x = m_f.Raender.Links
             + (m_breite - m_f.Raender.Links - m_f.Raender.Rechts - m_c.MarkupWidth(Text)) / 2;
     }
@@ -251,31 +251,31 @@ void TDruckLauf::ueberschrift(const QString &Text)
     m_c.SetFontSize(10);
 }
 
-void TDruckLauf::liste(const QString &Zeile)
+void DruckLauf::liste(const QString &Zeile)
 {
-    const TListenBefehl befehl = listeLesen(Zeile);
+    const ListenBefehl befehl = listeLesen(Zeile);
     if (befehl.Ende) {
-        m_f.Liste = TListenArt::Keine;
+        m_f.Liste = ListenArt::Keine;
         return;
     }
-    m_f.Ausrichtung = TAusrichtung::Links;
+    m_f.Ausrichtung = Textausrichtung::Links;
     m_f.Zaehler = befehl.Start;
     if (befehl.Art) {
         m_f.Liste = *befehl.Art;
     }
 }
 
-void TDruckLauf::ausrichtung(const QString &Zeile)
+void DruckLauf::ausrichtung(const QString &Zeile)
 {
-    const TAusrichtung ausrichtung = ausrichtungLesen(Zeile);
-    if (m_f.Liste == TListenArt::Keine) {
+    const Textausrichtung ausrichtung = ausrichtungLesen(Zeile);
+    if (m_f.Liste == ListenArt::Keine) {
         m_f.Ausrichtung = ausrichtung;
     }
 }
 
-void TDruckLauf::absoluterText(const QString &Zeile)
+void DruckLauf::absoluterText(const QString &Zeile)
 {
-    const TAbsoluterText a = absolutenTextLesen(Zeile);
+    const AbsoluterTextDaten a = absolutenTextLesen(Zeile);
     int zeileY = a.Y.value_or(m_y);
     const int zeilenvorschub = truncToInt(1.2 * zeilenhoehe());
     qsizetype i = 0;

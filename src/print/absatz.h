@@ -20,7 +20,7 @@ double naechsterTabstopp(double PositionTwips);
 // ")", Grossbuchstaben / Kleinbuchstaben the letter at that position of the alphabet + ")"
 // ("A)" for 1; positions outside 1..26 continue through the code page and give "?" where it
 // has no character), Punkt "•", Keine "X".
-QString Listenmarke(TListenArt Art, int Zaehler);
+QString Listenmarke(ListenArt Art, int Zaehler);
 
 // The word gaps of a justified line: its blanks (after trimming) less the occurrences of
 // "°(" (a markup command holds a blank that is no gap).
@@ -28,7 +28,7 @@ int Blocksatzluecken(const QString &Zeile);
 
 // Collects the words of a paragraph into a line. Words are cut at single blanks; two blanks
 // in a row put one blank into the line and the next word follows it directly.
-class TAbsatzZeilenbau
+class AbsatzZeilenbau
 {
 public:
     // The line as it would be with Wort added.

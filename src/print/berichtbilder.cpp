@@ -2,7 +2,7 @@
 
 #include "drucklauf.h"
 
-#include "base/bitmap.h"
+#include "draw/bitmap.h"
 #include "base/log.h"
 #include "base/mymemorystream.h"
 #include "base/numeric.h"
@@ -149,9 +149,7 @@ QImage bmpBild(const QByteArray &Bytes)
     return leser.read();
 }
 
-bool TGrafikListe::registrieren(const TGrafikRegistrierung &Registrierung,
-                                int Zeile,
-                                QString &Fehler)
+bool GrafikListe::registrieren(const GrafikRegistrierung &Registrierung, int Zeile, QString &Fehler)
 {
     Fehler.clear();
     if (finden(Registrierung.Name)) {
@@ -172,7 +170,7 @@ bool TGrafikListe::registrieren(const TGrafikRegistrierung &Registrierung,
     return true;
 }
 
-const tgrafikeintrag *TGrafikListe::finden(const QString &Name) const
+const tgrafikeintrag *GrafikListe::finden(const QString &Name) const
 {
     for (qsizetype i = m_eintraege.size() - 1; i >= 0; --i) {
         if (m_eintraege.at(i).Name == Name) {
@@ -182,9 +180,9 @@ const tgrafikeintrag *TGrafikListe::finden(const QString &Name) const
     return nullptr;
 }
 
-TBildPlatz GrafikPlatzieren(const QSize &Bild,
-                            const QList<TGrafikOption> &Optionen,
-                            const TBildSeite &Seite)
+BildPlatz GrafikPlatzieren(const QSize &Bild,
+                           const QList<GrafikOption> &Optionen,
+                           const BildSeite &Seite)
 {
     const qint64 nutzbar = qint64(Seite.Breite) - Seite.Links - Seite.Rechts;
     qint64 breite = -1;
@@ -198,7 +196,7 @@ TBildPlatz GrafikPlatzieren(const QSize &Bild,
     auto zentrieren = [&]() {
         x = roundToInt64(Seite.Links + double(nutzbar - wirksameBreite()) / 2.0);
     };
-    for (const TGrafikOption &option : Optionen) {
+    for (const GrafikOption &option : Optionen) {
         switch (option.Buchstabe.unicode()) {
         case u'B':
             if (option.Prozent) {
@@ -254,7 +252,7 @@ TBildPlatz GrafikPlatzieren(const QSize &Bild,
     if (yGegeben && y < 0) {
         y = Seite.Hoehe - hoehe + y;
     }
-    TBildPlatz platz;
+    BildPlatz platz;
     platz.Rechteck = QRect(begrenzt(x), begrenzt(y), begrenzt(gezeichnet), begrenzt(hoehe));
     platz.Hoehe = begrenzt(hoehe);
     platz.YWeiter = !yGegeben;
@@ -263,7 +261,7 @@ TBildPlatz GrafikPlatzieren(const QSize &Bild,
 
 // ---- the renderer's picture handlers ----
 
-void TDruckLauf::grafikRegistrieren(const QString &Zeile)
+void DruckLauf::grafikRegistrieren(const QString &Zeile)
 {
     QString fehler;
     if (m_grafiken.registrieren(grafikRegistrierungLesen(Zeile), m_index, fehler)
@@ -272,12 +270,12 @@ void TDruckLauf::grafikRegistrieren(const QString &Zeile)
     }
 }
 
-int TDruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
+int DruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
 {
     if (Text.isEmpty()) {
         return 0;
     }
-    const TGrafikAufruf aufruf = grafikAufrufLesen(Text);
+    const GrafikAufruf aufruf = grafikAufrufLesen(Text);
     const tgrafikeintrag *eintrag = m_grafiken.finden(aufruf.Name);
     // A picture counts from the line that registers it on, in both passes alike.
     const bool sichtbar = eintrag && eintrag->Zeile < m_bildBezug && !eintrag->Bild.isNull();
@@ -288,7 +286,7 @@ int TDruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
         }
         return 0;
     }
-    TBildSeite seite;
+    BildSeite seite;
     seite.Breite = m_breite;
     seite.Hoehe = m_hoehe;
     seite.Links = m_f.Raender.Links;
@@ -297,7 +295,7 @@ int TDruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
     seite.Y = m_y;
     seite.UntenReserve = m_f.UntenReserve;
     seite.Notiz = !m_f.Notiz.isEmpty();
-    const TBildPlatz platz = GrafikPlatzieren(eintrag->Bild.size(), aufruf.Optionen, seite);
+    const BildPlatz platz = GrafikPlatzieren(eintrag->Bild.size(), aufruf.Optionen, seite);
     if (!m_erster && !platz.Rechteck.isEmpty()) {
         m_c.StretchDraw(platz.Rechteck, eintrag->Bild);
     }

@@ -43,7 +43,7 @@ QImage jpegBild(const QByteArray &Bytes);
 QImage bmpBild(const QByteArray &Bytes);
 
 // The pictures registered while a report renders. Names are compared in lower case.
-class TGrafikListe
+class GrafikListe
 {
 public:
     // Registers "°GX" name "|" kind "|" data read at document line Zeile. A name already
@@ -51,7 +51,7 @@ public:
     // "QRDATA" through qrBild, "JPG" and "BMP" from the escaped bytes of the data ("\0",
     // "\\", "\n", "\r"), any other kind gives an empty picture. Fehler gets the message of
     // rejected "QRDATA" data (empty otherwise).
-    bool registrieren(const TGrafikRegistrierung &Registrierung, int Zeile, QString &Fehler);
+    bool registrieren(const GrafikRegistrierung &Registrierung, int Zeile, QString &Fehler);
     // The entry of Name (compared in lower case), searched from the end; nullptr when none.
     const tgrafikeintrag *finden(const QString &Name) const;
     int Anzahl() const { return int(m_eintraege.size()); }
@@ -62,7 +62,7 @@ private:
 };
 
 // The page that a picture is placed on, 0.1 mm.
-struct TBildSeite
+struct BildSeite
 {
     int Breite = 0;
     int Hoehe = 0;
@@ -79,7 +79,7 @@ struct TBildSeite
 
 // Where a picture goes. Rechteck is the area it is drawn into (its own size when no width
 // was given); Hoehe the height the flow moves on by unless YWeiter is false ("O" given).
-struct TBildPlatz
+struct BildPlatz
 {
     QRect Rechteck;
     int Hoehe = 0;
@@ -96,8 +96,8 @@ struct TBildPlatz
 // 4 mm above it (its width in proportion). Where a negative "L", a "Z" or a negative "O"
 // needs the width or height and no "B" was given, the picture's own size counts. Lengths
 // are clamped to ±kDruckWertGrenze.
-TBildPlatz GrafikPlatzieren(const QSize &Bild,
-                            const QList<TGrafikOption> &Optionen,
-                            const TBildSeite &Seite);
+BildPlatz GrafikPlatzieren(const QSize &Bild,
+                           const QList<GrafikOption> &Optionen,
+                           const BildSeite &Seite);
 
 } // namespace frigano

@@ -62,7 +62,7 @@ tforma leereForma()
 }
 
 bool TabelleDefinieren(ttab &Tabelle,
-                       const TTabellenDefinition &Definition,
+                       const TabellenDefinition &Definition,
                        int Seitenbreite,
                        int Links,
                        int Rechts)
@@ -74,7 +74,7 @@ bool TabelleDefinieren(ttab &Tabelle,
     Tabelle.KopfFormate = QList<tforma>(kopfZeilen, leereForma());
     Tabelle.KopfTexte = QList<tforma>(kopfZeilen, leereForma());
     const int nutzbar = Seitenbreite - Links - Rechts;
-    for (const TTabellenSpalte &spalte : Definition.Spalten) {
+    for (const TabellenSpalte &spalte : Definition.Spalten) {
         if (Tabelle.LetzteSpalte + 1 >= kMaxTabellenSpalten) {
             break;
         }
@@ -87,7 +87,7 @@ bool TabelleDefinieren(ttab &Tabelle,
     }
     bool ok = true;
     for (int c = 0; c <= Tabelle.LetzteSpalte; ++c) {
-        if (Definition.Spalten.at(c).Typ == TTabellenSpalte::Art::Rest) {
+        if (Definition.Spalten.at(c).Typ == TabellenSpalte::Art::Rest) {
             const int rest = Seitenbreite - Tabelle.Breitensumme - Links - Rechts;
             ok = ok && rest >= 0;
             Tabelle.Breiten[c] = rest;
@@ -274,16 +274,16 @@ QString RandZellformat(const ttab &Tabelle, QChar Vorzeichen, QChar Buchstabe)
 
 // ---- the renderer's table handlers ----
 
-void TDruckLauf::tabelleSchliessen()
+void DruckLauf::tabelleSchliessen()
 {
     m_f.Tabelle.LetzteSpalte = -1;
     m_f.Tabelle.Breiten.clear();
     m_f.KopfIndex = -1;
 }
 
-void TDruckLauf::tabelleDefinieren(const QString &Zeile)
+void DruckLauf::tabelleDefinieren(const QString &Zeile)
 {
-    const TTabellenDefinition definition = tabelleLesen(Zeile);
+    const TabellenDefinition definition = tabelleLesen(Zeile);
     if (m_erster && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
         haltepunktSetzen(m_index);
     }
@@ -293,7 +293,7 @@ void TDruckLauf::tabelleDefinieren(const QString &Zeile)
     m_f.KopfIndex = m_f.Tabelle.KopfZeilen > 0 ? 0 : -1;
 }
 
-void TDruckLauf::zellformat(const QString &Zeile)
+void DruckLauf::zellformat(const QString &Zeile)
 {
     ttab &t = m_f.Tabelle;
     tforma &ziel = m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen
@@ -303,7 +303,7 @@ void TDruckLauf::zellformat(const QString &Zeile)
     ZellformateAnwenden(ziel, t.LetzteSpalte, zellformatTokens(Zeile));
 }
 
-void TDruckLauf::tabellenzeile()
+void DruckLauf::tabellenzeile()
 {
     ttab &t = m_f.Tabelle;
     if (t.Zustand == 1) {
@@ -331,7 +331,7 @@ void TDruckLauf::tabellenzeile()
     tabZeileZeichnen(-1);
 }
 
-void TDruckLauf::tabZeileZeichnen(int Kopfzeile)
+void DruckLauf::tabZeileZeichnen(int Kopfzeile)
 {
     ttab &t = m_f.Tabelle;
     const tforma formate = Kopfzeile >= 0 ? t.KopfFormate.at(Kopfzeile) : t.Formate;
@@ -423,7 +423,7 @@ void TDruckLauf::tabZeileZeichnen(int Kopfzeile)
     m_c.SetFontStyle({});
 }
 
-void TDruckLauf::zeileUmbrechen()
+void DruckLauf::zeileUmbrechen()
 {
     const ttab &t = m_f.Tabelle;
     const QList<QStringList> zeilen = ZeileUmbrechen(m_zeilen.at(m_index),
@@ -461,7 +461,7 @@ void TDruckLauf::zeileUmbrechen()
     m_index += vorErster;
 }
 
-void TDruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe)
+void DruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe)
 {
     const QString &format = Formate.at(Spalte);
     const int y = m_y;
@@ -479,7 +479,7 @@ void TDruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite
     }
 }
 
-void TDruckLauf::randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2)
+void DruckLauf::randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2)
 {
     const qsizetype pos = Format.indexOf(Buchstabe);
     const bool dick = pos >= 0 && pos + 1 < Format.size() && Format.at(pos + 1) == u'2';

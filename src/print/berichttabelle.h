@@ -44,7 +44,7 @@ struct ttab
 // head and body formats; each "*" column gets the rest of the usable width. Returns false
 // when that rest is negative (the negative width stays).
 bool TabelleDefinieren(ttab &Tabelle,
-                       const TTabellenDefinition &Definition,
+                       const TabellenDefinition &Definition,
                        int Seitenbreite,
                        int Links,
                        int Rechts);

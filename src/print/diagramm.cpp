@@ -1,7 +1,7 @@
 #include "diagramm.h"
 #include "druckbefehle.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 #include "base/datetime.h"
 #include "base/log.h"
 #include "base/numeric.h"
@@ -333,7 +333,7 @@ const TDatenreihe &tDatenReihen::Items(int Index) const
     return *m_reihen[size_t(Index)];
 }
 
-tDiagramm::tDiagramm(TDruckDokument *Dokument)
+tDiagramm::tDiagramm(DruckDokument *Dokument)
     : m_dokument(Dokument)
 {
     m_yachse2.Enabled = false;
@@ -549,7 +549,7 @@ void tDiagramm::Skalieren()
     for (int i = 0; i < m_dat.Count(); ++i) {
         const TDatenreihe &reihe = m_dat.Items(i);
         n = std::max(n, int(reihe.Punkte.size()));
-        for (const TChartPunkt &p : reihe.Punkte) {
+        for (const ChartPunkt &p : reihe.Punkte) {
             bx.add(p.x);
             by.add(p.y);
             if (reihe.aufAchseY2) {
@@ -565,7 +565,7 @@ void tDiagramm::Skalieren()
             double negativ = 0.0;
             double positiv = 0.0;
             for (int i = 0; i < m_dat.Count(); ++i) {
-                const QList<TChartPunkt> &punkte = m_dat.Items(i).Punkte;
+                const QList<ChartPunkt> &punkte = m_dat.Items(i).Punkte;
                 if (index >= punkte.size() || !std::isfinite(punkte.at(index).y)) {
                     continue;
                 }
@@ -764,9 +764,9 @@ void DiagrammMaler::gepunktet(int x1, int y1, int x2, int y2)
 
 void DiagrammMaler::malen()
 {
-    TCanvasFont fontVorher;
-    TCanvasPen stiftVorher;
-    TCanvasBrush pinselVorher;
+    CanvasFont fontVorher;
+    CanvasPen stiftVorher;
+    CanvasBrush pinselVorher;
     m_c.GetFont(fontVorher);
     m_c.GetPen(stiftVorher);
     m_c.GetBrush(pinselVorher);
@@ -1010,7 +1010,7 @@ void DiagrammMaler::reihen()
         const int nullY = imPlotY(yPos(achse, 0.0));
         if (art == Art::Gruppiert) {
             const double slot = balkenBreite / gruppiert;
-            for (const TChartPunkt &p : reihe.Punkte) {
+            for (const ChartPunkt &p : reihe.Punkte) {
                 if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
                     continue;
                 }
@@ -1023,7 +1023,7 @@ void DiagrammMaler::reihen()
         const double w = art == Art::Schmaler
                                  ? (1.0 - double(stapel) / gestapelt / 2.0) * balkenBreite
                                  : balkenBreite;
-        for (const TChartPunkt &p : reihe.Punkte) {
+        for (const ChartPunkt &p : reihe.Punkte) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
                 continue;
             }
@@ -1048,7 +1048,7 @@ void DiagrammMaler::linienReihe(const TDatenreihe &reihe, Art art)
 {
     const TAchse &achse = achseVon(reihe);
     QList<QPoint> punkte;
-    for (const TChartPunkt &p : reihe.Punkte) {
+    for (const ChartPunkt &p : reihe.Punkte) {
         if (std::isfinite(p.x) && std::isfinite(p.y)) {
             punkte.append(QPoint(xPos(p.x), yPos(achse, p.y)));
         }
@@ -1284,20 +1284,20 @@ void tDiagramm::Zeichnen(TmyCanvas &Canvas)
     DiagrammMaler(*this, Canvas).malen();
 }
 
-TChartKopf ParseDiagrammKopf(const QString &Line, const TChartKopf &Previous)
+ChartKopf ParseDiagrammKopf(const QString &Line, const ChartKopf &Previous)
 {
-    TChartKopf kopf;
+    ChartKopf kopf;
     kopf.links = Previous.links;
     kopf.breite = Previous.breite;
     kopf.hoehe = Previous.hoehe;
     if (!Line.startsWith(kGrad + QStringLiteral("Dc"))) {
         return kopf;
     }
-    TDiagrammKopf vorher;
+    DiagrammKopf vorher;
     vorher.Links = Previous.links;
     vorher.Breite = Previous.breite;
     vorher.Hoehe = Previous.hoehe;
-    const TDiagrammKopf gelesen = diagrammKopfLesen(Line, vorher);
+    const DiagrammKopf gelesen = diagrammKopfLesen(Line, vorher);
     if (gelesen.TypUngueltig) {
         ShowInfo(meldungDiagrammTyp());
     }
@@ -1316,7 +1316,7 @@ void ReadChartBlock(tDiagramm &Chart, const QStringList &ChartLines)
     const QString chartPrefix = kGrad + u'D';
     qsizetype i = 0;
     if (!ChartLines.isEmpty() && ChartLines.first().startsWith(kGrad + QStringLiteral("Dc"))) {
-        const TChartKopf kopf = ParseDiagrammKopf(ChartLines.first());
+        const ChartKopf kopf = ParseDiagrammKopf(ChartLines.first());
         Chart.clear(kopf.typ, kopf.text, kopf.hliniex, kopf.hliniey);
         i = 1;
     }

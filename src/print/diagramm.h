@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/colors.h"
+#include "draw/colors.h"
 
 #include <QList>
 #include <QRect>
@@ -14,7 +14,7 @@
 namespace frigano {
 
 class TmyCanvas;
-class TDruckDokument;
+class DruckDokument;
 
 // Kind of a chart and of a series (one byte).
 enum tDiagramm_typ : quint8 {
@@ -64,7 +64,7 @@ struct TAchse
 };
 
 // One point of a series.
-struct TChartPunkt
+struct ChartPunkt
 {
     double x = 0.0;
     double y = 0.0;
@@ -73,7 +73,7 @@ struct TChartPunkt
 // One data series. Text may carry the inline markup; it is the legend entry.
 struct TDatenreihe
 {
-    QList<TChartPunkt> Punkte;
+    QList<ChartPunkt> Punkte;
     bool aufAchseY2 = false;
     QString Text;
     // Kept for the chart lines; the painter does not use it.
@@ -117,13 +117,13 @@ class tDiagramm
 {
 public:
     // Dokument: the report document print mode writes into (may be nullptr).
-    explicit tDiagramm(TDruckDokument *Dokument = nullptr);
+    explicit tDiagramm(DruckDokument *Dokument = nullptr);
     ~tDiagramm();
     tDiagramm(const tDiagramm &) = delete;
     tDiagramm &operator=(const tDiagramm &) = delete;
 
-    TDruckDokument *Dokument() const { return m_dokument; }
-    void setDokument(TDruckDokument *Dokument) { m_dokument = Dokument; }
+    DruckDokument *Dokument() const { return m_dokument; }
+    void setDokument(DruckDokument *Dokument) { m_dokument = Dokument; }
     bool Druckmodus() const { return m_druckmodus; }
     void setDruckmodus(bool Druckmodus) { m_druckmodus = Druckmodus; }
 
@@ -198,7 +198,7 @@ private:
 
     void appendLine(const QString &Line);
 
-    TDruckDokument *m_dokument = nullptr;
+    DruckDokument *m_dokument = nullptr;
     QString m_kopfzeile;
     TColor m_hintergrund = clWhite;
     TAchse m_xachse;
@@ -220,7 +220,7 @@ private:
 };
 
 // The head line of a chart block ("°Dc" + parts "key:value" separated by "|").
-struct TChartKopf
+struct ChartKopf
 {
     quint8 typ = dia_nurPunkte;
     // Position and size in percent of the page width or height less 40 mm.
@@ -236,7 +236,7 @@ struct TChartKopf
 // defaults to 1, and a typ above 6 (also one that cannot be read) shows "Diagrammwert
 // ausswerhalb des zulässigen Bereiches" and gives 1. A line not starting "°Dc" gives the
 // defaults with the percentages of Previous.
-TChartKopf ParseDiagrammKopf(const QString &Line, const TChartKopf &Previous = {});
+ChartKopf ParseDiagrammKopf(const QString &Line, const ChartKopf &Previous = {});
 
 // Fills Chart from the lines of a chart block: an optional head line (clear with its kind,
 // title and grid flags), then up to the first empty line: "°D" lines go to Zeile, any other

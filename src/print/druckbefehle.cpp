@@ -48,89 +48,89 @@ bool istKopfzeileBuchstabe(QChar c)
 
 } // namespace
 
-TDruckZeile zeileEinordnen(const QString &Zeile)
+DruckZeile zeileEinordnen(const QString &Zeile)
 {
     const qsizetype ko = Zeile.indexOf(QStringLiteral("°KO"));
     if (ko >= 0) {
-        return {TZeilenArt::Befehl, TBefehl::Raender, Zeile.mid(ko + 3)};
+        return {ZeilenArt::Befehl, Druckbefehl::Raender, Zeile.mid(ko + 3)};
     }
     if (Zeile.isEmpty()) {
-        return {TZeilenArt::Leer, TBefehl::Keiner, QString()};
+        return {ZeilenArt::Leer, Druckbefehl::Keiner, QString()};
     }
-    const TDruckZeile text{TZeilenArt::Text, TBefehl::Keiner, Zeile};
+    const DruckZeile text{ZeilenArt::Text, Druckbefehl::Keiner, Zeile};
     if (Zeile.size() < 2 || Zeile.at(0) != kGrad) {
         return text;
     }
     const QChar dritter = Zeile.size() > 2 ? Zeile.at(2) : QChar();
-    auto befehl = [&](TBefehl b, qsizetype ab) {
-        return TDruckZeile{TZeilenArt::Befehl, b, Zeile.mid(ab)};
+    auto befehl = [&](Druckbefehl b, qsizetype ab) {
+        return DruckZeile{ZeilenArt::Befehl, b, Zeile.mid(ab)};
     };
     switch (Zeile.at(1).unicode()) {
     case u'A':
-        return befehl(TBefehl::AbsoluterText, 2);
+        return befehl(Druckbefehl::AbsoluterText, 2);
     case u'D':
-        return befehl(dritter == u'c' ? TBefehl::Diagramm : TBefehl::Ohne, 3);
+        return befehl(dritter == u'c' ? Druckbefehl::Diagramm : Druckbefehl::Ohne, 3);
     case u'F':
-        return befehl(Zeile.size() > 2 ? TBefehl::Schriftart : TBefehl::Ohne, 2);
+        return befehl(Zeile.size() > 2 ? Druckbefehl::Schriftart : Druckbefehl::Ohne, 2);
     case u'G':
         if (dritter == u'X') {
-            return befehl(TBefehl::GrafikRegistrieren, 3);
+            return befehl(Druckbefehl::GrafikRegistrieren, 3);
         }
         if (dritter == u'N') {
-            return befehl(TBefehl::GrafikZeichnen, 3);
+            return befehl(Druckbefehl::GrafikZeichnen, 3);
         }
-        return befehl(TBefehl::Ohne, 3);
+        return befehl(Druckbefehl::Ohne, 3);
     case u'H':
-        return befehl(TBefehl::Schriftgroesse, 2);
+        return befehl(Druckbefehl::Schriftgroesse, 2);
     case u'K':
         if (istKopfzeileBuchstabe(dritter) || (dritter == u'S' && kopfzeileLesen(Zeile))) {
-            return befehl(TBefehl::Kopfzeile, 3);
+            return befehl(Druckbefehl::Kopfzeile, 3);
         }
         if (dritter == u'C') {
-            return befehl(TBefehl::KopfLoeschen, 3);
+            return befehl(Druckbefehl::KopfLoeschen, 3);
         }
         if (dritter == u'L') {
-            return befehl(TBefehl::KopfBild, 3);
+            return befehl(Druckbefehl::KopfBild, 3);
         }
         if (dritter == u'F') {
-            return befehl(TBefehl::FussBild, 3);
+            return befehl(Druckbefehl::FussBild, 3);
         }
-        return befehl(TBefehl::Ohne, 3);
+        return befehl(Druckbefehl::Ohne, 3);
     case u'L':
-        return befehl(TBefehl::Einzug, 2);
+        return befehl(Druckbefehl::Einzug, 2);
     case u'N':
-        return befehl(TBefehl::Liste, 2);
+        return befehl(Druckbefehl::Liste, 2);
     case u'Q':
-        return befehl(TBefehl::Orientierung, 2);
+        return befehl(Druckbefehl::Orientierung, 2);
     case u'T':
-        return befehl(TBefehl::Tabelle, 2);
+        return befehl(Druckbefehl::Tabelle, 2);
     case u'U':
-        return befehl(TBefehl::Fussnote, 2);
+        return befehl(Druckbefehl::Fussnote, 2);
     case 0x00DC: // Ü
-        return befehl(TBefehl::Ueberschrift, 2);
+        return befehl(Druckbefehl::Ueberschrift, 2);
     case u'X':
         switch (dritter.unicode()) {
         case 0:
-            return befehl(TBefehl::ParameterFehlt, 2);
+            return befehl(Druckbefehl::ParameterFehlt, 2);
         case u'A':
-            return befehl(TBefehl::Seitenumbruch, 3);
+            return befehl(Druckbefehl::Seitenumbruch, 3);
         case u'B':
-            return befehl(TBefehl::Haltepunkt, 3);
+            return befehl(Druckbefehl::Haltepunkt, 3);
         case u'C':
-            return befehl(TBefehl::Ausrichtung, 3);
+            return befehl(Druckbefehl::Ausrichtung, 3);
         case u'T':
-            return befehl(TBefehl::Datum, 3);
+            return befehl(Druckbefehl::Datum, 3);
         default:
-            return befehl(TBefehl::Ohne, 3);
+            return befehl(Druckbefehl::Ohne, 3);
         }
     case u'Z':
-        return befehl(TBefehl::Zellformat, 2);
+        return befehl(Druckbefehl::Zellformat, 2);
     default:
         return text;
     }
 }
 
-void TRaenderBefehl::anwenden(TSeitenRaender &Raender) const
+void RaenderBefehl::anwenden(SeitenRaender &Raender) const
 {
     Raender.Oben = Oben;
     Raender.Unten = Unten;
@@ -140,9 +140,9 @@ void TRaenderBefehl::anwenden(TSeitenRaender &Raender) const
     Raender.FussY = FussY.value_or(Raender.FussY);
 }
 
-TRaenderBefehl raenderLesen(const QString &Zeile)
+RaenderBefehl raenderLesen(const QString &Zeile)
 {
-    TRaenderBefehl r;
+    RaenderBefehl r;
     const qsizetype ko = Zeile.indexOf(QStringLiteral("°KO"));
     const QStringList werte = ko < 0 ? QStringList() : Zeile.mid(ko + 3).split(u',');
     auto mm = [&](qsizetype i) { return zahl(i < werte.size() ? werte.at(i) : QString()) * 10; };
@@ -157,9 +157,9 @@ TRaenderBefehl raenderLesen(const QString &Zeile)
     return r;
 }
 
-TAbsoluterText absolutenTextLesen(const QString &Zeile)
+AbsoluterTextDaten absolutenTextLesen(const QString &Zeile)
 {
-    TAbsoluterText a;
+    AbsoluterTextDaten a;
     const QString rest = StartsWith(Zeile, QStringLiteral("°A")) ? Zeile.mid(2) : Zeile;
     QString teile;
     const QString position = bisZu(rest, u'|', &teile);
@@ -186,9 +186,9 @@ int absolutTextTrennstelle(const QString &Zeile)
     return pos >= 1 && pos <= 78 ? int(pos) : -1;
 }
 
-TDiagrammKopf diagrammKopfLesen(const QString &Zeile, const TDiagrammKopf &Vorher)
+DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher)
 {
-    TDiagrammKopf k;
+    DiagrammKopf k;
     k.Links = Vorher.Links;
     k.Breite = Vorher.Breite;
     k.Hoehe = Vorher.Hoehe;
@@ -219,7 +219,7 @@ TDiagrammKopf diagrammKopfLesen(const QString &Zeile, const TDiagrammKopf &Vorhe
     return k;
 }
 
-TDiagrammPunkt diagrammPunktLesen(const QString &Zeile)
+DiagrammPunkt diagrammPunktLesen(const QString &Zeile)
 {
     QString y;
     const QString x = bisZu(Zeile, u'|', &y);
@@ -249,9 +249,9 @@ int schriftgroesseLesen(const QString &Zeile)
     return int(wert);
 }
 
-TGrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile)
+GrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile)
 {
-    TGrafikRegistrierung g;
+    GrafikRegistrierung g;
     const QString rest = StartsWith(Zeile, QStringLiteral("°GX")) ? Zeile.mid(3) : Zeile;
     QString artUndDaten;
     g.Name = ansiLower(bisZu(rest, u'|', &artUndDaten));
@@ -259,9 +259,9 @@ TGrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile)
     return g;
 }
 
-TGrafikAufruf grafikAufrufLesen(const QString &Text)
+GrafikAufruf grafikAufrufLesen(const QString &Text)
 {
-    TGrafikAufruf g;
+    GrafikAufruf g;
     QString optionen;
     g.Name = ansiLower(bisZu(Text, u',', &optionen));
     if (!Text.contains(u',')) {
@@ -272,7 +272,7 @@ TGrafikAufruf grafikAufrufLesen(const QString &Text)
         if (teil.isEmpty()) {
             continue;
         }
-        TGrafikOption o;
+        GrafikOption o;
         o.Buchstabe = teil.at(0);
         QString wert = teil.mid(1);
         switch (o.Buchstabe.unicode()) {
@@ -297,7 +297,7 @@ TGrafikAufruf grafikAufrufLesen(const QString &Text)
     return g;
 }
 
-void TKopfzeilenBefehl::anwenden(TKopfFussSaetze &Saetze) const
+void KopfzeilenBefehl::anwenden(KopfFussSaetze &Saetze) const
 {
     if (Nummer < 0 || Nummer > 3) {
         return;
@@ -305,7 +305,7 @@ void TKopfzeilenBefehl::anwenden(TKopfFussSaetze &Saetze) const
     (Folgeseiten ? Saetze.Folge : Saetze.Erste).Zeilen[size_t(Nummer)] = Text;
 }
 
-std::optional<TKopfzeilenBefehl> kopfzeileLesen(const QString &Zeile)
+std::optional<KopfzeilenBefehl> kopfzeileLesen(const QString &Zeile)
 {
     if (Zeile.size() < 3 || !StartsWith(Zeile, QStringLiteral("°K"))) {
         return std::nullopt;
@@ -313,7 +313,7 @@ std::optional<TKopfzeilenBefehl> kopfzeileLesen(const QString &Zeile)
     const QChar wahl = Zeile.at(2);
     if (istKopfzeileBuchstabe(wahl)) {
         const int nummer = wahl == u'-' ? 3 : wahl.unicode() - u'0';
-        return TKopfzeilenBefehl{false, nummer, Zeile.mid(3)};
+        return KopfzeilenBefehl{false, nummer, Zeile.mid(3)};
     }
     // "°KS" set "_" line "_" text: the set at index 3, the line at index 5.
     if (wahl != u'S' || Zeile.size() < 6) {
@@ -323,20 +323,20 @@ std::optional<TKopfzeilenBefehl> kopfzeileLesen(const QString &Zeile)
     const QChar zeile = Zeile.at(5);
     if (zeile == u'U') {
         // The foot line's text begins one character later.
-        return TKopfzeilenBefehl{folge, 3, Zeile.mid(8)};
+        return KopfzeilenBefehl{folge, 3, Zeile.mid(8)};
     }
     if (zeile == u'0' || zeile == u'1' || zeile == u'2') {
-        return TKopfzeilenBefehl{folge, zeile.unicode() - u'0', Zeile.mid(7)};
+        return KopfzeilenBefehl{folge, zeile.unicode() - u'0', Zeile.mid(7)};
     }
     return std::nullopt;
 }
 
-void kopfzeilenLoeschen(TKopfFussSaetze &Saetze)
+void kopfzeilenLoeschen(KopfFussSaetze &Saetze)
 {
     for (size_t i = 0; i < 3; ++i) {
         Saetze.Erste.Zeilen[i].clear();
     }
-    Saetze.Folge = TKopfFussSaetze().Folge;
+    Saetze.Folge = KopfFussSaetze().Folge;
 }
 
 int einzugLesen(const QString &Zeile)
@@ -344,9 +344,9 @@ int einzugLesen(const QString &Zeile)
     return std::clamp(zahl(Zeile.mid(2)), 0, kMaxEinzug) * kEinzugSchritt;
 }
 
-TListenBefehl listeLesen(const QString &Zeile)
+ListenBefehl listeLesen(const QString &Zeile)
 {
-    TListenBefehl l;
+    ListenBefehl l;
     QString start;
     const QString rest = Zeile.mid(2);
     const QString art = bisZu(rest, u',', &start);
@@ -355,13 +355,13 @@ TListenBefehl listeLesen(const QString &Zeile)
         return l;
     }
     if (art == u"dec" || art == u"1") {
-        l.Art = TListenArt::Zahlen;
+        l.Art = ListenArt::Zahlen;
     } else if (art == u"ucltr" || art == u"A") {
-        l.Art = TListenArt::Grossbuchstaben;
+        l.Art = ListenArt::Grossbuchstaben;
     } else if (art == u"lcltr" || art == u"a") {
-        l.Art = TListenArt::Kleinbuchstaben;
+        l.Art = ListenArt::Kleinbuchstaben;
     } else if (art == u"lvlblt" || art == u"bullet" || art == u".") {
-        l.Art = TListenArt::Punkt;
+        l.Art = ListenArt::Punkt;
     }
     if (rest.contains(u',')) {
         l.Start = zahl(start);
@@ -372,16 +372,16 @@ TListenBefehl listeLesen(const QString &Zeile)
     return l;
 }
 
-TAusrichtung ausrichtungLesen(const QString &Zeile)
+Textausrichtung ausrichtungLesen(const QString &Zeile)
 {
     if (Zeile.size() < 4) {
-        return TAusrichtung::Links;
+        return Textausrichtung::Links;
     }
     const QChar c = Zeile.at(3);
     if (c < u'0' || c > u'9') {
-        return TAusrichtung::Blocksatz;
+        return Textausrichtung::Blocksatz;
     }
-    return TAusrichtung(std::min(c.unicode() - u'0', 3));
+    return Textausrichtung(std::min(c.unicode() - u'0', 3));
 }
 
 bool querLesen(const QString &Zeile)
@@ -404,7 +404,7 @@ bool festesDatumGilt(const QString &Text)
     return !Text.isEmpty() && !StartsWith(Text, QStringLiteral("-"));
 }
 
-int TTabellenSpalte::breite(int Nutzbar) const
+int TabellenSpalte::breite(int Nutzbar) const
 {
     switch (Typ) {
     case Art::Rest:
@@ -418,9 +418,9 @@ int TTabellenSpalte::breite(int Nutzbar) const
     return int(qint64(Wert) * qint64(std::max(Nutzbar, 0)) / 100);
 }
 
-TTabellenDefinition tabelleLesen(const QString &Zeile)
+TabellenDefinition tabelleLesen(const QString &Zeile)
 {
-    TTabellenDefinition t;
+    TabellenDefinition t;
     QString rest = StartsWith(Zeile, QStringLiteral("°T")) ? Zeile.mid(2) : Zeile;
     rest.replace(u',', u'|');
     QStringList teile = rest.split(u'|');
@@ -437,7 +437,7 @@ TTabellenDefinition tabelleLesen(const QString &Zeile)
         if (t.Spalten.size() >= kMaxTabellenSpalten) {
             break;
         }
-        TTabellenSpalte s;
+        TabellenSpalte s;
         switch (t.Rahmen) {
         case 0:
             s.KopfFormat = QStringLiteral("F");
@@ -460,10 +460,10 @@ TTabellenDefinition tabelleLesen(const QString &Zeile)
             break;
         }
         if (wert.isEmpty() || wert == u"B") {
-            s.Typ = TTabellenSpalte::Art::Kopfbreite;
+            s.Typ = TabellenSpalte::Art::Kopfbreite;
             s.KopfFormat += u'B';
         } else if (wert == u"*" || wert == u"-*") {
-            s.Typ = TTabellenSpalte::Art::Rest;
+            s.Typ = TabellenSpalte::Art::Rest;
             s.Rechts = wert == u"-*";
         } else {
             const int prozent = zahl(wert);

@@ -21,14 +21,14 @@ namespace frigano {
 // Magnitude that parsed integer parameters are clamped to (before any scaling to 0.1 mm).
 inline constexpr int kDruckWertGrenze = 10'000'000;
 
-// What a line is. Befehl = a command line (see TBefehl); Leer = the empty line; Text = a
+// What a line is. Befehl = a command line (see Druckbefehl); Leer = the empty line; Text = a
 // table row while a table is open, else a paragraph.
-enum class TZeilenArt : quint8 { Text, Leer, Befehl };
+enum class ZeilenArt : quint8 { Text, Leer, Befehl };
 
 // The commands. "Ohne" is a line with a command letter whose further letters select
 // nothing ("°K?", "°X?" other than A, B, C, T, "°D?" other than "°Dc", "°G?" other than X
 // and N, "°F" with nothing after it): it does nothing.
-enum class TBefehl : quint8 {
+enum class Druckbefehl : quint8 {
     Keiner, // not a command (text or empty line)
     Ohne, // a command that does nothing
     AbsoluterText, // °A  -> absolutenTextLesen
@@ -59,22 +59,22 @@ enum class TBefehl : quint8 {
 // The classified line. Rest is the text after the command's letters ("°A", "°Dc", "°GX",
 // "°GN", "°H", "°KL", "°KF", "°L", "°N", "°Q", "°T", "°U", "°Ü", "°XA", "°XB", "°XC", "°XT",
 // "°Z"; for Raender the text after the first "°KO"; for Text the whole line).
-struct TDruckZeile
+struct DruckZeile
 {
-    TZeilenArt Art = TZeilenArt::Leer;
-    TBefehl Befehl = TBefehl::Keiner;
+    ZeilenArt Art = ZeilenArt::Leer;
+    Druckbefehl Befehl = Druckbefehl::Keiner;
     QString Rest;
 };
 
 // Classifies one line: a line holding "°KO" anywhere is Raender; a line of two or more
 // characters beginning "°" with a command letter (A D F G H K L N Q T U Ü X Z, compared
 // exactly) is a command; "" is Leer; anything else (also "°(" and "°." markup) is Text.
-TDruckZeile zeileEinordnen(const QString &Zeile);
+DruckZeile zeileEinordnen(const QString &Zeile);
 
 // Page margins in 0.1 mm: top, bottom, left, right; head y = distance of head line 1 from
 // the page top; foot y = distance of the foot line's bottom from the page bottom. The
 // defaults are those of the print preview's clear.
-struct TSeitenRaender
+struct SeitenRaender
 {
     int Oben = 200;
     int Unten = 200;
@@ -87,7 +87,7 @@ struct TSeitenRaender
 // "°KO" top, bottom, left, right, head y, foot y in whole mm, stored here in 0.1 mm.
 // Oben and Unten are always read (missing or no number: -1 mm = -10); from the third value
 // on a missing or empty value keeps the old margin.
-struct TRaenderBefehl
+struct RaenderBefehl
 {
     int Oben = -10;
     int Unten = -10;
@@ -97,16 +97,16 @@ struct TRaenderBefehl
     std::optional<int> FussY;
 
     // Sets the given values into Raender, keeping the others.
-    void anwenden(TSeitenRaender &Raender) const;
+    void anwenden(SeitenRaender &Raender) const;
 };
 
 // Reads the values after the first "°KO" of Zeile.
-TRaenderBefehl raenderLesen(const QString &Zeile);
+RaenderBefehl raenderLesen(const QString &Zeile);
 
 // "°A" x ["x" y] ["," x2] "|" part ["|" part ...]; X, Y, X2 in 0.1 mm from the page's
 // top-left corner (X -1 when it is no number), Y unset = the current position, X2 unset =
 // one part per row.
-struct TAbsoluterText
+struct AbsoluterTextDaten
 {
     int X = -1;
     std::optional<int> Y;
@@ -114,7 +114,7 @@ struct TAbsoluterText
     QStringList Teile;
 };
 
-TAbsoluterText absolutenTextLesen(const QString &Zeile);
+AbsoluterTextDaten absolutenTextLesen(const QString &Zeile);
 
 // 0-based index at which a line is split before rendering because it holds "°A" at
 // character position 2 to 79 (1-based); -1 when it is not split. The text before the index
@@ -125,7 +125,7 @@ int absolutTextTrennstelle(const QString &Zeile);
 // percent of (page height - 40 mm), each clamped to 0..100; Typ 0..6. TypUngueltig: the
 // "typ" was above 6 or no kind (Typ is then 1 and the renderer shows
 // meldungDiagrammTyp()).
-struct TDiagrammKopf
+struct DiagrammKopf
 {
     int Typ = 1;
     int Links = 0;
@@ -141,17 +141,17 @@ struct TDiagrammKopf
 // start ("typ", "links", "breite", "hoehe", "text", "hliniex", "hliniey"). Links, Breite
 // and Hoehe that the head leaves out are those of Vorher (the previous block; a
 // default-constructed head for the first); Typ, Text and the grid flags are not carried.
-TDiagrammKopf diagrammKopfLesen(const QString &Zeile, const TDiagrammKopf &Vorher = {});
+DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher = {});
 
 // A chart point "x|y" of the lines of a chart block, both read by the tolerant real parse
 // ("." or "," as decimal separator; no number gives 0).
-struct TDiagrammPunkt
+struct DiagrammPunkt
 {
     double X = 0.0;
     double Y = 0.0;
 };
 
-TDiagrammPunkt diagrammPunktLesen(const QString &Zeile);
+DiagrammPunkt diagrammPunktLesen(const QString &Zeile);
 
 // "°FA" -> "Arial", "°FC..." -> "Courier New", "°F" name -> name (the whole rest); an empty
 // name (the line "°F") gives "" and the font stays.
@@ -164,20 +164,20 @@ int schriftgroesseLesen(const QString &Zeile);
 
 // "°GX" name "|" kind "|" data. Name in lower case (8-bit), kind as written ("QRDATA",
 // "JPG", "BMP" or any other), data the rest as it stands.
-struct TGrafikRegistrierung
+struct GrafikRegistrierung
 {
     QString Name;
     QString Art;
     QString Daten;
 };
 
-TGrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile);
+GrafikRegistrierung grafikRegistrierungLesen(const QString &Zeile);
 
 // One placement option of a picture, read by its first letter: 'B' width n mm (Prozent:
 // "B" n "%", n percent of the usable width), 'L' x n mm, 'O' y n mm (negative counts from
 // the page's right / bottom edge as the placement says), 'Z' centred (Wert unused).
 // Options with other letters are dropped.
-struct TGrafikOption
+struct GrafikOption
 {
     QChar Buchstabe;
     int Wert = -1;
@@ -187,14 +187,14 @@ struct TGrafikOption
 // A picture call: name ["," option ...] as "°GN", a "°A" part after "°GN", "°KL" and "°KF"
 // carry it. Name in lower case (empty text: empty name = nothing to place); the options in
 // their order (the centring of 'Z' uses the width given before it).
-struct TGrafikAufruf
+struct GrafikAufruf
 {
     QString Name;
-    QList<TGrafikOption> Optionen;
+    QList<GrafikOption> Optionen;
 };
 
 // Text is the call without its command ("logo,B50%,Z").
-TGrafikAufruf grafikAufrufLesen(const QString &Text);
+GrafikAufruf grafikAufrufLesen(const QString &Text);
 
 // One set of head and foot lines (tkopfzeilen): Zeilen[0..2] head lines 1 to 3,
 // Zeilen[3] the foot line. Texts as written ("-" rule, "°" standard foot, placeholders).
@@ -205,7 +205,7 @@ struct tkopfzeilen
 
 // The two sets: the first page's and the following pages'. The defaults are those of clear
 // for the foot and the following set (first-page head lines empty).
-struct TKopfFussSaetze
+struct KopfFussSaetze
 {
     tkopfzeilen Erste{{QString(), QString(), QString(), QStringLiteral("°")}};
     tkopfzeilen Folge{{QStringLiteral("-"), QString(), QString(), QStringLiteral("-")}};
@@ -213,21 +213,21 @@ struct TKopfFussSaetze
 
 // A "°K0", "°K1", "°K2", "°K-", "°KS1_d_" or "°KS2_d_" line: the set (Folgeseiten = the
 // following pages'), the line (0..2 head line 1..3, 3 the foot line) and its text.
-struct TKopfzeilenBefehl
+struct KopfzeilenBefehl
 {
     bool Folgeseiten = false;
     int Nummer = 0;
     QString Text;
 
-    void anwenden(TKopfFussSaetze &Saetze) const;
+    void anwenden(KopfFussSaetze &Saetze) const;
 };
 
 // Nullopt for a "°K" line that sets no head or foot line (then zeileEinordnen gives Ohne).
-std::optional<TKopfzeilenBefehl> kopfzeileLesen(const QString &Zeile);
+std::optional<KopfzeilenBefehl> kopfzeileLesen(const QString &Zeile);
 
 // "°KC": first-page head lines 1 to 3 emptied, the following set "-", "", "", "-"; the
 // first-page foot line stays.
-void kopfzeilenLoeschen(TKopfFussSaetze &Saetze);
+void kopfzeilenLoeschen(KopfFussSaetze &Saetze);
 
 // Indent step of "°L": 720 twips = 12.7 mm = 127 (0.1 mm).
 inline constexpr int kEinzugSchritt = 127;
@@ -237,7 +237,7 @@ inline constexpr int kMaxEinzug = 40;
 int einzugLesen(const QString &Zeile);
 
 // List kinds, numbered as the renderer keeps them.
-enum class TListenArt : quint8 {
+enum class ListenArt : quint8 {
     Keine = 0,
     Punkt = 1, // "lvlblt", "bullet", "." -> "•"
     Zahlen = 2, // "dec", "1"               -> "1)"
@@ -248,21 +248,21 @@ enum class TListenArt : quint8 {
 // "°N" kind ["," start]. Ende: no kind given (the list ends). Art unset: an unknown kind
 // (the previous kind stays, the counter still starts). Start: 1 by default; a start below 1
 // becomes 1 except for the kind "dec".
-struct TListenBefehl
+struct ListenBefehl
 {
     bool Ende = false;
-    std::optional<TListenArt> Art;
+    std::optional<ListenArt> Art;
     int Start = 1;
 };
 
-TListenBefehl listeLesen(const QString &Zeile);
+ListenBefehl listeLesen(const QString &Zeile);
 
 // Paragraph alignment of "°XC".
-enum class TAusrichtung : quint8 { Links = 0, Rechts = 1, Zentriert = 2, Blocksatz = 3 };
+enum class Textausrichtung : quint8 { Links = 0, Rechts = 1, Zentriert = 2, Blocksatz = 3 };
 
 // "°XC" n: only the first character after "°XC" counts; missing = Links, a digit above 3
 // = Blocksatz, a character that is no digit = Blocksatz.
-TAusrichtung ausrichtungLesen(const QString &Zeile);
+Textausrichtung ausrichtungLesen(const QString &Zeile);
 
 // "°Q": true (landscape) when the text after "°Q" is exactly "1".
 bool querLesen(const QString &Zeile);
@@ -277,7 +277,7 @@ bool festesDatumGilt(const QString &Text);
 // (magnitude; Rechts for a negative value); Rest ("*", "-*"): the rest of the usable width;
 // Kopfbreite ("B" or empty): 1 unit, grows to its widest head text. KopfFormat and Format
 // are the head (row 1) and body cell formats that the border style and the width gave.
-struct TTabellenSpalte
+struct TabellenSpalte
 {
     enum class Art : quint8 { Prozent, Rest, Kopfbreite };
     Art Typ = Art::Prozent;
@@ -297,14 +297,14 @@ inline constexpr int kMaxTabellenSpalten = 101;
 // "°T" ["K" n "|"] border "|" width "|" width ... (commas count as "|"). KopfZeilen 0..100
 // (default 1, a "K" without a number 1); Rahmen the border style (empty = 0, no number
 // = -1: no formats); at most kMaxTabellenSpalten columns, further widths are ignored.
-struct TTabellenDefinition
+struct TabellenDefinition
 {
     int KopfZeilen = 1;
     int Rahmen = 0;
-    QList<TTabellenSpalte> Spalten;
+    QList<TabellenSpalte> Spalten;
 };
 
-TTabellenDefinition tabelleLesen(const QString &Zeile);
+TabellenDefinition tabelleLesen(const QString &Zeile);
 
 // "°Z" tokens, split at "|", empty tokens kept ("°Z" alone gives one empty token).
 QStringList zellformatTokens(const QString &Zeile);

@@ -5,7 +5,7 @@
 #include "druckbefehle.h"
 #include "renderer.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
 #include <QHash>
 #include <QList>
@@ -14,20 +14,20 @@
 
 namespace frigano {
 
-class TDruckDokument;
-class TSeitenSpeicher;
+class DruckDokument;
+class SeitenSpeicher;
 
-// One run of the document renderer (TDruckRenderer::aufbauen): the state both passes share
+// One run of the document renderer (DruckRenderer::aufbauen): the state both passes share
 // and the handlers of the print commands. The run, the line dispatcher and the pagination
 // are in renderer.cpp; the handlers of tables, paragraphs, pictures and the page frame in
 // berichttabelle.cpp, absatz.cpp, berichtbilder.cpp and seitenkopf.cpp. Lengths in 0.1 mm.
-class TDruckLauf
+class DruckLauf
 {
 public:
-    TDruckLauf(TDruckRenderer &Renderer,
-               const TDruckDokument &Dokument,
-               TSeitenSpeicher &Seiten,
-               TCanvasOri &Oberflaeche);
+    DruckLauf(DruckRenderer &Renderer,
+              const DruckDokument &Dokument,
+              SeitenSpeicher &Seiten,
+              TCanvasOri &Oberflaeche);
 
     void ausfuehren();
 
@@ -35,46 +35,46 @@ private:
     // What the lines change as the flow goes on. A keep point saves it, and a page break that
     // goes back to the keep point restores it, so the first pass lays the lines out again
     // from the same state in which the second pass will meet them.
-    // Position and size of a chart block in percent (see TDiagrammKopf). The run keeps its
+    // Position and size of a chart block in percent (see DiagrammKopf). The run keeps its
     // own copy of these numbers rather than the parser's record.
-    struct TDiagrammMasse
+    struct DiagrammMasse
     {
         int Links = 0;
         int Breite = 0;
         int Hoehe = 0;
     };
 
-    struct TFluss
+    struct Flusszustand
     {
         ttab Tabelle;
         // Head row that the next table line and "°Z" fill; -1 = body.
         int KopfIndex = -1;
-        TListenArt Liste = TListenArt::Keine;
+        ListenArt Liste = ListenArt::Keine;
         int Zaehler = 0;
-        TAusrichtung Ausrichtung = TAusrichtung::Links;
+        Textausrichtung Ausrichtung = Textausrichtung::Links;
         int Einzug = 0;
         QString Notiz;
-        TSeitenRaender Raender;
+        SeitenRaender Raender;
         int UntenReserve = 0;
-        TDiagrammMasse LetzteDiagrammMasse;
-        TCanvasFont Schrift;
+        DiagrammMasse LetzteDiagrammMasse;
+        CanvasFont Schrift;
         quint8 SubSuper = 0;
     };
 
-    struct THaltepunkt
+    struct HaltepunktZustand
     {
         // -1 = none.
         int Zeile = -1;
         int Y = 0;
-        TFluss Zustand;
+        Flusszustand Zustand;
     };
 
-    struct TDiagrammEintrag
+    struct DiagrammEintrag
     {
         // Index of the line that ends the block (its empty line, or the line count).
         int Ende = 0;
         int Hoehe = 0;
-        TDiagrammMasse Masse;
+        DiagrammMasse Masse;
         QStringList Zeilen;
     };
 
@@ -95,8 +95,8 @@ private:
     // Begins the first page (Start) or the next recorded page.
     void seitemetaNeu(bool Start);
     void haltepunktSetzen(int Zeile);
-    TFluss sichern() const;
-    void wiederherstellen(const TFluss &Zustand);
+    Flusszustand sichern() const;
+    void wiederherstellen(const Flusszustand &Zustand);
     bool seiteHatInhalt() const { return m_y != m_seitenOben; }
     int zeilenhoehe() const;
     int grenze() const;
@@ -143,8 +143,8 @@ private:
     // Second pass, before a page is left: the "°U" note.
     void seitenende();
 
-    TDruckRenderer &m_renderer;
-    TSeitenSpeicher &m_ziel;
+    DruckRenderer &m_renderer;
+    SeitenSpeicher &m_ziel;
     TCanvasOri &m_c;
 
     QStringList m_zeilen;
@@ -152,7 +152,7 @@ private:
     int m_index = 0;
     bool m_weiter = true;
     int m_y = 0;
-    THaltepunkt m_halt;
+    HaltepunktZustand m_halt;
     QList<tseite> m_seiten;
     int m_seitenIndex = 0;
     int m_abschnittSeite = 0;
@@ -163,11 +163,11 @@ private:
     int m_breite = 0;
     int m_hoehe = 0;
     bool m_quer = false;
-    TFluss m_f;
-    TKopfFussSaetze m_kopfFuss;
+    Flusszustand m_f;
+    KopfFussSaetze m_kopfFuss;
     QString m_datum;
-    TGrafikListe m_grafiken;
-    QHash<int, TDiagrammEintrag> m_diagramme;
+    GrafikListe m_grafiken;
+    QHash<int, DiagrammEintrag> m_diagramme;
     bool m_parameterFehltGezeigt = false;
     // Pictures registered at this line or later are not seen yet (see grafikZeichnen).
     int m_bildBezug = 0;

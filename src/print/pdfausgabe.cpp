@@ -24,7 +24,7 @@ constexpr int kPdfAufloesung = 254;
 // The layout of a stored page: its paper (taken as portrait and matched to a named size
 // where one fits) in its orientation, without margins, so that the device origin is the
 // paper's top-left corner.
-QPageLayout seitenLayout(const TSeitenSpeicher &Seiten, int Index)
+QPageLayout seitenLayout(const SeitenSpeicher &Seiten, int Index)
 {
     const bool quer = Seiten.SeiteQuer(Index);
     QSize groesse = Seiten.Groesse(Index);
@@ -58,9 +58,9 @@ QString meldungExternNichtVerfuegbar()
             "Der externe PDF-Drucker (PDFCreator) ist auf diesem System nicht verfügbar.");
 }
 
-bool PDFVorbereiten(TPdfWeg Weg)
+bool PDFVorbereiten(PdfWeg Weg)
 {
-    if (Weg == TPdfWeg::Extern) {
+    if (Weg == PdfWeg::Extern) {
         ShowInfo(meldungExternNichtVerfuegbar());
         return false;
     }
@@ -81,14 +81,14 @@ QString pdfDateiname(const QString &Name)
     return datei;
 }
 
-bool SaveAsPDF(const TSeitenSpeicher &Seiten,
+bool SaveAsPDF(const SeitenSpeicher &Seiten,
                const QString &Datei,
                const TPDFDocumentInfo &Info,
-               TPdfWeg Weg,
+               PdfWeg Weg,
                QString &Fehler)
 {
     Fehler.clear();
-    if (Weg == TPdfWeg::Extern) {
+    if (Weg == PdfWeg::Extern) {
         Fehler = meldungExternNichtVerfuegbar();
         return false;
     }

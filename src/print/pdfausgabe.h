@@ -5,7 +5,7 @@
 
 namespace frigano {
 
-class TSeitenSpeicher;
+class SeitenSpeicher;
 
 // Document information written into a PDF. QPdfWriter takes Creator and Title; the writer
 // names itself as the producer, and Author, Subject and Keywords have no place in it.
@@ -21,7 +21,7 @@ struct TPDFDocumentInfo
 
 // The two PDF routes of the print preview's menu ("externalPDF"): the program's own writer,
 // or the outside PDF printer, which this system does not have.
-enum class TPdfWeg : quint8 { Intern, Extern };
+enum class PdfWeg : quint8 { Intern, Extern };
 
 // The information of a saved PDF: Creator = the program's title and version
 // (TProgInfo::TitelVersion), everything else empty.
@@ -32,7 +32,7 @@ QString meldungExternNichtVerfuegbar();
 
 // Makes the route ready. Intern: true. Extern: shows meldungExternNichtVerfuegbar() in the
 // information box and returns false (the command stops).
-bool PDFVorbereiten(TPdfWeg Weg);
+bool PDFVorbereiten(PdfWeg Weg);
 
 // File name of a PDF to save: trimmed; a name ending with "." gets "pdf", a name not ending
 // with ".pdf" (any case) gets ".pdf". An empty name stays empty.
@@ -43,10 +43,10 @@ QString pdfDateiname(const QString &Name);
 // written beside and renamed into place, so a failure leaves an existing Datei as it was.
 // Extern returns false (not available). False with Fehler filled when the store has no
 // page, the document is still open, or the file cannot be written.
-bool SaveAsPDF(const TSeitenSpeicher &Seiten,
+bool SaveAsPDF(const SeitenSpeicher &Seiten,
                const QString &Datei,
                const TPDFDocumentInfo &Info,
-               TPdfWeg Weg,
+               PdfWeg Weg,
                QString &Fehler);
 
 } // namespace frigano

@@ -55,32 +55,32 @@ QString diagrammKopfGeprueft(const QString &Zeile)
 
 } // namespace
 
-TDruckRenderer::TDruckRenderer()
+DruckRenderer::DruckRenderer()
     : m_diagramm([](const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich) {
         DrawChartBlock(Zeilen, Canvas, Bereich);
     })
 { }
 
-TDruckRenderer::~TDruckRenderer() = default;
+DruckRenderer::~DruckRenderer() = default;
 
-void TDruckRenderer::aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten)
+void DruckRenderer::aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten)
 {
     TCanvasOri oberflaeche;
     aufbauen(Dokument, Seiten, oberflaeche);
 }
 
-void TDruckRenderer::aufbauen(const TDruckDokument &Dokument,
-                              TSeitenSpeicher &Seiten,
-                              TCanvasOri &Oberflaeche)
+void DruckRenderer::aufbauen(const DruckDokument &Dokument,
+                             SeitenSpeicher &Seiten,
+                             TCanvasOri &Oberflaeche)
 {
-    TDruckLauf lauf(*this, Dokument, Seiten, Oberflaeche);
+    DruckLauf lauf(*this, Dokument, Seiten, Oberflaeche);
     lauf.ausfuehren();
 }
 
-TDruckLauf::TDruckLauf(TDruckRenderer &Renderer,
-                       const TDruckDokument &Dokument,
-                       TSeitenSpeicher &Seiten,
-                       TCanvasOri &Oberflaeche)
+DruckLauf::DruckLauf(DruckRenderer &Renderer,
+                     const DruckDokument &Dokument,
+                     SeitenSpeicher &Seiten,
+                     TCanvasOri &Oberflaeche)
     : m_renderer(Renderer)
     , m_ziel(Seiten)
     , m_c(Oberflaeche)
@@ -95,7 +95,7 @@ TDruckLauf::TDruckLauf(TDruckRenderer &Renderer,
     m_f.Raender = Renderer.m_raender;
 }
 
-void TDruckLauf::ausfuehren()
+void DruckLauf::ausfuehren()
 {
     Log(QStringLiteral("aufbauen"), 1);
     // The first pass only measures: the surface draws nowhere until the second pass.
@@ -172,7 +172,7 @@ void TDruckLauf::ausfuehren()
     Log(QStringLiteral("druck.aufbauen"), -1);
 }
 
-void TDruckLauf::aufraeumen()
+void DruckLauf::aufraeumen()
 {
     while (!m_zeilen.isEmpty()
            && (m_zeilen.last().isEmpty() || m_zeilen.last().startsWith(QStringLiteral("°X"))
@@ -200,114 +200,114 @@ void TDruckLauf::aufraeumen()
     m_zeilen = std::move(neu);
 }
 
-void TDruckLauf::zeileAusfuehren(const QString &Zeile)
+void DruckLauf::zeileAusfuehren(const QString &Zeile)
 {
-    const TDruckZeile zeile = zeileEinordnen(Zeile);
+    const DruckZeile zeile = zeileEinordnen(Zeile);
     switch (zeile.Art) {
-    case TZeilenArt::Leer:
+    case ZeilenArt::Leer:
         leerzeile();
         return;
-    case TZeilenArt::Text:
+    case ZeilenArt::Text:
         if (m_f.Tabelle.offen()) {
             tabellenzeile();
         } else {
             absatz(Zeile);
         }
         return;
-    case TZeilenArt::Befehl:
+    case ZeilenArt::Befehl:
         break;
     }
     switch (zeile.Befehl) {
-    case TBefehl::Raender:
+    case Druckbefehl::Raender:
         raenderSetzen(Zeile);
         break;
-    case TBefehl::AbsoluterText:
+    case Druckbefehl::AbsoluterText:
         absoluterText(Zeile);
         break;
-    case TBefehl::Diagramm:
+    case Druckbefehl::Diagramm:
         diagramm();
         break;
-    case TBefehl::Schriftart:
+    case Druckbefehl::Schriftart:
         if (const QString name = schriftartLesen(Zeile); !name.isEmpty()) {
             m_c.SetFontName(name);
         }
         break;
-    case TBefehl::GrafikRegistrieren:
+    case Druckbefehl::GrafikRegistrieren:
         if (m_erster) {
             grafikRegistrieren(Zeile);
         }
         break;
-    case TBefehl::GrafikZeichnen:
+    case Druckbefehl::GrafikZeichnen:
         if (m_erster) {
             haltepunktSetzen(m_index);
         }
         grafikZeichnen(zeile.Rest);
         break;
-    case TBefehl::Schriftgroesse:
+    case Druckbefehl::Schriftgroesse:
         m_c.SetFontSize(schriftgroesseLesen(Zeile));
         break;
-    case TBefehl::Kopfzeile:
+    case Druckbefehl::Kopfzeile:
         if (const auto befehl = kopfzeileLesen(Zeile)) {
             befehl->anwenden(m_kopfFuss);
         }
         break;
-    case TBefehl::KopfLoeschen:
+    case Druckbefehl::KopfLoeschen:
         kopfzeilenLoeschen(m_kopfFuss);
         break;
-    case TBefehl::KopfBild:
+    case Druckbefehl::KopfBild:
         kopfFussBild(zeile.Rest, true);
         break;
-    case TBefehl::FussBild:
+    case Druckbefehl::FussBild:
         kopfFussBild(zeile.Rest, false);
         break;
-    case TBefehl::Einzug:
+    case Druckbefehl::Einzug:
         m_f.Einzug = einzugLesen(Zeile);
         break;
-    case TBefehl::Liste:
+    case Druckbefehl::Liste:
         liste(Zeile);
         break;
-    case TBefehl::Orientierung:
+    case Druckbefehl::Orientierung:
         orientierung(Zeile);
         break;
-    case TBefehl::Tabelle:
+    case Druckbefehl::Tabelle:
         tabelleDefinieren(Zeile);
         break;
-    case TBefehl::Fussnote:
+    case Druckbefehl::Fussnote:
         m_f.Notiz = zeile.Rest;
         break;
-    case TBefehl::Ueberschrift:
+    case Druckbefehl::Ueberschrift:
         ueberschrift(zeile.Rest);
         break;
-    case TBefehl::Seitenumbruch:
+    case Druckbefehl::Seitenumbruch:
         seitenumbruch(Zeile);
         break;
-    case TBefehl::Haltepunkt:
+    case Druckbefehl::Haltepunkt:
         haltepunkt(Zeile);
         break;
-    case TBefehl::Ausrichtung:
+    case Druckbefehl::Ausrichtung:
         ausrichtung(Zeile);
         break;
-    case TBefehl::Datum:
+    case Druckbefehl::Datum:
         m_datum = zeile.Rest;
         break;
-    case TBefehl::ParameterFehlt:
+    case Druckbefehl::ParameterFehlt:
         if (!m_parameterFehltGezeigt) {
             m_parameterFehltGezeigt = true;
             melden(meldungParameterFehlt());
         }
         break;
-    case TBefehl::Zellformat:
+    case Druckbefehl::Zellformat:
         zellformat(Zeile);
         break;
-    case TBefehl::Keiner:
-    case TBefehl::Ohne:
+    case Druckbefehl::Keiner:
+    case Druckbefehl::Ohne:
         break;
     }
 }
 
-void TDruckLauf::raenderSetzen(const QString &Zeile)
+void DruckLauf::raenderSetzen(const QString &Zeile)
 {
-    const TRaenderBefehl befehl = raenderLesen(Zeile);
+    const RaenderBefehl befehl = raenderLesen(Zeile);
     if (seiteHatInhalt()) {
         const int vorher = m_index;
         neueSeite(m_index, true);
@@ -323,7 +323,7 @@ void TDruckLauf::raenderSetzen(const QString &Zeile)
     m_f.UntenReserve = m_f.Raender.Unten;
 }
 
-void TDruckLauf::leerzeile()
+void DruckLauf::leerzeile()
 {
     const int hoehe = zeilenhoehe();
     if (m_f.Tabelle.offen()) {
@@ -333,15 +333,15 @@ void TDruckLauf::leerzeile()
     } else {
         m_y += hoehe;
     }
-    if (m_f.Liste != TListenArt::Keine) {
+    if (m_f.Liste != ListenArt::Keine) {
         if (seiteHatInhalt()) {
             m_y -= truncToInt(1.1 * hoehe);
         }
-        m_f.Liste = TListenArt::Keine;
+        m_f.Liste = ListenArt::Keine;
     }
 }
 
-void TDruckLauf::orientierung(const QString &Zeile)
+void DruckLauf::orientierung(const QString &Zeile)
 {
     if (!m_erster) {
         return;
@@ -356,7 +356,7 @@ void TDruckLauf::orientierung(const QString &Zeile)
     neueSeite(m_index, false);
 }
 
-void TDruckLauf::seitenumbruch(const QString &Zeile)
+void DruckLauf::seitenumbruch(const QString &Zeile)
 {
     const bool neustart = seitenumbruchNeustart(Zeile);
     auto zuruecksetzen = [this]() {
@@ -365,7 +365,7 @@ void TDruckLauf::seitenumbruch(const QString &Zeile)
         m_c.SetFontName(QStringLiteral("Arial"));
         m_c.SetFontSize(10);
         m_f.UntenReserve = m_f.Raender.Unten + zeilenhoehe();
-        m_f.Liste = TListenArt::Keine;
+        m_f.Liste = ListenArt::Keine;
         m_f.Zaehler = 0;
     };
     if (!m_erster) {
@@ -389,7 +389,7 @@ void TDruckLauf::seitenumbruch(const QString &Zeile)
     neueSeite(m_index, true);
 }
 
-void TDruckLauf::haltepunkt(const QString &Zeile)
+void DruckLauf::haltepunkt(const QString &Zeile)
 {
     if (haltepunktAufheben(Zeile)) {
         // Both passes close the table, so that the rows after it are laid out and drawn
@@ -403,7 +403,7 @@ void TDruckLauf::haltepunkt(const QString &Zeile)
     }
 }
 
-void TDruckLauf::kopfFussBild(const QString &Text, bool Kopf)
+void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
 {
     if (m_seitenIndex < 0 || m_seitenIndex >= m_seiten.size()) {
         return;
@@ -426,7 +426,7 @@ void TDruckLauf::kopfFussBild(const QString &Text, bool Kopf)
     m_seitenOben += sprung;
 }
 
-void TDruckLauf::diagramm()
+void DruckLauf::diagramm()
 {
     if (m_erster) {
         haltepunktSetzen(m_index);
@@ -435,19 +435,19 @@ void TDruckLauf::diagramm()
             m_index = it->Ende;
             return;
         }
-        TDiagrammEintrag eintrag;
+        DiagrammEintrag eintrag;
         const QString kopfzeile = m_zeilen.at(m_index);
-        const TDiagrammMasse &vorher = m_f.LetzteDiagrammMasse;
-        const TDiagrammKopf kopf = diagrammKopfLesen(kopfzeile,
-                                                     TDiagrammKopf{1,
-                                                                   vorher.Links,
-                                                                   vorher.Breite,
-                                                                   vorher.Hoehe,
-                                                                   QString(),
-                                                                   false,
-                                                                   false,
-                                                                   false});
-        eintrag.Masse = TDiagrammMasse{kopf.Links, kopf.Breite, kopf.Hoehe};
+        const DiagrammMasse &vorher = m_f.LetzteDiagrammMasse;
+        const DiagrammKopf kopf = diagrammKopfLesen(kopfzeile,
+                                                    DiagrammKopf{1,
+                                                                 vorher.Links,
+                                                                 vorher.Breite,
+                                                                 vorher.Hoehe,
+                                                                 QString(),
+                                                                 false,
+                                                                 false,
+                                                                 false});
+        eintrag.Masse = DiagrammMasse{kopf.Links, kopf.Breite, kopf.Hoehe};
         m_f.LetzteDiagrammMasse = eintrag.Masse;
         if (kopf.TypUngueltig) {
             melden(meldungDiagrammTyp());
@@ -473,7 +473,7 @@ void TDruckLauf::diagramm()
         }
         return;
     }
-    const TDiagrammEintrag &eintrag = it.value();
+    const DiagrammEintrag &eintrag = it.value();
     const int breite = std::max(0, m_breite - 400);
     const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Masse.Links / 100.0),
                         m_y,
@@ -486,20 +486,20 @@ void TDruckLauf::diagramm()
     m_y += eintrag.Hoehe;
 }
 
-void TDruckLauf::zweiterDurchgang()
+void DruckLauf::zweiterDurchgang()
 {
     m_erster = false;
     m_f.Notiz.clear();
-    m_f.Ausrichtung = TAusrichtung::Links;
+    m_f.Ausrichtung = Textausrichtung::Links;
     m_f.Einzug = 0;
     m_f.Raender = m_renderer.m_raender;
-    m_f.LetzteDiagrammMasse = TDiagrammMasse();
+    m_f.LetzteDiagrammMasse = DiagrammMasse();
     m_parameterFehltGezeigt = false;
     m_c.setPainter(m_ziel.Canvas());
     seitemetaNeu(true);
 }
 
-void TDruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
+void DruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
 {
     if (!m_erster) {
         return;
@@ -532,10 +532,10 @@ void TDruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
     m_seitenOben = m_f.Raender.Oben + (erste.Zeilen[1].isEmpty() ? 0 : 60)
                    + (erste.Zeilen[2].isEmpty() ? 0 : 40);
     if (ErsteZeile == 0) {
-        m_halt = THaltepunkt();
+        m_halt = HaltepunktZustand();
         m_f.KopfIndex = -1;
         m_f.Tabelle = ttab();
-        m_f.Ausrichtung = TAusrichtung::Links;
+        m_f.Ausrichtung = Textausrichtung::Links;
         m_f.Einzug = 0;
         m_abschnittSeite = 0;
     }
@@ -568,7 +568,7 @@ void TDruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
     kopfFuss();
 }
 
-void TDruckLauf::seitemetaNeu(bool Start)
+void DruckLauf::seitemetaNeu(bool Start)
 {
     Log(QStringLiteral("seitemeta_neu ") + JaNein(true), 1);
     if (Start) {
@@ -577,7 +577,7 @@ void TDruckLauf::seitemetaNeu(bool Start)
         m_f.KopfIndex = -1;
         m_seitenIndex = 0;
         m_abschnittSeite = 1;
-        m_halt = THaltepunkt();
+        m_halt = HaltepunktZustand();
         if (!m_erster) {
             m_ziel.endDoc();
             m_quer = !m_seiten.isEmpty() && m_seiten.first().Quer;
@@ -617,7 +617,7 @@ void TDruckLauf::seitemetaNeu(bool Start)
         m_c.SetFontSize(10);
         m_c.SetSubSuper(ssNormal);
         m_f.UntenReserve = m_f.Raender.Unten + zeilenhoehe();
-        m_f.Liste = TListenArt::Keine;
+        m_f.Liste = ListenArt::Keine;
         m_f.Zaehler = 0;
     }
     if (!m_erster && !m_seiten.isEmpty()) {
@@ -629,29 +629,29 @@ void TDruckLauf::seitemetaNeu(bool Start)
     Log(QStringLiteral("seitemeta_neu") + myIntToStr(m_seitenIndex), -1);
 }
 
-void TDruckLauf::haltepunktSetzen(int Zeile)
+void DruckLauf::haltepunktSetzen(int Zeile)
 {
     m_halt.Zeile = Zeile;
     m_halt.Y = m_y;
     m_halt.Zustand = sichern();
 }
 
-TDruckLauf::TFluss TDruckLauf::sichern() const
+DruckLauf::Flusszustand DruckLauf::sichern() const
 {
-    TFluss zustand = m_f;
+    Flusszustand zustand = m_f;
     m_c.GetFont(zustand.Schrift);
     zustand.SubSuper = m_c.GetSubSuper();
     return zustand;
 }
 
-void TDruckLauf::wiederherstellen(const TFluss &Zustand)
+void DruckLauf::wiederherstellen(const Flusszustand &Zustand)
 {
     m_f = Zustand;
     m_c.SetFont(Zustand.Schrift);
     m_c.SetSubSuper(Zustand.SubSuper);
 }
 
-int TDruckLauf::zeilenhoehe() const
+int DruckLauf::zeilenhoehe() const
 {
     // The surface draws no glyph larger than this; an absurd font size in the markup must not
     // carry the flow's arithmetic out of range.
@@ -660,12 +660,12 @@ int TDruckLauf::zeilenhoehe() const
     return int(std::min(hoehe < 0 ? -hoehe : hoehe, kMaxZeilenhoehe));
 }
 
-int TDruckLauf::grenze() const
+int DruckLauf::grenze() const
 {
     return m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
 }
 
-void TDruckLauf::melden(const QString &Text)
+void DruckLauf::melden(const QString &Text)
 {
     ShowInfo(Text);
 }

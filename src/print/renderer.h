@@ -2,7 +2,7 @@
 
 #include "druckbefehle.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
 #include <QImage>
 #include <QList>
@@ -15,9 +15,9 @@
 
 namespace frigano {
 
-class TDruckDokument;
-class TSeitenSpeicher;
-class TDruckLauf;
+class DruckDokument;
+class SeitenSpeicher;
+class DruckLauf;
 
 // One rendered page, recorded by the first pass and read by the second. Lengths in 0.1 mm.
 struct tseite
@@ -36,7 +36,7 @@ struct tseite
     // Font height (in page units) and style at the page's start.
     int Schrifthoehe = 0;
     TFontStyles Schriftstil;
-    TListenArt Liste = TListenArt::Keine;
+    ListenArt Liste = ListenArt::Keine;
     int Listenzaehler = 0;
     // Picture texts of "°KL" and "°KF", taken over from the page before, and the room the
     // first pass gave them when the page began (the second pass moves the content by it).
@@ -59,17 +59,17 @@ using Fortschritt = std::function<void(double Anteil)>;
 // (page breaks, keep points, pictures, charts, wrapped table rows), the second draws the
 // pages exactly where the first recorded them. The form that shows the preview only sets
 // the inputs below and calls aufbauen.
-class TDruckRenderer
+class DruckRenderer
 {
 public:
-    TDruckRenderer();
-    ~TDruckRenderer();
-    TDruckRenderer(const TDruckRenderer &) = delete;
-    TDruckRenderer &operator=(const TDruckRenderer &) = delete;
+    DruckRenderer();
+    ~DruckRenderer();
+    DruckRenderer(const DruckRenderer &) = delete;
+    DruckRenderer &operator=(const DruckRenderer &) = delete;
 
     // Margins every run starts with (0.1 mm); clear's defaults until set.
-    const TSeitenRaender &Raender() const { return m_raender; }
-    void setRaender(const TSeitenRaender &Raender) { m_raender = Raender; }
+    const SeitenRaender &Raender() const { return m_raender; }
+    void setRaender(const SeitenRaender &Raender) { m_raender = Raender; }
 
     // The fixed date text of "°XT" (empty or beginning "-" = today). A run starts with it and
     // leaves the text of the last "°XT" line in it, as the preview form keeps it.
@@ -90,30 +90,30 @@ public:
     // up and laid out, and every page is drawn in the store's paper and the orientation of
     // "°Q". Afterwards the store's document is ended. Dokument is not changed (the run works
     // on a copy of its lines). An empty document gives one page with its head and foot.
-    void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten);
+    void aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten);
     // The same, drawing through Oberflaeche, so a caller can watch what is drawn. The run
     // binds it to the store's painter (a painter it owned is ended) and unbinds it at the
     // end; it sets the surface's font, pen and brush and its resolution (254 per inch).
-    void aufbauen(const TDruckDokument &Dokument, TSeitenSpeicher &Seiten, TCanvasOri &Oberflaeche);
+    void aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten, TCanvasOri &Oberflaeche);
 
     // The page records of the last run (one per drawn page).
     const QList<tseite> &Seiten() const { return m_seiten; }
     // The lines as the last run left them (cleaned up, table rows wrapped).
     const QStringList &Zeilen() const { return m_zeilen; }
     // The head and foot sets as the last run left them.
-    const TKopfFussSaetze &KopfFuss() const { return m_kopfFuss; }
+    const KopfFussSaetze &KopfFuss() const { return m_kopfFuss; }
 
 private:
-    friend class TDruckLauf;
+    friend class DruckLauf;
 
-    TSeitenRaender m_raender;
+    SeitenRaender m_raender;
     QString m_datumtext;
     QImage m_icon;
     DiagrammZeichner m_diagramm;
     Fortschritt m_fortschritt;
     QList<tseite> m_seiten;
     QStringList m_zeilen;
-    TKopfFussSaetze m_kopfFuss;
+    KopfFussSaetze m_kopfFuss;
 };
 
 } // namespace frigano

@@ -43,7 +43,7 @@ QString KopfzeileErsetzen(const QString &Zeile, int Seite, int Seiten, const QSt
     return text;
 }
 
-const tkopfzeilen &KopfSatz(const TKopfFussSaetze &Saetze, int Seitenindex)
+const tkopfzeilen &KopfSatz(const KopfFussSaetze &Saetze, int Seitenindex)
 {
     if (Seitenindex == 0 || Saetze.Folge.Zeilen[0] == u"-") {
         return Saetze.Erste;
@@ -51,7 +51,7 @@ const tkopfzeilen &KopfSatz(const TKopfFussSaetze &Saetze, int Seitenindex)
     return Saetze.Folge;
 }
 
-QString Fusszeilentext(const TKopfFussSaetze &Saetze, const tkopfzeilen &Satz)
+QString Fusszeilentext(const KopfFussSaetze &Saetze, const tkopfzeilen &Satz)
 {
     QString text = Satz.Zeilen[3];
     if (text == u"-") {
@@ -63,9 +63,9 @@ QString Fusszeilentext(const TKopfFussSaetze &Saetze, const tkopfzeilen &Satz)
     return text;
 }
 
-TKopfTeile KopfzeileTeilen(const QString &Zeile)
+KopfTeile KopfzeileTeilen(const QString &Zeile)
 {
-    TKopfTeile teile;
+    KopfTeile teile;
     const qsizetype erster = Zeile.indexOf(u'|');
     if (erster < 0) {
         teile.Links = Zeile;
@@ -96,7 +96,7 @@ int SeitenImAbschnitt(const QList<int> &Seitennummern, int Index)
 
 // ---- the renderer's page frame ----
 
-int TDruckLauf::kopfFussBilder(int YStart)
+int DruckLauf::kopfFussBilder(int YStart)
 {
     const tseite &seite = m_seiten.at(m_seitenIndex);
     const int merkeY = m_y;
@@ -114,7 +114,7 @@ int TDruckLauf::kopfFussBilder(int YStart)
     return raum;
 }
 
-void TDruckLauf::kopfFuss()
+void DruckLauf::kopfFuss()
 {
     if (m_f.Tabelle.offen()) {
         m_f.Tabelle.Zustand = 2;
@@ -187,7 +187,7 @@ void TDruckLauf::kopfFuss()
     m_c.SetFontHeight(schrifthoehe);
 }
 
-void TDruckLauf::kopfFussZeile(
+void DruckLauf::kopfFussZeile(
         const QString &Zeile, int Y, int Seite, int Seiten, const QString &Datum)
 {
     if (Zeile == u"-") {
@@ -197,7 +197,7 @@ void TDruckLauf::kopfFussZeile(
     if (Zeile.isEmpty()) {
         return;
     }
-    const TKopfTeile teile = KopfzeileTeilen(KopfzeileErsetzen(Zeile, Seite, Seiten, Datum));
+    const KopfTeile teile = KopfzeileTeilen(KopfzeileErsetzen(Zeile, Seite, Seiten, Datum));
     int hoehe = 0;
     if (!teile.Links.isEmpty()) {
         tabText(m_f.Raender.Links, Y, teile.Links, hoehe);
@@ -213,12 +213,12 @@ void TDruckLauf::kopfFussZeile(
     }
 }
 
-void TDruckLauf::seitenende()
+void DruckLauf::seitenende()
 {
     if (m_erster || m_f.Notiz.isEmpty()) {
         return;
     }
-    TCanvasFont schrift;
+    CanvasFont schrift;
     m_c.GetFont(schrift);
     const quint8 modus = m_c.GetSubSuper();
     const QString &notiz = m_f.Notiz;

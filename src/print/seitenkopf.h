@@ -23,21 +23,21 @@ QString KopfzeileErsetzen(const QString &Zeile, int Seite, int Seiten, const QSt
 
 // The set of page Seitenindex (0-based over the whole document): the first-page set on the
 // first page and whenever the following set's head line 1 is "-", else the following set.
-const tkopfzeilen &KopfSatz(const TKopfFussSaetze &Saetze, int Seitenindex);
+const tkopfzeilen &KopfSatz(const KopfFussSaetze &Saetze, int Seitenindex);
 
 // The foot line of Satz as drawn: "-" stands for the first-page set's foot line (drawn as a
 // rule when that is "-" too), "°" for standardFusszeile().
-QString Fusszeilentext(const TKopfFussSaetze &Saetze, const tkopfzeilen &Satz);
+QString Fusszeilentext(const KopfFussSaetze &Saetze, const tkopfzeilen &Satz);
 
 // The parts of a head or foot line: left (before the first "|"), centre (to the second "|")
 // and right (the rest).
-struct TKopfTeile
+struct KopfTeile
 {
     QString Links;
     QString Mitte;
     QString Rechts;
 };
-TKopfTeile KopfzeileTeilen(const QString &Zeile);
+KopfTeile KopfzeileTeilen(const QString &Zeile);
 
 // "[seiten]" of page Index: the number of the last page before the next page numbered 1
 // (or before the end). Seitennummern holds each page's number within its section; an index

@@ -247,7 +247,7 @@ private:
 } // namespace
 
 // The recording device of one page: its size in 0.1 mm at 254 dpi and the calls drawn on it.
-class TSeitenSpeicher::Aufnahme : public QPaintDevice
+class SeitenSpeicher::Aufnahme : public QPaintDevice
 {
 public:
     explicit Aufnahme(const QSize &Groesse)
@@ -301,8 +301,8 @@ private:
     mutable AufnahmeEngine m_engine;
 };
 
-TSeitenSpeicher::Seite::Seite() = default;
-TSeitenSpeicher::Seite::~Seite() = default;
+SeitenSpeicher::Seite::Seite() = default;
+SeitenSpeicher::Seite::~Seite() = default;
 
 QSize druckerPapier()
 {
@@ -319,21 +319,21 @@ QSize druckerPapier()
             QSize(int(std::lround(mm.width() * 10.0)), int(std::lround(mm.height() * 10.0))));
 }
 
-TSeitenSpeicher::TSeitenSpeicher(const QSize &Papier)
+SeitenSpeicher::SeitenSpeicher(const QSize &Papier)
     : m_papier(hochformat(Papier))
 { }
 
-TSeitenSpeicher::~TSeitenSpeicher()
+SeitenSpeicher::~SeitenSpeicher()
 {
     endDoc();
 }
 
-void TSeitenSpeicher::setPapier(const QSize &Papier)
+void SeitenSpeicher::setPapier(const QSize &Papier)
 {
     m_papier = hochformat(Papier);
 }
 
-void TSeitenSpeicher::setQuer(bool Quer)
+void SeitenSpeicher::setQuer(bool Quer)
 {
     m_quer = Quer;
     if (m_offen && !m_seiten.empty()) {
@@ -342,30 +342,30 @@ void TSeitenSpeicher::setQuer(bool Quer)
     }
 }
 
-int TSeitenSpeicher::PapierBreite() const
+int SeitenSpeicher::PapierBreite() const
 {
     return m_quer ? m_papier.height() : m_papier.width();
 }
 
-int TSeitenSpeicher::PapierHoehe() const
+int SeitenSpeicher::PapierHoehe() const
 {
     return m_quer ? m_papier.width() : m_papier.height();
 }
 
-void TSeitenSpeicher::leeren()
+void SeitenSpeicher::leeren()
 {
     endDoc();
     m_seiten.clear();
 }
 
-void TSeitenSpeicher::beginDoc()
+void SeitenSpeicher::beginDoc()
 {
     leeren();
     m_offen = true;
     seiteBeginnen();
 }
 
-void TSeitenSpeicher::neueSeite()
+void SeitenSpeicher::neueSeite()
 {
     if (m_offen) {
         seiteBeenden();
@@ -374,7 +374,7 @@ void TSeitenSpeicher::neueSeite()
     seiteBeginnen();
 }
 
-void TSeitenSpeicher::endDoc()
+void SeitenSpeicher::endDoc()
 {
     if (m_offen) {
         seiteBeenden();
@@ -382,7 +382,7 @@ void TSeitenSpeicher::endDoc()
     }
 }
 
-QSize TSeitenSpeicher::Groesse(int Index) const
+QSize SeitenSpeicher::Groesse(int Index) const
 {
     if (Index < 0 || Index >= Anzahl()) {
         return {};
@@ -390,12 +390,12 @@ QSize TSeitenSpeicher::Groesse(int Index) const
     return m_seiten[size_t(Index)]->Groesse;
 }
 
-bool TSeitenSpeicher::SeiteQuer(int Index) const
+bool SeitenSpeicher::SeiteQuer(int Index) const
 {
     return Index >= 0 && Index < Anzahl() && m_seiten[size_t(Index)]->Quer;
 }
 
-void TSeitenSpeicher::abspielen(int Index, QPainter &Ziel) const
+void SeitenSpeicher::abspielen(int Index, QPainter &Ziel) const
 {
     if (Index < 0 || Index >= Anzahl() || (m_offen && Index == Anzahl() - 1)) {
         return;
@@ -405,7 +405,7 @@ void TSeitenSpeicher::abspielen(int Index, QPainter &Ziel) const
     Ziel.restore();
 }
 
-QImage TSeitenSpeicher::bild(int Index, double PixelProMm) const
+QImage SeitenSpeicher::bild(int Index, double PixelProMm) const
 {
     if (Index < 0 || Index >= Anzahl() || !(PixelProMm > 0.0)) {
         return {};
@@ -425,7 +425,7 @@ QImage TSeitenSpeicher::bild(int Index, double PixelProMm) const
     return bild;
 }
 
-void TSeitenSpeicher::seiteBeginnen()
+void SeitenSpeicher::seiteBeginnen()
 {
     auto seite = std::make_unique<Seite>();
     seite->Groesse = QSize(PapierBreite(), PapierHoehe());
@@ -435,7 +435,7 @@ void TSeitenSpeicher::seiteBeginnen()
     m_painter.begin(m_seiten.back()->Bild.get());
 }
 
-void TSeitenSpeicher::seiteBeenden()
+void SeitenSpeicher::seiteBeenden()
 {
     if (m_painter.isActive()) {
         m_painter.end();

@@ -28,14 +28,14 @@ QSize druckerPapier();
 // 254 dpi (one unit = 0.1 mm, so a font given in points gets its printed size). A replay
 // draws the same painter calls again: on a device of the same resolution it gives the
 // same pixels as drawing there directly.
-class TSeitenSpeicher
+class SeitenSpeicher
 {
 public:
     // Paper Papier (0.1 mm, portrait), portrait orientation, no pages.
-    explicit TSeitenSpeicher(const QSize &Papier = kA4Hochformat);
-    ~TSeitenSpeicher();
-    TSeitenSpeicher(const TSeitenSpeicher &) = delete;
-    TSeitenSpeicher &operator=(const TSeitenSpeicher &) = delete;
+    explicit SeitenSpeicher(const QSize &Papier = kA4Hochformat);
+    ~SeitenSpeicher();
+    SeitenSpeicher(const SeitenSpeicher &) = delete;
+    SeitenSpeicher &operator=(const SeitenSpeicher &) = delete;
 
     // The paper in portrait, 0.1 mm. A size with a side below 1 is taken as A4; a landscape
     // size is turned to portrait. The pages already stored keep their size.

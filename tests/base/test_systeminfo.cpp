@@ -166,7 +166,7 @@ TEST_F(SystemInfoTest, DisplayTextGroupsWithTheLocale)
 {
     struct Case
     {
-        TDisplayMode mode;
+        DisplayMode mode;
         const char16_t *expected;
     };
     const Case cases[] = {

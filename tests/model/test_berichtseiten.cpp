@@ -178,7 +178,7 @@ protected:
     VdiTabellen tabellen;
     tEtage etage;
     tRaum raum;
-    TDruckDokument druck;
+    DruckDokument druck;
 };
 
 const QString kSoll = QStringLiteral("  Solltemperatur °(teta °(colsub soll°(col-sub : ");
@@ -574,7 +574,7 @@ TEST(Verglasung, EntriesSplitIntoNameAndFactor)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.eintrag.toStdString());
-        const tVerglasungseintrag e = ZerlegeVerglasungseintrag(f.eintrag);
+        const Verglasungseintrag e = ZerlegeVerglasungseintrag(f.eintrag);
         EXPECT_EQ(e.Name, f.name);
         EXPECT_EQ(e.Faktor, f.faktor);
     }

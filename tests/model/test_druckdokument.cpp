@@ -20,74 +20,74 @@ TEST_F(DruckDokumentTest, EachOperationAppendsItsExactLine)
     struct Fall
     {
         const char *name;
-        std::function<void(TDruckDokument &)> aufruf;
+        std::function<void(DruckDokument &)> aufruf;
         QString zeile;
     };
     const Fall faelle[] = {
             {"Zeile",
-             [](TDruckDokument &d) { d.Zeile(QStringLiteral("Text|Zelle")); },
+             [](DruckDokument &d) { d.Zeile(QStringLiteral("Text|Zelle")); },
              QStringLiteral("Text|Zelle")},
-            {"Zeile leer", [](TDruckDokument &d) { d.Zeile(QString()); }, QString()},
+            {"Zeile leer", [](DruckDokument &d) { d.Zeile(QString()); }, QString()},
             {"Zellformat",
-             [](TDruckDokument &d) { d.Zellformat(QStringLiteral("C2U|Ur")); },
+             [](DruckDokument &d) { d.Zellformat(QStringLiteral("C2U|Ur")); },
              QStringLiteral("°ZC2U|Ur")},
-            {"Leerzeile", [](TDruckDokument &d) { d.Leerzeile(); }, QString()},
-            {"Linksbuendig", [](TDruckDokument &d) { d.Linksbuendig(); }, QStringLiteral("°XC0")},
-            {"Zentriert", [](TDruckDokument &d) { d.Zentriert(); }, QStringLiteral("°XC2")},
+            {"Leerzeile", [](DruckDokument &d) { d.Leerzeile(); }, QString()},
+            {"Linksbuendig", [](DruckDokument &d) { d.Linksbuendig(); }, QStringLiteral("°XC0")},
+            {"Zentriert", [](DruckDokument &d) { d.Zentriert(); }, QStringLiteral("°XC2")},
             {"Schriftgroesse 0",
-             [](TDruckDokument &d) { d.Schriftgroesse(0); },
+             [](DruckDokument &d) { d.Schriftgroesse(0); },
              QStringLiteral("°H10")},
             {"Schriftgroesse -3",
-             [](TDruckDokument &d) { d.Schriftgroesse(-3); },
+             [](DruckDokument &d) { d.Schriftgroesse(-3); },
              QStringLiteral("°H10")},
             {"Schriftgroesse 1",
-             [](TDruckDokument &d) { d.Schriftgroesse(1); },
+             [](DruckDokument &d) { d.Schriftgroesse(1); },
              QStringLiteral("°H1")},
             {"Schriftgroesse 12",
-             [](TDruckDokument &d) { d.Schriftgroesse(12); },
+             [](DruckDokument &d) { d.Schriftgroesse(12); },
              QStringLiteral("°H12")},
             {"Ueberschrift",
-             [](TDruckDokument &d) { d.Ueberschrift(QStringLiteral("Raumaufbau")); },
+             [](DruckDokument &d) { d.Ueberschrift(QStringLiteral("Raumaufbau")); },
              QStringLiteral("°ÜRaumaufbau")},
             {"Ueberschrift mit Platzhalter",
-             [](TDruckDokument &d) { d.Ueberschrift(QStringLiteral("Monat %a|Juli")); },
+             [](DruckDokument &d) { d.Ueberschrift(QStringLiteral("Monat %a|Juli")); },
              QStringLiteral("°ÜMonat Juli")},
-            {"Einzug", [](TDruckDokument &d) { d.Einzug(-5); }, QStringLiteral("°L-5")},
-            {"Seitenumbruch", [](TDruckDokument &d) { d.Seitenumbruch(); }, QStringLiteral("°XA")},
+            {"Einzug", [](DruckDokument &d) { d.Einzug(-5); }, QStringLiteral("°L-5")},
+            {"Seitenumbruch", [](DruckDokument &d) { d.Seitenumbruch(); }, QStringLiteral("°XA")},
             {"Tabelle",
-             [](TDruckDokument &d) { d.Tabelle(QStringLiteral("0,-5,*,-10")); },
+             [](DruckDokument &d) { d.Tabelle(QStringLiteral("0,-5,*,-10")); },
              QStringLiteral("°T0,-5,*,-10")},
             {"TabelleMitKopf",
-             [](TDruckDokument &d) { d.TabelleMitKopf(2, QStringLiteral("0,20,50,-30")); },
+             [](DruckDokument &d) { d.TabelleMitKopf(2, QStringLiteral("0,20,50,-30")); },
              QStringLiteral("°TK2|0,20,50,-30")},
             {"Diagramm ohne Linien",
-             [](TDruckDokument &d) {
+             [](DruckDokument &d) {
                  d.Diagramm(3, 10, 80, 40, QStringLiteral("Kühllast"), false, false);
              },
              QStringLiteral("°Dctyp:3|links:10|breite:80|hoehe:40|text:Kühllast")},
             {"Diagramm mit x-Linien",
-             [](TDruckDokument &d) { d.Diagramm(0, 0, 100, 50, QString(), true, false); },
+             [](DruckDokument &d) { d.Diagramm(0, 0, 100, 50, QString(), true, false); },
              QStringLiteral("°Dctyp:0|links:0|breite:100|hoehe:50|text:|hliniex:1")},
             {"Diagramm mit beiden Linien",
-             [](TDruckDokument &d) { d.Diagramm(1, 5, 90, 30, QStringLiteral("T"), true, true); },
+             [](DruckDokument &d) { d.Diagramm(1, 5, 90, 30, QStringLiteral("T"), true, true); },
              QStringLiteral("°Dctyp:1|links:5|breite:90|hoehe:30|text:T|hliniex:1|hliniey:1")},
             {"DiagrammReihe ohne Farbe",
-             [](TDruckDokument &d) { d.DiagrammReihe(QStringLiteral("Außen"), 1, 2, -1); },
+             [](DruckDokument &d) { d.DiagrammReihe(QStringLiteral("Außen"), 1, 2, -1); },
              QStringLiteral("°DNtext:Außen|nach:1|typ:2")},
             {"DiagrammReihe clRed",
-             [](TDruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0x0000FF); },
+             [](DruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0x0000FF); },
              QStringLiteral("°DNtext:Q|nach:0|typ:0|farbe:clRed")},
             {"DiagrammReihe clBlack",
-             [](TDruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0); },
+             [](DruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0); },
              QStringLiteral("°DNtext:Q|nach:0|typ:0|farbe:clBlack")},
             {"DiagrammReihe Systemfarbe",
-             [](TDruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0xFF00000F); },
+             [](DruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 0, 0, 0xFF00000F); },
              QStringLiteral("°DNtext:Q|nach:0|typ:0|farbe:clBtnFace")},
             {"DiagrammReihe ohne Namen",
-             [](TDruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 2, 1, 0x00C08010); },
+             [](DruckDokument &d) { d.DiagrammReihe(QStringLiteral("Q"), 2, 1, 0x00C08010); },
              QStringLiteral("°DNtext:Q|nach:2|typ:1|farbe:#1080C0")},
             {"DiagrammAchse typ 0",
-             [](TDruckDokument &d) {
+             [](DruckDokument &d) {
                  d.DiagrammAchse(QStringLiteral("X"),
                                  QStringLiteral("1"),
                                  QStringLiteral("24"),
@@ -97,7 +97,7 @@ TEST_F(DruckDokumentTest, EachOperationAppendsItsExactLine)
              },
              QStringLiteral("°DXvon:1|bis:24|step:1|text:Uhrzeit")},
             {"DiagrammAchse typ 2",
-             [](TDruckDokument &d) {
+             [](DruckDokument &d) {
                  d.DiagrammAchse(QStringLiteral("y"),
                                  QString(),
                                  QStringLiteral("0"),
@@ -109,7 +109,7 @@ TEST_F(DruckDokumentTest, EachOperationAppendsItsExactLine)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        TDruckDokument d;
+        DruckDokument d;
         f.aufruf(d);
         EXPECT_EQ(d.Zeilen(), QStringList{f.zeile});
     }
@@ -131,19 +131,19 @@ TEST_F(DruckDokumentTest, LineBreaksBecomeByteFE)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
-        TDruckDokument d;
+        DruckDokument d;
         d.Zeile(f.text);
         EXPECT_EQ(d.Zeilen(), QStringList{f.zeile});
     }
     // The builder's operations append through Zeile and get the same rule.
-    TDruckDokument d;
+    DruckDokument d;
     d.Zellformat(QStringLiteral("a\rb"));
     EXPECT_EQ(d.Zeilen(), QStringList{QStringLiteral("°Za") + kUmbruch + u'b'});
 }
 
 TEST_F(DruckDokumentTest, LinesAreEightBitTexts)
 {
-    TDruckDokument d;
+    DruckDokument d;
     d.Zeile(QStringLiteral("µ m² €; η ≤ 1"));
     d.Kopfzeilen(QStringLiteral("Ω"), QString(), QString(), QStringLiteral("???"));
     EXPECT_EQ(d.Zeilen(),
@@ -156,7 +156,7 @@ TEST_F(DruckDokumentTest, LinesAreEightBitTexts)
 
 TEST_F(DruckDokumentTest, RecordingOffDropsLinesAndHeadLines)
 {
-    TDruckDokument d;
+    DruckDokument d;
     d.Zeile(QStringLiteral("vorher"));
     d.setAufzeichnen(false);
     d.Leerzeile();
@@ -179,7 +179,7 @@ TEST_F(DruckDokumentTest, RecordingOffDropsLinesAndHeadLines)
 
 TEST_F(DruckDokumentTest, KopfzeilenAppendUnconvertedAndStoreHeadAndFoot)
 {
-    TDruckDokument d;
+    DruckDokument d;
     d.Kopfzeilen(QStringLiteral("Frigano 1.0||Verlag : Frigano www"),
                  QStringLiteral("a\r\nb"),
                  QString(),
@@ -204,7 +204,7 @@ TEST_F(DruckDokumentTest, KopfzeilenAppendUnconvertedAndStoreHeadAndFoot)
 
 TEST_F(DruckDokumentTest, ClearEmptiesLinesResetsFootAndKeepsHeadLines)
 {
-    TDruckDokument d;
+    DruckDokument d;
     const std::array<QString, 4> folgekopf = {QStringLiteral("-"),
                                               QString(),
                                               QString(),

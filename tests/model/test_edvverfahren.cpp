@@ -126,9 +126,9 @@ protected:
 
     tProjekt projekt;
     VdiTabellen tabellen;
-    TDruckDokument druck;
+    DruckDokument druck;
     tRaum raum;
-    tKuehlKontext K{projekt, tabellen, druck};
+    KuehlKontext K{projekt, tabellen, druck};
 };
 
 TEST_F(EDVTest, DayFourteenLoadIsTheSteadyStateOfTheTransferFunctions)

@@ -32,7 +32,7 @@ TEST(Erdreich, ResistancesOfAWallAndAFloor)
     };
     for (const Case c : {Case{0.5, 0.13}, Case{2.0, 0.17}}) {
         SCOPED_TRACE(c.k);
-        const tErdreich e = ErdreichWiderstaende(p, c.k, c.Ri);
+        const Erdreich e = ErdreichWiderstaende(p, c.k, c.Ri);
         ASSERT_TRUE(e.gueltig);
         ASSERT_TRUE(e.GWgueltig);
         EXPECT_NEAR(e.Rw, 1.0 / c.k - 0.17, 1e-12);
@@ -45,17 +45,17 @@ TEST(Erdreich, ResistancesOfAWallAndAFloor)
 TEST(Erdreich, MissingInputsGiveNoValueInsteadOfNaN)
 {
     tProjekt ohneMasse; // project defaults: length, width and ground area 0
-    const tErdreich a = ErdreichWiderstaende(ohneMasse, 0.5, 0.13);
+    const Erdreich a = ErdreichWiderstaende(ohneMasse, 0.5, 0.13);
     EXPECT_FALSE(a.gueltig);
     EXPECT_EQ(a.Hinweis, QStringLiteral("Gebäudeabmessungen fehlen"));
 
-    const tErdreich b = ErdreichWiderstaende(gebaeude(), -1.0, 0.13);
+    const Erdreich b = ErdreichWiderstaende(gebaeude(), -1.0, 0.13);
     EXPECT_FALSE(b.gueltig);
     EXPECT_EQ(b.Hinweis, QStringLiteral("k-Wert unbekannt"));
 
     tProjekt ohneLambda = gebaeude();
     ohneLambda.LambdaErdreich = 0.0;
-    const tErdreich c = ErdreichWiderstaende(ohneLambda, 0.5, 0.17);
+    const Erdreich c = ErdreichWiderstaende(ohneLambda, 0.5, 0.17);
     EXPECT_TRUE(c.gueltig);
     EXPECT_FALSE(c.GWgueltig);
     EXPECT_TRUE(std::isfinite(c.RAL));

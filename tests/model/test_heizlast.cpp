@@ -99,7 +99,7 @@ protected:
 
     tProjekt projekt; // defaults: θa -10, detached, low wind, normal, 10 m high
     tRaum raum;
-    TDruckDokument druck;
+    DruckDokument druck;
 };
 
 TEST_F(HeizlastTest, HandComputedRoomWithWindowAndWall)

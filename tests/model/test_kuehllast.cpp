@@ -131,7 +131,7 @@ protected:
 
     tProjekt projekt;
     VdiTabellen tabellen;
-    TDruckDokument druck;
+    DruckDokument druck;
     tRaum raum;
 };
 
@@ -525,7 +525,7 @@ protected:
 
     tProjekt projekt;
     VdiTabellen tabellen;
-    TDruckDokument druck;
+    DruckDokument druck;
     tRaum raum;
 
 private:

@@ -131,9 +131,9 @@ protected:
 
     tProjekt projekt;
     VdiTabellen tabellen;
-    TDruckDokument druck;
+    DruckDokument druck;
     tRaum raum;
-    tKuehlKontext K{projekt, tabellen, druck};
+    KuehlKontext K{projekt, tabellen, druck};
 };
 
 TEST_F(LastenAussenTest, WallUsesEquivalentTemperatureColourCorrectionAndTimeShift)
@@ -315,7 +315,7 @@ TEST(FensterBesonnung, ClampsTheSunlitAreaToTheWindow)
     };
     for (const Fall &c : faelle) {
         SCOPED_TRACE(c.name);
-        const tBesonnung b = FensterBesonnung(*c.F, c.sonnenAzimut, c.sonnenHoehe, c.fensterAzimut);
+        const Besonnung b = FensterBesonnung(*c.F, c.sonnenAzimut, c.sonnenHoehe, c.fensterAzimut);
         EXPECT_EQ(b.epsilon, c.epsilon);
         EXPECT_NEAR(b.B1, c.B1, kTol);
         EXPECT_NEAR(b.H1, c.H1, kTol);

@@ -106,9 +106,9 @@ protected:
 
     tProjekt projekt;
     VdiTabellen t;
-    TDruckDokument druck;
+    DruckDokument druck;
     tRaum raum;
-    tKuehlKontext k{projekt, t, druck};
+    KuehlKontext k{projekt, t, druck};
 };
 
 TEST_F(LastenInnenTest, ActivityRuleHandlesSpansOverMidnightAndTheTwoHourSets)
@@ -163,7 +163,7 @@ TEST(KurzZeitSpanne, CoversTheFourOperatingSpansAndNothingElse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.siBereich);
-        const tStunden s = KurzZeitSpanne(c.siBereich);
+        const Stundenmenge s = KurzZeitSpanne(c.siBereich);
         for (int h = 0; h <= 25; ++h) {
             const bool soll = std::find(c.stunden.begin(), c.stunden.end(), h) != c.stunden.end();
             EXPECT_EQ(s.enthaelt(h), soll) << "Stunde " << h;
@@ -287,7 +287,7 @@ TEST_F(LastenInnenTest, StofflastComputesTheThreeKindsInBothMethods)
         const char *name;
         tStoff stoff;
         bool edv;
-        tStofflast soll;
+        StofflastWerte soll;
         double lk; // W/K
     };
     const Case cases[] = {
@@ -307,7 +307,7 @@ TEST_F(LastenInnenTest, StofflastComputesTheThreeKindsInBothMethods)
         raum.Stoffe = {c.stoff};
         k.edv = c.edv;
         k.Lk = 0.0;
-        const tStofflast last = Stofflast(k, raum, 10);
+        const StofflastWerte last = Stofflast(k, raum, 10);
         EXPECT_NEAR(last.Luftstrom, c.soll.Luftstrom, kTol);
         EXPECT_NEAR(last.Konvektiv, c.soll.Konvektiv, kTol);
         EXPECT_NEAR(last.Strahlung, c.soll.Strahlung, kTol);
@@ -461,7 +461,7 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
     EXPECT_NEAR(Personenlast(k, raum, 10), 105.0, kTol);
     EXPECT_NEAR(Beleuchtungslast(k, raum, 10, lichtStrahlung), 504.0, kTol);
     EXPECT_NEAR(lichtStrahlung, 216.0, kTol);
-    const tStofflast stoff = Stofflast(k, raum, 10);
+    const StofflastWerte stoff = Stofflast(k, raum, 10);
     EXPECT_NEAR(stoff.Luftstrom, 960.0, kTol);
     EXPECT_NEAR(stoff.Konvektiv, 1680.0 + 1200.0, kTol);
     EXPECT_NEAR(stoff.Strahlung, 2520.0, kTol);

@@ -53,7 +53,7 @@ protected:
 
     tProjekt projekt; // θa -10, θAL 5, θGW 10
     tRaum raum;
-    TDruckDokument druck;
+    DruckDokument druck;
 };
 
 TEST_F(NebenraumTest, HandComputedTemperatureAndReport)

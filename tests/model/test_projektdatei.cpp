@@ -49,7 +49,7 @@ struct Projektdatei
     int Treenode = 0;
     tProjekt Projekt;
     std::vector<Baumzeile> Baum;
-    QList<tZeitraum> Zeiten;
+    QList<ZeitraumEintrag> Zeiten;
     QList<tFenster> Fenster;
 };
 
@@ -89,7 +89,7 @@ bool lade(TIniFile2 &Ini, Projektdatei &d)
     }
     const int m = int(Ini.ReadInt64(QStringLiteral("p_list"), QStringLiteral("Count"), 0));
     for (int i = 0; i < m; ++i) {
-        tZeitraum z;
+        ZeitraumEintrag z;
         ZeitraumAustausch(Ini, QStringLiteral("p_") + nr(i), true, z);
         d.Zeiten.append(z);
     }
@@ -427,7 +427,7 @@ TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)
     EXPECT_EQ(f.kwerts, QStringLiteral("2"));
     EXPECT_TRUE(FensterLaden(Leer).isEmpty());
 
-    tZeitraum z{0, 8, 17};
+    ZeitraumEintrag z{0, 8, 17};
     ZeitraumAustausch(Leer, QStringLiteral("p_0"), true, z);
     EXPECT_EQ(z.Typ, 0);
     EXPECT_EQ(z.uhrvon, 1);
@@ -900,7 +900,7 @@ TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
     EXPECT_TRUE(p.KWerte.isEmpty());
     EXPECT_EQ(p.tNormA, -1);
     EXPECT_TRUE(FensterLaden(Ini).isEmpty());
-    tZeitraum z;
+    ZeitraumEintrag z;
     ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
     EXPECT_EQ(z.uhrvon, -1);
     EXPECT_EQ(z.uhrbis, 24);
@@ -1054,20 +1054,20 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     EXPECT_NEAR(g[1].gV, 1.0, kGenau);
     EXPECT_NEAR(g[1].fugendurch, 0.431, kGenau);
 
-    tZeitraum Stunden{0, 8, 17};
-    tZeitraum Andere{1, 3, 4};
+    ZeitraumEintrag Stunden{0, 8, 17};
+    ZeitraumEintrag Andere{1, 3, 4};
     ZeitraumAustausch(Ini, QStringLiteral("p_0"), false, Stunden);
     ZeitraumAustausch(Ini, QStringLiteral("p_1"), false, Andere);
     const QStringList SollP1 = {QStringLiteral("Typ=1"),
                                 QStringLiteral("uhrvon=3"),
                                 QStringLiteral("uhrbis=4")};
     EXPECT_EQ(sektion(Ini, QStringLiteral("p_1")), SollP1);
-    tZeitraum z{0, 5, 6};
+    ZeitraumEintrag z{0, 5, 6};
     ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
     EXPECT_EQ(z.uhrvon, 8);
     EXPECT_EQ(z.uhrbis, 17);
     // Another kind carries no hours: the record keeps its own.
-    z = tZeitraum{0, 5, 6};
+    z = ZeitraumEintrag{0, 5, 6};
     ZeitraumAustausch(Ini, QStringLiteral("p_1"), true, z);
     EXPECT_EQ(z.Typ, 1);
     EXPECT_EQ(z.uhrvon, 5);

@@ -69,7 +69,7 @@ protected:
     {
         double summe = 0.0;
         for (int h = 4; h <= 20; ++h) {
-            const tStrahlung s = t.TabelleB6(7, zeile, h);
+            const Strahlungswerte s = t.TabelleB6(7, zeile, h);
             summe += diffus ? s.Diffus : s.Gesamt;
         }
         return summe / 24.0;
@@ -233,9 +233,9 @@ TEST_F(VdiDatenTest, RadiationMirrorsAboutNoonAndDiffuseStaysWithinTotal)
                 for (int h = 4; h <= 20; ++h) {
                     SCOPED_TRACE(testing::Message() << (glas ? "B2" : "B6") << " Monat " << m
                                                     << " Zeile " << z << " Stunde " << h);
-                    const tStrahlung s = glas ? t.TabelleB2(m, z, h) : t.TabelleB6(m, z, h);
-                    const tStrahlung g = glas ? t.TabelleB2(m, spiegel[z], 24 - h)
-                                              : t.TabelleB6(m, spiegel[z], 24 - h);
+                    const Strahlungswerte s = glas ? t.TabelleB2(m, z, h) : t.TabelleB6(m, z, h);
+                    const Strahlungswerte g = glas ? t.TabelleB2(m, spiegel[z], 24 - h)
+                                                   : t.TabelleB6(m, spiegel[z], 24 - h);
                     EXPECT_EQ(s.Gesamt, g.Gesamt);
                     EXPECT_EQ(s.Diffus, g.Diffus);
                     EXPECT_GE(s.Diffus, 0);
@@ -261,7 +261,7 @@ TEST_F(VdiDatenTest, NoRadiationWhileTheSunIsDownExceptDiffuseNextToSunriseAndSu
             for (int z = 0; z < 10; ++z) {
                 SCOPED_TRACE(testing::Message()
                              << "Monat " << m << " Stunde " << h << " Zeile " << z);
-                for (const tStrahlung s : {t.TabelleB2(m, z, h), t.TabelleB6(m, z, h)}) {
+                for (const Strahlungswerte s : {t.TabelleB2(m, z, h), t.TabelleB6(m, z, h)}) {
                     EXPECT_EQ(s.Gesamt, s.Diffus);
                     if (s.Diffus > 0) {
                         EXPECT_TRUE(daneben);
@@ -403,7 +403,7 @@ TEST_F(VdiDatenTest, B8FactorsStayWithinZeroAndOne)
                              << "Monat " << m << " Raumtyp " << typ << " Zeile " << z);
                 double spitze = 0.0;
                 for (int h = 1; h <= 24; ++h) {
-                    const tKuehllastfaktorSa f = t.TabelleB8(m, typ, z, h);
+                    const KuehllastfaktorSaWerte f = t.TabelleB8(m, typ, z, h);
                     EXPECT_GE(f.ohne, 0.0);
                     EXPECT_LE(f.ohne, 1.0);
                     EXPECT_GE(f.mit, 0.0);

@@ -5,7 +5,7 @@
 
 #include "model/druckdokument.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
 #include "support/fakes.h"
 
@@ -46,7 +46,7 @@ public:
         QSize Groesse;
     };
 
-    explicit DruckAufnahme(const TSeitenSpeicher &Seiten)
+    explicit DruckAufnahme(const SeitenSpeicher &Seiten)
         : m_seiten(Seiten)
     { }
 
@@ -115,7 +115,7 @@ public:
 private:
     int seite() const { return m_seiten.Anzahl() - 1; }
 
-    const TSeitenSpeicher &m_seiten;
+    const SeitenSpeicher &m_seiten;
     QPoint m_von;
 };
 
@@ -156,9 +156,9 @@ protected:
         return texte;
     }
 
-    TDruckDokument dokument;
-    TSeitenSpeicher seiten;
-    TDruckRenderer renderer;
+    DruckDokument dokument;
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
     std::unique_ptr<DruckAufnahme> aufnahme;
 };
 

@@ -33,18 +33,18 @@ TEST(Absatz, ListMarkers)
 {
     struct Fall
     {
-        TListenArt art;
+        ListenArt art;
         int zaehler;
         QString marke;
     };
     const Fall faelle[] = {
-            {TListenArt::Zahlen, 1, QStringLiteral("1)")},
-            {TListenArt::Zahlen, 0, QStringLiteral("0)")},
-            {TListenArt::Zahlen, 1234, QStringLiteral("1.234)")},
-            {TListenArt::Grossbuchstaben, 1, QStringLiteral("A)")},
-            {TListenArt::Kleinbuchstaben, 2, QStringLiteral("b)")},
-            {TListenArt::Punkt, 5, QString(QChar(0x2022))},
-            {TListenArt::Keine, 1, QStringLiteral("X")},
+            {ListenArt::Zahlen, 1, QStringLiteral("1)")},
+            {ListenArt::Zahlen, 0, QStringLiteral("0)")},
+            {ListenArt::Zahlen, 1234, QStringLiteral("1.234)")},
+            {ListenArt::Grossbuchstaben, 1, QStringLiteral("A)")},
+            {ListenArt::Kleinbuchstaben, 2, QStringLiteral("b)")},
+            {ListenArt::Punkt, 5, QString(QChar(0x2022))},
+            {ListenArt::Keine, 1, QStringLiteral("X")},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.marke.toStdString());
@@ -67,7 +67,7 @@ TEST(Absatz, WordsAndBlanks)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
-        TAbsatzZeilenbau zeile;
+        AbsatzZeilenbau zeile;
         const QStringList teile = fall.text.split(u' ');
         for (const QString &wort : teile) {
             zeile.anhaengen(wort);

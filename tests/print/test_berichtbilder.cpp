@@ -2,7 +2,7 @@
 
 #include "print/berichtbilder.h"
 
-#include "base/bitmap.h"
+#include "draw/bitmap.h"
 #include "base/codec1252.h"
 
 #include <QBuffer>
@@ -107,7 +107,7 @@ TEST(Berichtbilder, JpegAndBmpFromEscapedBytes)
         quelle.save(&puffer, "BMP");
     }
 
-    TGrafikListe liste;
+    GrafikListe liste;
     QString fehler;
     ASSERT_TRUE(liste.registrieren(grafikRegistrierungLesen(QStringLiteral("°GXFoto|JPG|")
                                                             + escaped(jpeg)),
@@ -140,7 +140,7 @@ TEST(Berichtbilder, JpegAndBmpFromEscapedBytes)
 TEST(Berichtbilder, PlacementOptions)
 {
     // A4, 20 mm margins, the flow at 500; the picture 100 x 50 pixels (= 0.1 mm).
-    TBildSeite seite;
+    BildSeite seite;
     seite.Breite = 2100;
     seite.Hoehe = 2970;
     seite.Links = 200;
@@ -165,8 +165,8 @@ TEST(Berichtbilder, PlacementOptions)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.optionen.toStdString());
-        const TGrafikAufruf aufruf = grafikAufrufLesen(QStringLiteral("bild,") + fall.optionen);
-        const TBildPlatz platz = GrafikPlatzieren(QSize(100, 50), aufruf.Optionen, seite);
+        const GrafikAufruf aufruf = grafikAufrufLesen(QStringLiteral("bild,") + fall.optionen);
+        const BildPlatz platz = GrafikPlatzieren(QSize(100, 50), aufruf.Optionen, seite);
         EXPECT_EQ(platz.Rechteck, fall.rechteck);
         EXPECT_EQ(platz.Hoehe, fall.rechteck.height());
         EXPECT_EQ(platz.YWeiter, fall.yWeiter);
@@ -175,15 +175,15 @@ TEST(Berichtbilder, PlacementOptions)
 
 TEST(Berichtbilder, TallPictureNearTheBottomIsShrunkToThePage)
 {
-    TBildSeite seite;
+    BildSeite seite;
     seite.Breite = 2100;
     seite.Hoehe = 2970;
     seite.Links = 200;
     seite.Rechts = 200;
     seite.Y = 2500;
     seite.UntenReserve = 235;
-    const TGrafikAufruf aufruf = grafikAufrufLesen(QStringLiteral("bild,B100,Z"));
-    const TBildPlatz platz = GrafikPlatzieren(QSize(100, 100), aufruf.Optionen, seite);
+    const GrafikAufruf aufruf = grafikAufrufLesen(QStringLiteral("bild,B100,Z"));
+    const BildPlatz platz = GrafikPlatzieren(QSize(100, 100), aufruf.Optionen, seite);
     // Ends just over 4 mm above the bottom reserve, its width in proportion, centred again.
     EXPECT_EQ(platz.Rechteck.bottom() + 1, 2970 - 235 - 40 - 1);
     EXPECT_EQ(platz.Rechteck.width(), platz.Rechteck.height());

@@ -51,21 +51,21 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
     }
     ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
 
-    TDruckDokument druck;
+    DruckDokument druck;
     raum.acalc(projekt);
     raum.DruckEigenschaften(druck, projekt, tabellen, true);
     druck.Seitenumbruch();
     raum.kuehllast(druck, projekt, tabellen, true, false);
     ASSERT_GT(raum.MaxKuehllast, 0);
 
-    TSeitenSpeicher seiten;
-    TDruckRenderer renderer;
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
     renderer.aufbauen(druck, seiten);
     ASSERT_GE(seiten.Anzahl(), 2);
 
     const QString pdf = ordner.filePath(QStringLiteral("zeichensaal.pdf"));
     QString fehler;
-    ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), TPdfWeg::Intern, fehler))
+    ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
             << fehler.toStdString();
     QFile datei(pdf);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));

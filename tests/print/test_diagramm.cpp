@@ -1,13 +1,13 @@
 #include "print/diagramm.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 #include "base/numformat.h"
 #include "base/proginfo.h"
 #include "base/rangeerror.h"
 
 #include "model/druckdokument.h"
 
-#include "base/recordingcanvas.h"
+#include "draw/recordingcanvas.h"
 #include "support/fakes.h"
 
 #include <QDir>
@@ -53,7 +53,7 @@ private:
     TPenStyle m_style = psSolid;
 };
 
-QStringList blockZeilen(const TDruckDokument &dok)
+QStringList blockZeilen(const DruckDokument &dok)
 {
     return dok.Zeilen();
 }
@@ -101,7 +101,7 @@ void fuelleBeispiel(tDiagramm &d)
 TEST_F(DiagrammTest, PrintModeWritesTheChartLines)
 {
     ProgrammEndet = false;
-    TDruckDokument dok;
+    DruckDokument dok;
     tDiagramm d(&dok);
     d.setDruckmodus(true);
     fuelleBeispiel(d);
@@ -141,7 +141,7 @@ TEST_F(DiagrammTest, ChartLinesReadBackGiveTheScreenChart)
     for (const NumberFormat &format : {NumberFormat::german(), NumberFormat::english()}) {
         SCOPED_TRACE(QString(format.decimalSeparator).toStdString());
         setNumberFormat(format);
-        TDruckDokument dok;
+        DruckDokument dok;
         tDiagramm druck(&dok);
         druck.setDruckmodus(true);
         fuelleBeispiel(druck);
@@ -292,11 +292,11 @@ TEST_F(DiagrammTest, MessagesOfTheChartLines)
 
 TEST_F(DiagrammTest, HeadLine)
 {
-    TChartKopf vorher;
+    ChartKopf vorher;
     vorher.links = 5;
     vorher.breite = 90;
     vorher.hoehe = 30;
-    const TChartKopf k
+    const ChartKopf k
             = ParseDiagrammKopf(QStringLiteral(
                                         "°Dctyp:5|hoehe:50|text:Titel: A|hliniex:1|hliniey:ja"),
                                 vorher);
@@ -323,7 +323,7 @@ TEST_F(DiagrammTest, HeadLine)
 struct Reihe
 {
     bool y2;
-    QList<TChartPunkt> punkte;
+    QList<ChartPunkt> punkte;
 };
 
 TEST_F(DiagrammTest, AutomaticScaling)
@@ -341,7 +341,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
         bool exakt = false;
     };
     const Erwartet aus{0, 0, 0};
-    const QList<TChartPunkt> nullen = {{1, 0}, {2, 0}, {3, 0}};
+    const QList<ChartPunkt> nullen = {{1, 0}, {2, 0}, {3, 0}};
     // Expected: X, Y and second Y as (von, bis, step). The Y axis takes the range of all
     // series, the second axis only its own.
     // clang-format off
@@ -395,7 +395,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
                 d.Zeile(QStringLiteral("yvon:0|bis:0|step:5"));
             }
             d.neueReihe(QStringLiteral("R"), 0);
-            for (const TChartPunkt &p : r.punkte) {
+            for (const ChartPunkt &p : r.punkte) {
                 d.neuerPunkt(p.x, p.y);
             }
         }
@@ -409,7 +409,7 @@ TEST_F(DiagrammTest, AutomaticScaling)
         for (int i = 0; i < d.dat().Count(); ++i) {
             const TDatenreihe &r = d.dat().Items(i);
             const TAchse &a = r.aufAchseY2 ? d.Yachse2() : d.Yachse();
-            for (const TChartPunkt &p : r.Punkte) {
+            for (const ChartPunkt &p : r.Punkte) {
                 EXPECT_LE(d.Xachse().von, p.x);
                 EXPECT_GE(d.Xachse().bis, p.x);
                 if (f.typ == dia_linie) {
@@ -706,7 +706,7 @@ TEST_F(DiagrammTest, GreyModeStylesAndHatches)
 TEST_F(DiagrammTest, RoomLoadChartPicture)
 {
     ProgrammEndet = false;
-    TDruckDokument dok;
+    DruckDokument dok;
     tDiagramm druck(&dok);
     druck.setDruckmodus(true);
     druck.clear(dia_saeule_gruppiert,

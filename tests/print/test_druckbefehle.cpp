@@ -14,58 +14,58 @@ namespace {
 class DruckBefehle : public test::FoundationTest
 { };
 
-const char *befehlName(TBefehl b)
+const char *befehlName(Druckbefehl b)
 {
     switch (b) {
-    case TBefehl::Keiner:
+    case Druckbefehl::Keiner:
         return "Keiner";
-    case TBefehl::Ohne:
+    case Druckbefehl::Ohne:
         return "Ohne";
-    case TBefehl::AbsoluterText:
+    case Druckbefehl::AbsoluterText:
         return "AbsoluterText";
-    case TBefehl::Diagramm:
+    case Druckbefehl::Diagramm:
         return "Diagramm";
-    case TBefehl::Schriftart:
+    case Druckbefehl::Schriftart:
         return "Schriftart";
-    case TBefehl::GrafikRegistrieren:
+    case Druckbefehl::GrafikRegistrieren:
         return "GrafikRegistrieren";
-    case TBefehl::GrafikZeichnen:
+    case Druckbefehl::GrafikZeichnen:
         return "GrafikZeichnen";
-    case TBefehl::Schriftgroesse:
+    case Druckbefehl::Schriftgroesse:
         return "Schriftgroesse";
-    case TBefehl::Kopfzeile:
+    case Druckbefehl::Kopfzeile:
         return "Kopfzeile";
-    case TBefehl::KopfLoeschen:
+    case Druckbefehl::KopfLoeschen:
         return "KopfLoeschen";
-    case TBefehl::KopfBild:
+    case Druckbefehl::KopfBild:
         return "KopfBild";
-    case TBefehl::FussBild:
+    case Druckbefehl::FussBild:
         return "FussBild";
-    case TBefehl::Raender:
+    case Druckbefehl::Raender:
         return "Raender";
-    case TBefehl::Einzug:
+    case Druckbefehl::Einzug:
         return "Einzug";
-    case TBefehl::Liste:
+    case Druckbefehl::Liste:
         return "Liste";
-    case TBefehl::Orientierung:
+    case Druckbefehl::Orientierung:
         return "Orientierung";
-    case TBefehl::Tabelle:
+    case Druckbefehl::Tabelle:
         return "Tabelle";
-    case TBefehl::Fussnote:
+    case Druckbefehl::Fussnote:
         return "Fussnote";
-    case TBefehl::Ueberschrift:
+    case Druckbefehl::Ueberschrift:
         return "Ueberschrift";
-    case TBefehl::Seitenumbruch:
+    case Druckbefehl::Seitenumbruch:
         return "Seitenumbruch";
-    case TBefehl::Haltepunkt:
+    case Druckbefehl::Haltepunkt:
         return "Haltepunkt";
-    case TBefehl::Ausrichtung:
+    case Druckbefehl::Ausrichtung:
         return "Ausrichtung";
-    case TBefehl::Datum:
+    case Druckbefehl::Datum:
         return "Datum";
-    case TBefehl::ParameterFehlt:
+    case Druckbefehl::ParameterFehlt:
         return "ParameterFehlt";
-    case TBefehl::Zellformat:
+    case Druckbefehl::Zellformat:
         return "Zellformat";
     }
     return "?";
@@ -75,64 +75,64 @@ const char *befehlName(TBefehl b)
 
 TEST_F(DruckBefehle, ClassifiesEveryCommandLetterAndText)
 {
-    const TZeilenArt B = TZeilenArt::Befehl;
-    const TZeilenArt T = TZeilenArt::Text;
+    const ZeilenArt B = ZeilenArt::Befehl;
+    const ZeilenArt T = ZeilenArt::Text;
     struct Fall
     {
         const char *zeile;
-        TZeilenArt art;
-        TBefehl befehl;
+        ZeilenArt art;
+        Druckbefehl befehl;
         const char *rest;
     };
     const Fall faelle[] = {
-            {"", TZeilenArt::Leer, TBefehl::Keiner, ""},
-            {" ", T, TBefehl::Keiner, " "},
-            {"Summe|12", T, TBefehl::Keiner, "Summe|12"},
-            {"°", T, TBefehl::Keiner, "°"},
-            {"°(fett)Text", T, TBefehl::Keiner, "°(fett)Text"},
-            {"°.a", T, TBefehl::Keiner, "°.a"},
-            {"°a100|x", T, TBefehl::Keiner, "°a100|x"},
-            {"°Y1", T, TBefehl::Keiner, "°Y1"},
-            {"°A1200|x", B, TBefehl::AbsoluterText, "1200|x"},
-            {"°Dctyp:1", B, TBefehl::Diagramm, "typ:1"},
-            {"°DNtext:a", B, TBefehl::Ohne, "text:a"},
-            {"°D", B, TBefehl::Ohne, ""},
-            {"°FA", B, TBefehl::Schriftart, "A"},
-            {"°FTimes New Roman", B, TBefehl::Schriftart, "Times New Roman"},
-            {"°F", B, TBefehl::Ohne, ""},
-            {"°GXlogo|BMP|", B, TBefehl::GrafikRegistrieren, "logo|BMP|"},
-            {"°GNlogo,B50%", B, TBefehl::GrafikZeichnen, "logo,B50%"},
-            {"°Gx", B, TBefehl::Ohne, ""},
-            {"°H 10", B, TBefehl::Schriftgroesse, " 10"},
-            {"°K0Projekt", B, TBefehl::Kopfzeile, "Projekt"},
-            {"°K-Fuss", B, TBefehl::Kopfzeile, "Fuss"},
-            {"°KS1_0_Kopf", B, TBefehl::Kopfzeile, "1_0_Kopf"},
-            {"°KS1_9_Kopf", B, TBefehl::Ohne, "1_9_Kopf"},
-            {"°KC", B, TBefehl::KopfLoeschen, ""},
-            {"°KLlogo,O5", B, TBefehl::KopfBild, "logo,O5"},
-            {"°KFlogo", B, TBefehl::FussBild, "logo"},
-            {"°KX", B, TBefehl::Ohne, ""},
-            {"°K", B, TBefehl::Ohne, ""},
-            {"°KO10,20", B, TBefehl::Raender, "10,20"},
-            {"Text °KO5,5 mehr", B, TBefehl::Raender, "5,5 mehr"},
-            {"°L2", B, TBefehl::Einzug, "2"},
-            {"°Ndec,3", B, TBefehl::Liste, "dec,3"},
-            {"°Q1", B, TBefehl::Orientierung, "1"},
-            {"°TK0|0,20", B, TBefehl::Tabelle, "K0|0,20"},
-            {"°UNotiz", B, TBefehl::Fussnote, "Notiz"},
-            {"°ÜKühllast", B, TBefehl::Ueberschrift, "Kühllast"},
-            {"°XA", B, TBefehl::Seitenumbruch, ""},
-            {"°XA0", B, TBefehl::Seitenumbruch, "0"},
-            {"°XB-", B, TBefehl::Haltepunkt, "-"},
-            {"°XC2", B, TBefehl::Ausrichtung, "2"},
-            {"°XT31.12.2024", B, TBefehl::Datum, "31.12.2024"},
-            {"°X", B, TBefehl::ParameterFehlt, ""},
-            {"°XQ", B, TBefehl::Ohne, ""},
-            {"°ZLURr|URl", B, TBefehl::Zellformat, "LURr|URl"},
+            {"", ZeilenArt::Leer, Druckbefehl::Keiner, ""},
+            {" ", T, Druckbefehl::Keiner, " "},
+            {"Summe|12", T, Druckbefehl::Keiner, "Summe|12"},
+            {"°", T, Druckbefehl::Keiner, "°"},
+            {"°(fett)Text", T, Druckbefehl::Keiner, "°(fett)Text"},
+            {"°.a", T, Druckbefehl::Keiner, "°.a"},
+            {"°a100|x", T, Druckbefehl::Keiner, "°a100|x"},
+            {"°Y1", T, Druckbefehl::Keiner, "°Y1"},
+            {"°A1200|x", B, Druckbefehl::AbsoluterText, "1200|x"},
+            {"°Dctyp:1", B, Druckbefehl::Diagramm, "typ:1"},
+            {"°DNtext:a", B, Druckbefehl::Ohne, "text:a"},
+            {"°D", B, Druckbefehl::Ohne, ""},
+            {"°FA", B, Druckbefehl::Schriftart, "A"},
+            {"°FTimes New Roman", B, Druckbefehl::Schriftart, "Times New Roman"},
+            {"°F", B, Druckbefehl::Ohne, ""},
+            {"°GXlogo|BMP|", B, Druckbefehl::GrafikRegistrieren, "logo|BMP|"},
+            {"°GNlogo,B50%", B, Druckbefehl::GrafikZeichnen, "logo,B50%"},
+            {"°Gx", B, Druckbefehl::Ohne, ""},
+            {"°H 10", B, Druckbefehl::Schriftgroesse, " 10"},
+            {"°K0Projekt", B, Druckbefehl::Kopfzeile, "Projekt"},
+            {"°K-Fuss", B, Druckbefehl::Kopfzeile, "Fuss"},
+            {"°KS1_0_Kopf", B, Druckbefehl::Kopfzeile, "1_0_Kopf"},
+            {"°KS1_9_Kopf", B, Druckbefehl::Ohne, "1_9_Kopf"},
+            {"°KC", B, Druckbefehl::KopfLoeschen, ""},
+            {"°KLlogo,O5", B, Druckbefehl::KopfBild, "logo,O5"},
+            {"°KFlogo", B, Druckbefehl::FussBild, "logo"},
+            {"°KX", B, Druckbefehl::Ohne, ""},
+            {"°K", B, Druckbefehl::Ohne, ""},
+            {"°KO10,20", B, Druckbefehl::Raender, "10,20"},
+            {"Text °KO5,5 mehr", B, Druckbefehl::Raender, "5,5 mehr"},
+            {"°L2", B, Druckbefehl::Einzug, "2"},
+            {"°Ndec,3", B, Druckbefehl::Liste, "dec,3"},
+            {"°Q1", B, Druckbefehl::Orientierung, "1"},
+            {"°TK0|0,20", B, Druckbefehl::Tabelle, "K0|0,20"},
+            {"°UNotiz", B, Druckbefehl::Fussnote, "Notiz"},
+            {"°ÜKühllast", B, Druckbefehl::Ueberschrift, "Kühllast"},
+            {"°XA", B, Druckbefehl::Seitenumbruch, ""},
+            {"°XA0", B, Druckbefehl::Seitenumbruch, "0"},
+            {"°XB-", B, Druckbefehl::Haltepunkt, "-"},
+            {"°XC2", B, Druckbefehl::Ausrichtung, "2"},
+            {"°XT31.12.2024", B, Druckbefehl::Datum, "31.12.2024"},
+            {"°X", B, Druckbefehl::ParameterFehlt, ""},
+            {"°XQ", B, Druckbefehl::Ohne, ""},
+            {"°ZLURr|URl", B, Druckbefehl::Zellformat, "LURr|URl"},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        const TDruckZeile z = zeileEinordnen(QString::fromUtf8(f.zeile));
+        const DruckZeile z = zeileEinordnen(QString::fromUtf8(f.zeile));
         EXPECT_EQ(z.Art, f.art);
         EXPECT_STREQ(befehlName(z.Befehl), befehlName(f.befehl));
         EXPECT_EQ(z.Rest, QString::fromUtf8(f.rest));
@@ -144,10 +144,10 @@ TEST_F(DruckBefehle, MarginsKeepOmittedValuesFromTheThirdOn)
     struct Fall
     {
         const char *zeile;
-        TSeitenRaender erwartet;
+        SeitenRaender erwartet;
     };
     // Start: 1, 2, 3, 4, 5, 6 so that a kept value shows.
-    const TSeitenRaender alt{1, 2, 3, 4, 5, 6};
+    const SeitenRaender alt{1, 2, 3, 4, 5, 6};
     const Fall faelle[] = {
             {"°KO10,20", {100, 200, 3, 4, 5, 6}},
             {"°KO10,20,,15", {100, 200, 3, 150, 5, 6}},
@@ -163,7 +163,7 @@ TEST_F(DruckBefehle, MarginsKeepOmittedValuesFromTheThirdOn)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        TSeitenRaender r = alt;
+        SeitenRaender r = alt;
         raenderLesen(QString::fromUtf8(f.zeile)).anwenden(r);
         EXPECT_EQ(r.Oben, f.erwartet.Oben);
         EXPECT_EQ(r.Unten, f.erwartet.Unten);
@@ -176,7 +176,7 @@ TEST_F(DruckBefehle, MarginsKeepOmittedValuesFromTheThirdOn)
 
 TEST_F(DruckBefehle, DefaultMarginsAreThoseOfClear)
 {
-    const TSeitenRaender r;
+    const SeitenRaender r;
     EXPECT_EQ(r.Oben, 200);
     EXPECT_EQ(r.Unten, 200);
     EXPECT_EQ(r.Links, 200);
@@ -206,7 +206,7 @@ TEST_F(DruckBefehle, AbsoluteTextReadsPositionsAndParts)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        const TAbsoluterText a = absolutenTextLesen(QString::fromUtf8(f.zeile));
+        const AbsoluterTextDaten a = absolutenTextLesen(QString::fromUtf8(f.zeile));
         EXPECT_EQ(a.X, f.x);
         EXPECT_EQ(a.Y, f.y);
         EXPECT_EQ(a.X2, f.x2);
@@ -237,7 +237,7 @@ TEST_F(DruckBefehle, AbsoluteTextIsSplitOffAtPositionsTwoToSeventyNine)
 
 TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
 {
-    const TDiagrammKopf erster = diagrammKopfLesen(QStringLiteral("°Dc"));
+    const DiagrammKopf erster = diagrammKopfLesen(QStringLiteral("°Dc"));
     EXPECT_EQ(erster.Typ, 1);
     EXPECT_EQ(erster.Links, 0);
     EXPECT_EQ(erster.Breite, 0);
@@ -246,7 +246,7 @@ TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
     EXPECT_FALSE(erster.HLinieX);
     EXPECT_FALSE(erster.TypUngueltig);
 
-    const TDiagrammKopf k = diagrammKopfLesen(QStringLiteral(
+    const DiagrammKopf k = diagrammKopfLesen(QStringLiteral(
             "°Dctyp:3|links:10|breite:80|hoehe:40|text:Last: Raum|hliniex:1|hliniey:2"));
     EXPECT_EQ(k.Typ, 3);
     EXPECT_EQ(k.Links, 10);
@@ -256,7 +256,7 @@ TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
     EXPECT_TRUE(k.HLinieX);
     EXPECT_FALSE(k.HLinieY);
 
-    const TDiagrammKopf folge = diagrammKopfLesen(QStringLiteral("°Dctyp:9|breite:50"), k);
+    const DiagrammKopf folge = diagrammKopfLesen(QStringLiteral("°Dctyp:9|breite:50"), k);
     EXPECT_EQ(folge.Typ, 1);
     EXPECT_TRUE(folge.TypUngueltig);
     EXPECT_EQ(folge.Links, 10);
@@ -265,7 +265,7 @@ TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
     EXPECT_TRUE(folge.Text.isEmpty());
     EXPECT_FALSE(folge.HLinieX);
 
-    const TDiagrammKopf absurd = diagrammKopfLesen(QStringLiteral("°Dctyp:x|hoehe:5000|links:-3"));
+    const DiagrammKopf absurd = diagrammKopfLesen(QStringLiteral("°Dctyp:x|hoehe:5000|links:-3"));
     EXPECT_TRUE(absurd.TypUngueltig);
     EXPECT_EQ(absurd.Typ, 1);
     EXPECT_EQ(absurd.Hoehe, 100);
@@ -288,7 +288,7 @@ TEST_F(DruckBefehle, ChartPointsAreTwoTolerantReals)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        const TDiagrammPunkt p = diagrammPunktLesen(QString::fromUtf8(f.zeile));
+        const DiagrammPunkt p = diagrammPunktLesen(QString::fromUtf8(f.zeile));
         EXPECT_NEAR(p.X, f.x, 1e-12);
         EXPECT_NEAR(p.Y, f.y, 1e-12);
     }
@@ -335,18 +335,18 @@ TEST_F(DruckBefehle, FontCommandsSelectNameAndRoundedClampedSize)
 
 TEST_F(DruckBefehle, PictureRegistrationAndCallsSplitNameKindAndOptions)
 {
-    const TGrafikRegistrierung r = grafikRegistrierungLesen(
+    const GrafikRegistrierung r = grafikRegistrierungLesen(
             QStringLiteral("°GXLogo|QRDATA|w=2,h=2,data=1001|x"));
     EXPECT_EQ(r.Name, QStringLiteral("logo"));
     EXPECT_EQ(r.Art, QStringLiteral("QRDATA"));
     EXPECT_EQ(r.Daten, QStringLiteral("w=2,h=2,data=1001|x"));
 
-    const TGrafikRegistrierung nurName = grafikRegistrierungLesen(QStringLiteral("°GXBild"));
+    const GrafikRegistrierung nurName = grafikRegistrierungLesen(QStringLiteral("°GXBild"));
     EXPECT_EQ(nurName.Name, QStringLiteral("bild"));
     EXPECT_TRUE(nurName.Art.isEmpty());
     EXPECT_TRUE(nurName.Daten.isEmpty());
 
-    const TGrafikAufruf a = grafikAufrufLesen(QStringLiteral("Logo,Z,B50%,Q7,L-20,,O12,B30"));
+    const GrafikAufruf a = grafikAufrufLesen(QStringLiteral("Logo,Z,B50%,Q7,L-20,,O12,B30"));
     EXPECT_EQ(a.Name, QStringLiteral("logo"));
     ASSERT_EQ(a.Optionen.size(), 5);
     EXPECT_EQ(a.Optionen[0].Buchstabe, u'Z');
@@ -361,7 +361,7 @@ TEST_F(DruckBefehle, PictureRegistrationAndCallsSplitNameKindAndOptions)
     EXPECT_FALSE(a.Optionen[4].Prozent);
 
     EXPECT_TRUE(grafikAufrufLesen(QString()).Name.isEmpty());
-    const TGrafikAufruf kaputt = grafikAufrufLesen(QStringLiteral("x,Babc"));
+    const GrafikAufruf kaputt = grafikAufrufLesen(QStringLiteral("x,Babc"));
     ASSERT_EQ(kaputt.Optionen.size(), 1);
     EXPECT_EQ(kaputt.Optionen[0].Wert, -1);
 }
@@ -389,7 +389,7 @@ TEST_F(DruckBefehle, HeadAndFootLinesGoToTheirSetAndLine)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        const std::optional<TKopfzeilenBefehl> k = kopfzeileLesen(QString::fromUtf8(f.zeile));
+        const std::optional<KopfzeilenBefehl> k = kopfzeileLesen(QString::fromUtf8(f.zeile));
         ASSERT_TRUE(k.has_value());
         EXPECT_EQ(k->Folgeseiten, f.folge);
         EXPECT_EQ(k->Nummer, f.nummer);
@@ -403,7 +403,7 @@ TEST_F(DruckBefehle, HeadAndFootLinesGoToTheirSetAndLine)
 
 TEST_F(DruckBefehle, HeadSetsStartAsClearLeavesThemAndKcResetsThem)
 {
-    TKopfFussSaetze s;
+    KopfFussSaetze s;
     EXPECT_EQ(s.Erste.Zeilen[3], QStringLiteral("°"));
     EXPECT_EQ(s.Folge.Zeilen[0], QStringLiteral("-"));
     EXPECT_EQ(s.Folge.Zeilen[3], QStringLiteral("-"));
@@ -441,30 +441,30 @@ TEST_F(DruckBefehle, IndentListAndAlignmentParameters)
     {
         const char *zeile;
         bool ende;
-        std::optional<TListenArt> art;
+        std::optional<ListenArt> art;
         int start;
     };
     const ListenFall listen[] = {
             {"°N", true, {}, 1},
             {"°N,5", true, {}, 1},
-            {"°Ndec", false, TListenArt::Zahlen, 1},
-            {"°Ndec,0", false, TListenArt::Zahlen, 0},
-            {"°N1,0", false, TListenArt::Zahlen, 1},
-            {"°N1,4", false, TListenArt::Zahlen, 4},
-            {"°Nucltr", false, TListenArt::Grossbuchstaben, 1},
-            {"°NA,3", false, TListenArt::Grossbuchstaben, 3},
-            {"°Nlcltr", false, TListenArt::Kleinbuchstaben, 1},
-            {"°Na,0", false, TListenArt::Kleinbuchstaben, 1},
-            {"°Nlvlblt", false, TListenArt::Punkt, 1},
-            {"°Nbullet", false, TListenArt::Punkt, 1},
-            {"°N.", false, TListenArt::Punkt, 1},
+            {"°Ndec", false, ListenArt::Zahlen, 1},
+            {"°Ndec,0", false, ListenArt::Zahlen, 0},
+            {"°N1,0", false, ListenArt::Zahlen, 1},
+            {"°N1,4", false, ListenArt::Zahlen, 4},
+            {"°Nucltr", false, ListenArt::Grossbuchstaben, 1},
+            {"°NA,3", false, ListenArt::Grossbuchstaben, 3},
+            {"°Nlcltr", false, ListenArt::Kleinbuchstaben, 1},
+            {"°Na,0", false, ListenArt::Kleinbuchstaben, 1},
+            {"°Nlvlblt", false, ListenArt::Punkt, 1},
+            {"°Nbullet", false, ListenArt::Punkt, 1},
+            {"°N.", false, ListenArt::Punkt, 1},
             {"°NDEC", false, {}, 1},
             {"°Nroman,7", false, {}, 7},
-            {"°Na,x", false, TListenArt::Kleinbuchstaben, 1},
+            {"°Na,x", false, ListenArt::Kleinbuchstaben, 1},
     };
     for (const ListenFall &f : listen) {
         SCOPED_TRACE(f.zeile);
-        const TListenBefehl l = listeLesen(QString::fromUtf8(f.zeile));
+        const ListenBefehl l = listeLesen(QString::fromUtf8(f.zeile));
         EXPECT_EQ(l.Ende, f.ende);
         EXPECT_EQ(l.Art, f.art);
         EXPECT_EQ(l.Start, f.start);
@@ -473,17 +473,17 @@ TEST_F(DruckBefehle, IndentListAndAlignmentParameters)
     const struct
     {
         const char *zeile;
-        TAusrichtung a;
+        Textausrichtung a;
     } ausrichtungen[] = {
-            {"°XC", TAusrichtung::Links},
-            {"°XC0", TAusrichtung::Links},
-            {"°XC1", TAusrichtung::Rechts},
-            {"°XC2", TAusrichtung::Zentriert},
-            {"°XC3", TAusrichtung::Blocksatz},
-            {"°XC7", TAusrichtung::Blocksatz},
-            {"°XC12", TAusrichtung::Rechts},
-            {"°XCx", TAusrichtung::Blocksatz},
-            {"°XC 2", TAusrichtung::Blocksatz},
+            {"°XC", Textausrichtung::Links},
+            {"°XC0", Textausrichtung::Links},
+            {"°XC1", Textausrichtung::Rechts},
+            {"°XC2", Textausrichtung::Zentriert},
+            {"°XC3", Textausrichtung::Blocksatz},
+            {"°XC7", Textausrichtung::Blocksatz},
+            {"°XC12", Textausrichtung::Rechts},
+            {"°XCx", Textausrichtung::Blocksatz},
+            {"°XC 2", Textausrichtung::Blocksatz},
     };
     for (const auto &f : ausrichtungen) {
         SCOPED_TRACE(f.zeile);
@@ -514,7 +514,7 @@ TEST_F(DruckBefehle, PageCommandsReadTheirFlags)
 
 TEST_F(DruckBefehle, TableDefinitionGivesHeadRowsBordersWidthsAndFormats)
 {
-    using Art = TTabellenSpalte::Art;
+    using Art = TabellenSpalte::Art;
     struct Spalte
     {
         Art typ;
@@ -573,13 +573,13 @@ TEST_F(DruckBefehle, TableDefinitionGivesHeadRowsBordersWidthsAndFormats)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.zeile);
-        const TTabellenDefinition t = tabelleLesen(QString::fromUtf8(f.zeile));
+        const TabellenDefinition t = tabelleLesen(QString::fromUtf8(f.zeile));
         EXPECT_EQ(t.KopfZeilen, f.kopfzeilen);
         EXPECT_EQ(t.Rahmen, f.rahmen);
         ASSERT_EQ(size_t(t.Spalten.size()), f.spalten.size());
         for (size_t i = 0; i < f.spalten.size(); ++i) {
             SCOPED_TRACE(i);
-            const TTabellenSpalte &s = t.Spalten[qsizetype(i)];
+            const TabellenSpalte &s = t.Spalten[qsizetype(i)];
             EXPECT_EQ(s.Typ, f.spalten[i].typ);
             EXPECT_EQ(s.Wert, f.spalten[i].wert);
             EXPECT_EQ(s.Rechts, f.spalten[i].rechts);
@@ -591,7 +591,7 @@ TEST_F(DruckBefehle, TableDefinitionGivesHeadRowsBordersWidthsAndFormats)
 
 TEST_F(DruckBefehle, TableWidthsArePercentOfTheUsableWidthTruncated)
 {
-    const TTabellenDefinition t = tabelleLesen(QStringLiteral("°TK0|0,20,33,-30,*,B"));
+    const TabellenDefinition t = tabelleLesen(QStringLiteral("°TK0|0,20,33,-30,*,B"));
     // A4 portrait with the margins of clear: 2100 - 200 - 200.
     EXPECT_EQ(t.Spalten[0].breite(1700), 340);
     EXPECT_EQ(t.Spalten[1].breite(1700), 561);
@@ -609,7 +609,7 @@ TEST_F(DruckBefehle, TableKeepsAtMost101Columns)
         zeile += QStringLiteral(",1");
     }
     EXPECT_EQ(tabelleLesen(zeile).Spalten.size(), kMaxTabellenSpalten);
-    const TTabellenDefinition viele = tabelleLesen(QStringLiteral("°TK5000|0,10"));
+    const TabellenDefinition viele = tabelleLesen(QStringLiteral("°TK5000|0,10"));
     EXPECT_EQ(viele.KopfZeilen, 100);
 }
 

@@ -2,7 +2,7 @@
 
 #include "print/seitenspeicher.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 #include "base/proginfo.h"
 
 #include "support/fakes.h"
@@ -44,7 +44,7 @@ protected:
     void dreiSeiten()
     {
         TCanvasOri flaeche(speicher.Canvas());
-        TCanvasFont font;
+        CanvasFont font;
         font.Name = QStringLiteral("Arial");
         font.Height = fontHeightFromSize(10, 254);
         font.PixelsPerInch = 254;
@@ -65,7 +65,7 @@ protected:
     QString datei(const char *Name) const { return dir.filePath(QString::fromUtf8(Name)); }
 
     QTemporaryDir dir;
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
 };
 
 } // namespace
@@ -75,7 +75,7 @@ TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
     dreiSeiten();
     const QString pdf = datei("bericht.pdf");
     QString fehler;
-    ASSERT_TRUE(SaveAsPDF(speicher, pdf, pdfDokumentInfo(), TPdfWeg::Intern, fehler))
+    ASSERT_TRUE(SaveAsPDF(speicher, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
             << fehler.toStdString();
 
     QFile f(pdf);
@@ -133,7 +133,7 @@ TEST_F(PdfAusgabe, TextIsPlacedInTenthsOfAMillimetre)
     speicher.endDoc();
     const QString pdf = datei("lage.pdf");
     QString fehler;
-    ASSERT_TRUE(SaveAsPDF(speicher, pdf, pdfDokumentInfo(), TPdfWeg::Intern, fehler));
+    ASSERT_TRUE(SaveAsPDF(speicher, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler));
     const QString html = popplerAusgabe(QStringLiteral("pdftotext"),
                                         {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const QRegularExpression wort(
@@ -148,19 +148,18 @@ TEST_F(PdfAusgabe, TextIsPlacedInTenthsOfAMillimetre)
 TEST_F(PdfAusgabe, RefusesWhatItCannotWrite)
 {
     QString fehler;
-    EXPECT_FALSE(SaveAsPDF(speicher, datei("leer.pdf"), pdfDokumentInfo(), TPdfWeg::Intern, fehler));
+    EXPECT_FALSE(SaveAsPDF(speicher, datei("leer.pdf"), pdfDokumentInfo(), PdfWeg::Intern, fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_FALSE(QFile::exists(datei("leer.pdf")));
 
     speicher.beginDoc();
-    EXPECT_FALSE(
-            SaveAsPDF(speicher, datei("offen.pdf"), pdfDokumentInfo(), TPdfWeg::Intern, fehler));
+    EXPECT_FALSE(SaveAsPDF(speicher, datei("offen.pdf"), pdfDokumentInfo(), PdfWeg::Intern, fehler));
     speicher.endDoc();
 
     EXPECT_FALSE(SaveAsPDF(speicher,
                            datei("fehlt/ordner/x.pdf"),
                            pdfDokumentInfo(),
-                           TPdfWeg::Intern,
+                           PdfWeg::Intern,
                            fehler));
     EXPECT_FALSE(fehler.isEmpty());
 }
@@ -174,14 +173,14 @@ TEST_F(PdfAusgabe, ExternalPrinterRouteIsNotAvailable)
     alt.close();
 
     QString fehler;
-    EXPECT_FALSE(SaveAsPDF(speicher, datei("alt.pdf"), pdfDokumentInfo(), TPdfWeg::Extern, fehler));
+    EXPECT_FALSE(SaveAsPDF(speicher, datei("alt.pdf"), pdfDokumentInfo(), PdfWeg::Extern, fehler));
     EXPECT_EQ(fehler, meldungExternNichtVerfuegbar());
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), QByteArray("alt"));
 
-    EXPECT_TRUE(PDFVorbereiten(TPdfWeg::Intern));
+    EXPECT_TRUE(PDFVorbereiten(PdfWeg::Intern));
     EXPECT_TRUE(ui.requests.isEmpty());
-    EXPECT_FALSE(PDFVorbereiten(TPdfWeg::Extern));
+    EXPECT_FALSE(PDFVorbereiten(PdfWeg::Extern));
     ASSERT_EQ(ui.requests.size(), 1);
     EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
     EXPECT_EQ(ui.requests[0].text, meldungExternNichtVerfuegbar());

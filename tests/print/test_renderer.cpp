@@ -110,7 +110,7 @@ TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
     QString fehler;
-    ASSERT_TRUE(SaveAsPDF(seiten, datei, pdfDokumentInfo(), TPdfWeg::Intern, fehler))
+    ASSERT_TRUE(SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler))
             << fehler.toStdString();
     QFile pdf(datei);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

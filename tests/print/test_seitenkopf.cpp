@@ -26,12 +26,12 @@ TEST(Seitenkopf, PlaceholdersAreReplacedWhateverTheirCase)
 
 TEST(Seitenkopf, PartsSetsAndFootLines)
 {
-    const TKopfTeile teile = KopfzeileTeilen(QStringLiteral("Links||Rechts|mehr"));
+    const KopfTeile teile = KopfzeileTeilen(QStringLiteral("Links||Rechts|mehr"));
     EXPECT_EQ(teile.Links, QStringLiteral("Links"));
     EXPECT_TRUE(teile.Mitte.isEmpty());
     EXPECT_EQ(teile.Rechts, QStringLiteral("Rechts|mehr"));
 
-    TKopfFussSaetze saetze;
+    KopfFussSaetze saetze;
     EXPECT_EQ(&KopfSatz(saetze, 0), &saetze.Erste);
     EXPECT_EQ(&KopfSatz(saetze, 3), &saetze.Erste)
             << "a following set beginning with - is not used";

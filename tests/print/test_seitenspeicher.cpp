@@ -1,6 +1,6 @@
 #include "print/seitenspeicher.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -20,7 +20,7 @@ constexpr double kPixelProMm = 4.0;
 // clipped text, lines of two widths, a filled rectangle, an ellipse and a stretched picture.
 void zeichneSzene(TmyCanvas &c)
 {
-    TCanvasFont font;
+    CanvasFont font;
     font.Name = QStringLiteral("Arial");
     font.Height = fontHeightFromSize(10, 254);
     font.PixelsPerInch = 254;
@@ -100,7 +100,7 @@ TEST(SeitenSpeicher, ReplayEqualsDrawingDirectly)
         zeichneSzene(flaeche);
     }
 
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
     TCanvasOri flaeche(speicher.Canvas());
     speicher.beginDoc();
     zeichneSzene(flaeche);
@@ -115,7 +115,7 @@ TEST(SeitenSpeicher, ReplayEqualsDrawingDirectly)
 
 TEST(SeitenSpeicher, ReplaysTheSamePageAlikeEveryTime)
 {
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
     TCanvasOri flaeche(speicher.Canvas());
     speicher.beginDoc();
     zeichneSzene(flaeche);
@@ -125,7 +125,7 @@ TEST(SeitenSpeicher, ReplaysTheSamePageAlikeEveryTime)
 
 TEST(SeitenSpeicher, OneSurfaceFollowsEveryPageAndEachPageKeepsItsOwnDrawing)
 {
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
     QPainter *const maler = speicher.Canvas();
     TCanvasOri flaeche(maler);
     flaeche.SetBrushColor(clBlack);
@@ -150,7 +150,7 @@ TEST(SeitenSpeicher, OneSurfaceFollowsEveryPageAndEachPageKeepsItsOwnDrawing)
 
 TEST(SeitenSpeicher, PagesKeepTheirOrientationAndPaper)
 {
-    TSeitenSpeicher speicher(QSize(2970, 2100));
+    SeitenSpeicher speicher(QSize(2970, 2100));
     EXPECT_EQ(speicher.Papier(), kA4Hochformat);
     EXPECT_EQ(speicher.PapierBreite(), 2100);
     EXPECT_EQ(speicher.PapierHoehe(), 2970);
@@ -182,7 +182,7 @@ TEST(SeitenSpeicher, PagesKeepTheirOrientationAndPaper)
 
 TEST(SeitenSpeicher, BeginDocDropsThePagesBeforeAndClearEmptiesTheStore)
 {
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
     speicher.beginDoc();
     speicher.neueSeite();
     speicher.neueSeite();
@@ -202,7 +202,7 @@ TEST(SeitenSpeicher, BeginDocDropsThePagesBeforeAndClearEmptiesTheStore)
 
 TEST(SeitenSpeicher, BadRequestsDrawNothing)
 {
-    TSeitenSpeicher speicher(QSize(0, -5));
+    SeitenSpeicher speicher(QSize(0, -5));
     EXPECT_EQ(speicher.Papier(), kA4Hochformat);
     speicher.beginDoc();
     TCanvasOri flaeche(speicher.Canvas());
@@ -237,7 +237,7 @@ TEST(SeitenSpeicher, PrinterPaperIsPortraitAndA4WithoutPrinter)
 TEST(SeitenSpeicher, FontInPointsIsRecordedAtItsPrintedSize)
 {
     // 10 pt at 254 dpi are 35 units of 0.1 mm.
-    TSeitenSpeicher speicher;
+    SeitenSpeicher speicher;
     speicher.beginDoc();
     QFont punkte(QStringLiteral("Arial"));
     punkte.setPointSize(10);

@@ -1,6 +1,6 @@
 #include "colors.h"
 
-#include "codec1252.h"
+#include "base/codec1252.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colorvalues.h"
+#include "base/colorvalues.h"
 
 #include <QColor>
 #include <QFlags>

@@ -13,7 +13,7 @@ namespace frigano {
 float MitchellFilter(float x);
 
 // How ResampleBitmap draws a source of one size at a target size (sizes in pixels).
-struct TResamplePlan
+struct ResamplingPlan
 {
     // Target size, each at least 1.
     QSize Target;
@@ -33,7 +33,7 @@ struct TResamplePlan
 
 // The plan for a source of size source and a target of size target; nothing applies (Ratio
 // and the scales 0, Filtered empty) when the source has no pixels.
-TResamplePlan ResamplePlan(const QSize &source, const QSize &target);
+ResamplingPlan ResamplePlan(const QSize &source, const QSize &target);
 
 // Draws Source scaled to Dest's size (a dimension below 1 counts as 1 and Dest is made that
 // large). Growing in both directions: a nearest-pixel stretch copy; Dest keeps its format

@@ -1,11 +1,11 @@
 #include "markup.h"
 
 #include "canvas.h"
-#include "clock.h"
+#include "base/clock.h"
 #include "colors.h"
-#include "numeric.h"
-#include "numformat.h"
-#include "stringlib.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/stringlib.h"
 
 #include <QChar>
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "base/controldraw.h"
+#include "draw/controldraw.h"
 
 #include <QImage>
 #include <QPainter>

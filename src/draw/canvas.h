@@ -35,7 +35,7 @@ Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
 
 // Script modes of a surface (the byte of GetSubSuper / SetSubSuper).
-enum TSubSuper : quint8 { ssNormal = 0, ssSubscript = 1, ssSuperscript = 2 };
+enum SubSuperArt : quint8 { ssNormal = 0, ssSubscript = 1, ssSuperscript = 2 };
 
 // Font height in the class library's convention (negative: the character height, positive:
 // the cell height, both in the surface's units) of a size in points: -MulDiv(Size, Ppi, 72),
@@ -46,7 +46,7 @@ int fontHeightFromSize(int Size, int PixelsPerInch);
 int fontSizeFromHeight(int Height, int PixelsPerInch);
 
 // The font of a surface. Height in the surface's units (see fontHeightFromSize).
-struct TCanvasFont
+struct CanvasFont
 {
     QString Name = QStringLiteral("MS Sans Serif");
     int Height = -11;
@@ -56,7 +56,7 @@ struct TCanvasFont
 };
 
 // The pen of a surface; Width in the surface's units.
-struct TCanvasPen
+struct CanvasPen
 {
     TColor Color = clBlack;
     int Width = 1;
@@ -64,14 +64,14 @@ struct TCanvasPen
 };
 
 // The brush of a surface; a solid brush (only) also fills the background of text.
-struct TCanvasBrush
+struct CanvasBrush
 {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
 };
 
 // A set of drawing settings saved from a surface and applied to one later (a page break).
-struct TCanvasStyle
+struct CanvasStyle
 {
     TColor PenColor = clBlack;
     qint32 PenWidth = 1;
@@ -164,12 +164,12 @@ public:
     virtual void TextRect(const QRect &Rect, int X, int Y, const QString &Text);
     virtual void StretchDraw(const QRect &Rect, const QImage &Graphic);
     virtual void Draw(int X, int Y, const QImage &Graphic);
-    virtual void GetFont(TCanvasFont &Font) const;
-    virtual void SetFont(const TCanvasFont &Font);
-    virtual void GetPen(TCanvasPen &Pen) const;
-    virtual void SetPen(const TCanvasPen &Pen);
-    virtual void GetBrush(TCanvasBrush &Brush) const;
-    virtual void SetBrush(const TCanvasBrush &Brush);
+    virtual void GetFont(CanvasFont &Font) const;
+    virtual void SetFont(const CanvasFont &Font);
+    virtual void GetPen(CanvasPen &Pen) const;
+    virtual void SetPen(const CanvasPen &Pen);
+    virtual void GetBrush(CanvasBrush &Brush) const;
+    virtual void SetBrush(const CanvasBrush &Brush);
     // The painter behind the surface; nullptr when there is none.
     virtual QPainter *Handle() const;
 
@@ -179,13 +179,13 @@ public:
     void LineColor(int X1, int Y1, int X2, int Y2, TColor Color);
     // Rectangle(left, top, left + width, top + height).
     void DrawRect(const QRect &Rect);
-    // 0 normal, 1 subscript, 2 superscript (TSubSuper); 0 for a new surface.
+    // 0 normal, 1 subscript, 2 superscript (SubSuperArt); 0 for a new surface.
     quint8 GetSubSuper() const { return m_subSuper; }
     void SetSubSuper(quint8 Mode) { m_subSuper = Mode; }
     // Applies pen colour, pen width, brush colour, brush style, font name, font height, font
     // style and font colour, in this order.
-    void SetCanvasStyle(const TCanvasStyle &Style);
-    void GetCanvasStyle(TCanvasStyle &Style) const;
+    void SetCanvasStyle(const CanvasStyle &Style);
+    void GetCanvasStyle(CanvasStyle &Style) const;
 
 private:
     quint8 m_subSuper = ssNormal;
@@ -258,12 +258,12 @@ public:
     void TextRect(const QRect &Rect, int X, int Y, const QString &Text) override;
     void StretchDraw(const QRect &Rect, const QImage &Graphic) override;
     void Draw(int X, int Y, const QImage &Graphic) override;
-    void GetFont(TCanvasFont &Font) const override;
-    void SetFont(const TCanvasFont &Font) override;
-    void GetPen(TCanvasPen &Pen) const override;
-    void SetPen(const TCanvasPen &Pen) override;
-    void GetBrush(TCanvasBrush &Brush) const override;
-    void SetBrush(const TCanvasBrush &Brush) override;
+    void GetFont(CanvasFont &Font) const override;
+    void SetFont(const CanvasFont &Font) override;
+    void GetPen(CanvasPen &Pen) const override;
+    void SetPen(const CanvasPen &Pen) override;
+    void GetBrush(CanvasBrush &Brush) const override;
+    void SetBrush(const CanvasBrush &Brush) override;
     QPainter *Handle() const override;
 
 private:
@@ -274,9 +274,9 @@ private:
 
     std::unique_ptr<QPainter> m_ownedPainter;
     QPainter *m_painter = nullptr;
-    TCanvasFont m_font;
-    TCanvasPen m_pen;
-    TCanvasBrush m_brush;
+    CanvasFont m_font;
+    CanvasPen m_pen;
+    CanvasBrush m_brush;
     QPoint m_penPos;
 };
 

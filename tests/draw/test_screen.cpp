@@ -1,4 +1,4 @@
-#include "base/screen.h"
+#include "draw/screen.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "screen.h"
 
-#include "codec1252.h"
+#include "base/codec1252.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
 #include <QString>
 #include <QStringList>
@@ -152,9 +152,9 @@ private:
     }
 
     int m_charWidth11;
-    TCanvasFont m_font;
-    TCanvasPen m_pen;
-    TCanvasBrush m_brush;
+    CanvasFont m_font;
+    CanvasPen m_pen;
+    CanvasBrush m_brush;
 };
 
 } // namespace frigano::test

@@ -1,6 +1,6 @@
 #include "canvas.h"
 
-#include "codec1252.h"
+#include "base/codec1252.h"
 #include "colors.h"
 #include "fontmap.h"
 
@@ -93,7 +93,7 @@ Qt::BrushStyle qtBrushStyle(TBrushStyle style)
     return Qt::SolidPattern;
 }
 
-QPen qtPen(const TCanvasPen &pen)
+QPen qtPen(const CanvasPen &pen)
 {
     if (pen.Style == psClear) {
         return QPen(Qt::NoPen);
@@ -109,7 +109,7 @@ QPen qtPen(const TCanvasPen &pen)
     return result;
 }
 
-QBrush qtBrush(const TCanvasBrush &brush)
+QBrush qtBrush(const CanvasBrush &brush)
 {
     if (brush.Style == bsClear) {
         return QBrush(Qt::NoBrush);
@@ -265,17 +265,17 @@ void TmyCanvas::StretchDraw(const QRect &, const QImage &) { }
 
 void TmyCanvas::Draw(int, int, const QImage &) { }
 
-void TmyCanvas::GetFont(TCanvasFont &) const { }
+void TmyCanvas::GetFont(CanvasFont &) const { }
 
-void TmyCanvas::SetFont(const TCanvasFont &) { }
+void TmyCanvas::SetFont(const CanvasFont &) { }
 
-void TmyCanvas::GetPen(TCanvasPen &) const { }
+void TmyCanvas::GetPen(CanvasPen &) const { }
 
-void TmyCanvas::SetPen(const TCanvasPen &) { }
+void TmyCanvas::SetPen(const CanvasPen &) { }
 
-void TmyCanvas::GetBrush(TCanvasBrush &) const { }
+void TmyCanvas::GetBrush(CanvasBrush &) const { }
 
-void TmyCanvas::SetBrush(const TCanvasBrush &) { }
+void TmyCanvas::SetBrush(const CanvasBrush &) { }
 
 QPainter *TmyCanvas::Handle() const
 {
@@ -299,7 +299,7 @@ void TmyCanvas::DrawRect(const QRect &Rect)
     Rectangle(Rect.x(), Rect.y(), Rect.x() + Rect.width(), Rect.y() + Rect.height());
 }
 
-void TmyCanvas::SetCanvasStyle(const TCanvasStyle &Style)
+void TmyCanvas::SetCanvasStyle(const CanvasStyle &Style)
 {
     SetPenColor(Style.PenColor);
     SetPenWidth(Style.PenWidth);
@@ -311,7 +311,7 @@ void TmyCanvas::SetCanvasStyle(const TCanvasStyle &Style)
     SetFontColor(Style.FontColor);
 }
 
-void TmyCanvas::GetCanvasStyle(TCanvasStyle &Style) const
+void TmyCanvas::GetCanvasStyle(CanvasStyle &Style) const
 {
     Style.PenColor = GetPenColor();
     Style.PenWidth = GetPenWidth();
@@ -612,32 +612,32 @@ void TCanvasOri::Draw(int X, int Y, const QImage &Graphic)
     }
 }
 
-void TCanvasOri::GetFont(TCanvasFont &Font) const
+void TCanvasOri::GetFont(CanvasFont &Font) const
 {
     Font = m_font;
 }
 
-void TCanvasOri::SetFont(const TCanvasFont &Font)
+void TCanvasOri::SetFont(const CanvasFont &Font)
 {
     m_font = Font;
 }
 
-void TCanvasOri::GetPen(TCanvasPen &Pen) const
+void TCanvasOri::GetPen(CanvasPen &Pen) const
 {
     Pen = m_pen;
 }
 
-void TCanvasOri::SetPen(const TCanvasPen &Pen)
+void TCanvasOri::SetPen(const CanvasPen &Pen)
 {
     m_pen = Pen;
 }
 
-void TCanvasOri::GetBrush(TCanvasBrush &Brush) const
+void TCanvasOri::GetBrush(CanvasBrush &Brush) const
 {
     Brush = m_brush;
 }
 
-void TCanvasOri::SetBrush(const TCanvasBrush &Brush)
+void TCanvasOri::SetBrush(const CanvasBrush &Brush)
 {
     m_brush = Brush;
 }

@@ -1,6 +1,6 @@
-#include "base/canvas.h"
+#include "draw/canvas.h"
 
-#include "base/fontmap.h"
+#include "draw/fontmap.h"
 #include "recordingcanvas.h"
 
 #include <QFont>
@@ -87,7 +87,7 @@ TEST(TmyCanvasBase, ShapesGoThroughTheSurfacesOwnOperations)
 
 TEST(CanvasStyle, AppliesInOrderAndCopiesBetweenSurfaces)
 {
-    TCanvasStyle style;
+    CanvasStyle style;
     style.PenColor = 0x0000FF;
     style.PenWidth = 3;
     style.BrushColor = 0x00FF00;
@@ -107,13 +107,13 @@ TEST(CanvasStyle, AppliesInOrderAndCopiesBetweenSurfaces)
 
     TCanvasOri first;
     first.SetCanvasStyle(style);
-    TCanvasStyle saved;
+    CanvasStyle saved;
     first.GetCanvasStyle(saved);
     TCanvasOri second;
     second.SetCanvasStyle(saved);
-    TCanvasStyle copied;
+    CanvasStyle copied;
     second.GetCanvasStyle(copied);
-    for (const TCanvasStyle *s : {&saved, &copied}) {
+    for (const CanvasStyle *s : {&saved, &copied}) {
         EXPECT_EQ(s->PenColor, style.PenColor);
         EXPECT_EQ(s->PenWidth, style.PenWidth);
         EXPECT_EQ(s->BrushColor, style.BrushColor);

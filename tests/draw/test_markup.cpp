@@ -1,6 +1,6 @@
-#include "base/markup.h"
+#include "draw/markup.h"
 
-#include "base/canvas.h"
+#include "draw/canvas.h"
 #include "base/clock.h"
 #include "recordingcanvas.h"
 #include "support/fakes.h"

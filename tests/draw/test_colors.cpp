@@ -1,4 +1,4 @@
-#include "base/colors.h"
+#include "draw/colors.h"
 
 #include <QFont>
 #include <QImage>

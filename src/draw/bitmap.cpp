@@ -1,8 +1,8 @@
 #include "bitmap.h"
 
-#include "numeric.h"
-#include "numformat.h"
-#include "proginfo.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/proginfo.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -103,7 +103,7 @@ bool painterCanDrawOn(QImage::Format format)
 
 // The two filter passes: source (RGB888, plan.Filtered) -> work rows of the target width
 // -> dest (RGB888, plan.Target).
-void filterPasses(const QImage &source, const TResamplePlan &plan, QImage &dest)
+void filterPasses(const QImage &source, const ResamplingPlan &plan, QImage &dest)
 {
     const int sw = source.width();
     const int sh = source.height();
@@ -248,9 +248,9 @@ float MitchellFilter(float x)
     return 0.0f;
 }
 
-TResamplePlan ResamplePlan(const QSize &source, const QSize &target)
+ResamplingPlan ResamplePlan(const QSize &source, const QSize &target)
 {
-    TResamplePlan plan;
+    ResamplingPlan plan;
     plan.Target = QSize(std::max(target.width(), 1), std::max(target.height(), 1));
     const int sw = source.width();
     const int sh = source.height();
@@ -278,7 +278,7 @@ TResamplePlan ResamplePlan(const QSize &source, const QSize &target)
 
 void ResampleBitmap(const QImage &Source, QImage &Dest)
 {
-    const TResamplePlan plan = ResamplePlan(Source.size(), Dest.size());
+    const ResamplingPlan plan = ResamplePlan(Source.size(), Dest.size());
     if (plan.Filtered.isEmpty()) {
         return;
     }

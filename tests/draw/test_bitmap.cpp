@@ -1,4 +1,4 @@
-#include "base/bitmap.h"
+#include "draw/bitmap.h"
 
 #include "base/proginfo.h"
 
@@ -138,7 +138,7 @@ TEST(ResampleBitmap, SizesOnTheWay)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const TResamplePlan plan = ResamplePlan(c.source, c.target);
+        const ResamplingPlan plan = ResamplePlan(c.source, c.target);
         EXPECT_EQ(plan.Ratio, c.ratio);
         EXPECT_EQ(plan.PreFactor, c.preFactor);
         EXPECT_EQ(plan.Filtered, c.filtered);

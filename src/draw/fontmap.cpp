@@ -1,6 +1,6 @@
 #include "fontmap.h"
 
-#include "codec1252.h"
+#include "base/codec1252.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "base/stil.h"
+#include "draw/stil.h"
 
 #include <QFontDatabase>
 
