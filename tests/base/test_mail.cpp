@@ -21,26 +21,6 @@ using namespace frigano;
 
 namespace {
 
-// Records the addresses opened; starts nothing.
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
-    {
-        programs.append(program);
-        return result;
-    }
-    LaunchResult openDocument(const QString &target, const QString &) override
-    {
-        opened.append(target);
-        return result;
-    }
-
-    QStringList programs;
-    QStringList opened;
-    LaunchResult result = LaunchResult::Started;
-};
-
 // Records the mails handed over and answers with `result` (or throws).
 class RecordingMailHandoff : public MailHandoff
 {
@@ -89,6 +69,9 @@ protected:
         return path;
     }
 
+    // The addresses and documents opened.
+    QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
+
     QStringList shown() const
     {
         QStringList texts;
@@ -98,7 +81,7 @@ protected:
         return texts;
     }
 
-    RecordingLauncher launched;
+    test::RecordingLauncher launched;
     RecordingMailHandoff handoff;
     QTemporaryDir tmp;
 };
@@ -175,15 +158,15 @@ TEST_F(MailTest, ShortMailGoesAsAnEncodedMailtoLink)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.link);
-        launched.opened.clear();
+        launched.calls.clear();
         TMapiMail mail;
         mail.To = QString::fromUtf8(c.to);
         mail.Subject = QString::fromUtf8(c.subject);
         mail.Body = QString::fromUtf8(c.body);
         EXPECT_TRUE(mailPerMapi(mail, true));
-        EXPECT_EQ(launched.opened, QStringList{QString::fromUtf8(c.link)});
+        EXPECT_EQ(opened(), QStringList{QString::fromUtf8(c.link)});
     }
-    EXPECT_TRUE(launched.programs.isEmpty());
+    EXPECT_TRUE(launched.targets(test::LaunchCall::Kind::Program).isEmpty());
     EXPECT_TRUE(handoff.messages.isEmpty());
     EXPECT_TRUE(ui.requests.isEmpty());
 }
@@ -222,10 +205,10 @@ TEST_F(MailTest, AttachmentsCopiesOrALongLinkGoToTheMailProgram)
     longMail.Subject = QStringLiteral("x");
     longMail.Body = QString(226, u'y');
     EXPECT_TRUE(mailPerMapi(longMail, true));
-    EXPECT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(opened().size(), 1);
     longMail.Body += u'y';
     EXPECT_TRUE(mailPerMapi(longMail, true));
-    EXPECT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(opened().size(), 1);
     EXPECT_EQ(handoff.messages.size(), 3);
     EXPECT_TRUE(ui.requests.isEmpty());
 }
@@ -300,12 +283,11 @@ TEST_F(MailTest, DesktopHandoffWithoutXdgEmailFallsBackToTheLink)
         m.to = {QStringLiteral("anna@example.de")};
         m.cc = {QStringLiteral("bob@example.de")};
         EXPECT_EQ(mailHandoff().send(m, true), MailResult::Success);
-        EXPECT_EQ(launched.opened,
-                  QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
+        EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
 
         m.attachments = {makeFile(QStringLiteral("bericht.pdf"))};
         EXPECT_EQ(mailHandoff().send(m, true), MailResult::NoClient);
-        EXPECT_EQ(launched.opened.size(), 1);
+        EXPECT_EQ(opened().size(), 1);
     }
     qputenv("PATH", path);
     ASSERT_TRUE(hidden);

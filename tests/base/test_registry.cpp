@@ -6,7 +6,6 @@
 #include "support/fakes.h"
 
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,29 +13,6 @@
 using namespace frigano;
 
 namespace {
-
-// Answers only what the registry's system keys and its default file ask for.
-class RegistryFacts : public SystemFacts
-{
-public:
-    QString userName() const override { return {}; }
-    QString computerName() const override { return {}; }
-    QString osName() const override { return {}; }
-    QString kernelVersion() const override { return {}; }
-    bool is64Bit() const override { return true; }
-    QString processorName() const override { return processor; }
-    int processorCount() const override { return 1; }
-    double processorMHz() const override { return 0.0; }
-    qint64 totalMemory() const override { return 0; }
-    qint64 availableMemory() const override { return 0; }
-    quint32 sessionId() const override { return 0; }
-    QString userLocale() const override { return {}; }
-    QString systemLocale() const override { return {}; }
-    QString folder(SessionFolder which) const override { return folders.value(which); }
-
-    QString processor;
-    QMap<SessionFolder, QString> folders;
-};
 
 class RegistryTest : public test::FoundationTest
 {
@@ -83,7 +59,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    RegistryFacts facts;
+    test::FakeSystemFacts facts;
     QString fileName;
     std::unique_ptr<RegistryStore> store;
 };

@@ -17,41 +17,9 @@ using namespace frigano;
 
 namespace {
 
-struct LaunchCall
-{
-    QString kind; // "program" or "document"
-    QString target;
-    QStringList arguments;
-    QString folder;
-    bool operator==(const LaunchCall &) const = default;
-};
-
-void PrintTo(const LaunchCall &c, std::ostream *os)
-{
-    *os << c.kind.toStdString() << " " << c.target.toStdString() << " ["
-        << c.arguments.join(QLatin1Char(',')).toStdString() << "] in " << c.folder.toStdString();
-}
-
-// Records every start and answers with `result`.
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program,
-                              const QStringList &arguments,
-                              const QString &workingFolder) override
-    {
-        calls.append({QStringLiteral("program"), program, arguments, workingFolder});
-        return result;
-    }
-    LaunchResult openDocument(const QString &target, const QString &workingFolder) override
-    {
-        calls.append({QStringLiteral("document"), target, {}, workingFolder});
-        return result;
-    }
-
-    QList<LaunchCall> calls;
-    LaunchResult result = LaunchResult::Started;
-};
+using test::LaunchCall;
+constexpr LaunchCall::Kind Program = LaunchCall::Kind::Program;
+constexpr LaunchCall::Kind Document = LaunchCall::Kind::Document;
 
 // Scripted dialogs, a recording launcher, a temporary folder with a document and programs.
 class ShellStartTest : public test::FoundationTest
@@ -107,7 +75,7 @@ protected:
                + reason;
     }
 
-    RecordingLauncher fake;
+    test::RecordingLauncher fake;
     QTemporaryDir tmp;
     QString folder;
     QString document;
@@ -168,7 +136,7 @@ TEST_F(ShellStartTest, MissingProgramShowsItsPathAndTheReason)
 
     // A missing file is no program: it is handed on as a document and reported.
     const QList<LaunchCall> expected = {
-            {QStringLiteral("document"), missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
+            {Document, missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
     EXPECT_EQ(fake.calls, expected);
     EXPECT_EQ(shown(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
 }
@@ -178,7 +146,7 @@ TEST_F(ShellStartTest, ProgramInFolderWithBlankStartsFromAnArgumentList)
     StarteDateiP(program, QStringLiteral("-a \"b c\" d;rm"));
 
     const QList<LaunchCall> expected = {
-            {QStringLiteral("program"),
+            {Program,
              program,
              {QStringLiteral("-a"), QStringLiteral("b c"), QStringLiteral("d;rm")},
              folder}};
@@ -210,7 +178,7 @@ TEST_F(ShellStartTest, DocumentOpensInItsFolderAndReportsFailures)
         fake.result = c.result;
         StarteDatei(document);
 
-        const QList<LaunchCall> expected = {{QStringLiteral("document"), document, {}, folder}};
+        const QList<LaunchCall> expected = {{Document, document, {}, folder}};
         EXPECT_EQ(fake.calls, expected);
         const QStringList messages = c.reason ? QStringList{startError(document,
                                                                        QString::fromUtf8(c.reason))}
@@ -243,7 +211,7 @@ TEST_F(ShellStartTest, StarteHTMLOpensAddressesAsDocuments)
         StarteHTML(QString::fromUtf8(c.address));
         QList<LaunchCall> expected;
         if (c.opened) {
-            expected.append({QStringLiteral("document"), QString::fromUtf8(c.opened), {}, {}});
+            expected.append({Document, QString::fromUtf8(c.opened), {}, {}});
         }
         EXPECT_EQ(fake.calls, expected);
     }
@@ -255,11 +223,9 @@ TEST_F(ShellStartTest, StarteHTMLOpensLocalFilesButNeverStartsAProgram)
     StarteHTML(document);
     const QString windowsStyle = QStringLiteral("C:\\Daten\\plan.pdf");
     StarteHTML(windowsStyle);
-    const QList<LaunchCall> documents = {{QStringLiteral("document"), document, {}, folder},
-                                         {QStringLiteral("document"),
-                                          QStringLiteral("C:/Daten/plan.pdf"),
-                                          {},
-                                          QStringLiteral("C:/Daten")}};
+    const QList<LaunchCall> documents
+            = {{Document, document, {}, folder},
+               {Document, QStringLiteral("C:/Daten/plan.pdf"), {}, QStringLiteral("C:/Daten")}};
     EXPECT_EQ(fake.calls, documents);
 
     // An input field naming a program, executable or by its starter suffix: refused.
@@ -276,7 +242,7 @@ TEST_F(ShellStartTest, StarteHTMLOpensLocalFilesButNeverStartsAProgram)
     // The same file given by the program itself is started.
     fake.calls.clear();
     StarteDatei(program);
-    const QList<LaunchCall> started = {{QStringLiteral("program"), program, {}, folder}};
+    const QList<LaunchCall> started = {{Program, program, {}, folder}};
     EXPECT_EQ(fake.calls, started);
 }
 

@@ -19,33 +19,6 @@ using namespace frigano;
 
 namespace {
 
-class FakeFacts : public SystemFacts
-{
-public:
-    QString userName() const override { return user; }
-    QString computerName() const override { return computer; }
-    QString osName() const override { return os; }
-    QString kernelVersion() const override { return kernel; }
-    bool is64Bit() const override { return bits64; }
-    QString processorName() const override { return processor; }
-    int processorCount() const override { return processors; }
-    double processorMHz() const override { return mhz; }
-    qint64 totalMemory() const override { return total; }
-    qint64 availableMemory() const override { return available; }
-    quint32 sessionId() const override { return session; }
-    QString userLocale() const override { return userLoc; }
-    QString systemLocale() const override { return systemLoc; }
-    QString folder(SessionFolder) const override { return {}; }
-
-    QString user, computer, os, kernel, processor, userLoc, systemLoc;
-    bool bits64 = true;
-    int processors = 1;
-    double mhz = 0.0;
-    qint64 total = 0;
-    qint64 available = 0;
-    quint32 session = 0;
-};
-
 class SystemInfoTest : public test::FoundationTest
 {
 protected:
@@ -68,7 +41,7 @@ protected:
     }
 
     QTemporaryDir tmp;
-    FakeFacts facts;
+    test::FakeSystemFacts facts;
     std::unique_ptr<RegistryStore> store;
 };
 
