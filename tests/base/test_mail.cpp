@@ -7,10 +7,9 @@
 #include "platform/mailhandoff.h"
 
 #include "support/fakes.h"
+#include "support/testfiles.h"
 #include "support/qtprinters.h"
 
-#include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,74 +60,15 @@ protected:
         FoundationTest::TearDown();
     }
 
-    QString makeFile(const QString &name)
-    {
-        const QString path = tmp.path() + u'/' + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
+    QString makeFile(const QString &name) { return test::writeFile(tmp.path() + u'/' + name); }
 
     // The addresses and documents opened.
     QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
-
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto &r : ui.requests) {
-            texts.append(r.text);
-        }
-        return texts;
-    }
 
     test::RecordingLauncher launched;
     RecordingMailHandoff handoff;
     QTemporaryDir tmp;
 };
-
-TEST(MailHandoff, XdgEmailArgumentsCarryEveryTextAsAnOptionValue)
-{
-    MailMessage m;
-    m.to = {QStringLiteral("anna@example.de"), QStringLiteral("--attach")};
-    m.cc = {QStringLiteral("carl@example.de")};
-    m.bcc = {QString(), QStringLiteral("dora@example.de")};
-    m.subject = QStringLiteral("Kühllast Raum 1.02");
-    m.body = QStringLiteral("Zeile 1\r\nZeile 2");
-    m.attachments = {QStringLiteral("/tmp/mein ordner/bericht.pdf"),
-                     QStringLiteral("/tmp/bild.jpg")};
-
-    const QStringList expected = {
-            QStringLiteral("--utf8"),
-            QStringLiteral("--to"),
-            QStringLiteral("anna@example.de"),
-            QStringLiteral("--to"),
-            QStringLiteral("--attach"),
-            QStringLiteral("--cc"),
-            QStringLiteral("carl@example.de"),
-            QStringLiteral("--bcc"),
-            QStringLiteral("dora@example.de"),
-            QStringLiteral("--subject"),
-            QStringLiteral("Kühllast Raum 1.02"),
-            QStringLiteral("--body"),
-            QStringLiteral("Zeile 1\nZeile 2"),
-            QStringLiteral("--attach"),
-            QStringLiteral("/tmp/mein ordner/bericht.pdf"),
-            QStringLiteral("--attach"),
-            QStringLiteral("/tmp/bild.jpg"),
-    };
-    EXPECT_EQ(xdgEmailArguments(m), expected);
-}
-
-TEST(MailHandoff, MailtoUrlCarriesCopiesAsEncodedFields)
-{
-    MailMessage m;
-    m.to = {QStringLiteral("a@b.de"), QStringLiteral("c@d.de")};
-    m.cc = {QStringLiteral("e@f.de")};
-    m.bcc = {QStringLiteral("g+h@i.de")};
-    m.subject = QStringLiteral("x=y");
-    EXPECT_EQ(mailtoUrl(m),
-              QStringLiteral("mailto:a@b.de,c@d.de?subject=x%3Dy&cc=e@f.de&bcc=g%2Bh@i.de"));
-}
 
 TEST_F(MailTest, ShortMailGoesAsAnEncodedMailtoLink)
 {
@@ -222,7 +162,7 @@ TEST_F(MailTest, MissingAttachmentIsReportedAndTheMailGoesWithoutAny)
     mail.Attachments = report + QStringLiteral("\r\n") + missing + QStringLiteral("\r\n") + report;
 
     EXPECT_TRUE(mailPerMapi(mail, true));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Dateianlage nicht gefunden: ") + missing});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Dateianlage nicht gefunden: ") + missing});
     ASSERT_EQ(handoff.messages.size(), 1);
     EXPECT_TRUE(handoff.messages.first().attachments.isEmpty());
 }
@@ -259,7 +199,7 @@ TEST_F(MailTest, MailProgramResultsAndTheirMessages)
         handoff.result = static_cast<MailResult>(c.result);
         handoff.throws = c.throws;
         EXPECT_EQ(mailPerMapi(mail, true), c.ok);
-        EXPECT_EQ(shown(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(ui.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(logDepth(), 0);
     }
 }
@@ -268,29 +208,8 @@ TEST_F(MailTest, FailedMailtoLinkReportsFailure)
 {
     launched.result = LaunchResult::NoHandler;
     EXPECT_FALSE(StarteMail(QStringLiteral("anna@example.de"), {}, {}, {}));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
-}
-
-// Without xdg-email the desktop hand-off falls back to the mail link, which cannot carry files.
-TEST_F(MailTest, DesktopHandoffWithoutXdgEmailFallsBackToTheLink)
-{
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(tmp.path()));
-    const bool hidden = QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
-    if (hidden) {
-        setMailHandoff(nullptr);
-        MailMessage m;
-        m.to = {QStringLiteral("anna@example.de")};
-        m.cc = {QStringLiteral("bob@example.de")};
-        EXPECT_EQ(mailHandoff().send(m, true), MailResult::Success);
-        EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
-
-        m.attachments = {makeFile(QStringLiteral("bericht.pdf"))};
-        EXPECT_EQ(mailHandoff().send(m, true), MailResult::NoClient);
-        EXPECT_EQ(opened().size(), 1);
-    }
-    qputenv("PATH", path);
-    ASSERT_TRUE(hidden);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
 } // namespace

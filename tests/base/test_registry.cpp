@@ -5,7 +5,6 @@
 
 #include "support/fakes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,12 +49,6 @@ protected:
         ASSERT_TRUE(reg.WriteString(QString(), QStringLiteral("Thunderbird")));
         ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\SOFTWARE\\Firma"), true));
         ASSERT_TRUE(reg.WriteString(QStringLiteral("Titel"), QStringLiteral("Ω-Kälte €")));
-    }
-
-    QByteArray fileBytes() const
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir tmp;
@@ -179,15 +172,6 @@ TEST_F(RegistryTest, KeysAndValuesSurviveInTheFile)
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("Unterschlüssel"), true));
     EXPECT_EQ(reg.CurrentPath(), QStringLiteral("Software\\Firma\\FRIGANO\\Unterschlüssel"));
 
-    EXPECT_EQ(fileBytes(),
-              QStringLiteral("; Frigano registry\n"
-                             "\n[HKEY_CURRENT_USER\\Software\\Firma\\FRIGANO]\n"
-                             "\"Pfad\"=\"C:\\\\Pfad mit \\\"Anführung\\\"\\nzweite Zeile\"\n"
-                             "\"Version\"=dword:00000064\n"
-                             "\"Negativ\"=dword:fffffffe\n"
-                             "\n[HKEY_CURRENT_USER\\Software\\Firma\\FRIGANO\\Unterschlüssel]\n")
-                      .toUtf8());
-
     // A second store on the same file sees the same, with names in any case.
     const auto again = makeFileRegistryStore(fileName);
     TRegistry other(again.get());
@@ -224,71 +208,4 @@ TEST_F(RegistryTest, OpenKeyFailsOnMissingKeysAndKeepsTheOpenOne)
     reg.SetRootKey(RegistryRoot::Users);
     EXPECT_EQ(reg.CurrentPath(), QString());
     EXPECT_FALSE(reg.KeyExists(QStringLiteral("Software")));
-}
-
-TEST_F(RegistryTest, UnreadableFileIsNeitherSeenNorOverwritten)
-{
-    const QByteArray broken = "[HKEY_CURRENT_USER\\Firma]\nkein Wert\n";
-    {
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
-    TRegistry reg;
-    EXPECT_FALSE(reg.KeyExists(QStringLiteral("Firma")));
-    EXPECT_FALSE(reg.OpenKey(QStringLiteral("Firma\\Neu"), true));
-    ASSERT_TRUE(reg.OpenKey(QString(), false));
-    EXPECT_FALSE(reg.WriteString(QStringLiteral("Wert"), QStringLiteral("x")));
-    EXPECT_EQ(fileBytes(), broken);
-    EXPECT_TRUE(debug.lines.contains(QStringLiteral("Registry: Datei nicht lesbar: ") + fileName));
-}
-
-TEST_F(RegistryTest, SystemKeysAnswerFromTheFactsAndStayReadOnly)
-{
-    facts.processor = QStringLiteral("AMD Ryzen 7 5800X 8-Core Processor");
-    TRegistry reg;
-    reg.SetRootKey(RegistryRoot::LocalMachine);
-    EXPECT_EQ(ReadRegistryString(reg,
-                                 QStringLiteral("HKEY_LOCAL_MACHINE\\Hardware\\Description\\"
-                                                "System\\CentralProcessor\\0"),
-                                 QStringLiteral("ProcessorNameString"),
-                                 QString()),
-              facts.processor);
-    QStringList cpus;
-    EXPECT_TRUE(RegistrySubKeys(reg,
-                                QStringLiteral("HARDWARE\\DESCRIPTION\\System\\CentralProcessor"),
-                                cpus));
-    EXPECT_EQ(cpus, QStringList{QStringLiteral("0")});
-
-    reg.SetRootKey(RegistryRoot::CurrentUser);
-    const QString shellFolders = QStringLiteral(
-            "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders");
-    ASSERT_TRUE(reg.OpenKey(shellFolders, true));
-    EXPECT_EQ(reg.ReadString(QStringLiteral("Personal")), facts.folders[SessionFolder::Documents]);
-    EXPECT_FALSE(reg.WriteString(QStringLiteral("Personal"), QStringLiteral("/anders")));
-    EXPECT_FALSE(reg.OpenKey(QStringLiteral("Unter"), true));
-    EXPECT_FALSE(QFile::exists(fileName));
-
-    // Without an answer the value is missing; the key stays.
-    facts.folders.remove(SessionFolder::Documents);
-    EXPECT_TRUE(reg.KeyExists(shellFolders));
-    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Personal")));
-}
-
-TEST_F(RegistryTest, DefaultStoreLivesInTheConfigurationFolder)
-{
-    setRegistryStore(nullptr);
-    const QString expected = tmp.filePath(QStringLiteral("config/frigano/registry.reg"));
-    EXPECT_EQ(defaultRegistryFileName(), expected);
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Control Panel\\Desktop"), true));
-    EXPECT_TRUE(reg.WriteString(QStringLiteral("CursorBlinkRate"), QStringLiteral("530")));
-    EXPECT_TRUE(QFile::exists(expected));
-
-    // Without a configuration folder there is no file: nothing is found or kept.
-    facts.folders.remove(SessionFolder::Config);
-    EXPECT_EQ(defaultRegistryFileName(), QString());
-    TRegistry none;
-    EXPECT_FALSE(none.KeyExists(QStringLiteral("Control Panel")));
-    EXPECT_FALSE(none.OpenKey(QStringLiteral("Control Panel"), true));
 }

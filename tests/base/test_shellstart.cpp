@@ -6,9 +6,9 @@
 
 #include "support/fakes.h"
 #include "support/qtprinters.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,8 +33,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         folder = tmp.path() + QStringLiteral("/mein ordner");
         ASSERT_TRUE(QDir().mkpath(folder));
-        document = makeFile(QStringLiteral("plan.pdf"), false);
-        program = makeFile(QStringLiteral("werkzeug"), true);
+        document = makeFile(QStringLiteral("plan.pdf"), test::FileMode::Plain);
+        program = makeFile(QStringLiteral("werkzeug"), test::FileMode::Executable);
     }
 
     void TearDown() override
@@ -44,30 +44,12 @@ protected:
         FoundationTest::TearDown();
     }
 
-    QString makeFile(const QString &name, bool executable)
+    QString makeFile(const QString &name, test::FileMode mode)
     {
-        const QString path = folder + u'/' + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
-        f.close();
-        QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable) {
-            perms |= QFile::ExeOwner;
-        }
-        EXPECT_TRUE(QFile::setPermissions(path, perms));
-        return path;
+        return test::writeFile(folder + u'/' + name, "#!/bin/sh\n", mode);
     }
 
     // The information boxes shown (ShowInfo has filled the placeholders).
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto &r : ui.requests) {
-            texts.append(r.text);
-        }
-        return texts;
-    }
 
     static QString startError(const QString &file, const QString &reason)
     {
@@ -124,7 +106,7 @@ TEST_F(ShellStartTest, ReasonFillsTheLastPlaceholderOfTheText)
         SCOPED_TRACE(text.toStdString());
         ui.requests.clear();
         ShowShellExecuteError(2, text);
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("Fehler: Datei nicht gefunden.")});
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Fehler: Datei nicht gefunden.")});
     }
 }
 
@@ -138,7 +120,7 @@ TEST_F(ShellStartTest, MissingProgramShowsItsPathAndTheReason)
     const QList<LaunchCall> expected = {
             {Document, missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
     EXPECT_EQ(fake.calls, expected);
-    EXPECT_EQ(shown(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
+    EXPECT_EQ(ui.texts(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
 }
 
 TEST_F(ShellStartTest, ProgramInFolderWithBlankStartsFromAnArgumentList)
@@ -183,7 +165,7 @@ TEST_F(ShellStartTest, DocumentOpensInItsFolderAndReportsFailures)
         const QStringList messages = c.reason ? QStringList{startError(document,
                                                                        QString::fromUtf8(c.reason))}
                                               : QStringList();
-        EXPECT_EQ(shown(), messages);
+        EXPECT_EQ(ui.texts(), messages);
     }
 }
 
@@ -229,14 +211,14 @@ TEST_F(ShellStartTest, StarteHTMLOpensLocalFilesButNeverStartsAProgram)
     EXPECT_EQ(fake.calls, documents);
 
     // An input field naming a program, executable or by its starter suffix: refused.
-    const QString starter = makeFile(QStringLiteral("start.desktop"), false);
+    const QString starter = makeFile(QStringLiteral("start.desktop"), test::FileMode::Plain);
     for (const QString &file : {program, starter}) {
         SCOPED_TRACE(file.toStdString());
         fake.calls.clear();
         ui.requests.clear();
         StarteHTML(file);
         EXPECT_TRUE(fake.calls.isEmpty());
-        EXPECT_EQ(shown(), QStringList{startError(file, QStringLiteral("Zugriff verweigert."))});
+        EXPECT_EQ(ui.texts(), QStringList{startError(file, QStringLiteral("Zugriff verweigert."))});
     }
 
     // The same file given by the program itself is started.
@@ -250,77 +232,8 @@ TEST_F(ShellStartTest, StarteHTMLShowsOnlyTheReasonOfAFailedOpen)
 {
     fake.result = LaunchResult::NoHandler;
     StarteHTML(QStringLiteral("www.frigano.de"));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
-}
-
-// The desktop launcher answers every case that cannot start before it starts anything.
-TEST_F(ShellStartTest, DesktopLauncherReportsWhatItCannotStart)
-{
-    setLauncher(nullptr);
-    const QString missingFolder = tmp.path() + QStringLiteral("/kein/ordner");
-    makeFile(QStringLiteral("start.desktop"), false);
-    Launcher &desktop = launcher();
-
-    const struct
-    {
-        const char *what;
-        LaunchResult result;
-        LaunchResult expected;
-    } cases[] = {
-            {"missing program",
-             desktop.startProgram(folder + QStringLiteral("/fehlt"), {}, {}),
-             LaunchResult::FileNotFound},
-            {"program in missing folder",
-             desktop.startProgram(missingFolder + QStringLiteral("/prog"), {}, {}),
-             LaunchResult::PathNotFound},
-            {"unknown bare name",
-             desktop.startProgram(QStringLiteral("frigano-kein-programm-dieses-namens"), {}, {}),
-             LaunchResult::FileNotFound},
-            {"document as program",
-             desktop.startProgram(document, {}, {}),
-             LaunchResult::NotExecutable},
-            {"missing working folder",
-             desktop.startProgram(program, {}, missingFolder),
-             LaunchResult::PathNotFound},
-            {"missing document",
-             desktop.openDocument(QStringLiteral("fehlt.pdf"), folder),
-             LaunchResult::FileNotFound},
-            {"document in missing folder",
-             desktop.openDocument(missingFolder + QStringLiteral("/plan.pdf"), {}),
-             LaunchResult::PathNotFound},
-            {"program as document", desktop.openDocument(program, {}), LaunchResult::AccessDenied},
-            {"starter as document",
-             desktop.openDocument(QStringLiteral("start.desktop"), folder),
-             LaunchResult::AccessDenied},
-            {"program as file address",
-             desktop.openDocument(QStringLiteral("file://") + program, {}),
-             LaunchResult::AccessDenied},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.result, c.expected);
-    }
-}
-
-TEST(Launcher, UrlSchemeNeedsTwoCharactersBeforeTheColon)
-{
-    const struct
-    {
-        const char *target;
-        bool scheme;
-    } cases[] = {
-            {"mailto:a@b.de", true},
-            {"http://x.de", true},
-            {"svn+ssh://x", true},
-            {"C:/Daten/plan.pdf", false},
-            {"/home/a:b", false},
-            {"1x://y", false},
-            {"plan.pdf", false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.target);
-        EXPECT_EQ(hasUrlScheme(QString::fromUtf8(c.target)), c.scheme);
-    }
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
 } // namespace

@@ -147,14 +147,6 @@ protected:
             dokument.Zeile(z);
         }
     }
-    QStringList meldungen() const
-    {
-        QStringList texte;
-        for (const auto &r : ui.requests) {
-            texte.append(r.text);
-        }
-        return texte;
-    }
 
     DruckDokument dokument;
     SeitenSpeicher seiten;

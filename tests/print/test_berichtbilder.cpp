@@ -220,7 +220,7 @@ TEST_F(BilderDruck, RegisteredPictureIsPlacedInTheFlowByItsNameInAnyCase)
     EXPECT_EQ(bilder().first().Rechteck, QRect(200, 200, 200, 200));
     EXPECT_EQ(bilder().first().Groesse, QSize(10, 10));
     EXPECT_EQ(aufnahme->finde(QStringLiteral("danach")).Y, 402);
-    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_TRUE(ui.texts().isEmpty());
 }
 
 TEST_F(BilderDruck, PictureCalledBeforeItsRegistrationIsReportedOnceAndNotDrawn)
@@ -231,7 +231,7 @@ TEST_F(BilderDruck, PictureCalledBeforeItsRegistrationIsReportedOnceAndNotDrawn)
             QStringLiteral("Text")});
     rendern();
     EXPECT_TRUE(bilder().isEmpty());
-    EXPECT_EQ(meldungen(),
+    EXPECT_EQ(ui.texts(),
               (QStringList{meldungGrafikFehlt() + QStringLiteral("spaeter"),
                            meldungGrafikFehlt() + QStringLiteral("unbekannt"),
                            meldungGrafikFehlt() + QStringLiteral("unbekannt")}));

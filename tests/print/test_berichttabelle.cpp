@@ -293,7 +293,7 @@ TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)
 {
     zeilen({QStringLiteral("°T0,80,40,*"), QStringLiteral("a|b|c")});
     rendern();
-    EXPECT_EQ(meldungen(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
+    EXPECT_EQ(ui.texts(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
               (QStringList{QStringLiteral("°Dctyp:1|links:10|breite:80|hoehe:50|text:Lasten"),
                            QStringLiteral("°DXText:Stunde"),
                            QStringLiteral("1|2,5")}));
-    EXPECT_EQ(meldungen(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
+    EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
     EXPECT_EQ(aufnahme->finde(QStringLiteral("Nach")).Y, 200 + 1285 + 2);
 
     // Without a painter the chart keeps its room.

@@ -91,6 +91,15 @@ bool ScriptedUiServices::inputText(
     return true;
 }
 
+QStringList ScriptedUiServices::texts() const
+{
+    QStringList list;
+    for (const Request &r : requests) {
+        list.append(r.text);
+    }
+    return list;
+}
+
 void FoundationTest::SetUp()
 {
     resetProgInfo();

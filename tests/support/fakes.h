@@ -127,6 +127,9 @@ public:
                    int fehlerMinLength,
                    int maxLength) override;
 
+    // The texts of the requests, in order.
+    QStringList texts() const;
+
     QList<Request> requests;
     // Answers taken in order; when empty the neutral answer (-1, mrCancel, false).
     QList<int> answers;
