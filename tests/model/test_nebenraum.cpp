@@ -17,7 +17,8 @@ constexpr double kGrad = 1e-9;
 
 using test::erwarteZeilen;
 
-bool enthaelt(const QStringList &Zeilen, const QString &Text)
+// True when some line equals Text.
+bool hatZeile(const QStringList &Zeilen, const QString &Text)
 {
     for (const QString &z : Zeilen) {
         if (z == Text) {
@@ -165,7 +166,7 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
         raum.Waende = {w};
         druck.clear();
         EXPECT_NEAR(raum.heizlast(druck, projekt, true), f.Temperatur, kGrad);
-        EXPECT_TRUE(enthaelt(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
+        EXPECT_TRUE(hatZeile(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
     }
 }
 
@@ -174,8 +175,8 @@ TEST_F(NebenraumTest, UnknownUValueIsLeftOutWithANote)
     raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0),
                    flaeche(WandIW, QStringLiteral("GIBTSNICHT"), 5.0, 2.0)};
     EXPECT_NEAR(raum.heizlast(druck, projekt, true), -10.0, kGrad);
-    EXPECT_TRUE(enthaelt(druck.Zeilen(), QStringLiteral("2|IW|-|1|5,00|2,00|10,0||10,0|?|")));
-    EXPECT_TRUE(enthaelt(druck.Zeilen(),
+    EXPECT_TRUE(hatZeile(druck.Zeilen(), QStringLiteral("2|IW|-|1|5,00|2,00|10,0||10,0|?|")));
+    EXPECT_TRUE(hatZeile(druck.Zeilen(),
                          QStringLiteral("k-Wert unbekannt, nicht berücksichtigt: Zeile 2")));
 }
 
@@ -231,7 +232,7 @@ TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
         raum.acalc(projekt);
         druck.clear();
         raum.Schimmelfeuchte(druck, projekt);
-        EXPECT_TRUE(enthaelt(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
+        EXPECT_TRUE(hatZeile(druck.Zeilen(), QString::fromUtf8(f.Zeile)));
     }
 }
 
