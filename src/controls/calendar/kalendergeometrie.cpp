@@ -104,6 +104,12 @@ TDateTime KalenderGeometrie::DatumAnPunkt(int X, int Y) const
     return -1;
 }
 
+QString WochentagKurz(int i)
+{
+    // 01.01.1900 was a Monday.
+    return i >= 0 && i <= 6 ? WeekdayNameOfDate(true, alsTag(QDate(1900, 1, 1)) + i) : QString();
+}
+
 KalenderAuswahl::Ergebnis KalenderAuswahl::setDatum(TDateTime Wert)
 {
     const TDateTime ganz = std::isfinite(Wert) ? std::trunc(Wert) : -1;

@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QList>
 #include <QRect>
+#include <QString>
 
 namespace frigano {
 
@@ -74,6 +75,9 @@ private:
     int m_spaltenbreite = 0;
     QList<KalenderTag> m_tage;
 };
+
+// Short German weekday name, Monday first: 0 "Mo" .. 6 "So"; empty outside 0..6.
+QString WochentagKurz(int i);
 
 // Virtual-key codes the calendar handles.
 namespace kalendertaste {

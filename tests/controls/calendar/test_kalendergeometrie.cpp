@@ -112,6 +112,13 @@ TEST(KalenderGeometrie, JahrVorNeunzehnhunderteins)
     EXPECT_EQ(letztes.Tage().last().Datum, tag(9999, 12, 31));
 }
 
+TEST(KalenderGeometrie, KurzeWochentage)
+{
+    EXPECT_EQ(WochentagKurz(0), QStringLiteral("Mo"));
+    EXPECT_EQ(WochentagKurz(6), QStringLiteral("So"));
+    EXPECT_EQ(WochentagKurz(7), QString());
+}
+
 TEST(KalenderAuswahl, TastenUndKnoepfe)
 {
     namespace t = kalendertaste;
