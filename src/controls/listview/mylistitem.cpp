@@ -30,6 +30,15 @@ tmylistitem *lastChild(tmylistitem *Row)
     return child;
 }
 
+// Whether Row has at least Level ancestors; walks no further up than that.
+bool levelAtLeast(const tmylistitem *Row, int Level)
+{
+    for (const tmylistitem *a = Row->Parent(); a && Level > 0; a = a->Parent()) {
+        --Level;
+    }
+    return Level <= 0;
+}
+
 bool isAncestorOrSelf(const tmylistitem *Candidate, const tmylistitem *Row)
 {
     for (const tmylistitem *a = Row; a; a = a->Parent()) {
@@ -358,7 +367,7 @@ tmylistitem *tmylistitem::NextSibling() const
             if (row->m_parent == m_parent) {
                 break;
             }
-            if (row->Level() < level) {
+            if (!levelAtLeast(row, level)) {
                 return nullptr;
             }
         }
@@ -440,7 +449,8 @@ int tmylistitem::DescendantCount() const
     }
     const int level = Level();
     int count = 0;
-    for (int p = index + 1; p < m_items->Count() && m_items->GetItem(p)->Level() > level; ++p) {
+    for (int p = index + 1; p < m_items->Count() && levelAtLeast(m_items->GetItem(p), level + 1);
+         ++p) {
         ++count;
     }
     return count;

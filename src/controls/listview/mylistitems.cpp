@@ -26,11 +26,6 @@ void tmylistitems::freeAll()
     qDeleteAll(rows);
 }
 
-tmylistitem *tmylistitems::GetItem(int I) const
-{
-    return I >= 0 && I < Count() ? m_list.at(I) : nullptr;
-}
-
 int tmylistitems::IndexOf(const tmylistitem *Row) const
 {
     if (!Row || Row->m_items != this) {

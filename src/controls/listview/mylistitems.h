@@ -24,7 +24,7 @@ public:
     // Number of rows of all levels.
     int Count() const { return int(m_list.size()); }
     // The row at position I; nullptr outside 0 .. Count() - 1.
-    tmylistitem *GetItem(int I) const;
+    tmylistitem *GetItem(int I) const { return I >= 0 && I < Count() ? m_list.at(I) : nullptr; }
     // Appends a top-level row, fires OnItemAdd, and sets an ItemIndex of -1 to 0 (directly).
     tmylistitem *Add();
     // I above Count(): as Add. Else inserts a row at I with the parent of the row that then
