@@ -103,8 +103,10 @@ public:
     void Assign(const ListViewCore &Source);
 
     int ItemIndex() const { return m_itemIndex; }
-    // Selects position Value, opening its ancestors and scrolling it into view; see the
-    // class's .cpp. The current value again only runs the click handling (FocusClick).
+    // Selects position Value (past the rows or negative: none; FocusedIndex follows), opens
+    // its ancestors and, when not all rows fit and it is not shown, scrolls it to about the
+    // middle (near the end the last row ends at the bottom). Then, with FocusClick, the click
+    // handling. The current value again only clicks (FocusClick, enabled) and repaints.
     void SetItemIndex(int Value);
     int FocusedIndex() const { return m_focusedIndex; }
     // Repaints; no range test.

@@ -28,7 +28,8 @@ public:
     // Appends a top-level row, fires OnItemAdd, and sets an ItemIndex of -1 to 0 (directly).
     tmylistitem *Add();
     // I above Count(): as Add. Else inserts a row at I with the parent of the row that then
-    // follows it, fires OnItemAdd and flags the layout as changed; ItemIndex stays.
+    // follows it, fires OnItemAdd and flags the layout as changed; ItemIndex stays. A
+    // negative I raises RangeError.
     tmylistitem *Insert(int I);
     // Nothing outside the rows. Deletes the row's subtree first (children before parents,
     // without selection), fires OnItemDelete, frees the row. With Select: the row now at I
