@@ -4,7 +4,7 @@
 #include "controls/listview/listviewhost.h"
 #include "controls/listview/mylistitem.h"
 
-#include "draw/recordingcanvas.h"
+#include "support/recordingcanvas.h"
 
 #include <QRect>
 #include <QString>
