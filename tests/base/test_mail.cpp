@@ -21,25 +21,7 @@ using namespace frigano;
 
 namespace {
 
-// Records the addresses opened; starts nothing.
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
-    {
-        programs.append(program);
-        return result;
-    }
-    LaunchResult openDocument(const QString &target, const QString &) override
-    {
-        opened.append(target);
-        return result;
-    }
-
-    QStringList programs;
-    QStringList opened;
-    LaunchResult result = LaunchResult::Started;
-};
+using test::RecordingLauncher;
 
 // Records the mails handed over and answers with `result` (or throws).
 class RecordingMailHandoff : public MailHandoff

@@ -5,6 +5,7 @@
 #include "base/uiservices.h"
 
 #include "platform/debugoutput.h"
+#include "platform/launcher.h"
 
 #include "qtprinters.h"
 
@@ -23,6 +24,26 @@ class RecordingDebugSink : public DebugSink
 public:
     void write(const QString &line) override { lines.append(line); }
     QStringList lines;
+};
+
+// Records the programs started and the addresses opened; starts nothing.
+class RecordingLauncher : public Launcher
+{
+public:
+    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
+    {
+        programs.append(program);
+        return result;
+    }
+    LaunchResult openDocument(const QString &target, const QString &) override
+    {
+        opened.append(target);
+        return result;
+    }
+
+    QStringList programs;
+    QStringList opened;
+    LaunchResult result = LaunchResult::Started;
 };
 
 // Records every beep as (frequency in Hz, duration in ms).

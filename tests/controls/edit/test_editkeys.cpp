@@ -1,5 +1,7 @@
 #include "editfixture.h"
 
+#include "platform/launcher.h"
+
 #include <functional>
 
 using namespace frigano;
@@ -416,4 +418,37 @@ TEST_F(EditKeys, CharIndexAtXEqualsTheLinearSearch)
     EditCore &p = make(na_passwort);
     p.SetText(QStringLiteral("xy"));
     EXPECT_EQ(p.CharIndexAtX(test::kCharWidth + 3), 1);
+}
+
+TEST_F(EditKeys, AddressesOpenThroughTheFoundationAndStartNoProgram)
+{
+    test::RecordingLauncher launched;
+    setLauncher(&launched);
+
+    EditCore &text = make(na_text);
+    text.SetText(QStringLiteral("siehe www.frigano.de"));
+    text.SetdetectURLs(true);
+    text.LayoutText(EditPaintFrame{QRect(2, 2, 300, 16), 304, 2});
+    text.MouseDownLeft(3 + 8 * test::kCharWidth, 8);
+    EXPECT_EQ(text.SelText(), QStringLiteral("www.frigano.de"));
+
+    EditCore &web = make(na_http);
+    web.SetText(QStringLiteral("ab.c"));
+    EXPECT_FALSE(web.ButtonEnabled());
+    web.ButtonClick();
+    web.SetText(QStringLiteral("http://www.frigano.de"));
+    EXPECT_TRUE(web.ButtonEnabled());
+    web.ButtonClick();
+
+    EditCore &mail = make(na_email);
+    mail.SetText(QStringLiteral("info@frigano.de"));
+    EXPECT_TRUE(mail.ButtonEnabled());
+    mail.ButtonClick();
+
+    setLauncher(nullptr);
+    EXPECT_EQ(launched.programs, QStringList());
+    EXPECT_EQ(launched.opened,
+              (QStringList{QStringLiteral("http://www.frigano.de"),
+                           QStringLiteral("http://www.frigano.de"),
+                           QStringLiteral("mailto:info@frigano.de")}));
 }
