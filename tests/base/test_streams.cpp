@@ -23,16 +23,6 @@ QByteArray fileContent(const QString &name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class RecordingBeeper : public Beeper
-{
-public:
-    void beep(int frequencyHz, int durationMs) override
-    {
-        calls.append(qMakePair(frequencyHz, durationMs));
-    }
-    QList<QPair<int, int>> calls;
-};
-
 using ResourceStreams = test::FoundationTest;
 using Beep = test::FoundationTest;
 
@@ -186,7 +176,7 @@ TEST_F(ResourceStreams, MissingResourceIsLoggedAndLeavesTheStream)
 
 TEST_F(Beep, ShortBeepIsAThousandHertzForTwentyMilliseconds)
 {
-    RecordingBeeper recording;
+    test::RecordingBeeper recording;
     setBeeper(&recording);
     ShortBeep();
     setBeeper(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/streams.h"
 #include "base/uiservices.h"
 
 #include "platform/debugoutput.h"
@@ -11,6 +12,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,17 @@ class RecordingDebugSink : public DebugSink
 public:
     void write(const QString &line) override { lines.append(line); }
     QStringList lines;
+};
+
+// Records every beep as (frequency in Hz, duration in ms).
+class RecordingBeeper : public Beeper
+{
+public:
+    void beep(int frequencyHz, int durationMs) override
+    {
+        calls.append(qMakePair(frequencyHz, durationMs));
+    }
+    QList<QPair<int, int>> calls;
 };
 
 // A clock that stands still until a test moves it.
