@@ -3,7 +3,7 @@
 #include "numformat.h"
 #include "uiservices.h"
 
-#include <QHash>
+#include <QStringView>
 
 #include <array>
 
@@ -369,23 +369,68 @@ const std::array<int, bi_bilderanzahl + 1> &positionTable()
     return table;
 }
 
-// Lower-cased name -> value.
-const QHash<QString, int> &namensIndex()
+char16_t kleinAscii(char16_t c)
 {
-    static const QHash<QString, int> index = [] {
-        QHash<QString, int> h;
-        h.reserve(int(kNamen.size()));
-        for (std::size_t i = 0; i < kNamen.size(); ++i) {
-            h.insert(QString::fromLatin1(kNamen[i]).toLower(), int(i));
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+quint32 namensHash(QStringView name)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : name) {
+        h = (h ^ kleinAscii(c.unicode())) * 16777619u;
+    }
+    return h;
+}
+
+bool gleichOhneGross(QStringView name, const char *wert)
+{
+    qsizetype i = 0;
+    for (; wert[i] != '\0'; ++i) {
+        if (i >= name.size() || kleinAscii(name[i].unicode()) != kleinAscii(char16_t(wert[i]))) {
+            return false;
         }
-        return h;
+    }
+    return i == name.size();
+}
+
+// Open addressing over the names, compared without regard to case; looked up without
+// copying the text (list rows and buttons ask for names all the time).
+constexpr quint32 kTabellenGroesse = 1024;
+
+const std::array<qint16, kTabellenGroesse> &namensTabelle()
+{
+    static const std::array<qint16, kTabellenGroesse> tabelle = [] {
+        std::array<qint16, kTabellenGroesse> t;
+        t.fill(-1);
+        for (std::size_t i = 0; i < kNamen.size(); ++i) {
+            quint32 platz = namensHash(QString::fromLatin1(kNamen[i])) % kTabellenGroesse;
+            while (t[platz] >= 0) {
+                platz = (platz + 1) % kTabellenGroesse;
+            }
+            t[platz] = qint16(i);
+        }
+        return t;
     }();
-    return index;
+    return tabelle;
+}
+
+int namensWert(QStringView name)
+{
+    const std::array<qint16, kTabellenGroesse> &t = namensTabelle();
+    for (quint32 platz = namensHash(name) % kTabellenGroesse; t[platz] >= 0;
+         platz = (platz + 1) % kTabellenGroesse) {
+        if (gleichOhneGross(name, kNamen[std::size_t(t[platz])])) {
+            return t[platz];
+        }
+    }
+    return -1;
 }
 
 struct Gelesen
 {
-    QString Name;
+    // The text before the first "+".
+    QStringView Name;
     // The value's number; -1 when the name is not one of tbild.
     int Wert = -1;
     // Wert + the number after "+"; -1 when that lies outside 0 .. bi_bilderanzahl.
@@ -395,26 +440,25 @@ struct Gelesen
 Gelesen lesen(const QString &Text)
 {
     Gelesen g;
-    const QString klein = Text.toLower();
-    const qsizetype plus = klein.indexOf(u'+');
-    qint64 versatz = 0;
-    if (plus >= 0) {
-        versatz = myStrToInt64Ex(klein.mid(plus + 1), false);
-        g.Name = klein.left(plus);
-    } else {
-        g.Name = klein;
+    const qsizetype plus = Text.indexOf(u'+');
+    g.Name = plus >= 0 ? QStringView(Text).left(plus) : QStringView(Text);
+    g.Wert = namensWert(g.Name);
+    if (g.Wert < 0) {
+        return g;
     }
-    g.Wert = namensIndex().value(g.Name, -1);
+    const qint64 versatz = plus >= 0 ? myStrToInt64Ex(Text.mid(plus + 1), false) : 0;
     // Compared before adding, so a huge number cannot overflow.
-    if (g.Wert >= 0 && versatz >= -g.Wert && versatz <= bi_bilderanzahl - g.Wert) {
+    if (versatz >= -g.Wert && versatz <= bi_bilderanzahl - g.Wert) {
         g.Summe = g.Wert + int(versatz);
     }
     return g;
 }
 
-void meldeNichtGefunden(const QString &Name)
+void meldeNichtGefunden(QStringView Name)
 {
-    ShowInfo(QStringLiteral("Bild \"") + Name + QStringLiteral("\" nicht gefunden"), bi_none);
+    ShowInfo(QStringLiteral("Bild \"") + Name.toString().toLower()
+                     + QStringLiteral("\" nicht gefunden"),
+             bi_none);
 }
 
 } // namespace
