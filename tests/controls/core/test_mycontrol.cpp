@@ -133,6 +133,23 @@ TEST_F(MyControlTest, FullNameMarksUnnamedParents)
     EXPECT_EQ(edit->FullName(), QStringLiteral("Form1.?.Edit1"));
 }
 
+TEST_F(MyControlTest, ParentBackColorByKindOfParent)
+{
+    TMyForm form;
+    form.SetColor(0x112233);
+    auto *panel = new PlainPanel(&form);
+    panel->SetColor(0x445566);
+    auto *control = new TMyControl(panel);
+    control->SetColor(0x778899);
+    QWidget other;
+    currentStil().FarbeForm = 0xABCDEF;
+    EXPECT_EQ(ParentBackColor(&form), TColor(0x112233));
+    EXPECT_EQ(ParentBackColor(panel), TColor(0x445566));
+    EXPECT_EQ(ParentBackColor(control), TColor(0x778899));
+    EXPECT_EQ(ParentBackColor(&other), TColor(0xABCDEF));
+    EXPECT_EQ(ParentBackColor(nullptr), TColor(0xABCDEF));
+}
+
 TEST_F(MyControlTest, ControlAtPointPrefersWhatLiesUnderALabel)
 {
     PlainPanel parent;

@@ -1,11 +1,13 @@
 #include "controls/images/bildlisten.h"
 
+#include "controls/core/controlsstart.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainimage.h"
 
 #include "draw/controldraw.h"
 #include "draw/stil.h"
 #include "base/bildnamen.h"
+#include "base/textcollector.h"
 
 #include "support/uitest.h"
 
@@ -51,6 +53,17 @@ TEST_F(BildlistenTest, ListsHold512ImagesInGridOrder)
     const QImage grid = QImage(QStringLiteral(FRIGANO_SOURCE_DIR "/data/images/images16.png"))
                                 .convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(stil.Bilder16.Images[33], grid.copy(16, 16, 16, 16));
+}
+
+TEST_F(BildlistenTest, LibraryStartLoadsAndEndEmptiesTheLists)
+{
+    ControlsEnd();
+    EXPECT_TRUE(currentStil().Bilder16.Images.isEmpty());
+    EXPECT_EQ(sprachcollector(), nullptr);
+    ControlsStart();
+    EXPECT_EQ(currentStil().Bilder16.Images.size(), 512);
+    EXPECT_EQ(currentStil().Bilder32.Images.size(), 512);
+    EXPECT_NE(sprachcollector(), nullptr);
 }
 
 TEST_F(BildlistenTest, EveryValueWithItsOwnPictureLooksDifferent)
