@@ -11,6 +11,7 @@ packages=(
     clang-format
     lhasa
     tzdata
+    tango-icon-theme
 )
 
 missing=()

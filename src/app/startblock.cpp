@@ -9,7 +9,9 @@
 
 #include "model/vditabellen.h"
 
-#include <QApplication>
+#include "controls/core/application.h"
+#include "controls/core/controlsstart.h"
+
 #include <QScreen>
 #include <QStyleHints>
 
@@ -54,7 +56,7 @@ public:
 
 int runFrigano(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     setProcessArguments(QCoreApplication::arguments().mid(1));
     FoundationStart();
 
@@ -62,8 +64,8 @@ int runFrigano(int argc, char **argv)
     info.ProgId = QStringLiteral("FRIGANO");
     info.Titel = QStringLiteral("Frigano");
 
-    // The message placeholders are filled from here on.
-    createSprachcollector();
+    // The message placeholders are filled and the built-in images loaded from here on.
+    ControlsStart();
 
     DesktopStartEnvironment environment;
     setStartEnvironment(&environment);
@@ -72,7 +74,7 @@ int runFrigano(int argc, char **argv)
     }
 
     ProgrammEnde();
-    freeSprachcollector();
+    ControlsEnd();
     FoundationEnd();
     setStartEnvironment(nullptr);
     return 0;

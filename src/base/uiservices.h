@@ -9,12 +9,21 @@ namespace frigano {
 // Kind of a message box: its caption and symbol.
 enum MessageKind : int { mk_Warnung = 0, mk_Fehler = 1, mk_Information = 2, mk_Bestaetigen = 3 };
 
-// Button sets and results of myMessageDlg, as the platform's message dialog numbers them.
+// Button sets of myMessageDlg and the modal results of forms and message dialogs, as the
+// platform numbers them.
 constexpr int mbOK = 4;
 constexpr int mbRetryCancel = 40;
+constexpr int mrNone = 0;
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
+constexpr int mrAbort = 3;
 constexpr int mrRetry = 4;
+constexpr int mrIgnore = 5;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+constexpr int mrAll = 8;
+// The print preview's own result ("drucken").
+constexpr int mrDrucken = 20;
 
 // The dialogs the foundation and the model call; the control library installs the real
 // ones at start, tests install a scripted fake. The free functions below fill the texts'

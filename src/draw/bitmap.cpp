@@ -189,7 +189,8 @@ public:
 ScreenSource *g_screenSource = nullptr;
 
 // libjpeg reports fatal errors through error_exit, which must not return; it jumps back
-// into encodeJpeg. encodeJpeg holds only plain data so that the jump skips no destructor.
+// into encodeJpeg or decodeJpeg. Both hold only plain data so that the jump skips no
+// destructor.
 struct JpegError
 {
     jpeg_error_mgr mgr;
@@ -231,6 +232,46 @@ bool encodeJpeg(const QImage *rgb, int quality, unsigned char **out, unsigned lo
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+// Decodes into *image (made by the caller before the jump point); *width and *height get
+// the header's size once it is read. False on any error or above maxPixels.
+bool decodeJpeg(const QByteArray *bytes, qint64 maxPixels, QImage *image, int *width, int *height)
+{
+    jpeg_decompress_struct cinfo;
+    JpegError err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = onJpegError;
+    err.mgr.output_message = onJpegMessage;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo,
+                 reinterpret_cast<const unsigned char *>(bytes->constData()),
+                 static_cast<unsigned long>(bytes->size()));
+    jpeg_read_header(&cinfo, TRUE);
+    *width = int(cinfo.image_width);
+    *height = int(cinfo.image_height);
+    if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > maxPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    *image = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
+    if (image->isNull() || cinfo.output_components != 3) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = image->scanLine(int(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
     return true;
 }
 
@@ -374,6 +415,21 @@ bool SaveJpegFile(const QImage &Image, const QString &FileName, int Quality)
     }
     QSaveFile file(FileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool DecodeJpeg(const QByteArray &Bytes, qint64 MaxPixels, QImage &Image, QSize *Size)
+{
+    QImage decoded;
+    int width = 0;
+    int height = 0;
+    const bool ok = !Bytes.isEmpty() && decodeJpeg(&Bytes, MaxPixels, &decoded, &width, &height);
+    if (Size) {
+        *Size = QSize(width, height);
+    }
+    if (ok) {
+        Image = decoded;
+    }
+    return ok;
 }
 
 QString NextScreenshotFileName()

@@ -74,6 +74,16 @@ void ScreenShot(QImage &Bitmap, bool WholeScreen);
 // JPEG quality of the screenshot files.
 constexpr int kScreenshotJpegQuality = 85;
 
+// Largest picture, in pixels, that the program's picture decoders accept; larger ones are
+// refused before any pixel memory is taken.
+inline constexpr qint64 kMaxPicturePixels = 40'000'000;
+
+// Decodes JPEG Bytes through libjpeg into Image (RGB888; grey pictures converted). Size, when
+// given, gets the size from the picture's header, or an empty size when the header cannot be
+// read. False, Image untouched, when the bytes cannot be decoded or the picture has more than
+// MaxPixels pixels (refused after reading the header only).
+bool DecodeJpeg(const QByteArray &Bytes, qint64 MaxPixels, QImage &Image, QSize *Size = nullptr);
+
 // Writes Image as a baseline JPEG (libjpeg, RGB, alpha dropped) of Quality 1..100 to
 // FileName, replacing the file atomically. False for a null image or when encoding or
 // writing fails (an existing file then stays as it was).

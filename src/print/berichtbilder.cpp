@@ -14,66 +14,10 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 namespace frigano {
 
 namespace {
-
-// libjpeg reports fatal errors through error_exit, which must not return; it jumps back
-// into jpegLesen, which holds only plain data so that the jump skips no destructor.
-struct JpegFehler
-{
-    jpeg_error_mgr mgr;
-    std::jmp_buf sprung;
-};
-
-[[noreturn]] void jpegAbbruch(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<JpegFehler *>(cinfo->err)->sprung, 1);
-}
-
-void jpegMeldung(j_common_ptr) { }
-
-// Decodes into *Bild (allocated by the caller before the jump point); false on any error.
-bool jpegLesen(const QByteArray *Bytes, QImage *Bild)
-{
-    jpeg_decompress_struct cinfo;
-    JpegFehler fehler;
-    cinfo.err = jpeg_std_error(&fehler.mgr);
-    fehler.mgr.error_exit = jpegAbbruch;
-    fehler.mgr.output_message = jpegMeldung;
-    if (setjmp(fehler.sprung)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo,
-                 reinterpret_cast<const unsigned char *>(Bytes->constData()),
-                 static_cast<unsigned long>(Bytes->size()));
-    jpeg_read_header(&cinfo, TRUE);
-    if (qint64(cinfo.image_width) * qint64(cinfo.image_height) > kMaxBildPixel) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    *Bild = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB888);
-    if (Bild->isNull() || cinfo.output_components != 3) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW zeile = Bild->scanLine(int(cinfo.output_scanline));
-        jpeg_read_scanlines(&cinfo, &zeile, 1);
-    }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
-}
 
 int begrenzt(qint64 Wert)
 {
@@ -126,13 +70,8 @@ QImage qrBild(const QString &Daten, QString &Fehler)
 
 QImage jpegBild(const QByteArray &Bytes)
 {
-    if (Bytes.isEmpty()) {
-        return {};
-    }
     QImage bild;
-    if (!jpegLesen(&Bytes, &bild)) {
-        return {};
-    }
+    DecodeJpeg(Bytes, kMaxBildPixel, bild);
     return bild;
 }
 

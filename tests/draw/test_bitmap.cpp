@@ -394,3 +394,36 @@ TEST_F(Screenshots, NextFileIsTheFirstFreeNumber)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nichts.jpg"))));
     setScreenSource(nullptr);
 }
+
+// The decoder that report pictures and the picture loader share: the header's size is known
+// also when the picture is refused, and a failure leaves the target alone.
+TEST_F(Screenshots, JpegDecodesAndRefusesLargeOrBrokenPictures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("bild.jpg"));
+    ASSERT_TRUE(SaveJpegFile(filled(40, 30, Qt::blue), name, 90));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    QImage image;
+    QSize size;
+    ASSERT_TRUE(DecodeJpeg(bytes, kMaxPicturePixels, image, &size));
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    EXPECT_EQ(size, QSize(40, 30));
+    EXPECT_LE(largestDeviation(image.copy(10, 10, 1, 1), QColor(Qt::blue)), 8);
+
+    QImage untouched = filled(2, 2, Qt::red);
+    EXPECT_FALSE(DecodeJpeg(bytes, 40 * 30 - 1, untouched, &size));
+    EXPECT_EQ(size, QSize(40, 30));
+    EXPECT_EQ(untouched.size(), QSize(2, 2));
+    EXPECT_FALSE(DecodeJpeg(QByteArrayLiteral("\xFF\xD8\xFF\xE0xxJFIF"),
+                            kMaxPicturePixels,
+                            untouched,
+                            &size));
+    EXPECT_TRUE(size.isEmpty());
+    EXPECT_FALSE(DecodeJpeg(QByteArray(), kMaxPicturePixels, untouched));
+    EXPECT_EQ(untouched.size(), QSize(2, 2));
+}

@@ -1,5 +1,7 @@
 #include "drucktest.h"
 
+#include "support/bilddaten.h"
+
 #include "print/berichtbilder.h"
 
 #include "draw/bitmap.h"
@@ -40,18 +42,6 @@ QString escaped(const QByteArray &Bytes)
         }
     }
     return text;
-}
-
-QByteArray jpegBytes(const QImage &Bild)
-{
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("bild.jpg"));
-    if (!SaveJpegFile(Bild, datei, 90)) {
-        return {};
-    }
-    QFile f(datei);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 TEST(Berichtbilder, QrMatrixIsEnlargedFiveTimes)

@@ -1,0 +1,24 @@
+#include "controlsstart.h"
+
+#include "controls/images/bildlisten.h"
+
+#include "draw/stil.h"
+#include "base/textcollector.h"
+
+namespace frigano {
+
+void ControlsStart()
+{
+    createSprachcollector();
+    LoadImageLists();
+}
+
+void ControlsEnd()
+{
+    TStil &stil = currentStil();
+    stil.Bilder16.Images.clear();
+    stil.Bilder32.Images.clear();
+    freeSprachcollector();
+}
+
+} // namespace frigano

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "controltypes.h"
+
+#include <QDialog>
+#include <QString>
+
+class QKeyEvent;
+
+namespace frigano {
+
+// Base of the program's forms: a dialog with the modal results of uiservices.h (1 OK,
+// 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No, 8 All, 20 drucken). ShowModal runs it
+// modally until a ModalResult other than 0 is set; the close box sets 2. Enter and Esc are
+// offered to the form's own controls first (TMyControl::DialogKey), Alt + letter goes to
+// their accelerators (TMyControl::DialogChar); Esc does not close the form by itself. With
+// KeyPreview the form's KeyDown and KeyPress see the keys before the focused control. When
+// shown, the form links the focus chain in tab order.
+class TMyForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TMyForm(QWidget *Owner = nullptr);
+    ~TMyForm() override;
+
+    // Shows the form modally; returns the ModalResult that ended it.
+    int ShowModal();
+    int ModalResult() const { return m_modalResult; }
+    // While the form runs modally a value other than 0 ends it with that result once the
+    // current handler returns; otherwise it is only stored.
+    void SetModalResult(int Value);
+
+    bool KeyPreview() const { return m_keyPreview; }
+    void SetKeyPreview(bool Value) { m_keyPreview = Value; }
+    TColor Color() const { return m_color; }
+    // Stores the colour and paints the form's background with it.
+    void SetColor(TColor Value);
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &Value);
+
+    // Fire OnKeyDown / OnKeyPress.
+    virtual void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift);
+    virtual void KeyPress(QObject *Sender, QChar &Key);
+
+    // Enter or Esc (without Alt) offered to the visible, enabled own controls of the form in
+    // creation order; true when one took it.
+    bool DialogKeyPressed(const QKeyEvent *Event);
+    // Alt + Key offered to the controls likewise; true when one took it.
+    bool DialogChar(QChar Key);
+
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+    void done(int r) override;
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    int m_modalResult = 0;
+    TColor m_color = clBtnFace;
+    bool m_keyPreview = false;
+    bool m_modal = false;
+};
+
+} // namespace frigano

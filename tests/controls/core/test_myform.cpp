@@ -1,0 +1,133 @@
+#include "controls/core/mycontrol.h"
+#include "controls/core/myform.h"
+
+#include "base/uiservices.h"
+
+#include "support/uitest.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest-spi.h>
+
+namespace frigano {
+namespace {
+
+using MyFormTest = test::UiTest;
+using test::clickOn;
+using test::closeBox;
+using test::inspect;
+using test::pressKey;
+
+// Takes Enter as a default button does and ends the form with OK.
+class DefaultButton : public TMyControl
+{
+public:
+    using TMyControl::TMyControl;
+    bool DialogKey(quint16 Key, TShiftState) override
+    {
+        if (Key != 13) {
+            return false;
+        }
+        if (TMyForm *form = ParentForm()) {
+            form->SetModalResult(mrOk);
+        }
+        return true;
+    }
+};
+
+TEST_F(MyFormTest, CloseBoxGivesCancel)
+{
+    TMyForm form;
+    answerNextModal({closeBox()});
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(form.ModalResult(), mrCancel);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MyFormTest, ModalResultSetByAHandlerEndsTheForm)
+{
+    TMyForm form;
+    auto *yes = new TMyControl(&form);
+    yes->setObjectName(QStringLiteral("btnJa"));
+    int after = 0;
+    yes->OnClick = [&](QObject *) {
+        form.SetModalResult(mrYes);
+        ++after; // the handler runs to its end
+    };
+    answerNextModal({clickOn(QStringLiteral("btnJa"))});
+    EXPECT_EQ(form.ShowModal(), mrYes);
+    EXPECT_EQ(after, 1);
+
+    // Not running modally: only stored.
+    form.show();
+    form.SetModalResult(mrNo);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ModalResult(), mrNo);
+}
+
+TEST_F(MyFormTest, EnterAndEscGoToTheControlsFirst)
+{
+    TMyForm form;
+    auto *edit = new TMyControl(&form);
+    edit->setObjectName(QStringLiteral("Edit1"));
+    new DefaultButton(&form);
+    QList<quint16> keys;
+    edit->OnKeyDown = [&](QObject *, quint16 &k, TShiftState) { keys.append(k); };
+    answerNextModal({inspect([&](QWidget *) { edit->setFocus(); }),
+                     pressKey(Qt::Key_Escape),
+                     inspect([&](QWidget *modal) {
+                         // Nobody takes Esc: it reaches the focused control, the form stays.
+                         EXPECT_TRUE(modal->isVisible());
+                         EXPECT_EQ(keys, QList<quint16>({27}));
+                     }),
+                     pressKey(Qt::Key_Return)});
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(keys, QList<quint16>({27}));
+}
+
+int showUnscripted()
+{
+    TMyForm form;
+    return form.ShowModal();
+}
+
+TEST_F(MyFormTest, UnscriptedModalFailsWithoutHanging)
+{
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(showUnscripted(), mrCancel), "unscripted modal");
+}
+
+test::ModalAnswers *g_answers = nullptr;
+
+int leaveOpen()
+{
+    g_answers->next({inspect([](QWidget *) {})});
+    TMyForm form;
+    return form.ShowModal();
+}
+
+TEST_F(MyFormTest, ModalLeftOpenByItsScriptFailsAndCloses)
+{
+    g_answers = modals.get();
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(leaveOpen(), mrCancel), "still open after its script");
+}
+
+TEST_F(MyFormTest, NestedModalsTakeTheScriptsInOrder)
+{
+    TMyForm outer;
+    auto *open = new TMyControl(&outer);
+    open->setObjectName(QStringLiteral("btnOpen"));
+    int inner = -1;
+    open->OnClick = [&](QObject *) {
+        TMyForm dialog(&outer);
+        inner = dialog.ShowModal();
+    };
+    answerNextModal({clickOn(QStringLiteral("btnOpen")), closeBox()});
+    answerNextModal({closeBox()});
+    EXPECT_EQ(outer.ShowModal(), mrCancel);
+    EXPECT_EQ(inner, mrCancel);
+    test::saveShot(&outer, QStringLiteral("myform"));
+}
+
+} // namespace
+} // namespace frigano

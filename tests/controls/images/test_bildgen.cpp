@@ -1,0 +1,99 @@
+#include "bildgen/bildgen.h"
+
+#include "support/uitest.h"
+
+#include <QFile>
+
+namespace frigano {
+namespace {
+
+using BildgenTest = test::UiTest;
+
+const QString kQuelle = QStringLiteral(FRIGANO_SOURCE_DIR);
+
+QString lesen(const QString &name)
+{
+    QFile f(kQuelle + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The committed strips and their description are what the generator writes.
+TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
+{
+    QList<bildgen::Eintrag> eintraege;
+    QString fehler;
+    ASSERT_TRUE(bildgen::LeseManifest(lesen(QStringLiteral("/tools/bildgen/manifest.txt")),
+                                      eintraege,
+                                      fehler))
+            << fehler.toStdString();
+    bildgen::Ergebnis ergebnis;
+    ASSERT_TRUE(bildgen::Erzeuge(eintraege,
+                                 kQuelle + QStringLiteral("/tools/bildgen/tango"),
+                                 ergebnis,
+                                 fehler))
+            << fehler.toStdString();
+    const QImage s16(kQuelle + QStringLiteral("/data/images/images16.png"));
+    const QImage s32(kQuelle + QStringLiteral("/data/images/images32.png"));
+    EXPECT_EQ(s16.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen16)
+            << "regenerate with: frigano_bildgen tools/bildgen data/images";
+    EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
+    EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich);
+}
+
+TEST_F(BildgenTest, ManifestMistakesAreNamed)
+{
+    const QString manifest = lesen(QStringLiteral("/tools/bildgen/manifest.txt"));
+    struct Fall
+    {
+        QString von;
+        QString nach;
+        const char *meldung;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("bi_cancel tango"),
+             QStringLiteral("bi_retry tango"),
+             "expected bi_cancel"},
+            {QStringLiteral("bi_Montage same bi_Material"),
+             QStringLiteral("bi_Montage same bi_ok"),
+             "does not share"},
+            {QStringLiteral("bi_Plugin none"),
+             QStringLiteral("bi_Plugin glyph ok"),
+             "has no picture of its own"},
+            {QStringLiteral("bi_ok glyph ok"), QStringLiteral("bi_ok glyph nix"), "unknown glyph"},
+            {QStringLiteral("bi_Frau tile F CC0000"),
+             QStringLiteral("bi_Frau tile F red"),
+             "RRGGBB"},
+            {QStringLiteral("bi_Frau tile F CC0000"),
+             QStringLiteral("bi_Frau tile FRA CC0000"),
+             "one or two"},
+            {QStringLiteral("bi_Android tile AN 5C3566\nbi_bilderanzahl none"),
+             QStringLiteral("bi_Android tile AN 5C3566"),
+             "ends before"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        ASSERT_TRUE(manifest.contains(f.von));
+        QList<bildgen::Eintrag> eintraege;
+        QString fehler;
+        QString geaendert = manifest;
+        geaendert.replace(f.von, f.nach);
+        EXPECT_FALSE(bildgen::LeseManifest(geaendert, eintraege, fehler));
+        EXPECT_TRUE(fehler.contains(QLatin1String(f.meldung))) << fehler.toStdString();
+    }
+
+    // Two values that would look alike.
+    QList<bildgen::Eintrag> eintraege;
+    QString fehler;
+    QString doppelt = manifest;
+    doppelt.replace(QStringLiteral("bi_Frau tile F CC0000"), QStringLiteral("bi_Frau glyph ok"));
+    ASSERT_TRUE(bildgen::LeseManifest(doppelt, eintraege, fehler)) << fehler.toStdString();
+    bildgen::Ergebnis ergebnis;
+    EXPECT_FALSE(bildgen::Erzeuge(eintraege,
+                                  kQuelle + QStringLiteral("/tools/bildgen/tango"),
+                                  ergebnis,
+                                  fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("looks like bi_Frau"))) << fehler.toStdString();
+}
+
+} // namespace
+} // namespace frigano

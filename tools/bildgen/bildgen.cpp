@@ -1,0 +1,237 @@
+#include "bildgen.h"
+
+#include "glyphen.h"
+
+#include "base/bildnamen.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace frigano::bildgen {
+
+namespace {
+
+constexpr int kSpalten = 32;
+constexpr int kZeilen = 16;
+
+bool artLesen(const QString &Text, Eintrag::Art &Art)
+{
+    static const QHash<QString, Eintrag::Art> arten = {
+            {QStringLiteral("tango"), Eintrag::Art::Tango},
+            {QStringLiteral("glyph"), Eintrag::Art::Glyphe},
+            {QStringLiteral("tile"), Eintrag::Art::Kachel},
+            {QStringLiteral("same"), Eintrag::Art::Gleich},
+            {QStringLiteral("none"), Eintrag::Art::Ohne},
+    };
+    const auto it = arten.constFind(Text);
+    if (it == arten.constEnd()) {
+        return false;
+    }
+    Art = it.value();
+    return true;
+}
+
+// The number of arguments each kind takes.
+int argumente(Eintrag::Art Art)
+{
+    switch (Art) {
+    case Eintrag::Art::Kachel:
+        return 2;
+    case Eintrag::Art::Ohne:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+QString pruefeEintrag(const Eintrag &e, int Wert)
+{
+    const tbild bild = tbild(Wert);
+    switch (e.Quelle) {
+    case Eintrag::Art::Ohne:
+        return ImageIndexOfBild(bild) < 0 ? QString() : QStringLiteral("has a picture position");
+    case Eintrag::Art::Gleich: {
+        const tbild partner = BildFromName(e.Wert);
+        if (partner == bi_none || !HatEigenesBild(partner)
+            || ImageIndexOfBild(partner) != ImageIndexOfBild(bild) || HatEigenesBild(bild)) {
+            return QStringLiteral("does not share its position with ") + e.Wert;
+        }
+        return QString();
+    }
+    case Eintrag::Art::Kachel:
+        if (e.Wert.isEmpty() || e.Wert.size() > 2 || !SchriftKann(e.Wert)) {
+            return QStringLiteral("tile letters must be one or two characters of the font");
+        }
+        if (!QRegularExpression(QStringLiteral("^[0-9A-F]{6}$")).match(e.Farbe).hasMatch()) {
+            return QStringLiteral("tile colour must be RRGGBB");
+        }
+        break;
+    case Eintrag::Art::Glyphe:
+        if (!GlyphenNamen().contains(e.Wert)) {
+            return QStringLiteral("unknown glyph ") + e.Wert;
+        }
+        break;
+    case Eintrag::Art::Tango:
+        break;
+    }
+    return HatEigenesBild(bild) ? QString() : QStringLiteral("has no picture of its own");
+}
+
+QString quelleText(const Eintrag &e)
+{
+    switch (e.Quelle) {
+    case Eintrag::Art::Tango:
+        return QStringLiteral("Tango `") + e.Wert + QStringLiteral(".png`");
+    case Eintrag::Art::Glyphe:
+        return QStringLiteral("drawn glyph \"") + e.Wert + QLatin1Char('"');
+    case Eintrag::Art::Kachel:
+        return QStringLiteral("lettered tile \"") + e.Wert + QStringLiteral("\" on #") + e.Farbe;
+    case Eintrag::Art::Gleich:
+        return QStringLiteral("same as `") + e.Wert + QLatin1Char('`');
+    case Eintrag::Art::Ohne:
+        return QStringLiteral("none");
+    }
+    return QString();
+}
+
+QString liesmich(const QList<Eintrag> &Eintraege)
+{
+    QString t;
+    t += QStringLiteral(
+            "# Built-in images\n"
+            "\n"
+            "`images16.png` (512 x 256) and `images32.png` (1024 x 512) are the two image strips "
+            "of the program, built in as the data blocks IMAGES16 and IMAGES32: 32 columns and "
+            "16 rows of 16 x 16 and 32 x 32 pixel cells with alpha; image n sits in row n div "
+            "32, column n mod 32. Each `tbild` value with a picture of its own sits at its own "
+            "number; a value that shares a picture sits at the position of its partner.\n"
+            "\n"
+            "Both files are written by `frigano_bildgen tools/bildgen data/images` from "
+            "`tools/bildgen/manifest.txt`; a test regenerates them and compares. Do not edit "
+            "them by hand.\n"
+            "\n"
+            "Sources:\n"
+            "- Tango: icons of the Tango icon theme 0.8.90 (Debian package tango-icon-theme), "
+            "released into the public domain by their authors; the files used are copied "
+            "under `tools/bildgen/tango/` with the package's copyright notice.\n"
+            "- drawn glyph: drawn by the generator (`tools/bildgen/glyphen.cpp`).\n"
+            "- lettered tile: a coloured tile with one or two letters of the generator's own "
+            "5 x 7 pixel font.\n"
+            "\n"
+            "| Position | Name | Source |\n"
+            "|---:|---|---|\n");
+    for (int i = 0; i < Eintraege.size(); ++i) {
+        const int position = ImageIndexOfBild(tbild(i));
+        t += QStringLiteral("| ") + (position < 0 ? QStringLiteral("-") : QString::number(position))
+             + QStringLiteral(" | `") + Eintraege[i].Name + QStringLiteral("` | ")
+             + quelleText(Eintraege[i]) + QStringLiteral(" |\n");
+    }
+    return t;
+}
+
+QImage zelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler)
+{
+    QImage bild(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    if (e.Quelle == Eintrag::Art::Tango) {
+        const QString pfad = TangoOrdner + QStringLiteral("/%1x%1/").arg(Size) + e.Wert
+                             + QStringLiteral(".png");
+        const QImage icon(pfad);
+        if (icon.size() != QSize(Size, Size)) {
+            Fehler = QStringLiteral("missing or wrong size: ") + pfad;
+            return {};
+        }
+        return icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QPainter p(&bild);
+    if (e.Quelle == Eintrag::Art::Glyphe) {
+        ZeichneGlyphe(p, e.Wert, Size);
+    } else {
+        ZeichneKachel(p, e.Wert, QColor(QLatin1Char('#') + e.Farbe), Size);
+    }
+    return bild;
+}
+
+} // namespace
+
+bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler)
+{
+    Eintraege.clear();
+    Fehler.clear();
+    const QStringList zeilen = Text.split(u'\n');
+    for (int nr = 0; nr < zeilen.size(); ++nr) {
+        const QString zeile = zeilen[nr].trimmed();
+        if (zeile.isEmpty() || zeile.startsWith(u'#')) {
+            continue;
+        }
+        const QString ort = QStringLiteral("line %1: ").arg(nr + 1);
+        const QStringList teile = zeile.split(u' ', Qt::SkipEmptyParts);
+        Eintrag e;
+        if (teile.size() < 2 || !artLesen(teile[1], e.Quelle)
+            || teile.size() != 2 + argumente(e.Quelle)) {
+            Fehler = ort + QStringLiteral("expected \"name kind [argument [colour]]\"");
+            return false;
+        }
+        e.Name = teile[0];
+        e.Wert = teile.value(2);
+        e.Farbe = teile.value(3);
+        const int wert = int(Eintraege.size());
+        if (wert > bi_bilderanzahl || e.Name != BildName(tbild(wert))) {
+            Fehler = ort + QStringLiteral("expected ") + BildName(tbild(wert));
+            return false;
+        }
+        const QString problem = pruefeEintrag(e, wert);
+        if (!problem.isEmpty()) {
+            Fehler = ort + e.Name + QLatin1Char(' ') + problem;
+            return false;
+        }
+        Eintraege.append(e);
+    }
+    if (Eintraege.size() != bi_bilderanzahl + 1) {
+        Fehler = QStringLiteral("the manifest ends before ") + BildName(tbild(Eintraege.size()));
+        return false;
+    }
+    return true;
+}
+
+bool Erzeuge(const QList<Eintrag> &Eintraege,
+             const QString &TangoOrdner,
+             Ergebnis &Ausgabe,
+             QString &Fehler)
+{
+    Fehler.clear();
+    for (const int groesse : {16, 32}) {
+        QImage streifen(kSpalten * groesse, kZeilen * groesse, QImage::Format_ARGB32_Premultiplied);
+        streifen.fill(Qt::transparent);
+        QHash<QByteArray, QString> gesehen;
+        QPainter p(&streifen);
+        for (int i = 0; i < Eintraege.size(); ++i) {
+            const Eintrag &e = Eintraege[i];
+            if (e.Quelle == Eintrag::Art::Ohne || e.Quelle == Eintrag::Art::Gleich) {
+                continue;
+            }
+            const QImage bild = zelle(e, TangoOrdner, groesse, Fehler);
+            if (bild.isNull()) {
+                return false;
+            }
+            const QByteArray pixel(reinterpret_cast<const char *>(bild.constBits()),
+                                   bild.sizeInBytes());
+            if (gesehen.contains(pixel)) {
+                Fehler = e.Name + QStringLiteral(" looks like ") + gesehen.value(pixel)
+                         + QStringLiteral(" at %1 pixels").arg(groesse);
+                return false;
+            }
+            gesehen.insert(pixel, e.Name);
+            const int position = ImageIndexOfBild(tbild(i));
+            p.drawImage((position % kSpalten) * groesse, (position / kSpalten) * groesse, bild);
+        }
+        p.end();
+        (groesse == 16 ? Ausgabe.Streifen16 : Ausgabe.Streifen32) = streifen.convertToFormat(
+                QImage::Format_ARGB32);
+    }
+    Ausgabe.Liesmich = liesmich(Eintraege);
+    return true;
+}
+
+} // namespace frigano::bildgen

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace frigano::bildgen {
+
+// One line of the manifest: a tbild name and where its picture comes from.
+struct Eintrag
+{
+    enum class Art { Tango, Glyphe, Kachel, Gleich, Ohne };
+    QString Name;
+    Art Quelle = Art::Ohne;
+    // Tango: the icon's path below its size folder without ".png" ("actions/edit-copy");
+    // Glyphe: the glyph's name; Kachel: the letters; Gleich: the name it shares with.
+    QString Wert;
+    // Kachel: the tile's colour as RRGGBB.
+    QString Farbe;
+};
+
+// Reads the manifest: one line per tbild value in the enumeration's order, "name kind
+// [argument [colour]]" with the kinds "tango", "glyph", "tile", "same" and "none"; blank
+// lines and lines starting with "#" are skipped. False with Fehler set when a line is
+// malformed, a name is missing or out of order, or a "same" / "none" line disagrees with
+// the strip positions of the program.
+bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler);
+
+// The two strips and their description.
+struct Ergebnis
+{
+    // 512 x 256 and 1024 x 512 pixels, ARGB32: 32 columns x 16 rows of 16 and 32 pixels.
+    QImage Streifen16;
+    QImage Streifen32;
+    // The text of data/images/README.md.
+    QString Liesmich;
+};
+
+// Draws every picture into its cell (the value's strip position): Tango icons read from
+// TangoOrdner + "/16x16/" (or "/32x32/") + path + ".png", glyphs and lettered tiles drawn at
+// both sizes. False with Fehler set when an icon is missing or has the wrong size, a glyph
+// is unknown, or two values with pictures of their own would look alike.
+bool Erzeuge(const QList<Eintrag> &Eintraege,
+             const QString &TangoOrdner,
+             Ergebnis &Ausgabe,
+             QString &Fehler);
+
+} // namespace frigano::bildgen

@@ -1,0 +1,55 @@
+#include "bildgen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+
+// frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt and the
+// Tango icons of the first folder and writes images16.png, images32.png and README.md into
+// the second. Exit code 0 on success, 1 with a line on stderr otherwise.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    auto fail = [](const QString &text) {
+        std::fputs(qPrintable(QStringLiteral("frigano_bildgen: ") + text + QLatin1Char('\n')),
+                   stderr);
+        return 1;
+    };
+    if (argc != 3) {
+        return fail(QStringLiteral("usage: frigano_bildgen <tools/bildgen> <data/images>"));
+    }
+    const QDir quelle(QString::fromLocal8Bit(argv[1]));
+    const QDir ziel(QString::fromLocal8Bit(argv[2]));
+
+    QFile manifest(quelle.filePath(QStringLiteral("manifest.txt")));
+    if (!manifest.open(QIODevice::ReadOnly)) {
+        return fail(QStringLiteral("cannot read ") + manifest.fileName());
+    }
+    QList<frigano::bildgen::Eintrag> eintraege;
+    QString fehler;
+    if (!frigano::bildgen::LeseManifest(QString::fromUtf8(manifest.readAll()), eintraege, fehler)) {
+        return fail(fehler);
+    }
+    frigano::bildgen::Ergebnis ergebnis;
+    if (!frigano::bildgen::Erzeuge(eintraege,
+                                   quelle.filePath(QStringLiteral("tango")),
+                                   ergebnis,
+                                   fehler)) {
+        return fail(fehler);
+    }
+    if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
+        || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")) {
+        return fail(QStringLiteral("cannot write the strips into ") + ziel.path());
+    }
+    QSaveFile liesmich(ziel.filePath(QStringLiteral("README.md")));
+    const QByteArray text = ergebnis.Liesmich.toUtf8();
+    if (!liesmich.open(QIODevice::WriteOnly) || liesmich.write(text) != text.size()
+        || !liesmich.commit()) {
+        return fail(QStringLiteral("cannot write ") + liesmich.fileName());
+    }
+    return 0;
+}
