@@ -1,5 +1,6 @@
 #include "edvverfahren.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
@@ -65,21 +66,6 @@ struct Uebertragung
     double A2 = 0.0;
     double A3 = 0.0;
 };
-
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
 // of raising a range error.
@@ -314,12 +300,13 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
         AeussereLast(K, R, h);
-        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(10, h) + maschinen;
+        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen;
         E[2] = N + stoff.Luftstrom;
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
         E[5] = KombinierteAussentemperatur(K, R, h, theta);
-        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(11, h) + maschinenStrahlung;
+        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
+               + maschinenStrahlung;
     }
     K.E = E;
     if (K.Drucken) {
@@ -382,7 +369,7 @@ void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
 double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 {
     laeuft = true;
-    if (m_raum.Regelung == 2) {
+    if (m_raum.Regelung == RegelungAus) {
         return 0.0;
     }
     if (m_raum.Anlagen.isEmpty()) {
@@ -408,7 +395,7 @@ void EDVLauf::stunde(int h, size_t s, bool letzterTag)
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
-    if (R.Regelung == 1) {
+    if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
     anregungen(h, s);
@@ -451,14 +438,14 @@ void EDVLauf::stunde(int h, size_t s, bool letzterTag)
 
     // Only day 14 stays in the result rows; the days before need not write them.
     if (letzterTag) {
-        R.Ergebnisse(1, h) = thetaLa;
-        R.Ergebnisse(13, h) = laeuft ? -Q : 0.0;
+        R.Ergebnisse(ErgAussenluft, h) = thetaLa;
+        R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
         for (size_t k = 1; k <= kAnregungen; ++k) {
-            R.Ergebnisse(13 + static_cast<int>(k), h) = -WL[k];
+            R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -WL[k];
         }
-        R.Ergebnisse(20, h) = -Q;
-        R.Ergebnisse(21, h) = thetaIst;
-        R.Ergebnisse(22, h) = K.Solltemp;
+        R.Ergebnisse(ErgWLk, h) = -Q;
+        R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
+        R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
     }
 
     if (K.Drucken) {
@@ -634,10 +621,11 @@ void EDVLauf::einzelstunde()
     for (tWand &w : R.Waende) {
         w.Kuehllast = 0.0;
     }
-    // Without recording the detail rows would go nowhere; the numbers are the same.
-    m_k.Drucken = m_bericht;
-    stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), true);
-    m_k.Drucken = false;
+    {
+        // Without recording the detail rows would go nowhere; the numbers are the same.
+        const DruckSchalter schalter(m_k, m_bericht);
+        stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), true);
+    }
     if (h == kStunden) {
         tagesmaxima();
     }
@@ -666,7 +654,7 @@ EDVStatus EDVLauf::rechne()
     // The start-up phase first: it calls no routine that reads the hours with persons, and
     // the normal phase, computed last, leaves its rows in the room.
     const double soll = K.Solltemp;
-    const bool gleitend = R.Regelung == 1;
+    const bool gleitend = R.Regelung == RegelungGleitend;
     tagesanregungen(true, gleitend, m_anlauf);
     K.Solltemp = soll;
     tagesanregungen(false, false, m_normal);

@@ -1,5 +1,6 @@
 #include "heizlast.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "erdreich.h"
 #include "konstanten.h"
@@ -17,21 +18,6 @@
 namespace frigano {
 
 namespace {
-
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // Inner surface resistance of the heating load's surface temperatures, m²K/W.
 constexpr double RiHeizlast = 0.13;

@@ -1,6 +1,7 @@
 #include "lastenaussen.h"
 
 #include "berichtseiten.h"
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "erdreich.h"
 #include "konstanten.h"
@@ -31,22 +32,6 @@ constexpr int kLetzteSonnenstunde = 20;
 const QString kKWertUnbekannt = QStringLiteral("k-Wert unbekannt");
 const QString kFenstertypUnbekannt = QStringLiteral("Fenstertyp unbekannt");
 const QString kErdreichLambdaFehlt = QStringLiteral("Wärmeleitfähigkeit des Erdreichs fehlt");
-
-// Number texts of the reports: local format, grouped.
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 double bogenmass(double Grad)
 {
@@ -132,7 +117,7 @@ double grundwasserWiderstand(const tProjekt &P)
 void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
 {
     const Erdstrom e = erdstrom(K, w, thetaLa);
-    Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+    Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
     w.Kuehllast = e.Q1 + e.Q2;
     if (!K.Drucken) {
         return;
@@ -196,10 +181,10 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
             aeq2 = -c + 2.0;
         }
     }
-    const double dT = aeq1 + aeq2 + Raum.Ergebnisse(0, h);
+    const double dT = aeq1 + aeq2 + Raum.Ergebnisse(ErgKorrektur, h);
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * dT;
-    Raum.Ergebnisse(9, h) += Q;
+    Raum.Ergebnisse(ErgWaende, h) += Q;
     w.Kuehllast = Q;
     if (!K.Drucken) {
         return;
@@ -226,7 +211,7 @@ void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, doub
     K.Projekt.FensterVonTitel(w.fenstertyp, F);
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
-    Raum.Ergebnisse(10, h) += Q;
+    Raum.Ergebnisse(ErgFensterTrans, h) += Q;
     w.Kuehllast += Q;
     if (!K.Drucken) {
         return;
@@ -246,7 +231,7 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
 {
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
-    Raum.Ergebnisse(9, h) += Q;
+    Raum.Ergebnisse(ErgWaende, h) += Q;
     w.Kuehllast += Q;
     if (!K.Drucken) {
         return;
@@ -258,7 +243,8 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
                   + QStringLiteral("K") + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
 }
 
-// Short method: rows 0 and 1 and the transmission of all surfaces into rows 9 and 10.
+// Short method: rows ErgKorrektur and ErgAussenluft and the transmission of all surfaces
+// into rows ErgWaende and ErgFensterTrans.
 void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
 {
     const tProjekt &P = K.Projekt;
@@ -266,14 +252,14 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
     const double thetaLa = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, h);
     // VDI 2078: the equivalent temperature differences hold for a daily mean of 24.5 °C
     // outside and 22 °C inside.
-    Raum.Ergebnisse(0, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
-    Raum.Ergebnisse(1, h) = thetaLa;
+    Raum.Ergebnisse(ErgKorrektur, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
+    Raum.Ergebnisse(ErgAussenluft, h) = thetaLa;
     if (K.Drucken) {
         K.Druck.Zeile(QStringLiteral("Äquivalente Aussenlufttemperatur °(teta °(sub äq1°(-sub  = "
                                      "°(teta °(sub äq°(-sub + ( °(teta °(sub la,m°(-sub  - 24,5 ) "
                                      "+ ( 22 - °(teta °(sub soll°(-sub ) = °(teta °(sub äq°(-sub "
                                      "+ ")
-                      + FloatToStrParen(1, Raum.Ergebnisse(0, h)) + QStringLiteral("K"));
+                      + FloatToStrParen(1, Raum.Ergebnisse(ErgKorrektur, h)) + QStringLiteral("K"));
         K.Druck.Zeile(QStringLiteral("Momentane Aussenluftemperatur °(teta °(sub la°(-sub  = ")
                       + dez(1, thetaLa) + QStringLiteral("°C"));
         LastTabellenkopf(K.Druck, QString(), QStringLiteral("Transmission"));
@@ -296,8 +282,8 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
         }
     }
     if (K.Drucken) {
-        const double q9 = Raum.Ergebnisse(9, h);
-        const double q10 = Raum.Ergebnisse(10, h);
+        const double q9 = Raum.Ergebnisse(ErgWaende, h);
+        const double q10 = Raum.Ergebnisse(ErgFensterTrans, h);
         K.Druck.Zellformat(QStringLiteral("||O"));
         LastSummenzeile(K.Druck,
                         false,
@@ -349,7 +335,8 @@ Fensterstrahlung strahlungVon(const KuehlKontext &K, int Spalte, int h, bool edv
     return s;
 }
 
-// Both methods: solar radiation through the windows into rows 10 and 11.
+// Both methods: solar radiation through the windows into rows ErgFensterTrans and
+// ErgFensterStrahlung.
 void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
 {
     const tProjekt &P = K.Projekt;
@@ -404,14 +391,14 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
             konv = Q * (F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0) / 100.0;
             strahl = Q - konv;
             w.Kuehllast += strahl + konv;
-            Raum.Ergebnisse(11, h) += w.Anz * strahl;
-            Raum.Ergebnisse(10, h) += w.Anz * konv;
+            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * strahl;
+            Raum.Ergebnisse(ErgFensterTrans, h) += w.Anz * konv;
         } else {
             const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
             sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
             Q *= sa;
             w.Kuehllast += Q;
-            Raum.Ergebnisse(11, h) += w.Anz * Q;
+            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * Q;
         }
         if (!K.Drucken) {
             continue;
@@ -515,14 +502,14 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
         LastSummenzeile(D,
                         false,
                         QStringLiteral("°.Q°(sub Strahlung°(-sub / °.Q°(sub Konvektion°(-sub|")
-                                + dez(0, Raum.Ergebnisse(11, h)) + u'|'
-                                + dez(0, Raum.Ergebnisse(10, h)));
+                                + dez(0, Raum.Ergebnisse(ErgFensterStrahlung, h)) + u'|'
+                                + dez(0, Raum.Ergebnisse(ErgFensterTrans, h)));
     } else {
         D.Zellformat(QStringLiteral("||O"));
         LastSummenzeile(D,
                         false,
                         QStringLiteral("°.Q°(sub Strahlung°(-sub|")
-                                + dez(0, Raum.Ergebnisse(11, h)));
+                                + dez(0, Raum.Ergebnisse(ErgFensterStrahlung, h)));
     }
     D.Leerzeile();
 }
@@ -554,9 +541,9 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
 {
     const bool edv = K.edv;
-    Raum.Ergebnisse(9, h) = 0.0;
-    Raum.Ergebnisse(10, h) = 0.0;
-    Raum.Ergebnisse(11, h) = 0.0;
+    Raum.Ergebnisse(ErgWaende, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
     if (!edv) {
         transmissionKurz(K, Raum, h);
     }
@@ -595,7 +582,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
         if ((w.Typ == WandAW || boden) && w.erde) {
             Asum += w.Flaeche;
             const Erdstrom e = erdstrom(K, w, theta);
-            Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+            Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
             }
@@ -628,7 +615,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             Asum += w.Flaeche;
             const KWertAngabe kw = kWertVon(w);
             const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
-            Raum.Ergebnisse(9, h) += Q;
+            Raum.Ergebnisse(ErgWaende, h) += Q;
             if (!K.Drucken) {
                 continue;
             }

@@ -24,13 +24,13 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 
 // External cooling loads of hour h (1..24) of Raum, VDI 2078, for the method K.edv at the
 // set temperature K.Solltemp. The room must have run Raumtyp and acalc. Sets Ergebnisse
-// rows 9, 10, 11 of hour h to 0 first.
-// Short method: rows 0 (K) and 1 (°C), the transmission of outer walls and roofs
-// (equivalent temperature differences, Tables A18/A21), ground contact, outdoor-air floors
-// and windows into rows 9 and 10, and the window radiation with the cooling-load factor of
-// Table B8 into row 11 (W).
-// Computer method: only the window radiation, convective share into row 10,
-// radiative share into row 11 (W).
+// rows ErgWaende, ErgFensterTrans, ErgFensterStrahlung of hour h to 0 first.
+// Short method: rows ErgKorrektur (K) and ErgAussenluft (°C), the transmission of outer
+// walls and roofs (equivalent temperature differences, Tables A18/A21), ground contact,
+// outdoor-air floors and windows into rows ErgWaende and ErgFensterTrans, and the window
+// radiation with the cooling-load factor of Table B8 into row ErgFensterStrahlung (W).
+// Computer method: only the window radiation, convective share into row ErgFensterTrans,
+// radiative share into row ErgFensterStrahlung (W).
 // tWand::Kuehllast is assigned for walls, roofs and ground-contact surfaces and added to for
 // windows and outdoor-air floors. Detail rows go to K.Druck while K.Drucken is on. A window
 // without orientation ("-") is skipped; a missing window type or an unknown U-value computes
@@ -41,8 +41,8 @@ void AeussereLast(KuehlKontext &K, tRaum &Raum, int h);
 // (°C): the area-weighted excess of the combined outdoor temperature of the outer walls and
 // roofs over theta, plus theta − 22; 0 when the room has no outer wall, roof, ground-contact
 // or outdoor-air surface. Adds the transmission of ground-contact and outdoor-air floors
-// (W) to Ergebnisse row 9 of hour h, so it runs after AeussereLast of that hour, and sets
-// tWand::Kuehllast of the walls and roofs. Detail rows go to K.Druck while K.Drucken is on.
+// (W) to Ergebnisse row ErgWaende of hour h, so it runs after AeussereLast of that hour,
+// and sets tWand::Kuehllast of the walls and roofs. Detail rows go to K.Druck while K.Drucken is on.
 double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta);
 
 // Writes the head of the combined-outdoor-temperature table once per calculation of it:

@@ -41,7 +41,7 @@ struct StofflastWerte
 
 // Sensible load of the persons (VDI 2078 persons' heat release over the room temperature,
 // times the load factor at 50 % in the short method, times 0.5 in the computer method).
-// Writes Ergebnisse row 3 (latent heat, W) and row 4 (vapour, g/h) of the hour and sets the
+// Writes Ergebnisse rows ErgPersonenLatent (W) and ErgPersonenDampf (g/h) of the hour and sets the
 // hour in Kontext.PersonenAnwesend when any persons entry is active. An activity level
 // other than 1, 3 and 4 releases nothing.
 double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde);

@@ -1,5 +1,6 @@
 #include "raum.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "heizlast.h"
 #include "konstanten.h"
@@ -17,21 +18,6 @@
 namespace frigano {
 
 namespace {
-
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // The note under a table when surfaces were left out for want of a U-value; empty when none.
 QString kWertHinweis(const QStringList &Zeilen)

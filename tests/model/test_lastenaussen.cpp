@@ -3,12 +3,14 @@
 #include "model/druckdokument.h"
 #include "model/konstanten.h"
 #include "model/kuehlkontext.h"
+#include "model/kuehllast.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 #include "model/vditabellen.h"
 
 #include "support/fakes.h"
 
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <gtest/gtest.h>
@@ -23,27 +25,8 @@ namespace {
 constexpr double kTol = 1e-6;
 
 using test::erwarteZeilen;
-
-tWand flaeche(int Typ, const QString &HR, double Breite, double Hoehe, const QString &Ks)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    w.Ks = Ks;
-    return w;
-}
-
-tWand fenster(const QString &Typ, const QString &HR, int Anz = 1)
-{
-    tWand w;
-    w.Typ = WandAF;
-    w.HR = HR;
-    w.fenstertyp = Typ;
-    w.Anz = Anz;
-    return w;
-}
+using test::fenster;
+using test::flaeche;
 
 // A window of 2 m × 1.5 m with a reveal, inner sun protection drawn from 300 W/m², U 3.
 tFenster fensterF1()
@@ -95,7 +78,6 @@ protected:
         projekt.Fenster = {fensterF1(), fensterF2()};
         raum.Bauart = 2;
         raum.Moeblierung = 20;
-        K.Solltemp = 26.0;
 
         tabellen.TabelleB1(1, 7, 26) = 26.5;
         tabellen.TabelleB1(1, 7, 12) = 30.0;
@@ -114,16 +96,12 @@ protected:
         projekt.tWasser = 10;
     }
 
-    void vorbereiten()
-    {
-        raum.Raumtyp(projekt);
-        raum.acalc(projekt);
-    }
+    // The room and the context for the method the context is set to.
+    void vorbereiten() { KuehlKontextVorbereiten(K, raum, K.edv); }
 
     void rechne(int h, bool edv)
     {
-        vorbereiten();
-        K.edv = edv;
+        KuehlKontextVorbereiten(K, raum, edv);
         AeussereLast(K, raum, h);
     }
 
@@ -167,8 +145,8 @@ TEST_F(LastenAussenTest, WallUsesEquivalentTemperatureColourCorrectionAndTimeShi
         raum.Waende[0].z = f.z;
         rechne(f.h, false);
         const double q = 10.0 * 0.5 * (f.aeq1 + f.aeq2 - 2.0);
-        EXPECT_NEAR(zeile(0, f.h), -2.0, kTol);
-        EXPECT_NEAR(zeile(9, f.h), q, kTol);
+        EXPECT_NEAR(zeile(ErgKorrektur, f.h), -2.0, kTol);
+        EXPECT_NEAR(zeile(ErgWaende, f.h), q, kTol);
         EXPECT_NEAR(raum.Waende[0].Kuehllast, q, kTol);
     }
 }
@@ -195,7 +173,7 @@ TEST_F(LastenAussenTest, RoofIsNeverSkippedButAWallWithoutOrientationIs)
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qDach, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qFBS, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, 7.0, kTol); // untouched
-    EXPECT_NEAR(zeile(9, 15), qDach + qFBS, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), qDach + qFBS, kTol);
 }
 
 TEST_F(LastenAussenTest, WindowTransmissionAndOutdoorAirFloorShortMethod)
@@ -207,13 +185,15 @@ TEST_F(LastenAussenTest, WindowTransmissionAndOutdoorAirFloorShortMethod)
     rechne(15, false);
 
     // Window: A = 2 × 2 m × 1.5 m, k = 3, 30 − 26 K; floor: 12 m² × 0.4 × 4 K.
-    EXPECT_NEAR(zeile(10, 15), 6.0 * 3.0 * 4.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 15), 6.0 * 3.0 * 4.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, 72.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 19.2, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 19.2, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, 19.2, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, 0.0, kTol); // outer doors have no term
-    EXPECT_NEAR(zeile(11, 15), 0.0, kTol); // window without orientation gets no radiation
-    EXPECT_NEAR(zeile(1, 15), 30.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 15),
+                0.0,
+                kTol); // window without orientation gets no radiation
+    EXPECT_NEAR(zeile(ErgAussenluft, 15), 30.0, kTol);
 }
 
 TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
@@ -237,7 +217,7 @@ TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
     const double q2Wand = -48.484848484848484; // (10 − 26) / 3.96 × 12
     EXPECT_NEAR(raum.Waende[0].Kuehllast, q1Boden + q2Boden, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, q1Wand + q2Wand, kTol);
-    EXPECT_NEAR(zeile(9, 15), q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), q1Boden + q2Boden + q1Wand + q2Wand, kTol);
     erwarteZeilen(druck.Zeilen().mid(4, 6),
                   {
                           QStringLiteral("1|FB erdberührt Anz:1 A=50,0m² "),
@@ -253,10 +233,10 @@ TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
                   });
 
     // The computer method adds the same terms at the hour's outdoor temperature to row 9.
-    raum.Ergebnisse(9, 15) = 1.0;
+    raum.Ergebnisse(ErgWaende, 15) = 1.0;
     druck.clear();
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 30.0 - 22.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 1.0 + q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 1.0 + q1Boden + q2Boden + q1Wand + q2Wand, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  R°(colsub "
                              "lambda,A°(col-sub  = 2,35 m²K/W R°(colsub AL°(col-sub = 4,39 m²K/W "
@@ -274,13 +254,13 @@ TEST_F(LastenAussenTest, GroundContactWithoutBuildingDimensionsIsSkippedAndNamed
     raum.Waende[0].Kuehllast = 5.0;
     K.Drucken = true;
     rechne(15, false);
-    EXPECT_NEAR(zeile(9, 15), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, 0.0, kTol);
     EXPECT_EQ(druck.Zeilen().value(5), QStringLiteral("|Gebäudeabmessungen fehlen|0"));
 
     druck.clear();
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 8.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 0.0, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  "
                              "Gebäudeabmessungen fehlen|0"));
@@ -337,7 +317,7 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
                    fbs,
                    fenster(QStringLiteral("F2"), QStringLiteral("H")),
                    fenster(QStringLiteral("F1"), QStringLiteral("O"))};
-    raum.Ergebnisse(9, 12) = 999.0;
+    raum.Ergebnisse(ErgWaende, 12) = 999.0;
     rechne(12, true);
 
     // South, sunlit A1 = 2.541558 of 3 m²: (500 × 0.8 × A1 + 100 × 0.8 × (3 − A1)) × 0.7 ×
@@ -349,9 +329,9 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
     // Convective: SZinnen + (100 − SZinnen) × 20 % furnishing: 60 % for F1, 24 % for F2.
     const double konv = 0.6 * (2.0 * qSued + qH + qFBS) + 0.24 * qF2;
     const double summe = 2.0 * qSued + qH + qFBS + qF2;
-    EXPECT_NEAR(zeile(10, 12), konv, kTol);
-    EXPECT_NEAR(zeile(11, 12), summe - konv, kTol);
-    EXPECT_NEAR(zeile(9, 12), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 12), konv, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 12), summe - konv, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qSued, kTol); // one window, not Anz
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qH, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, qFBS, kTol);
@@ -359,8 +339,8 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
 
     // At night there is no radiation; window loads add up over the hours.
     rechne(22, true);
-    EXPECT_NEAR(zeile(10, 22), 0.0, kTol);
-    EXPECT_NEAR(zeile(11, 22), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 22), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 22), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qH, kTol);
 }
 
@@ -388,7 +368,7 @@ TEST_F(LastenAussenTest, WindowRadiationShortMethodUsesTheDayMaximumAndTheLoadFa
         rechne(h, false);
         const double q1 = qF1 * (0.6 - h / 100.0);
         const double q2 = qF2 * (0.8 - h / 100.0);
-        EXPECT_NEAR(zeile(11, h), 2.0 * q1 + 3.0 * q2, kTol);
+        EXPECT_NEAR(zeile(ErgFensterStrahlung, h), 2.0 * q1 + 3.0 * q2, kTol);
     }
 }
 
@@ -434,10 +414,10 @@ TEST_F(LastenAussenTest, CombinedOutdoorTemperatureCountsOutdoorAirFloorsInAreaO
     boden.FBS = true;
     raum.Waende = {boden, flaeche(WandIW, QStringLiteral("-"), 3.0, 3.0, QStringLiteral("1"))};
     vorbereiten();
-    raum.Ergebnisse(9, 12) = 2.0;
+    raum.Ergebnisse(ErgWaende, 12) = 2.0;
     // Floor above outdoor air gains A × k × (θ − θ_soll) = 12 × 0.4 × 4.
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 12, 30.0), 8.0, kTol);
-    EXPECT_NEAR(zeile(9, 12), 2.0 + 19.2, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 2.0 + 19.2, kTol);
 
     raum.Waende = {flaeche(WandIW, QStringLiteral("-"), 3.0, 3.0, QStringLiteral("1"))};
     vorbereiten();
@@ -500,9 +480,9 @@ TEST_F(LastenAussenBerichtTest, ShortMethodRowsOfOneHour)
     rechne(15, false);
     // Wall 10 × 0.5 × (8 + 5 − 2) = 55, roof 20 × 0.3 × (12 − 8 − 2) = 12, floor 19.2;
     // windows 6 × 3 × 4 = 72; radiation 2 × 447.658 × 0.6.
-    EXPECT_NEAR(zeile(9, 15), 86.2, kTol);
-    EXPECT_NEAR(zeile(10, 15), 72.0, kTol);
-    EXPECT_NEAR(zeile(11, 15), 537.189820876723, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 86.2, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 15), 72.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 15), 537.189820876723, kTol);
     erwarteZeilen(
             druck.Zeilen(),
             {
@@ -566,7 +546,7 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
     // Q_sum = 1801.885 (wall S) + 3403.771 (roof) − 658.869 (wall N); A_sum = 10 + 20 + 4 +
     // 12 + 50 + 6 m².
     EXPECT_NEAR(e5, 9.783053856306253, kTol);
-    EXPECT_NEAR(zeile(9, 12), 19.2, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 19.2, kTol);
     erwarteZeilen(
             druck.Zeilen(),
             {
