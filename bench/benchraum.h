@@ -94,12 +94,7 @@ inline tRaum buero(const QString &HR)
                 flaeche(WandFB, QStringLiteral("-"), 12.0, 8.0, QStringLiteral("1"))};
     r.Personen = {tPerson{8, 12, 10, 1}, tPerson{13, 17, 8, 1}};
     r.Beleuchtung = {tBeleuchtung{8, 17, 1440, 50, 1.0, 0.8}};
-    tStoff luft;
-    luft.Typ = StoffAussenluft;
-    luft.Von = 8;
-    luft.Bis = 17;
-    luft.M = 600.0;
-    r.Stoffe = {luft};
+    r.Stoffe = {test::aussenluft(8, 17, 600.0)};
     tMaschine pc;
     pc.Typ = MaschineGeraet;
     pc.Von = 8;

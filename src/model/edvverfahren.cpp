@@ -75,6 +75,10 @@ int rundeLast(double Wert)
     return roundToInt(std::clamp(Wert, -grenze, grenze));
 }
 
+// Which pass an hour belongs to: days 1..13, day 14 (rows, table and maxima), or the
+// detailed hour of day 14 computed once more (rows and detail lines, never the maxima).
+enum class Lauf { Vortag, LetzterTag, Einzelstunde };
+
 class EDVLauf
 {
 public:
@@ -99,10 +103,10 @@ private:
     void tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel);
     void anfangszustand();
     void simulation();
-    Stundenanregung auswerten(int h, double thetaIstVorher);
-    void drucke(int h, const Satz &E, double theta, double thetaIstVorher);
+    Stundenanregung auswerten(int h);
+    void drucke(int h, const Satz &E, double theta);
     void anregungen(int h, size_t s);
-    void stunde(int h, size_t s, bool letzterTag);
+    void stunde(int h, size_t s, Lauf lauf);
     double anlage(int h, double Q, bool &laeuft) const;
     void tabellenzeile(int h, size_t s);
     void einzelzeilen(int h, size_t s);
@@ -115,6 +119,7 @@ private:
     KuehlKontext &m_k;
     tRaum &m_raum;
     const bool m_bericht; // the document records: build report lines
+    bool m_erdberuehrt = false; // the room has ground-contact walls or floors
 
     std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
     double m_thetaLaM = 0.0; // the day's mean, °C
@@ -152,6 +157,7 @@ bool EDVLauf::faktoren()
     double alphaA_RU = 0.0; // convective conductance of the enclosing surfaces, W/K
     for (tWand &w : m_raum.Waende) {
         w.Kuehllast = 0.0;
+        m_erdberuehrt = m_erdberuehrt || ((w.Typ == WandAW || w.Typ == WandFB) && w.erde);
         const double A = w.Flaeche;
         // An unknown U-value (-1) counts as 0, as in the load routines.
         const double kA = std::max(0.0, w.kWert) * A;
@@ -163,7 +169,10 @@ bool EDVLauf::faktoren()
             alphaA_RU += kAlphaWand * A;
             break;
         case WandAW:
-            kA_AW += kA;
+            // A wall against the ground faces no outdoor air; its flow is a load of its own.
+            if (!w.erde) {
+                kA_AW += kA;
+            }
             A_RU += A;
             alphaA_RU += kAlphaWand * A;
             break;
@@ -176,7 +185,7 @@ bool EDVLauf::faktoren()
             alphaA_RU += kAlphaDecke * A;
             break;
         case WandFB:
-            if (w.FBS) {
+            if (w.FBS && !w.erde) {
                 kA_AW += kA;
             }
             A_RU += A;
@@ -243,7 +252,7 @@ void EDVLauf::tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel)
         if (Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
-        Ziel[static_cast<size_t>(h)] = auswerten(h, 0.0);
+        Ziel[static_cast<size_t>(h)] = auswerten(h);
     }
 }
 
@@ -273,10 +282,9 @@ void EDVLauf::anfangszustand()
 }
 
 // The excitations of hour h by the load routines, with their detail rows and the six
-// excitation lines while K.Drucken is on (thetaIstVorher: the previous hour's actual room
-// temperature, °C, for the line of E(3)). The start-up days leave out the internal loads and
+// excitation lines while K.Drucken is on. The start-up days leave out the internal loads and
 // shift the outdoor curve to a mean of 22 °C.
-Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
+Stundenanregung EDVLauf::auswerten(int h)
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
@@ -291,6 +299,8 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         E[4] = theta - kBezug;
         // The same sign as on the simulated days: the combined outdoor temperature heats.
         E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        // The ground is no internal load: its flow acts from the first day on.
+        E[1] = K.Erdstrom;
     } else {
         const double P = Personenlast(K, R, h);
         double lichtStrahlung = 0.0;
@@ -300,17 +310,19 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
         AeussereLast(K, R, h);
-        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen;
+        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        // The flow of ground-contact surfaces enters at once, as a convective load.
+        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
+               + K.Erdstrom;
         E[2] = N + stoff.Luftstrom;
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
         E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
                + maschinenStrahlung;
     }
     K.E = E;
     if (K.Drucken) {
-        drucke(h, E, theta, thetaIstVorher);
+        drucke(h, E, theta);
     }
     return {E, K.Lk};
 }
@@ -320,7 +332,7 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
 void EDVLauf::anregungen(int h, size_t s)
 {
     if (m_k.Drucken) {
-        const Stundenanregung a = auswerten(h, m_thetaIst[s - 1]);
+        const Stundenanregung a = auswerten(h);
         m_E[s] = a.E;
         return;
     }
@@ -330,31 +342,33 @@ void EDVLauf::anregungen(int h, size_t s)
     m_k.Lk = a.Lk;
 }
 
-void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
+void EDVLauf::drucke(int h, const Satz &E, double theta)
 {
     DruckDokument &D = m_k.Druck;
     const auto anfang = [h](int k) {
         return QStringLiteral("E(") + ganz(k) + QStringLiteral(")°(sub ") + ganz(h)
                + QStringLiteral("°(-sub = ");
     };
+    // The ground flow is named where the room has ground contact.
     D.Zeile(anfang(1)
             + QStringLiteral("°.Q°(sub Person,konv°(-sub + °.Q°(sub Beleuchtung,konv°(-sub + "
                              "°.Q°(sub Stoffdurchsatz,konv°(-sub + °.Q°(sub "
-                             "Fe,Strahlung,konvektiv°(-sub = ")
-            + dez(0, E[1]) + QStringLiteral(" W"));
+                             "Fe,Strahlung,konvektiv°(-sub ")
+            + (m_erdberuehrt ? QStringLiteral("+ °.Q°(sub Erdreich°(-sub ") : QString())
+            + QStringLiteral("= ") + dez(0, E[1]) + QStringLiteral(" W"));
     D.Zeile(anfang(2)
             + QStringLiteral("°.Q°(sub Nachbarräume(22°C)°(-sub  + °.Q°(sub "
                              "Nachbarraumvolumenstrom°(-sub  + °.Q°(sub "
                              "Aussenluftvolumenstrom°(-sub = ")
             + dez(0, E[2]) + QStringLiteral(" W"));
-    D.Zeile(anfang(3) + QStringLiteral("°(teta °(sub ist,k-1°(-sub  - 22 °C = ")
-            + dez(1, thetaIstVorher) + QStringLiteral(" °C - 22 °C = ") + dez(1, E[3])
-            + QStringLiteral(" °C"));
+    // E(3) holds the set temperature of the hour until the hour's actual temperature is known.
+    D.Zeile(anfang(3) + QStringLiteral("°(teta °(sub soll°(-sub  - 22 °C = ") + dez(1, m_k.Solltemp)
+            + QStringLiteral(" °C - 22 °C = ") + dez(1, E[3]) + QStringLiteral(" °C"));
     D.Zeile(anfang(4) + QStringLiteral("°(teta °(sub la°(-sub  - 22 °C = ") + dez(1, theta)
             + QStringLiteral(" °C - 22 °C = ") + dez(1, E[4]) + QStringLiteral(" °C"));
     D.Zeile(anfang(5)
-            + QStringLiteral("°(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum A°(sub AW  ) + °(teta "
-                             "°(sub la°(-sub - 22 °C = ")
+            + QStringLiteral("°(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum A°(sub AW°(-sub  ) + "
+                             "°(teta °(sub la°(-sub - 22 °C = ")
             + dez(0, E[5]) + QStringLiteral(" °C"));
     D.Zeile(anfang(6)
             + QStringLiteral("°.Q°(sub Person,stra°(-sub  + °.Q°(sub Beleuchtung,stra°(-sub + "
@@ -390,8 +404,9 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 
 // One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
 // holding the set temperature, the plant, the actual room temperature and its feedback.
-void EDVLauf::stunde(int h, size_t s, bool letzterTag)
+void EDVLauf::stunde(int h, size_t s, Lauf lauf)
 {
+    const bool letzterTag = lauf != Lauf::Vortag;
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
@@ -415,7 +430,8 @@ void EDVLauf::stunde(int h, size_t s, bool letzterTag)
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
-    if (laeuft) {
+    // The detailed hour only reports: the maxima stay those of the day's run.
+    if (laeuft && lauf != Lauf::Einzelstunde) {
         if (Q < -R.MaxKuehllast) {
             R.MaxKuehllast = rundeLast(-Q);
             R.MaxKuehllastStunde = h;
@@ -578,7 +594,7 @@ void EDVLauf::simulation()
     int h = kErsteStunde;
     const size_t letzterSlot = static_cast<size_t>(kTage * kStunden);
     for (size_t s = kErsteStunde; s <= letzterSlot; ++s) {
-        stunde(h, s, letzterTag);
+        stunde(h, s, letzterTag ? Lauf::LetzterTag : Lauf::Vortag);
         ++h;
         if (h <= kStunden) {
             continue;
@@ -624,7 +640,7 @@ void EDVLauf::einzelstunde()
     {
         // Without recording the detail rows would go nowhere; the numbers are the same.
         const DruckSchalter schalter(m_k, m_bericht);
-        stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), true);
+        stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), Lauf::Einzelstunde);
     }
     if (h == kStunden) {
         tagesmaxima();

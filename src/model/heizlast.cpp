@@ -274,7 +274,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                 const double dt = ti - ta2;
                 const double Q = dt * A * k;
                 S.QT += Q;
-                Zeile += dez(2, k) + u'|' + dez(0, dt) + u'|' + dez(0, Q) + u'|';
+                Zeile += dez(2, k) + u'|' + dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
                 w.Heizlast = Q;
                 Kommentar = QStringLiteral("außenluftberührt");
             } else {
@@ -312,7 +312,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                     S.kAaussen += k * A;
                     S.Aaussen += A;
                 } else {
-                    Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dez(0, w.tnrh)
+                    Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dezWennNoetig(w.tnrh)
                                 + QStringLiteral("°C");
                 }
                 const double k2 = k + dkA + dks;
@@ -321,7 +321,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                 S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ti - dt) * A;
                 const double Q = dt * A * k2;
                 S.QT += Q;
-                Zeile += dez(0, dt) + u'|' + dez(0, Q) + u'|';
+                Zeile += dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
                 w.Heizlast = Q;
             }
         }

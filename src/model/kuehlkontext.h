@@ -59,6 +59,11 @@ struct KuehlKontext
     // and neighbour-room transmission add to it.
     double Lk = 0.0;
 
+    // Computer method: heat flow from the ground into the room through the ground-contact
+    // walls and floors in the current hour, W (negative: a loss); set by
+    // KombinierteAussentemperatur.
+    double Erdstrom = 0.0;
+
     // Computer method: excitations E(1)..E(6) of the current hour at index 1..6 (index 0
     // unused): E(1), E(2), E(6) in W, E(3), E(4), E(5) in K.
     std::array<double, 7> E{};

@@ -385,10 +385,11 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
         double sa = 0.0;
         double konv = 0.0;
         double strahl = 0.0;
+        // Computer method: the sun protection's convective share plus the furnishing's share
+        // of the rest goes to the air at once, %.
+        const double konvAnteil = F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0;
         if (edv) {
-            // The sun protection's convective share plus the furnishing's share of the rest
-            // goes to the air at once.
-            konv = Q * (F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0) / 100.0;
+            konv = Q * konvAnteil / 100.0;
             strahl = Q - konv;
             w.Kuehllast += strahl + konv;
             Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * strahl;
@@ -469,14 +470,16 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
                                                     + QStringLiteral(" Fenster")
                                           : QString();
         if (edv) {
+            // The split that is used: convective / radiative, furnishing included.
             QString sz;
             if (F.SZinnen == 50) {
-                sz = QStringLiteral("innen 50/50");
+                sz = QStringLiteral("innen ");
             } else if (F.SZinnen == 5) {
-                sz = QStringLiteral("außen 5/95");
+                sz = QStringLiteral("außen ");
             } else {
-                sz = QStringLiteral("vorgabe ") + ganz(F.SZinnen) + u'/' + ganz(100 - F.SZinnen);
+                sz = QStringLiteral("vorgabe ");
             }
+            sz += dezWennNoetig(konvAnteil) + u'/' + dezWennNoetig(100.0 - konvAnteil);
             zeile += QStringLiteral("  SZ:") + sz + anzahl + u'|' + dez(0, w.Anz * strahl) + u'|'
                      + dez(0, w.Anz * konv);
         } else {
@@ -515,6 +518,20 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
 }
 
 } // namespace
+
+double Himmelssichtfaktor(bool Dach)
+{
+    // (1 + cos β) / 2 for the tilt β: 0° for a roof, 90° for a wall.
+    return Dach ? 1.0 : 0.5;
+}
+
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
+{
+    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
+    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
+    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha)
+           * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+}
 
 Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
 {
@@ -571,6 +588,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                                     : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
     double Asum = 0.0;
     double Qsum = 0.0;
+    K.Erdstrom = 0.0;
     bool kopf = false;
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         tWand &w = Raum.Waende[i];
@@ -580,9 +598,11 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             continue;
         }
         if ((w.Typ == WandAW || boden) && w.erde) {
-            Asum += w.Flaeche;
+            // The ground is no outdoor air: its flow goes to the load directly, not into
+            // the combined outdoor temperature's area.
             const Erdstrom e = erdstrom(K, w, theta);
             Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
+            K.Erdstrom += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
             }
@@ -643,11 +663,10 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
                 I = ohneFehlwert(T.TabelleB6(P.Monat, spalte, h).Gesamt);
             }
-            // VDI 2078: absorbed short-wave radiation heats the surface; its long-wave
-            // exchange with the sky (linearised around the reference mean t_m) cools it.
-            const double langwellig = 0.418 * (5.67 * eps / kAlphaAussen)
-                                      * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
-            const double thetaKA = theta + aS * I / kAlphaAussen - langwellig;
+            // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
+            // exchange with the sky cools it.
+            const double thetaKA = theta + aS * I / kAlphaAussen
+                                   - LangwelligerVerlust(dach, eps, theta, tm, kAlphaAussen);
             const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
             Qsum += Q;
             w.Kuehllast = Q;

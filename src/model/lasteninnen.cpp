@@ -382,14 +382,21 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
             break;
         }
         default: { // StoffAussenluft
-            // Outdoor air adds no conductance in either method.
             thetaLa = Raum.Aussentemperatur(Kontext.Tabellen,
                                             Kontext.Projekt.Klimazone,
                                             Kontext.Projekt.Monat,
                                             Stunde);
             const double leitwert = s.M / 3.6 * 1.2 * 1.0;
-            q = leitwert * (thetaLa - (edv ? 22.0 : Kontext.Solltemp));
-            last.Konvektiv += q;
+            if (edv) {
+                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
+                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
+                q = leitwert * (thetaLa - 22.0);
+                Kontext.Lk += leitwert;
+                last.Luftstrom += q;
+            } else {
+                q = leitwert * (thetaLa - Kontext.Solltemp);
+                last.Konvektiv += q;
+            }
             break;
         }
         }

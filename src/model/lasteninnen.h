@@ -25,10 +25,11 @@ Stundenmenge KurzZeitSpanne(int SiBereich);
 // The hour's loads of the room's material throughputs and air flows, W.
 struct StofflastWerte
 {
-    // Computer method: load of the air from neighbour rooms against 22 °C (part of E(2)).
+    // Computer method: load of the air from neighbour rooms and of the outdoor air against
+    // 22 °C (part of E(2)).
     double Luftstrom = 0.0;
-    // Computer method: convective share of material throughput plus the outdoor-air load;
-    // short method: the whole cooling load of all entries.
+    // Computer method: convective share of material throughput; short method: the whole
+    // cooling load of all entries.
     double Konvektiv = 0.0;
     // Computer method: radiative share of material throughput; short method 0.
     double Strahlung = 0.0;
@@ -58,8 +59,8 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 // neighbour rooms (kind 1, M in m³/h: M × 1.2 / 3.6 W/K) and outdoor air (kind 2, M in
 // m³/h, same conductance, outdoor temperature of the hour). The short method refers air
 // flows to Kontext.Solltemp, the computer method to 22 °C. Material throughput (in both
-// methods) and, in the computer method, neighbour-room air add their conductance (W/K) to
-// Kontext.Lk; outdoor air adds none. Entries of other kinds contribute nothing.
+// methods) and, in the computer method, both air flows add their conductance (W/K) to
+// Kontext.Lk. Entries of other kinds contribute nothing.
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde);
 
 // Transmission from neighbour rooms, W: the sum of k × A × (t_NR − thetaBezug) over inner

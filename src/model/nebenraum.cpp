@@ -94,13 +94,15 @@ double tRaum::NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt,
             Aa += A;
             kAa += kA;
             kAta += kA * t;
-            Zeile += dez(0, t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t) + QStringLiteral("|a");
+            Zeile += dezWennNoetig(t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t)
+                     + QStringLiteral("|a");
         } else if (typ == WandIW || typ == WandIT || typ == WandDE || (typ == WandFB && !w.FBS)) {
             const double t = w.tnrh;
             Ai += A;
             kAi += kA;
             kAti += kA * t;
-            Zeile += dez(0, t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t) + QStringLiteral("|i");
+            Zeile += dezWennNoetig(t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t)
+                     + QStringLiteral("|i");
         } else if (typ != WandIR) {
             // Outer surfaces see the uncorrected norm outdoor temperature.
             Aa += A;

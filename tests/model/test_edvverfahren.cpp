@@ -99,6 +99,18 @@ protected:
 
     double zeile(int Zeile, int h) const { return raum.Ergebnisse(Zeile, h); }
 
+    // Runs the whole calculation by the method edv and expects the total Last (W, cooling
+    // positive) in every hour.
+    void erwarteJedeStunde(bool edv, double Last)
+    {
+        druck.clear();
+        raum.kuehllast(druck, projekt, tabellen, edv, !edv);
+        for (int h = 1; h <= 24; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_NEAR(zeile(ErgGesamt, h), Last, kTolLast);
+        }
+    }
+
     // The rows of day 14's table (the 24 lines after the unit line of its head).
     QStringList tabelle() const
     {
@@ -166,6 +178,63 @@ TEST_F(EDVTest, DayFourteenLoadIsTheSteadyStateOfTheTransferFunctions)
     EXPECT_EQ(raum.MaxWaermelastStunde, 0);
     EXPECT_EQ(raum.Tage, 14);
     EXPECT_DOUBLE_EQ(raum.Solltemp, 26.0);
+}
+
+TEST_F(EDVTest, OutdoorAirLoadsByItsDifferenceToTheSetTemperatureInBothMethods)
+{
+    // 360 m³/h of outdoor air at 30 °C in every hour into a room held at 26 °C: 120 W/K ×
+    // 4 K. The computer method refers the air to 22 °C and takes the 4 K back through the
+    // room temperature's conductance.
+    aussen(30.0, 30.0);
+    raum.Solltemp = 26.0;
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("0"))};
+    raum.Stoffe = {test::aussenluft(1, 24, 360.0)};
+    const double L = 360.0 * 1.2 / 3.6;
+    // The type room's air-temperature response keeps a small steady gain on the 4 K between
+    // set and reference temperature (2.7 W/m²K × 2 m² of door): about 0.13 W.
+    const double speicher = verstaerkung(kTypS, 3) * 2.7 * 2.0 * 4.0;
+    for (const bool edv : {false, true}) {
+        SCOPED_TRACE(edv ? "EDV" : "Kurz");
+        erwarteJedeStunde(edv, L * 4.0 - (edv ? speicher : 0.0));
+    }
+}
+
+TEST_F(EDVTest, GroundContactWallCarriesItsSteadyGroundFlowInBothMethods)
+{
+    // A basement room at 22 °C whose only surface is a 5 m × 3 m wall (U 0.5) against the
+    // ground; 30 °C outdoors, groundwater 10 °C 3 m down in soil of 1.5 W/mK.
+    test::mitGebaeude(projekt);
+    aussen(30.0, 30.0);
+    raum.Solltemp = 22.0;
+    tWand wand = flaeche(WandAW, kNord, 5.0, 3.0, QStringLiteral("0,5"));
+    wand.erde = true;
+    raum.Waende = {wand};
+    // R_w = 1 / 0.5 − 0.17 = 1.83, R_λ,A = 0.24 √(3^−0.44 × 200 × 2^−0.36) = 2.35274 m²K/W.
+    const double RlambdaA = 0.24 * std::sqrt(std::pow(3.0, -0.44) * 200.0 * std::pow(2.0, -0.36));
+    const double RAL = 1.83 + RlambdaA + 0.04 + 0.13;
+    const double RGW = 1.83 + 3.0 / 1.5 + 0.13;
+    // A loss: the groundwater is colder than the room by more than the outdoor air is warmer.
+    const double erdstrom = (30.0 - 22.0) / RAL * 15.0 + (10.0 - 22.0) / RGW * 15.0;
+    ASSERT_NEAR(erdstrom, -17.885, 0.001);
+    for (const bool edv : {false, true}) {
+        SCOPED_TRACE(edv ? "EDV" : "Kurz");
+        erwarteJedeStunde(edv, erdstrom);
+        EXPECT_EQ(raum.MaxWaermelast, 18);
+    }
+    // The detailed hour names the ground flow in E(1).
+    EXPECT_GE(druck.Zeilen().indexOf(QStringLiteral(
+                      "E(1)°(sub 17°(-sub = °.Q°(sub Person,konv°(-sub + °.Q°(sub "
+                      "Beleuchtung,konv°(-sub + °.Q°(sub Stoffdurchsatz,konv°(-sub + °.Q°(sub "
+                      "Fe,Strahlung,konvektiv°(-sub + °.Q°(sub Erdreich°(-sub = -18 W")),
+              0);
+
+    // At 26 °C the wall's U-value must not act as an outer conductance on the 4 K between
+    // set and reference temperature (that would add 7.5 W/K × 4 K); only the type room's
+    // small air-temperature response remains (2.7 W/m²K × 15 m² × 4 K × its steady gain).
+    raum.Solltemp = 26.0;
+    const double erdstrom26 = (30.0 - 26.0) / RAL * 15.0 + (10.0 - 26.0) / RGW * 15.0;
+    erwarteJedeStunde(false, erdstrom26);
+    erwarteJedeStunde(true, erdstrom26 - verstaerkung(kTypS, 3) * 2.7 * 15.0 * 4.0);
 }
 
 TEST_F(EDVTest, PureInternalConvectiveLoadGivesBackItsValue)
@@ -262,6 +331,14 @@ TEST_F(EDVTest, PlantLimitCapsTheDeliveredLoadAndTheRoomWarms)
         EXPECT_GT(zeile(ErgGesamt, h), 500.0);
         EXPECT_TRUE(rows[h - 1].endsWith(QStringLiteral("|-500"))) << rows[h - 1].toStdString();
     }
+    // The detailed hour's E(3) shows what it is computed with: the set temperature, not the
+    // warmer actual temperature of the hour before.
+    const QStringList e3 = druck.Zeilen().filter(QStringLiteral("E(3)°(sub "));
+    ASSERT_EQ(e3.size(), 1);
+    EXPECT_EQ(e3.constFirst(),
+              QStringLiteral("E(3)°(sub %1°(-sub = °(teta °(sub soll°(-sub  - 22 °C = 22,0 °C - 22 "
+                             "°C = 0,0 °C")
+                      .arg(raum.MaxKuehllastStunde));
 }
 
 TEST_F(EDVTest, PlantTimesDecideWhereLoadsCount)
@@ -465,12 +542,12 @@ TEST_F(EDVTest, ReportShowsDayTableMaximaLegendAndDetailHour)
             QStringLiteral("E(2)°(sub 1°(-sub = °.Q°(sub Nachbarräume(22°C)°(-sub  + °.Q°(sub "
                            "Nachbarraumvolumenstrom°(-sub  + °.Q°(sub "
                            "Aussenluftvolumenstrom°(-sub = 0 W"),
-            QStringLiteral("E(3)°(sub 1°(-sub = °(teta °(sub ist,k-1°(-sub  - 22 °C = 22,0 °C - "
+            QStringLiteral("E(3)°(sub 1°(-sub = °(teta °(sub soll°(-sub  - 22 °C = 22,0 °C - "
                            "22 °C = 0,0 °C"),
             QStringLiteral("E(4)°(sub 1°(-sub = °(teta °(sub la°(-sub  - 22 °C = 22,0 °C - 22 °C "
                            "= 0,0 °C"),
             QStringLiteral("E(5)°(sub 1°(-sub = °(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum "
-                           "A°(sub AW  ) + °(teta °(sub la°(-sub - 22 °C = 0 °C"),
+                           "A°(sub AW°(-sub  ) + °(teta °(sub la°(-sub - 22 °C = 0 °C"),
             QStringLiteral("E(6)°(sub 1°(-sub = °.Q°(sub Person,stra°(-sub  + °.Q°(sub "
                            "Beleuchtung,stra°(-sub + °.Q°(sub Stoffdurchsatz,stra°(-sub +°.Q°(sub "
                            "Fe,Strahlung,strahlung°(-sub = 0 W"),
@@ -556,6 +633,28 @@ TEST_F(EDVTest, DetailHourIsTheProjectHourElseTheMaximumHour)
     }
 }
 
+TEST_F(EDVTest, DetailHourLeavesTheDayMaximumAndItsHour)
+{
+    // 1000.5 W of lighting in every hour: the stored maximum rounds to 1000 W, so each later
+    // hour of the flat day takes it over and the day names hour 24. Detailing hour 5 must not
+    // take it once more.
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
+    raum.Beleuchtung = {tBeleuchtung{1, 24, 2001, 100, 0.5, 1.0}};
+    projekt.Uhrzeit = 5;
+    ASSERT_EQ(rechne(), EDVStatus::Berechnet);
+    const QStringList &z = druck.Zeilen();
+    EXPECT_GE(z.indexOf(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub Ktr°(-sub  = "
+                                       "1.000 W    Uhrzeit: 24 Uhr")),
+              0);
+    const QStringList einzeln = z.filter(QStringLiteral("Einzelne Stunde"));
+    ASSERT_EQ(einzeln.size(), 1);
+    EXPECT_TRUE(z.at(z.indexOf(einzeln.constFirst()) + 2)
+                        .endsWith(QStringLiteral("    Uhrzeit: 5 Uhr")));
+    EXPECT_EQ(raum.MaxKuehllast, 1000);
+    EXPECT_EQ(raum.MaxKuehllastStunde, 24);
+    EXPECT_NEAR(zeile(ErgGesamt, 5), 1000.5, kTolLast);
+}
+
 TEST_F(EDVTest, DetailHourRepeatsTheSimulatedHour)
 {
     // Gliding set temperature, outdoor air in the short-method span, lighting while persons
@@ -573,11 +672,7 @@ TEST_F(EDVTest, DetailHourRepeatsTheSimulatedHour)
                    flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("1"), QStringLiteral("g+2"))};
     raum.Personen = {tPerson{8, 17, 4, 3}};
     raum.Beleuchtung = {tBeleuchtung{-1, 0, 600, 40, 1.0, 1.0}};
-    tStoff luft;
-    luft.Typ = StoffAussenluft;
-    luft.Von = -2;
-    luft.M = 200.0;
-    raum.Stoffe = {luft};
+    raum.Stoffe = {test::aussenluft(-2, 0, 200.0)};
     raum.Anlagen = {tAnlage{7, 19, 900, 200}};
     for (const int stunde : {3, 10, 15}) {
         SCOPED_TRACE(stunde);

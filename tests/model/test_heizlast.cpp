@@ -313,26 +313,46 @@ TEST(Heizlast, RoomCoefficient)
 TEST_F(HeizlastTest, SurfaceKindsAndTheirTemperatureDifferences)
 {
     // U-value 2: ΔkA = Round(1.848 × 2^2.258) / 10 = 0.1 for outer surfaces only; 20 m².
+    // A neighbour at 12.5 °C prints its temperature and the difference of 7.5 K it is
+    // computed with, so the row multiplies out: 7.5 × 20 × 2 = 300.
     struct Fall
     {
         int Typ;
         bool FBS;
+        double tnrh;
         double Heizlast;
         const char *Zeile;
     };
     const Fall Faelle[] = {
-            {WandAW, false, 1260.0, "1|AW|S|1|5,00|4,00|20,0|2,10|30|1.260|"},
-            {WandDA, false, 1260.0, "1|DA|-|1|5,00|4,00|20,0|2,10|30|1.260|"},
-            {WandAT, false, 1260.0, "1|AT|S|1|5,00|4,00|20,0|2,10|30|1.260|0,00|0,00|0,00|A|"},
-            {WandIW, false, 400.0, "1|IW|S|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
-            {WandFB, false, 400.0, "1|FB|-|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
-            {WandFB, true, 1200.0, "1|FB a|-|1|5,00|4,00|20,0|2,00|30|1.200|||||außenluftberührt"},
+            {WandAW, false, 10.0, 1260.0, "1|AW|S|1|5,00|4,00|20,0|2,10|30|1.260|"},
+            {WandDA, false, 10.0, 1260.0, "1|DA|-|1|5,00|4,00|20,0|2,10|30|1.260|"},
+            {WandAT, false, 10.0, 1260.0, "1|AT|S|1|5,00|4,00|20,0|2,10|30|1.260|0,00|0,00|0,00|A|"},
+            {WandIW,
+             false,
+             10.0,
+             400.0,
+             "1|IW|S|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
+            {WandIW,
+             false,
+             12.5,
+             300.0,
+             "1|IW|S|1|5,00|4,00|20,0|2,00|7,5|300|||||t°(sub NR°(-sub  = 12,5°C"},
+            {WandFB,
+             false,
+             10.0,
+             400.0,
+             "1|FB|-|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
+            {WandFB,
+             true,
+             10.0,
+             1200.0,
+             "1|FB a|-|1|5,00|4,00|20,0|2,00|30|1.200|||||außenluftberührt"},
     };
     for (const Fall &f : Faelle) {
         SCOPED_TRACE(f.Zeile);
         tWand w = flaeche(f.Typ, QStringLiteral("S"), 5.0, 4.0, QStringLiteral("2"));
         w.FBS = f.FBS;
-        w.tnrh = 10.0;
+        w.tnrh = f.tnrh;
         raum.Waende = {w};
         druck.clear();
         raum.heizlast(druck, projekt, true);
@@ -343,11 +363,7 @@ TEST_F(HeizlastTest, SurfaceKindsAndTheirTemperatureDifferences)
 
 TEST_F(HeizlastTest, GroundContactThroughTheSharedResistances)
 {
-    projekt.GebaeudeL = 20.0;
-    projekt.GebaeudeB = 10.0;
-    projekt.ABoden = 200.0;
-    projekt.Grundwassertiefe = 3;
-    projekt.LambdaErdreich = 1.5;
+    test::mitGebaeude(projekt);
     tWand w = flaeche(WandAW, QStringLiteral("N"), 5.0, 2.0, QStringLiteral("0,5"));
     w.erde = true;
     raum.Waende = {w};

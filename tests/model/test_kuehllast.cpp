@@ -13,6 +13,7 @@
 
 #include "support/beispielprojekt.h"
 #include "support/fakes.h"
+#include "support/raumbau.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,15 +87,7 @@ protected:
         raum.ARaum = 40.0;
     }
 
-    void mitAussenluft()
-    {
-        tStoff s;
-        s.Typ = StoffAussenluft;
-        s.Von = 1;
-        s.Bis = 24;
-        s.M = 360.0;
-        raum.Stoffe = {s};
-    }
+    void mitAussenluft() { raum.Stoffe = {test::aussenluft(1, 24, 360.0)}; }
 
     // Appliances of 2 × 1000 W, fully convective, 8 to 17 h.
     void mitGeraeten()

@@ -85,17 +85,6 @@ protected:
         tabellen.TabelleB1(1, 7, 23) = 20.0;
     }
 
-    // A project with building dimensions for ground contact.
-    void mitGebaeude()
-    {
-        projekt.GebaeudeL = 20.0;
-        projekt.GebaeudeB = 10.0;
-        projekt.ABoden = 200.0;
-        projekt.Grundwassertiefe = 3;
-        projekt.LambdaErdreich = 1.5;
-        projekt.tWasser = 10;
-    }
-
     // The room and the context for the method the context is set to.
     void vorbereiten() { KuehlKontextVorbereiten(K, raum, K.edv); }
 
@@ -198,7 +187,7 @@ TEST_F(LastenAussenTest, WindowTransmissionAndOutdoorAirFloorShortMethod)
 
 TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
 {
-    mitGebaeude();
+    test::mitGebaeude(projekt);
     tWand boden = flaeche(WandFB, QStringLiteral("-"), 10.0, 5.0, QStringLiteral("0,5"));
     boden.erde = true;
     boden.FBS = true; // ground contact wins
@@ -232,11 +221,13 @@ TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
                                          "3,96m²K/W  k= 0,25W/m²K  °(delta t= -16,0 K|-48"),
                   });
 
-    // The computer method adds the same terms at the hour's outdoor temperature to row 9.
+    // The computer method adds the same terms at the hour's outdoor temperature to row 9 and
+    // hands them to the load as the ground flow; the ground is no part of E(5)'s area.
     raum.Ergebnisse(ErgWaende, 15) = 1.0;
     druck.clear();
-    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 30.0 - 22.0, kTol);
+    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 0.0, kTol);
     EXPECT_NEAR(zeile(ErgWaende, 15), 1.0 + q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(K.Erdstrom, q1Boden + q2Boden + q1Wand + q2Wand, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  R°(colsub "
                              "lambda,A°(col-sub  = 2,35 m²K/W R°(colsub AL°(col-sub = 4,39 m²K/W "
@@ -259,8 +250,10 @@ TEST_F(LastenAussenTest, GroundContactWithoutBuildingDimensionsIsSkippedAndNamed
     EXPECT_EQ(druck.Zeilen().value(5), QStringLiteral("|Gebäudeabmessungen fehlen|0"));
 
     druck.clear();
-    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 8.0, kTol);
+    K.Erdstrom = 7.0;
+    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 0.0, kTol);
     EXPECT_NEAR(zeile(ErgWaende, 15), 0.0, kTol);
+    EXPECT_NEAR(K.Erdstrom, 0.0, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  "
                              "Gebäudeabmessungen fehlen|0"));
@@ -372,29 +365,45 @@ TEST_F(LastenAussenTest, WindowRadiationShortMethodUsesTheDayMaximumAndTheLoadFa
     }
 }
 
+// Long-wave loss to the sky of a surface that sees all of it, K below the air:
+// 0.418 × 5.67 × ε / 25 × (((273.15 + t_m) / 100)^4 + 1.05 × (θ − t_m)).
+double himmelsverlust(double eps, double theta, double tm)
+{
+    return 0.418 * 5.67 * eps / 25.0 * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+}
+
 TEST_F(LastenAussenTest, CombinedOutdoorTemperatureLosesLongWaveRadiationToTheSky)
 {
     tabellen.TabelleB6(7, 5, 12) = {400, 80};
     tWand dach = flaeche(WandDA, QStringLiteral("-"), 1.0, 1.0, QStringLiteral("0,3"));
     tWand dunkel = flaeche(WandAW, QStringLiteral("S"), 5.0, 2.0, QStringLiteral("0,5"));
     dunkel.abso = 1;
-    vorbereiten();
     K.edv = true;
 
     // Night, dark roof, θ = 18 °C, t_m = 26.5 °C: 0.418 × 5.67 × 0.9 / 25 × (2.9965^4 + 1.05
-    // × (18 − 26.5)) = 6.117399 K below the air.
+    // × (18 − 26.5)) = 6.117399 K below the air; a roof sees the whole sky.
+    EXPECT_NEAR(himmelsverlust(0.9, 18.0, 26.5), 6.117399302243389, kTol);
     raum.Waende = {dach};
     vorbereiten();
     const double e5Nacht = KombinierteAussentemperatur(K, raum, 2, 18.0);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, -6.117399302243389 * 25.0, kTol);
     EXPECT_NEAR(e5Nacht, 18.0 - 6.117399302243389 - 22.0, kTol);
-    EXPECT_LT(e5Nacht, 18.0 - 22.0);
 
-    // Day, dark south wall, I = 400: θ_KA = 30 + 0.9 × 400 / 25 − 7.192459. A wall without
-    // orientation counts in the area but has no radiation column.
+    // At night with θ = t_m a north wall (ε 0.9 like the roof) sees half the sky: half the
+    // roof's offset.
+    raum.Waende = {dach, flaeche(WandAW, QStringLiteral("N"), 1.0, 1.0, QStringLiteral("0,5"))};
+    vorbereiten();
+    KombinierteAussentemperatur(K, raum, 2, 26.5);
+    const double dachVersatz = raum.Waende[0].Kuehllast / 25.0;
+    EXPECT_NEAR(dachVersatz, -himmelsverlust(0.9, 26.5, 26.5), kTol);
+    EXPECT_NEAR(raum.Waende[1].Kuehllast / 25.0, 0.5 * dachVersatz, kTol);
+
+    // Day, dark south wall, I = 400: θ_KA = 30 + 0.9 × 400 / 25 − ½ × 7.192459. A wall
+    // without orientation counts in the area but has no radiation column.
     raum.Waende = {dunkel, flaeche(WandAW, QStringLiteral("-"), 3.0, 5.0, QStringLiteral("1"))};
     vorbereiten();
-    const double qTag = 1801.8853704391518;
+    const double qTag = (0.9 * 400.0 / 25.0 - 0.5 * himmelsverlust(0.9, 30.0, 26.5)) * 25.0 * 10.0;
+    EXPECT_NEAR(qTag, 2700.942685219576, kTol);
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 12, 30.0), qTag / 25.0 / 25.0 + 8.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qTag, kTol);
 
@@ -405,7 +414,8 @@ TEST_F(LastenAussenTest, CombinedOutdoorTemperatureLosesLongWaveRadiationToTheSk
     vorbereiten();
     K.Anlaufphase = true;
     KombinierteAussentemperatur(K, raum, 2, 20.0);
-    EXPECT_NEAR(raum.Waende[0].Kuehllast, -3.4976235355073224 * 25.0 * 4.0, kTol);
+    EXPECT_NEAR(raum.Waende[0].Kuehllast, -0.5 * himmelsverlust(0.5, 20.0, 22.0) * 25.0 * 4.0, kTol);
+    EXPECT_NEAR(himmelsverlust(0.5, 20.0, 22.0), 3.4976235355073224, kTol);
 }
 
 TEST_F(LastenAussenTest, CombinedOutdoorTemperatureCountsOutdoorAirFloorsInAreaOnly)
@@ -543,9 +553,9 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
 {
     rechne(12, true);
     const double e5 = KombinierteAussentemperatur(K, raum, 12, 30.0);
-    // Q_sum = 1801.885 (wall S) + 3403.771 (roof) − 658.869 (wall N); A_sum = 10 + 20 + 4 +
-    // 12 + 50 + 6 m².
-    EXPECT_NEAR(e5, 9.783053856306253, kTol);
+    // Q_sum = 2700.943 (wall S) + 3403.771 (roof) − 119.434 (wall N), the walls with half the
+    // roof's long-wave loss; A_sum = 10 + 20 + 4 + 12 + 6 m² without the 50 m² ground floor.
+    EXPECT_NEAR(e5, 12.604060797868945, kTol);
     EXPECT_NEAR(zeile(ErgWaende, 12), 19.2, kTol);
     erwarteZeilen(
             druck.Zeilen(),
@@ -558,7 +568,7 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                     QStringLiteral("|B°(sub 1°(-sub =1,93m  H°(sub 1°(-sub =1,32m  A°(sub 1°(-sub "
                                    ":2,54m²  A°(sub 0°(-sub :0,46m²"),
                     QStringLiteral("|b°(sub 1°(-sub :0,70  b°(sub SZ°(-sub :0,50 gezogen -> b= "
-                                   "0,35  SZ:innen 50/50    2 Fenster|295|442"),
+                                   "0,35  SZ:innen 60/40    2 Fenster|295|442"),
                     QStringLiteral("°Z||O|O"),
                     QStringLiteral("°ZOC2r|Or|Or"),
                     QStringLiteral("°.Q°(sub Strahlung°(-sub / °.Q°(sub Konvektion°(-sub|295|442"),
@@ -568,7 +578,7 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                                    "Außenflächen|gesamt"),
                     QStringLiteral("1|AW Hr:S a°(colsub s°(col-sub :0,9 °(epsilon : 0,9 A=10,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:400 W  °(teta "
-                                   "°(colsub KA°(col-sub =37,2°C|1.802"),
+                                   "°(colsub KA°(col-sub =40,8°C|2.701"),
                     QStringLiteral("3|DA a°(colsub s°(col-sub :0,5 °(epsilon : 0,9 A=20,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:700 W  °(teta "
                                    "°(colsub KA°(col-sub =36,8°C|3.404"),
@@ -578,11 +588,11 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                                    "Gebäudeabmessungen fehlen|0"),
                     QStringLiteral("7|AW Hr:N a°(colsub s°(col-sub :0,7 °(epsilon : 0,9 A=6,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:100 W  °(teta "
-                                   "°(colsub KA°(col-sub =25,6°C|-659"),
+                                   "°(colsub KA°(col-sub =29,2°C|-119"),
                     QStringLiteral("°Z||O|O"),
                     QStringLiteral("°ZOC3r|Or"),
-                    QStringLiteral("E(5)°(colsub 12°(col-sub = 4.547 / ( °(alpha * 102,00 ) + "
-                                   "30,0 - 22 = 9,8 °C"),
+                    QStringLiteral("E(5)°(colsub 12°(col-sub = 5.985 / ( °(alpha * 52,00 ) + "
+                                   "30,0 - 22 = 12,6 °C"),
                     QString(),
             });
 }
@@ -616,7 +626,7 @@ TEST_F(LastenAussenTest, BadInputGivesNoNanAndNamesWhatIsMissing)
                    erdeOhneLambda,
                    boden,
                    versetzt};
-    mitGebaeude();
+    test::mitGebaeude(projekt);
     projekt.LambdaErdreich = 0.0;
     K.Drucken = true;
     for (bool edv : {false, true}) {

@@ -288,7 +288,7 @@ TEST_F(LastenInnenTest, StofflastComputesTheThreeKindsInBothMethods)
             // 360 m³/h: 120 W/K.
             {"Nachbarraum EDV", {8, 17, StoffNachbarluft, 30, 0, 50, 360, 1}, true, {960, 0, 0}, 120},
             {"Nachbarraum Kurz", {8, 17, StoffNachbarluft, 30, 0, 50, 360, 1}, false, {0, 480, 0}, 0},
-            {"Außenluft EDV", {8, 17, StoffAussenluft, 0, 0, 50, 360, 1}, true, {0, 1200, 0}, 0},
+            {"Außenluft EDV", {8, 17, StoffAussenluft, 0, 0, 50, 360, 1}, true, {1200, 0, 0}, 120},
             {"Außenluft Kurz", {8, 17, StoffAussenluft, 0, 0, 50, 360, 1}, false, {0, 720, 0}, 0},
             {"Art 3", {8, 17, StoffFestlast, 0, 0, 50, 360, 1}, true, {0, 0, 0}, 0},
             {"inaktiv", {18, 20, StoffDurchsatz, 30, 20, 40, 0.1, 4.2}, true, {0, 0, 0}, 0},
@@ -453,14 +453,16 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
     EXPECT_NEAR(Beleuchtungslast(k, raum, 10, lichtStrahlung), 504.0, kTol);
     EXPECT_NEAR(lichtStrahlung, 216.0, kTol);
     const StofflastWerte stoff = Stofflast(k, raum, 10);
-    EXPECT_NEAR(stoff.Luftstrom, 960.0, kTol);
-    EXPECT_NEAR(stoff.Konvektiv, 1680.0 + 1200.0, kTol);
+    // Neighbour air and outdoor air both refer to 22 °C and go to E(2).
+    EXPECT_NEAR(stoff.Luftstrom, 960.0 + 1200.0, kTol);
+    EXPECT_NEAR(stoff.Konvektiv, 1680.0, kTol);
     EXPECT_NEAR(stoff.Strahlung, 2520.0, kTol);
     EXPECT_NEAR(Maschinenlast(k, raum, 10, maschinenStrahlung), 1375.0, kTol);
     EXPECT_NEAR(maschinenStrahlung, 375.0, kTol);
     EXPECT_NEAR(Nachbarraumlast(k, raum, 22.0), 68.0, kTol);
-    // Material 420 + neighbour air 120 + neighbour surfaces 5 + 4 + 0 (unknown k).
-    EXPECT_NEAR(k.Lk, 549.0, kTol);
+    // Material 420 + neighbour air 120 + outdoor air 120 + neighbour surfaces 5 + 4 + 0
+    // (unknown k).
+    EXPECT_NEAR(k.Lk, 669.0, kTol);
 
     erwarteZeilen(druck.Zeilen(),
                   {
@@ -499,8 +501,8 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
                                          "la°(col-sub =32,0°C|0|1.200"),
                           QStringLiteral("°Z||O|O"),
                           QStringLiteral("°ZOC2r|Or|Or"),
-                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|2.880"),
-                          QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||960"),
+                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|1.680"),
+                          QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||2.160"),
                           QString(),
                           QStringLiteral("°T0,-5,*,-10,-10"),
                           QStringLiteral("Zeile|Last durch Maschinen & Geräte|°.Q°(colsub "

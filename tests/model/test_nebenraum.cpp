@@ -140,8 +140,8 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
         const char *Zeile;
     };
     const Fall Faelle[] = {
-            {WandAW, true, false, 7.5, "1|AW|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
-            {WandFB, true, true, 7.5, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
+            {WandAW, true, false, 7.5, "1|AW|-|1|5,00|2,00|10,0||10,0|1,0|7,5|10,0|75,0|a"},
+            {WandFB, true, true, 7.5, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|7,5|10,0|75,0|a"},
             {WandFB, false, false, 15.0, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
             {WandDE, false, false, 15.0, "1|DE|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
             {WandIT, false, false, 15.0, "1|IT|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/konstanten.h"
+#include "model/projekt.h"
 #include "model/raum.h"
 
 #include <QString>
@@ -55,6 +56,30 @@ inline tWand fenster(const QString &fenstertyp, const QString &HR, int Anz = 1)
     w.fenstertyp = fenstertyp;
     w.Anz = Anz;
     return w;
+}
+
+// Outdoor air of M m³/h in hours Von..Bis (codes -1 and -2 as for every entry).
+inline tStoff aussenluft(int Von, int Bis, double M)
+{
+    tStoff s;
+    s.Typ = StoffAussenluft;
+    s.Von = Von;
+    s.Bis = Bis;
+    s.M = M;
+    return s;
+}
+
+// Gives the project the building that ground-contact surfaces need: 20 m × 10 m with a
+// ground area of 200 m², groundwater at 10 °C 3 m down in soil of 1.5 W/mK. With a U-value
+// of 0.5: R_λ,A = 2.35274 m²K/W, R_w = 1.83 m²K/W, Grundwassertiefe / LambdaErdreich = 2.
+inline void mitGebaeude(tProjekt &p)
+{
+    p.GebaeudeL = 20.0;
+    p.GebaeudeB = 10.0;
+    p.ABoden = 200.0;
+    p.Grundwassertiefe = 3;
+    p.LambdaErdreich = 1.5;
+    p.tWasser = 10;
 }
 
 } // namespace frigano::test
