@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2 fonts-dejavu-core poppler-utils xdg-utils
     clang-format
     lhasa
+    tzdata
 )
 
 missing=()

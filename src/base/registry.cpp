@@ -29,27 +29,27 @@ QString TRegistry::resolve(const QString &Key) const
     return m_path + u'\\' + Key;
 }
 
-bool TRegistry::open(const QString &Key, bool CanCreate, bool ReadOnly)
+bool TRegistry::open(const QString &key, bool canCreate, Access access)
 {
-    const QString path = resolve(Key);
+    const QString path = resolve(key);
     const bool exists = store().keyExists(m_root, path)
-                        || (CanCreate && store().createKey(m_root, path));
+                        || (canCreate && store().createKey(m_root, path));
     if (!exists) {
         return false;
     }
     m_path = path.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
-    m_readOnly = ReadOnly;
+    m_readOnly = access == Access::ReadOnly;
     return true;
 }
 
 bool TRegistry::OpenKey(const QString &Key, bool CanCreate)
 {
-    return open(Key, CanCreate, false);
+    return open(Key, CanCreate, Access::ReadWrite);
 }
 
 bool TRegistry::OpenKeyReadOnly(const QString &Key)
 {
-    return open(Key, false, true);
+    return open(Key, false, Access::ReadOnly);
 }
 
 void TRegistry::CloseKey()

@@ -45,9 +45,11 @@ public:
     void GetKeyNames(QStringList &Strings) const;
 
 private:
+    enum class Access { ReadWrite, ReadOnly };
+
     RegistryStore &store() const;
     QString resolve(const QString &Key) const;
-    bool open(const QString &Key, bool CanCreate, bool ReadOnly);
+    bool open(const QString &key, bool canCreate, Access access);
 
     RegistryStore *m_store = nullptr;
     RegistryRoot m_root = RegistryRoot::CurrentUser;

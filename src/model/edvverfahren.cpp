@@ -55,6 +55,11 @@ struct Stundenanregung
 // One day of excitations, by hour 1..24; index 0 unused.
 using Tagesanregung = std::array<Stundenanregung, 25>;
 
+// The simulated days: first the start-up days without internal loads, then the normal ones.
+enum class Phase { Anlauf, Normal };
+// The set temperature of an hour: the current one, or the gliding one of the hour.
+enum class Sollwert { Aktuell, Gleitend };
+
 // Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
 // A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
 struct Uebertragung
@@ -100,7 +105,7 @@ public:
 private:
     bool faktoren();
     double gleitendeSolltemp(int h) const;
-    void tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel);
+    void tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &ziel);
     void anfangszustand();
     void simulation();
     Stundenanregung auswerten(int h);
@@ -243,16 +248,15 @@ double EDVLauf::gleitendeSolltemp(int h) const
 // The excitations of hours 1..24 of one phase. They depend on nothing but the hour, the
 // phase and the set temperature of the hour (the routines keep no state from hour to hour,
 // and the hours with persons are fixed by the hour), so the days of a phase repeat them and
-// each is computed once. Gleitend: the gliding set temperature of each hour, else the
-// current one.
-void EDVLauf::tagesanregungen(bool Anlauf, bool Gleitend, Tagesanregung &Ziel)
+// each is computed once.
+void EDVLauf::tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &ziel)
 {
-    m_k.Anlaufphase = Anlauf;
+    m_k.Anlaufphase = phase == Phase::Anlauf;
     for (int h = 1; h <= kStunden; ++h) {
-        if (Gleitend) {
+        if (sollwert == Sollwert::Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
-        Ziel[static_cast<size_t>(h)] = auswerten(h);
+        ziel[static_cast<size_t>(h)] = auswerten(h);
     }
 }
 
@@ -671,12 +675,12 @@ EDVStatus EDVLauf::rechne()
     // the normal phase, computed last, leaves its rows in the room.
     const double soll = K.Solltemp;
     const bool gleitend = R.Regelung == RegelungGleitend;
-    tagesanregungen(true, gleitend, m_anlauf);
+    tagesanregungen(Phase::Anlauf, gleitend ? Sollwert::Gleitend : Sollwert::Aktuell, m_anlauf);
     K.Solltemp = soll;
-    tagesanregungen(false, false, m_normal);
+    tagesanregungen(Phase::Normal, Sollwert::Aktuell, m_normal);
     anfangszustand();
     if (gleitend) {
-        tagesanregungen(false, true, m_normal);
+        tagesanregungen(Phase::Normal, Sollwert::Gleitend, m_normal);
         K.Solltemp = soll;
     }
     K.Druck.Schriftgroesse(8);

@@ -4,6 +4,7 @@
 #include "base/proginfo.h"
 
 #include "support/fakes.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +34,7 @@ protected:
 
     QString makeFile(const QString &name, const QByteArray &content = QByteArray())
     {
-        QFile f(root + name);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-        return root + name;
+        return test::writeFile(root + name, content);
     }
 
     QStringList searchNames(const QString &pattern, bool skipDots)

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,28 +16,6 @@
 using namespace frigano;
 
 namespace {
-
-// Answers only the session's folders.
-class FolderFacts : public SystemFacts
-{
-public:
-    QString userName() const override { return {}; }
-    QString computerName() const override { return {}; }
-    QString osName() const override { return {}; }
-    QString kernelVersion() const override { return {}; }
-    bool is64Bit() const override { return true; }
-    QString processorName() const override { return {}; }
-    int processorCount() const override { return 1; }
-    double processorMHz() const override { return 0.0; }
-    qint64 totalMemory() const override { return 0; }
-    qint64 availableMemory() const override { return 0; }
-    quint32 sessionId() const override { return 0; }
-    QString userLocale() const override { return {}; }
-    QString systemLocale() const override { return {}; }
-    QString folder(SessionFolder which) const override { return folders.value(which); }
-
-    QMap<SessionFolder, QString> folders;
-};
 
 class FoldersTest : public test::FoundationTest
 {
@@ -73,7 +50,7 @@ protected:
 
     QTemporaryDir tmp;
     QString root;
-    FolderFacts facts;
+    test::FakeSystemFacts facts;
 };
 
 } // namespace

@@ -7,10 +7,9 @@
 #include "platform/mailhandoff.h"
 
 #include "support/fakes.h"
+#include "support/testfiles.h"
 #include "support/qtprinters.h"
 
-#include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,26 +19,6 @@
 using namespace frigano;
 
 namespace {
-
-// Records the addresses opened; starts nothing.
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
-    {
-        programs.append(program);
-        return result;
-    }
-    LaunchResult openDocument(const QString &target, const QString &) override
-    {
-        opened.append(target);
-        return result;
-    }
-
-    QStringList programs;
-    QStringList opened;
-    LaunchResult result = LaunchResult::Started;
-};
 
 // Records the mails handed over and answers with `result` (or throws).
 class RecordingMailHandoff : public MailHandoff
@@ -81,71 +60,15 @@ protected:
         FoundationTest::TearDown();
     }
 
-    QString makeFile(const QString &name)
-    {
-        const QString path = tmp.path() + u'/' + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        return path;
-    }
+    QString makeFile(const QString &name) { return test::writeFile(tmp.path() + u'/' + name); }
 
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto &r : ui.requests) {
-            texts.append(r.text);
-        }
-        return texts;
-    }
+    // The addresses and documents opened.
+    QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
 
-    RecordingLauncher launched;
+    test::RecordingLauncher launched;
     RecordingMailHandoff handoff;
     QTemporaryDir tmp;
 };
-
-TEST(MailHandoff, XdgEmailArgumentsCarryEveryTextAsAnOptionValue)
-{
-    MailMessage m;
-    m.to = {QStringLiteral("anna@example.de"), QStringLiteral("--attach")};
-    m.cc = {QStringLiteral("carl@example.de")};
-    m.bcc = {QString(), QStringLiteral("dora@example.de")};
-    m.subject = QStringLiteral("Kühllast Raum 1.02");
-    m.body = QStringLiteral("Zeile 1\r\nZeile 2");
-    m.attachments = {QStringLiteral("/tmp/mein ordner/bericht.pdf"),
-                     QStringLiteral("/tmp/bild.jpg")};
-
-    const QStringList expected = {
-            QStringLiteral("--utf8"),
-            QStringLiteral("--to"),
-            QStringLiteral("anna@example.de"),
-            QStringLiteral("--to"),
-            QStringLiteral("--attach"),
-            QStringLiteral("--cc"),
-            QStringLiteral("carl@example.de"),
-            QStringLiteral("--bcc"),
-            QStringLiteral("dora@example.de"),
-            QStringLiteral("--subject"),
-            QStringLiteral("Kühllast Raum 1.02"),
-            QStringLiteral("--body"),
-            QStringLiteral("Zeile 1\nZeile 2"),
-            QStringLiteral("--attach"),
-            QStringLiteral("/tmp/mein ordner/bericht.pdf"),
-            QStringLiteral("--attach"),
-            QStringLiteral("/tmp/bild.jpg"),
-    };
-    EXPECT_EQ(xdgEmailArguments(m), expected);
-}
-
-TEST(MailHandoff, MailtoUrlCarriesCopiesAsEncodedFields)
-{
-    MailMessage m;
-    m.to = {QStringLiteral("a@b.de"), QStringLiteral("c@d.de")};
-    m.cc = {QStringLiteral("e@f.de")};
-    m.bcc = {QStringLiteral("g+h@i.de")};
-    m.subject = QStringLiteral("x=y");
-    EXPECT_EQ(mailtoUrl(m),
-              QStringLiteral("mailto:a@b.de,c@d.de?subject=x%3Dy&cc=e@f.de&bcc=g%2Bh@i.de"));
-}
 
 TEST_F(MailTest, ShortMailGoesAsAnEncodedMailtoLink)
 {
@@ -175,15 +98,15 @@ TEST_F(MailTest, ShortMailGoesAsAnEncodedMailtoLink)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.link);
-        launched.opened.clear();
+        launched.calls.clear();
         TMapiMail mail;
         mail.To = QString::fromUtf8(c.to);
         mail.Subject = QString::fromUtf8(c.subject);
         mail.Body = QString::fromUtf8(c.body);
         EXPECT_TRUE(mailPerMapi(mail, true));
-        EXPECT_EQ(launched.opened, QStringList{QString::fromUtf8(c.link)});
+        EXPECT_EQ(opened(), QStringList{QString::fromUtf8(c.link)});
     }
-    EXPECT_TRUE(launched.programs.isEmpty());
+    EXPECT_TRUE(launched.targets(test::LaunchCall::Kind::Program).isEmpty());
     EXPECT_TRUE(handoff.messages.isEmpty());
     EXPECT_TRUE(ui.requests.isEmpty());
 }
@@ -222,10 +145,10 @@ TEST_F(MailTest, AttachmentsCopiesOrALongLinkGoToTheMailProgram)
     longMail.Subject = QStringLiteral("x");
     longMail.Body = QString(226, u'y');
     EXPECT_TRUE(mailPerMapi(longMail, true));
-    EXPECT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(opened().size(), 1);
     longMail.Body += u'y';
     EXPECT_TRUE(mailPerMapi(longMail, true));
-    EXPECT_EQ(launched.opened.size(), 1);
+    EXPECT_EQ(opened().size(), 1);
     EXPECT_EQ(handoff.messages.size(), 3);
     EXPECT_TRUE(ui.requests.isEmpty());
 }
@@ -239,7 +162,7 @@ TEST_F(MailTest, MissingAttachmentIsReportedAndTheMailGoesWithoutAny)
     mail.Attachments = report + QStringLiteral("\r\n") + missing + QStringLiteral("\r\n") + report;
 
     EXPECT_TRUE(mailPerMapi(mail, true));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Dateianlage nicht gefunden: ") + missing});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Dateianlage nicht gefunden: ") + missing});
     ASSERT_EQ(handoff.messages.size(), 1);
     EXPECT_TRUE(handoff.messages.first().attachments.isEmpty());
 }
@@ -276,7 +199,7 @@ TEST_F(MailTest, MailProgramResultsAndTheirMessages)
         handoff.result = static_cast<MailResult>(c.result);
         handoff.throws = c.throws;
         EXPECT_EQ(mailPerMapi(mail, true), c.ok);
-        EXPECT_EQ(shown(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(ui.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(logDepth(), 0);
     }
 }
@@ -285,30 +208,8 @@ TEST_F(MailTest, FailedMailtoLinkReportsFailure)
 {
     launched.result = LaunchResult::NoHandler;
     EXPECT_FALSE(StarteMail(QStringLiteral("anna@example.de"), {}, {}, {}));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
-}
-
-// Without xdg-email the desktop hand-off falls back to the mail link, which cannot carry files.
-TEST_F(MailTest, DesktopHandoffWithoutXdgEmailFallsBackToTheLink)
-{
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(tmp.path()));
-    const bool hidden = QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
-    if (hidden) {
-        setMailHandoff(nullptr);
-        MailMessage m;
-        m.to = {QStringLiteral("anna@example.de")};
-        m.cc = {QStringLiteral("bob@example.de")};
-        EXPECT_EQ(mailHandoff().send(m, true), MailResult::Success);
-        EXPECT_EQ(launched.opened,
-                  QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
-
-        m.attachments = {makeFile(QStringLiteral("bericht.pdf"))};
-        EXPECT_EQ(mailHandoff().send(m, true), MailResult::NoClient);
-        EXPECT_EQ(launched.opened.size(), 1);
-    }
-    qputenv("PATH", path);
-    ASSERT_TRUE(hidden);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
 } // namespace

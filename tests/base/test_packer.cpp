@@ -153,15 +153,6 @@ protected:
         out = dest.data();
         return ok;
     }
-
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const auto &r : ui.requests) {
-            texts << r.text;
-        }
-        return texts;
-    }
 };
 
 } // namespace
@@ -420,7 +411,7 @@ TEST_F(PackerTest, BrokenOrForeignHeadersGiveFalseWithTheirMessages)
         QByteArray out;
         EXPECT_FALSE(unpack(c.source, out));
         EXPECT_TRUE(out.isEmpty());
-        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(ui.texts(), c.messages);
         EXPECT_EQ(!debug.lines.filter(QStringLiteral("Binarydata.head.unbekannt")).isEmpty(),
                   c.logged);
     }
@@ -433,7 +424,7 @@ TEST_F(PackerTest, DestThatCannotBeWrittenIsRefused)
     source.open(QIODevice::ReadOnly);
     QBuffer closed;
     EXPECT_FALSE(LZHPack(source, closed, false));
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("LZH.nach = nil")});
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("LZH.nach = nil")});
 }
 
 // Mutated blocks of every form: the unpacker answers without crashing, reads no further than

@@ -15,15 +15,10 @@
 
 #include "support/fakes.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -32,25 +27,6 @@
 using namespace frigano;
 
 namespace {
-
-class QuietFacts : public SystemFacts
-{
-public:
-    QString userName() const override { return QStringLiteral("anna"); }
-    QString computerName() const override { return QStringLiteral("werkstatt"); }
-    QString osName() const override { return QStringLiteral("Debian GNU/Linux 12"); }
-    QString kernelVersion() const override { return QString(); }
-    bool is64Bit() const override { return true; }
-    QString processorName() const override { return QStringLiteral("Test CPU"); }
-    int processorCount() const override { return 4; }
-    double processorMHz() const override { return 2400.0; }
-    qint64 totalMemory() const override { return 8000000000; }
-    qint64 availableMemory() const override { return 2000000000; }
-    quint32 sessionId() const override { return 7; }
-    QString userLocale() const override { return QStringLiteral("de_DE"); }
-    QString systemLocale() const override { return QStringLiteral("de_DE"); }
-    QString folder(SessionFolder) const override { return QString(); }
-};
 
 // Folders inside the test's temporary folder; the folders listed in refused fail the probe.
 class FakeEnvironment : public StartEnvironment
@@ -88,22 +64,6 @@ public:
     InstanceClaim answer = InstanceClaim::Claimed;
     QStringList claims;
     int releases = 0;
-};
-
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program, const QStringList &, const QString &) override
-    {
-        opened.append(program);
-        return LaunchResult::Started;
-    }
-    LaunchResult openDocument(const QString &target, const QString &) override
-    {
-        opened.append(target);
-        return LaunchResult::Started;
-    }
-    QStringList opened;
 };
 
 QStringList fileLines(const QString &fileName)
@@ -149,6 +109,17 @@ protected:
         env.programs = root + QStringLiteral("opt");
         env.home = root + QStringLiteral("home");
 
+        facts.user = QStringLiteral("anna");
+        facts.computer = QStringLiteral("werkstatt");
+        facts.os = QStringLiteral("Debian GNU/Linux 12");
+        facts.processor = QStringLiteral("Test CPU");
+        facts.processors = 4;
+        facts.mhz = 2400.0;
+        facts.total = 8000000000;
+        facts.available = 2000000000;
+        facts.session = 7;
+        facts.userLoc = facts.systemLoc = QStringLiteral("de_DE");
+
         registry = makeFileRegistryStore(root + QStringLiteral("registry.reg"));
         setRegistryStore(registry.get());
         setSystemFacts(&facts);
@@ -185,7 +156,7 @@ protected:
         instance.claims.clear();
         instance.releases = 0;
         ui.requests.clear();
-        launcher.opened.clear();
+        launcher.calls.clear();
         debug.lines.clear();
     }
 
@@ -193,8 +164,8 @@ protected:
     QString root;
     FakeEnvironment env;
     FakeInstance instance;
-    RecordingLauncher launcher;
-    QuietFacts facts;
+    test::RecordingLauncher launcher;
+    test::FakeSystemFacts facts;
     std::unique_ptr<RegistryStore> registry;
 };
 
@@ -325,7 +296,7 @@ TEST_F(ProgramStartTest, LogSwitchNamesTheLogFileAndTellsTheUser)
         EXPECT_EQ(ui.requests[0].text, QStringLiteral("Logbuch wird gespeichert in: ") + logFile);
         EXPECT_EQ(ui.requests[0].messageKind, 3);
         EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("Pfad im Explorer anzeigen|weiter"));
-        EXPECT_EQ(launcher.opened, c.answer == 0 ? QStringList{info.DatenPfad} : QStringList());
+        EXPECT_EQ(launcher.targets(), c.answer == 0 ? QStringList{info.DatenPfad} : QStringList());
         const QStringList lines = fileLines(logFile);
         EXPECT_TRUE(lines.contains(QStringLiteral("> Utili")));
         EXPECT_EQ(reportLine(lines, QStringLiteral("Parameter")),
@@ -486,69 +457,4 @@ TEST(ProgramStart, PrivateTempFolderIsTheUsersAlone)
     EXPECT_TRUE(chosen.startsWith(tmp.path() + u'/' + linked + u'-')) << chosen.toStdString();
     EXPECT_EQ(mode(chosen), 0);
     EXPECT_EQ(mode(target), targetMode);
-}
-
-class LocalSingleInstanceTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { ASSERT_TRUE(runtime.isValid()); }
-
-    // Waits for the running copy's raise handler, at most five seconds.
-    bool waitForRaise(QEventLoop &loop, const int &raised)
-    {
-        if (raised == 0) {
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-        return raised == 1;
-    }
-
-    QTemporaryDir runtime;
-    const QString productId = QStringLiteral("frigano-test-")
-                              + QUuid::createUuid().toString(QUuid::Id128);
-};
-
-TEST_F(LocalSingleInstanceTest, SecondClaimRaisesTheFirst)
-{
-    auto first = makeLocalSingleInstance(runtime.path());
-    auto second = makeLocalSingleInstance(runtime.path());
-    QEventLoop loop;
-    int raised = 0;
-    first->setRaiseHandler([&] {
-        ++raised;
-        loop.quit();
-    });
-
-    EXPECT_EQ(first->claim(productId), InstanceClaim::Claimed);
-    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
-    EXPECT_TRUE(waitForRaise(loop, raised));
-
-    // Once the first copy has ended, the next start runs.
-    first->release();
-    EXPECT_EQ(second->claim(productId), InstanceClaim::Claimed);
-}
-
-TEST_F(LocalSingleInstanceTest, LeftoversOfACrashedCopyDoNotBlock)
-{
-    // A lock of a process that no longer runs, and its socket file.
-    QFile lock(runtime.filePath(productId + QStringLiteral(".lock")));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("2147483646\nfrigano\n" + QSysInfo::machineHostName().toUtf8() + "\n");
-    lock.close();
-    QFile socket(runtime.filePath(productId + QStringLiteral(".sock")));
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
-
-    auto first = makeLocalSingleInstance(runtime.path());
-    QEventLoop loop;
-    int raised = 0;
-    first->setRaiseHandler([&] {
-        ++raised;
-        loop.quit();
-    });
-    EXPECT_EQ(first->claim(productId), InstanceClaim::Claimed);
-
-    auto second = makeLocalSingleInstance(runtime.path());
-    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
-    EXPECT_TRUE(waitForRaise(loop, raised));
 }

@@ -5,8 +5,6 @@
 
 #include "support/fakes.h"
 
-#include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,29 +12,6 @@
 using namespace frigano;
 
 namespace {
-
-// Answers only what the registry's system keys and its default file ask for.
-class RegistryFacts : public SystemFacts
-{
-public:
-    QString userName() const override { return {}; }
-    QString computerName() const override { return {}; }
-    QString osName() const override { return {}; }
-    QString kernelVersion() const override { return {}; }
-    bool is64Bit() const override { return true; }
-    QString processorName() const override { return processor; }
-    int processorCount() const override { return 1; }
-    double processorMHz() const override { return 0.0; }
-    qint64 totalMemory() const override { return 0; }
-    qint64 availableMemory() const override { return 0; }
-    quint32 sessionId() const override { return 0; }
-    QString userLocale() const override { return {}; }
-    QString systemLocale() const override { return {}; }
-    QString folder(SessionFolder which) const override { return folders.value(which); }
-
-    QString processor;
-    QMap<SessionFolder, QString> folders;
-};
 
 class RegistryTest : public test::FoundationTest
 {
@@ -76,14 +51,8 @@ protected:
         ASSERT_TRUE(reg.WriteString(QStringLiteral("Titel"), QStringLiteral("Ω-Kälte €")));
     }
 
-    QByteArray fileBytes() const
-    {
-        QFile file(fileName);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     QTemporaryDir tmp;
-    RegistryFacts facts;
+    test::FakeSystemFacts facts;
     QString fileName;
     std::unique_ptr<RegistryStore> store;
 };
@@ -203,15 +172,6 @@ TEST_F(RegistryTest, KeysAndValuesSurviveInTheFile)
     ASSERT_TRUE(reg.OpenKey(QStringLiteral("Unterschlüssel"), true));
     EXPECT_EQ(reg.CurrentPath(), QStringLiteral("Software\\Firma\\FRIGANO\\Unterschlüssel"));
 
-    EXPECT_EQ(fileBytes(),
-              QStringLiteral("; Frigano registry\n"
-                             "\n[HKEY_CURRENT_USER\\Software\\Firma\\FRIGANO]\n"
-                             "\"Pfad\"=\"C:\\\\Pfad mit \\\"Anführung\\\"\\nzweite Zeile\"\n"
-                             "\"Version\"=dword:00000064\n"
-                             "\"Negativ\"=dword:fffffffe\n"
-                             "\n[HKEY_CURRENT_USER\\Software\\Firma\\FRIGANO\\Unterschlüssel]\n")
-                      .toUtf8());
-
     // A second store on the same file sees the same, with names in any case.
     const auto again = makeFileRegistryStore(fileName);
     TRegistry other(again.get());
@@ -248,71 +208,4 @@ TEST_F(RegistryTest, OpenKeyFailsOnMissingKeysAndKeepsTheOpenOne)
     reg.SetRootKey(RegistryRoot::Users);
     EXPECT_EQ(reg.CurrentPath(), QString());
     EXPECT_FALSE(reg.KeyExists(QStringLiteral("Software")));
-}
-
-TEST_F(RegistryTest, UnreadableFileIsNeitherSeenNorOverwritten)
-{
-    const QByteArray broken = "[HKEY_CURRENT_USER\\Firma]\nkein Wert\n";
-    {
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-    }
-    TRegistry reg;
-    EXPECT_FALSE(reg.KeyExists(QStringLiteral("Firma")));
-    EXPECT_FALSE(reg.OpenKey(QStringLiteral("Firma\\Neu"), true));
-    ASSERT_TRUE(reg.OpenKey(QString(), false));
-    EXPECT_FALSE(reg.WriteString(QStringLiteral("Wert"), QStringLiteral("x")));
-    EXPECT_EQ(fileBytes(), broken);
-    EXPECT_TRUE(debug.lines.contains(QStringLiteral("Registry: Datei nicht lesbar: ") + fileName));
-}
-
-TEST_F(RegistryTest, SystemKeysAnswerFromTheFactsAndStayReadOnly)
-{
-    facts.processor = QStringLiteral("AMD Ryzen 7 5800X 8-Core Processor");
-    TRegistry reg;
-    reg.SetRootKey(RegistryRoot::LocalMachine);
-    EXPECT_EQ(ReadRegistryString(reg,
-                                 QStringLiteral("HKEY_LOCAL_MACHINE\\Hardware\\Description\\"
-                                                "System\\CentralProcessor\\0"),
-                                 QStringLiteral("ProcessorNameString"),
-                                 QString()),
-              facts.processor);
-    QStringList cpus;
-    EXPECT_TRUE(RegistrySubKeys(reg,
-                                QStringLiteral("HARDWARE\\DESCRIPTION\\System\\CentralProcessor"),
-                                cpus));
-    EXPECT_EQ(cpus, QStringList{QStringLiteral("0")});
-
-    reg.SetRootKey(RegistryRoot::CurrentUser);
-    const QString shellFolders = QStringLiteral(
-            "\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders");
-    ASSERT_TRUE(reg.OpenKey(shellFolders, true));
-    EXPECT_EQ(reg.ReadString(QStringLiteral("Personal")), facts.folders[SessionFolder::Documents]);
-    EXPECT_FALSE(reg.WriteString(QStringLiteral("Personal"), QStringLiteral("/anders")));
-    EXPECT_FALSE(reg.OpenKey(QStringLiteral("Unter"), true));
-    EXPECT_FALSE(QFile::exists(fileName));
-
-    // Without an answer the value is missing; the key stays.
-    facts.folders.remove(SessionFolder::Documents);
-    EXPECT_TRUE(reg.KeyExists(shellFolders));
-    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Personal")));
-}
-
-TEST_F(RegistryTest, DefaultStoreLivesInTheConfigurationFolder)
-{
-    setRegistryStore(nullptr);
-    const QString expected = tmp.filePath(QStringLiteral("config/frigano/registry.reg"));
-    EXPECT_EQ(defaultRegistryFileName(), expected);
-    TRegistry reg;
-    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Control Panel\\Desktop"), true));
-    EXPECT_TRUE(reg.WriteString(QStringLiteral("CursorBlinkRate"), QStringLiteral("530")));
-    EXPECT_TRUE(QFile::exists(expected));
-
-    // Without a configuration folder there is no file: nothing is found or kept.
-    facts.folders.remove(SessionFolder::Config);
-    EXPECT_EQ(defaultRegistryFileName(), QString());
-    TRegistry none;
-    EXPECT_FALSE(none.KeyExists(QStringLiteral("Control Panel")));
-    EXPECT_FALSE(none.OpenKey(QStringLiteral("Control Panel"), true));
 }

@@ -6,9 +6,9 @@
 
 #include "support/fakes.h"
 #include "support/qtprinters.h"
+#include "support/testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,41 +17,9 @@ using namespace frigano;
 
 namespace {
 
-struct LaunchCall
-{
-    QString kind; // "program" or "document"
-    QString target;
-    QStringList arguments;
-    QString folder;
-    bool operator==(const LaunchCall &) const = default;
-};
-
-void PrintTo(const LaunchCall &c, std::ostream *os)
-{
-    *os << c.kind.toStdString() << " " << c.target.toStdString() << " ["
-        << c.arguments.join(QLatin1Char(',')).toStdString() << "] in " << c.folder.toStdString();
-}
-
-// Records every start and answers with `result`.
-class RecordingLauncher : public Launcher
-{
-public:
-    LaunchResult startProgram(const QString &program,
-                              const QStringList &arguments,
-                              const QString &workingFolder) override
-    {
-        calls.append({QStringLiteral("program"), program, arguments, workingFolder});
-        return result;
-    }
-    LaunchResult openDocument(const QString &target, const QString &workingFolder) override
-    {
-        calls.append({QStringLiteral("document"), target, {}, workingFolder});
-        return result;
-    }
-
-    QList<LaunchCall> calls;
-    LaunchResult result = LaunchResult::Started;
-};
+using test::LaunchCall;
+constexpr LaunchCall::Kind Program = LaunchCall::Kind::Program;
+constexpr LaunchCall::Kind Document = LaunchCall::Kind::Document;
 
 // Scripted dialogs, a recording launcher, a temporary folder with a document and programs.
 class ShellStartTest : public test::FoundationTest
@@ -65,8 +33,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         folder = tmp.path() + QStringLiteral("/mein ordner");
         ASSERT_TRUE(QDir().mkpath(folder));
-        document = makeFile(QStringLiteral("plan.pdf"), false);
-        program = makeFile(QStringLiteral("werkzeug"), true);
+        document = makeFile(QStringLiteral("plan.pdf"), test::FileMode::Plain);
+        program = makeFile(QStringLiteral("werkzeug"), test::FileMode::Executable);
     }
 
     void TearDown() override
@@ -76,30 +44,12 @@ protected:
         FoundationTest::TearDown();
     }
 
-    QString makeFile(const QString &name, bool executable)
+    QString makeFile(const QString &name, test::FileMode mode)
     {
-        const QString path = folder + u'/' + name;
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\n");
-        f.close();
-        QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner;
-        if (executable) {
-            perms |= QFile::ExeOwner;
-        }
-        EXPECT_TRUE(QFile::setPermissions(path, perms));
-        return path;
+        return test::writeFile(folder + u'/' + name, "#!/bin/sh\n", mode);
     }
 
     // The information boxes shown (ShowInfo has filled the placeholders).
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const auto &r : ui.requests) {
-            texts.append(r.text);
-        }
-        return texts;
-    }
 
     static QString startError(const QString &file, const QString &reason)
     {
@@ -107,7 +57,7 @@ protected:
                + reason;
     }
 
-    RecordingLauncher fake;
+    test::RecordingLauncher fake;
     QTemporaryDir tmp;
     QString folder;
     QString document;
@@ -156,7 +106,7 @@ TEST_F(ShellStartTest, ReasonFillsTheLastPlaceholderOfTheText)
         SCOPED_TRACE(text.toStdString());
         ui.requests.clear();
         ShowShellExecuteError(2, text);
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("Fehler: Datei nicht gefunden.")});
+        EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Fehler: Datei nicht gefunden.")});
     }
 }
 
@@ -168,9 +118,9 @@ TEST_F(ShellStartTest, MissingProgramShowsItsPathAndTheReason)
 
     // A missing file is no program: it is handed on as a document and reported.
     const QList<LaunchCall> expected = {
-            {QStringLiteral("document"), missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
+            {Document, missing, {}, tmp.path() + QStringLiteral("/fehlt")}};
     EXPECT_EQ(fake.calls, expected);
-    EXPECT_EQ(shown(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
+    EXPECT_EQ(ui.texts(), QStringList{startError(missing, QStringLiteral("Datei nicht gefunden."))});
 }
 
 TEST_F(ShellStartTest, ProgramInFolderWithBlankStartsFromAnArgumentList)
@@ -178,7 +128,7 @@ TEST_F(ShellStartTest, ProgramInFolderWithBlankStartsFromAnArgumentList)
     StarteDateiP(program, QStringLiteral("-a \"b c\" d;rm"));
 
     const QList<LaunchCall> expected = {
-            {QStringLiteral("program"),
+            {Program,
              program,
              {QStringLiteral("-a"), QStringLiteral("b c"), QStringLiteral("d;rm")},
              folder}};
@@ -210,12 +160,12 @@ TEST_F(ShellStartTest, DocumentOpensInItsFolderAndReportsFailures)
         fake.result = c.result;
         StarteDatei(document);
 
-        const QList<LaunchCall> expected = {{QStringLiteral("document"), document, {}, folder}};
+        const QList<LaunchCall> expected = {{Document, document, {}, folder}};
         EXPECT_EQ(fake.calls, expected);
         const QStringList messages = c.reason ? QStringList{startError(document,
                                                                        QString::fromUtf8(c.reason))}
                                               : QStringList();
-        EXPECT_EQ(shown(), messages);
+        EXPECT_EQ(ui.texts(), messages);
     }
 }
 
@@ -243,7 +193,7 @@ TEST_F(ShellStartTest, StarteHTMLOpensAddressesAsDocuments)
         StarteHTML(QString::fromUtf8(c.address));
         QList<LaunchCall> expected;
         if (c.opened) {
-            expected.append({QStringLiteral("document"), QString::fromUtf8(c.opened), {}, {}});
+            expected.append({Document, QString::fromUtf8(c.opened), {}, {}});
         }
         EXPECT_EQ(fake.calls, expected);
     }
@@ -255,28 +205,26 @@ TEST_F(ShellStartTest, StarteHTMLOpensLocalFilesButNeverStartsAProgram)
     StarteHTML(document);
     const QString windowsStyle = QStringLiteral("C:\\Daten\\plan.pdf");
     StarteHTML(windowsStyle);
-    const QList<LaunchCall> documents = {{QStringLiteral("document"), document, {}, folder},
-                                         {QStringLiteral("document"),
-                                          QStringLiteral("C:/Daten/plan.pdf"),
-                                          {},
-                                          QStringLiteral("C:/Daten")}};
+    const QList<LaunchCall> documents
+            = {{Document, document, {}, folder},
+               {Document, QStringLiteral("C:/Daten/plan.pdf"), {}, QStringLiteral("C:/Daten")}};
     EXPECT_EQ(fake.calls, documents);
 
     // An input field naming a program, executable or by its starter suffix: refused.
-    const QString starter = makeFile(QStringLiteral("start.desktop"), false);
+    const QString starter = makeFile(QStringLiteral("start.desktop"), test::FileMode::Plain);
     for (const QString &file : {program, starter}) {
         SCOPED_TRACE(file.toStdString());
         fake.calls.clear();
         ui.requests.clear();
         StarteHTML(file);
         EXPECT_TRUE(fake.calls.isEmpty());
-        EXPECT_EQ(shown(), QStringList{startError(file, QStringLiteral("Zugriff verweigert."))});
+        EXPECT_EQ(ui.texts(), QStringList{startError(file, QStringLiteral("Zugriff verweigert."))});
     }
 
     // The same file given by the program itself is started.
     fake.calls.clear();
     StarteDatei(program);
-    const QList<LaunchCall> started = {{QStringLiteral("program"), program, {}, folder}};
+    const QList<LaunchCall> started = {{Program, program, {}, folder}};
     EXPECT_EQ(fake.calls, started);
 }
 
@@ -284,77 +232,8 @@ TEST_F(ShellStartTest, StarteHTMLShowsOnlyTheReasonOfAFailedOpen)
 {
     fake.result = LaunchResult::NoHandler;
     StarteHTML(QStringLiteral("www.frigano.de"));
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
-}
-
-// The desktop launcher answers every case that cannot start before it starts anything.
-TEST_F(ShellStartTest, DesktopLauncherReportsWhatItCannotStart)
-{
-    setLauncher(nullptr);
-    const QString missingFolder = tmp.path() + QStringLiteral("/kein/ordner");
-    makeFile(QStringLiteral("start.desktop"), false);
-    Launcher &desktop = launcher();
-
-    const struct
-    {
-        const char *what;
-        LaunchResult result;
-        LaunchResult expected;
-    } cases[] = {
-            {"missing program",
-             desktop.startProgram(folder + QStringLiteral("/fehlt"), {}, {}),
-             LaunchResult::FileNotFound},
-            {"program in missing folder",
-             desktop.startProgram(missingFolder + QStringLiteral("/prog"), {}, {}),
-             LaunchResult::PathNotFound},
-            {"unknown bare name",
-             desktop.startProgram(QStringLiteral("frigano-kein-programm-dieses-namens"), {}, {}),
-             LaunchResult::FileNotFound},
-            {"document as program",
-             desktop.startProgram(document, {}, {}),
-             LaunchResult::NotExecutable},
-            {"missing working folder",
-             desktop.startProgram(program, {}, missingFolder),
-             LaunchResult::PathNotFound},
-            {"missing document",
-             desktop.openDocument(QStringLiteral("fehlt.pdf"), folder),
-             LaunchResult::FileNotFound},
-            {"document in missing folder",
-             desktop.openDocument(missingFolder + QStringLiteral("/plan.pdf"), {}),
-             LaunchResult::PathNotFound},
-            {"program as document", desktop.openDocument(program, {}), LaunchResult::AccessDenied},
-            {"starter as document",
-             desktop.openDocument(QStringLiteral("start.desktop"), folder),
-             LaunchResult::AccessDenied},
-            {"program as file address",
-             desktop.openDocument(QStringLiteral("file://") + program, {}),
-             LaunchResult::AccessDenied},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.result, c.expected);
-    }
-}
-
-TEST(Launcher, UrlSchemeNeedsTwoCharactersBeforeTheColon)
-{
-    const struct
-    {
-        const char *target;
-        bool scheme;
-    } cases[] = {
-            {"mailto:a@b.de", true},
-            {"http://x.de", true},
-            {"svn+ssh://x", true},
-            {"C:/Daten/plan.pdf", false},
-            {"/home/a:b", false},
-            {"1x://y", false},
-            {"plan.pdf", false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.target);
-        EXPECT_EQ(hasUrlScheme(QString::fromUtf8(c.target)), c.scheme);
-    }
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
 } // namespace

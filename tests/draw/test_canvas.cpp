@@ -1,7 +1,8 @@
 #include "draw/canvas.h"
 
 #include "draw/fontmap.h"
-#include "recordingcanvas.h"
+
+#include "support/recordingcanvas.h"
 
 #include <QFont>
 #include <QFontInfo>

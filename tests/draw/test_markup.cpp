@@ -2,8 +2,9 @@
 
 #include "draw/canvas.h"
 #include "base/clock.h"
-#include "recordingcanvas.h"
+
 #include "support/fakes.h"
+#include "support/recordingcanvas.h"
 
 #include <QImage>
 #include <QPainter>

@@ -19,7 +19,7 @@ constexpr double kGrad = 1e-9;
 using test::erwarteZeilen;
 using test::flaeche;
 
-// True when some line is exactly Text.
+// True when some line equals Text.
 bool hatZeile(const QStringList &Zeilen, const QString &Text)
 {
     for (const QString &z : Zeilen) {

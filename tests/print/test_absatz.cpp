@@ -1,4 +1,4 @@
-#include "druckaufnahme.h"
+#include "drucktest.h"
 
 #include "print/absatz.h"
 
@@ -94,15 +94,15 @@ TEST_F(AbsatzDruck, WordWiderThanTheLineStandsAloneBeyondTheMargin)
     const QString lang(150, u'x');
     zeilen({QStringLiteral("kurz ") + lang + QStringLiteral(" danach")});
     rendern();
-    const auto kurz = aufnahme->finde(QStringLiteral("kurz"));
-    const auto langText = aufnahme->finde(lang);
-    const auto danach = aufnahme->finde(QStringLiteral("danach"));
-    ASSERT_EQ(langText.Seite, 0);
-    EXPECT_EQ(kurz.Y, kErsteZeile);
-    EXPECT_EQ(langText.X, kLinks);
-    EXPECT_GT(langText.X + textBreite(lang), kRechts);
-    EXPECT_GT(langText.Y, kurz.Y);
-    EXPECT_EQ(danach.Y - langText.Y, langText.Y - kurz.Y) << "one line advance each";
+    const auto kurz = aufnahme->find(QStringLiteral("kurz"));
+    const auto langText = aufnahme->find(lang);
+    const auto danach = aufnahme->find(QStringLiteral("danach"));
+    ASSERT_EQ(langText.page, 0);
+    EXPECT_EQ(kurz.y, kErsteZeile);
+    EXPECT_EQ(langText.x, kLinks);
+    EXPECT_GT(langText.x + textBreite(lang), kRechts);
+    EXPECT_GT(langText.y, kurz.y);
+    EXPECT_EQ(danach.y - langText.y, langText.y - kurz.y) << "one line advance each";
 }
 
 TEST_F(AbsatzDruck, JustifiedLinesEndAtTheRightMarginAndTheLastLineIsLeft)
@@ -113,10 +113,10 @@ TEST_F(AbsatzDruck, JustifiedLinesEndAtTheRightMarginAndTheLastLineIsLeft)
     rendern();
     // Per line: the last word drawn on it ends at the right margin (its drawn piece carries
     // the blank that follows a justified word).
-    QMap<int, DruckAufnahme::Text> letzte;
-    for (const auto &t : aufnahme->Texte) {
-        if (t.Y < 2700) { // above the foot line
-            letzte[t.Y] = t;
+    QMap<int, RecordedText> letzte;
+    for (const auto &t : aufnahme->texts) {
+        if (t.y < 2700) { // above the foot line
+            letzte[t.y] = t;
         }
     }
     ASSERT_GE(letzte.size(), 4);
@@ -126,12 +126,12 @@ TEST_F(AbsatzDruck, JustifiedLinesEndAtTheRightMarginAndTheLastLineIsLeft)
             continue;
         }
         SCOPED_TRACE(it.key());
-        const QString wort = it->Inhalt.trimmed();
-        EXPECT_NEAR(it->X + textBreite(wort, 10, it->Fett), kRechts, 3);
+        const QString wort = it->text.trimmed();
+        EXPECT_NEAR(it->x + textBreite(wort, 10, it->bold), kRechts, 3);
     }
     const auto ende = letzte.last();
-    EXPECT_EQ(ende.X, kLinks) << "last line left-aligned, in one piece";
-    EXPECT_TRUE(ende.Inhalt.endsWith(QStringLiteral("Ende")));
+    EXPECT_EQ(ende.x, kLinks) << "last line left-aligned, in one piece";
+    EXPECT_TRUE(ende.text.endsWith(QStringLiteral("Ende")));
 }
 
 TEST_F(AbsatzDruck, NumberedItemsAreFollowedByABlankLineBulletsAreNot)
@@ -145,19 +145,19 @@ TEST_F(AbsatzDruck, NumberedItemsAreFollowedByABlankLineBulletsAreNot)
             QStringLiteral("Rot"),
             QStringLiteral("Blau")});
     rendern();
-    const auto eins = aufnahme->finde(QStringLiteral("Eins"));
-    const auto zwei = aufnahme->finde(QStringLiteral("Zwei"));
-    const auto drei = aufnahme->finde(QStringLiteral("Drei"));
-    const int vorschub = (zwei.Y - eins.Y) / 2;
-    EXPECT_EQ(zwei.Y - eins.Y, 2 * vorschub);
-    EXPECT_EQ(drei.Y - zwei.Y, 2 * vorschub);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("1)")).X, kLinks + 35);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("3)")).Y, drei.Y);
-    EXPECT_EQ(eins.X, kLinks + textBreite(QStringLiteral("AAAA")));
-    const auto rot = aufnahme->finde(QStringLiteral("Rot"));
-    const auto blau = aufnahme->finde(QStringLiteral("Blau"));
-    EXPECT_EQ(blau.Y - rot.Y, vorschub);
-    EXPECT_EQ(aufnahme->anzahl(QString(QChar(0x2022))), 2);
+    const auto eins = aufnahme->find(QStringLiteral("Eins"));
+    const auto zwei = aufnahme->find(QStringLiteral("Zwei"));
+    const auto drei = aufnahme->find(QStringLiteral("Drei"));
+    const int vorschub = (zwei.y - eins.y) / 2;
+    EXPECT_EQ(zwei.y - eins.y, 2 * vorschub);
+    EXPECT_EQ(drei.y - zwei.y, 2 * vorschub);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("1)")).x, kLinks + 35);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("3)")).y, drei.y);
+    EXPECT_EQ(eins.x, kLinks + textBreite(QStringLiteral("AAAA")));
+    const auto rot = aufnahme->find(QStringLiteral("Rot"));
+    const auto blau = aufnahme->find(QStringLiteral("Blau"));
+    EXPECT_EQ(blau.y - rot.y, vorschub);
+    EXPECT_EQ(aufnahme->count(QString(QChar(0x2022))), 2);
 }
 
 TEST_F(AbsatzDruck, ListStartValues)
@@ -168,8 +168,8 @@ TEST_F(AbsatzDruck, ListStartValues)
             QStringLiteral("°Na,0"),
             QStringLiteral("b")});
     rendern();
-    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("0)")), 1);
-    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("a)")), 1);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("0)")), 1);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("a)")), 1);
 }
 
 TEST_F(AbsatzDruck, OverflowingParagraphContinuesOnTheNextPage)
@@ -181,21 +181,21 @@ TEST_F(AbsatzDruck, OverflowingParagraphContinuesOnTheNextPage)
     EXPECT_EQ(renderer.Seiten().at(1).ErsteZeile, -1) << "the page begins inside the paragraph";
     int gezaehlt = 0;
     int ersteAufSeite2 = 0;
-    for (const auto &t : aufnahme->Texte) {
-        if (!t.Inhalt.startsWith(QStringLiteral("Wort"))) {
+    for (const auto &t : aufnahme->texts) {
+        if (!t.text.startsWith(QStringLiteral("Wort"))) {
             continue;
         }
-        gezaehlt += int(t.Inhalt.split(u' ', Qt::SkipEmptyParts).size());
-        if (t.Seite == 1 && ersteAufSeite2 == 0) {
-            ersteAufSeite2 = t.Y;
+        gezaehlt += int(t.text.split(u' ', Qt::SkipEmptyParts).size());
+        if (t.page == 1 && ersteAufSeite2 == 0) {
+            ersteAufSeite2 = t.y;
         }
-        if (t.Seite == 0) {
-            EXPECT_LT(t.Y - 2, 2970 - 235 - 40) << "no line starts below the page's limit";
+        if (t.page == 0) {
+            EXPECT_LT(t.y - 2, 2970 - 235 - 40) << "no line starts below the page's limit";
         }
     }
     EXPECT_EQ(gezaehlt, anzahl) << "every word drawn once";
     EXPECT_EQ(ersteAufSeite2, kErsteZeile);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Schluss")).Seite, seiten.Anzahl() - 1);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Schluss")).page, seiten.Anzahl() - 1);
 }
 
 TEST_F(AbsatzDruck, TabStopsFromTheTextStart)
@@ -205,8 +205,8 @@ TEST_F(AbsatzDruck, TabStopsFromTheTextStart)
     ASSERT_LT(textBreite(QStringLiteral("ab")), 127);
     ASSERT_GT(textBreite(QStringLiteral("Langeswortlang")), 127);
     ASSERT_LT(markupBreite(QStringLiteral("Langeswortlang")), 254);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("cd")).X, kLinks + 127);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("ef")).X, kLinks + 254);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("cd")).x, kLinks + 127);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("ef")).x, kLinks + 254);
 }
 
 TEST_F(AbsatzDruck, CentredHeadingAndTenPointsAfterIt)
@@ -217,24 +217,24 @@ TEST_F(AbsatzDruck, CentredHeadingAndTenPointsAfterIt)
             QStringLiteral("°ÜÜberschrift"),
             QStringLiteral("Text")});
     rendern();
-    const auto kopf = aufnahme->finde(QStringLiteral("Überschrift"));
-    const auto text = aufnahme->finde(QStringLiteral("Text"));
-    EXPECT_EQ(kopf.Schrifthoehe, -42);
-    EXPECT_EQ(kopf.X, kLinks + (1700 - markupBreite(QStringLiteral("Überschrift"), 12)) / 2);
-    EXPECT_EQ(text.Schrifthoehe, -35);
-    EXPECT_EQ(text.Y, kopf.Y + 63) << "1.5 lines of 12 pt";
+    const auto kopf = aufnahme->find(QStringLiteral("Überschrift"));
+    const auto text = aufnahme->find(QStringLiteral("Text"));
+    EXPECT_EQ(kopf.height, -42);
+    EXPECT_EQ(kopf.x, kLinks + (1700 - markupBreite(QStringLiteral("Überschrift"), 12)) / 2);
+    EXPECT_EQ(text.height, -35);
+    EXPECT_EQ(text.y, kopf.y + 63) << "1.5 lines of 12 pt";
 }
 
 TEST_F(AbsatzDruck, AbsoluteTextRowsLeaveTheFlowWhereItWas)
 {
     zeilen({QStringLiteral("°A300x500,1000|L1|R1|L2|R2"), QStringLiteral("Fluss")});
     rendern();
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("L1")).X, 300);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("L1")).Y, 502);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("R1")).X, 1000);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("R1")).Y, 502);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("L2")).Y, 502 + 42) << "rows 1.2 lines apart";
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Fluss")).Y, kErsteZeile);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("L1")).x, 300);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("L1")).y, 502);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("R1")).x, 1000);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("R1")).y, 502);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("L2")).y, 502 + 42) << "rows 1.2 lines apart";
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Fluss")).y, kErsteZeile);
 }
 
 } // namespace

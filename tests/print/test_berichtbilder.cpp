@@ -1,4 +1,4 @@
-#include "druckaufnahme.h"
+#include "drucktest.h"
 
 #include "print/berichtbilder.h"
 
@@ -198,11 +198,11 @@ class BilderDruck : public DruckTest
 {
 protected:
     // The pictures drawn besides the page icon.
-    QList<DruckAufnahme::Bild> bilder() const
+    QList<RecordedPicture> bilder() const
     {
-        QList<DruckAufnahme::Bild> ergebnis;
-        for (const auto &b : aufnahme->Bilder) {
-            if (b.Rechteck != kIconFeld) {
+        QList<RecordedPicture> ergebnis;
+        for (const auto &b : aufnahme->pictures) {
+            if (b.rect != kIconFeld) {
                 ergebnis.append(b);
             }
         }
@@ -217,10 +217,10 @@ TEST_F(BilderDruck, RegisteredPictureIsPlacedInTheFlowByItsNameInAnyCase)
             QStringLiteral("danach")});
     rendern();
     ASSERT_EQ(bilder().size(), 1);
-    EXPECT_EQ(bilder().first().Rechteck, QRect(200, 200, 200, 200));
-    EXPECT_EQ(bilder().first().Groesse, QSize(10, 10));
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("danach")).Y, 402);
-    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(bilder().first().rect, QRect(200, 200, 200, 200));
+    EXPECT_EQ(bilder().first().size, QSize(10, 10));
+    EXPECT_EQ(aufnahme->find(QStringLiteral("danach")).y, 402);
+    EXPECT_TRUE(ui.texts().isEmpty());
 }
 
 TEST_F(BilderDruck, PictureCalledBeforeItsRegistrationIsReportedOnceAndNotDrawn)
@@ -231,11 +231,11 @@ TEST_F(BilderDruck, PictureCalledBeforeItsRegistrationIsReportedOnceAndNotDrawn)
             QStringLiteral("Text")});
     rendern();
     EXPECT_TRUE(bilder().isEmpty());
-    EXPECT_EQ(meldungen(),
+    EXPECT_EQ(ui.texts(),
               (QStringList{meldungGrafikFehlt() + QStringLiteral("spaeter"),
                            meldungGrafikFehlt() + QStringLiteral("unbekannt"),
                            meldungGrafikFehlt() + QStringLiteral("unbekannt")}));
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Text")).Y, 202);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Text")).y, 202);
 }
 
 TEST_F(BilderDruck, RejectedMatrixIsReportedAndPlacesNothing)
@@ -260,10 +260,10 @@ TEST_F(BilderDruck, HeadPictureMovesTheContentOfItsPagesDown)
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 2);
     ASSERT_EQ(bilder().size(), 2);
-    EXPECT_EQ(bilder()[0].Rechteck, QRect(200, 200, 100, 100));
-    EXPECT_EQ(bilder()[1].Seite, 1);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("A")).Y, 302);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("B")).Y, 302);
+    EXPECT_EQ(bilder()[0].rect, QRect(200, 200, 100, 100));
+    EXPECT_EQ(bilder()[1].page, 1);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("A")).y, 302);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("B")).y, 302);
 }
 
 } // namespace

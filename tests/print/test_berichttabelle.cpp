@@ -1,4 +1,4 @@
-#include "druckaufnahme.h"
+#include "drucktest.h"
 
 #include "print/berichttabelle.h"
 
@@ -155,14 +155,14 @@ TEST_F(TabellenDruck, TableWithoutHeadRowsHasNoRulesAndRightAlignsItsLastColumn)
 {
     zeilen({QStringLiteral("°TK0|0,20,50,-30"), QStringLiteral("a|b|c")});
     rendern();
-    const auto a = aufnahme->finde(QStringLiteral("a"));
-    const auto b = aufnahme->finde(QStringLiteral("b"));
-    const auto c = aufnahme->finde(QStringLiteral("c"));
-    EXPECT_EQ(a.Y, kOben + kTextAb) << "no 1 mm gap without head rows";
-    EXPECT_EQ(a.X, kLinks + kEinzug);
-    EXPECT_EQ(b.X, kLinks + 340 + kEinzug);
-    EXPECT_EQ(c.X, kLinks + 340 + 850 + 510 - markupBreite(QStringLiteral("c")) - kEinzug - 1);
-    EXPECT_TRUE(aufnahme->Linien.isEmpty());
+    const auto a = aufnahme->find(QStringLiteral("a"));
+    const auto b = aufnahme->find(QStringLiteral("b"));
+    const auto c = aufnahme->find(QStringLiteral("c"));
+    EXPECT_EQ(a.y, kOben + kTextAb) << "no 1 mm gap without head rows";
+    EXPECT_EQ(a.x, kLinks + kEinzug);
+    EXPECT_EQ(b.x, kLinks + 340 + kEinzug);
+    EXPECT_EQ(c.x, kLinks + 340 + 850 + 510 - markupBreite(QStringLiteral("c")) - kEinzug - 1);
+    EXPECT_TRUE(aufnahme->lines.isEmpty());
 }
 
 TEST_F(TabellenDruck, HeadRowsAreDrawnBoldWithFullGridBeforeTheFirstBodyRow)
@@ -174,25 +174,25 @@ TEST_F(TabellenDruck, HeadRowsAreDrawnBoldWithFullGridBeforeTheFirstBodyRow)
     rendern();
     // Each line of a table in state 1 leaves 1 mm: three lines before the head rows.
     const int y0 = kOben + 30;
-    const auto k1 = aufnahme->finde(QStringLiteral("K1a"));
-    const auto k2 = aufnahme->finde(QStringLiteral("K2a"));
-    const auto x = aufnahme->finde(QStringLiteral("x"));
-    EXPECT_EQ(k1.Y, y0 + kTextAb);
-    EXPECT_EQ(k2.Y, y0 + kZeile + kTextAb);
-    EXPECT_EQ(x.Y, y0 + 2 * kZeile + kTextAb);
-    EXPECT_TRUE(k1.Fett);
-    EXPECT_TRUE(k2.Fett);
-    EXPECT_FALSE(x.Fett);
+    const auto k1 = aufnahme->find(QStringLiteral("K1a"));
+    const auto k2 = aufnahme->find(QStringLiteral("K2a"));
+    const auto x = aufnahme->find(QStringLiteral("x"));
+    EXPECT_EQ(k1.y, y0 + kTextAb);
+    EXPECT_EQ(k2.y, y0 + kZeile + kTextAb);
+    EXPECT_EQ(x.y, y0 + 2 * kZeile + kTextAb);
+    EXPECT_TRUE(k1.bold);
+    EXPECT_TRUE(k2.bold);
+    EXPECT_FALSE(x.bold);
     // Head row 1: left, top, bottom, right of the first cell; top, bottom, right of the
     // second (its left rule would double the first cell's right one).
     int obenLinien = 0;
-    for (const auto &l : aufnahme->Linien) {
-        obenLinien += l.Y1 == y0 && l.Y2 == y0 ? 1 : 0;
+    for (const auto &l : aufnahme->lines) {
+        obenLinien += l.y1 == y0 && l.y2 == y0 ? 1 : 0;
     }
     EXPECT_EQ(obenLinien, 2);
     int senkrechtBei1050 = 0;
-    for (const auto &l : aufnahme->Linien) {
-        senkrechtBei1050 += l.X1 == 1050 && l.X2 == 1050 && l.Y1 == y0 ? 1 : 0;
+    for (const auto &l : aufnahme->lines) {
+        senkrechtBei1050 += l.x1 == 1050 && l.x2 == 1050 && l.y1 == y0 ? 1 : 0;
     }
     EXPECT_EQ(senkrechtBei1050, 1);
 }
@@ -204,9 +204,9 @@ TEST_F(TabellenDruck, HeadRowWithoutBodyRowDrawsNothing)
             QString(),
             QStringLiteral("Text")});
     rendern();
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Kopf")).Seite, -1);
-    EXPECT_TRUE(aufnahme->Linien.isEmpty());
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Text")).Seite, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Kopf")).page, -1);
+    EXPECT_TRUE(aufnahme->lines.isEmpty());
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Text")).page, 0);
 }
 
 TEST_F(TabellenDruck, WrappedRowLosesInnerRulesAndKeepsItsBottomRule)
@@ -229,26 +229,26 @@ TEST_F(TabellenDruck, WrappedRowLosesInnerRulesAndKeepsItsBottomRule)
     const int ersteY = kopfY + kZeile;
     const int letzteY = ersteY + gedruckt * kZeile;
     QList<int> unten;
-    for (const auto &l : aufnahme->Linien) {
-        if (l.Y1 == l.Y2 && l.X1 == kLinks) {
-            unten.append(l.Y1);
+    for (const auto &l : aufnahme->lines) {
+        if (l.y1 == l.y2 && l.x1 == kLinks) {
+            unten.append(l.y1);
         }
     }
     // Top and bottom of the head row, then only the bottom of the last printed row and of
     // the row after it.
     EXPECT_EQ(unten, (QList<int>{kopfY, kopfY + kZeile, letzteY + kZeile, letzteY + 2 * kZeile}));
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("x")).Y, ersteY + kTextAb);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("x")).y, ersteY + kTextAb);
 }
 
 TEST_F(TabellenDruck, ThickLeftRuleAndNoDoubleRuleRightOfARightRule)
 {
     zeilen({QStringLiteral("°TK0|0,50,*"), QStringLiteral("°ZL2R|L"), QStringLiteral("a|b")});
     rendern();
-    ASSERT_EQ(aufnahme->Linien.size(), 2);
-    EXPECT_EQ(aufnahme->Linien[0].X1, kLinks);
-    EXPECT_EQ(aufnahme->Linien[0].Stift, 4);
-    EXPECT_EQ(aufnahme->Linien[1].X1, kLinks + 850);
-    EXPECT_EQ(aufnahme->Linien[1].Stift, 1);
+    ASSERT_EQ(aufnahme->lines.size(), 2);
+    EXPECT_EQ(aufnahme->lines[0].x1, kLinks);
+    EXPECT_EQ(aufnahme->lines[0].width, 4);
+    EXPECT_EQ(aufnahme->lines[1].x1, kLinks + 850);
+    EXPECT_EQ(aufnahme->lines[1].width, 1);
 }
 
 TEST_F(TabellenDruck, RowHeightInLinesAndVerticalAlignment)
@@ -259,9 +259,9 @@ TEST_F(TabellenDruck, RowHeightInLinesAndVerticalAlignment)
             QStringLiteral("°ZLo|"),
             QStringLiteral("danach|")});
     rendern();
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("unten")).Y, kOben + 2 * kZeile + kTextAb);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("mitte")).Y, kOben + kZeile + kTextAb);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("danach")).Y, kOben + 3 * kZeile + kTextAb);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("unten")).y, kOben + 2 * kZeile + kTextAb);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("mitte")).y, kOben + kZeile + kTextAb);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("danach")).y, kOben + 3 * kZeile + kTextAb);
 }
 
 TEST_F(TabellenDruck, SpanningCellIsCentredOverItsColumns)
@@ -269,9 +269,9 @@ TEST_F(TabellenDruck, SpanningCellIsCentredOverItsColumns)
     zeilen({QStringLiteral("°TK0|0,20,30,*"), QStringLiteral("°Z+|+C2z"), QStringLiteral("a|b|c")});
     rendern();
     const int breite = 510 + 850;
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("b")).X,
+    EXPECT_EQ(aufnahme->find(QStringLiteral("b")).x,
               kLinks + 340 + (breite - markupBreite(QStringLiteral("b"))) / 2);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("c")).Seite, -1) << "one text for the whole span";
+    EXPECT_EQ(aufnahme->find(QStringLiteral("c")).page, -1) << "one text for the whole span";
 }
 
 TEST_F(TabellenDruck, TurnedCellGrowsTheRow)
@@ -282,18 +282,18 @@ TEST_F(TabellenDruck, TurnedCellGrowsTheRow)
             QStringLiteral("°ZL|"),
             QStringLiteral("n|m")});
     rendern();
-    ASSERT_EQ(aufnahme->Gedreht.size(), 1);
+    ASSERT_EQ(aufnahme->turnedTexts.size(), 1);
     const int hoehe = markupBreite(QStringLiteral("Senkrecht")) + 35 / 2;
-    EXPECT_EQ(aufnahme->Gedreht[0].X, kLinks + (340 - 35) / 2);
-    EXPECT_EQ(aufnahme->Gedreht[0].Y, kOben + hoehe - 3);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("n")).Y, kOben + hoehe + kTextAb);
+    EXPECT_EQ(aufnahme->turnedTexts[0].x, kLinks + (340 - 35) / 2);
+    EXPECT_EQ(aufnahme->turnedTexts[0].y, kOben + hoehe - 3);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("n")).y, kOben + hoehe + kTextAb);
 }
 
 TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)
 {
     zeilen({QStringLiteral("°T0,80,40,*"), QStringLiteral("a|b|c")});
     rendern();
-    EXPECT_EQ(meldungen(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
+    EXPECT_EQ(ui.texts(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
 }
 
 } // namespace

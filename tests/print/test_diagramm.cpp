@@ -7,8 +7,8 @@
 
 #include "model/druckdokument.h"
 
-#include "draw/recordingcanvas.h"
 #include "support/fakes.h"
+#include "support/recordingcanvas.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,31 +27,6 @@ namespace frigano {
 namespace {
 
 using DiagrammTest = test::FoundationTest;
-
-// The recording surface plus the two operations the chart uses that it leaves out.
-class ChartCanvas : public test::RecordingCanvas
-{
-public:
-    void Polygon(const QPolygon &Points) override
-    {
-        QStringList punkte;
-        for (const QPoint &p : Points) {
-            punkte.append(QStringLiteral("%1,%2").arg(p.x()).arg(p.y()));
-        }
-        calls.append(QStringLiteral("Polygon(") + punkte.join(u' ') + u')');
-    }
-    TPenStyle GetPenStyle() const override { return m_style; }
-    void SetPenStyle(TPenStyle Value) override
-    {
-        if (Value != m_style) {
-            calls.append(QStringLiteral("PenStyle ") + QString::number(int(Value)));
-        }
-        m_style = Value;
-    }
-
-private:
-    TPenStyle m_style = psSolid;
-};
 
 QStringList blockZeilen(const DruckDokument &dok)
 {
@@ -433,7 +408,7 @@ TEST_F(DiagrammTest, ComputedAxesAreKeptAndClearKeepsAxisSettings)
     d.neueReihe(QStringLiteral("R"), 0);
     d.neuerPunkt(1, 40);
     d.neuerPunkt(2, 80);
-    ChartCanvas c;
+    test::RecordingCanvas c;
     d.Zeichnen(c);
     expectAchse(d.Yachse(), 30, 100, 10);
     // Points added later do not move an axis that was computed before.
@@ -458,7 +433,7 @@ TEST_F(DiagrammTest, SmallChartCallList)
     d.neuerPunkt(1, 10);
     d.neuerPunkt(2, 5);
     d.setRect(QRect(10, 20, 200, 100));
-    ChartCanvas c;
+    test::RecordingCanvas c;
     d.Zeichnen(c);
     const QStringList erwartet = {
             // frame; plot 10..210 x 46..114 before the labels and the title
@@ -546,7 +521,7 @@ TEST_F(DiagrammTest, LabelFormats)
         d.neuerPunkt(45306, 1);
         d.Yachse().Enabled = false;
         d.setRect(QRect(0, 0, 400, 300));
-        ChartCanvas c;
+        test::RecordingCanvas c;
         d.Zeichnen(c);
         QStringList texte;
         for (const QString &call : c.calls) {
@@ -576,7 +551,7 @@ TEST_F(DiagrammTest, SecondAxisSeriesIsALine)
     EXPECT_FALSE(d.dat().Items(0).aufAchseY2);
     EXPECT_TRUE(d.dat().Items(1).aufAchseY2);
     d.setRect(QRect(0, 0, 400, 300));
-    ChartCanvas c;
+    test::RecordingCanvas c;
     d.Zeichnen(c);
     EXPECT_EQ(c.calls.filter(QStringLiteral("Ellipse")).size(), 2);
     EXPECT_TRUE(c.calls.join(u'\n').contains(QStringLiteral("TextOut")));
@@ -606,7 +581,7 @@ TEST_F(DiagrammTest, GreyModeStylesAndHatches)
         d.neuerPunkt(0, 0);
         d.neuerPunkt(1, 1);
         d.setRect(QRect(0, 0, 400, 300));
-        ChartCanvas c;
+        test::RecordingCanvas c;
         d.Zeichnen(c);
         const QStringList stile = c.calls.filter(QStringLiteral("PenStyle"));
         if (s.stil == psSolid) {
@@ -642,7 +617,7 @@ TEST_F(DiagrammTest, GreyModeStylesAndHatches)
         d.neueReiheMitFarbe(QStringLiteral("R"), 0, 0, s.farbe);
         d.neuerPunkt(1, 10);
         d.setRect(QRect(0, 0, 400, 300));
-        ChartCanvas c;
+        test::RecordingCanvas c;
         d.Zeichnen(c);
         // The frame is calls 0..4, the bar's rectangle 5..9, then its hatch in pairs.
         const QRegularExpression punkt(QStringLiteral("(-?\\d+),(-?\\d+)"));
@@ -883,7 +858,7 @@ TEST_F(DiagrammTest, MalformedChartLinesNeverHangOrCrash)
         const QRect flaeche = flaechen.at(runde % flaechen.size());
         const ChartColorMode modus = runde % 2 == 0 ? ChartColorMode::Colored
                                                     : ChartColorMode::Grey;
-        ChartCanvas c;
+        test::RecordingCanvas c;
         EXPECT_NO_THROW(DrawChartBlock(zeilen, c, flaeche, modus));
 
         tDiagramm d;

@@ -1,4 +1,4 @@
-#include "druckaufnahme.h"
+#include "drucktest.h"
 
 #include "print/pdfausgabe.h"
 
@@ -82,27 +82,27 @@ TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
     for (int i = 1; i <= 100; ++i) {
         SCOPED_TRACE(i);
         const QString text = QStringLiteral("Zeile %1 der Tabelle").arg(i);
-        ASSERT_EQ(aufnahme->anzahl(text), 1);
-        const auto zeile = aufnahme->finde(text);
-        EXPECT_TRUE(zeile.Seite > vorherSeite || (zeile.Seite == vorherSeite && zeile.Y > vorherY));
-        EXPECT_LT(zeile.Y - 2, kGrenze);
-        EXPECT_LE(zeile.Y - 2 + 52, kFussY);
-        vorherSeite = zeile.Seite;
-        vorherY = zeile.Y;
+        ASSERT_EQ(aufnahme->count(text), 1);
+        const auto zeile = aufnahme->find(text);
+        EXPECT_TRUE(zeile.page > vorherSeite || (zeile.page == vorherSeite && zeile.y > vorherY));
+        EXPECT_LT(zeile.y - 2, kGrenze);
+        EXPECT_LE(zeile.y - 2 + 52, kFussY);
+        vorherSeite = zeile.page;
+        vorherY = zeile.y;
     }
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Zeile 1 der Tabelle")).Seite, 0);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Zeile 100 der Tabelle")).Seite, 2);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Zeile 1 der Tabelle")).page, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Zeile 100 der Tabelle")).page, 2);
     for (int s = 0; s < 3; ++s) {
         bool kopf = false;
-        for (const auto &t : aufnahme->texteAuf(s)) {
-            kopf = kopf || (t.Inhalt == u"Bezeichnung" && t.Fett);
+        for (const auto &t : aufnahme->textsOn(s)) {
+            kopf = kopf || (t.text == u"Bezeichnung" && t.bold);
         }
         EXPECT_TRUE(kopf) << "head row on page " << s;
     }
     // Page top 260 (head line 2 is set): the repeated head row stands there.
-    for (const auto &t : aufnahme->texteAuf(1)) {
-        if (t.Inhalt == u"Nr") {
-            EXPECT_EQ(t.Y, 262);
+    for (const auto &t : aufnahme->textsOn(1)) {
+        if (t.text == u"Nr") {
+            EXPECT_EQ(t.y, 262);
             break;
         }
     }
@@ -153,8 +153,8 @@ TEST_F(RendererTest, EmptyDocumentGivesOnePageWithItsFrame)
 {
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 1);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Seite 1/1")).Seite, 0);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("05.03.2024")).Seite, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Seite 1/1")).page, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("05.03.2024")).page, 0);
 }
 
 TEST_F(RendererTest, CleanUpOfTheLines)
@@ -190,9 +190,9 @@ TEST_F(RendererTest, PageBreaksOnEmptyPagesDoNothing)
             QStringLiteral("B")});
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 2);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("A")).Seite, 0);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("B")).Seite, 1);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Seite 2/2")).Seite, 1) << "numbering not restarted";
+    EXPECT_EQ(aufnahme->find(QStringLiteral("A")).page, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("B")).page, 1);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Seite 2/2")).page, 1) << "numbering not restarted";
 }
 
 TEST_F(RendererTest, MarginsChangeAnEmptyPageOrStartANewOne)
@@ -203,11 +203,11 @@ TEST_F(RendererTest, MarginsChangeAnEmptyPageOrStartANewOne)
             QStringLiteral("B")});
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 2);
-    const auto a = aufnahme->finde(QStringLiteral("A"));
-    const auto b = aufnahme->finde(QStringLiteral("B"));
-    EXPECT_EQ(QPoint(a.X, a.Y), QPoint(200, 302));
-    EXPECT_EQ(b.Seite, 1);
-    EXPECT_EQ(QPoint(b.X, b.Y), QPoint(500, 402));
+    const auto a = aufnahme->find(QStringLiteral("A"));
+    const auto b = aufnahme->find(QStringLiteral("B"));
+    EXPECT_EQ(QPoint(a.x, a.y), QPoint(200, 302));
+    EXPECT_EQ(b.page, 1);
+    EXPECT_EQ(QPoint(b.x, b.y), QPoint(500, 402));
 }
 
 TEST_F(RendererTest, LandscapeTwiceStartsOneLandscapePage)
@@ -224,7 +224,7 @@ TEST_F(RendererTest, LandscapeTwiceStartsOneLandscapePage)
     EXPECT_EQ(seiten.Groesse(0), QSize(2100, 2970));
     EXPECT_EQ(seiten.Groesse(1), QSize(2970, 2100));
     EXPECT_EQ(seiten.Groesse(2), QSize(2970, 2100)) << "an empty page turned back and forth";
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("C")).Seite, 2);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("C")).page, 2);
 }
 
 TEST_F(RendererTest, HeadingInTheLowerHalfMovesWithTheLinesAfterIt)
@@ -237,12 +237,12 @@ TEST_F(RendererTest, HeadingInTheLowerHalfMovesWithTheLinesAfterIt)
         dokument.Zeile(QStringLiteral("Nachher %1").arg(i));
     }
     rendern();
-    ASSERT_GT(aufnahme->finde(QStringLiteral("Vorher 34")).Y, 2970 / 2);
-    const auto kapitel = aufnahme->finde(QStringLiteral("Kapitel"));
-    EXPECT_EQ(kapitel.Seite, 1);
-    EXPECT_EQ(kapitel.Y, 202);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nachher 39")).Seite, 1);
-    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("Kapitel")), 1);
+    ASSERT_GT(aufnahme->find(QStringLiteral("Vorher 34")).y, 2970 / 2);
+    const auto kapitel = aufnahme->find(QStringLiteral("Kapitel"));
+    EXPECT_EQ(kapitel.page, 1);
+    EXPECT_EQ(kapitel.y, 202);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Nachher 39")).page, 1);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("Kapitel")), 1);
     EXPECT_FALSE(seitenfehler());
 }
 
@@ -275,13 +275,13 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
               (QStringList{QStringLiteral("°Dctyp:1|links:10|breite:80|hoehe:50|text:Lasten"),
                            QStringLiteral("°DXText:Stunde"),
                            QStringLiteral("1|2,5")}));
-    EXPECT_EQ(meldungen(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nach")).Y, 200 + 1285 + 2);
+    EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Nach")).y, 200 + 1285 + 2);
 
     // Without a painter the chart keeps its room.
     renderer.setDiagrammZeichner({});
     rendern();
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Nach")).Y, 200 + 1285 + 2);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Nach")).y, 200 + 1285 + 2);
 }
 
 TEST_F(RendererTest, ContentTallerThanAPageIsMovedOrCutNeverLoopedOn)

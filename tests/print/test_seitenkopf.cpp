@@ -1,4 +1,4 @@
-#include "druckaufnahme.h"
+#include "drucktest.h"
 
 #include "print/seitenkopf.h"
 
@@ -56,10 +56,10 @@ protected:
     void erwarteSeitenzahl(int Seite, const QString &Text)
     {
         SCOPED_TRACE(Text.toStdString());
-        const auto t = aufnahme->finde(Text);
-        EXPECT_EQ(t.Seite, Seite);
-        EXPECT_EQ(t.X, kRechts - markupBreite(Text));
-        EXPECT_EQ(t.Y, kFussY + 2);
+        const auto t = aufnahme->find(Text);
+        EXPECT_EQ(t.page, Seite);
+        EXPECT_EQ(t.x, kRechts - markupBreite(Text));
+        EXPECT_EQ(t.y, kFussY + 2);
     }
 };
 
@@ -78,11 +78,11 @@ TEST_F(KopfDruck, EveryPageShowsItsHeadLinesDateAndPageNumber)
     ASSERT_EQ(seiten.Anzahl(), 3);
     for (int s = 0; s < 3; ++s) {
         SCOPED_TRACE(s);
-        const auto texte = aufnahme->texteAuf(s);
+        const auto texte = aufnahme->textsOn(s);
         auto bei = [&](const QString &Inhalt) {
             for (const auto &t : texte) {
-                if (t.Inhalt == Inhalt) {
-                    return QPoint(t.X, t.Y);
+                if (t.text == Inhalt) {
+                    return QPoint(t.x, t.y);
                 }
             }
             return QPoint(-1, -1);
@@ -99,8 +99,8 @@ TEST_F(KopfDruck, EveryPageShowsItsHeadLinesDateAndPageNumber)
     erwarteSeitenzahl(2, QStringLiteral("Seite 3/3"));
     // Head line 3 set: a rule 5 mm below the foot line's top.
     int regeln = 0;
-    for (const auto &l : aufnahme->Linien) {
-        regeln += l.Y1 == kFussY + 50 && l.X1 == kLinks && l.X2 == kRechts ? 1 : 0;
+    for (const auto &l : aufnahme->lines) {
+        regeln += l.y1 == kFussY + 50 && l.x1 == kLinks && l.x2 == kRechts ? 1 : 0;
     }
     EXPECT_EQ(regeln, 3);
 }
@@ -135,19 +135,19 @@ TEST_F(KopfDruck, RuleLinesAndTheFollowingSet)
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 2);
     bool regel = false;
-    for (const auto &l : aufnahme->Linien) {
+    for (const auto &l : aufnahme->lines) {
         regel = regel
-                || (l.Seite == 0 && l.Y1 == 110 && l.Y2 == 110 && l.X1 == kLinks && l.X2 == kRechts);
+                || (l.page == 0 && l.y1 == 110 && l.y2 == 110 && l.x1 == kLinks && l.x2 == kRechts);
     }
     EXPECT_TRUE(regel) << "a head line - is a rule 1 mm below its place";
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Links")).Seite, 0);
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Rechts")).X,
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Links")).page, 0);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Rechts")).x,
               kRechts - markupBreite(QStringLiteral("Rechts")));
-    const auto folge = aufnahme->finde(QStringLiteral("Folgekopf"));
-    EXPECT_EQ(folge.Seite, 1);
-    EXPECT_EQ(folge.Y, 102);
+    const auto folge = aufnahme->find(QStringLiteral("Folgekopf"));
+    EXPECT_EQ(folge.page, 1);
+    EXPECT_EQ(folge.y, 102);
     // The following set's foot "-" is the first page's standard foot.
-    EXPECT_EQ(aufnahme->finde(QStringLiteral("Seite 2/2")).Seite, 1);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Seite 2/2")).page, 1);
 }
 
 TEST_F(KopfDruck, FixedDateAndBackToToday)
@@ -157,13 +157,13 @@ TEST_F(KopfDruck, FixedDateAndBackToToday)
             QStringLiteral("°XA"),
             QStringLiteral("B")});
     rendern();
-    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("31.12.2024")), 2);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("31.12.2024")), 2);
     EXPECT_EQ(renderer.Datumtext(), QStringLiteral("31.12.2024")) << "kept for the next report";
 
     dokument.clear();
     zeilen({QStringLiteral("°XT-"), QStringLiteral("A")});
     rendern();
-    EXPECT_EQ(aufnahme->anzahl(QStringLiteral("05.03.2024")), 1);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("05.03.2024")), 1);
 }
 
 TEST_F(KopfDruck, IconOnEveryPageAlsoWithoutHeadLines)
@@ -173,10 +173,10 @@ TEST_F(KopfDruck, IconOnEveryPageAlsoWithoutHeadLines)
     renderer.setProgrammIcon(icon);
     zeilen({QStringLiteral("A"), QStringLiteral("°XA"), QStringLiteral("B")});
     rendern();
-    ASSERT_EQ(aufnahme->Bilder.size(), 2);
+    ASSERT_EQ(aufnahme->pictures.size(), 2);
     for (int s = 0; s < 2; ++s) {
-        EXPECT_EQ(aufnahme->Bilder[s].Seite, s);
-        EXPECT_EQ(aufnahme->Bilder[s].Rechteck, QRect(90, 50, 32, 32));
+        EXPECT_EQ(aufnahme->pictures[s].page, s);
+        EXPECT_EQ(aufnahme->pictures[s].rect, QRect(90, 50, 32, 32));
     }
     const QImage seite = seiten.bild(0, 10.0);
     EXPECT_EQ(seite.pixelColor(105, 65), QColor(Qt::red));
@@ -190,9 +190,9 @@ TEST_F(KopfDruck, FootNoteStandsRightAlignedAboveTheFootLine)
     c.SetPixelsPerInch(254);
     c.SetFontName(QStringLiteral("Arial"));
     c.SetFontSize(10);
-    const auto notiz = aufnahme->finde(QStringLiteral("Hinweis"));
-    EXPECT_EQ(notiz.X, kRechts - markupBreite(QStringLiteral("Hinweis")));
-    EXPECT_EQ(notiz.Y, 2970 - 150 - 2 * c.TextHeight(QStringLiteral("Hinweis")) + 2);
+    const auto notiz = aufnahme->find(QStringLiteral("Hinweis"));
+    EXPECT_EQ(notiz.x, kRechts - markupBreite(QStringLiteral("Hinweis")));
+    EXPECT_EQ(notiz.y, 2970 - 150 - 2 * c.TextHeight(QStringLiteral("Hinweis")) + 2);
 }
 
 } // namespace

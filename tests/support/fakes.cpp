@@ -9,6 +9,47 @@
 
 namespace frigano::test {
 
+void PrintTo(const LaunchCall &call, std::ostream *os)
+{
+    *os << (call.kind == LaunchCall::Kind::Program ? "program " : "document ")
+        << call.target.toStdString() << " [" << call.arguments.join(u',').toStdString() << "] in "
+        << call.folder.toStdString();
+}
+
+LaunchResult RecordingLauncher::startProgram(const QString &program,
+                                             const QStringList &arguments,
+                                             const QString &workingFolder)
+{
+    calls.append({LaunchCall::Kind::Program, program, arguments, workingFolder});
+    return result;
+}
+
+LaunchResult RecordingLauncher::openDocument(const QString &target, const QString &workingFolder)
+{
+    calls.append({LaunchCall::Kind::Document, target, {}, workingFolder});
+    return result;
+}
+
+QStringList RecordingLauncher::targets(LaunchCall::Kind kind) const
+{
+    QStringList list;
+    for (const LaunchCall &call : calls) {
+        if (call.kind == kind) {
+            list.append(call.target);
+        }
+    }
+    return list;
+}
+
+QStringList RecordingLauncher::targets() const
+{
+    QStringList list;
+    for (const LaunchCall &call : calls) {
+        list.append(call.target);
+    }
+    return list;
+}
+
 int ScriptedUiServices::nextAnswer(int fallback)
 {
     return answers.isEmpty() ? fallback : answers.takeFirst();
@@ -48,6 +89,15 @@ bool ScriptedUiServices::inputText(
     }
     text = inputs.takeFirst();
     return true;
+}
+
+QStringList ScriptedUiServices::texts() const
+{
+    QStringList list;
+    for (const Request &r : requests) {
+        list.append(r.text);
+    }
+    return list;
 }
 
 void FoundationTest::SetUp()

@@ -4,14 +4,19 @@
 #include "base/uiservices.h"
 
 #include "platform/debugoutput.h"
+#include "platform/launcher.h"
+#include "platform/systemfacts.h"
 
 #include "qtprinters.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace frigano::test {
 
@@ -32,6 +37,68 @@ public:
     { }
     QDateTime now() const override { return time; }
     QDateTime time;
+};
+
+// Facts of a machine as a test sets them: empty texts, no folders, one 64-bit processor and
+// 0 for the rest until a test fills the fields.
+class FakeSystemFacts : public SystemFacts
+{
+public:
+    QString userName() const override { return user; }
+    QString computerName() const override { return computer; }
+    QString osName() const override { return os; }
+    QString kernelVersion() const override { return kernel; }
+    bool is64Bit() const override { return bits64; }
+    QString processorName() const override { return processor; }
+    int processorCount() const override { return processors; }
+    double processorMHz() const override { return mhz; }
+    qint64 totalMemory() const override { return total; }
+    qint64 availableMemory() const override { return available; }
+    quint32 sessionId() const override { return session; }
+    QString userLocale() const override { return userLoc; }
+    QString systemLocale() const override { return systemLoc; }
+    QString folder(SessionFolder which) const override { return folders.value(which); }
+
+    QString user, computer, os, kernel, processor, userLoc, systemLoc;
+    bool bits64 = true;
+    int processors = 1;
+    double mhz = 0.0;
+    qint64 total = 0;
+    qint64 available = 0;
+    quint32 session = 0;
+    QMap<SessionFolder, QString> folders;
+};
+
+// One start asked of a launcher.
+struct LaunchCall
+{
+    enum class Kind { Program, Document };
+
+    Kind kind = Kind::Document;
+    QString target;
+    QStringList arguments;
+    QString folder;
+
+    bool operator==(const LaunchCall &) const = default;
+};
+void PrintTo(const LaunchCall &call, std::ostream *os);
+
+// Records every start in order and answers each with `result`; starts nothing.
+class RecordingLauncher : public Launcher
+{
+public:
+    LaunchResult startProgram(const QString &program,
+                              const QStringList &arguments,
+                              const QString &workingFolder) override;
+    LaunchResult openDocument(const QString &target, const QString &workingFolder) override;
+
+    // The targets of the calls of one kind, in order.
+    QStringList targets(LaunchCall::Kind kind) const;
+    // The targets of all calls, in order.
+    QStringList targets() const;
+
+    QList<LaunchCall> calls;
+    LaunchResult result = LaunchResult::Started;
 };
 
 // Message boxes answered from a script; every request is recorded.
@@ -59,6 +126,9 @@ public:
                    tbild image,
                    int fehlerMinLength,
                    int maxLength) override;
+
+    // The texts of the requests, in order.
+    QStringList texts() const;
 
     QList<Request> requests;
     // Answers taken in order; when empty the neutral answer (-1, mrCancel, false).

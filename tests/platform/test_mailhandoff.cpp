@@ -1,0 +1,103 @@
+#include "platform/mailhandoff.h"
+
+#include "platform/launcher.h"
+
+#include "support/fakes.h"
+#include "support/qtprinters.h"
+#include "support/testfiles.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace frigano;
+
+namespace {
+
+// The desktop hand-off with a recording launcher and a temporary folder.
+class DesktopMailHandoffTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        setLauncher(&launched);
+        setMailHandoff(nullptr);
+    }
+    void TearDown() override { setLauncher(nullptr); }
+
+    // The addresses and documents opened.
+    QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
+
+    test::RecordingLauncher launched;
+    QTemporaryDir tmp;
+};
+
+} // namespace
+
+TEST(MailHandoff, XdgEmailArgumentsCarryEveryTextAsAnOptionValue)
+{
+    MailMessage m;
+    m.to = {QStringLiteral("anna@example.de"), QStringLiteral("--attach")};
+    m.cc = {QStringLiteral("carl@example.de")};
+    m.bcc = {QString(), QStringLiteral("dora@example.de")};
+    m.subject = QStringLiteral("Kühllast Raum 1.02");
+    m.body = QStringLiteral("Zeile 1\r\nZeile 2");
+    m.attachments = {QStringLiteral("/tmp/mein ordner/bericht.pdf"),
+                     QStringLiteral("/tmp/bild.jpg")};
+
+    const QStringList expected = {
+            QStringLiteral("--utf8"),
+            QStringLiteral("--to"),
+            QStringLiteral("anna@example.de"),
+            QStringLiteral("--to"),
+            QStringLiteral("--attach"),
+            QStringLiteral("--cc"),
+            QStringLiteral("carl@example.de"),
+            QStringLiteral("--bcc"),
+            QStringLiteral("dora@example.de"),
+            QStringLiteral("--subject"),
+            QStringLiteral("Kühllast Raum 1.02"),
+            QStringLiteral("--body"),
+            QStringLiteral("Zeile 1\nZeile 2"),
+            QStringLiteral("--attach"),
+            QStringLiteral("/tmp/mein ordner/bericht.pdf"),
+            QStringLiteral("--attach"),
+            QStringLiteral("/tmp/bild.jpg"),
+    };
+    EXPECT_EQ(xdgEmailArguments(m), expected);
+}
+
+TEST(MailHandoff, MailtoUrlCarriesCopiesAsEncodedFields)
+{
+    MailMessage m;
+    m.to = {QStringLiteral("a@b.de"), QStringLiteral("c@d.de")};
+    m.cc = {QStringLiteral("e@f.de")};
+    m.bcc = {QStringLiteral("g+h@i.de")};
+    m.subject = QStringLiteral("x=y");
+    EXPECT_EQ(mailtoUrl(m),
+              QStringLiteral("mailto:a@b.de,c@d.de?subject=x%3Dy&cc=e@f.de&bcc=g%2Bh@i.de"));
+}
+
+// Without xdg-email the desktop hand-off falls back to the mail link, which cannot carry files.
+TEST_F(DesktopMailHandoffTest, WithoutXdgEmailFallsBackToTheLink)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path()));
+    const bool hidden = QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
+    if (hidden) {
+        MailMessage m;
+        m.to = {QStringLiteral("anna@example.de")};
+        m.cc = {QStringLiteral("bob@example.de")};
+        EXPECT_EQ(mailHandoff().send(m, true), MailResult::Success);
+        EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:anna@example.de?cc=bob@example.de")});
+
+        m.attachments = {test::writeFile(tmp.filePath(QStringLiteral("bericht.pdf")))};
+        EXPECT_EQ(mailHandoff().send(m, true), MailResult::NoClient);
+        EXPECT_EQ(opened().size(), 1);
+    }
+    qputenv("PATH", path);
+    ASSERT_TRUE(hidden);
+}
