@@ -95,13 +95,8 @@ inline tRaum buero(const QString &HR)
     r.Personen = {tPerson{8, 12, 10, 1}, tPerson{13, 17, 8, 1}};
     r.Beleuchtung = {tBeleuchtung{8, 17, 1440, 50, 1.0, 0.8}};
     r.Stoffe = {test::aussenluft(8, 17, 600.0)};
-    tMaschine pc;
-    pc.Typ = MaschineGeraet;
-    pc.Von = 8;
-    pc.Bis = 17;
-    pc.P = 150;
+    tMaschine pc = test::geraet(150, 40, 8, 17);
     pc.Anz = 10;
-    pc.kA = 40;
     r.Maschinen = {pc};
     return r;
 }

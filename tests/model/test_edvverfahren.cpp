@@ -50,13 +50,7 @@ const QString kNord = QStringLiteral("N");
 // An appliance of P W, all convective, active all day.
 tMaschine geraet(int P)
 {
-    tMaschine m;
-    m.Von = 1;
-    m.Bis = 24;
-    m.P = P;
-    m.kA = 100;
-    m.Typ = MaschineGeraet;
-    return m;
+    return test::geraet(P, 100, 1, 24);
 }
 
 // A room of type S at 22 °C in July, zone 1, with synthetic tables that are zero but for

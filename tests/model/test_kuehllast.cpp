@@ -92,12 +92,7 @@ protected:
     // Appliances of 2 × 1000 W, fully convective, 8 to 17 h.
     void mitGeraeten()
     {
-        tMaschine m;
-        m.Typ = MaschineGeraet;
-        m.Von = 8;
-        m.Bis = 17;
-        m.P = 1000;
-        m.kA = 100;
+        tMaschine m = test::geraet(1000, 100, 8, 17);
         m.Anz = 2;
         raum.Maschinen = {m};
     }

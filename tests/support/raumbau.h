@@ -58,6 +58,18 @@ inline tWand fenster(const QString &fenstertyp, const QString &HR, int Anz = 1)
     return w;
 }
 
+// An appliance of P W of which kA % is convective, in hours Von..Bis.
+inline tMaschine geraet(int P, int kA, int Von, int Bis)
+{
+    tMaschine m;
+    m.Typ = MaschineGeraet;
+    m.P = P;
+    m.kA = kA;
+    m.Von = Von;
+    m.Bis = Bis;
+    return m;
+}
+
 // Outdoor air of M m³/h in hours Von..Bis (codes -1 and -2 as for every entry).
 inline tStoff aussenluft(int Von, int Bis, double M)
 {
