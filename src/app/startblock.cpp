@@ -9,6 +9,8 @@
 
 #include "model/vditabellen.h"
 
+#include "print/layout/radialdiagramm.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QStyleHints>
@@ -65,6 +67,9 @@ int runFrigano(int argc, char **argv)
     // The message placeholders are filled from here on.
     createSprachcollector();
 
+    // The print objects of the layout print form.
+    RadialRegistrieren();
+
     DesktopStartEnvironment environment;
     setStartEnvironment(&environment);
     if (ProgrammStart(true)) {
@@ -72,6 +77,7 @@ int runFrigano(int argc, char **argv)
     }
 
     ProgrammEnde();
+    DrucklistFreigeben();
     freeSprachcollector();
     FoundationEnd();
     setStartEnvironment(nullptr);
