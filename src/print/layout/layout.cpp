@@ -162,8 +162,16 @@ void TTool_Layout::ZoneLoeschen(TTool_Print_Zone *Zone)
 void TTool_Layout::zonePrepare(bool TakeOver)
 {
     Log(QStringLiteral("zonePrepare ") + (TakeOver ? QStringLiteral("1") : QStringLiteral("0")), 0);
+    // A band zone that owns its tools was prepared before: they are in its coordinates.
+    std::vector<bool> vorbereitet;
+    for (const std::unique_ptr<TTool_Print_Zone> &zone : m_zonen) {
+        vorbereitet.push_back(!zone->EigeneTools && zone->Tools.Besitzt());
+    }
     for (int i = 0; i < ZoneCount(); ++i) {
         TTool_Print_Zone &zone = *m_zonen[std::size_t(i)];
+        if (vorbereitet[std::size_t(i)]) {
+            continue;
+        }
         if (!TakeOver) {
             if (!zone.EigeneTools) {
                 zone.Tools.setBesitzt(false);
@@ -187,7 +195,7 @@ void TTool_Layout::zonePrepare(bool TakeOver)
     }
     for (int i = 0; i < ZoneCount(); ++i) {
         TTool_Print_Zone &zone = *m_zonen[std::size_t(i)];
-        if (zone.EigeneTools) {
+        if (zone.EigeneTools || vorbereitet[std::size_t(i)]) {
             continue;
         }
         const int anfang = Bandanfang(i);

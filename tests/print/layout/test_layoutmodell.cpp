@@ -200,6 +200,9 @@ TEST_F(LayoutModellTest, ZoneChangesMoveTheToolsOfLaterZones)
     EXPECT_EQ(b->Tools[0], inB);
     EXPECT_EQ(inB->p0.y(), 50) << "relative to its zone's top";
     EXPECT_EQ(a->Tools[0], inA);
+    layout.zonePrepare(true);
+    ASSERT_EQ(b->Tools.Count(), 1);
+    EXPECT_EQ(inB->p0.y(), 50) << "a second preparation leaves prepared zones";
 }
 
 TEST_F(LayoutModellTest, FormatStepsDoWhatTheirNamesSay)
