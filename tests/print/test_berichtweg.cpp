@@ -1,6 +1,7 @@
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
+#include "print/vorschau/druckausgabe.h"
 
 #include "model/druckdokument.h"
 #include "model/projekt.h"
@@ -12,12 +13,15 @@
 #include "base/inifile2.h"
 #include "base/proginfo.h"
 
+#include "platform/launcher.h"
+
+#include "vorschau/pdfdateidrucker.h"
+
 #include "support/beispielprojekt.h"
 #include "support/fakes.h"
+#include "support/poppler.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,8 +30,39 @@ using namespace frigano;
 
 namespace {
 
+// The example project loaded from its file, with the guideline tables, and its room
+// "Zeichensaal".
 class BerichtwegTest : public test::FoundationTest
-{ };
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
+        const QString frg = ordner.filePath(QStringLiteral("beispiel.frg"));
+        ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
+        LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
+        TIniFile2 ini(frg);
+        ASSERT_TRUE(projekt.Laden(ini));
+        projekt.Fenster = FensterLaden(ini);
+        raum.Laden(ini, QStringLiteral("1"));
+        ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
+    }
+
+    // The computer-method report of the room with its build-up in front.
+    void bericht(DruckDokument &Druck)
+    {
+        raum.acalc(projekt);
+        raum.DruckEigenschaften(Druck, projekt, tabellen, true);
+        Druck.Seitenumbruch();
+        raum.kuehllast(Druck, projekt, tabellen, true, false);
+    }
+
+    QTemporaryDir ordner;
+    VdiTabellen tabellen;
+    tProjekt projekt;
+    tRaum raum;
+};
 
 } // namespace
 
@@ -35,27 +70,9 @@ class BerichtwegTest : public test::FoundationTest
 // rendered and saved as PDF.
 TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
 {
-    progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
-    QTemporaryDir ordner;
-    const QString frg = ordner.filePath(QStringLiteral("beispiel.frg"));
-    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
-    VdiTabellen tabellen;
-    LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
-    tProjekt projekt;
-    tRaum raum;
-    {
-        TIniFile2 ini(frg);
-        ASSERT_TRUE(projekt.Laden(ini));
-        projekt.Fenster = FensterLaden(ini);
-        raum.Laden(ini, QStringLiteral("1"));
-    }
-    ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
 
     DruckDokument druck;
-    raum.acalc(projekt);
-    raum.DruckEigenschaften(druck, projekt, tabellen, true);
-    druck.Seitenumbruch();
-    raum.kuehllast(druck, projekt, tabellen, true, false);
+    bericht(druck);
     ASSERT_GT(raum.MaxKuehllast, 0);
 
     SeitenSpeicher seiten;
@@ -72,12 +89,64 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
     EXPECT_TRUE(datei.read(5) == "%PDF-");
     EXPECT_TRUE(ui.requests.isEmpty());
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    const std::optional<QString> inhalt = test::poppler(QStringLiteral("pdftotext"),
+                                                        {pdf, QStringLiteral("-")});
+    if (!inhalt) {
         GTEST_SKIP() << "pdftotext fehlt";
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("Zeichensaal"))) << inhalt.left(2000).toStdString();
+    EXPECT_TRUE(inhalt->contains(QStringLiteral("Zeichensaal")))
+            << inhalt->left(2000).toStdString();
+}
+
+// The same road through the preview's output: the report shown (rendered from the copy
+// saved at show) and saved as PDF from the save command.
+TEST_F(BerichtwegTest, ExampleRoomIsShownAndSavedFromThePreview)
+{
+    test::RecordingLauncher launched;
+    setLauncher(&launched);
+
+    test::PdfDateiDrucker drucker(ordner.filePath(QStringLiteral("druck.pdf")));
+    DruckAusgabe ausgabe(drucker);
+    bericht(ausgabe.Dokument());
+
+    TIniFile2 einstellungen;
+    einstellungen.WriteString(QStringLiteral("FensterDruck"),
+                              QStringLiteral("Filename"),
+                              QStringLiteral("/h/docs/alt.pdf"));
+    ausgabe.zeigen(einstellungen);
+    const int seiten = ausgabe.Seiten().Anzahl();
+    ASSERT_GE(seiten, 2);
+    EXPECT_EQ(ausgabe.Navigation().Status().Seite,
+              QStringLiteral("Seite 1/") + QString::number(seiten));
+
+    QStringList vorgeschlagen;
+    auto speichernUnter = [&vorgeschlagen](const QString &Name) {
+        return [&vorgeschlagen, Name](const QString &Ordner, QString &Datei) {
+            vorgeschlagen.append(Ordner);
+            Datei = Name;
+            return true;
+        };
+    };
+    const QString mitPunkt = ordner.filePath(QStringLiteral("bericht."));
+    ausgabe.pdfSichern(speichernUnter(mitPunkt));
+    EXPECT_EQ(vorgeschlagen, QStringList{QStringLiteral("/h/docs/")});
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    EXPECT_EQ(launched.targets(), QStringList{pdf});
+    EXPECT_EQ(ausgabe.Einstellungen().Filename, mitPunkt);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    const QString gross = ordner.filePath(QStringLiteral("A.PDF"));
+    ausgabe.Einstellungen().AutoOpen = false;
+    ausgabe.pdfSichern(speichernUnter(gross));
+    EXPECT_EQ(vorgeschlagen.last(), ordner.path() + u'/');
+    EXPECT_TRUE(QFile::exists(gross));
+    EXPECT_EQ(launched.calls.size(), 1);
+    setLauncher(nullptr);
+
+    const std::optional<QString> anzahl = test::pdfInfoFeld(pdf, QStringLiteral("Pages"));
+    if (!anzahl) {
+        GTEST_SKIP() << "pdfinfo fehlt";
+    }
+    EXPECT_EQ(*anzahl, QString::number(seiten));
+    EXPECT_EQ(test::pdfInfoFeld(pdf, QStringLiteral("Creator")), QStringLiteral("Frigano 1.0"));
 }
