@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,28 @@ TEST_F(DruckAusgabeTest, ColourModeRendersAgainFromTheCopySavedAtShow)
     EXPECT_EQ(ausgabe->Dokument().Zeilen(), gezeigt);
     ausgabe->setFarbig(true);
     EXPECT_FALSE(ausgabe->Grau());
+}
+
+TEST_F(DruckAusgabeTest, ChartsFollowTheGreyMode)
+{
+    for (const char *zeile : {"°Dctyp:4|links:0|breite:100|hoehe:40|text:Last|hliniex:1|hliniey:1",
+                              "°DXvon:1|bis:3|step:1|text:Stunde",
+                              "°DYvon:0|bis:0|step:1|text:Last [W]",
+                              "°DNtext:Reihe|nach:0|typ:1|farbe:clRed",
+                              "1|10",
+                              "2|20",
+                              "3|15",
+                              "",
+                              "Ende"}) {
+        ausgabe->Dokument().Zeile(QString::fromUtf8(zeile));
+    }
+    ausgabe->zeigen(ini);
+    const QImage farbig = ausgabe->Seiten().bild(0, 4.0);
+    ausgabe->setFarbig(false);
+    const QImage grau = ausgabe->Seiten().bild(0, 4.0);
+    ausgabe->setFarbig(true);
+    EXPECT_NE(grau, farbig);
+    EXPECT_EQ(ausgabe->Seiten().bild(0, 4.0), farbig);
 }
 
 TEST_F(DruckAusgabeTest, CopiesArePrintedByRepetitionOrByTheDriverAndTheNoteFollows)
