@@ -6,6 +6,8 @@
 
 #include "benchbericht.h"
 
+#include <QImage>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -36,6 +38,26 @@ void BM_BerichtZuPdf(benchmark::State &state)
                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BerichtZuPdf)->Unit(benchmark::kMillisecond);
+
+// The preview's work per shown page: one dense page (heading, paragraph, 24-row table, head
+// and foot) painted from the page store at 100 % on a 96-dpi screen, 794 × 1123 pixels.
+void BM_VorschauSeiteMalen(benchmark::State &state)
+{
+    DruckDokument dokument;
+    bench::bericht(dokument);
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
+    renderer.aufbauen(dokument, seiten);
+    constexpr double kPixelProMm = 96.0 / 25.4;
+    for (auto _ : state) {
+        const QImage bild = seiten.bild(0, kPixelProMm);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    const QImage bild = seiten.bild(0, kPixelProMm);
+    state.counters["Breite"] = bild.width();
+    state.counters["Hoehe"] = bild.height();
+}
+BENCHMARK(BM_VorschauSeiteMalen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

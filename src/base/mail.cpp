@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "numformat.h"
+#include "proginfo.h"
 #include "shellstart.h"
 #include "stringlib.h"
 #include "textcollector.h"
@@ -190,6 +191,32 @@ bool StarteMail(const QString &To,
     mail.Body = Body;
     mail.Attachments = Attachments;
     return mailPerMapi(mail, true);
+}
+
+bool vorschlagOkErlaubt(const QString &Betreff)
+{
+    return Betreff.size() >= 2;
+}
+
+QString vorschlagBetreff(const QString &Art, const QString &Betreff)
+{
+    const TProgInfo &info = progInfo();
+    QString betreff = info.ProgId + QStringLiteral(" Ver. ") + info.VersionLang
+                      + QStringLiteral(" - ") + Art;
+    if (!Betreff.isEmpty()) {
+        betreff += QStringLiteral(": ") + Betreff;
+    }
+    return betreff;
+}
+
+QString vorschlagAdresse()
+{
+    return QStringLiteral(FRIGANO_VORSCHLAG_ADRESSE);
+}
+
+bool vorschlagSenden(const QString &Art, const QString &Betreff)
+{
+    return StarteMail(vorschlagAdresse(), vorschlagBetreff(Art, Betreff), QString(), QString());
 }
 
 } // namespace frigano

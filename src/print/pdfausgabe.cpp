@@ -9,7 +9,6 @@
 #include "base/uiservices.h"
 
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -20,28 +19,6 @@ namespace {
 
 // 254 dots per inch: one device unit is 0.1 mm.
 constexpr int kPdfAufloesung = 254;
-
-// The layout of a stored page: its paper (taken as portrait and matched to a named size
-// where one fits) in its orientation, without margins, so that the device origin is the
-// paper's top-left corner.
-QPageLayout seitenLayout(const SeitenSpeicher &Seiten, int Index)
-{
-    const bool quer = Seiten.SeiteQuer(Index);
-    QSize groesse = Seiten.Groesse(Index);
-    if (groesse.width() > groesse.height()) {
-        groesse.transpose();
-    }
-    const QPageSize papier(QSizeF(groesse.width() / 10.0, groesse.height() / 10.0),
-                           QPageSize::Millimeter,
-                           QString(),
-                           QPageSize::FuzzyMatch);
-    QPageLayout layout(papier,
-                       quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
-}
 
 } // namespace
 
@@ -108,12 +85,12 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
         writer.setResolution(kPdfAufloesung);
         writer.setCreator(Info.Creator);
         writer.setTitle(Info.Title);
-        writer.setPageLayout(seitenLayout(Seiten, 0));
+        writer.setPageLayout(Seiten.Layout(0));
         QPainter maler;
         gemalt = maler.begin(&writer);
         for (int i = 0; gemalt && i < Seiten.Anzahl(); ++i) {
             Log(QStringLiteral("pagenumber:") + myIntToStr(i + 1), 0);
-            const QPageLayout layout = seitenLayout(Seiten, i);
+            const QPageLayout layout = Seiten.Layout(i);
             if (i > 0) {
                 Log(QStringLiteral("Newpage"), 0);
                 writer.setPageLayout(layout);

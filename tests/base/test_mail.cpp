@@ -1,6 +1,7 @@
 #include "base/mail.h"
 
 #include "base/log.h"
+#include "base/proginfo.h"
 #include "base/textcollector.h"
 
 #include "platform/launcher.h"
@@ -11,34 +12,14 @@
 #include "support/qtprinters.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using namespace frigano;
 
 namespace {
-
-// Records the mails handed over and answers with `result` (or throws).
-class RecordingMailHandoff : public MailHandoff
-{
-public:
-    MailResult send(const MailMessage &message, bool showDialog) override
-    {
-        messages.append(message);
-        dialogs.append(showDialog);
-        if (throws) {
-            throw std::runtime_error("Mailprogramm abgestürzt");
-        }
-        return result;
-    }
-
-    QList<MailMessage> messages;
-    QList<bool> dialogs;
-    MailResult result = MailResult::Success;
-    bool throws = false;
-};
 
 class MailTest : public test::FoundationTest
 {
@@ -66,7 +47,7 @@ protected:
     QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
 
     test::RecordingLauncher launched;
-    RecordingMailHandoff handoff;
+    test::RecordingMailHandoff handoff;
     QTemporaryDir tmp;
 };
 
@@ -213,3 +194,26 @@ TEST_F(MailTest, FailedMailtoLinkReportsFailure)
 }
 
 } // namespace
+
+TEST_F(MailTest, FeedbackMailNamesProgramVersionKindAndSubject)
+{
+    EXPECT_FALSE(vorschlagOkErlaubt(QString()));
+    EXPECT_FALSE(vorschlagOkErlaubt(QStringLiteral("F")));
+    EXPECT_TRUE(vorschlagOkErlaubt(QStringLiteral("Fe")));
+
+    progInfo().ProgId = QStringLiteral("FRIGANO");
+    progInfo().VersionLang = QStringLiteral("1.0.0 Build 7");
+    EXPECT_EQ(vorschlagBetreff(QStringLiteral("Frage"), QString()),
+              QStringLiteral("FRIGANO Ver. 1.0.0 Build 7 - Frage"));
+
+    // The address is a build setting, empty unless the build names one.
+    EXPECT_EQ(vorschlagAdresse(), QString());
+    EXPECT_TRUE(vorschlagSenden(QStringLiteral("Fehler"), QStringLiteral("Absturz")));
+    ASSERT_EQ(opened().size(), 1);
+    const QUrl link(opened().first());
+    EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(link.path().isEmpty());
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("FRIGANO Ver. 1.0.0 Build 7 - Fehler: Absturz"));
+    EXPECT_TRUE(handoff.messages.isEmpty());
+}

@@ -2,10 +2,10 @@
 
 #include "print/pdfausgabe.h"
 
+#include "support/poppler.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -30,18 +30,6 @@ protected:
         return debug.lines.join(u'\n').contains(QStringLiteral("Seitenverarbeitungsfehler"));
     }
 };
-
-// Output of a command-line tool of poppler-utils; nullopt when it is not installed.
-std::optional<QString> werkzeug(const QString &Programm, const QStringList &Argumente)
-{
-    if (QStandardPaths::findExecutable(Programm).isEmpty()) {
-        return std::nullopt;
-    }
-    QProcess prozess;
-    prozess.start(Programm, Argumente);
-    prozess.waitForFinished(60000);
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
 
 TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
 {
@@ -116,16 +104,16 @@ TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    const std::optional<QString> info = werkzeug(QStringLiteral("pdfinfo"),
-                                                 {QStringLiteral("-f"),
-                                                  QStringLiteral("1"),
-                                                  QStringLiteral("-l"),
-                                                  QStringLiteral("5"),
-                                                  datei});
-    const std::optional<QString> text = werkzeug(QStringLiteral("pdftotext"),
-                                                 {QStringLiteral("-layout"),
-                                                  datei,
-                                                  QStringLiteral("-")});
+    const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"),
+                                                {QStringLiteral("-f"),
+                                                 QStringLiteral("1"),
+                                                 QStringLiteral("-l"),
+                                                 QStringLiteral("5"),
+                                                 datei});
+    const std::optional<QString> text = poppler(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-layout"),
+                                                 datei,
+                                                 QStringLiteral("-")});
     if (!info || !text) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }

@@ -7,6 +7,8 @@
 #include "base/switches.h"
 #include "base/textcollector.h"
 
+#include <stdexcept>
+
 namespace frigano::test {
 
 void PrintTo(const LaunchCall &call, std::ostream *os)
@@ -50,6 +52,16 @@ QStringList RecordingLauncher::targets() const
     return list;
 }
 
+MailResult RecordingMailHandoff::send(const MailMessage &message, bool showDialog)
+{
+    messages.append(message);
+    dialogs.append(showDialog);
+    if (throws) {
+        throw std::runtime_error("Mailprogramm abgestürzt");
+    }
+    return result;
+}
+
 int ScriptedUiServices::nextAnswer(int fallback)
 {
     return answers.isEmpty() ? fallback : answers.takeFirst();
@@ -58,6 +70,12 @@ int ScriptedUiServices::nextAnswer(int fallback)
 void ScriptedUiServices::showInfo(const QString &text, tbild)
 {
     requests.append({QStringLiteral("info"), text, QString(), mk_Information});
+}
+
+bool ScriptedUiServices::showInfoCheckbox(const QString &text, const QString &checkText, tbild)
+{
+    requests.append({QStringLiteral("checkbox"), text, checkText, mk_Information});
+    return nextAnswer(0) != 0;
 }
 
 int ScriptedUiServices::showMessageCodes(const QString &text,

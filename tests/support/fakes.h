@@ -6,6 +6,7 @@
 
 #include "platform/debugoutput.h"
 #include "platform/launcher.h"
+#include "platform/mailhandoff.h"
 #include "platform/systemfacts.h"
 
 #include "qtprinters.h"
@@ -114,19 +115,33 @@ public:
     LaunchResult result = LaunchResult::Started;
 };
 
+// Records the mails handed over and answers with `result` (or throws); sends nothing.
+class RecordingMailHandoff : public MailHandoff
+{
+public:
+    MailResult send(const MailMessage &message, bool showDialog) override;
+
+    QList<MailMessage> messages;
+    QList<bool> dialogs;
+    MailResult result = MailResult::Success;
+    bool throws = false;
+};
+
 // Message boxes answered from a script; every request is recorded.
 class ScriptedUiServices : public UiServices
 {
 public:
     struct Request
     {
-        QString kind; // "info", "codes", "dlg", "error", "input"
+        QString kind; // "info", "checkbox", "codes", "dlg", "error", "input"
         QString text;
         QString buttons;
         int messageKind = -1;
     };
 
     void showInfo(const QString &text, tbild image) override;
+    // Records the check box's caption as the buttons; ticked when the next answer is not 0.
+    bool showInfoCheckbox(const QString &text, const QString &checkText, tbild image) override;
     int showMessageCodes(const QString &text,
                          int kind,
                          const QString &buttons,
@@ -144,7 +159,7 @@ public:
     QStringList texts() const;
 
     QList<Request> requests;
-    // Answers taken in order; when empty the neutral answer (-1, mrCancel, false).
+    // Answers taken in order; when empty the neutral answer (-1, mrCancel, false, unticked).
     QList<int> answers;
     QStringList inputs;
 
