@@ -73,7 +73,9 @@ bool TabelleDefinieren(ttab &Tabelle,
     const int kopfZeilen = std::max(1, Tabelle.KopfZeilen);
     Tabelle.KopfFormate = QList<tforma>(kopfZeilen, leereForma());
     Tabelle.KopfTexte = QList<tforma>(kopfZeilen, leereForma());
-    const int nutzbar = Seitenbreite - Links - Rechts;
+    const int nutzbar = int(std::clamp<qint64>(qint64(Seitenbreite) - Links - Rechts,
+                                               -kDruckWertGrenze,
+                                               kDruckWertGrenze));
     for (const TabellenSpalte &spalte : Definition.Spalten) {
         if (Tabelle.LetzteSpalte + 1 >= kMaxTabellenSpalten) {
             break;
@@ -88,9 +90,9 @@ bool TabelleDefinieren(ttab &Tabelle,
     bool ok = true;
     for (int c = 0; c <= Tabelle.LetzteSpalte; ++c) {
         if (Definition.Spalten.at(c).Typ == TabellenSpalte::Art::Rest) {
-            const int rest = Seitenbreite - Tabelle.Breitensumme - Links - Rechts;
+            const qint64 rest = qint64(Seitenbreite) - Tabelle.Breitensumme - Links - Rechts;
             ok = ok && rest >= 0;
-            Tabelle.Breiten[c] = rest;
+            Tabelle.Breiten[c] = int(std::clamp<qint64>(rest, -kDruckWertGrenze, kDruckWertGrenze));
         }
     }
     for (int k = 1; k < kopfZeilen; ++k) {
@@ -441,8 +443,10 @@ void DruckLauf::zeileUmbrechen()
     if (!ohneU.isEmpty()) {
         neu.append(ohneU);
     }
+    // The printed rows are table rows whatever their text begins with: a word that a wrap
+    // puts at the start of a row must not become a command.
     const int vorErster = int(neu.size());
-    neu.append(zeileAusZellen(zeilen.first()));
+    neu.append(alsTextzeile(zeileAusZellen(zeilen.first())));
     for (qsizetype r = 1; r < zeilen.size(); ++r) {
         if (r == 1 && !ohneO.isEmpty()) {
             neu.append(ohneO);
@@ -450,7 +454,7 @@ void DruckLauf::zeileUmbrechen()
         if (r == zeilen.size() - 1 && (!ohneU.isEmpty() || !ohneO.isEmpty()) && !mitU.isEmpty()) {
             neu.append(mitU);
         }
-        neu.append(zeileAusZellen(zeilen.at(r)));
+        neu.append(alsTextzeile(zeileAusZellen(zeilen.at(r))));
     }
     QStringList ergebnis;
     ergebnis.reserve(m_zeilen.size() + neu.size());

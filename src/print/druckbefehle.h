@@ -71,6 +71,11 @@ struct DruckZeile
 // exactly) is a command; "" is Leer; anything else (also "°(" and "°." markup) is Text.
 DruckZeile zeileEinordnen(const QString &Zeile);
 
+// Zeile as a line that is read as text (a table row or a paragraph), never as a command: the
+// degree sign of a leading command and of every "°KO" becomes the stand-in of a typed degree
+// sign (kWoertlichGrad), which prints alike. A line that is text already stays as it is.
+QString alsTextzeile(const QString &Zeile);
+
 // Page margins in 0.1 mm: top, bottom, left, right; head y = distance of head line 1 from
 // the page top; foot y = distance of the foot line's bottom from the page bottom. The
 // defaults are those of the print preview's clear.
@@ -287,7 +292,8 @@ struct TabellenSpalte
     QString Format;
 
     // Width in 0.1 mm for the usable width Nutzbar (page width - left - right margin):
-    // Prozent trunc(Wert / 100 × Nutzbar), Rest 0 (filled in by the table), Kopfbreite 1.
+    // Prozent trunc(Wert / 100 × Nutzbar), at most kDruckWertGrenze; Rest 0 (filled in by the
+    // table); Kopfbreite 1.
     int breite(int Nutzbar) const;
 };
 

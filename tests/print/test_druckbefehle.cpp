@@ -1,5 +1,7 @@
 #include "print/druckbefehle.h"
 
+#include "base/woertlich.h"
+
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,33 @@ TEST_F(DruckBefehle, ClassifiesEveryCommandLetterAndText)
         EXPECT_EQ(z.Art, f.art);
         EXPECT_STREQ(befehlName(z.Befehl), befehlName(f.befehl));
         EXPECT_EQ(z.Rest, QString::fromUtf8(f.rest));
+    }
+}
+
+TEST_F(DruckBefehle, TextLinesAreNeverReadAsCommands)
+{
+    const QString grad = QString(kWoertlichGrad);
+    struct Fall
+    {
+        QString zeile;
+        QString textzeile;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("°XA|b"), grad + QStringLiteral("XA|b")},
+            {QStringLiteral("°T0,50,50|"), grad + QStringLiteral("T0,50,50|")},
+            {QStringLiteral("a °KO1,2|b °KO3"),
+             QStringLiteral("a ") + grad + QStringLiteral("KO1,2|b ") + grad
+                     + QStringLiteral("KO3")},
+            // Text already: inline codes and the rest stay as they are.
+            {QStringLiteral("°(fett a|°.Q"), QStringLiteral("°(fett a|°.Q")},
+            {QStringLiteral("°C|x"), QStringLiteral("°C|x")},
+            {QStringLiteral("20 °C|x"), QStringLiteral("20 °C|x")},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile.toStdString());
+        const QString text = alsTextzeile(f.zeile);
+        EXPECT_EQ(text, f.textzeile);
+        EXPECT_EQ(zeileEinordnen(text).Art, ZeilenArt::Text);
     }
 }
 
