@@ -3,6 +3,7 @@
 #include "codec1252.h"
 #include "files.h"
 #include "log.h"
+#include "numeric.h"
 #include "numformat.h"
 #include "packer.h"
 #include "stringlib.h"
@@ -521,15 +522,9 @@ void TIniFile2::ExchangeInteger(const QString &Section,
         WriteInt64(Section, Ident, Value);
         return;
     }
-    const qint64 stored = ReadInt64(Section, Ident, Default);
-    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
-        Log(QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident
-                    + QStringLiteral(" außerhalb 32 Bit: ") + myIntToStr(stored),
-            0);
-        Value = Default;
-        return;
-    }
-    Value = int(stored);
+    Value = storedInt32(ReadInt64(Section, Ident, Default),
+                        Default,
+                        QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident);
 }
 
 void TIniFile2::ExchangeFloat(

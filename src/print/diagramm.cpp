@@ -378,6 +378,7 @@ void tDiagramm::clear(quint8 Typ, const QString &Titel, bool Hliniex, bool Hlini
     m_hliniey = Hliniey;
     m_dat.Clear();
     m_aktuelleReihe = nullptr;
+    m_ohneReiheGemeldet = false;
 }
 
 void tDiagramm::setachse(const QString &Achse,
@@ -442,7 +443,12 @@ void tDiagramm::neuerPunkt(double X, double Y)
         return;
     }
     if (!m_aktuelleReihe) {
-        ShowInfo(QStringLiteral("Keine Datenreihe vorhanden!"));
+        // Said once per chart: a block of many points without a series would otherwise
+        // bring one box per point.
+        if (!m_ohneReiheGemeldet) {
+            m_ohneReiheGemeldet = true;
+            ShowInfo(QStringLiteral("Keine Datenreihe vorhanden!"));
+        }
         return;
     }
     m_aktuelleReihe->Punkte.append({X, Y});

@@ -178,8 +178,8 @@ public:
     // As neueReihe with the series kind and a colour (0x00BBGGRR); Farbe -1: the default
     // colour by series number.
     void neueReiheMitFarbe(const QString &Text, int Nach, int Typ, qint64 Farbe);
-    // Screen mode: adds the point to the current series, or shows "Keine Datenreihe
-    // vorhanden!" and drops it. Print mode: appends x + "|" + y with the decimals of the last
+    // Screen mode: adds the point to the current series, or drops it and shows "Keine
+    // Datenreihe vorhanden!" (once per chart, until the next clear). Print mode: appends x + "|" + y with the decimals of the last
     // series in the locale's format with grouping.
     void neuerPunkt(double X, double Y);
     // Applies an axis line ("X", "Y", "y" + parts) or a series line ("N" + parts), the chart
@@ -211,6 +211,7 @@ private:
     bool m_hliniex = false;
     bool m_hliniey = false;
     TDatenreihe *m_aktuelleReihe = nullptr;
+    bool m_ohneReiheGemeldet = false;
     int m_links = 0;
     int m_oben = 0;
     int m_breite = 100;

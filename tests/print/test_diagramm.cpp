@@ -290,6 +290,22 @@ TEST_F(DiagrammTest, MessagesOfTheChartLines)
     EXPECT_EQ(d.dat().Count(), 2);
 }
 
+TEST_F(DiagrammTest, PointsWithoutASeriesAreReportedOncePerChart)
+{
+    QStringList block{QStringLiteral("°Dctyp:2|text:ohne Reihe")};
+    for (int i = 0; i < 10000; ++i) {
+        block.append(QStringLiteral("%1|%2").arg(i).arg(i % 7));
+    }
+    tDiagramm d;
+    ReadChartBlock(d, block);
+    ReadChartBlock(d, block);
+    EXPECT_EQ(ui.requests.size(), 2) << "one message for each of the two blocks";
+    EXPECT_EQ(d.dat().Count(), 0);
+    for (const auto &r : ui.requests) {
+        EXPECT_EQ(r.text, QStringLiteral("Keine Datenreihe vorhanden!"));
+    }
+}
+
 TEST_F(DiagrammTest, HeadLine)
 {
     ChartKopf vorher;
