@@ -286,7 +286,7 @@ void DruckLauf::tabelleSchliessen()
 void DruckLauf::tabelleDefinieren(const QString &Zeile)
 {
     const TabellenDefinition definition = tabelleLesen(Zeile);
-    if (m_erster && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
+    if (misst() && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
         haltepunktSetzen(m_index);
     }
     if (!TabelleDefinieren(m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
@@ -356,7 +356,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
 
     // The first pass wraps a body row before anything is measured, so that both passes
     // measure the row's cells as the second pass meets them.
-    if (m_erster && Kopfzeile < 0) {
+    if (misst() && Kopfzeile < 0) {
         zeileUmbrechen();
     }
 
@@ -395,7 +395,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         spanne += weitere;
         if (!text.isEmpty()) {
             if (format.contains(u'Q')) {
-                if (!m_erster) {
+                if (zeichnet()) {
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
                 }
             } else {
@@ -415,7 +415,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                 tabText(tx, ty, text, texthoehe);
             }
         }
-        if (!m_erster) {
+        if (zeichnet()) {
             zellRahmen(formate, spalte, x, breite, hoehe);
         }
         x += breite;

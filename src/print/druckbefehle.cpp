@@ -233,13 +233,6 @@ DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher)
     return k;
 }
 
-DiagrammPunkt diagrammPunktLesen(const QString &Zeile)
-{
-    QString y;
-    const QString x = bisZu(Zeile, u'|', &y);
-    return {reell(x), reell(y)};
-}
-
 QString schriftartLesen(const QString &Zeile)
 {
     const QString rest = Zeile.mid(2);

@@ -126,10 +126,10 @@ AbsoluterTextDaten absolutenTextLesen(const QString &Zeile);
 // stays a line, the text from it becomes the next line.
 int absolutTextTrennstelle(const QString &Zeile);
 
-// The head of a chart block. Links, Breite in percent of (page width - 40 mm), Hoehe in
-// percent of (page height - 40 mm), each clamped to 0..100; Typ 0..6. TypUngueltig: the
-// "typ" was above 6 or no kind (Typ is then 1 and the renderer shows
-// meldungDiagrammTyp()).
+// The head line of a chart block, the one record of it that the renderer and the chart
+// component share. Links, Breite in percent of (page width - 40 mm), Hoehe in percent of
+// (page height - 40 mm), each clamped to 0..100; Typ 0..6. TypUngueltig: the "typ" was above
+// 6 or no kind (Typ is then 1, and whoever reads the head shows meldungDiagrammTyp()).
 struct DiagrammKopf
 {
     int Typ = 1;
@@ -147,16 +147,6 @@ struct DiagrammKopf
 // and Hoehe that the head leaves out are those of Vorher (the previous block; a
 // default-constructed head for the first); Typ, Text and the grid flags are not carried.
 DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher = {});
-
-// A chart point "x|y" of the lines of a chart block, both read by the tolerant real parse
-// ("." or "," as decimal separator; no number gives 0).
-struct DiagrammPunkt
-{
-    double X = 0.0;
-    double Y = 0.0;
-};
-
-DiagrammPunkt diagrammPunktLesen(const QString &Zeile);
 
 // "°FA" -> "Arial", "°FC..." -> "Courier New", "°F" name -> name (the whole rest); an empty
 // name (the line "°F") gives "" and the font stays.

@@ -301,28 +301,6 @@ TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
     EXPECT_EQ(absurd.Links, 0);
 }
 
-TEST_F(DruckBefehle, ChartPointsAreTwoTolerantReals)
-{
-    struct Fall
-    {
-        const char *zeile;
-        double x;
-        double y;
-    };
-    const Fall faelle[] = {
-            {"1,5|2.5", 1.5, 2.5},
-            {" +3 | -4,25", 3.0, -4.25},
-            {"7", 7.0, 0.0},
-            {"abc|", 0.0, 0.0},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        const DiagrammPunkt p = diagrammPunktLesen(QString::fromUtf8(f.zeile));
-        EXPECT_NEAR(p.X, f.x, 1e-12);
-        EXPECT_NEAR(p.Y, f.y, 1e-12);
-    }
-}
-
 TEST_F(DruckBefehle, FontCommandsSelectNameAndRoundedClampedSize)
 {
     const struct
