@@ -4,12 +4,14 @@
 #include "files.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "log.h"
 #include "packer.h"
+
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -226,12 +228,13 @@ bool TBinaryData::SaveToFile(const QString &fileName)
         return false;
     }
     try {
-        const QByteArray content = DataStream().data();
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        QString error;
+        if (!saveFileAtomically(fileName, DataStream().data(), error)) {
+            Log(QStringLiteral("TBinaryData.SaveToFile: ") + fileName + QStringLiteral(": ") + error,
+                0);
             return false;
         }
-        return file.commit();
+        return true;
     } catch (const std::exception &) {
         return false;
     }

@@ -147,6 +147,15 @@ bool sendToMailProgram(const TMapiMail &mail, bool showDialog)
 
 bool handOver(const TMapiMail &mail, bool showDialog)
 {
+    MailMessage addresses;
+    addresses.to = addressItems(mail.To);
+    addresses.cc = addressItems(mail.CC);
+    addresses.bcc = addressItems(mail.BCC);
+    if (const QString refused = refusedMailAddress(addresses); !refused.isEmpty()) {
+        Log(QStringLiteral("mailPerMapi: Adresse abgelehnt: ") + refused, 0);
+        ShowInfo(QStringLiteral("Ungültige E-Mail-Adresse: ") + refused);
+        return false;
+    }
     if (mail.CC.isEmpty() && mail.BCC.isEmpty() && mail.Attachments.isEmpty()) {
         const QString link = linkFor(mail);
         if (link.size() < kMaxLinkLength) {

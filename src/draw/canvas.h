@@ -269,6 +269,8 @@ public:
 private:
     QFont makeFont(int height, bool styled) const;
     int scriptHeight() const;
+    // The characters a text is drawn and measured with.
+    QString shownText(const QString &text) const;
     void drawText(int x, int y, const QString &text, const QFont &font);
     void prepareShape();
 

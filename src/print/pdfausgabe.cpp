@@ -8,10 +8,12 @@
 #include "base/stringlib.h"
 #include "base/uiservices.h"
 
+#include "platform/savefile.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace frigano {
 
@@ -73,15 +75,15 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
         Fehler = QStringLiteral("Keine fertigen Seiten zum Speichern.");
         return false;
     }
-    QSaveFile datei(Datei);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        Fehler = datei.errorString();
-        return false;
-    }
+    // The PDF is made in memory and written in one checked step, so that a full disk or a
+    // folder without write right leaves an existing Datei as it was.
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
     Log(QStringLiteral("PDF BeginDoc ") + Datei, 1);
     bool gemalt = false;
     {
-        QPdfWriter writer(&datei);
+        QPdfWriter writer(&puffer);
         writer.setResolution(kPdfAufloesung);
         writer.setCreator(Info.Creator);
         writer.setTitle(Info.Title);
@@ -103,17 +105,17 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
             Seiten.abspielen(i, maler);
         }
         if (maler.isActive()) {
-            maler.end();
+            gemalt = maler.end() && gemalt;
         }
     }
     Log(QStringLiteral("PDF End"), -1);
+    puffer.close();
     if (!gemalt) {
-        datei.cancelWriting();
         Fehler = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
         return false;
     }
-    if (!datei.commit()) {
-        Fehler = datei.errorString();
+    if (!saveFileAtomically(Datei, inhalt, Fehler)) {
+        Log(QStringLiteral("PDF nicht gespeichert: ") + Datei + QStringLiteral(": ") + Fehler, 0);
         return false;
     }
     return true;

@@ -193,6 +193,52 @@ TEST_F(MailTest, FailedMailtoLinkReportsFailure)
               QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
+// An address that begins with "-" would reach xdg-email as an option: it is refused before.
+TEST_F(MailTest, AnAddressBeginningWithADashIsRefused)
+{
+    struct Fall
+    {
+        TMapiMail mail;
+        QString abgelehnt;
+    };
+    TMapiMail an;
+    an.To = QStringLiteral("-oProxyCommand=x@example.de");
+    TMapiMail zweite;
+    zweite.To = QStringLiteral("anna@example.de,--attach=/etc/passwd");
+    zweite.Attachments = makeFile(QStringLiteral("bericht.pdf"));
+    TMapiMail kopie;
+    kopie.To = QStringLiteral("anna@example.de");
+    kopie.CC = QStringLiteral(" -x");
+    TMapiMail blind;
+    blind.BCC = QStringLiteral("-");
+    const Fall faelle[] = {{an, an.To},
+                           {zweite, QStringLiteral("--attach=/etc/passwd")},
+                           {kopie, QStringLiteral(" -x")},
+                           {blind, QStringLiteral("-")}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.abgelehnt.toStdString());
+        ui.requests.clear();
+        EXPECT_FALSE(mailPerMapi(f.mail, true));
+        EXPECT_EQ(ui.texts(),
+                  QStringList{QStringLiteral("Ungültige E-Mail-Adresse: ") + f.abgelehnt});
+    }
+    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(opened().isEmpty());
+
+    // The desktop hand-off refuses such a mail itself, whoever calls it.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path()));
+    setMailHandoff(nullptr);
+    MailMessage m;
+    m.to = {QStringLiteral("-x")};
+    EXPECT_EQ(mailHandoff().send(m, true), MailResult::Failure);
+    EXPECT_TRUE(opened().isEmpty());
+    qputenv("PATH", path);
+    EXPECT_EQ(refusedMailAddress(m), QStringLiteral("-x"));
+    m.to = {QStringLiteral("a-b@example.de")};
+    EXPECT_TRUE(refusedMailAddress(m).isEmpty());
+}
+
 } // namespace
 
 TEST_F(MailTest, FeedbackMailNamesProgramVersionKindAndSubject)

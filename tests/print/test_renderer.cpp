@@ -238,13 +238,17 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
 {
     struct Aufruf
     {
+        DiagrammKopf kopf;
         QStringList zeilen;
         QRect bereich;
         int seite;
     };
     QList<Aufruf> aufrufe;
-    renderer.setDiagrammZeichner([&](const QStringList &Zeilen, TmyCanvas &, const QRect &Bereich) {
-        aufrufe.append({Zeilen, Bereich, seiten.Anzahl() - 1});
+    renderer.setDiagrammZeichner([&](const DiagrammKopf &Kopf,
+                                     const QStringList &Zeilen,
+                                     TmyCanvas &,
+                                     const QRect &Bereich) {
+        aufrufe.append({Kopf, Zeilen, Bereich, seiten.Anzahl() - 1});
     });
     for (int i = 0; i < 40; ++i) {
         dokument.Zeile(QStringLiteral("Absatz %1").arg(i));
@@ -259,10 +263,10 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
     ASSERT_EQ(aufrufe.size(), 1);
     EXPECT_EQ(aufrufe[0].seite, 1) << "it did not fit and moved to the next page";
     EXPECT_EQ(aufrufe[0].bereich, QRect(200 + 170, 200, 1360, 1285));
+    EXPECT_EQ(aufrufe[0].kopf.Typ, 1);
+    EXPECT_EQ(aufrufe[0].kopf.Text, QStringLiteral("Lasten"));
     EXPECT_EQ(aufrufe[0].zeilen,
-              (QStringList{QStringLiteral("°Dctyp:1|links:10|breite:80|hoehe:50|text:Lasten"),
-                           QStringLiteral("°DXText:Stunde"),
-                           QStringLiteral("1|2,5")}));
+              (QStringList{QStringLiteral("°DXText:Stunde"), QStringLiteral("1|2,5")}));
     EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
     EXPECT_EQ(aufnahme->find(QStringLiteral("Nach")).y, 200 + 1285 + 2);
 
@@ -388,9 +392,10 @@ QString zufallsZeile(std::mt19937 &zufall)
 
 TEST_F(RendererTest, GarbageDocumentsEndAndKeepBothPassesInStep)
 {
-    renderer.setDiagrammZeichner([](const QStringList &, TmyCanvas &Canvas, const QRect &Bereich) {
-        Canvas.DrawRect(Bereich);
-    });
+    renderer.setDiagrammZeichner(
+            [](const DiagrammKopf &, const QStringList &, TmyCanvas &Canvas, const QRect &Bereich) {
+                Canvas.DrawRect(Bereich);
+            });
     std::mt19937 zufall(20240305);
     std::uniform_int_distribution<int> zeilenzahl(0, 80);
     for (int dokumentNr = 0; dokumentNr < 300; ++dokumentNr) {

@@ -6,6 +6,7 @@
 #include "warteanzeige.h"
 
 #include "print/diagramm.h"
+#include "print/diagrammmaler.h"
 #include "print/pdfausgabe.h"
 
 #include "base/inifile2.h"
@@ -142,10 +143,12 @@ void DruckAusgabe::ausgabe()
         // The renderer works on its own copy; restoring keeps the document as it was shown.
         m_dokument.Zeilen() = m_kopie;
         const ChartColorMode modus = Grau() ? ChartColorMode::Grey : ChartColorMode::Colored;
-        m_renderer.setDiagrammZeichner(
-                [modus](const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich) {
-                    DrawChartBlock(Zeilen, Canvas, Bereich, modus);
-                });
+        m_renderer.setDiagrammZeichner([modus](const DiagrammKopf &Kopf,
+                                               const QStringList &Zeilen,
+                                               TmyCanvas &Canvas,
+                                               const QRect &Bereich) {
+            DrawChartBlock(Kopf, Zeilen, Canvas, Bereich, modus);
+        });
         m_renderer.aufbauen(m_dokument, m_seiten);
         m_seitenliste = m_renderer.Seiten();
     } catch (const std::exception &e) {
