@@ -4,29 +4,13 @@
 
 #include "model/druckdokument.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace frigano {
 namespace {
-
-// The renderer measures with the fonts of a GUI application.
-void anwendung()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "frigano_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 // A report of about 100 A4 pages: per room a heading, a paragraph with markup and a load
 // table of 24 hours with head row, borders and right-aligned numbers.
@@ -58,30 +42,44 @@ void bericht(DruckDokument &Dokument)
     }
 }
 
+// The report built into a page store and written as PDF; the number of pages.
+int berichtZuPdf(DruckRenderer &renderer, const DruckDokument &dokument, const QString &datei)
+{
+    SeitenSpeicher seiten;
+    renderer.aufbauen(dokument, seiten);
+    QString fehler;
+    if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        return -1;
+    }
+    return seiten.Anzahl();
+}
+
+// One untimed round first (fonts loaded, caches filled), then three timed rounds.
 void BM_BerichtZuPdf(benchmark::State &state)
 {
-    anwendung();
     DruckDokument dokument;
     bericht(dokument);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
     DruckRenderer renderer;
+    if (berichtZuPdf(renderer, dokument, datei) < 0) {
+        state.SkipWithError("PDF not written");
+        return;
+    }
     int seitenGesamt = 0;
     for (auto _ : state) {
-        SeitenSpeicher seiten;
-        renderer.aufbauen(dokument, seiten);
-        QString fehler;
-        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        const int seiten = berichtZuPdf(renderer, dokument, datei);
+        if (seiten < 0) {
             state.SkipWithError("PDF not written");
             return;
         }
-        seitenGesamt += seiten.Anzahl();
+        seitenGesamt += seiten;
     }
     state.counters["Seiten"] = double(seitenGesamt) / double(state.iterations());
     state.counters["Seiten/s"] = benchmark::Counter(double(seitenGesamt),
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BerichtZuPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano
