@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace frigano {
 
@@ -502,8 +503,9 @@ private:
     int match_length = 0;
 };
 
-// Reads the code from a device in chunks, bit by bit from each byte's most significant bit;
-// past the end it supplies 0 bits.
+// Reads the code from a device in chunks of kInputChunk bytes, bit by bit from each byte's
+// most significant bit; past the end it supplies 0 bits. Up to eight bytes are held ahead in
+// a bit buffer; positions and the count of supplied 0 bytes are those of the bits taken.
 class BitReader
 {
 public:
@@ -514,135 +516,215 @@ public:
 
     unsigned getBit()
     {
-        if (m_bits == 0) {
-            m_byte = nextByte();
-            m_bits = 8;
+        if (m_count == 0) {
+            refill();
         }
-        --m_bits;
-        return (m_byte >> m_bits) & 1;
+        const unsigned bit = unsigned(m_bits >> 63);
+        m_bits <<= 1;
+        --m_count;
+        return bit;
     }
 
-    unsigned getBits(int n)
+    // The next n bits (1..32) without taking them.
+    unsigned peekBits(int n)
     {
-        unsigned v = 0;
-        while (n-- > 0) {
-            v = (v << 1) | getBit();
+        if (m_count < n) {
+            refill();
         }
-        return v;
+        return unsigned(m_bits >> (64 - n));
+    }
+
+    // Takes n bits (at most those peeked).
+    void skipBits(int n)
+    {
+        m_bits <<= n;
+        m_count -= n;
     }
 
     // The code ran out long ago.
-    bool starved() const { return m_zeroBytes > kMaxZeroBytes; }
+    bool starved() const
+    {
+        return m_zeroBytes > kMaxZeroBytes && m_zeroBytes - m_count / 8 > kMaxZeroBytes;
+    }
     // Position just after the last code byte taken.
-    qint64 endPosition() const { return m_chunkStart + m_pos; }
+    qint64 endPosition() const
+    {
+        const qint64 loaded = m_chunkStart + m_pos;
+        return std::min(loaded + m_zeroBytes - m_count / 8, loaded);
+    }
 
 private:
+    static constexpr qint64 kInputChunk = 16 * 1024;
+
+    // Tops the bit buffer up to at least 57 bits.
+    void refill()
+    {
+        while (m_count <= 56) {
+            m_bits |= quint64(nextByte()) << (56 - m_count);
+            m_count += 8;
+        }
+    }
+
     unsigned nextByte()
     {
-        if (m_pos == m_chunk.size()) {
+        if (m_pos == m_size) {
             if (m_zeroBytes == 0) {
-                m_chunkStart += m_chunk.size();
-                m_chunk = m_device.read(64 * 1024);
+                m_chunkStart += m_size;
+                m_size = std::max<qint64>(m_device.read(m_chunk.data(), kInputChunk), 0);
                 m_pos = 0;
             }
-            if (m_chunk.isEmpty()) {
+            if (m_size == 0) {
                 ++m_zeroBytes;
                 return 0;
             }
         }
-        return quint8(m_chunk[m_pos++]);
+        return quint8(m_chunk[size_t(m_pos++)]);
     }
 
     QIODevice &m_device;
-    QByteArray m_chunk;
+    std::array<char, kInputChunk> m_chunk{};
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
     qint64 m_chunkStart = 0;
-    qsizetype m_pos = 0;
     qint64 m_zeroBytes = 0;
-    unsigned m_byte = 0;
-    int m_bits = 0;
+    // The next m_count bits, left-aligned.
+    quint64 m_bits = 0;
+    int m_count = 0;
 };
 
+// Which checksum the unpacked bytes get: none, the whole data's (version 1) or the part form's
+// (version 0).
+enum class Pruefung { Keine, Ganz, Teil };
+
+// Unpacks into a device in chunks of kOutputChunk bytes, so that memory stays bounded whatever
+// the size, and keeps the checksum of the bytes written.
 class Decoder
 {
 public:
-    explicit Decoder(QIODevice &source)
+    Decoder(QIODevice &source, QIODevice &dest, Pruefung pruefung)
         : m_reader(source)
+        , m_dest(dest)
+        , m_pruefung(pruefung)
     { }
 
     // Decodes symbols until at least size bytes are out (a last match is copied whole);
     // false when the code ran out long before.
-    bool decode(qint64 size, QByteArray &out)
+    bool decode(qint64 size)
     {
         std::fill(text_buf.begin(), text_buf.begin() + (N - F), quint8(' '));
         int r = N - F;
-        // Grows with the output, so a size claimed by a damaged header is not allocated.
-        out.resize(qsizetype(std::min<qint64>(size, 1 << 20) + F));
-        qint64 count = 0;
-        while (count < size) {
+        qsizetype o = 0;
+        while (m_written + o < size) {
             if (m_reader.starved()) {
-                out.resize(qsizetype(count));
+                flush(o);
                 return false;
             }
-            if (count + F > out.size()) {
-                out.resize(qsizetype(std::min<qint64>(count * 2, size) + F));
+            if (o > kOutputChunk - F) {
+                flush(o);
+                o = 0;
             }
-            char *const o = out.data();
-            int c = decodeChar();
+            const int c = decodeChar();
             if (c < 256) {
-                o[count++] = char(c);
-                text_buf[r++] = quint8(c);
-                r &= (N - 1);
+                m_out[size_t(o++)] = char(c);
+                text_buf[size_t(r)] = quint8(c);
+                r = (r + 1) & (N - 1);
             } else {
                 const int i = (r - decodePosition() - 1) & (N - 1);
                 const int j = c - 255 + THRESHOLD;
                 for (int k = 0; k < j; k++) {
-                    const quint8 b = text_buf[(i + k) & (N - 1)];
-                    o[count++] = char(b);
-                    text_buf[r++] = b;
-                    r &= (N - 1);
+                    const quint8 b = text_buf[size_t((i + k) & (N - 1))];
+                    m_out[size_t(o++)] = char(b);
+                    text_buf[size_t(r)] = b;
+                    r = (r + 1) & (N - 1);
                 }
             }
         }
-        out.resize(qsizetype(count));
+        flush(o);
         return true;
     }
 
+    // Bytes decoded, all handed to dest.
+    qint64 written() const { return m_written; }
+    // Dest took every byte handed to it.
+    bool destTookAll() const { return m_destTookAll; }
+    // The checksum asked for, of the bytes decoded.
+    quint32 checksum() const
+    {
+        if (m_pruefung == Pruefung::Teil && m_written <= kPartLimit) {
+            // The part form leaves out the last byte of a short stream.
+            return m_crcBeforeLast;
+        }
+        return m_crc;
+    }
     qint64 endPosition() const { return m_reader.endPosition(); }
 
 private:
+    static constexpr qsizetype kOutputChunk = 64 * 1024;
+    // The part form's checksum covers at most this many bytes.
+    static constexpr qint64 kPartLimit = 100000;
+
+    void flush(qsizetype length)
+    {
+        if (length == 0) {
+            return;
+        }
+        const char *data = m_out.data();
+        if (m_pruefung == Pruefung::Ganz) {
+            m_crc = crcUpdate(m_crc, data, length);
+        } else if (m_pruefung == Pruefung::Teil) {
+            const qint64 take = std::clamp<qint64>(kPartLimit - m_written, 0, length);
+            if (take > 0) {
+                m_crcBeforeLast = crcUpdate(m_crc, data, take - 1);
+                m_crc = crcUpdate(m_crcBeforeLast, data + take - 1, 1);
+            }
+        }
+        // Once dest has refused bytes, it is broken; nothing more is written.
+        if (m_destTookAll && m_dest.write(data, length) != length) {
+            m_destTookAll = false;
+        }
+        m_written += length;
+    }
+
     int decodeChar()
     {
         int c = tree.son[R];
         while (c < T) {
             c += int(m_reader.getBit());
-            c = tree.son[c];
+            c = tree.son[size_t(c)];
         }
         c -= T;
         tree.update(c);
         return c;
     }
 
+    // The upper 6 bits through the fixed position code, then the lower 6 as they stand.
     int decodePosition()
     {
-        unsigned i = m_reader.getBits(8);
-        const unsigned c = unsigned(kPositionCode.decodeUpper[i]) << 6;
-        int j = kPositionCode.decodeLength[i] - 2;
-        while (j--) {
-            i = (i << 1) + m_reader.getBit();
-        }
-        return int(c | (i & 0x3F));
+        const unsigned bits = m_reader.peekBits(14);
+        const unsigned first = bits >> 6;
+        const int length = kPositionCode.decodeLength[first];
+        m_reader.skipBits(length + 6);
+        const unsigned lower = (bits >> (8 - length)) & 0x3F;
+        return int((unsigned(kPositionCode.decodeUpper[first]) << 6) | lower);
     }
 
     HuffmanTree tree;
     BitReader m_reader;
+    QIODevice &m_dest;
+    Pruefung m_pruefung;
     std::array<quint8, N> text_buf{};
+    std::array<char, kOutputChunk> m_out{};
+    qint64 m_written = 0;
+    bool m_destTookAll = true;
+    quint32 m_crc = 0;
+    quint32 m_crcBeforeLast = 0;
 };
 
-template<typename Coder, typename Arg>
-std::unique_ptr<Coder> makeCoder(Arg &arg)
+template<typename Coder, typename... Args>
+std::unique_ptr<Coder> makeCoder(Args &&...args)
 {
     try {
-        return std::make_unique<Coder>(arg);
+        return std::make_unique<Coder>(std::forward<Args>(args)...);
     } catch (const std::bad_alloc &) {
         throw ElzhException(QStringLiteral("LZH: Nicht genug Speicher für Tabelle"));
     }
@@ -781,21 +863,19 @@ bool LZHUnpack(QIODevice &source, QIODevice &dest, bool fromCurrentPos)
     }
     const qint64 codeStart = source.pos();
 
-    QByteArray out;
-    bool complete = false;
+    Pruefung pruefung = Pruefung::Keine;
+    if (head.crc != 0) {
+        pruefung = head.version == 1 ? Pruefung::Ganz : Pruefung::Teil;
+    }
+    bool ok = false;
     qint64 codeEnd = codeStart;
     {
-        auto decoder = makeCoder<Decoder>(source);
-        complete = decoder->decode(head.unpackedSize, out);
+        auto decoder = makeCoder<Decoder>(source, dest, pruefung);
+        ok = decoder->decode(head.unpackedSize) && decoder->destTookAll();
+        if (pruefung != Pruefung::Keine) {
+            ok = ok && decoder->written() == head.unpackedSize && decoder->checksum() == head.crc;
+        }
         codeEnd = decoder->endPosition();
-    }
-    dest.write(out);
-
-    bool ok = complete;
-    if (head.crc != 0) {
-        const qint64 covered = head.version == 1 ? out.size() : partLength(out.size());
-        ok = ok && out.size() == head.unpackedSize
-             && crcUpdate(0, out.constData(), std::max<qint64>(covered, 0)) == head.crc;
     }
     if (fromCurrentPos) {
         // A damaged total size must neither stall a reader of blocks in a row nor let the
