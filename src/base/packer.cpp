@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -22,12 +23,11 @@ namespace {
 
 // The LZHUF coder (LZSS over a 4,096-byte ring with an adaptive Huffman code of the
 // literals and match lengths), with the parameters and bit layout of the published
-// program. Array names and the tree arithmetic follow that program closely, so the two
-// can be compared line by line.
+// program. The Huffman tree's array names and arithmetic follow that program closely, so
+// the two can be compared line by line; the match search is our own.
 constexpr int N = 4096; // ring buffer
 constexpr int F = 60; // look-ahead
 constexpr int THRESHOLD = 2; // matches of up to 2 bytes are coded as literals
-constexpr int NIL = N; // empty link of the match trees
 constexpr int N_CHAR = 256 - THRESHOLD + F; // symbols: 256 literals, lengths 3..60
 constexpr int T = N_CHAR * 2 - 1; // nodes of the Huffman tree
 constexpr int R = T - 1; // its root
@@ -289,180 +289,155 @@ private:
     int m_count = 0;
 };
 
+// The coder. At each step it codes the longest match (3..60 bytes, and no further than the
+// data) that starts within the last N - F bytes or in the F blanks before the data, the
+// nearest of equal ones; else a literal. Candidates come from hash chains of their first
+// three bytes, so only the steps that start a symbol search, and every byte costs one link.
 class Encoder
 {
 public:
     explicit Encoder(QByteArray &out)
         : m_writer(out)
     {
-        for (int i = N + 1; i <= N + 256; i++) {
-            rson[i] = NIL;
-        }
-        for (int i = 0; i < N; i++) {
-            dad[i] = NIL;
-        }
+        m_head.fill(kNoPosition);
     }
 
     void encode(const quint8 *in, qint64 size)
     {
-        qint64 inPos = 0;
-        int s = 0;
-        int r = N - F;
-        std::fill(text_buf.begin(), text_buf.begin() + r, quint8(' '));
-        int len = 0;
-        for (; len < F && inPos < size; len++) {
-            text_buf[r + len] = in[inPos++];
+        m_in = in;
+        m_size = size;
+        m_base = -N;
+        m_filled = 0;
+        fillWindow();
+        // The blanks before the data are candidates as far as the look-ahead reaches back.
+        for (qint64 p = -F; p < 0; ++p) {
+            link(p);
         }
-        for (int i = 1; i <= F; i++) {
-            insertNode(r - i);
-        }
-        insertNode(r);
+        qint64 r = 0;
         do {
-            if (match_length > len) {
-                match_length = len;
+            if (r + F + 8 > m_base + m_filled) {
+                slideWindow(r);
             }
-            if (match_length <= THRESHOLD) {
-                match_length = 1;
-                encodeChar(text_buf[r]);
+            qint64 position = 0;
+            const int length = longestMatch(r, position);
+            int step = 1;
+            if (length <= THRESHOLD) {
+                encodeChar(at(r));
             } else {
-                encodeChar(255 - THRESHOLD + match_length);
-                encodePosition(unsigned(match_position));
+                encodeChar(255 - THRESHOLD + length);
+                encodePosition(unsigned(r - position - 1));
+                step = length;
             }
-            const int last_match_length = match_length;
-            int i = 0;
-            for (; i < last_match_length && inPos < size; i++) {
-                const quint8 c = in[inPos++];
-                deleteNode(s);
-                text_buf[s] = c;
-                if (s < F - 1) {
-                    text_buf[s + N] = c;
-                }
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-                insertNode(r);
+            for (const qint64 end = r + step; r < end; ++r) {
+                link(r);
             }
-            while (i++ < last_match_length) {
-                deleteNode(s);
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-                if (--len) {
-                    insertNode(r);
-                }
-            }
-        } while (len > 0);
+        } while (r < size);
         m_writer.flush();
     }
 
 private:
-    // Puts the string at r into the tree of its first byte and finds the longest match
-    // (the nearest of equal length); a match of F bytes replaces the old node.
-    void insertNode(int r)
+    static constexpr int kWindowData = 64 * 1024;
+    // The window: N bytes before the data kept back, kWindowData taken on at a time, room for
+    // the look-ahead and the last 8-byte compare.
+    static constexpr int kWindowSize = N + kWindowData + F + 8;
+    static constexpr int kHashBits = 14;
+    static constexpr int kNoPosition = std::numeric_limits<int>::min() / 2;
+
+    quint8 at(qint64 position) const { return m_window[size_t(position - m_base)]; }
+    const quint8 *pointer(qint64 position) const { return &m_window[size_t(position - m_base)]; }
+
+    // Window bytes from m_base + m_filled to its end: blanks before the data, 0 after it.
+    void fillWindow()
     {
-        int cmp = 1;
-        const quint8 *key = &text_buf[r];
-        int p = N + 1 + key[0];
-        rson[r] = lson[r] = NIL;
-        match_length = 0;
-        for (;;) {
-            if (cmp >= 0) {
-                if (rson[p] != NIL) {
-                    p = rson[p];
-                } else {
-                    rson[p] = r;
-                    dad[r] = p;
-                    return;
-                }
-            } else {
-                if (lson[p] != NIL) {
-                    p = lson[p];
-                } else {
-                    lson[p] = r;
-                    dad[r] = p;
-                    return;
-                }
-            }
-            const int i = commonLength(key, &text_buf[p], cmp);
-            if (i > THRESHOLD) {
-                if (i > match_length) {
-                    match_position = ((r - p) & (N - 1)) - 1;
-                    if ((match_length = i) >= F) {
-                        break;
-                    }
-                }
-                if (i == match_length) {
-                    const int c = ((r - p) & (N - 1)) - 1;
-                    if (c < match_position) {
-                        match_position = c;
-                    }
-                }
-            }
+        qint64 position = m_base + m_filled;
+        const qint64 end = m_base + kWindowSize;
+        if (position < 0) {
+            const qint64 blanks = std::min<qint64>(end, 0) - position;
+            std::memset(&m_window[size_t(m_filled)], ' ', size_t(blanks));
+            position += blanks;
         }
-        dad[r] = dad[p];
-        lson[r] = lson[p];
-        rson[r] = rson[p];
-        dad[lson[p]] = r;
-        dad[rson[p]] = r;
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = r;
-        } else {
-            lson[dad[p]] = r;
+        if (position < end && position < m_size) {
+            const qint64 bytes = std::min(end, m_size) - position;
+            std::memcpy(&m_window[size_t(position - m_base)], m_in + position, size_t(bytes));
+            position += bytes;
         }
-        dad[p] = NIL;
+        if (position < end) {
+            std::memset(&m_window[size_t(position - m_base)], 0, size_t(end - position));
+        }
+        m_filled = kWindowSize;
     }
 
-    // The length of the common beginning of a and b (1..F, their first bytes being equal),
-    // and in cmp the sign of a - b at the first byte that differs (0 when all F agree).
-    // Compares eight bytes at a time as big-endian numbers, which orders them as strings;
-    // the ring buffer is padded so the last read stays inside it.
-    static int commonLength(const quint8 *a, const quint8 *b, int &cmp)
+    // Keeps the N bytes before r and fills the rest of the window from the data.
+    void slideWindow(qint64 r)
     {
-        for (int i = 1; i < F; i += 8) {
-            const quint64 x = qFromBigEndian<quint64>(a + i);
-            const quint64 y = qFromBigEndian<quint64>(b + i);
-            quint64 diff = x ^ y;
-            if (i + 8 > F) {
-                diff &= ~quint64(0) << (8 * (i + 8 - F));
-            }
-            if (diff != 0) {
-                cmp = x > y ? 1 : -1;
-                return i + std::countl_zero(diff) / 8;
-            }
-        }
-        cmp = 0;
-        return F;
+        const qint64 keep = m_base + m_filled - (r - N);
+        std::memmove(m_window.data(), pointer(r - N), size_t(keep));
+        m_base = r - N;
+        m_filled = keep;
+        fillWindow();
     }
 
-    void deleteNode(int p)
+    // Puts position p at the head of the chain of its first three bytes; a position whose
+    // three bytes run past the data cannot start a match and is left out.
+    void link(qint64 p)
     {
-        if (dad[p] == NIL) {
+        if (p + THRESHOLD >= m_size) {
             return;
         }
-        int q;
-        if (rson[p] == NIL) {
-            q = lson[p];
-        } else if (lson[p] == NIL) {
-            q = rson[p];
-        } else {
-            q = lson[p];
-            if (rson[q] != NIL) {
-                do {
-                    q = rson[q];
-                } while (rson[q] != NIL);
-                rson[dad[q]] = lson[q];
-                dad[lson[q]] = dad[q];
-                lson[q] = lson[p];
-                dad[lson[p]] = q;
+        const size_t h = hash(pointer(p));
+        m_prev[size_t(p & (N - 1))] = m_head[h];
+        m_head[h] = int(p);
+    }
+
+    static size_t hash(const quint8 *p)
+    {
+        const quint32 key = quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16);
+        return size_t((key * 2654435761u) >> (32 - kHashBits));
+    }
+
+    // The length of the longest match for r (0 when none) and its nearest start.
+    int longestMatch(qint64 r, qint64 &position) const
+    {
+        const int limit = int(std::min<qint64>(F, m_size - r));
+        if (limit <= THRESHOLD) {
+            return 0;
+        }
+        const quint8 *key = pointer(r);
+        int best = 0;
+        for (qint64 candidate = m_head[hash(key)]; r - candidate <= N - F;
+             candidate = m_prev[size_t(candidate & (N - 1))]) {
+            const quint8 *c = pointer(candidate);
+            // Only a candidate that agrees up to the current best length and one byte more can
+            // beat it; the last four of those bytes tell most others apart.
+            if (best >= 3 ? qFromUnaligned<quint32>(c + best - 3)
+                                    != qFromUnaligned<quint32>(key + best - 3)
+                          : c[best] != key[best]) {
+                continue;
             }
-            rson[q] = rson[p];
-            dad[rson[p]] = q;
+            const int length = commonLength(key, c, limit);
+            if (length > best) {
+                best = length;
+                position = candidate;
+                if (best == limit) {
+                    break;
+                }
+            }
         }
-        dad[q] = dad[p];
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = q;
-        } else {
-            lson[dad[p]] = q;
+        return best;
+    }
+
+    // The length of the common beginning of a and b, at most limit; compares eight bytes at
+    // a time (the window holds 8 bytes beyond the look-ahead).
+    static int commonLength(const quint8 *a, const quint8 *b, int limit)
+    {
+        for (int i = 0; i < limit; i += 8) {
+            const quint64 diff = qFromLittleEndian<quint64>(a + i)
+                                 ^ qFromLittleEndian<quint64>(b + i);
+            if (diff != 0) {
+                return std::min(limit, i + std::countr_zero(diff) / 8);
+            }
         }
-        dad[p] = NIL;
+        return limit;
     }
 
     // The path from the root to the leaf of c: 0 for a node's first child, 1 for its second.
@@ -494,13 +469,15 @@ private:
 
     HuffmanTree tree;
     BitWriter m_writer;
-    // N + F - 1 bytes as the packed format's coder keeps, plus 8 for the last wide compare.
-    std::array<quint8, N + F - 1 + 8> text_buf{};
-    std::array<int, N + 1> lson{};
-    std::array<int, N + 1> dad{};
-    std::array<int, N + 257> rson{};
-    int match_position = 0;
-    int match_length = 0;
+    const quint8 *m_in = nullptr;
+    qint64 m_size = 0;
+    // Position of m_window[0] (negative: the blanks before the data) and bytes filled.
+    qint64 m_base = 0;
+    qint64 m_filled = 0;
+    std::array<quint8, kWindowSize> m_window{};
+    // Per hash of three bytes the latest position, per position (mod N) the one before it.
+    std::array<int, size_t(1) << kHashBits> m_head{};
+    std::array<int, N> m_prev{};
 };
 
 // Reads the code from a device in chunks of kInputChunk bytes, bit by bit from each byte's

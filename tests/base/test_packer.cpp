@@ -233,8 +233,10 @@ TEST_F(PackerTest, RoundTripsByteForByteWithAVersion1Header)
         EXPECT_TRUE(unpack(block, out));
         EXPECT_TRUE(sameBytes(out, c.data));
         if (c.data.size() == 1 << 20) {
-            // Repetitive text packs well: a bound that a coder missing its matches fails.
+            // Repetitive text packs well: a bound that a coder missing its matches fails, and
+            // the size the longest-nearest match search reaches.
             EXPECT_LT(block.size(), c.data.size() / 5);
+            EXPECT_LE(block.size(), 107351);
         }
     }
     EXPECT_TRUE(ui.requests.isEmpty());
