@@ -82,25 +82,44 @@ static_assert(kPositionCode.code[1] == 0x20 && kPositionCode.code[4] == 0x50
               && kPositionCode.code[12] == 0x90 && kPositionCode.code[24] == 0xC0
               && kPositionCode.code[48] == 0xF0 && kPositionCode.code[63] == 0xFF);
 
-constexpr std::array<quint32, 256> makeCrcTable()
+// The checksum's table, and seven more for taking eight bytes at a time: table k gives the
+// effect of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+constexpr CrcTables makeCrcTables()
 {
-    std::array<quint32, 256> table{};
+    CrcTables tables{};
     for (quint32 n = 0; n < 256; ++n) {
         quint32 c = n;
         for (int k = 0; k < 8; ++k) {
             c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
         }
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k) {
+        for (size_t n = 0; n < 256; ++n) {
+            const quint32 c = tables[k - 1][n];
+            tables[k][n] = (c >> 8) ^ tables[0][c & 0xFF];
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
 
 quint32 crcUpdate(quint32 crc, const char *data, qint64 size)
 {
-    for (qint64 i = 0; i < size; ++i) {
-        crc = (crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF];
+    const auto &t = kCrcTables;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint32 low = crc ^ qFromLittleEndian<quint32>(data + i);
+        const quint32 high = qFromLittleEndian<quint32>(data + i + 4);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF]
+              ^ t[4][low >> 24] ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF]
+              ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; i < size; ++i) {
+        crc = (crc >> 8) ^ t[0][(crc ^ quint8(data[i])) & 0xFF];
     }
     return crc;
 }
@@ -474,7 +493,8 @@ private:
     // Position of m_window[0] (negative: the blanks before the data) and bytes filled.
     qint64 m_base = 0;
     qint64 m_filled = 0;
-    std::array<quint8, kWindowSize> m_window{};
+    // Filled before use: not cleared.
+    std::array<quint8, kWindowSize> m_window;
     // Per hash of three bytes the latest position, per position (mod N) the one before it.
     std::array<int, size_t(1) << kHashBits> m_head{};
     std::array<int, N> m_prev{};
@@ -559,7 +579,7 @@ private:
     }
 
     QIODevice &m_device;
-    std::array<char, kInputChunk> m_chunk{};
+    std::array<char, kInputChunk> m_chunk; // filled before use: not cleared
     qint64 m_size = 0;
     qint64 m_pos = 0;
     qint64 m_chunkStart = 0;
@@ -690,7 +710,7 @@ private:
     QIODevice &m_dest;
     Pruefung m_pruefung;
     std::array<quint8, N> text_buf{};
-    std::array<char, kOutputChunk> m_out{};
+    std::array<char, kOutputChunk> m_out; // filled before use: not cleared
     qint64 m_written = 0;
     bool m_destTookAll = true;
     quint32 m_crc = 0;
