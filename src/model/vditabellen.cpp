@@ -48,15 +48,20 @@ constexpr int kA15Paare = 7;
 
 const QString kTag = QStringLiteral("VDI 2078");
 
-// Offset of Wert in Von..Bis; throws RangeError naming the table and index outside it.
-int stelle(const char *tabelle, const char *index, int wert, int von, int bis)
+[[noreturn]] void ausserhalb(const char *tabelle, const char *index, int wert, int von, int bis)
 {
-    if (wert < von || wert > bis) {
-        throw RangeError(QStringLiteral("%1: %2 %3 nicht in %4..%5")
-                                 .arg(QLatin1String(tabelle), QLatin1String(index))
-                                 .arg(wert)
-                                 .arg(von)
-                                 .arg(bis));
+    throw RangeError(QStringLiteral("%1: %2 %3 nicht in %4..%5")
+                             .arg(QLatin1String(tabelle), QLatin1String(index))
+                             .arg(wert)
+                             .arg(von)
+                             .arg(bis));
+}
+
+// Offset of Wert in Von..Bis; throws RangeError naming the table and index outside it.
+inline int stelle(const char *tabelle, const char *index, int wert, int von, int bis)
+{
+    if (wert < von || wert > bis) [[unlikely]] {
+        ausserhalb(tabelle, index, wert, von, bis);
     }
     return wert - von;
 }
@@ -127,57 +132,92 @@ bool istZiffer(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-// A floating table number: [+-] (digits [, or . [digits]] | , or . digits), then optionally
-// e or E, [+-], digits; nothing else. Its value as myStrToFloat reads it (0 outside the
-// double range); std::nullopt for any other text.
-std::optional<double> gleitzahlFeld(QStringView feld)
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kZehnerpotenzen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A floating table number's text rebuilt as "[-]digits[.digits][e[sign]digits]" and read by
+// from_chars, as myStrToFloat reads it (0 outside the double range); feld is known to be one.
+double gleitzahlText(QStringView feld)
 {
-    // Rebuilt as "[-]digits[.digits][e[sign]digits]", which from_chars reads whole.
     std::string ascii;
-    const qsizetype n = feld.size();
-    qsizetype i = 0;
-    if (i < n && (feld[i] == u'+' || feld[i] == u'-')) {
-        if (feld[i] == u'-') {
-            ascii.push_back('-');
+    for (const QChar c : feld) {
+        const char16_t u = c.unicode();
+        if (u == u',') {
+            ascii.push_back('.');
+        } else if (u != u'+' || !ascii.empty()) {
+            ascii.push_back(u == u'E' ? 'e' : char(u));
         }
-        ++i;
-    }
-    qsizetype ziffern = 0;
-    for (; i < n && istZiffer(feld[i]); ++i, ++ziffern) {
-        ascii.push_back(char(feld[i].unicode()));
-    }
-    if (i < n && (feld[i] == u',' || feld[i] == u'.')) {
-        ascii.push_back('.');
-        for (++i; i < n && istZiffer(feld[i]); ++i, ++ziffern) {
-            ascii.push_back(char(feld[i].unicode()));
-        }
-    }
-    if (ziffern == 0) {
-        return std::nullopt;
-    }
-    if (i < n && (feld[i] == u'e' || feld[i] == u'E')) {
-        ascii.push_back('e');
-        ++i;
-        if (i < n && (feld[i] == u'+' || feld[i] == u'-')) {
-            ascii.push_back(char(feld[i].unicode()));
-            ++i;
-        }
-        const qsizetype exponentStart = i;
-        for (; i < n && istZiffer(feld[i]); ++i) {
-            ascii.push_back(char(feld[i].unicode()));
-        }
-        if (i == exponentStart) {
-            return std::nullopt;
-        }
-    }
-    if (i != n) {
-        return std::nullopt;
     }
     double wert = 0.0;
     const std::from_chars_result ergebnis = std::from_chars(ascii.data(),
                                                             ascii.data() + ascii.size(),
                                                             wert);
     return ergebnis.ec == std::errc() ? wert : 0.0;
+}
+
+// A floating table number: [+-] (digits [, or . [digits]] | , or . digits), then optionally
+// e or E, [+-], digits; nothing else. Its value as myStrToFloat reads it (0 outside the
+// double range); std::nullopt for any other text.
+std::optional<double> gleitzahlFeld(QStringView feld)
+{
+    const QChar *z = feld.data();
+    const qsizetype n = feld.size();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < n && (z[i] == u'+' || z[i] == u'-')) {
+        negativ = z[i] == u'-';
+        ++i;
+    }
+    // The digits as one whole number (exact up to 15 digits; beyond, unsigned arithmetic
+    // wraps and the value is not used), their count and the count after the comma.
+    quint64 mantisse = 0;
+    qsizetype ziffern = 0;
+    qsizetype nachkomma = 0;
+    for (unsigned d; i < n && (d = unsigned(z[i].unicode()) - u'0') <= 9; ++i, ++ziffern) {
+        mantisse = mantisse * 10 + d;
+    }
+    if (i < n && (z[i] == u',' || z[i] == u'.')) {
+        for (unsigned d; ++i < n && (d = unsigned(z[i].unicode()) - u'0') <= 9;) {
+            mantisse = mantisse * 10 + d;
+            ++nachkomma;
+        }
+        ziffern += nachkomma;
+    }
+    if (ziffern == 0) {
+        return std::nullopt;
+    }
+    qint64 exponent = 0;
+    if (i < n && (z[i] == u'e' || z[i] == u'E')) {
+        ++i;
+        bool exponentNegativ = false;
+        if (i < n && (z[i] == u'+' || z[i] == u'-')) {
+            exponentNegativ = z[i] == u'-';
+            ++i;
+        }
+        const qsizetype exponentStart = i;
+        for (; i < n && istZiffer(z[i]); ++i) {
+            exponent = std::min<qint64>(exponent * 10 + (z[i].unicode() - u'0'), 100000);
+        }
+        if (i == exponentStart) {
+            return std::nullopt;
+        }
+        exponent = exponentNegativ ? -exponent : exponent;
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    // A whole number of at most 15 digits (below 2^53) times an exact power of ten, one
+    // rounding: the correctly rounded value, as from_chars gives it.
+    const qint64 skala = exponent - nachkomma;
+    if (ziffern <= 15 && skala >= -22 && skala <= 22) {
+        const double m = double(mantisse);
+        const double wert = skala < 0 ? m / kZehnerpotenzen[size_t(-skala)]
+                                      : m * kZehnerpotenzen[size_t(skala)];
+        return negativ ? -wert : wert;
+    }
+    return gleitzahlText(feld);
 }
 
 // A whole table number: [+-] digits, then optionally "," and digits, which are dropped;
@@ -241,14 +281,15 @@ public:
     // its ends; the line loses it and the ";".
     QStringView feld()
     {
-        const qsizetype trenner = m_rest.indexOf(u';');
-        QStringView feld = m_rest;
-        if (trenner < 0) {
-            m_rest = QStringView();
-        } else {
-            feld = m_rest.first(trenner);
-            m_rest = m_rest.sliced(trenner + 1);
+        // Fields are short: a plain scan beats a library search.
+        const QChar *z = m_rest.data();
+        const qsizetype n = m_rest.size();
+        qsizetype trenner = 0;
+        while (trenner < n && z[trenner] != u';') {
+            ++trenner;
         }
+        const QStringView feld = m_rest.first(trenner);
+        m_rest = trenner < n ? m_rest.sliced(trenner + 1) : QStringView();
         return ohneRand(feld);
     }
 

@@ -9,7 +9,9 @@
 #include "support/fakes.h"
 
 #include <QMap>
+#include <QRandomGenerator>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -376,6 +378,45 @@ TEST_F(VdiTabellenTest, FieldsAreAcceptedOrRefusedAsTableNumbers)
         pruefe(c, "A15", [this] { return double(t.TabelleA15Hoehe(12, 4)); });
     }
     EXPECT_EQ(infoBoxes(), 0);
+}
+
+// Table numbers are read exactly as the tolerant parser reads them, to the last bit: random
+// fields of 1 to 20 digits with and without comma, sign and exponent fill A05.
+TEST_F(VdiTabellenTest, FieldValuesAreBitForBitThoseOfTheTolerantParser)
+{
+    QRandomGenerator rng(2078);
+    QStringList lines;
+    QStringList felder;
+    for (int zeile = 0; zeile < 48; ++zeile) {
+        QStringList zeileFelder;
+        for (int stunde = 0; stunde < 24; ++stunde) {
+            QString f = rng.bounded(3) == 0 ? QStringLiteral("-") : QString();
+            const int ziffern = 1 + int(rng.bounded(20));
+            const int komma = int(rng.bounded(ziffern + 1));
+            for (int k = 0; k < ziffern; ++k) {
+                if (k == komma && k > 0) {
+                    f += u',';
+                }
+                f += QChar(u'0' + rng.bounded(10));
+            }
+            if (rng.bounded(4) == 0) {
+                f += QStringLiteral("e%1").arg(int(rng.bounded(61)) - 30);
+            }
+            zeileFelder.append(f);
+        }
+        felder += zeileFelder;
+        lines.append(zeileFelder.join(u';'));
+    }
+    LadeVDITabellen(t, leserVon({{QStringLiteral("A05"), lines}}));
+    for (int zeile = 0; zeile < 48; ++zeile) {
+        for (int stunde = 1; stunde <= 24; ++stunde) {
+            const QString &f = felder.at(zeile * 24 + stunde - 1);
+            SCOPED_TRACE(qPrintable(f));
+            EXPECT_EQ(std::bit_cast<quint64>(t.TabelleA05(zeile, stunde)),
+                      std::bit_cast<quint64>(myStrToFloat(f, false, QStringLiteral(","))));
+        }
+    }
+    EXPECT_FALSE(log().contains(QStringLiteral("keine Zahl")));
 }
 
 TEST_F(VdiTabellenTest, MissingBlocksAreLoggedAndLeaveTheirTablesZero)
