@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace frigano {
@@ -114,51 +115,53 @@ void BM_LZHPackBeispiel(benchmark::State &state)
 }
 BENCHMARK(BM_LZHPackBeispiel)->Unit(benchmark::kMicrosecond);
 
-// Unpacking projectText(MB) into a memory buffer.
+// Where the unpacked bytes go: Abfluss 0 a memory buffer, emptied each round; 1 a device that
+// keeps nothing, so that only the decoding is timed.
+std::unique_ptr<QIODevice> ziel(benchmark::State &state)
+{
+    std::unique_ptr<QIODevice> dest;
+    if (state.range(1) == 0) {
+        dest = std::make_unique<QBuffer>();
+        dest->open(QIODevice::ReadWrite);
+    } else {
+        dest = std::make_unique<Abfluss>();
+        dest->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    return dest;
+}
+
+void unpackArgs(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"MB", "Abfluss"})->Args({1, 0})->Args({20, 0})->Args({20, 1});
+    b->Unit(benchmark::kMillisecond);
+}
+
+// Unpacking projectText(MB). Into the device that keeps nothing, one untimed run first counts
+// the heap the unpacker takes (heap_peak_KiB: the highest heap above the start).
 void BM_LZHUnpack(benchmark::State &state)
 {
     const int megabytes = int(state.range(0));
     QByteArray block = packedText(megabytes);
     QBuffer source(&block);
     source.open(QIODevice::ReadOnly);
-    QBuffer dest;
-    dest.open(QIODevice::ReadWrite);
+    const std::unique_ptr<QIODevice> dest = ziel(state);
+    if (state.range(1) == 1 && bench::heapCounterAvailable()) {
+        bench::startHeapCount();
+        LZHUnpack(source, *dest, false);
+        state.counters["heap_peak_KiB"] = double(bench::stopHeapCount()) / 1024.0;
+    }
     bool ok = true;
     for (auto _ : state) {
-        ok = LZHUnpack(source, dest, false) && ok;
+        ok = LZHUnpack(source, *dest, false) && ok;
     }
-    if (!ok || dest.data() != projectText(megabytes)) {
+    auto *buffer = qobject_cast<QBuffer *>(dest.get());
+    if (!ok || dest->size() != projectText(megabytes).size()
+        || (buffer && buffer->data() != projectText(megabytes))) {
         state.SkipWithError("unpacked text differs");
     }
-    state.SetBytesProcessed(state.iterations() * dest.size());
+    state.SetBytesProcessed(state.iterations() * dest->size());
 }
-BENCHMARK(BM_LZHUnpack)->ArgName("MB")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
-
-// The heap the unpacker takes beyond its destination: 20 MB unpacked into a device that keeps
-// nothing, the heap counted in one untimed run.
-void BM_LZHUnpackHeap(benchmark::State &state)
-{
-    QByteArray block = packedText(20);
-    QBuffer source(&block);
-    source.open(QIODevice::ReadOnly);
-    Abfluss dest;
-    dest.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    bench::startHeapCount();
-    const bool ok = LZHUnpack(source, dest, false);
-    const std::size_t peak = bench::stopHeapCount();
-    if (!ok || dest.size() != projectText(20).size()) {
-        state.SkipWithError("unpacked text differs");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(LZHUnpack(source, dest, false));
-    }
-    state.SetBytesProcessed(state.iterations() * dest.size());
-    if (bench::heapCounterAvailable()) {
-        state.counters["heap_peak_KiB"] = double(peak) / 1024.0;
-    }
-}
-BENCHMARK(BM_LZHUnpackHeap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LZHUnpack)->Apply(unpackArgs);
 
 #ifdef FRIGANO_BENCH_LHASA
 
@@ -180,7 +183,8 @@ size_t liesCode(void *buf, size_t len, void *user)
 }
 
 // The same code as BM_LZHUnpack decoded by Debian's LZH library (its "-lh1-" decoder, which
-// reads our code stream as it stands) into a memory buffer the same way.
+// reads our code stream as it stands) into the same destination, emptied as LZHUnpack
+// empties it.
 void BM_LhasaLh1Decode(benchmark::State &state)
 {
     const int megabytes = int(state.range(0));
@@ -190,24 +194,27 @@ void BM_LhasaLh1Decode(benchmark::State &state)
     char lh1[] = "-lh1-";
     LHADecoderType *type = lha_decoder_for_name(lh1);
     std::vector<uint8_t> chunk(64 * 1024);
-    QBuffer dest;
-    dest.open(QIODevice::ReadWrite);
+    const std::unique_ptr<QIODevice> dest = ziel(state);
+    auto *buffer = qobject_cast<QBuffer *>(dest.get());
     for (auto _ : state) {
-        dest.buffer().clear();
-        dest.seek(0);
+        if (buffer) {
+            buffer->buffer().clear();
+        }
+        dest->seek(0);
         CodeQuelle quelle{block.constData() + codeStart, size_t(block.size() - codeStart), 0};
         LHADecoder *decoder = lha_decoder_new(type, liesCode, &quelle, size);
         for (size_t n; (n = lha_decoder_read(decoder, chunk.data(), chunk.size())) > 0;) {
-            dest.write(reinterpret_cast<const char *>(chunk.data()), qint64(n));
+            dest->write(reinterpret_cast<const char *>(chunk.data()), qint64(n));
         }
         lha_decoder_free(decoder);
     }
-    if (dest.data() != projectText(megabytes)) {
+    if (dest->size() != projectText(megabytes).size()
+        || (buffer && buffer->data() != projectText(megabytes))) {
         state.SkipWithError("decoded text differs");
     }
-    state.SetBytesProcessed(state.iterations() * dest.size());
+    state.SetBytesProcessed(state.iterations() * dest->size());
 }
-BENCHMARK(BM_LhasaLh1Decode)->ArgName("MB")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LhasaLh1Decode)->Apply(unpackArgs);
 
 #endif
 
