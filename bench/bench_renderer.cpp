@@ -15,6 +15,19 @@
 namespace frigano {
 namespace {
 
+// The report built into a page store and written as PDF; the number of pages.
+int berichtZuPdf(DruckRenderer &renderer, const DruckDokument &dokument, const QString &datei)
+{
+    SeitenSpeicher seiten;
+    renderer.aufbauen(dokument, seiten);
+    QString fehler;
+    if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        return -1;
+    }
+    return seiten.Anzahl();
+}
+
+// One untimed round first (fonts loaded, caches filled), then three timed rounds.
 void BM_BerichtZuPdf(benchmark::State &state)
 {
     DruckDokument dokument;
@@ -22,22 +35,24 @@ void BM_BerichtZuPdf(benchmark::State &state)
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
     DruckRenderer renderer;
+    if (berichtZuPdf(renderer, dokument, datei) < 0) {
+        state.SkipWithError("PDF not written");
+        return;
+    }
     int seitenGesamt = 0;
     for (auto _ : state) {
-        SeitenSpeicher seiten;
-        renderer.aufbauen(dokument, seiten);
-        QString fehler;
-        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        const int seiten = berichtZuPdf(renderer, dokument, datei);
+        if (seiten < 0) {
             state.SkipWithError("PDF not written");
             return;
         }
-        seitenGesamt += seiten.Anzahl();
+        seitenGesamt += seiten;
     }
     state.counters["Seiten"] = double(seitenGesamt) / double(state.iterations());
     state.counters["Seiten/s"] = benchmark::Counter(double(seitenGesamt),
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BerichtZuPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The preview's work per shown page: one dense page (heading, paragraph, 24-row table, head
 // and foot) painted from the page store at 100 % on a 96-dpi screen, 794 × 1123 pixels.

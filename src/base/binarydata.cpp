@@ -42,12 +42,13 @@ QStringList splitLines(const QString &text)
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar *z = text.constData();
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+        const char16_t c = z[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            lines.append(QString(z + start, i - start));
+            if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') {
                 ++i;
             }
             start = i + 1;
