@@ -1,32 +1,18 @@
+#include "guiapp.h"
+
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
 
 #include "model/druckdokument.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace frigano {
 namespace {
-
-// The renderer measures with the fonts of a GUI application.
-void anwendung()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "frigano_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 // A report of about 100 A4 pages: per room a heading, a paragraph with markup and a load
 // table of 24 hours with head row, borders and right-aligned numbers.
@@ -60,7 +46,7 @@ void bericht(DruckDokument &Dokument)
 
 void BM_BerichtZuPdf(benchmark::State &state)
 {
-    anwendung();
+    guiAnwendung();
     DruckDokument dokument;
     bericht(dokument);
     QTemporaryDir ordner;
