@@ -208,7 +208,9 @@ void TMyLabel::paintEvent(QPaintEvent *)
     }
     const QWidget *parent = parentWidget();
     if (m_clickmarker && OnClick
-        && !(parent && (parent->inherits("TMyRadioButton") || parent->inherits("TMyCheckbox")))) {
+        && !(parent
+             && (parent->inherits("frigano::TMyRadioButton")
+                 || parent->inherits("frigano::TMyCheckbox")))) {
         painter.fillRect(LabelClickMarker(std::abs(base.Height)), toQColor(clYellow));
     }
     m_needsMeasure = false;
