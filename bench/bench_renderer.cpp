@@ -1,10 +1,11 @@
+#include "guiapp.h"
+
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
 
 #include "model/druckdokument.h"
 
-#include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,19 +15,6 @@
 
 namespace frigano {
 namespace {
-
-// The renderer measures with the fonts of a GUI application.
-void anwendung()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "frigano_bench";
-        static char *argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 // A report of about 100 A4 pages: per room a heading, a paragraph with markup and a load
 // table of 24 hours with head row, borders and right-aligned numbers.
@@ -60,7 +48,7 @@ void bericht(DruckDokument &Dokument)
 
 void BM_BerichtZuPdf(benchmark::State &state)
 {
-    anwendung();
+    ensureGuiApplication();
     DruckDokument dokument;
     bericht(dokument);
     QTemporaryDir ordner;
