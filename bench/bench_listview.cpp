@@ -19,12 +19,17 @@ namespace {
 constexpr int kEtagen = 100;
 constexpr int kRaeume = 99;
 
-// A host of the project tree's size without a window.
+// A host without a window whose canvas measures in the real fonts.
 class BenchHost : public ListViewHost
 {
 public:
-    QString name() const override { return QStringLiteral("Baum"); }
-    QRect clientRect() const override { return {0, 0, 300, 600}; }
+    explicit BenchHost(QSize Size = QSize(300, 600))
+        : m_size(Size)
+    {
+        ensureGuiApplication();
+    }
+    QString name() const override { return QStringLiteral("Liste"); }
+    QRect clientRect() const override { return QRect(QPoint(0, 0), m_size); }
     int borderWidth() const override { return 1; }
     bool isEnabled() const override { return true; }
     bool hasFocus() const override { return true; }
@@ -35,7 +40,8 @@ public:
     tbild bildFromName(const QString &) const override { return bi_none; }
 
 private:
-    TmyCanvas m_canvas;
+    QSize m_size;
+    TCanvasOri m_canvas;
 };
 
 struct Baum
@@ -99,35 +105,16 @@ void BM_ListViewTreeSelectLast(benchmark::State &state)
 }
 BENCHMARK(BM_ListViewTreeSelectLast)->Unit(benchmark::kMillisecond);
 
-// A window of 800 x 600 whose canvas measures in the real fonts.
-class ScreenHost : public ListViewHost
-{
-public:
-    QString name() const override { return QStringLiteral("Liste"); }
-    QRect clientRect() const override { return {0, 0, 800, 600}; }
-    int borderWidth() const override { return 1; }
-    bool isEnabled() const override { return true; }
-    bool hasFocus() const override { return true; }
-    void repaint() override { }
-    TmyCanvas &canvas() override { return m_canvas; }
-    int imageIndexOfBild(tbild Image) const override { return Image == bi_none ? -1 : int(Image); }
-    QString bildName(tbild) const override { return {}; }
-    tbild bildFromName(const QString &) const override { return bi_none; }
-
-private:
-    TCanvasOri m_canvas;
-};
-
+// A window of 800 x 600.
 struct Screen
 {
-    ScreenHost host;
+    BenchHost host{QSize(800, 600)};
     ListViewCore view{host};
 };
 
 // Five columns: text, number, date, number, text.
 std::unique_ptr<Screen> screen(tmylisttype Typ)
 {
-    ensureGuiApplication();
     auto s = std::make_unique<Screen>();
     s->view.SetTyp(Typ);
     s->view.Columns().Add(QStringLiteral("Raum"), 200, -1, QStringLiteral("t"));

@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -47,9 +48,23 @@ public:
             }
         }
         if (m_kind == styText) {
+            // The code page's upper case, byte for byte.
+            static const std::array<char, 256> upper = [] {
+                std::array<char, 256> table{};
+                for (int b = 0; b < 256; ++b) {
+                    const char byte = char(b);
+                    const QByteArray up = toAnsi(myUpperCase(fromAnsi(&byte, 1)));
+                    table[size_t(b)] = up.size() == 1 ? up.at(0) : byte;
+                }
+                return table;
+            }();
             m_upper.reserve(Rows.size());
-            for (const tmylistitem *row : Rows) {
-                m_upper.push_back(toAnsi(myUpperCase(row->GetCellText(Column))));
+            for (const QByteArray &raw : m_raw) {
+                QByteArray key(raw.size(), Qt::Uninitialized);
+                for (qsizetype k = 0; k < raw.size(); ++k) {
+                    key[k] = upper[static_cast<unsigned char>(raw.at(k))];
+                }
+                m_upper.push_back(key);
             }
         } else if (m_kind == styZahl || m_kind == styDatum) {
             m_number.reserve(Rows.size());
