@@ -128,6 +128,13 @@ TEST_F(ListHeaderTest, BorderDraggedPastTheMinimumWidth)
 TEST_F(ListHeaderTest, WithHeaderMenuAColumnDraggedNarrowHides)
 {
     view.HeaderMenu = true;
+    // A left press on the menu image at the header's right end opens the menu.
+    view.MouseDown(Qt::LeftButton, ssLeft, 190, 5);
+    ASSERT_EQ(host.headerMenus.size(), 1);
+    EXPECT_EQ(columns.PressedColumn(), -1);
+    host.headerMenus.clear();
+    view.MouseUp(Qt::LeftButton, TShiftState(), 190, 5);
+
     dragBorder(110, 58);
     EXPECT_FALSE(columns.GetColumn(1)->Visible());
 

@@ -357,5 +357,71 @@ TEST_F(ListInputTest, ScrollBarCodesMoveTheTopRow)
     EXPECT_EQ(view.TopIndex(), 23);
 }
 
+TEST_F(ListInputTest, InputOnAnEmptyViewDoesNothing)
+{
+    view.PreparePaint();
+    view.SelectItem(nullptr);
+    for (const quint16 k : {vk::Return,
+                            vk::Space,
+                            vk::Prior,
+                            vk::Next,
+                            vk::End,
+                            vk::Home,
+                            vk::Left,
+                            vk::Right,
+                            vk::Up,
+                            vk::Down,
+                            vk::Multiply,
+                            vk::Add,
+                            vk::Subtract,
+                            vk::Divide,
+                            vk::F3,
+                            vk::F4}) {
+        SCOPED_TRACE(k);
+        for (const TShiftState shift : {TShiftState(), TShiftState(ssShift), TShiftState(ssCtrl)}) {
+            key(k, shift);
+        }
+        EXPECT_EQ(view.ItemIndex(), -1);
+    }
+    type(QStringLiteral("ab"));
+    click(50, rowY(0));
+    view.MouseMove(ssLeft, 90, rowY(3));
+    view.WheelScroll(TShiftState(), -120);
+    int position = 500;
+    for (const TScrollCode code : {scLineDown, scPageDown, scTrack, scEndScroll, scLineUp}) {
+        view.VScroll(code, position);
+    }
+    EXPECT_EQ(view.TopIndex(), 0);
+    EXPECT_EQ(view.ColumnAtPos(50, rowY(0)), -1);
+    EXPECT_EQ(view.ItemIndex(), -1);
+    EXPECT_TRUE(view.SearchText().isEmpty());
+}
+
+TEST_F(ListInputTest, CellSelectionFollowsTheMouseAndTheCursorKeys)
+{
+    test::addColumns(view, 2);
+    view.ZellenSelect = true;
+    addRows({QStringLiteral("a|b|c"), QStringLiteral("d|e|f")});
+    view.Columns().GetColumn(0)->Width = 50;
+    view.Columns().GetColumn(1)->Width = 60;
+    view.Columns().GetColumn(1)->Select = false;
+    view.PreparePaint();
+    // A press on a column that cannot be selected takes the next one to its right.
+    view.MouseDown(Qt::LeftButton, ssLeft, 70, rowY(1));
+    EXPECT_EQ(view.Colselected(), 2);
+    key(vk::Left);
+    EXPECT_EQ(view.Colselected(), 1);
+    key(vk::Right);
+    key(vk::Right);
+    EXPECT_EQ(view.Colselected(), -1);
+    view.MouseDown(Qt::LeftButton, ssLeft, 10, rowY(0));
+    EXPECT_EQ(view.Colselected(), 0);
+    host.focus = true;
+    test::RecordingCanvas canvas;
+    view.Paint(canvas);
+    EXPECT_TRUE(canvas.calls.contains(QStringLiteral("FillRect(0,19,50,36) FFDDDD")));
+    EXPECT_TRUE(canvas.calls.contains(QStringLiteral("FocusFrame(0,19,50,36)")));
+}
+
 } // namespace
 } // namespace frigano

@@ -153,6 +153,12 @@ TEST_F(ListPaintTest, TitleRowsSeparatorsColumnLinesAndLongTexts)
     const QStringList texts = callsOfRow(QStringLiteral("TextOut"), rowTop(3));
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0], QStringLiteral("TextOut(2,70,\"Ein  ...\")"));
+
+    // A huge text is cut like any other.
+    view.Items().GetItem(3)->SetCaption(QString(1000000, u'x'));
+    paint();
+    EXPECT_EQ(callsOfRow(QStringLiteral("TextOut"), rowTop(3)).first(),
+              QStringLiteral("TextOut(2,70,\"xxxxx...\")"));
 }
 
 TEST_F(ListPaintTest, TreeLinesAndBoxes)
