@@ -4,6 +4,9 @@
 
 #include "draw/canvas.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,12 +17,15 @@ namespace {
 constexpr int kEtagen = 100;
 constexpr int kRaeume = 99;
 
-// A host of the project tree's size without a window.
+// A host without a window whose canvas measures in the real fonts.
 class BenchHost : public ListViewHost
 {
 public:
-    QString name() const override { return QStringLiteral("Baum"); }
-    QRect clientRect() const override { return {0, 0, 300, 600}; }
+    explicit BenchHost(QSize Size = QSize(300, 600))
+        : m_size(Size)
+    { }
+    QString name() const override { return QStringLiteral("Liste"); }
+    QRect clientRect() const override { return QRect(QPoint(0, 0), m_size); }
     int borderWidth() const override { return 1; }
     bool isEnabled() const override { return true; }
     bool hasFocus() const override { return true; }
@@ -30,7 +36,8 @@ public:
     tbild bildFromName(const QString &) const override { return bi_none; }
 
 private:
-    TmyCanvas m_canvas;
+    QSize m_size;
+    TCanvasOri m_canvas;
 };
 
 struct Baum
@@ -93,6 +100,119 @@ void BM_ListViewTreeSelectLast(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ListViewTreeSelectLast)->Unit(benchmark::kMillisecond);
+
+// A window of 800 x 600.
+struct Screen
+{
+    BenchHost host{QSize(800, 600)};
+    ListViewCore view{host};
+};
+
+// Five columns: text, number, date, number, text.
+std::unique_ptr<Screen> screen(tmylisttype Typ)
+{
+    auto s = std::make_unique<Screen>();
+    s->view.SetTyp(Typ);
+    s->view.Columns().Add(QStringLiteral("Raum"), 200, -1, QStringLiteral("t"));
+    s->view.Columns().Add(QStringLiteral("Fläche"), 80, -1, QStringLiteral("z"));
+    s->view.Columns().Add(QStringLiteral("Datum"), 120, -1, QStringLiteral("d"));
+    s->view.Columns().Add(QStringLiteral("Last"), 80, -1, QStringLiteral("z"));
+    s->view.Columns().Add(QStringLiteral("Bemerkung"), 100, -1, QStringLiteral("t"));
+    s->view.SpalteVariabel = 4;
+    return s;
+}
+
+QString row(int I)
+{
+    return QStringLiteral("Raum %1|%2,5|%3.%4.2024 %5:%6|%7|Bemerkung %8")
+            .arg((I * 7919) % 10007)
+            .arg((I * 37) % 1000)
+            .arg(1 + I % 28, 2, 10, QLatin1Char('0'))
+            .arg(1 + I % 12, 2, 10, QLatin1Char('0'))
+            .arg(I % 24, 2, 10, QLatin1Char('0'))
+            .arg(I % 60, 2, 10, QLatin1Char('0'))
+            .arg((I * 13) % 5000)
+            .arg(I);
+}
+
+std::unique_ptr<Screen> flatScreen()
+{
+    auto s = screen(myListNormal);
+    for (int i = 0; i < 10000; ++i) {
+        s->view.AddItem(row(i));
+    }
+    return s;
+}
+
+std::unique_ptr<Screen> treeScreen()
+{
+    auto s = screen(myListTree);
+    for (int e = 0; e < kEtagen; ++e) {
+        tmylistitem *etage = s->view.AddItem(QStringLiteral("Etage %1").arg((e * 31) % kEtagen));
+        for (int r = 0; r < kRaeume; ++r) {
+            s->view.AddChildItem(etage, row(e * kRaeume + r));
+        }
+    }
+    s->view.ExpandAll();
+    return s;
+}
+
+// Layout and paint of one screen; the argument 1 selects the last row first.
+void paintScreen(benchmark::State &state, Screen &s)
+{
+    s.view.PreparePaint();
+    if (state.range(0) == 1) {
+        s.view.SetItemIndex(s.view.ItemCount() - 1);
+    }
+    s.view.PreparePaint();
+    QImage image(s.view.PaintSize(), QImage::Format_RGB32);
+    TCanvasOri canvas(std::make_unique<QPainter>(&image));
+    for (auto _ : state) {
+        s.view.LayoutChanged(true);
+        s.view.PreparePaint();
+        s.view.Paint(canvas);
+        benchmark::DoNotOptimize(s.view.BottomIndex());
+    }
+}
+
+void BM_ListViewPaintFlat(benchmark::State &state)
+{
+    auto s = flatScreen();
+    paintScreen(state, *s);
+}
+BENCHMARK(BM_ListViewPaintFlat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ListViewPaintTree(benchmark::State &state)
+{
+    auto s = treeScreen();
+    paintScreen(state, *s);
+}
+BENCHMARK(BM_ListViewPaintTree)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Sorting by column 0 (text), 1 (number) or 2 (date), alternately up and down.
+void sortScreen(benchmark::State &state, Screen &s)
+{
+    s.view.SetSortSpalte(int(state.range(0)));
+    for (auto _ : state) {
+        s.view.SetSortUp(!s.view.SortUp());
+        s.view.SortByColumn(false);
+        benchmark::DoNotOptimize(s.view.ItemIndex());
+    }
+}
+
+void BM_ListViewSortFlat(benchmark::State &state)
+{
+    auto s = flatScreen();
+    sortScreen(state, *s);
+}
+BENCHMARK(BM_ListViewSortFlat)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ListViewSortTree(benchmark::State &state)
+{
+    auto s = treeScreen();
+    sortScreen(state, *s);
+}
+BENCHMARK(BM_ListViewSortTree)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

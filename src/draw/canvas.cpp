@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 #include "base/woertlich.h"
 #include "colors.h"
+#include "controldraw.h"
 #include "fontmap.h"
 
 #include <QFont>
@@ -282,6 +283,18 @@ void TmyCanvas::TextRect(const QRect &, int, int, const QString &) { }
 void TmyCanvas::StretchDraw(const QRect &, const QImage &) { }
 
 void TmyCanvas::Draw(int, int, const QImage &) { }
+
+void TmyCanvas::GradientRect(const QRect &, TColor, TColor, int) { }
+
+void TmyCanvas::DottedLine(int, int, int, int) { }
+
+void TmyCanvas::DrawFocusFrame(const QRect &) { }
+
+void TmyCanvas::DrawRadioCircle(int, int, bool) { }
+
+void TmyCanvas::Draw3DFrame(const QRect &, TColor, TColor) { }
+
+void TmyCanvas::DrawListImage(const TImageList &, int, int, int, bool) { }
 
 void TmyCanvas::GetFont(CanvasFont &) const { }
 
@@ -647,6 +660,54 @@ void TCanvasOri::Draw(int X, int Y, const QImage &Graphic)
 {
     if (m_painter) {
         m_painter->drawImage(QPoint(X, Y), Graphic);
+    }
+}
+
+void TCanvasOri::GradientRect(const QRect &Rect, TColor C1, TColor C2, int Angle)
+{
+    if (m_painter) {
+        frigano::GradientRect(*m_painter, C1, C2, Rect, Angle);
+    }
+}
+
+void TCanvasOri::DottedLine(int X1, int Y1, int X2, int Y2)
+{
+    if (!m_painter) {
+        m_penPos = QPoint(X2, Y2);
+        return;
+    }
+    prepareShape();
+    CanvasDottedLine(*m_painter, m_penPos, X1, Y1, X2, Y2);
+    m_penPos = QPoint(X2, Y2);
+}
+
+void TCanvasOri::DrawFocusFrame(const QRect &Rect)
+{
+    if (m_painter) {
+        prepareShape();
+        frigano::DrawFocusFrame(*m_painter, Rect);
+    }
+}
+
+void TCanvasOri::DrawRadioCircle(int X, int Y, bool Checked)
+{
+    if (m_painter) {
+        frigano::DrawRadioCircle(*m_painter, X, Y, Checked, true, false);
+    }
+}
+
+void TCanvasOri::Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight)
+{
+    if (m_painter) {
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        frigano::Draw3DFrame(*m_painter, Rect, TopLeft, BottomRight);
+    }
+}
+
+void TCanvasOri::DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled)
+{
+    if (m_painter) {
+        frigano::DrawListImage(List, Index, *m_painter, X, Y, Enabled);
     }
 }
 

@@ -18,6 +18,8 @@ class QPainter;
 
 namespace frigano {
 
+struct TImageList;
+
 // Pen styles of a surface, numbered as the class library numbers them.
 enum TPenStyle : quint8 { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 // Brush styles; 1 (bsClear) is the transparent brush.
@@ -169,6 +171,23 @@ public:
     virtual void TextRect(const QRect &Rect, int X, int Y, const QString &Text);
     virtual void StretchDraw(const QRect &Rect, const QImage &Graphic);
     virtual void Draw(int X, int Y, const QImage &Graphic);
+    // The drawing routines of the owner-drawn controls (controldraw.h, colors.h) as surface
+    // operations; this base draws nothing.
+    // Rect filled with lines from C1 to C2, Angle as GradientRect's.
+    virtual void GradientRect(const QRect &Rect, TColor C1, TColor C2, int Angle);
+    // Every second pixel of a horizontal or vertical line in the pen colour, as
+    // CanvasDottedLine; the pen position moves to (X2, Y2).
+    virtual void DottedLine(int X1, int Y1, int X2, int Y2);
+    // The dotted black focus rectangle; drawing it twice removes it.
+    virtual void DrawFocusFrame(const QRect &Rect);
+    // The 12 x 12 radio circle at (X, Y) in the window colour, a black dot when Checked.
+    virtual void DrawRadioCircle(int X, int Y, bool Checked);
+    // One frame of pen width 1: left and top edge in TopLeft, right and bottom edge in
+    // BottomRight.
+    virtual void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight);
+    // Image Index of List at (X, Y), greyed when not Enabled; an index outside the list
+    // draws nothing.
+    virtual void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled);
     virtual void GetFont(CanvasFont &Font) const;
     virtual void SetFont(const CanvasFont &Font);
     virtual void GetPen(CanvasPen &Pen) const;
@@ -263,6 +282,12 @@ public:
     void TextRect(const QRect &Rect, int X, int Y, const QString &Text) override;
     void StretchDraw(const QRect &Rect, const QImage &Graphic) override;
     void Draw(int X, int Y, const QImage &Graphic) override;
+    void GradientRect(const QRect &Rect, TColor C1, TColor C2, int Angle) override;
+    void DottedLine(int X1, int Y1, int X2, int Y2) override;
+    void DrawFocusFrame(const QRect &Rect) override;
+    void DrawRadioCircle(int X, int Y, bool Checked) override;
+    void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight) override;
+    void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override;
     void GetFont(CanvasFont &Font) const override;
     void SetFont(const CanvasFont &Font) override;
     void GetPen(CanvasPen &Pen) const override;

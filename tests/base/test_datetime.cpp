@@ -571,33 +571,12 @@ TEST_F(DateTimeSummerTime, CacheFillsFromNextDecadeDownTo1980)
     EXPECT_EQ(summerTimeCacheSize(), 1);
 }
 
-// Simulated time: every sleep advances the counter, every poll a little.
-class SimulatedWait : public WaitBackend
-{
-public:
-    qint64 counterNs() override
-    {
-        nowNs += 200000;
-        return nowNs;
-    }
-    void sleepMs(int ms) override
-    {
-        sleeps.append(ms);
-        nowNs += qint64(ms) * 1000000;
-    }
-    void processMessages() override { processedAtMs.append(nowNs / 1000000); }
-
-    qint64 nowNs = 0;
-    QList<int> sleeps;
-    QList<qint64> processedAtMs;
-};
-
 class DateTimeWait : public ::testing::Test
 {
 protected:
     void SetUp() override { setWaitBackend(&sim); }
     void TearDown() override { setWaitBackend(nullptr); }
-    SimulatedWait sim;
+    test::SimulatedWait sim;
 };
 
 TEST_F(DateTimeWait, ShortSleepsWithMessagesInTheFirstPart)

@@ -1,6 +1,8 @@
 #include "draw/canvas.h"
 
+#include "draw/controldraw.h"
 #include "draw/fontmap.h"
+#include "draw/stil.h"
 
 #include "support/recordingcanvas.h"
 
@@ -433,6 +435,66 @@ TEST(TCanvasOri, DrawsPictures)
             = render([&](TCanvasOri &c) { c.StretchDraw(QRect(1, 2, 12, 8), picture); },
                      QSize(30, 30));
     EXPECT_EQ(inkBounds(stretched), QRect(1, 2, 12, 8));
+}
+
+TEST(TCanvasOri, ControlRoutinesAsSurfaceOperations)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    QPainter(&icon).fillRect(QRect(4, 4, 8, 8), Qt::red);
+    TImageList list;
+    list.Images.append(icon);
+    const QRect rect(5, 6, 30, 20);
+    const auto byPainter = [](const std::function<void(QPainter &, QPoint &)> &paint) {
+        QImage image(QSize(60, 40), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(toQColor(clGray));
+        QPoint pen;
+        paint(painter, pen);
+        painter.end();
+        return image;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(TCanvasOri &)> surface;
+        std::function<void(QPainter &, QPoint &)> painter;
+    };
+    const Case cases[] = {
+            {"gradient",
+             [&](TCanvasOri &c) { c.GradientRect(rect, clRed, clBlue, 90); },
+             [&](QPainter &p, QPoint &) { GradientRect(p, clRed, clBlue, rect, 90); }},
+            {"dotted",
+             [](TCanvasOri &c) {
+                 c.SetPenColor(clGray);
+                 c.DottedLine(4, 3, 4, 30);
+                 c.DottedLine(6, 9, 40, 9);
+             },
+             [](QPainter &p, QPoint &pen) {
+                 CanvasDottedLine(p, pen, 4, 3, 4, 30);
+                 CanvasDottedLine(p, pen, 6, 9, 40, 9);
+             }},
+            {"focus",
+             [&](TCanvasOri &c) { c.DrawFocusFrame(rect); },
+             [&](QPainter &p, QPoint &) { DrawFocusFrame(p, rect); }},
+            {"radio",
+             [](TCanvasOri &c) { c.DrawRadioCircle(3, 4, true); },
+             [](QPainter &p, QPoint &) { DrawRadioCircle(p, 3, 4, true, true, false); }},
+            {"frame",
+             [&](TCanvasOri &c) { c.Draw3DFrame(rect, clWhite, cl3DDkShadow); },
+             [&](QPainter &p, QPoint &) { Draw3DFrame(p, rect, clWhite, cl3DDkShadow); }},
+            {"image",
+             [&](TCanvasOri &c) { c.DrawListImage(list, 0, 7, 8, false); },
+             [&](QPainter &p, QPoint &) { DrawListImage(list, 0, p, 7, 8, false); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage surface = render(c.surface, QSize(60, 40));
+        const QImage painter = byPainter(c.painter);
+        EXPECT_FALSE(inkBounds(surface).isEmpty());
+        EXPECT_EQ(surface, painter);
+    }
 }
 
 TEST(FontMap, WindowsNamesResolveToInstalledFonts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "base/datetime.h"
 #include "base/streams.h"
 #include "base/uiservices.h"
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace frigano::test {
@@ -51,6 +53,35 @@ public:
     { }
     QDateTime now() const override { return time; }
     QDateTime time;
+};
+
+// Simulated time for WaitMs: every sleep advances the counter, every poll a little; each
+// processing of messages is recorded and runs onProcessMessages when set.
+class SimulatedWait : public WaitBackend
+{
+public:
+    qint64 counterNs() override
+    {
+        nowNs += 200000;
+        return nowNs;
+    }
+    void sleepMs(int ms) override
+    {
+        sleeps.append(ms);
+        nowNs += qint64(ms) * 1000000;
+    }
+    void processMessages() override
+    {
+        processedAtMs.append(nowNs / 1000000);
+        if (onProcessMessages) {
+            onProcessMessages();
+        }
+    }
+
+    qint64 nowNs = 0;
+    QList<int> sleeps;
+    QList<qint64> processedAtMs;
+    std::function<void()> onProcessMessages;
 };
 
 // Facts of a machine as a test sets them: empty texts, no folders, one 64-bit processor and

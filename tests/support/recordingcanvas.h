@@ -53,10 +53,16 @@ struct RecordedPicture
 //   " font=Symbol", " color=0000FF" (BBGGRR), " style=B" / "I" / "U" / "S", " sub" /
 //   " super"; MoveTo(x,y); LineTo(x,y); Ellipse(x1,y1,x2,y2) with the fill (brush style
 //   solid or clear and the brush colour) and the pen colour; Polygon(x,y x,y ...);
-//   "PenStyle n" when the pen style changes. With recordSetters every setter as well
+//   "PenStyle n" when the pen style changes; FillRect(l,t,r,b) with the brush colour
+//   (right and bottom outside; nothing with a clear brush); TextRect(l,t,r,b,x,y,"text")
+//   like TextOut; Draw(x,y,w,h) with the picture's "name" text when it has one;
+//   GradientRect(l,t,r,b) c1 c2 angle; DottedLine(x1,y1,x2,y2) with the pen colour;
+//   FocusFrame(l,t,r,b); RadioCircle(x,y) and " checked"; Frame3D(l,t,r,b) with the two
+//   colours; ListImage(index,x,y) and " disabled". With recordSetters every setter as well
 //   ("SetPenColor 0000FF" ...).
-// - texts (TextOut), turnedTexts (TextOutAngle), lines (LineTo) and pictures (StretchDraw)
-//   as records, each with the page that `page` names at the time (0 when it is not set).
+// - texts (TextOut, TextRect), turnedTexts (TextOutAngle), lines (LineTo) and pictures
+//   (StretchDraw) as records, each with the page that `page` names at the time (0 when it
+//   is not set).
 template<class Surface>
 class Recording : public Surface
 {
@@ -210,10 +216,99 @@ public:
         pictures.append({pageNow(), Rect, Graphic.size()});
         Surface::StretchDraw(Rect, Graphic);
     }
+    void FillRect(const QRect &Rect) override
+    {
+        if (this->GetBrushStyle() != bsClear) {
+            calls.append(
+                    QStringLiteral("FillRect(%1) %2").arg(edges(Rect), hex(this->GetBrushColor())));
+        }
+        Surface::FillRect(Rect);
+    }
+    void TextRect(const QRect &Rect, int X, int Y, const QString &Text) override
+    {
+        QString call = textCall(X, Y, Text);
+        call.replace(0, int(qstrlen("TextOut(")), QStringLiteral("TextRect(") + edges(Rect) + u',');
+        calls.append(call);
+        texts.append({pageNow(),
+                      X,
+                      Y,
+                      Text,
+                      this->GetFontHeight(),
+                      this->GetFontStyle().testFlag(fsBold)});
+        Surface::TextRect(Rect, X, Y, Text);
+    }
+    void Draw(int X, int Y, const QImage &Graphic) override
+    {
+        QString call = QStringLiteral("Draw(%1,%2,%3,%4)")
+                               .arg(X)
+                               .arg(Y)
+                               .arg(Graphic.width())
+                               .arg(Graphic.height());
+        if (!Graphic.text(QStringLiteral("name")).isEmpty()) {
+            call += u' ' + Graphic.text(QStringLiteral("name"));
+        }
+        calls.append(call);
+        Surface::Draw(X, Y, Graphic);
+    }
+    void GradientRect(const QRect &Rect, TColor C1, TColor C2, int Angle) override
+    {
+        calls.append(QStringLiteral("GradientRect(%1) %2 %3 %4")
+                             .arg(edges(Rect), hex(C1), hex(C2))
+                             .arg(Angle));
+        Surface::GradientRect(Rect, C1, C2, Angle);
+    }
+    void DottedLine(int X1, int Y1, int X2, int Y2) override
+    {
+        calls.append(QStringLiteral("DottedLine(%1,%2,%3,%4) %5")
+                             .arg(X1)
+                             .arg(Y1)
+                             .arg(X2)
+                             .arg(Y2)
+                             .arg(hex(this->GetPenColor())));
+        m_penPos = QPoint(X2, Y2);
+        Surface::DottedLine(X1, Y1, X2, Y2);
+    }
+    void DrawFocusFrame(const QRect &Rect) override
+    {
+        calls.append(QStringLiteral("FocusFrame(%1)").arg(edges(Rect)));
+        Surface::DrawFocusFrame(Rect);
+    }
+    void DrawRadioCircle(int X, int Y, bool Checked) override
+    {
+        calls.append(QStringLiteral("RadioCircle(%1,%2)%3")
+                             .arg(X)
+                             .arg(Y)
+                             .arg(Checked ? QStringLiteral(" checked") : QString()));
+        Surface::DrawRadioCircle(X, Y, Checked);
+    }
+    void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight) override
+    {
+        calls.append(QStringLiteral("Frame3D(%1) %2 %3")
+                             .arg(edges(Rect), hex(TopLeft), hex(BottomRight)));
+        Surface::Draw3DFrame(Rect, TopLeft, BottomRight);
+    }
+    void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override
+    {
+        calls.append(QStringLiteral("ListImage(%1,%2,%3)%4")
+                             .arg(Index)
+                             .arg(X)
+                             .arg(Y)
+                             .arg(Enabled ? QString() : QStringLiteral(" disabled")));
+        Surface::DrawListImage(List, Index, X, Y, Enabled);
+    }
 
     static QString hex(TColor c)
     {
         return QString::number(c, 16).toUpper().rightJustified(6, u'0');
+    }
+    // "left,top,right,bottom" of a rectangle, right and bottom outside.
+    static QString edges(const QRect &r)
+    {
+        return QStringLiteral("%1,%2,%3,%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.x() + r.width())
+                .arg(r.y() + r.height());
     }
     static QString styleText(TFontStyles style)
     {

@@ -3,6 +3,7 @@
 #include "listviewhost.h"
 #include "mylistitem.h"
 
+#include "base/mytimer.h"
 #include "base/stringlib.h"
 
 #include "draw/stil.h"
@@ -85,11 +86,20 @@ void ListViewCore::LayoutChanged(bool Flag)
 
 void ListViewCore::applyFont(const CanvasFont &Font)
 {
-    TmyCanvas &canvas = m_host.canvas();
-    canvas.SetFontName(Font.Name);
-    canvas.SetFontHeight(Font.Height);
-    canvas.SetFontColor(Font.Color);
-    canvas.SetFontStyle(Font.Style);
+    applyFont(m_host.canvas(), Font);
+}
+
+void ListViewCore::applyFont(TmyCanvas &Canvas, const CanvasFont &Font)
+{
+    Canvas.SetFontName(Font.Name);
+    Canvas.SetFontHeight(Font.Height);
+    Canvas.SetFontColor(Font.Color);
+    Canvas.SetFontStyle(Font.Style);
+}
+
+TmyCanvas &ListViewCore::Canvas()
+{
+    return m_paintCanvas ? *m_paintCanvas : m_host.canvas();
 }
 
 void ListViewCore::rowDeleted(const tmylistitem *Row)
@@ -100,6 +110,11 @@ void ListViewCore::rowDeleted(const tmylistitem *Row)
     if (m_mouseItem == Row) {
         m_mouseItem = nullptr;
     }
+    if (m_hoverItem == Row) {
+        m_hoverItem = nullptr;
+    }
+    // A row deleted while the animation lets messages run leaves its frames.
+    std::erase_if(m_animRows, [Row](const auto &entry) { return entry.first == Row; });
 }
 
 tmylistitem *ListViewCore::AddItem(const QString &Text, tbild Image)
@@ -607,13 +622,31 @@ int ListViewCore::LineHeight()
 
 void ListViewCore::UpdateLayout()
 {
+    if (!layoutPass()) {
+        return;
+    }
+    if (ZellenSelect && SelectedItem()) {
+        const tMyColumn *column = m_columns.GetColumn(m_colSelected);
+        if (!column || !column->Select) {
+            for (int i = 0; i < m_columns.Count(); ++i) {
+                if (m_columns.GetColumn(i)->Select) {
+                    SetColselected(i);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool ListViewCore::layoutPass()
+{
     if (ItemCount() == 0) {
         m_contentHeight = 0;
         m_topIndex = 0;
-        return;
+        return false;
     }
     if (!m_layoutChanged && m_lineHeight >= 4 && m_columnsWidth > 0) {
-        return;
+        return false;
     }
     m_layoutChanged = false;
     m_variableHeight = false;
@@ -638,23 +671,24 @@ void ListViewCore::UpdateLayout()
     } else {
         m_contentHeight = ItemCount() * m_lineHeight;
     }
-    if (ZellenSelect && SelectedItem()) {
-        const tMyColumn *column = m_columns.GetColumn(m_colSelected);
-        if (!column || !column->Select) {
-            for (int i = 0; i < m_columns.Count(); ++i) {
-                if (m_columns.GetColumn(i)->Select) {
-                    SetColselected(i);
-                    break;
-                }
-            }
-        }
-    }
+    return true;
+}
+
+bool ListViewCore::computeAllVisible()
+{
+    const int header = m_headerVisible ? m_headerHeight : 0;
+    return ItemCount() == 0 || m_host.clientRect().height() - header >= m_contentHeight;
+}
+
+int ListViewCore::vScrollWidth() const
+{
+    return m_allVisible ? 0 : kVScrollWidth;
 }
 
 void ListViewCore::UpdateVisibleRows()
 {
+    const bool all = computeAllVisible();
     const int header = m_headerVisible ? m_headerHeight : 0;
-    const bool all = ItemCount() == 0 || m_host.clientRect().height() - header >= m_contentHeight;
     if (all != m_allVisible) {
         m_allVisible = all;
         if (all) {

@@ -9,16 +9,33 @@
 
 #include "draw/canvas.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <Qt>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace frigano {
 
 class ListViewHost;
 class TIniFile2;
+class TmyTimer;
 struct TImageList;
+
+// The picture shown while a row is dragged: the selected row as painted, clOlive as its
+// transparent colour, and the mouse's place on it.
+struct ListDragImage
+{
+    QImage Image;
+    QPoint HotSpot;
+    TColor Transparent = clOlive;
+};
 
 // The list, tree and table view without its window: rows, columns, selection, the layout
 // of the rows and their ini storage. The control that shows it is its host. Positions are
@@ -159,6 +176,106 @@ public:
     // The column that takes up the free width, as the column fitting leaves it.
     int VarColumn() const { return m_varColumn; }
 
+    // Column fitting. Value -1 only hands the free width to the variable column; a negative
+    // value -m first measures every column's best width from its caption (header font) and
+    // cells with m as the least width, 0 or more from that starting width. Mode 1 gives every
+    // column its best width; mode 0 fits the columns into the inner width (less the vertical
+    // scroll bar while not all rows fit), the variable column (SpalteVariabel) taking the rest,
+    // at least 20. A SpalteVariabel of -1 that names no column reports "<owner>.<name>: Keine
+    // Spalte festgelegt" and switches to svKeine. Returns the sum of the visible widths.
+    int FitColumns(int Value, int Mode);
+
+    // What painting needs that may run handlers or show a message: the column fitting after
+    // a change of the columns or of the scroll bar, and selecting the selected (or first) row
+    // again when the top row lies past the rows. The host runs it queued, before painting.
+    void PreparePaint();
+    // Size of the off-screen picture the paint pass draws on.
+    QSize PaintSize() const;
+    // The paint pass on Canvas in client coordinates: background, rows from the top row,
+    // the vertical scroll bar's state (through the host) and the header band. Runs no
+    // handler but the drawing hooks; work for PreparePaint makes it ask for a repaint.
+    void Paint(TmyCanvas &Canvas);
+    // Draws the row at Position into Rect: background, then each cell with tree lines, box,
+    // check box, images and text; OnDrawItem draws the whole row instead.
+    void PaintRow(TmyCanvas &Canvas, int Position, TOwnerDrawState State, const QRect &Rect);
+    // The canvas being painted on; outside painting the host's.
+    TmyCanvas &Canvas();
+
+    // Sorts all rows by SortSpalte (nothing below 0) in the order of SortUp, by the kind of
+    // the column (Sort) and then runs of equal rows by its Sort2; in a sub or tree view every
+    // row keeps its subtree and siblings are sorted among themselves. The selected and
+    // focused rows stay selected and focused. With Animate, a view whose rows all fit (1 to
+    // 40 rows, style ListeFlag) lets them glide to their places for about 400 ms (timed by
+    // the wait backend; a sort during the animation runs without one). A styUser column
+    // without OnSort reports "<class> <name>.OnSort wurde keine Sortierung zugewiesen" and
+    // keeps the order. An exception from OnSort leaves the rows as they were.
+    void SortByColumn(bool Animate);
+    // The animation runs; its progress 0..100.
+    bool Animating() const { return m_animating; }
+    int AnimPercent() const { return m_animPercent; }
+
+    // Keyboard: the view's handling, then the base control's (host inherited*), except for
+    // Space in a check-box view without a box to tick and plus or minus without a selected
+    // row. Keys are virtual-key codes (vk).
+    void KeyDown(quint16 &Key, TShiftState Shift);
+    // Type-ahead: a character below 32 empties the search text; any other is added and the
+    // first row whose cell keysearchcolumn begins with the text (any case) is selected; a
+    // character that finds none is dropped again.
+    void KeyPress(QChar &Key);
+    void KeyUp(quint16 &Key, TShiftState Shift);
+    // The double click (also Enter and F4): OnDblClick (host), then OnDblClickItem with the
+    // selected row when it is enabled.
+    void DblClick();
+
+    // Mouse, client pixels: a press on the header goes to the columns; on the rows it selects
+    // the row under it (none below the rows), opens or closes it in its box zone, ticks it in
+    // its check zone. A release on the pressed row clicks without FocusClick; a move past the
+    // drag threshold starts a drag of the pressed row.
+    void MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
+    void MouseUp(Qt::MouseButton Button, TShiftState Shift, int X, int Y);
+    // The selectable column under a point of a row (the next selectable one to its right);
+    // -1 off the rows.
+    int ColumnAtPos(int X, int Y);
+    // A wheel turn (positive or 0 up): moves the selection while all rows fit, else scrolls a
+    // page. Returns whether it was handled (always).
+    bool WheelScroll(TShiftState Shift, int WheelDelta);
+    // The vertical scroll bar's scroll event; ScrollPos becomes the top row's offset except
+    // while the thumb is dragged.
+    void VScroll(TScrollCode ScrollCode, int &ScrollPos);
+    bool Tracking() const { return m_tracking; }
+    bool DownInRows() const { return m_downInRows; }
+
+    // Moves the row at From to To: in a flat view the two rows exchange places (OnCanMoveItem
+    // may refuse; OnItemMoved), in a sub or tree view MoveItemTree.
+    void MoveItem(int From, int To);
+    // Moves the row at From with its subtree next to its sibling at To: before it when moving
+    // up, after its subtree when moving down; a row of another level stays. The row is
+    // selected, OnItemMoved fires.
+    void MoveItemTree(int From, int To);
+    // ItemsVerschieben on, the row has a previous (next) sibling and OnCanMoveItem agrees.
+    bool CanMoveUp(tmylistitem *Row);
+    bool CanMoveDown(tmylistitem *Row);
+    // Moves the selected row past its previous (next) sibling; SortSpalte becomes -1.
+    void MoveUp();
+    void MoveDown();
+    // The drag image of the selected row for a drag begun at the client point (X, Y); the
+    // previous one is freed. nullptr without a selected row.
+    const ListDragImage *GetDragImages(int X, int Y);
+    const ListDragImage *DragImages() const { return m_dragImages.get(); }
+    // The class library's drag events on this view. DragOver answers Accept; a closed parent
+    // under the point opens after 1500 ms (the hover timer). A drop of this view's row on a
+    // sibling moves it there; OnDragDrop is passed every drop that is not on empty space or
+    // on the dragged row itself.
+    void StartDrag();
+    bool DragOver(const void *Source, int X, int Y, TDragState State);
+    void DragDrop(const void *Source, int X, int Y);
+    void EndDrag(const void *Target, int X, int Y);
+    bool Dragging() const { return m_dragging; }
+    // The hover timer while a closed parent lies under a drag; nullptr otherwise.
+    TmyTimer *HoverTimer() const { return m_hoverTimer.get(); }
+    tmylistitem *HoverItem() const { return m_hoverItem; }
+
     // Writes the rows into the store: section p + "List" with "Count", then per row the
     // section p + position (p: Prefix + "_", or empty) with "Level" in a tree, then
     // OnItemSave, or without it "Text" and in a check-box view "hasbox" and "check" when
@@ -229,13 +346,62 @@ public:
     tmyitemCanZelleEvent OnZelleCanSelect;
     TmylistItemLoad OnItemLoad;
     TmylistItemSave OnItemSave;
+    tmyItemEvent OnDblClickItem;
+    tmyItemEvent OnItemMoved;
+    tmyitemBoolEvent OnCanMoveItem;
+    tmyitemBoolEvent OnCanDragItem;
+    TmySortproc OnSort;
+    TNotifyEvent OnSortBefore;
+    TNotifyEvent OnSortAfter;
+    tmyDrawItemEvent OnDrawItem;
+    tmyDrawZellEvent OnDrawZelle;
+    tmyDrawZellEvent OnDrawZelleKomplett;
+    TStartDragEvent OnStartDrag;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
+    TNotifyEvent OnHeaderChangeMenu;
+    TColumnsEvent OnHeaderResize;
+
+    // Width of the vertical scroll bar while it is shown.
+    static constexpr int kVScrollWidth = 16;
 
 private:
+    friend class TmyColumns;
     friend class tmylistitems;
     friend class tmylistitem;
 
     void applyFont(const CanvasFont &Font);
+    static void applyFont(TmyCanvas &Canvas, const CanvasFont &Font);
     void rowDeleted(const tmylistitem *Row);
+    // The layout pass without the check of Colselected; false when nothing was due.
+    bool layoutPass();
+    // Width of the vertical scroll bar while not all rows fit, else 0.
+    int vScrollWidth() const;
+    // Whether all shown rows fit below the header (or there are none).
+    bool computeAllVisible();
+    // Selects the row at Position again as if it were newly selected.
+    void selectAgain(int Position);
+    // Page scrolling of the wheel and the scroll bar.
+    void pageUp();
+    void pageDown();
+    void setTopRow(const tmylistitem *Row);
+    void startDrag();
+    void freeHoverTimer();
+    void hoverTick();
+    // Paint helpers (listviewpaint.cpp).
+    void paintRows(TmyCanvas &Canvas, int Right);
+    void paintAnimation(TmyCanvas &Canvas, int Right);
+    void paintTreeLines(TmyCanvas &Canvas, tmylistitem *Row, const QRect &Rect, TColor Back);
+    void paintCellText(TmyCanvas &Canvas,
+                       const tmylistitem *Row,
+                       int Column,
+                       const QString &Text,
+                       const QRect &Cell,
+                       int Offset);
+    // Sorting (listviewsort.cpp).
+    void prepareAnimation();
+    void runAnimation();
     void scrollIntoView(tmylistitem *Row);
     tmylistitem *lastShownRow() const;
     // The following drawn row after Row: the next position in a flat view, the next shown
@@ -283,6 +449,31 @@ private:
     tmylistitem *m_downItem = nullptr;
     tmylistitem *m_mouseItem = nullptr;
     QString m_searchText;
+
+    // Painting: the canvas painted on, a fitting the paint pass asks for.
+    TmyCanvas *m_paintCanvas = nullptr;
+    bool m_fitPending = false;
+    bool m_fitting = false;
+    // Input.
+    bool m_downInRows = false;
+    bool m_rightDownInHeader = false;
+    int m_downX = -1;
+    int m_downY = -1;
+    bool m_tracking = false;
+    int m_trackPosition = 0;
+    // Drag and drop.
+    bool m_dragging = false;
+    std::unique_ptr<TmyTimer> m_hoverTimer;
+    // The timer's tick runs: the timer is only stopped, and freed once the tick is over.
+    bool m_inHoverTick = false;
+    bool m_freeHoverTimer = false;
+    std::unique_ptr<TmyTimer> m_spentTimer;
+    tmylistitem *m_hoverItem = nullptr;
+    std::unique_ptr<ListDragImage> m_dragImages;
+    // The sort animation: each row with its former line position.
+    std::vector<std::pair<tmylistitem *, int>> m_animRows;
+    int m_animPercent = 0;
+    bool m_animating = false;
 };
 
 } // namespace frigano

@@ -285,6 +285,7 @@ void TmyColumns::HeaderClick(int Column)
         m_view->SetSortSpalte(Column);
         m_view->SetSortUp(true);
     }
+    m_view->SortByColumn(true);
     m_view->Repaint();
 }
 

@@ -5,7 +5,10 @@
 #include "base/bild.h"
 #include "base/colorvalues.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <Qt>
 
 #include <memory>
 #include <vector>
@@ -13,7 +16,26 @@
 namespace frigano {
 
 class ListViewCore;
+class TmyCanvas;
 class TmyColumns;
+
+// One entry of the header menu: a title, one of the two best-width commands, or a column
+// that can be shown and hidden. Captions have passed the placeholder filler.
+struct HeaderMenuEntry
+{
+    enum class Kind : quint8 { Title, BestWidth, BestWidthWithCaption, Column };
+
+    Kind kind = Kind::Title;
+    QString Caption;
+    tbild Image = bi_none;
+    bool Enabled = true;
+    // A tick that shows Checked.
+    bool Checkable = false;
+    bool Checked = false;
+    bool Default = false;
+    // The column of a Column entry; -1 otherwise.
+    int Column = -1;
+};
 
 // One column of a list view. Widths in pixels.
 class tMyColumn
@@ -126,7 +148,7 @@ public:
     int PressedColumn() const;
     // A click on the header of Column: nothing for a column without Sort. The sort column
     // again inverts SortUp; another one becomes SortSpalte with SortUp true (through the
-    // view's setters). Repaints.
+    // view's setters). Then the view sorts (animated) and repaints.
     void HeaderClick(int Column);
     // From the view's Colselected to the right (left): the first visible column that
     // OnZelleCanSelect leaves selectable. None: -1 (NextSelectable) or Colselected
@@ -138,12 +160,57 @@ public:
     bool Changed() const { return m_changed; }
     void SetChanged(bool Value) { m_changed = Value; }
 
+    // The header's mouse, from the view's mouse handling; X, Y in client pixels. A move over
+    // the header finds a column border (2 pixels left to 3 right of it; never the last
+    // column's) and shows the split cursor; a left press on it starts a resize, which moves
+    // the border (not below MinWidth) until the release. A left press on a column presses
+    // it; a release at exactly the press's x sorts by it (HeaderClick). A right press, or a
+    // left one on the menu image, opens the header menu when HeaderMenu is on.
+    void HeaderMouseMove(int X, int Y);
+    void HeaderMouseDown(Qt::MouseButton Button, int X, int Y);
+    void HeaderMouseUp(Qt::MouseButton Button, int X);
+    // A resize is under way; the column under resize or under the mouse's border (-1 none).
+    bool Resizing() const { return m_resizing; }
+    int ResizeColumn() const { return m_resizeColumn; }
+    // Clears every column's Pressed.
+    void ClearPressed();
+
+    // The header band on Canvas: its background, each visible column's cell and the menu
+    // image.
+    void DrawHeader(TmyCanvas &Canvas);
+    // One header cell: pressed fill, 3D frame, logo, sort arrow, image and caption.
+    void DrawHeaderCell(TmyCanvas &Canvas, int Column, const QRect &Rect);
+
+    // The header menu as last built (empty once a command ran) and the column it was opened
+    // on (-1 none).
+    const QList<HeaderMenuEntry> &HeaderMenu() const { return m_menu; }
+    int MenuColumn() const { return m_menuColumn; }
+    // Builds the header menu for a press at client x X and pops it up.
+    void OpenHeaderMenu(int X);
+    // Carries out entry Entry of the header menu: a column entry shows or hides the column
+    // (OnHeaderChangeMenu), "optimale Breite bestimmen" sets the menu column to its widest
+    // cell (with the caption for the second entry) + 5. Then the columns are fitted again and
+    // the menu is freed. Nothing for an index outside the menu.
+    void HeaderMenuClick(int Entry);
+
 private:
     bool canSelect(int Column) const;
+    // Width of the menu image's area at the header's right end; 0 without HeaderMenu.
+    int menuArea() const;
+    // The visible column whose cell covers content x X, the variable column reaching to
+    // VarRight; -1 beyond the last.
+    int columnAt(int X, int VarRight) const;
 
     ListViewCore *m_view;
     std::vector<std::unique_ptr<tMyColumn>> m_columns;
     bool m_changed = true;
+    QList<HeaderMenuEntry> m_menu;
+    int m_menuColumn = -1;
+    int m_resizeColumn = -1;
+    bool m_resizing = false;
+    bool m_resized = false;
+    int m_pressX = 0;
+    int m_moveX = 0;
 };
 
 } // namespace frigano
