@@ -51,7 +51,8 @@ struct RecordedPicture
 // - `calls`, one line per drawing call: TextOut(x,y,"text") followed by the settings that
 //   differ from the defaults ("Arial", -11, black, plain, normal script): " h=-7",
 //   " font=Symbol", " color=0000FF" (BBGGRR), " style=B" / "I" / "U" / "S", " sub" /
-//   " super"; MoveTo(x,y); LineTo(x,y); Ellipse(x1,y1,x2,y2) with the fill (brush style
+//   " super"; TextRect(x,y,"text";l,t,w,h) for a text clipped to that rectangle, with the
+//   same settings; MoveTo(x,y); LineTo(x,y); Ellipse(x1,y1,x2,y2) with the fill (brush style
 //   solid or clear and the brush colour) and the pen colour; Polygon(x,y x,y ...);
 //   "PenStyle n" when the pen style changes. With recordSetters every setter as well
 //   ("SetPenColor 0000FF" ...).
@@ -205,6 +206,19 @@ public:
         turnedTexts.append({pageNow(), X, Y, Text, this->GetFontHeight(), false});
         Surface::TextOutAngle(X, Y, Angle, Text);
     }
+    void TextRect(const QRect &Rect, int X, int Y, const QString &Text) override
+    {
+        calls.append(QStringLiteral("TextRect(%1,%2,\"%3\";%4,%5,%6,%7)")
+                             .arg(X)
+                             .arg(Y)
+                             .arg(Text)
+                             .arg(Rect.x())
+                             .arg(Rect.y())
+                             .arg(Rect.width())
+                             .arg(Rect.height())
+                     + fontSettings());
+        Surface::TextRect(Rect, X, Y, Text);
+    }
     void StretchDraw(const QRect &Rect, const QImage &Graphic) override
     {
         pictures.append({pageNow(), Rect, Graphic.size()});
@@ -235,7 +249,12 @@ private:
     }
     QString textCall(int x, int y, const QString &text) const
     {
-        QString call = QStringLiteral("TextOut(%1,%2,\"%3\")").arg(x).arg(y).arg(text);
+        return QStringLiteral("TextOut(%1,%2,\"%3\")").arg(x).arg(y).arg(text) + fontSettings();
+    }
+    // The text settings that differ from the defaults, each after a blank.
+    QString fontSettings() const
+    {
+        QString call;
         if (this->GetFontHeight() != -11) {
             call += QStringLiteral(" h=") + QString::number(this->GetFontHeight());
         }
