@@ -330,7 +330,12 @@ private:
     }
     QString textCall(int x, int y, const QString &text) const
     {
-        QString call = QStringLiteral("TextOut(%1,%2,\"%3\")").arg(x).arg(y).arg(text);
+        return QStringLiteral("TextOut(%1,%2,\"%3\")").arg(x).arg(y).arg(text) + fontSettings();
+    }
+    // The text settings that differ from the defaults, each after a blank.
+    QString fontSettings() const
+    {
+        QString call;
         if (this->GetFontHeight() != -11) {
             call += QStringLiteral(" h=") + QString::number(this->GetFontHeight());
         }

@@ -1,0 +1,395 @@
+#include "mypagecontrol.h"
+
+#include "mytabsheet.h"
+#include "pagerules.h"
+
+#include "controls/core/mycontrol.h"
+
+#include "draw/controldraw.h"
+#include "base/codec1252.h"
+#include "base/textcollector.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace frigano {
+
+// The tab row: Qt's tab bar for clicks, arrow keys and scrolling; sizes and painting come
+// from the page control.
+class PageTabBar : public QTabBar
+{
+public:
+    explicit PageTabBar(TmyPageControl *PageControl)
+        : QTabBar(PageControl)
+        , m_pageControl(PageControl)
+    {
+        setDrawBase(false);
+        setExpanding(false);
+        setElideMode(Qt::ElideNone);
+        setUsesScrollButtons(true);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override { return m_pageControl->tabSize(index); }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void paintEvent(QPaintEvent *e) override
+    {
+        QPainter canvas(this);
+        canvas.fillRect(rect(), toQColor(m_pageControl->Color()));
+        canvas.setFont(m_pageControl->font());
+        const int active = m_pageControl->TabIndex();
+        for (int i = 0; i < count(); ++i) {
+            const QRect r = tabRect(i);
+            if (r.intersects(e->rect())) {
+                m_pageControl->DrawTab(canvas, i, r, i == active);
+            }
+        }
+    }
+
+private:
+    TmyPageControl *m_pageControl;
+};
+
+namespace {
+
+// The caption as the tab shows it.
+QString shownCaption(const TmyTabSheet *Page)
+{
+    return TranslateText(Page->Caption());
+}
+
+// The first control on Page that takes the focus by Tab.
+QWidget *firstFocusable(QWidget *Page)
+{
+    for (QWidget *w = Page->nextInFocusChain(); w && w != Page; w = w->nextInFocusChain()) {
+        if (Page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(Page)
+            && w->isEnabledTo(Page)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TmyPageControl::TmyPageControl(QWidget *Owner)
+    : QWidget(Owner)
+{
+    m_tabs = new PageTabBar(this);
+    m_tabs->resize(width(), tabHeight());
+    frigano::SetAlign(m_tabs, alTop);
+    SetColor(clBtnFace);
+    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int tab) { tabSelected(tab); });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) { tabSelected(tab); });
+
+    // Ctrl+Shift+Tab arrives as Backtab; both spellings are bound.
+    const QList<QPair<QKeySequence, bool>>
+            keys{{QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false}};
+    for (const auto &[sequence, forward] : keys) {
+        auto *shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        const bool goForward = forward;
+        connect(shortcut, &QShortcut::activated, this, [this, goForward] {
+            SelectNextPage(goForward);
+        });
+    }
+}
+
+TmyPageControl::~TmyPageControl()
+{
+    for (TmyTabSheet *page : std::as_const(m_pages)) {
+        page->m_pageControl = nullptr;
+    }
+    m_pages.clear();
+    m_active = nullptr;
+}
+
+TmyTabSheet *TmyPageControl::Pages(int Index) const
+{
+    return Index >= 0 && Index < m_pages.size() ? m_pages[Index] : nullptr;
+}
+
+void TmyPageControl::SetActivePage(TmyTabSheet *Page)
+{
+    if (Page && Page->m_pageControl != this) {
+        return;
+    }
+    if (Page == m_active) {
+        tabsChanged();
+        return;
+    }
+    QWidget *focus = QApplication::focusWidget();
+    const bool focusOnOld = m_active && focus && m_active->isAncestorOf(focus);
+    if (Page) {
+        Page->raise();
+        Page->setVisible(true);
+    }
+    if (focusOnOld) {
+        QWidget *next = Page ? firstFocusable(Page) : nullptr;
+        (next ? next : static_cast<QWidget *>(m_tabs))->setFocus(Qt::OtherFocusReason);
+    }
+    TmyTabSheet *old = m_active;
+    m_active = Page;
+    if (old) {
+        old->setVisible(false);
+    }
+    tabsChanged();
+}
+
+int TmyPageControl::ActivePageIndex() const
+{
+    return int(m_pages.indexOf(m_active));
+}
+
+void TmyPageControl::SetActivePageIndex(int Index)
+{
+    SetActivePage(Pages(Index));
+}
+
+void TmyPageControl::SelectNextPage(bool GoForward)
+{
+    const int current = ActivePageIndex();
+    const int next = FindNextPage(tabShown(), current, GoForward, true);
+    if (next >= 0 && next != current) {
+        SetActivePage(m_pages[next]);
+        if (OnChange) {
+            OnChange(this);
+        }
+    }
+}
+
+int TmyPageControl::TabIndex() const
+{
+    return TabIndexOfPage(tabShown(), ActivePageIndex());
+}
+
+int TmyPageControl::TabCount() const
+{
+    return TabCountOf(tabShown());
+}
+
+QRect TmyPageControl::TabRect(int Tab) const
+{
+    if (Tab < 0 || Tab >= m_tabs->count()) {
+        return QRect();
+    }
+    return m_tabs->tabRect(Tab).translated(m_tabs->pos());
+}
+
+TmyTabSheet *TmyPageControl::SheetOfTab(int Tab) const
+{
+    return Pages(PageOfTabIndex(tabShown(), Tab));
+}
+
+void TmyPageControl::SetColor(TColor Value)
+{
+    m_color = Value;
+    SetBackgroundColor(this, Value);
+    for (TmyTabSheet *page : std::as_const(m_pages)) {
+        page->SetColor(Value);
+    }
+    m_tabs->update();
+}
+
+void TmyPageControl::SetImages(const TImageList *Value)
+{
+    m_images = Value;
+    tabsChanged();
+}
+
+void TmyPageControl::DrawTab(QPainter &Canvas, int Tab, const QRect &Rect, bool Active)
+{
+    const TmyTabSheet *page = SheetOfTab(Tab);
+    if (!page) {
+        return;
+    }
+    const TStil &stil = currentStil();
+    const TImageList *images = imagesFor(page);
+    const QString caption = shownCaption(page);
+    TabLookInput in;
+    in.Tab = Rect;
+    in.Active = Active;
+    in.Fehler = page->Fehler();
+    in.Enabled = page->isEnabledTo(this);
+    in.PageControlColor = m_color;
+    in.FarbeButton = stil.FarbeButton;
+    in.FarbeTabText = stil.FarbeTabText;
+    in.FarbeTabAktiv = stil.FarbeTabAktiv;
+    in.CaptionWidth = CanvasTextWidthW(Canvas, caption);
+    in.CaptionHeight = Canvas.fontMetrics().height();
+    in.HasImage = hasImage(page);
+    if (in.HasImage) {
+        in.ImageWidth = images->Width;
+        in.ImageHeight = images->Height;
+    }
+    const TabLook look = TabLookOf(in);
+
+    GradientRect(Canvas, look.GradientFrom, look.GradientTo, Rect, 0);
+    Canvas.setPen(toQColor(look.FontColor));
+    Canvas.setBrush(Qt::NoBrush);
+    CanvasTextOutW(Canvas, look.Caption.x(), look.Caption.y(), caption);
+    if (in.HasImage) {
+        DrawListImage(*images,
+                      page->ImageIndex(),
+                      Canvas,
+                      look.Image.x(),
+                      look.Image.y(),
+                      in.Enabled);
+    }
+}
+
+void TmyPageControl::insertPage(TmyTabSheet *Page)
+{
+    const bool tabsWereEmpty = TabCount() == 0;
+    m_pages.append(Page);
+    Page->m_pageControl = this;
+    if (Page->parentWidget() != this) {
+        Page->setParent(this);
+    }
+    Page->setVisible(false);
+    Page->SetColor(m_color);
+    frigano::SetAlign(Page, alClient);
+    if (Page->TabShowing() && tabsWereEmpty) {
+        SetActivePage(Page);
+    } else {
+        tabsChanged();
+    }
+}
+
+void TmyPageControl::removePage(TmyTabSheet *Page)
+{
+    const int index = int(m_pages.indexOf(Page));
+    if (index < 0) {
+        return;
+    }
+    const int next = FindNextPage(tabShown(), index, true, true);
+    TmyTabSheet *nextPage = next >= 0 && next != index ? m_pages[next] : nullptr;
+    m_pages.removeAt(index);
+    Page->m_pageControl = nullptr;
+    if (m_active == Page) {
+        m_active = nullptr;
+        Page->setVisible(false);
+    }
+    SetActivePage(nextPage);
+    tabsChanged();
+}
+
+void TmyPageControl::tabShowingChanged(TmyTabSheet *Page, int OldTab)
+{
+    if (Page->TabShowing()) {
+        if (TabCount() == 1) {
+            SetActivePage(Page);
+        }
+    } else if (Page == m_active) {
+        const int tab = TabAfterHiding(TabCount(), OldTab);
+        SetActivePage(SheetOfTab(tab));
+    }
+    tabsChanged();
+}
+
+void TmyPageControl::tabSelected(int Tab)
+{
+    if (Tab < 0) {
+        return;
+    }
+    TmyTabSheet *page = SheetOfTab(Tab);
+    if (page && page != m_active) {
+        SetActivePage(page);
+        update();
+        if (OnChange) {
+            OnChange(this);
+        }
+    }
+}
+
+void TmyPageControl::tabsChanged()
+{
+    const QList<bool> shown = tabShown();
+    QStringList captions;
+    QStringList keys;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (shown[i]) {
+            captions.append(shownCaption(m_pages[i]));
+            keys.append(captions.last() + (hasImage(m_pages[i]) ? u'\x01' : u'\x02'));
+        }
+    }
+    const QSignalBlocker block(m_tabs);
+    // The bar caches its tab sizes; a changed caption or image gives a new set of tabs.
+    if (keys != m_tabKeys) {
+        m_tabKeys = keys;
+        while (m_tabs->count() > 0) {
+            m_tabs->removeTab(m_tabs->count() - 1);
+        }
+        for (const QString &caption : std::as_const(captions)) {
+            m_tabs->addTab(caption);
+        }
+    }
+    const int active = TabIndex();
+    if (active >= 0) {
+        m_tabs->setCurrentIndex(active);
+    }
+    if (m_tabs->height() != tabHeight()) {
+        m_tabs->resize(m_tabs->width(), tabHeight());
+    }
+    m_tabs->update();
+}
+
+QList<bool> TmyPageControl::tabShown() const
+{
+    QList<bool> shown;
+    shown.reserve(m_pages.size());
+    for (const TmyTabSheet *page : m_pages) {
+        shown.append(page->TabShowing());
+    }
+    return shown;
+}
+
+const TImageList *TmyPageControl::imagesFor(const TmyTabSheet *Page) const
+{
+    if (m_images || Page->ImageIndex() < 0) {
+        return m_images;
+    }
+    return &currentStil().Bilder16;
+}
+
+bool TmyPageControl::hasImage(const TmyTabSheet *Page) const
+{
+    const TImageList *images = imagesFor(Page);
+    return images && Page->ImageIndex() >= 0 && Page->ImageIndex() < images->Images.size();
+}
+
+QSize TmyPageControl::tabSize(int Tab) const
+{
+    const TmyTabSheet *page = SheetOfTab(Tab);
+    if (!page) {
+        return QSize(0, tabHeight());
+    }
+    const QFontMetrics metrics(font());
+    int w = metrics.horizontalAdvance(viaAnsi(shownCaption(page))) + 12;
+    if (hasImage(page)) {
+        w += imagesFor(page)->Width + 5;
+    }
+    return QSize(w, tabHeight());
+}
+
+int TmyPageControl::tabHeight() const
+{
+    int content = QFontMetrics(font()).height();
+    for (const TmyTabSheet *page : m_pages) {
+        if (page->TabShowing() && hasImage(page)) {
+            content = std::max(content, imagesFor(page)->Height);
+        }
+    }
+    return content + 8;
+}
+
+} // namespace frigano
