@@ -1,114 +1,34 @@
+#include "benchraum.h"
+
 #include "model/druckdokument.h"
-#include "model/konstanten.h"
-#include "model/projekt.h"
-#include "model/raum.h"
-#include "model/vditabellen.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <numbers>
 
 namespace frigano {
 namespace {
 
+using bench::buero;
+using bench::bueroProjekt;
+using bench::fuelleJuliTabellen;
+
 constexpr int kRaeume = 500;
 
-// Tables with a July-like day in every cell the short method reads; the speed does not
-// depend on the values, only on which lookups run.
-void fuelleTabellen(VdiTabellen &t)
-{
-    for (int h = 1; h <= 24; ++h) {
-        const double welle = std::sin((h - 9) * std::numbers::pi / 12.0);
-        for (int zone = 1; zone <= 4; ++zone) {
-            t.TabelleB1(zone, 7, h) = 24.5 + 7.5 * welle;
-        }
-        for (int zeile = 0; zeile < 48; ++zeile) {
-            t.TabelleA05(zeile, h) = 0.3 + 0.4 * std::max(0.0, welle);
-        }
-        for (int gruppe = 1; gruppe <= 12; ++gruppe) {
-            for (int zeile = 0; zeile <= 8; ++zeile) {
-                t.TabelleA18(gruppe, zeile, h) = 6.0 + 5.0 * welle;
-            }
-            for (int zeile = 0; zeile <= 1; ++zeile) {
-                t.TabelleA21(gruppe, zeile, h) = 10.0 + 9.0 * welle;
-            }
-        }
-        for (int typ = 0; typ <= 3; ++typ) {
-            for (int zeile = 0; zeile <= 9; ++zeile) {
-                t.TabelleB8(7, typ, zeile, h) = {0.4 + 0.3 * welle, 0.5 + 0.3 * welle};
-            }
-        }
-        t.TabelleA15Hoehe(7, h) = h >= 4 && h <= 20 ? static_cast<int>(60 * welle + 1) : 0;
-        t.TabelleA15Azimut(7, h) = h >= 4 && h <= 20 ? 15 * h - 90 : 0;
-        if (h >= 4 && h <= 20) {
-            for (int zeile = 0; zeile <= 9; ++zeile) {
-                const int I = static_cast<int>(600 * std::max(0.0, welle));
-                t.TabelleB2(7, zeile, h) = {I, I / 4};
-                t.TabelleB6(7, zeile, h) = {I, I / 4};
-            }
-        }
-    }
-    for (int zone = 1; zone <= 4; ++zone) {
-        t.TabelleB1(zone, 7, 25) = 32.0;
-        t.TabelleB1(zone, 7, 26) = 24.5;
-    }
-}
-
-tWand flaeche(int Typ, const QString &HR, double B, double H, const QString &Ks)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    w.Breite = B;
-    w.Hoehe = H;
-    w.Ks = Ks;
-    w.Bauart = 3;
-    return w;
-}
-
-// An office of 12 m × 8 m: a façade with a window band, a roof, inner walls and a door,
-// persons, lighting, appliances and outdoor air.
-tRaum buero(int n)
+// The office of room n: its façade turned by n, its class n % 6, the outer walls and roofs
+// of construction class 3.
+tRaum raumNr(int n)
 {
     static const QStringList richtungen = {QStringLiteral("N"),
                                            QStringLiteral("O"),
                                            QStringLiteral("S"),
                                            QStringLiteral("W")};
-    const QString hr = richtungen.at(n % 4);
-    tRaum r;
+    tRaum r = buero(richtungen.at(n % 4));
     r.Bauart = n % 6;
-    r.VRaum = 12.0 * 8.0 * 3.2;
-    r.ARaum = 96.0;
-    tWand fenster = flaeche(WandAF, hr, 0.0, 0.0, QStringLiteral("2,6"));
-    fenster.fenstertyp = QStringLiteral("Band");
-    fenster.Anz = 4;
-    fenster.Abzug = true;
-    r.Waende = {fenster,
-                flaeche(WandAW, hr, 12.0, 3.5, QStringLiteral("0,5")),
-                flaeche(WandIW, QStringLiteral("N"), 12.0, 3.2, QStringLiteral("1,5")),
-                flaeche(WandIT, QStringLiteral("N"), 1.0, 2.1, QStringLiteral("2")),
-                flaeche(WandIW, QStringLiteral("O"), 8.0, 3.2, QStringLiteral("1,5")),
-                flaeche(WandDA, QStringLiteral("H"), 12.0, 8.0, QStringLiteral("0,3")),
-                flaeche(WandFB, QStringLiteral("-"), 12.0, 8.0, QStringLiteral("1"))};
-    r.Personen = {tPerson{8, 12, 10, 1}, tPerson{13, 17, 8, 1}};
-    r.Beleuchtung = {tBeleuchtung{8, 17, 1440, 50, 1.0, 0.8}};
-    tStoff luft;
-    luft.Typ = 2;
-    luft.Von = 8;
-    luft.Bis = 17;
-    luft.M = 600.0;
-    r.Stoffe = {luft};
-    tMaschine pc;
-    pc.Typ = 1;
-    pc.Von = 8;
-    pc.Bis = 17;
-    pc.P = 150;
-    pc.Anz = 10;
-    pc.kA = 40;
-    r.Maschinen = {pc};
+    for (tWand &w : r.Waende) {
+        w.Bauart = 3;
+    }
     return r;
 }
 
@@ -117,23 +37,11 @@ tRaum buero(int n)
 void BM_GebaeudeKurzverfahren500Raeume(benchmark::State &state)
 {
     VdiTabellen t;
-    fuelleTabellen(t);
-    tProjekt p;
-    p.Monat = 7;
-    p.Klimazone = 1;
-    tFenster band;
-    band.titel = QStringLiteral("Band");
-    band.Breite = 2.4;
-    band.Hoehe = 1.6;
-    band.gV = 0.7;
-    band.b = 0.5;
-    band.bSz = 0.3;
-    band.SZinnen = 5;
-    band.kwerts = QStringLiteral("2,6");
-    p.Fenster = {band};
+    fuelleJuliTabellen(t);
+    const tProjekt p = bueroProjekt();
     QList<tRaum> raeume;
     for (int i = 0; i < kRaeume; ++i) {
-        raeume.append(buero(i));
+        raeume.append(raumNr(i));
     }
     DruckDokument druck;
     druck.setAufzeichnen(false);

@@ -11,6 +11,7 @@
 
 #include "controls/core/application.h"
 #include "controls/core/controlsstart.h"
+#include "print/layout/radialdiagramm.h"
 
 #include <QScreen>
 #include <QStyleHints>
@@ -67,6 +68,9 @@ int runFrigano(int argc, char **argv)
     // The message placeholders are filled and the built-in images loaded from here on.
     ControlsStart();
 
+    // The print objects of the layout print form.
+    RadialRegistrieren();
+
     DesktopStartEnvironment environment;
     setStartEnvironment(&environment);
     if (ProgrammStart(true)) {
@@ -74,6 +78,7 @@ int runFrigano(int argc, char **argv)
     }
 
     ProgrammEnde();
+    DrucklistFreigeben();
     ControlsEnd();
     FoundationEnd();
     setStartEnvironment(nullptr);

@@ -1,5 +1,6 @@
 #include "berichtseiten.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "etage.h"
 #include "konstanten.h"
@@ -19,22 +20,6 @@
 namespace frigano {
 
 namespace {
-
-// Number texts of the reports: local format, grouped.
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // Entry Index of a constant table; RangeError outside it.
 template<typename T, size_t N>
@@ -251,11 +236,11 @@ void tRaum::Berechnungskopf(DruckDokument &Druck,
         + QStringLiteral("; Raumklasse:") + ganz(Raumklasse) + QStringLiteral("  Möblierung:")
         + (edv ? ganz(Moeblierung) + u'%' : QStringLiteral("20%"));
     const QString soll = QStringLiteral("  Solltemperatur °(teta °(colsub soll°(col-sub : ");
-    if (!edv || Regelung == 0) {
+    if (!edv || Regelung == RegelungKonstant) {
         s += soll + QStringLiteral("konstant ") + dez(1, Solltemp) + QStringLiteral("°C");
-    } else if (Regelung == 1) {
+    } else if (Regelung == RegelungGleitend) {
         s += soll + QStringLiteral("gleitend nach DIN 1946 Teil 2");
-    } else if (Regelung == 2) {
+    } else if (Regelung == RegelungAus) {
         s += soll + QStringLiteral("Anlage aus, frei schwingend");
     }
     if (Stunde > 0) {
@@ -398,23 +383,23 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
         for (const tStoff &st : Stoffe) {
             QString beschreibung;
             switch (st.Typ) {
-            case 0:
+            case StoffDurchsatz:
                 beschreibung = QStringLiteral("°.m : ") + dez(2, st.M)
                                + QStringLiteral(" [kg/s] c:") + dez(2, st.c)
                                + QStringLiteral(" [kJ/kgK]  t°(colsub ein°(col-sub :")
                                + ganz(st.tein) + QStringLiteral(" [°C]  t°(colsub aus°(col-sub :")
                                + ganz(st.taus) + QStringLiteral(" [°C]  kA:") + ganz(st.kA) + u'%';
                 break;
-            case 1:
+            case StoffNachbarluft:
                 beschreibung = QStringLiteral("°.V : ") + dez(0, st.M)
                                + QStringLiteral(" [m³/h] mit t:") + dez(1, st.tein)
                                + QStringLiteral(" [°C]") + nurEdv;
                 break;
-            case 2:
+            case StoffAussenluft:
                 beschreibung = QStringLiteral("°.V : ") + dez(0, st.M)
                                + QStringLiteral(" [m³/h] Außenluft") + nurEdv;
                 break;
-            case 3:
+            case StoffFestlast:
                 beschreibung = QStringLiteral("Last °.Q : ") + dez(0, st.M)
                                + QStringLiteral(" [W]  kA:") + ganz(st.kA) + u'%';
                 break;
@@ -434,12 +419,12 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
         int n = 0;
         for (const tMaschine &m : Maschinen) {
             QString beschreibung;
-            if (m.Typ == 0) {
+            if (m.Typ == MaschineMotor) {
                 beschreibung = QStringLiteral("P°(colsub N°(col-sub :") + gruppiert(m.P)
                                + QStringLiteral(" [W]  °(eta :") + dez(2, m.eta)
                                + QStringLiteral("  µ:") + dez(2, m.mueh) + QStringLiteral("  l:")
                                + dez(2, m.l) + QStringLiteral("  kA:") + ganz(m.kA) + u'%';
-            } else if (m.Typ == 1) {
+            } else if (m.Typ == MaschineGeraet) {
                 beschreibung = QStringLiteral("P :") + gruppiert(m.P) + QStringLiteral(" [W]  l:")
                                + dez(2, m.l) + QStringLiteral("  kA:") + ganz(m.kA) + u'%';
             }
@@ -455,7 +440,7 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
     Druck.Zellformat(QStringLiteral("|+|+|+|-C|+"));
     Druck.Zeile(QStringLiteral("||||Kühllast|Heizlast"));
     Druck.Zellformat(QStringLiteral("|A+"));
-    if (edv && Regelung == 2) {
+    if (edv && Regelung == RegelungAus) {
         Druck.Zeile(QStringLiteral(" "));
         Druck.Leerzeile();
         Druck.Zeile(QStringLiteral("Anlage nicht im Betrieb °(->  freischwingend."));

@@ -1,5 +1,6 @@
 #include "edvverfahren.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
@@ -71,21 +72,6 @@ struct Uebertragung
     double A3 = 0.0;
 };
 
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
-
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
 // of raising a range error.
 int rundeLast(double Wert)
@@ -93,6 +79,10 @@ int rundeLast(double Wert)
     constexpr double grenze = std::numeric_limits<int>::max();
     return roundToInt(std::clamp(Wert, -grenze, grenze));
 }
+
+// Which pass an hour belongs to: days 1..13, day 14 (rows, table and maxima), or the
+// detailed hour of day 14 computed once more (rows and detail lines, never the maxima).
+enum class Lauf { Vortag, LetzterTag, Einzelstunde };
 
 class EDVLauf
 {
@@ -118,10 +108,10 @@ private:
     void tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &ziel);
     void anfangszustand();
     void simulation();
-    Stundenanregung auswerten(int h, double thetaIstVorher);
-    void drucke(int h, const Satz &E, double theta, double thetaIstVorher);
+    Stundenanregung auswerten(int h);
+    void drucke(int h, const Satz &E, double theta);
     void anregungen(int h, size_t s);
-    void stunde(int h, size_t s, bool letzterTag);
+    void stunde(int h, size_t s, Lauf lauf);
     double anlage(int h, double Q, bool &laeuft) const;
     void tabellenzeile(int h, size_t s);
     void einzelzeilen(int h, size_t s);
@@ -134,6 +124,7 @@ private:
     KuehlKontext &m_k;
     tRaum &m_raum;
     const bool m_bericht; // the document records: build report lines
+    bool m_erdberuehrt = false; // the room has ground-contact walls or floors
 
     std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
     double m_thetaLaM = 0.0; // the day's mean, °C
@@ -171,6 +162,7 @@ bool EDVLauf::faktoren()
     double alphaA_RU = 0.0; // convective conductance of the enclosing surfaces, W/K
     for (tWand &w : m_raum.Waende) {
         w.Kuehllast = 0.0;
+        m_erdberuehrt = m_erdberuehrt || ((w.Typ == WandAW || w.Typ == WandFB) && w.erde);
         const double A = w.Flaeche;
         // An unknown U-value (-1) counts as 0, as in the load routines.
         const double kA = std::max(0.0, w.kWert) * A;
@@ -182,7 +174,10 @@ bool EDVLauf::faktoren()
             alphaA_RU += kAlphaWand * A;
             break;
         case WandAW:
-            kA_AW += kA;
+            // A wall against the ground faces no outdoor air; its flow is a load of its own.
+            if (!w.erde) {
+                kA_AW += kA;
+            }
             A_RU += A;
             alphaA_RU += kAlphaWand * A;
             break;
@@ -195,7 +190,7 @@ bool EDVLauf::faktoren()
             alphaA_RU += kAlphaDecke * A;
             break;
         case WandFB:
-            if (w.FBS) {
+            if (w.FBS && !w.erde) {
                 kA_AW += kA;
             }
             A_RU += A;
@@ -261,7 +256,7 @@ void EDVLauf::tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &zie
         if (sollwert == Sollwert::Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
-        ziel[static_cast<size_t>(h)] = auswerten(h, 0.0);
+        ziel[static_cast<size_t>(h)] = auswerten(h);
     }
 }
 
@@ -291,10 +286,9 @@ void EDVLauf::anfangszustand()
 }
 
 // The excitations of hour h by the load routines, with their detail rows and the six
-// excitation lines while K.Drucken is on (thetaIstVorher: the previous hour's actual room
-// temperature, °C, for the line of E(3)). The start-up days leave out the internal loads and
+// excitation lines while K.Drucken is on. The start-up days leave out the internal loads and
 // shift the outdoor curve to a mean of 22 °C.
-Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
+Stundenanregung EDVLauf::auswerten(int h)
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
@@ -309,6 +303,8 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         E[4] = theta - kBezug;
         // The same sign as on the simulated days: the combined outdoor temperature heats.
         E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        // The ground is no internal load: its flow acts from the first day on.
+        E[1] = K.Erdstrom;
     } else {
         const double P = Personenlast(K, R, h);
         double lichtStrahlung = 0.0;
@@ -318,16 +314,19 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
         AeussereLast(K, R, h);
-        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(10, h) + maschinen;
+        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        // The flow of ground-contact surfaces enters at once, as a convective load.
+        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
+               + K.Erdstrom;
         E[2] = N + stoff.Luftstrom;
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
-        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(11, h) + maschinenStrahlung;
+        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
+               + maschinenStrahlung;
     }
     K.E = E;
     if (K.Drucken) {
-        drucke(h, E, theta, thetaIstVorher);
+        drucke(h, E, theta);
     }
     return {E, K.Lk};
 }
@@ -337,7 +336,7 @@ Stundenanregung EDVLauf::auswerten(int h, double thetaIstVorher)
 void EDVLauf::anregungen(int h, size_t s)
 {
     if (m_k.Drucken) {
-        const Stundenanregung a = auswerten(h, m_thetaIst[s - 1]);
+        const Stundenanregung a = auswerten(h);
         m_E[s] = a.E;
         return;
     }
@@ -347,31 +346,33 @@ void EDVLauf::anregungen(int h, size_t s)
     m_k.Lk = a.Lk;
 }
 
-void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
+void EDVLauf::drucke(int h, const Satz &E, double theta)
 {
     DruckDokument &D = m_k.Druck;
     const auto anfang = [h](int k) {
         return QStringLiteral("E(") + ganz(k) + QStringLiteral(")°(sub ") + ganz(h)
                + QStringLiteral("°(-sub = ");
     };
+    // The ground flow is named where the room has ground contact.
     D.Zeile(anfang(1)
             + QStringLiteral("°.Q°(sub Person,konv°(-sub + °.Q°(sub Beleuchtung,konv°(-sub + "
                              "°.Q°(sub Stoffdurchsatz,konv°(-sub + °.Q°(sub "
-                             "Fe,Strahlung,konvektiv°(-sub = ")
-            + dez(0, E[1]) + QStringLiteral(" W"));
+                             "Fe,Strahlung,konvektiv°(-sub ")
+            + (m_erdberuehrt ? QStringLiteral("+ °.Q°(sub Erdreich°(-sub ") : QString())
+            + QStringLiteral("= ") + dez(0, E[1]) + QStringLiteral(" W"));
     D.Zeile(anfang(2)
             + QStringLiteral("°.Q°(sub Nachbarräume(22°C)°(-sub  + °.Q°(sub "
                              "Nachbarraumvolumenstrom°(-sub  + °.Q°(sub "
                              "Aussenluftvolumenstrom°(-sub = ")
             + dez(0, E[2]) + QStringLiteral(" W"));
-    D.Zeile(anfang(3) + QStringLiteral("°(teta °(sub ist,k-1°(-sub  - 22 °C = ")
-            + dez(1, thetaIstVorher) + QStringLiteral(" °C - 22 °C = ") + dez(1, E[3])
-            + QStringLiteral(" °C"));
+    // E(3) holds the set temperature of the hour until the hour's actual temperature is known.
+    D.Zeile(anfang(3) + QStringLiteral("°(teta °(sub soll°(-sub  - 22 °C = ") + dez(1, m_k.Solltemp)
+            + QStringLiteral(" °C - 22 °C = ") + dez(1, E[3]) + QStringLiteral(" °C"));
     D.Zeile(anfang(4) + QStringLiteral("°(teta °(sub la°(-sub  - 22 °C = ") + dez(1, theta)
             + QStringLiteral(" °C - 22 °C = ") + dez(1, E[4]) + QStringLiteral(" °C"));
     D.Zeile(anfang(5)
-            + QStringLiteral("°(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum A°(sub AW  ) + °(teta "
-                             "°(sub la°(-sub - 22 °C = ")
+            + QStringLiteral("°(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum A°(sub AW°(-sub  ) + "
+                             "°(teta °(sub la°(-sub - 22 °C = ")
             + dez(0, E[5]) + QStringLiteral(" °C"));
     D.Zeile(anfang(6)
             + QStringLiteral("°.Q°(sub Person,stra°(-sub  + °.Q°(sub Beleuchtung,stra°(-sub + "
@@ -386,7 +387,7 @@ void EDVLauf::drucke(int h, const Satz &E, double theta, double thetaIstVorher)
 double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 {
     laeuft = true;
-    if (m_raum.Regelung == 2) {
+    if (m_raum.Regelung == RegelungAus) {
         return 0.0;
     }
     if (m_raum.Anlagen.isEmpty()) {
@@ -407,12 +408,13 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 
 // One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
 // holding the set temperature, the plant, the actual room temperature and its feedback.
-void EDVLauf::stunde(int h, size_t s, bool letzterTag)
+void EDVLauf::stunde(int h, size_t s, Lauf lauf)
 {
+    const bool letzterTag = lauf != Lauf::Vortag;
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
-    if (R.Regelung == 1) {
+    if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
     anregungen(h, s);
@@ -432,7 +434,8 @@ void EDVLauf::stunde(int h, size_t s, bool letzterTag)
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
-    if (laeuft) {
+    // The detailed hour only reports: the maxima stay those of the day's run.
+    if (laeuft && lauf != Lauf::Einzelstunde) {
         if (Q < -R.MaxKuehllast) {
             R.MaxKuehllast = rundeLast(-Q);
             R.MaxKuehllastStunde = h;
@@ -455,14 +458,14 @@ void EDVLauf::stunde(int h, size_t s, bool letzterTag)
 
     // Only day 14 stays in the result rows; the days before need not write them.
     if (letzterTag) {
-        R.Ergebnisse(1, h) = thetaLa;
-        R.Ergebnisse(13, h) = laeuft ? -Q : 0.0;
+        R.Ergebnisse(ErgAussenluft, h) = thetaLa;
+        R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
         for (size_t k = 1; k <= kAnregungen; ++k) {
-            R.Ergebnisse(13 + static_cast<int>(k), h) = -WL[k];
+            R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -WL[k];
         }
-        R.Ergebnisse(20, h) = -Q;
-        R.Ergebnisse(21, h) = thetaIst;
-        R.Ergebnisse(22, h) = K.Solltemp;
+        R.Ergebnisse(ErgWLk, h) = -Q;
+        R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
+        R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
     }
 
     if (K.Drucken) {
@@ -595,7 +598,7 @@ void EDVLauf::simulation()
     int h = kErsteStunde;
     const size_t letzterSlot = static_cast<size_t>(kTage * kStunden);
     for (size_t s = kErsteStunde; s <= letzterSlot; ++s) {
-        stunde(h, s, letzterTag);
+        stunde(h, s, letzterTag ? Lauf::LetzterTag : Lauf::Vortag);
         ++h;
         if (h <= kStunden) {
             continue;
@@ -638,10 +641,11 @@ void EDVLauf::einzelstunde()
     for (tWand &w : R.Waende) {
         w.Kuehllast = 0.0;
     }
-    // Without recording the detail rows would go nowhere; the numbers are the same.
-    m_k.Drucken = m_bericht;
-    stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), true);
-    m_k.Drucken = false;
+    {
+        // Without recording the detail rows would go nowhere; the numbers are the same.
+        const DruckSchalter schalter(m_k, m_bericht);
+        stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), Lauf::Einzelstunde);
+    }
     if (h == kStunden) {
         tagesmaxima();
     }
@@ -670,7 +674,7 @@ EDVStatus EDVLauf::rechne()
     // The start-up phase first: it calls no routine that reads the hours with persons, and
     // the normal phase, computed last, leaves its rows in the room.
     const double soll = K.Solltemp;
-    const bool gleitend = R.Regelung == 1;
+    const bool gleitend = R.Regelung == RegelungGleitend;
     tagesanregungen(Phase::Anlauf, gleitend ? Sollwert::Gleitend : Sollwert::Aktuell, m_anlauf);
     K.Solltemp = soll;
     tagesanregungen(Phase::Normal, Sollwert::Aktuell, m_normal);

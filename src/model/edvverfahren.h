@@ -16,19 +16,18 @@ enum class EDVStatus {
 // day's mean excitations, 14 days of the design month simulated from hour 4 of day 1 (days
 // 1..5 without internal loads), the room temperature fed back into excitation 3.
 //
-// The caller (tRaum::kuehllast) prepares K and the room first: K.edv = true,
-// K.Solltemp = Raum.Solltemp, K.KurzZeitSpanne built, K.PersonenAnwesend cleared, and
-// Raumtyp and acalc run on the room. K.Drucken is on only for the detailed hour (while the
-// document records) and off after the call; K.Anlaufphase is off after the call.
+// The caller prepares K and the room with KuehlKontextVorbereiten (kuehllast.h) and edv
+// true. K.Drucken is on only for the detailed hour (while the document records) and as
+// before afterwards; K.Anlaufphase is off after the call.
 //
-// Writes into the room (all values of day 14): Tage = 14; Ergebnisse rows 1 (outdoor
-// temperature, °C), 3 and 4 (persons' latent heat, W, and vapour, g/h), 9 (ground and
-// outdoor-air floors, W), 10 and 11 (convective and radiative window radiation, W),
-// 13 (delivered-hour cooling load, W, cooling positive, 0 while no plant runs), 14..19
-// (WL1..WL6, cooling positive, W), 20 (WL(k), cooling positive, W), 21 (actual room
-// temperature, °C), 22 (set temperature of the hour, °C); the four maxima fields (W, hour
-// 1..24, 0 = none); every surface's Kuehllast (W, of the detailed hour). Other rows keep
-// their values. Raum.Solltemp is never changed; K.Solltemp holds the last hour's value.
+// Writes into the room (all values of day 14): Tage = 14; Ergebnisse rows ErgAussenluft
+// (°C), ErgPersonenLatent and ErgPersonenDampf (W, g/h), ErgWaende (ground and outdoor-air
+// floors, W), ErgFensterTrans and ErgFensterStrahlung (convective and radiative window
+// radiation, W), ErgGesamt (delivered-hour cooling load, W, cooling positive, 0 while no
+// plant runs), ErgWL1..ErgWL6 (cooling positive, W), ErgWLk (WL(k), cooling positive, W),
+// ErgIstTemperatur and ErgSollTemperatur (°C); the four maxima fields (W, hour 1..24, 0 =
+// none); every surface's Kuehllast (W, of the detailed hour). Other rows keep their values.
+// Raum.Solltemp is never changed; K.Solltemp holds the last hour's value.
 //
 // Report into K.Druck: the day overview (header, table of day 14, maxima, legend, page break)
 // and the detailed hour (Projekt.Uhrzeit, else the hour of the maximum, else 17).

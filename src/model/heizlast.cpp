@@ -1,5 +1,6 @@
 #include "heizlast.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "erdreich.h"
 #include "konstanten.h"
@@ -17,21 +18,6 @@
 namespace frigano {
 
 namespace {
-
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // Inner surface resistance of the heating load's surface temperatures, m²K/W.
 constexpr double RiHeizlast = 0.13;
@@ -288,7 +274,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                 const double dt = ti - ta2;
                 const double Q = dt * A * k;
                 S.QT += Q;
-                Zeile += dez(2, k) + u'|' + dez(0, dt) + u'|' + dez(0, Q) + u'|';
+                Zeile += dez(2, k) + u'|' + dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
                 w.Heizlast = Q;
                 Kommentar = QStringLiteral("außenluftberührt");
             } else {
@@ -326,7 +312,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                     S.kAaussen += k * A;
                     S.Aaussen += A;
                 } else {
-                    Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dez(0, w.tnrh)
+                    Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dezWennNoetig(w.tnrh)
                                 + QStringLiteral("°C");
                 }
                 const double k2 = k + dkA + dks;
@@ -335,7 +321,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                 S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ti - dt) * A;
                 const double Q = dt * A * k2;
                 S.QT += Q;
-                Zeile += dez(0, dt) + u'|' + dez(0, Q) + u'|';
+                Zeile += dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
                 w.Heizlast = Q;
             }
         }

@@ -36,8 +36,8 @@ private:
 // Drucken is on. The room's own Solltemp is never changed: the set temperature of the
 // current hour lives here.
 //
-// Built by aggregate initialisation: KuehlKontext K{Projekt, Tabellen, Druck}; then set
-// edv and Solltemp.
+// Built by aggregate initialisation, KuehlKontext K{Projekt, Tabellen, Druck}, and prepared
+// for a pass by KuehlKontextVorbereiten (kuehllast.h).
 struct KuehlKontext
 {
     const tProjekt &Projekt;
@@ -59,6 +59,11 @@ struct KuehlKontext
     // and neighbour-room transmission add to it.
     double Lk = 0.0;
 
+    // Computer method: heat flow from the ground into the room through the ground-contact
+    // walls and floors in the current hour, W (negative: a loss); set by
+    // KombinierteAussentemperatur.
+    double Erdstrom = 0.0;
+
     // Computer method: excitations E(1)..E(6) of the current hour at index 1..6 (index 0
     // unused): E(1), E(2), E(6) in W, E(3), E(4), E(5) in K.
     std::array<double, 7> E{};
@@ -69,6 +74,26 @@ struct KuehlKontext
     // Hours 1..24 in which a persons entry is active, set hour by hour by Personenlast;
     // entries starting at -1 are active in them.
     Stundenmenge PersonenAnwesend{};
+};
+
+// Sets the print switch K.Drucken for one scope and gives it its former value back at the
+// end of it, also when a routine throws.
+class DruckSchalter
+{
+public:
+    DruckSchalter(KuehlKontext &K, bool Drucken)
+        : m_k(K)
+        , m_vorher(K.Drucken)
+    {
+        m_k.Drucken = Drucken;
+    }
+    ~DruckSchalter() { m_k.Drucken = m_vorher; }
+    DruckSchalter(const DruckSchalter &) = delete;
+    DruckSchalter &operator=(const DruckSchalter &) = delete;
+
+private:
+    KuehlKontext &m_k;
+    bool m_vorher;
 };
 
 } // namespace frigano

@@ -9,7 +9,8 @@ class tRaum;
 struct KuehlKontext;
 
 // The cooling-load calculation of one room is tRaum::kuehllast (raum.h, defined in
-// kuehllast.cpp). The routines below are its parts.
+// kuehllast.cpp); it runs the computer method (edvverfahren.h) or the short method
+// (kurzverfahren.h). The routines below are its other parts.
 
 // Inputs that make a cooling-load calculation impossible, one text per fault: project month
 // outside 1..12, climate zone outside 1..5, room Bauart outside 0..9, a surface kind outside
@@ -26,16 +27,11 @@ QStringList KuehllastFehler(const tRaum &Raum, const tProjekt &Projekt, bool edv
 // that line itself. Reads the areas and U-values tRaum::acalc resolved, so it runs after it.
 QStringList KuehllastHinweise(const tRaum &Raum, const tProjekt &Projekt, bool edv);
 
-// The short method ("Kurzverfahren") of VDI 2078: pass 1 computes hours 1..24 and writes the
-// day table with the day maxima, pass 2 details one hour (Projekt.Uhrzeit, else the hour of
-// the maximum; an hour outside 1..24 becomes 17). K must be prepared as tRaum::kuehllast
-// does: K.edv false, K.Solltemp = Raum.Solltemp, K.KurzZeitSpanne built, K.PersonenAnwesend
-// cleared, K.Drucken off; Raumtyp and acalc run on the room; Raum.SiBereich in 0..3.
-// Writes Ergebnisse rows 0..13 of every hour (W, row 0 in K, row 1 in °C, row 4 in g/h; the
-// rows of the detailed hour are computed twice with the same values), QNachbarraum (W) and
-// the four maxima fields (W rounded half to even, hour 1..24, 0 = none); rows 14..22 stay.
-// Leaves K.Drucken on. Zero volume or floor area gives no NaN: the specific loads show "0"
-// or are left out.
-void Kurzverfahren(KuehlKontext &K, tRaum &Raum);
+// Prepares K and the room for the method edv: runs Raumtyp and acalc on Raum with K.Projekt,
+// and sets K.edv, K.Solltemp = Raum.Solltemp, the short method's hours K.KurzZeitSpanne from
+// Raum.SiBereich and no hour in K.PersonenAnwesend. The switches K.Drucken and
+// K.Anlaufphase stay as they are (off in a new context). A surface Typ outside 0..8 throws
+// RangeError.
+void KuehlKontextVorbereiten(KuehlKontext &K, tRaum &Raum, bool edv);
 
 } // namespace frigano

@@ -1,6 +1,7 @@
 #include "lastenaussen.h"
 
 #include "berichtseiten.h"
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "erdreich.h"
 #include "konstanten.h"
@@ -31,22 +32,6 @@ constexpr int kLetzteSonnenstunde = 20;
 const QString kKWertUnbekannt = QStringLiteral("k-Wert unbekannt");
 const QString kFenstertypUnbekannt = QStringLiteral("Fenstertyp unbekannt");
 const QString kErdreichLambdaFehlt = QStringLiteral("Wärmeleitfähigkeit des Erdreichs fehlt");
-
-// Number texts of the reports: local format, grouped.
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 double bogenmass(double Grad)
 {
@@ -132,7 +117,7 @@ double grundwasserWiderstand(const tProjekt &P)
 void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
 {
     const Erdstrom e = erdstrom(K, w, thetaLa);
-    Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+    Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
     w.Kuehllast = e.Q1 + e.Q2;
     if (!K.Drucken) {
         return;
@@ -196,10 +181,10 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
             aeq2 = -c + 2.0;
         }
     }
-    const double dT = aeq1 + aeq2 + Raum.Ergebnisse(0, h);
+    const double dT = aeq1 + aeq2 + Raum.Ergebnisse(ErgKorrektur, h);
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * dT;
-    Raum.Ergebnisse(9, h) += Q;
+    Raum.Ergebnisse(ErgWaende, h) += Q;
     w.Kuehllast = Q;
     if (!K.Drucken) {
         return;
@@ -226,7 +211,7 @@ void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, doub
     K.Projekt.FensterVonTitel(w.fenstertyp, F);
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
-    Raum.Ergebnisse(10, h) += Q;
+    Raum.Ergebnisse(ErgFensterTrans, h) += Q;
     w.Kuehllast += Q;
     if (!K.Drucken) {
         return;
@@ -246,7 +231,7 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
 {
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
-    Raum.Ergebnisse(9, h) += Q;
+    Raum.Ergebnisse(ErgWaende, h) += Q;
     w.Kuehllast += Q;
     if (!K.Drucken) {
         return;
@@ -258,7 +243,8 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
                   + QStringLiteral("K") + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
 }
 
-// Short method: rows 0 and 1 and the transmission of all surfaces into rows 9 and 10.
+// Short method: rows ErgKorrektur and ErgAussenluft and the transmission of all surfaces
+// into rows ErgWaende and ErgFensterTrans.
 void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
 {
     const tProjekt &P = K.Projekt;
@@ -266,14 +252,14 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
     const double thetaLa = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, h);
     // VDI 2078: the equivalent temperature differences hold for a daily mean of 24.5 °C
     // outside and 22 °C inside.
-    Raum.Ergebnisse(0, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
-    Raum.Ergebnisse(1, h) = thetaLa;
+    Raum.Ergebnisse(ErgKorrektur, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
+    Raum.Ergebnisse(ErgAussenluft, h) = thetaLa;
     if (K.Drucken) {
         K.Druck.Zeile(QStringLiteral("Äquivalente Aussenlufttemperatur °(teta °(sub äq1°(-sub  = "
                                      "°(teta °(sub äq°(-sub + ( °(teta °(sub la,m°(-sub  - 24,5 ) "
                                      "+ ( 22 - °(teta °(sub soll°(-sub ) = °(teta °(sub äq°(-sub "
                                      "+ ")
-                      + FloatToStrParen(1, Raum.Ergebnisse(0, h)) + QStringLiteral("K"));
+                      + FloatToStrParen(1, Raum.Ergebnisse(ErgKorrektur, h)) + QStringLiteral("K"));
         K.Druck.Zeile(QStringLiteral("Momentane Aussenluftemperatur °(teta °(sub la°(-sub  = ")
                       + dez(1, thetaLa) + QStringLiteral("°C"));
         LastTabellenkopf(K.Druck, QString(), QStringLiteral("Transmission"));
@@ -296,8 +282,8 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
         }
     }
     if (K.Drucken) {
-        const double q9 = Raum.Ergebnisse(9, h);
-        const double q10 = Raum.Ergebnisse(10, h);
+        const double q9 = Raum.Ergebnisse(ErgWaende, h);
+        const double q10 = Raum.Ergebnisse(ErgFensterTrans, h);
         K.Druck.Zellformat(QStringLiteral("||O"));
         LastSummenzeile(K.Druck,
                         false,
@@ -349,7 +335,8 @@ Fensterstrahlung strahlungVon(const KuehlKontext &K, int Spalte, int h, bool edv
     return s;
 }
 
-// Both methods: solar radiation through the windows into rows 10 and 11.
+// Both methods: solar radiation through the windows into rows ErgFensterTrans and
+// ErgFensterStrahlung.
 void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
 {
     const tProjekt &P = K.Projekt;
@@ -398,20 +385,21 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
         double sa = 0.0;
         double konv = 0.0;
         double strahl = 0.0;
+        // Computer method: the sun protection's convective share plus the furnishing's share
+        // of the rest goes to the air at once, %.
+        const double konvAnteil = F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0;
         if (edv) {
-            // The sun protection's convective share plus the furnishing's share of the rest
-            // goes to the air at once.
-            konv = Q * (F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0) / 100.0;
+            konv = Q * konvAnteil / 100.0;
             strahl = Q - konv;
             w.Kuehllast += strahl + konv;
-            Raum.Ergebnisse(11, h) += w.Anz * strahl;
-            Raum.Ergebnisse(10, h) += w.Anz * konv;
+            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * strahl;
+            Raum.Ergebnisse(ErgFensterTrans, h) += w.Anz * konv;
         } else {
             const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
             sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
             Q *= sa;
             w.Kuehllast += Q;
-            Raum.Ergebnisse(11, h) += w.Anz * Q;
+            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * Q;
         }
         if (!K.Drucken) {
             continue;
@@ -482,14 +470,16 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
                                                     + QStringLiteral(" Fenster")
                                           : QString();
         if (edv) {
+            // The split that is used: convective / radiative, furnishing included.
             QString sz;
             if (F.SZinnen == 50) {
-                sz = QStringLiteral("innen 50/50");
+                sz = QStringLiteral("innen ");
             } else if (F.SZinnen == 5) {
-                sz = QStringLiteral("außen 5/95");
+                sz = QStringLiteral("außen ");
             } else {
-                sz = QStringLiteral("vorgabe ") + ganz(F.SZinnen) + u'/' + ganz(100 - F.SZinnen);
+                sz = QStringLiteral("vorgabe ");
             }
+            sz += dezWennNoetig(konvAnteil) + u'/' + dezWennNoetig(100.0 - konvAnteil);
             zeile += QStringLiteral("  SZ:") + sz + anzahl + u'|' + dez(0, w.Anz * strahl) + u'|'
                      + dez(0, w.Anz * konv);
         } else {
@@ -515,19 +505,33 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
         LastSummenzeile(D,
                         false,
                         QStringLiteral("°.Q°(sub Strahlung°(-sub / °.Q°(sub Konvektion°(-sub|")
-                                + dez(0, Raum.Ergebnisse(11, h)) + u'|'
-                                + dez(0, Raum.Ergebnisse(10, h)));
+                                + dez(0, Raum.Ergebnisse(ErgFensterStrahlung, h)) + u'|'
+                                + dez(0, Raum.Ergebnisse(ErgFensterTrans, h)));
     } else {
         D.Zellformat(QStringLiteral("||O"));
         LastSummenzeile(D,
                         false,
                         QStringLiteral("°.Q°(sub Strahlung°(-sub|")
-                                + dez(0, Raum.Ergebnisse(11, h)));
+                                + dez(0, Raum.Ergebnisse(ErgFensterStrahlung, h)));
     }
     D.Leerzeile();
 }
 
 } // namespace
+
+double Himmelssichtfaktor(bool Dach)
+{
+    // (1 + cos β) / 2 for the tilt β: 0° for a roof, 90° for a wall.
+    return Dach ? 1.0 : 0.5;
+}
+
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
+{
+    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
+    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
+    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha)
+           * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+}
 
 Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
 {
@@ -554,9 +558,9 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
 {
     const bool edv = K.edv;
-    Raum.Ergebnisse(9, h) = 0.0;
-    Raum.Ergebnisse(10, h) = 0.0;
-    Raum.Ergebnisse(11, h) = 0.0;
+    Raum.Ergebnisse(ErgWaende, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
     if (!edv) {
         transmissionKurz(K, Raum, h);
     }
@@ -584,6 +588,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                                     : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
     double Asum = 0.0;
     double Qsum = 0.0;
+    K.Erdstrom = 0.0;
     bool kopf = false;
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         tWand &w = Raum.Waende[i];
@@ -593,9 +598,11 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             continue;
         }
         if ((w.Typ == WandAW || boden) && w.erde) {
-            Asum += w.Flaeche;
+            // The ground is no outdoor air: its flow goes to the load directly, not into
+            // the combined outdoor temperature's area.
             const Erdstrom e = erdstrom(K, w, theta);
-            Raum.Ergebnisse(9, h) += e.Q1 + e.Q2;
+            Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
+            K.Erdstrom += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
             }
@@ -628,7 +635,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             Asum += w.Flaeche;
             const KWertAngabe kw = kWertVon(w);
             const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
-            Raum.Ergebnisse(9, h) += Q;
+            Raum.Ergebnisse(ErgWaende, h) += Q;
             if (!K.Drucken) {
                 continue;
             }
@@ -656,11 +663,10 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
                 I = ohneFehlwert(T.TabelleB6(P.Monat, spalte, h).Gesamt);
             }
-            // VDI 2078: absorbed short-wave radiation heats the surface; its long-wave
-            // exchange with the sky (linearised around the reference mean t_m) cools it.
-            const double langwellig = 0.418 * (5.67 * eps / kAlphaAussen)
-                                      * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
-            const double thetaKA = theta + aS * I / kAlphaAussen - langwellig;
+            // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
+            // exchange with the sky cools it.
+            const double thetaKA = theta + aS * I / kAlphaAussen
+                                   - LangwelligerVerlust(dach, eps, theta, tm, kAlphaAussen);
             const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
             Qsum += Q;
             w.Kuehllast = Q;

@@ -24,24 +24,38 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 
 // External cooling loads of hour h (1..24) of Raum, VDI 2078, for the method K.edv at the
 // set temperature K.Solltemp. The room must have run Raumtyp and acalc. Sets Ergebnisse
-// rows 9, 10, 11 of hour h to 0 first.
-// Short method: rows 0 (K) and 1 (°C), the transmission of outer walls and roofs
-// (equivalent temperature differences, Tables A18/A21), ground contact, outdoor-air floors
-// and windows into rows 9 and 10, and the window radiation with the cooling-load factor of
-// Table B8 into row 11 (W).
-// Computer method: only the window radiation, convective share into row 10,
-// radiative share into row 11 (W).
+// rows ErgWaende, ErgFensterTrans, ErgFensterStrahlung of hour h to 0 first.
+// Short method: rows ErgKorrektur (K) and ErgAussenluft (°C), the transmission of outer
+// walls and roofs (equivalent temperature differences, Tables A18/A21), ground contact,
+// outdoor-air floors and windows into rows ErgWaende and ErgFensterTrans, and the window
+// radiation with the cooling-load factor of Table B8 into row ErgFensterStrahlung (W).
+// Computer method: only the window radiation, convective share into row ErgFensterTrans,
+// radiative share into row ErgFensterStrahlung (W).
 // tWand::Kuehllast is assigned for walls, roofs and ground-contact surfaces and added to for
 // windows and outdoor-air floors. Detail rows go to K.Druck while K.Drucken is on. A window
 // without orientation ("-") is skipped; a missing window type or an unknown U-value computes
 // with zeros and says so in its row. A table index outside its range throws RangeError.
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h);
 
+// View factor (1 + cos tilt) / 2 of an opaque outer surface to the sky: 1 for a roof
+// (horizontal), 0.5 for a wall (vertical; the other half sees the ground).
+double Himmelssichtfaktor(bool Dach);
+
+// Long-wave loss of an opaque outer surface to the sky in K below the outdoor air theta
+// (°C): Himmelssichtfaktor(Dach) × 0.418 × 5.67 × eps / alpha × (((273.15 + tm) / 100)^4 +
+// 1.05 × (theta − tm)), for the emissivity eps (0..1), the reference mean outdoor
+// temperature tm (°C) and the outer heat-transfer coefficient alpha (W/m²K, above 0). The
+// computer method's combined outdoor temperature and the generator of Tables A18/A21 share
+// it.
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha);
+
 // Computer method, excitation E(5) in K for hour h (1..24) at outdoor temperature theta
 // (°C): the area-weighted excess of the combined outdoor temperature of the outer walls and
-// roofs over theta, plus theta − 22; 0 when the room has no outer wall, roof, ground-contact
-// or outdoor-air surface. Adds the transmission of ground-contact and outdoor-air floors
-// (W) to Ergebnisse row 9 of hour h, so it runs after AeussereLast of that hour, and sets
+// roofs over theta, plus theta − 22, over the area of the outer walls, roofs and
+// outdoor-air floors; 0 when the room has none. Ground-contact walls and floors are left
+// out of that area: their heat flow (W, at K.Solltemp) goes to K.Erdstrom. Adds the
+// transmission of ground-contact surfaces and outdoor-air floors (W) to Ergebnisse row
+// ErgWaende of hour h, so it runs after AeussereLast of that hour, and sets
 // tWand::Kuehllast of the walls and roofs. Detail rows go to K.Druck while K.Drucken is on.
 double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta);
 

@@ -1,6 +1,7 @@
 #include "lasteninnen.h"
 
 #include "berichtseiten.h"
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "konstanten.h"
 #include "projekt.h"
@@ -15,22 +16,6 @@
 namespace frigano {
 
 namespace {
-
-// Number texts of the reports: local format, grouped.
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // The neighbour-room air line follows the material total only when that load is not zero;
 // below a thousandth of a watt it counts as zero.
@@ -236,8 +221,8 @@ double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde)
                     + dez(0, n * q.trocken * faktor) + u'|' + dez(0, n * q.feucht) + u'|'
                     + dez(0, n * q.dampf));
     }
-    Raum.Ergebnisse(3, Stunde) = feucht;
-    Raum.Ergebnisse(4, Stunde) = dampf;
+    Raum.Ergebnisse(ErgPersonenLatent, Stunde) = feucht;
+    Raum.Ergebnisse(ErgPersonenDampf, Stunde) = dampf;
     Kontext.PersonenAnwesend.setze(Stunde, anwesend);
     if (kopf.offen()) {
         druck.Zellformat(QStringLiteral("OC6r|AOr"));
@@ -304,9 +289,9 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
         }
         // An appliance gives its power directly; a machine's shaft power is divided by the
         // motor's efficiency, which must be above 0 to give a finite load.
-        const bool ohneWirkungsgrad = m.Typ != 1 && !(m.eta > 0.0);
+        const bool ohneWirkungsgrad = m.Typ != MaschineGeraet && !(m.eta > 0.0);
         double q = 0.0;
-        if (m.Typ == 1) {
+        if (m.Typ == MaschineGeraet) {
             q = m.P * m.l / 100.0;
         } else if (!ohneWirkungsgrad) {
             q = m.P / m.eta * m.mueh * m.l / 100.0;
@@ -331,7 +316,7 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
         });
         QString zeile = ganz(i + 1) + QStringLiteral("|Anzahl: ") + gruppiert(m.Anz)
                         + QStringLiteral("  P:") + gruppiert(m.P) + QStringLiteral(" W,  ");
-        if (m.Typ == 0) {
+        if (m.Typ == MaschineMotor) {
             zeile += QStringLiteral("µ°(colsub B°(col-sub :") + dez(2, m.mueh)
                      + QStringLiteral(" °(eta :") + dez(2, m.eta) + QStringLiteral("  ");
         }
@@ -357,7 +342,8 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
     StofflastWerte last;
     for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
         const tStoff &s = Raum.Stoffe.at(i);
-        if (s.Typ < 0 || s.Typ > 2 || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
+        if (s.Typ < StoffDurchsatz || s.Typ > StoffAussenluft
+            || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
             continue;
         }
         double q = 0.0; // the entry's load, W
@@ -366,7 +352,7 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
         double si = 1.0; // material, short method: load factor
         double thetaLa = 0.0; // outdoor air: temperature of the hour, °C
         switch (s.Typ) {
-        case 0: {
+        case StoffDurchsatz: {
             // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
             const double leitwert = s.M * s.c * 1000.0;
             Kontext.Lk += leitwert;
@@ -382,7 +368,7 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
             }
             break;
         }
-        case 1: {
+        case StoffNachbarluft: {
             // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
             const double leitwert = s.M / 3.6 * 1.2;
             if (edv) {
@@ -395,15 +381,22 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
             }
             break;
         }
-        default: {
-            // Outdoor air adds no conductance in either method.
+        default: { // StoffAussenluft
             thetaLa = Raum.Aussentemperatur(Kontext.Tabellen,
                                             Kontext.Projekt.Klimazone,
                                             Kontext.Projekt.Monat,
                                             Stunde);
             const double leitwert = s.M / 3.6 * 1.2 * 1.0;
-            q = leitwert * (thetaLa - (edv ? 22.0 : Kontext.Solltemp));
-            last.Konvektiv += q;
+            if (edv) {
+                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
+                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
+                q = leitwert * (thetaLa - 22.0);
+                Kontext.Lk += leitwert;
+                last.Luftstrom += q;
+            } else {
+                q = leitwert * (thetaLa - Kontext.Solltemp);
+                last.Konvektiv += q;
+            }
             break;
         }
         }
@@ -421,7 +414,7 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
             }
         });
         QString zeile = ganz(i + 1);
-        if (s.Typ == 0) {
+        if (s.Typ == StoffDurchsatz) {
             zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:")
                      + dez(2, s.c) + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :")
                      + ganz(s.tein) + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :")
@@ -429,7 +422,7 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
                      + QStringLiteral(" %")
                      + (edv ? u'|' + dez(0, strahl) + u'|' + dez(0, konv)
                             : QStringLiteral("  Si = ") + dez(2, si) + u'|' + dez(0, si * q));
-        } else if (s.Typ == 1) {
+        } else if (s.Typ == StoffNachbarluft) {
             zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
                      + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
                      + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "

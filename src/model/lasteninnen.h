@@ -25,10 +25,11 @@ Stundenmenge KurzZeitSpanne(int SiBereich);
 // The hour's loads of the room's material throughputs and air flows, W.
 struct StofflastWerte
 {
-    // Computer method: load of the air from neighbour rooms against 22 °C (part of E(2)).
+    // Computer method: load of the air from neighbour rooms and of the outdoor air against
+    // 22 °C (part of E(2)).
     double Luftstrom = 0.0;
-    // Computer method: convective share of material throughput plus the outdoor-air load;
-    // short method: the whole cooling load of all entries.
+    // Computer method: convective share of material throughput; short method: the whole
+    // cooling load of all entries.
     double Konvektiv = 0.0;
     // Computer method: radiative share of material throughput; short method 0.
     double Strahlung = 0.0;
@@ -41,7 +42,7 @@ struct StofflastWerte
 
 // Sensible load of the persons (VDI 2078 persons' heat release over the room temperature,
 // times the load factor at 50 % in the short method, times 0.5 in the computer method).
-// Writes Ergebnisse row 3 (latent heat, W) and row 4 (vapour, g/h) of the hour and sets the
+// Writes Ergebnisse rows ErgPersonenLatent (W) and ErgPersonenDampf (g/h) of the hour and sets the
 // hour in Kontext.PersonenAnwesend when any persons entry is active. An activity level
 // other than 1, 3 and 4 releases nothing.
 double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde);
@@ -58,8 +59,8 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 // neighbour rooms (kind 1, M in m³/h: M × 1.2 / 3.6 W/K) and outdoor air (kind 2, M in
 // m³/h, same conductance, outdoor temperature of the hour). The short method refers air
 // flows to Kontext.Solltemp, the computer method to 22 °C. Material throughput (in both
-// methods) and, in the computer method, neighbour-room air add their conductance (W/K) to
-// Kontext.Lk; outdoor air adds none. Entries of other kinds contribute nothing.
+// methods) and, in the computer method, both air flows add their conductance (W/K) to
+// Kontext.Lk. Entries of other kinds contribute nothing.
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde);
 
 // Transmission from neighbour rooms, W: the sum of k × A × (t_NR − thetaBezug) over inner

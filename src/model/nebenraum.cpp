@@ -1,5 +1,6 @@
 #include "raum.h"
 
+#include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "heizlast.h"
 #include "konstanten.h"
@@ -17,21 +18,6 @@
 namespace frigano {
 
 namespace {
-
-QString dez(int Stellen, double Wert)
-{
-    return myFloatToStr(Stellen, true, true, Wert);
-}
-
-QString ganz(qint64 Wert)
-{
-    return myIntToStr(Wert);
-}
-
-QString gruppiert(qint64 Wert)
-{
-    return IntToStrGrouped(true, Wert);
-}
 
 // The note under a table when surfaces were left out for want of a U-value; empty when none.
 QString kWertHinweis(const QStringList &Zeilen)
@@ -108,13 +94,15 @@ double tRaum::NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt,
             Aa += A;
             kAa += kA;
             kAta += kA * t;
-            Zeile += dez(0, t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t) + QStringLiteral("|a");
+            Zeile += dezWennNoetig(t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t)
+                     + QStringLiteral("|a");
         } else if (typ == WandIW || typ == WandIT || typ == WandDE || (typ == WandFB && !w.FBS)) {
             const double t = w.tnrh;
             Ai += A;
             kAi += kA;
             kAti += kA * t;
-            Zeile += dez(0, t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t) + QStringLiteral("|i");
+            Zeile += dezWennNoetig(t) + u'|' + dez(1, kA) + u'|' + dez(1, kA * t)
+                     + QStringLiteral("|i");
         } else if (typ != WandIR) {
             // Outer surfaces see the uncorrected norm outdoor temperature.
             Aa += A;

@@ -63,17 +63,31 @@ struct tBeleuchtung
     double Mueh = 1.0; // room load degree µb 0..1
 };
 
+// Kinds of a tStoff entry (tStoff::Typ).
+enum StoffArt : int {
+    StoffDurchsatz = 0, // material throughput, M in kg/s
+    StoffNachbarluft = 1, // air from a neighbour room, M in m³/h
+    StoffAussenluft = 2, // outdoor air, M in m³/h
+    StoffFestlast = 3, // a fixed load, M in W
+};
+
 // Material throughput and air flows; Von/Bis as for tPerson.
 struct tStoff
 {
     int Von = 0;
     int Bis = 0;
-    int Typ = 0; // 0 material, 1 air from a neighbour room, 2 outdoor air, 3 fixed load
+    int Typ = StoffDurchsatz; // StoffArt
     int tein = 0; // entry temperature, °C (kind 1: the neighbour's air temperature)
     int taus = 0; // exit temperature, °C
     int kA = 50; // convective share, %
     double M = 0.0; // kind 0: kg/s; kinds 1 and 2: m³/h; kind 3: W
     double c = 1.0; // specific heat capacity, kJ/kgK
+};
+
+// Kinds of a tMaschine entry (tMaschine::Typ).
+enum MaschinenArt : int {
+    MaschineMotor = 0, // machine or motor: P is the shaft power, divided by eta
+    MaschineGeraet = 1, // appliance: P is given directly
 };
 
 // Machines and appliances; Von/Bis as for tPerson.
@@ -83,7 +97,7 @@ struct tMaschine
     int Bis = 0;
     int P = 0; // rated power, W
     int kA = 50; // convective share, %
-    int Typ = 0; // 0 machine or motor, 1 appliance
+    int Typ = MaschineMotor; // MaschinenArt
     int Anz = 1; // count
     int l = 100; // simultaneity factor, %
     double mueh = 1.0; // load degree µ
@@ -104,6 +118,41 @@ struct tAnlage
 // case-sensitive); -1 for any other text.
 int HimmelsrichtungIndex(const QString &Text);
 
+// Control of the room temperature (tRaum::Regelung).
+enum RegelungArt : int {
+    RegelungKonstant = 0, // constant set temperature
+    RegelungGleitend = 1, // set temperature gliding with the outdoor air (DIN 1946 part 2)
+    RegelungAus = 2, // plant off: the room floats freely (computer method)
+};
+
+// Rows of tRaum::Ergebnisse. S: written by the short method, C: by the computer method.
+// Loads in W, cooling positive in both methods.
+enum ErgebnisZeile : int {
+    ErgKorrektur = 0, // S: correction of the equivalent temperature differences, K
+    ErgAussenluft = 1, // S, C: outdoor air temperature of the hour, °C
+    ErgPersonen = 2, // S: persons, sensible load, W
+    ErgPersonenLatent = 3, // S, C: persons, latent heat, W
+    ErgPersonenDampf = 4, // S, C: persons, vapour release, g/h
+    ErgBeleuchtung = 5, // S: lighting, W
+    ErgStoffe = 6, // S: material throughput, neighbour-room and outdoor air, W
+    ErgMaschinen = 7, // S: machines and appliances, W
+    ErgInnen = 8, // S: inner load, rows 2 + 5 + 6 + 7 + QNachbarraum, W
+    ErgWaende = 9, // S: outer walls, roofs, ground, outdoor-air floors; C: the last two, W
+    ErgFensterTrans = 10, // S: window transmission; C: convective window radiation, W
+    ErgFensterStrahlung = 11, // S: window radiation; C: its radiative share, W
+    ErgAussen = 12, // S: outer load, rows 9 + 10 + 11, W
+    ErgGesamt = 13, // S: rows 8 + 12; C: WL(k) in hours in which a plant runs, else 0, W
+    ErgWL1 = 14, // C: WL1, load of the imposed convective gains, W
+    ErgWL2 = 15, // C: WL2, of the convective heat potentials (neighbours, air flows), W
+    ErgWL3 = 16, // C: WL3, of the room air temperature, W
+    ErgWL4 = 17, // C: WL4, of the outdoor air before the windows, W
+    ErgWL5 = 18, // C: WL5, of the combined outdoor temperature of opaque surfaces, W
+    ErgWL6 = 19, // C: WL6, of the radiation absorbed inside, W
+    ErgWLk = 20, // C: the load WL(k) that holds the set temperature, W
+    ErgIstTemperatur = 21, // C: actual room temperature, °C
+    ErgSollTemperatur = 22, // C: set temperature of the hour, °C
+};
+
 // One room: header values, surfaces, internal loads, plant times and the results the
 // calculations leave in it. Temperatures in °C, loads in W, lengths in m, areas in m²,
 // volumes in m³, air flows in m³/h. A new room has Titel "-", Typ 0, Bauart 1,
@@ -111,7 +160,7 @@ int HimmelsrichtungIndex(const QString &Text);
 class tRaum
 {
 public:
-    static constexpr int ErgebnisZeilen = 23; // rows 0..22 of Ergebnisse
+    static constexpr int ErgebnisZeilen = 23; // rows 0..22 of Ergebnisse (ErgebnisZeile)
 
     tEtage *Etage = nullptr; // the room's floor, not owned
     QString Titel = QStringLiteral("-");
@@ -123,7 +172,7 @@ public:
     int Raumtypindex = 0; // 0..3 (XL, L, M, S), set by Raumtyp
     int Raumklasse = 0; // 1..6, set by Raumtyp
     int Zone5Offset = 0; // temperature offset of climate zone 5 in K, set by Raumtyp
-    int Regelung = 0; // 0 constant, 1 gliding after DIN 1946 part 2, 2 plant off
+    int Regelung = RegelungKonstant; // RegelungArt
     int Tage = 0; // simulated days of the computer method
     int Moeblierung = 20; // furnishing, %
     double RaumH = 0.0; // room height
@@ -168,8 +217,8 @@ public:
     bool unbeheizt = false;
     bool TuerMitSchwelle = false; // inner doors tight; kept in memory only
 
-    // Hourly results: Zeile 0..22 (see the row list of the cooling-load calculation), Stunde
-    // 1..24. Either index outside its range throws RangeError.
+    // Hourly results: Zeile 0..22 (ErgebnisZeile), Stunde 1..24. Either index outside its
+    // range throws RangeError.
     double Ergebnisse(int Zeile, int Stunde) const;
     double &Ergebnisse(int Zeile, int Stunde);
 

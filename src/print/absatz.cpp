@@ -1,6 +1,7 @@
 #include "absatz.h"
 
 #include "drucklauf.h"
+#include "textausgabe.h"
 
 #include "base/codec1252.h"
 #include "base/numeric.h"
@@ -15,12 +16,6 @@ namespace frigano {
 namespace {
 
 constexpr double kTwipsProEinheit = 1440.0 / 254.0;
-
-// A position on the page, rounded; absurd widths are held within the page arithmetic's range.
-int position(double Wert)
-{
-    return roundToInt(std::clamp(Wert, -1e9, 1e9));
-}
 
 } // namespace
 
@@ -97,26 +92,7 @@ void AbsatzZeilenbau::leeren()
 
 int DruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
 {
-    const int modus = m_erster ? -2 : 0;
-    if (!Text.contains(u'\t')) {
-        int breite = modus;
-        m_c.DrawMarkup(X, Y, Text, breite, Hoehe);
-        return breite;
-    }
-    Hoehe = 0;
-    const QStringList stuecke = Text.split(u'\t');
-    double lauf = 0.0;
-    int rechts = X;
-    for (qsizetype i = 0; i < stuecke.size(); ++i) {
-        const int x = position(X + ausTwips(lauf));
-        int breite = modus;
-        int hoehe = 0;
-        m_c.DrawMarkup(x, Y, stuecke.at(i), breite, hoehe);
-        Hoehe = std::max(Hoehe, hoehe);
-        rechts = x + breite;
-        lauf = naechsterTabstopp(lauf + zuTwips(breite));
-    }
-    return rechts - X;
+    return TabText(m_c, X, Y, Text, m_erster, Hoehe);
 }
 
 void DruckLauf::absatz(const QString &Text)
@@ -194,40 +170,7 @@ int DruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
         tabText(X, m_y, Text, hoehe);
         return hoehe;
     }
-    const QString text = myTrim(Text);
-    const int luecken = Blocksatzluecken(text);
-    if (luecken <= 0) {
-        tabText(X, m_y, text, hoehe);
-        return 0;
-    }
-    // The spare width comes from the words as they will be drawn, one piece each (the
-    // surface adds its gap after every piece, and markup changes the style for the words
-    // after it), so that the line ends at the right margin.
-    const QStringList woerter = text.split(u' ');
-    CanvasFont schrift;
-    m_c.GetFont(schrift);
-    const quint8 modus = m_c.GetSubSuper();
-    qint64 summe = 0;
-    for (qsizetype i = 0; i < woerter.size(); ++i) {
-        int breite = -2;
-        m_c.DrawMarkup(0,
-                       0,
-                       i + 1 < woerter.size() ? woerter.at(i) + u' ' : woerter.at(i),
-                       breite,
-                       hoehe);
-        summe += breite;
-    }
-    m_c.SetFont(schrift);
-    m_c.SetSubSuper(modus);
-    const double anteil = double(rechts - X - summe) / luecken;
-    double x = X;
-    for (const QString &wort : woerter) {
-        const int breite = tabText(position(x), m_y, wort + u' ', hoehe);
-        x += breite;
-        if (!wort.startsWith(QStringLiteral("°("))) {
-            x += anteil;
-        }
-    }
+    BlocksatzZeile(m_c, X, m_y, Text, rechts, m_erster);
     return 0;
 }
 

@@ -344,13 +344,14 @@ int einzugLesen(const QString &Zeile)
     return std::clamp(zahl(Zeile.mid(2)), 0, kMaxEinzug) * kEinzugSchritt;
 }
 
-ListenBefehl listeLesen(const QString &Zeile)
+ListenBefehl listeLesen(const QString &Zeile, ListenLesart Lesart)
 {
     ListenBefehl l;
     QString start;
     const QString rest = Zeile.mid(2);
     const QString art = bisZu(rest, u',', &start);
-    if (art.isEmpty()) {
+    const bool layout = Lesart == ListenLesart::Layout;
+    if (layout ? rest.isEmpty() : art.isEmpty()) {
         l.Ende = true;
         return l;
     }
@@ -366,7 +367,8 @@ ListenBefehl listeLesen(const QString &Zeile)
     if (rest.contains(u',')) {
         l.Start = zahl(start);
     }
-    if (l.Start < 1 && art != u"dec") {
+    const bool zahlen = layout ? l.Art == ListenArt::Zahlen : art == u"dec";
+    if (l.Start < 1 && !zahlen) {
         l.Start = 1;
     }
     return l;

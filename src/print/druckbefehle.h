@@ -255,7 +255,12 @@ struct ListenBefehl
     int Start = 1;
 };
 
-ListenBefehl listeLesen(const QString &Zeile);
+// How a "°N" line is read. Bericht: as the report renderer reads it. Layout: as the paragraph
+// printer of the layout elements reads it: only a line with nothing after "°N" ends the list
+// (",5" keeps the kind and starts at 5), and a start below 1 stays for numbers ("dec" or "1").
+enum class ListenLesart : quint8 { Bericht, Layout };
+
+ListenBefehl listeLesen(const QString &Zeile, ListenLesart Lesart = ListenLesart::Bericht);
 
 // Paragraph alignment of "°XC".
 enum class Textausrichtung : quint8 { Links = 0, Rechts = 1, Zentriert = 2, Blocksatz = 3 };

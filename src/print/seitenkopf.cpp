@@ -1,24 +1,15 @@
 #include "seitenkopf.h"
 
 #include "drucklauf.h"
+#include "textausgabe.h"
 
 #include "base/datetime.h"
 #include "base/numformat.h"
 #include "base/stringlib.h"
 
-#include <QPainter>
-
 #include <limits>
 
 namespace frigano {
-
-namespace {
-
-// The icon square: 3.2 mm, 9 mm from the left and 5 mm from the top edge (0.1 mm).
-const QRect kIconFeld(90, 50, 32, 32);
-constexpr int kIconPixel = 32;
-
-} // namespace
 
 QString standardFusszeile()
 {
@@ -126,13 +117,7 @@ void DruckLauf::kopfFuss()
     m_c.SetFontColor(clBlack);
     m_c.SetBrushStyle(bsClear);
     if (!m_erster) {
-        QImage icon(kIconPixel, kIconPixel, QImage::Format_RGB888);
-        icon.fill(Qt::white);
-        if (!m_renderer.m_icon.isNull()) {
-            QPainter maler(&icon);
-            maler.drawImage(0, 0, m_renderer.m_icon);
-        }
-        m_c.StretchDraw(kIconFeld, icon);
+        IconQuadrat(m_c, m_renderer.m_icon);
     }
 
     // Head and foot pictures placed without "O" move the page's content down.

@@ -12,6 +12,7 @@
 
 #include "support/fakes.h"
 
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <gtest/gtest.h>
@@ -20,26 +21,8 @@ namespace frigano {
 namespace {
 
 using test::erwarteZeilen;
-
-tWand flaeche(int Typ, const QString &HR, double Breite, double Hoehe, const QString &Ks)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    w.Ks = Ks;
-    return w;
-}
-
-tWand fenster(const QString &fenstertyp, const QString &HR)
-{
-    tWand w;
-    w.Typ = WandAF;
-    w.HR = HR;
-    w.fenstertyp = fenstertyp;
-    return w;
-}
+using test::fenster;
+using test::flaeche;
 
 class BerichtseitenTest : public test::FoundationTest
 {
@@ -161,7 +144,7 @@ protected:
         m0.Text = QStringLiteral("Lüfter");
         tMaschine m1;
         m1.Von = -1;
-        m1.Typ = 1;
+        m1.Typ = MaschineGeraet;
         m1.P = 350;
         m1.Text = QStringLiteral("PC");
         tMaschine m2;
@@ -364,7 +347,7 @@ TEST_F(BerichtseitenTest, CalculationHeadLines)
              1300,
              true,
              7,
-             0,
+             RegelungKonstant,
              true,
              0,
              QStringLiteral("Klimazone: 5  Höhe über NN: 1.300 [m]  Lage: Nord-/Westdeuschland "
@@ -376,7 +359,7 @@ TEST_F(BerichtseitenTest, CalculationHeadLines)
              1000,
              false,
              7,
-             1,
+             RegelungGleitend,
              true,
              15,
              QStringLiteral("Klimazone: 5  Höhe über NN: 1.000 [m]  Lage: Süddeutschland "
@@ -389,7 +372,7 @@ TEST_F(BerichtseitenTest, CalculationHeadLines)
              0,
              true,
              7,
-             2,
+             RegelungAus,
              true,
              0,
              QStringLiteral("Klimazone: 1  Monat: Juli") + mittel + QStringLiteral("22,4°C"),
@@ -399,7 +382,7 @@ TEST_F(BerichtseitenTest, CalculationHeadLines)
              0,
              true,
              7,
-             2,
+             RegelungAus,
              false,
              9,
              QStringLiteral("Klimazone: 1  Monat: Juli") + mittel + QStringLiteral("22,4°C"),
@@ -453,7 +436,7 @@ TEST_F(BerichtseitenTest, PropertiesReportShortMethod)
 {
     fuelleRaum();
     raum.Moeblierung = 40; // the short method prints 20% whatever the room holds
-    raum.Regelung = 2;
+    raum.Regelung = RegelungAus;
     raum.DruckEigenschaften(druck, projekt, tabellen, false);
 
     QStringList soll = kEigenschaftenEdv;
@@ -481,7 +464,7 @@ TEST_F(BerichtseitenTest, PropertiesReportShortMethod)
 TEST_F(BerichtseitenTest, PropertiesReportOfAnEmptyRoomFreeFloating)
 {
     raum.Etage = nullptr;
-    raum.Regelung = 2;
+    raum.Regelung = RegelungAus;
     raum.DruckEigenschaften(druck, projekt, tabellen, true);
     erwarteZeilen(druck.Zeilen(),
                   {QStringLiteral("°H10"),

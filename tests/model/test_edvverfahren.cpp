@@ -3,6 +3,7 @@
 #include "model/druckdokument.h"
 #include "model/konstanten.h"
 #include "model/kuehlkontext.h"
+#include "model/kuehllast.h"
 #include "model/lasteninnen.h"
 #include "model/projekt.h"
 #include "model/raum.h"
@@ -11,6 +12,7 @@
 #include "base/numformat.h"
 
 #include "support/fakes.h"
+#include "support/raumbau.h"
 
 #include <QRegularExpression>
 
@@ -24,6 +26,9 @@ namespace {
 // Room type S (Bauart 9): its transfer functions decay fastest, so after 14 days the start
 // transients are below a milliwatt and a millikelvin.
 constexpr int kTypS = 3;
+using test::fenster;
+using test::flaeche;
+
 // Loads in W and temperatures in °C that equal the transfer functions' steady state.
 constexpr double kTolLast = 1e-3;
 constexpr double kTolTemp = 1e-3;
@@ -40,35 +45,12 @@ double verstaerkung(int Typ, int Art)
     return (c[2] + c[3] + c[4] + c[5]) / (1.0 - c[0] - c[1]);
 }
 
-tWand flaeche(int Typ, double Breite, double Hoehe, const QString &Ks)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = QStringLiteral("N");
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    w.Ks = Ks;
-    return w;
-}
-
-// An inner wall towards a neighbour of tnr °C.
-tWand innenwand(double Breite, double Hoehe, const QString &Ks, const QString &tnr)
-{
-    tWand w = flaeche(WandIW, Breite, Hoehe, Ks);
-    w.tnr = tnr;
-    return w;
-}
+const QString kNord = QStringLiteral("N");
 
 // An appliance of P W, all convective, active all day.
 tMaschine geraet(int P)
 {
-    tMaschine m;
-    m.Von = 1;
-    m.Bis = 24;
-    m.P = P;
-    m.kA = 100;
-    m.Typ = 1;
-    return m;
+    return test::geraet(P, 100, 1, 24);
 }
 
 // A room of type S at 22 °C in July, zone 1, with synthetic tables that are zero but for
@@ -105,16 +87,23 @@ protected:
 
     EDVStatus rechne()
     {
-        raum.Raumtyp(projekt);
-        raum.acalc(projekt);
-        K.edv = true;
-        K.Solltemp = raum.Solltemp;
-        K.KurzZeitSpanne = KurzZeitSpanne(raum.SiBereich);
-        K.PersonenAnwesend.leeren();
+        KuehlKontextVorbereiten(K, raum, true);
         return EDVVerfahren(K, raum);
     }
 
     double zeile(int Zeile, int h) const { return raum.Ergebnisse(Zeile, h); }
+
+    // Runs the whole calculation by the method edv and expects the total Last (W, cooling
+    // positive) in every hour.
+    void erwarteJedeStunde(bool edv, double Last)
+    {
+        druck.clear();
+        raum.kuehllast(druck, projekt, tabellen, edv, !edv);
+        for (int h = 1; h <= 24; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_NEAR(zeile(ErgGesamt, h), Last, kTolLast);
+        }
+    }
 
     // The rows of day 14's table (the 24 lines after the unit line of its head).
     QStringList tabelle() const
@@ -139,11 +128,12 @@ TEST_F(EDVTest, DayFourteenLoadIsTheSteadyStateOfTheTransferFunctions)
     // curve, so every excitation, E(5) included, is the same from the first hour on.
     aussen(30.0, 22.0);
     raum.Solltemp = 26.0;
-    tWand fe = flaeche(WandAF, 0, 0, QString());
-    fe.fenstertyp = QStringLiteral("F");
-    tWand boden = flaeche(WandFB, 4.0, 5.0, QStringLiteral("0,5"));
+    const tWand fe = fenster(QStringLiteral("F"), kNord);
+    tWand boden = flaeche(WandFB, kNord, 4.0, 5.0, QStringLiteral("0,5"));
     boden.FBS = true;
-    raum.Waende = {fe, boden, innenwand(5.0, 3.0, QStringLiteral("1"), QStringLiteral("g"))};
+    raum.Waende = {fe,
+                   boden,
+                   flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("1"), QStringLiteral("g"))};
     ASSERT_EQ(rechne(), EDVStatus::Berechnet);
 
     const double kA_FE = 9.0;
@@ -164,24 +154,81 @@ TEST_F(EDVTest, DayFourteenLoadIsTheSteadyStateOfTheTransferFunctions)
     ASSERT_LT(WLk, -60.0);
     for (int h = 1; h <= 24; ++h) {
         SCOPED_TRACE(h);
-        EXPECT_NEAR(zeile(1, h), 30.0, kTolTemp);
-        EXPECT_NEAR(zeile(9, h), 20.0 * 0.5 * (30.0 - 26.0), kTolLast);
-        EXPECT_NEAR(zeile(14, h), 0.0, kTolLast);
-        EXPECT_NEAR(zeile(15, h), -WL2, kTolLast);
-        EXPECT_NEAR(zeile(16, h), -WL3, kTolLast);
-        EXPECT_NEAR(zeile(17, h), -WL4, kTolLast);
-        EXPECT_NEAR(zeile(18, h), -WL5, kTolLast);
-        EXPECT_NEAR(zeile(19, h), 0.0, kTolLast);
-        EXPECT_NEAR(zeile(20, h), -WLk, kTolLast);
-        EXPECT_NEAR(zeile(13, h), -WLk, kTolLast);
-        EXPECT_NEAR(zeile(21, h), 26.0, kTolTemp);
-        EXPECT_NEAR(zeile(22, h), 26.0, kTolTemp);
+        EXPECT_NEAR(zeile(ErgAussenluft, h), 30.0, kTolTemp);
+        EXPECT_NEAR(zeile(ErgWaende, h), 20.0 * 0.5 * (30.0 - 26.0), kTolLast);
+        EXPECT_NEAR(zeile(ErgWL1, h), 0.0, kTolLast);
+        EXPECT_NEAR(zeile(ErgWL2, h), -WL2, kTolLast);
+        EXPECT_NEAR(zeile(ErgWL3, h), -WL3, kTolLast);
+        EXPECT_NEAR(zeile(ErgWL4, h), -WL4, kTolLast);
+        EXPECT_NEAR(zeile(ErgWL5, h), -WL5, kTolLast);
+        EXPECT_NEAR(zeile(ErgWL6, h), 0.0, kTolLast);
+        EXPECT_NEAR(zeile(ErgWLk, h), -WLk, kTolLast);
+        EXPECT_NEAR(zeile(ErgGesamt, h), -WLk, kTolLast);
+        EXPECT_NEAR(zeile(ErgIstTemperatur, h), 26.0, kTolTemp);
+        EXPECT_NEAR(zeile(ErgSollTemperatur, h), 26.0, kTolTemp);
     }
     EXPECT_EQ(raum.MaxKuehllast, static_cast<int>(std::lround(-WLk)));
     EXPECT_EQ(raum.MaxWaermelast, 0);
     EXPECT_EQ(raum.MaxWaermelastStunde, 0);
     EXPECT_EQ(raum.Tage, 14);
     EXPECT_DOUBLE_EQ(raum.Solltemp, 26.0);
+}
+
+TEST_F(EDVTest, OutdoorAirLoadsByItsDifferenceToTheSetTemperatureInBothMethods)
+{
+    // 360 m³/h of outdoor air at 30 °C in every hour into a room held at 26 °C: 120 W/K ×
+    // 4 K. The computer method refers the air to 22 °C and takes the 4 K back through the
+    // room temperature's conductance.
+    aussen(30.0, 30.0);
+    raum.Solltemp = 26.0;
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("0"))};
+    raum.Stoffe = {test::aussenluft(1, 24, 360.0)};
+    const double L = 360.0 * 1.2 / 3.6;
+    // The type room's air-temperature response keeps a small steady gain on the 4 K between
+    // set and reference temperature (2.7 W/m²K × 2 m² of door): about 0.13 W.
+    const double speicher = verstaerkung(kTypS, 3) * 2.7 * 2.0 * 4.0;
+    for (const bool edv : {false, true}) {
+        SCOPED_TRACE(edv ? "EDV" : "Kurz");
+        erwarteJedeStunde(edv, L * 4.0 - (edv ? speicher : 0.0));
+    }
+}
+
+TEST_F(EDVTest, GroundContactWallCarriesItsSteadyGroundFlowInBothMethods)
+{
+    // A basement room at 22 °C whose only surface is a 5 m × 3 m wall (U 0.5) against the
+    // ground; 30 °C outdoors, groundwater 10 °C 3 m down in soil of 1.5 W/mK.
+    test::mitGebaeude(projekt);
+    aussen(30.0, 30.0);
+    raum.Solltemp = 22.0;
+    tWand wand = flaeche(WandAW, kNord, 5.0, 3.0, QStringLiteral("0,5"));
+    wand.erde = true;
+    raum.Waende = {wand};
+    // R_w = 1 / 0.5 − 0.17 = 1.83, R_λ,A = 0.24 √(3^−0.44 × 200 × 2^−0.36) = 2.35274 m²K/W.
+    const double RlambdaA = 0.24 * std::sqrt(std::pow(3.0, -0.44) * 200.0 * std::pow(2.0, -0.36));
+    const double RAL = 1.83 + RlambdaA + 0.04 + 0.13;
+    const double RGW = 1.83 + 3.0 / 1.5 + 0.13;
+    // A loss: the groundwater is colder than the room by more than the outdoor air is warmer.
+    const double erdstrom = (30.0 - 22.0) / RAL * 15.0 + (10.0 - 22.0) / RGW * 15.0;
+    ASSERT_NEAR(erdstrom, -17.885, 0.001);
+    for (const bool edv : {false, true}) {
+        SCOPED_TRACE(edv ? "EDV" : "Kurz");
+        erwarteJedeStunde(edv, erdstrom);
+        EXPECT_EQ(raum.MaxWaermelast, 18);
+    }
+    // The detailed hour names the ground flow in E(1).
+    EXPECT_GE(druck.Zeilen().indexOf(QStringLiteral(
+                      "E(1)°(sub 17°(-sub = °.Q°(sub Person,konv°(-sub + °.Q°(sub "
+                      "Beleuchtung,konv°(-sub + °.Q°(sub Stoffdurchsatz,konv°(-sub + °.Q°(sub "
+                      "Fe,Strahlung,konvektiv°(-sub + °.Q°(sub Erdreich°(-sub = -18 W")),
+              0);
+
+    // At 26 °C the wall's U-value must not act as an outer conductance on the 4 K between
+    // set and reference temperature (that would add 7.5 W/K × 4 K); only the type room's
+    // small air-temperature response remains (2.7 W/m²K × 15 m² × 4 K × its steady gain).
+    raum.Solltemp = 26.0;
+    const double erdstrom26 = (30.0 - 26.0) / RAL * 15.0 + (10.0 - 26.0) / RGW * 15.0;
+    erwarteJedeStunde(false, erdstrom26);
+    erwarteJedeStunde(true, erdstrom26 - verstaerkung(kTypS, 3) * 2.7 * 15.0 * 4.0);
 }
 
 TEST_F(EDVTest, PureInternalConvectiveLoadGivesBackItsValue)
@@ -214,20 +261,20 @@ TEST_F(EDVTest, PureInternalConvectiveLoadGivesBackItsValue)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        raum.Waende = {flaeche(WandAT, 1.0, 2.0, QStringLiteral("2"))};
+        raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
         raum.Beleuchtung = f.Beleuchtung;
         raum.Maschinen = f.Maschinen;
         raum.Stoffe = f.Stoffe;
         ASSERT_EQ(rechne(), EDVStatus::Berechnet);
         for (int h = 1; h <= 24; ++h) {
             SCOPED_TRACE(h);
-            EXPECT_NEAR(zeile(13, h), f.Last, kTolLast);
-            EXPECT_NEAR(zeile(14, h), f.Last, kTolLast);
-            EXPECT_NEAR(zeile(20, h), f.Last, kTolLast);
-            for (int r = 15; r <= 19; ++r) {
+            EXPECT_NEAR(zeile(ErgGesamt, h), f.Last, kTolLast);
+            EXPECT_NEAR(zeile(ErgWL1, h), f.Last, kTolLast);
+            EXPECT_NEAR(zeile(ErgWLk, h), f.Last, kTolLast);
+            for (int r = ErgWL2; r <= ErgWL6; ++r) {
                 EXPECT_NEAR(zeile(r, h), 0.0, kTolLast) << "Zeile " << r;
             }
-            EXPECT_NEAR(zeile(21, h), 22.0, kTolTemp);
+            EXPECT_NEAR(zeile(ErgIstTemperatur, h), 22.0, kTolTemp);
         }
         EXPECT_EQ(raum.MaxKuehllast, static_cast<int>(f.Last));
         EXPECT_EQ(raum.MaxKuehllastStunde, 1);
@@ -238,8 +285,8 @@ TEST_F(EDVTest, PlantOffLetsTheRoomFloatFreely)
 {
     // Neighbour at 40 °C through 30 W/K, present from the first day: the room settles where
     // the neighbour's gain equals what flows out through the conductances.
-    raum.Regelung = 2;
-    raum.Waende = {innenwand(5.0, 3.0, QStringLiteral("2"), QStringLiteral("40"))};
+    raum.Regelung = RegelungAus;
+    raum.Waende = {flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("2"), QStringLiteral("40"))};
     ASSERT_EQ(rechne(), EDVStatus::Berechnet);
 
     const double Lk = 30.0;
@@ -249,11 +296,11 @@ TEST_F(EDVTest, PlantOffLetsTheRoomFloatFreely)
     ASSERT_EQ(rows.size(), 24);
     for (int h = 1; h <= 24; ++h) {
         SCOPED_TRACE(h);
-        EXPECT_NEAR(zeile(21, h), thetaFrei, kTolSchwingend);
-        EXPECT_NEAR(zeile(22, h), 22.0, kTolTemp);
+        EXPECT_NEAR(zeile(ErgIstTemperatur, h), thetaFrei, kTolSchwingend);
+        EXPECT_NEAR(zeile(ErgSollTemperatur, h), 22.0, kTolTemp);
         // The load that would hold 22 °C is still reported; nothing is delivered.
-        EXPECT_GT(zeile(13, h), 0.0);
-        EXPECT_NEAR(zeile(13, h), zeile(20, h), kTolLast);
+        EXPECT_GT(zeile(ErgGesamt, h), 0.0);
+        EXPECT_NEAR(zeile(ErgGesamt, h), zeile(ErgWLk, h), kTolLast);
         EXPECT_TRUE(rows[h - 1].endsWith(QStringLiteral("|0"))) << rows[h - 1].toStdString();
     }
     EXPECT_GT(raum.MaxKuehllast, 0);
@@ -263,7 +310,7 @@ TEST_F(EDVTest, PlantLimitCapsTheDeliveredLoadAndTheRoomWarms)
 {
     // A neighbour at 55 °C through 30 W/K gives 990 W against 22 °C from the first day; the
     // plant cools with at most 500 W.
-    raum.Waende = {innenwand(5.0, 3.0, QStringLiteral("2"), QStringLiteral("55"))};
+    raum.Waende = {flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("2"), QStringLiteral("55"))};
     raum.Anlagen = {tAnlage{1, 24, 500, 0}};
     ASSERT_EQ(rechne(), EDVStatus::Berechnet);
 
@@ -274,15 +321,23 @@ TEST_F(EDVTest, PlantLimitCapsTheDeliveredLoadAndTheRoomWarms)
     ASSERT_EQ(rows.size(), 24);
     for (int h = 1; h <= 24; ++h) {
         SCOPED_TRACE(h);
-        EXPECT_NEAR(zeile(21, h), thetaIst, kTolSchwingend);
-        EXPECT_GT(zeile(13, h), 500.0);
+        EXPECT_NEAR(zeile(ErgIstTemperatur, h), thetaIst, kTolSchwingend);
+        EXPECT_GT(zeile(ErgGesamt, h), 500.0);
         EXPECT_TRUE(rows[h - 1].endsWith(QStringLiteral("|-500"))) << rows[h - 1].toStdString();
     }
+    // The detailed hour's E(3) shows what it is computed with: the set temperature, not the
+    // warmer actual temperature of the hour before.
+    const QStringList e3 = druck.Zeilen().filter(QStringLiteral("E(3)°(sub "));
+    ASSERT_EQ(e3.size(), 1);
+    EXPECT_EQ(e3.constFirst(),
+              QStringLiteral("E(3)°(sub %1°(-sub = °(teta °(sub soll°(-sub  - 22 °C = 22,0 °C - 22 "
+                             "°C = 0,0 °C")
+                      .arg(raum.MaxKuehllastStunde));
 }
 
 TEST_F(EDVTest, PlantTimesDecideWhereLoadsCount)
 {
-    raum.Waende = {innenwand(5.0, 3.0, QStringLiteral("2"), QStringLiteral("22"))};
+    raum.Waende = {flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("2"), QStringLiteral("22"))};
     raum.Maschinen = {geraet(1000)};
     struct Fall
     {
@@ -299,11 +354,11 @@ TEST_F(EDVTest, PlantTimesDecideWhereLoadsCount)
             const bool laeuft = f.Von <= f.Bis ? (h >= f.Von && h <= f.Bis)
                                                : (h >= f.Von || h <= f.Bis);
             if (laeuft) {
-                EXPECT_GT(zeile(13, h), 0.0);
-                EXPECT_NEAR(zeile(21, h), 22.0, kTolTemp);
+                EXPECT_GT(zeile(ErgGesamt, h), 0.0);
+                EXPECT_NEAR(zeile(ErgIstTemperatur, h), 22.0, kTolTemp);
             } else {
-                EXPECT_DOUBLE_EQ(zeile(13, h), 0.0);
-                EXPECT_GT(zeile(21, h), 22.0);
+                EXPECT_DOUBLE_EQ(zeile(ErgGesamt, h), 0.0);
+                EXPECT_GT(zeile(ErgIstTemperatur, h), 22.0);
             }
         }
         EXPECT_GE(raum.MaxKuehllastStunde, 1);
@@ -323,13 +378,13 @@ TEST_F(EDVTest, GlidingSetTemperatureFollowsTheOutdoorAir)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.aussen);
         aussen(f.aussen, f.aussen);
-        raum.Regelung = 1;
+        raum.Regelung = RegelungGleitend;
         raum.Solltemp = 26.0;
-        raum.Waende = {flaeche(WandAT, 1.0, 2.0, QStringLiteral("2"))};
+        raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
         ASSERT_EQ(rechne(), EDVStatus::Berechnet);
         for (int h = 1; h <= 24; ++h) {
-            EXPECT_NEAR(zeile(22, h), f.soll, 1e-9);
-            EXPECT_NEAR(zeile(21, h), f.soll, kTolTemp);
+            EXPECT_NEAR(zeile(ErgSollTemperatur, h), f.soll, 1e-9);
+            EXPECT_NEAR(zeile(ErgIstTemperatur, h), f.soll, kTolTemp);
         }
         EXPECT_DOUBLE_EQ(raum.Solltemp, 26.0);
     }
@@ -347,20 +402,20 @@ TEST_F(EDVTest, RoomWithoutCountedSurfacesStopsWithANote)
     const Fall faelle[] = {
             {"keine Flächen", {}},
             {"nur I-Träger", {traeger}},
-            {"Flächen ohne Maße", {flaeche(WandAW, 0.0, 3.0, QStringLiteral("1"))}},
+            {"Flächen ohne Maße", {flaeche(WandAW, kNord, 0.0, 3.0, QStringLiteral("1"))}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
         druck.clear();
         raum.Waende = f.Waende;
         raum.Maschinen = {geraet(1000)};
-        raum.Ergebnisse(13, 5) = 7.0;
+        raum.Ergebnisse(ErgGesamt, 5) = 7.0;
         raum.MaxKuehllast = 3;
         EXPECT_EQ(rechne(), EDVStatus::KeineWaende);
         ASSERT_FALSE(druck.Zeilen().isEmpty());
         EXPECT_EQ(druck.Zeilen().constLast(), QStringLiteral("Keine Wände angegeben"));
         EXPECT_TRUE(druck.Zeilen().filter(QStringLiteral("Übersicht über den Tag")).size() == 1);
-        EXPECT_DOUBLE_EQ(zeile(13, 5), 7.0);
+        EXPECT_DOUBLE_EQ(zeile(ErgGesamt, 5), 7.0);
         EXPECT_EQ(raum.MaxKuehllast, 3);
         EXPECT_FALSE(K.Drucken);
     }
@@ -368,10 +423,9 @@ TEST_F(EDVTest, RoomWithoutCountedSurfacesStopsWithANote)
 
 TEST_F(EDVTest, DegenerateRoomsGiveFiniteResults)
 {
-    tWand unbekannt = flaeche(WandAW, 4.0, 3.0, QStringLiteral("Unbekannt"));
-    tWand fensterOhneTyp = flaeche(WandAF, 0, 0, QString());
-    fensterOhneTyp.fenstertyp = QStringLiteral("fehlt");
-    tWand zuGrosseOeffnung = flaeche(WandAT, 5.0, 5.0, QStringLiteral("2"));
+    tWand unbekannt = flaeche(WandAW, kNord, 4.0, 3.0, QStringLiteral("Unbekannt"));
+    const tWand fensterOhneTyp = fenster(QStringLiteral("fehlt"), kNord);
+    tWand zuGrosseOeffnung = flaeche(WandAT, kNord, 5.0, 5.0, QStringLiteral("2"));
     zuGrosseOeffnung.Abzug = true;
     tStoff negativ;
     negativ.Von = 1;
@@ -386,13 +440,19 @@ TEST_F(EDVTest, DegenerateRoomsGiveFiniteResults)
         int Regelung;
     };
     const Fall faelle[] = {
-            {"k-Wert unbekannt", {unbekannt}, {}, 0},
-            {"Fenster ohne Typ", {fensterOhneTyp, flaeche(WandIW, 1, 1, QStringLiteral("1"))}, {}, 2},
-            {"negative Fläche",
-             {zuGrosseOeffnung, flaeche(WandIW, 1, 1, QStringLiteral("1"))},
+            {"k-Wert unbekannt", {unbekannt}, {}, RegelungKonstant},
+            {"Fenster ohne Typ",
+             {fensterOhneTyp, flaeche(WandIW, kNord, 1, 1, QStringLiteral("1"))},
              {},
-             2},
-            {"negativer Massenstrom", {flaeche(WandIW, 1, 1, QStringLiteral("1"))}, {negativ}, 2},
+             RegelungAus},
+            {"negative Fläche",
+             {zuGrosseOeffnung, flaeche(WandIW, kNord, 1, 1, QStringLiteral("1"))},
+             {},
+             RegelungAus},
+            {"negativer Massenstrom",
+             {flaeche(WandIW, kNord, 1, 1, QStringLiteral("1"))},
+             {negativ},
+             RegelungAus},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -418,7 +478,7 @@ TEST_F(EDVTest, DegenerateRoomsGiveFiniteResults)
 
 TEST_F(EDVTest, ReportShowsDayTableMaximaLegendAndDetailHour)
 {
-    raum.Waende = {flaeche(WandAT, 1.0, 2.0, QStringLiteral("2"))};
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
     raum.Maschinen = {geraet(1000)};
     raum.VZuermitteln = true;
     raum.VzuT = 16;
@@ -476,12 +536,12 @@ TEST_F(EDVTest, ReportShowsDayTableMaximaLegendAndDetailHour)
             QStringLiteral("E(2)°(sub 1°(-sub = °.Q°(sub Nachbarräume(22°C)°(-sub  + °.Q°(sub "
                            "Nachbarraumvolumenstrom°(-sub  + °.Q°(sub "
                            "Aussenluftvolumenstrom°(-sub = 0 W"),
-            QStringLiteral("E(3)°(sub 1°(-sub = °(teta °(sub ist,k-1°(-sub  - 22 °C = 22,0 °C - "
+            QStringLiteral("E(3)°(sub 1°(-sub = °(teta °(sub soll°(-sub  - 22 °C = 22,0 °C - "
                            "22 °C = 0,0 °C"),
             QStringLiteral("E(4)°(sub 1°(-sub = °(teta °(sub la°(-sub  - 22 °C = 22,0 °C - 22 °C "
                            "= 0,0 °C"),
             QStringLiteral("E(5)°(sub 1°(-sub = °(sum  °.Q°(sub SA,AW°(-sub / ( 25 * °(sum "
-                           "A°(sub AW  ) + °(teta °(sub la°(-sub - 22 °C = 0 °C"),
+                           "A°(sub AW°(-sub  ) + °(teta °(sub la°(-sub - 22 °C = 0 °C"),
             QStringLiteral("E(6)°(sub 1°(-sub = °.Q°(sub Person,stra°(-sub  + °.Q°(sub "
                            "Beleuchtung,stra°(-sub + °.Q°(sub Stoffdurchsatz,stra°(-sub +°.Q°(sub "
                            "Fe,Strahlung,strahlung°(-sub = 0 W"),
@@ -500,13 +560,12 @@ TEST_F(EDVTest, HeatLoadDayDetailsHourSeventeenAndRepeatsMaximaAtHourTwentyFour)
 {
     // 12 °C outdoors through a 9 W/K window: a heat load of about 88 W in every hour.
     aussen(12.0, 22.0);
-    tWand fe = flaeche(WandAF, 0, 0, QString());
-    fe.fenstertyp = QStringLiteral("F");
-    raum.Waende = {fe, innenwand(3, 3, QStringLiteral("1"), QStringLiteral("22"))};
+    const tWand fe = fenster(QStringLiteral("F"), kNord);
+    raum.Waende = {fe, flaeche(WandIW, kNord, 3, 3, QStringLiteral("1"), QStringLiteral("22"))};
     ASSERT_EQ(rechne(), EDVStatus::Berechnet);
     const double Q = (verstaerkung(kTypS, 4) - 2.7 / 7.7) * 9.0 * (12.0 - 22.0);
-    EXPECT_NEAR(zeile(20, 3), -Q, kTolLast);
-    EXPECT_NEAR(zeile(13, 3), -Q, kTolLast);
+    EXPECT_NEAR(zeile(ErgWLk, 3), -Q, kTolLast);
+    EXPECT_NEAR(zeile(ErgGesamt, 3), -Q, kTolLast);
     EXPECT_EQ(raum.MaxKuehllast, 0);
     EXPECT_EQ(raum.MaxKuehllastStunde, 0);
     EXPECT_EQ(raum.MaxWaermelast, static_cast<int>(std::lround(Q)));
@@ -542,7 +601,7 @@ TEST_F(EDVTest, HeatLoadDayDetailsHourSeventeenAndRepeatsMaximaAtHourTwentyFour)
 TEST_F(EDVTest, DetailHourIsTheProjectHourElseTheMaximumHour)
 {
     // A cooling load in every hour; its maximum is taken at hour 1.
-    raum.Waende = {flaeche(WandAT, 1.0, 2.0, QStringLiteral("2"))};
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
     raum.Maschinen = {geraet(1000)};
     struct Fall
     {
@@ -568,6 +627,28 @@ TEST_F(EDVTest, DetailHourIsTheProjectHourElseTheMaximumHour)
     }
 }
 
+TEST_F(EDVTest, DetailHourLeavesTheDayMaximumAndItsHour)
+{
+    // 1000.5 W of lighting in every hour: the stored maximum rounds to 1000 W, so each later
+    // hour of the flat day takes it over and the day names hour 24. Detailing hour 5 must not
+    // take it once more.
+    raum.Waende = {flaeche(WandAT, kNord, 1.0, 2.0, QStringLiteral("2"))};
+    raum.Beleuchtung = {tBeleuchtung{1, 24, 2001, 100, 0.5, 1.0}};
+    projekt.Uhrzeit = 5;
+    ASSERT_EQ(rechne(), EDVStatus::Berechnet);
+    const QStringList &z = druck.Zeilen();
+    EXPECT_GE(z.indexOf(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub Ktr°(-sub  = "
+                                       "1.000 W    Uhrzeit: 24 Uhr")),
+              0);
+    const QStringList einzeln = z.filter(QStringLiteral("Einzelne Stunde"));
+    ASSERT_EQ(einzeln.size(), 1);
+    EXPECT_TRUE(z.at(z.indexOf(einzeln.constFirst()) + 2)
+                        .endsWith(QStringLiteral("    Uhrzeit: 5 Uhr")));
+    EXPECT_EQ(raum.MaxKuehllast, 1000);
+    EXPECT_EQ(raum.MaxKuehllastStunde, 24);
+    EXPECT_NEAR(zeile(ErgGesamt, 5), 1000.5, kTolLast);
+}
+
 TEST_F(EDVTest, DetailHourRepeatsTheSimulatedHour)
 {
     // Gliding set temperature, outdoor air in the short-method span, lighting while persons
@@ -577,20 +658,15 @@ TEST_F(EDVTest, DetailHourRepeatsTheSimulatedHour)
         tabellen.TabelleB1(1, 7, h) = 24.0 + 8.0 * std::sin((h - 9) * 3.14159 / 12.0);
     }
     tabellen.TabelleB1(1, 7, 26) = 24.0;
-    raum.Regelung = 1;
+    raum.Regelung = RegelungGleitend;
     raum.Bauart = 2;
-    tWand fe = flaeche(WandAF, 0, 0, QString());
-    fe.fenstertyp = QStringLiteral("F");
+    const tWand fe = fenster(QStringLiteral("F"), kNord);
     raum.Waende = {fe,
-                   flaeche(WandAW, 6.0, 3.0, QStringLiteral("0,5")),
-                   innenwand(5.0, 3.0, QStringLiteral("1"), QStringLiteral("g+2"))};
+                   flaeche(WandAW, kNord, 6.0, 3.0, QStringLiteral("0,5")),
+                   flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("1"), QStringLiteral("g+2"))};
     raum.Personen = {tPerson{8, 17, 4, 3}};
     raum.Beleuchtung = {tBeleuchtung{-1, 0, 600, 40, 1.0, 1.0}};
-    tStoff luft;
-    luft.Typ = 2;
-    luft.Von = -2;
-    luft.M = 200.0;
-    raum.Stoffe = {luft};
+    raum.Stoffe = {test::aussenluft(-2, 0, 200.0)};
     raum.Anlagen = {tAnlage{7, 19, 900, 200}};
     for (const int stunde : {3, 10, 15}) {
         SCOPED_TRACE(stunde);
@@ -605,13 +681,13 @@ TEST_F(EDVTest, DetailHourRepeatsTheSimulatedHour)
                                              + QStringLiteral(" W  ")));
         EXPECT_TRUE(lk.constFirst().endsWith(QStringLiteral("IWL:") + zellen[11]
                                              + QStringLiteral(" W")));
-        EXPECT_NEAR(zeile(22, stunde), K.Solltemp, 1e-12);
+        EXPECT_NEAR(zeile(ErgSollTemperatur, stunde), K.Solltemp, 1e-12);
     }
 }
 
 TEST_F(EDVTest, RecordingOffGivesTheSameResults)
 {
-    raum.Waende = {innenwand(5.0, 3.0, QStringLiteral("2"), QStringLiteral("30"))};
+    raum.Waende = {flaeche(WandIW, kNord, 5.0, 3.0, QStringLiteral("2"), QStringLiteral("30"))};
     raum.Maschinen = {geraet(800)};
     raum.Anlagen = {tAnlage{8, 18, 600, 0}};
     ASSERT_EQ(rechne(), EDVStatus::Berechnet);

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ namespace {
 constexpr double kW = 0.05;
 
 using test::erwarteZeilen;
+using test::flaeche;
 
 // True when some line contains Text.
 bool enthaelt(const QStringList &Zeilen, const QString &Text)
@@ -42,16 +44,6 @@ bool enthaelt(const QStringList &Zeilen, const QString &Text)
         }
     }
     return false;
-}
-
-tWand flaeche(int Typ, const QString &Ks, double Breite, double Hoehe)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.Ks = Ks;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    return w;
 }
 
 // Window of type F1, deducted from the next surface, exposed to wind.
@@ -92,8 +84,7 @@ protected:
     // Two F1 windows deducted from a 5 × 3 m outer wall of U-value 1.
     void fensterUndWand()
     {
-        tWand wand = flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0);
-        wand.HR = QStringLiteral("S");
+        tWand wand = flaeche(WandAW, QStringLiteral("S"), 5.0, 3.0, QStringLiteral("1"));
         raum.Waende = {fensterF1(2), wand};
     }
 
@@ -269,7 +260,9 @@ TEST_F(HeizlastTest, HeightFactorsOfATallBuilding)
     raum.TuerMitSchwelle = true;
     tWand zu = fensterF1(4);
     zu.Anstrom = false; // 4 × 4 × 0.5 = 8 not exposed
-    raum.Waende = {fensterF1(2), zu, flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0)};
+    raum.Waende = {fensterF1(2),
+                   zu,
+                   flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("1"))};
 
     raum.heizlast(druck, projekt, true);
     EXPECT_TRUE(druck.Zeilen()[3].endsWith(QStringLiteral(
@@ -320,27 +313,46 @@ TEST(Heizlast, RoomCoefficient)
 TEST_F(HeizlastTest, SurfaceKindsAndTheirTemperatureDifferences)
 {
     // U-value 2: ΔkA = Round(1.848 × 2^2.258) / 10 = 0.1 for outer surfaces only; 20 m².
+    // A neighbour at 12.5 °C prints its temperature and the difference of 7.5 K it is
+    // computed with, so the row multiplies out: 7.5 × 20 × 2 = 300.
     struct Fall
     {
         int Typ;
         bool FBS;
+        double tnrh;
         double Heizlast;
         const char *Zeile;
     };
     const Fall Faelle[] = {
-            {WandAW, false, 1260.0, "1|AW|S|1|5,00|4,00|20,0|2,10|30|1.260|"},
-            {WandDA, false, 1260.0, "1|DA|-|1|5,00|4,00|20,0|2,10|30|1.260|"},
-            {WandAT, false, 1260.0, "1|AT|S|1|5,00|4,00|20,0|2,10|30|1.260|0,00|0,00|0,00|A|"},
-            {WandIW, false, 400.0, "1|IW|S|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
-            {WandFB, false, 400.0, "1|FB|-|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
-            {WandFB, true, 1200.0, "1|FB a|-|1|5,00|4,00|20,0|2,00|30|1.200|||||außenluftberührt"},
+            {WandAW, false, 10.0, 1260.0, "1|AW|S|1|5,00|4,00|20,0|2,10|30|1.260|"},
+            {WandDA, false, 10.0, 1260.0, "1|DA|-|1|5,00|4,00|20,0|2,10|30|1.260|"},
+            {WandAT, false, 10.0, 1260.0, "1|AT|S|1|5,00|4,00|20,0|2,10|30|1.260|0,00|0,00|0,00|A|"},
+            {WandIW,
+             false,
+             10.0,
+             400.0,
+             "1|IW|S|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
+            {WandIW,
+             false,
+             12.5,
+             300.0,
+             "1|IW|S|1|5,00|4,00|20,0|2,00|7,5|300|||||t°(sub NR°(-sub  = 12,5°C"},
+            {WandFB,
+             false,
+             10.0,
+             400.0,
+             "1|FB|-|1|5,00|4,00|20,0|2,00|10|400|||||t°(sub NR°(-sub  = 10°C"},
+            {WandFB,
+             true,
+             10.0,
+             1200.0,
+             "1|FB a|-|1|5,00|4,00|20,0|2,00|30|1.200|||||außenluftberührt"},
     };
     for (const Fall &f : Faelle) {
         SCOPED_TRACE(f.Zeile);
-        tWand w = flaeche(f.Typ, QStringLiteral("2"), 5.0, 4.0);
-        w.HR = QStringLiteral("S");
+        tWand w = flaeche(f.Typ, QStringLiteral("S"), 5.0, 4.0, QStringLiteral("2"));
         w.FBS = f.FBS;
-        w.tnrh = 10.0;
+        w.tnrh = f.tnrh;
         raum.Waende = {w};
         druck.clear();
         raum.heizlast(druck, projekt, true);
@@ -351,13 +363,8 @@ TEST_F(HeizlastTest, SurfaceKindsAndTheirTemperatureDifferences)
 
 TEST_F(HeizlastTest, GroundContactThroughTheSharedResistances)
 {
-    projekt.GebaeudeL = 20.0;
-    projekt.GebaeudeB = 10.0;
-    projekt.ABoden = 200.0;
-    projekt.Grundwassertiefe = 3;
-    projekt.LambdaErdreich = 1.5;
-    tWand w = flaeche(WandAW, QStringLiteral("0,5"), 5.0, 2.0);
-    w.HR = QStringLiteral("N");
+    test::mitGebaeude(projekt);
+    tWand w = flaeche(WandAW, QStringLiteral("N"), 5.0, 2.0, QStringLiteral("0,5"));
     w.erde = true;
     raum.Waende = {w};
     raum.VRaum = 0.0;
@@ -415,7 +422,7 @@ TEST_F(HeizlastTest, RoomWithoutSurfaces)
 
 TEST_F(HeizlastTest, FootnoteOnlyForLightBuildingsWithLowMeanUValue)
 {
-    raum.Waende = {flaeche(WandAW, QStringLiteral("0,8"), 5.0, 3.0)};
+    raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("0,8"))};
     const QString Fussnote = QStringLiteral("DIN 4701 Teil 1, Seite 5, Fußnote 5");
     raum.heizlast(druck, projekt, true);
     EXPECT_TRUE(enthaelt(druck.Zeilen(),
@@ -436,11 +443,11 @@ TEST_F(HeizlastTest, BadInputGivesNotesInsteadOfNaN)
     // temperature difference for the Krischer value) and a wall whose deduction eats it.
     tWand fremd = fensterF1(1);
     fremd.fenstertyp = QStringLiteral("gibt es nicht");
-    raum.Waende = {flaeche(WandAW, QStringLiteral("XYZ"), 5.0, 3.0),
+    raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("XYZ")),
                    fremd,
                    fensterF1(4),
-                   flaeche(WandAW, QStringLiteral("1"), 2.0, 2.0),
-                   flaeche(WandIR, QString(), 5.0, 0.3)};
+                   flaeche(WandAW, QStringLiteral("-"), 2.0, 2.0, QStringLiteral("1")),
+                   flaeche(WandIR, QStringLiteral("-"), 5.0, 0.3, QString())};
     raum.tNormI = -10;
     const double Ergebnis = raum.heizlast(druck, projekt, true);
     EXPECT_TRUE(std::isfinite(Ergebnis));

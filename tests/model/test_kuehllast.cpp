@@ -13,6 +13,7 @@
 
 #include "support/beispielprojekt.h"
 #include "support/fakes.h"
+#include "support/raumbau.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,25 +87,12 @@ protected:
         raum.ARaum = 40.0;
     }
 
-    void mitAussenluft()
-    {
-        tStoff s;
-        s.Typ = 2;
-        s.Von = 1;
-        s.Bis = 24;
-        s.M = 360.0;
-        raum.Stoffe = {s};
-    }
+    void mitAussenluft() { raum.Stoffe = {test::aussenluft(1, 24, 360.0)}; }
 
     // Appliances of 2 × 1000 W, fully convective, 8 to 17 h.
     void mitGeraeten()
     {
-        tMaschine m;
-        m.Typ = 1;
-        m.Von = 8;
-        m.Bis = 17;
-        m.P = 1000;
-        m.kA = 100;
+        tMaschine m = test::geraet(1000, 100, 8, 17);
         m.Anz = 2;
         raum.Maschinen = {m};
     }
@@ -137,19 +125,19 @@ protected:
 
 TEST_F(KuehllastTest, RoomWithoutLoadsGivesZeroRowsAndNoCoolingLoad)
 {
-    raum.Ergebnisse(14, 5) = 77.0;
+    raum.Ergebnisse(ErgWL1, 5) = 77.0;
     raum.MaxKuehllast = 5;
     raum.MaxKuehllastStunde = 3;
     const QStringList &z = rechne(false);
     for (int h = 1; h <= 24; ++h) {
-        for (int r = 2; r <= 13; ++r) {
+        for (int r = ErgPersonen; r <= ErgGesamt; ++r) {
             ASSERT_NEAR(raum.Ergebnisse(r, h), 0.0, kTol) << "Zeile " << r << " Stunde " << h;
         }
-        EXPECT_NEAR(raum.Ergebnisse(1, h), h == 12 ? 32.0 : 20.0, kTol);
+        EXPECT_NEAR(raum.Ergebnisse(ErgAussenluft, h), h == 12 ? 32.0 : 20.0, kTol);
         // (20 − 24.5) + (22 − 26)
-        EXPECT_NEAR(raum.Ergebnisse(0, h), -8.5, kTol);
+        EXPECT_NEAR(raum.Ergebnisse(ErgKorrektur, h), -8.5, kTol);
     }
-    EXPECT_NEAR(raum.Ergebnisse(14, 5), 77.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgWL1, 5), 77.0, kTol);
     EXPECT_EQ(raum.MaxKuehllast, 0);
     EXPECT_EQ(raum.MaxKuehllastStunde, 0);
     EXPECT_EQ(raum.MaxWaermelastStunde, 0);
@@ -188,9 +176,9 @@ TEST_F(KuehllastTest, DayTableMaximaAndDetailedHour)
     EXPECT_GE(z.indexOf(QStringLiteral("1|20,0|0|0|0|-720|-720|0|0|0|0|-720")), 0);
     EXPECT_GE(z.indexOf(QStringLiteral("8|20,0|0|0|2.000|-720|1.280|0|0|0|0|1.280")), 0);
     EXPECT_GE(z.indexOf(QStringLiteral("12|32,0|0|0|2.000|720|2.720|0|0|0|0|2.720")), 0);
-    EXPECT_NEAR(raum.Ergebnisse(13, 12), 2720.0, kTol);
-    EXPECT_NEAR(raum.Ergebnisse(7, 17), 2000.0, kTol);
-    EXPECT_NEAR(raum.Ergebnisse(7, 18), 0.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgGesamt, 12), 2720.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgMaschinen, 17), 2000.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgMaschinen, 18), 0.0, kTol);
 
     EXPECT_EQ(raum.MaxKuehllast, 2720);
     EXPECT_EQ(raum.MaxKuehllastStunde, 12);
@@ -328,14 +316,14 @@ TEST_F(KuehllastTest, MethodsKeepTheRowsTheOtherWrote)
     mitAussenluft();
     mitGeraeten();
     mitInnenwand();
-    raum.Regelung = 1; // gliding set temperature of the computer method
+    raum.Regelung = RegelungGleitend; // gliding set temperature of the computer method
     for (int r = 0; r < tRaum::ErgebnisZeilen; ++r) {
         for (int h = 1; h <= 24; ++h) {
             raum.Ergebnisse(r, h) = 1000.0 + r;
         }
     }
     rechne(false);
-    for (int r = 14; r <= 22; ++r) {
+    for (int r = ErgWL1; r <= ErgSollTemperatur; ++r) {
         EXPECT_NEAR(raum.Ergebnisse(r, 7), 1000.0 + r, kTol) << r;
     }
     const tRaum kurz = raum;
@@ -344,18 +332,19 @@ TEST_F(KuehllastTest, MethodsKeepTheRowsTheOtherWrote)
     EXPECT_EQ(zeileMit(z, QStringLiteral("Keine Wände")), -1);
     EXPECT_NEAR(raum.Solltemp, 26.0, 0.0);
     EXPECT_EQ(raum.Tage, 14);
-    for (const int r : {0, 2, 5, 6, 7, 8, 12}) {
+    for (const int r :
+         {ErgKorrektur, ErgPersonen, ErgBeleuchtung, ErgStoffe, ErgMaschinen, ErgInnen, ErgAussen}) {
         for (int h = 1; h <= 24; ++h) {
             ASSERT_NEAR(raum.Ergebnisse(r, h), kurz.Ergebnisse(r, h), kTol) << r << " " << h;
         }
     }
     // Gliding: 22 °C at 20 °C outside.
-    EXPECT_NEAR(raum.Ergebnisse(22, 3), 22.0, 1e-9);
+    EXPECT_NEAR(raum.Ergebnisse(ErgSollTemperatur, 3), 22.0, 1e-9);
     erwarteEndlich(raum, z);
     const tRaum edv = raum;
 
     rechne(false);
-    for (int r = 14; r <= 22; ++r) {
+    for (int r = ErgWL1; r <= ErgSollTemperatur; ++r) {
         for (int h = 1; h <= 24; ++h) {
             ASSERT_NEAR(raum.Ergebnisse(r, h), edv.Ergebnisse(r, h), kTol) << r << " " << h;
         }
@@ -365,11 +354,11 @@ TEST_F(KuehllastTest, MethodsKeepTheRowsTheOtherWrote)
 TEST_F(KuehllastTest, ComputerMethodWithoutSurfacesStopsButClosesTheCall)
 {
     raum.Solltemp = 24.0;
-    raum.Ergebnisse(13, 4) = 55.0;
+    raum.Ergebnisse(ErgGesamt, 4) = 55.0;
     const QStringList &z = rechne(true);
     EXPECT_GE(z.indexOf(QStringLiteral("Keine Wände angegeben")), 0);
     EXPECT_EQ(z.filter(QStringLiteral("Keine Wände angegeben")).size(), 1);
-    EXPECT_NEAR(raum.Ergebnisse(13, 4), 55.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgGesamt, 4), 55.0, kTol);
     EXPECT_NEAR(raum.Solltemp, 24.0, 0.0);
     EXPECT_EQ(raum.Tage, 14);
 }

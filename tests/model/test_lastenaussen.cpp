@@ -3,12 +3,14 @@
 #include "model/druckdokument.h"
 #include "model/konstanten.h"
 #include "model/kuehlkontext.h"
+#include "model/kuehllast.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 #include "model/vditabellen.h"
 
 #include "support/fakes.h"
 
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <gtest/gtest.h>
@@ -23,27 +25,8 @@ namespace {
 constexpr double kTol = 1e-6;
 
 using test::erwarteZeilen;
-
-tWand flaeche(int Typ, const QString &HR, double Breite, double Hoehe, const QString &Ks)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    w.Ks = Ks;
-    return w;
-}
-
-tWand fenster(const QString &Typ, const QString &HR, int Anz = 1)
-{
-    tWand w;
-    w.Typ = WandAF;
-    w.HR = HR;
-    w.fenstertyp = Typ;
-    w.Anz = Anz;
-    return w;
-}
+using test::fenster;
+using test::flaeche;
 
 // A window of 2 m × 1.5 m with a reveal, inner sun protection drawn from 300 W/m², U 3.
 tFenster fensterF1()
@@ -95,7 +78,6 @@ protected:
         projekt.Fenster = {fensterF1(), fensterF2()};
         raum.Bauart = 2;
         raum.Moeblierung = 20;
-        K.Solltemp = 26.0;
 
         tabellen.TabelleB1(1, 7, 26) = 26.5;
         tabellen.TabelleB1(1, 7, 12) = 30.0;
@@ -103,27 +85,12 @@ protected:
         tabellen.TabelleB1(1, 7, 23) = 20.0;
     }
 
-    // A project with building dimensions for ground contact.
-    void mitGebaeude()
-    {
-        projekt.GebaeudeL = 20.0;
-        projekt.GebaeudeB = 10.0;
-        projekt.ABoden = 200.0;
-        projekt.Grundwassertiefe = 3;
-        projekt.LambdaErdreich = 1.5;
-        projekt.tWasser = 10;
-    }
-
-    void vorbereiten()
-    {
-        raum.Raumtyp(projekt);
-        raum.acalc(projekt);
-    }
+    // The room and the context for the method the context is set to.
+    void vorbereiten() { KuehlKontextVorbereiten(K, raum, K.edv); }
 
     void rechne(int h, bool edv)
     {
-        vorbereiten();
-        K.edv = edv;
+        KuehlKontextVorbereiten(K, raum, edv);
         AeussereLast(K, raum, h);
     }
 
@@ -167,8 +134,8 @@ TEST_F(LastenAussenTest, WallUsesEquivalentTemperatureColourCorrectionAndTimeShi
         raum.Waende[0].z = f.z;
         rechne(f.h, false);
         const double q = 10.0 * 0.5 * (f.aeq1 + f.aeq2 - 2.0);
-        EXPECT_NEAR(zeile(0, f.h), -2.0, kTol);
-        EXPECT_NEAR(zeile(9, f.h), q, kTol);
+        EXPECT_NEAR(zeile(ErgKorrektur, f.h), -2.0, kTol);
+        EXPECT_NEAR(zeile(ErgWaende, f.h), q, kTol);
         EXPECT_NEAR(raum.Waende[0].Kuehllast, q, kTol);
     }
 }
@@ -195,7 +162,7 @@ TEST_F(LastenAussenTest, RoofIsNeverSkippedButAWallWithoutOrientationIs)
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qDach, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qFBS, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, 7.0, kTol); // untouched
-    EXPECT_NEAR(zeile(9, 15), qDach + qFBS, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), qDach + qFBS, kTol);
 }
 
 TEST_F(LastenAussenTest, WindowTransmissionAndOutdoorAirFloorShortMethod)
@@ -207,18 +174,20 @@ TEST_F(LastenAussenTest, WindowTransmissionAndOutdoorAirFloorShortMethod)
     rechne(15, false);
 
     // Window: A = 2 × 2 m × 1.5 m, k = 3, 30 − 26 K; floor: 12 m² × 0.4 × 4 K.
-    EXPECT_NEAR(zeile(10, 15), 6.0 * 3.0 * 4.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 15), 6.0 * 3.0 * 4.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, 72.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 19.2, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 19.2, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, 19.2, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, 0.0, kTol); // outer doors have no term
-    EXPECT_NEAR(zeile(11, 15), 0.0, kTol); // window without orientation gets no radiation
-    EXPECT_NEAR(zeile(1, 15), 30.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 15),
+                0.0,
+                kTol); // window without orientation gets no radiation
+    EXPECT_NEAR(zeile(ErgAussenluft, 15), 30.0, kTol);
 }
 
 TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
 {
-    mitGebaeude();
+    test::mitGebaeude(projekt);
     tWand boden = flaeche(WandFB, QStringLiteral("-"), 10.0, 5.0, QStringLiteral("0,5"));
     boden.erde = true;
     boden.FBS = true; // ground contact wins
@@ -237,7 +206,7 @@ TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
     const double q2Wand = -48.484848484848484; // (10 − 26) / 3.96 × 12
     EXPECT_NEAR(raum.Waende[0].Kuehllast, q1Boden + q2Boden, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, q1Wand + q2Wand, kTol);
-    EXPECT_NEAR(zeile(9, 15), q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), q1Boden + q2Boden + q1Wand + q2Wand, kTol);
     erwarteZeilen(druck.Zeilen().mid(4, 6),
                   {
                           QStringLiteral("1|FB erdberührt Anz:1 A=50,0m² "),
@@ -252,11 +221,13 @@ TEST_F(LastenAussenTest, GroundContactUsesSharedResistancesAndSignIntoTheRoom)
                                          "3,96m²K/W  k= 0,25W/m²K  °(delta t= -16,0 K|-48"),
                   });
 
-    // The computer method adds the same terms at the hour's outdoor temperature to row 9.
-    raum.Ergebnisse(9, 15) = 1.0;
+    // The computer method adds the same terms at the hour's outdoor temperature to row 9 and
+    // hands them to the load as the ground flow; the ground is no part of E(5)'s area.
+    raum.Ergebnisse(ErgWaende, 15) = 1.0;
     druck.clear();
-    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 30.0 - 22.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 1.0 + q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 1.0 + q1Boden + q2Boden + q1Wand + q2Wand, kTol);
+    EXPECT_NEAR(K.Erdstrom, q1Boden + q2Boden + q1Wand + q2Wand, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  R°(colsub "
                              "lambda,A°(col-sub  = 2,35 m²K/W R°(colsub AL°(col-sub = 4,39 m²K/W "
@@ -274,13 +245,15 @@ TEST_F(LastenAussenTest, GroundContactWithoutBuildingDimensionsIsSkippedAndNamed
     raum.Waende[0].Kuehllast = 5.0;
     K.Drucken = true;
     rechne(15, false);
-    EXPECT_NEAR(zeile(9, 15), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, 0.0, kTol);
     EXPECT_EQ(druck.Zeilen().value(5), QStringLiteral("|Gebäudeabmessungen fehlen|0"));
 
     druck.clear();
-    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 8.0, kTol);
-    EXPECT_NEAR(zeile(9, 15), 0.0, kTol);
+    K.Erdstrom = 7.0;
+    EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 15, 30.0), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 0.0, kTol);
+    EXPECT_NEAR(K.Erdstrom, 0.0, kTol);
     EXPECT_EQ(druck.Zeilen().value(2),
               QStringLiteral("1|  erdberührt Anzahl: 1  10,00x5,00 A'= 50,0 m²  "
                              "Gebäudeabmessungen fehlen|0"));
@@ -337,7 +310,7 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
                    fbs,
                    fenster(QStringLiteral("F2"), QStringLiteral("H")),
                    fenster(QStringLiteral("F1"), QStringLiteral("O"))};
-    raum.Ergebnisse(9, 12) = 999.0;
+    raum.Ergebnisse(ErgWaende, 12) = 999.0;
     rechne(12, true);
 
     // South, sunlit A1 = 2.541558 of 3 m²: (500 × 0.8 × A1 + 100 × 0.8 × (3 − A1)) × 0.7 ×
@@ -349,9 +322,9 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
     // Convective: SZinnen + (100 − SZinnen) × 20 % furnishing: 60 % for F1, 24 % for F2.
     const double konv = 0.6 * (2.0 * qSued + qH + qFBS) + 0.24 * qF2;
     const double summe = 2.0 * qSued + qH + qFBS + qF2;
-    EXPECT_NEAR(zeile(10, 12), konv, kTol);
-    EXPECT_NEAR(zeile(11, 12), summe - konv, kTol);
-    EXPECT_NEAR(zeile(9, 12), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 12), konv, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 12), summe - konv, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qSued, kTol); // one window, not Anz
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qH, kTol);
     EXPECT_NEAR(raum.Waende[2].Kuehllast, qFBS, kTol);
@@ -359,8 +332,8 @@ TEST_F(LastenAussenTest, WindowRadiationComputerMethodSplitsConvectiveAndRadiati
 
     // At night there is no radiation; window loads add up over the hours.
     rechne(22, true);
-    EXPECT_NEAR(zeile(10, 22), 0.0, kTol);
-    EXPECT_NEAR(zeile(11, 22), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 22), 0.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 22), 0.0, kTol);
     EXPECT_NEAR(raum.Waende[1].Kuehllast, qH, kTol);
 }
 
@@ -388,8 +361,15 @@ TEST_F(LastenAussenTest, WindowRadiationShortMethodUsesTheDayMaximumAndTheLoadFa
         rechne(h, false);
         const double q1 = qF1 * (0.6 - h / 100.0);
         const double q2 = qF2 * (0.8 - h / 100.0);
-        EXPECT_NEAR(zeile(11, h), 2.0 * q1 + 3.0 * q2, kTol);
+        EXPECT_NEAR(zeile(ErgFensterStrahlung, h), 2.0 * q1 + 3.0 * q2, kTol);
     }
+}
+
+// Long-wave loss to the sky of a surface that sees all of it, K below the air:
+// 0.418 × 5.67 × ε / 25 × (((273.15 + t_m) / 100)^4 + 1.05 × (θ − t_m)).
+double himmelsverlust(double eps, double theta, double tm)
+{
+    return 0.418 * 5.67 * eps / 25.0 * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
 }
 
 TEST_F(LastenAussenTest, CombinedOutdoorTemperatureLosesLongWaveRadiationToTheSky)
@@ -398,23 +378,32 @@ TEST_F(LastenAussenTest, CombinedOutdoorTemperatureLosesLongWaveRadiationToTheSk
     tWand dach = flaeche(WandDA, QStringLiteral("-"), 1.0, 1.0, QStringLiteral("0,3"));
     tWand dunkel = flaeche(WandAW, QStringLiteral("S"), 5.0, 2.0, QStringLiteral("0,5"));
     dunkel.abso = 1;
-    vorbereiten();
     K.edv = true;
 
     // Night, dark roof, θ = 18 °C, t_m = 26.5 °C: 0.418 × 5.67 × 0.9 / 25 × (2.9965^4 + 1.05
-    // × (18 − 26.5)) = 6.117399 K below the air.
+    // × (18 − 26.5)) = 6.117399 K below the air; a roof sees the whole sky.
+    EXPECT_NEAR(himmelsverlust(0.9, 18.0, 26.5), 6.117399302243389, kTol);
     raum.Waende = {dach};
     vorbereiten();
     const double e5Nacht = KombinierteAussentemperatur(K, raum, 2, 18.0);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, -6.117399302243389 * 25.0, kTol);
     EXPECT_NEAR(e5Nacht, 18.0 - 6.117399302243389 - 22.0, kTol);
-    EXPECT_LT(e5Nacht, 18.0 - 22.0);
 
-    // Day, dark south wall, I = 400: θ_KA = 30 + 0.9 × 400 / 25 − 7.192459. A wall without
-    // orientation counts in the area but has no radiation column.
+    // At night with θ = t_m a north wall (ε 0.9 like the roof) sees half the sky: half the
+    // roof's offset.
+    raum.Waende = {dach, flaeche(WandAW, QStringLiteral("N"), 1.0, 1.0, QStringLiteral("0,5"))};
+    vorbereiten();
+    KombinierteAussentemperatur(K, raum, 2, 26.5);
+    const double dachVersatz = raum.Waende[0].Kuehllast / 25.0;
+    EXPECT_NEAR(dachVersatz, -himmelsverlust(0.9, 26.5, 26.5), kTol);
+    EXPECT_NEAR(raum.Waende[1].Kuehllast / 25.0, 0.5 * dachVersatz, kTol);
+
+    // Day, dark south wall, I = 400: θ_KA = 30 + 0.9 × 400 / 25 − ½ × 7.192459. A wall
+    // without orientation counts in the area but has no radiation column.
     raum.Waende = {dunkel, flaeche(WandAW, QStringLiteral("-"), 3.0, 5.0, QStringLiteral("1"))};
     vorbereiten();
-    const double qTag = 1801.8853704391518;
+    const double qTag = (0.9 * 400.0 / 25.0 - 0.5 * himmelsverlust(0.9, 30.0, 26.5)) * 25.0 * 10.0;
+    EXPECT_NEAR(qTag, 2700.942685219576, kTol);
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 12, 30.0), qTag / 25.0 / 25.0 + 8.0, kTol);
     EXPECT_NEAR(raum.Waende[0].Kuehllast, qTag, kTol);
 
@@ -425,7 +414,8 @@ TEST_F(LastenAussenTest, CombinedOutdoorTemperatureLosesLongWaveRadiationToTheSk
     vorbereiten();
     K.Anlaufphase = true;
     KombinierteAussentemperatur(K, raum, 2, 20.0);
-    EXPECT_NEAR(raum.Waende[0].Kuehllast, -3.4976235355073224 * 25.0 * 4.0, kTol);
+    EXPECT_NEAR(raum.Waende[0].Kuehllast, -0.5 * himmelsverlust(0.5, 20.0, 22.0) * 25.0 * 4.0, kTol);
+    EXPECT_NEAR(himmelsverlust(0.5, 20.0, 22.0), 3.4976235355073224, kTol);
 }
 
 TEST_F(LastenAussenTest, CombinedOutdoorTemperatureCountsOutdoorAirFloorsInAreaOnly)
@@ -434,10 +424,10 @@ TEST_F(LastenAussenTest, CombinedOutdoorTemperatureCountsOutdoorAirFloorsInAreaO
     boden.FBS = true;
     raum.Waende = {boden, flaeche(WandIW, QStringLiteral("-"), 3.0, 3.0, QStringLiteral("1"))};
     vorbereiten();
-    raum.Ergebnisse(9, 12) = 2.0;
+    raum.Ergebnisse(ErgWaende, 12) = 2.0;
     // Floor above outdoor air gains A × k × (θ − θ_soll) = 12 × 0.4 × 4.
     EXPECT_NEAR(KombinierteAussentemperatur(K, raum, 12, 30.0), 8.0, kTol);
-    EXPECT_NEAR(zeile(9, 12), 2.0 + 19.2, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 2.0 + 19.2, kTol);
 
     raum.Waende = {flaeche(WandIW, QStringLiteral("-"), 3.0, 3.0, QStringLiteral("1"))};
     vorbereiten();
@@ -500,9 +490,9 @@ TEST_F(LastenAussenBerichtTest, ShortMethodRowsOfOneHour)
     rechne(15, false);
     // Wall 10 × 0.5 × (8 + 5 − 2) = 55, roof 20 × 0.3 × (12 − 8 − 2) = 12, floor 19.2;
     // windows 6 × 3 × 4 = 72; radiation 2 × 447.658 × 0.6.
-    EXPECT_NEAR(zeile(9, 15), 86.2, kTol);
-    EXPECT_NEAR(zeile(10, 15), 72.0, kTol);
-    EXPECT_NEAR(zeile(11, 15), 537.189820876723, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 86.2, kTol);
+    EXPECT_NEAR(zeile(ErgFensterTrans, 15), 72.0, kTol);
+    EXPECT_NEAR(zeile(ErgFensterStrahlung, 15), 537.189820876723, kTol);
     erwarteZeilen(
             druck.Zeilen(),
             {
@@ -563,10 +553,10 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
 {
     rechne(12, true);
     const double e5 = KombinierteAussentemperatur(K, raum, 12, 30.0);
-    // Q_sum = 1801.885 (wall S) + 3403.771 (roof) − 658.869 (wall N); A_sum = 10 + 20 + 4 +
-    // 12 + 50 + 6 m².
-    EXPECT_NEAR(e5, 9.783053856306253, kTol);
-    EXPECT_NEAR(zeile(9, 12), 19.2, kTol);
+    // Q_sum = 2700.943 (wall S) + 3403.771 (roof) − 119.434 (wall N), the walls with half the
+    // roof's long-wave loss; A_sum = 10 + 20 + 4 + 12 + 6 m² without the 50 m² ground floor.
+    EXPECT_NEAR(e5, 12.604060797868945, kTol);
+    EXPECT_NEAR(zeile(ErgWaende, 12), 19.2, kTol);
     erwarteZeilen(
             druck.Zeilen(),
             {
@@ -578,7 +568,7 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                     QStringLiteral("|B°(sub 1°(-sub =1,93m  H°(sub 1°(-sub =1,32m  A°(sub 1°(-sub "
                                    ":2,54m²  A°(sub 0°(-sub :0,46m²"),
                     QStringLiteral("|b°(sub 1°(-sub :0,70  b°(sub SZ°(-sub :0,50 gezogen -> b= "
-                                   "0,35  SZ:innen 50/50    2 Fenster|295|442"),
+                                   "0,35  SZ:innen 60/40    2 Fenster|295|442"),
                     QStringLiteral("°Z||O|O"),
                     QStringLiteral("°ZOC2r|Or|Or"),
                     QStringLiteral("°.Q°(sub Strahlung°(-sub / °.Q°(sub Konvektion°(-sub|295|442"),
@@ -588,7 +578,7 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                                    "Außenflächen|gesamt"),
                     QStringLiteral("1|AW Hr:S a°(colsub s°(col-sub :0,9 °(epsilon : 0,9 A=10,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:400 W  °(teta "
-                                   "°(colsub KA°(col-sub =37,2°C|1.802"),
+                                   "°(colsub KA°(col-sub =40,8°C|2.701"),
                     QStringLiteral("3|DA a°(colsub s°(col-sub :0,5 °(epsilon : 0,9 A=20,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:700 W  °(teta "
                                    "°(colsub KA°(col-sub =36,8°C|3.404"),
@@ -598,11 +588,11 @@ TEST_F(LastenAussenBerichtTest, ComputerMethodRowsOfOneHour)
                                    "Gebäudeabmessungen fehlen|0"),
                     QStringLiteral("7|AW Hr:N a°(colsub s°(col-sub :0,7 °(epsilon : 0,9 A=6,0 m²  "
                                    "°(teta °(colsub La°(col-sub : 30,0 °C  I:100 W  °(teta "
-                                   "°(colsub KA°(col-sub =25,6°C|-659"),
+                                   "°(colsub KA°(col-sub =29,2°C|-119"),
                     QStringLiteral("°Z||O|O"),
                     QStringLiteral("°ZOC3r|Or"),
-                    QStringLiteral("E(5)°(colsub 12°(col-sub = 4.547 / ( °(alpha * 102,00 ) + "
-                                   "30,0 - 22 = 9,8 °C"),
+                    QStringLiteral("E(5)°(colsub 12°(col-sub = 5.985 / ( °(alpha * 52,00 ) + "
+                                   "30,0 - 22 = 12,6 °C"),
                     QString(),
             });
 }
@@ -636,7 +626,7 @@ TEST_F(LastenAussenTest, BadInputGivesNoNanAndNamesWhatIsMissing)
                    erdeOhneLambda,
                    boden,
                    versetzt};
-    mitGebaeude();
+    test::mitGebaeude(projekt);
     projekt.LambdaErdreich = 0.0;
     K.Drucken = true;
     for (bool edv : {false, true}) {

@@ -8,6 +8,7 @@
 #include "model/vditabellen.h"
 
 #include "support/fakes.h"
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <algorithm>
@@ -21,17 +22,7 @@ namespace {
 constexpr double kTol = 1e-3;
 
 using test::erwarteZeilen;
-
-tWand flaeche(int Typ, const QString &HR, double A, double k, const QString &tnr)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    w.Flaeche = A;
-    w.kWert = k;
-    w.tnr = tnr;
-    return w;
-}
+using test::flaecheBerechnet;
 
 // Room type XL, short-method span 0 (8..16 h), month 7 in zone 1. Table A5 of that type and
 // span: at hour 10 the factors 0.2 (0 % convective), 0.5 (30 %) and 0.6 (50 % resp. 40 %),
@@ -72,7 +63,7 @@ protected:
         presse.Bis = 17;
         presse.P = 2000;
         presse.kA = 70;
-        presse.Typ = 0;
+        presse.Typ = MaschineMotor;
         presse.Anz = 2;
         presse.l = 50;
         presse.mueh = 0.5;
@@ -83,24 +74,24 @@ protected:
         pc.Bis = 17;
         pc.P = 1000;
         pc.kA = 100;
-        pc.Typ = 1;
+        pc.Typ = MaschineGeraet;
         pc.Anz = 1;
         pc.l = 50;
         pc.Text = QStringLiteral("PC");
         raum.Maschinen = {presse, pc};
         raum.Stoffe = {
-                {8, 17, 0, 30, 20, 40, 0.1, 4.2},
-                {8, 17, 1, 30, 0, 50, 360.0, 1.0},
-                {8, 17, 2, 0, 0, 50, 360.0, 1.0},
+                {8, 17, StoffDurchsatz, 30, 20, 40, 0.1, 4.2},
+                {8, 17, StoffNachbarluft, 30, 0, 50, 360.0, 1.0},
+                {8, 17, StoffAussenluft, 0, 0, 50, 360.0, 1.0},
         };
-        tWand fbs = flaeche(WandFB, QStringLiteral("-"), 30.0, 1.0, QStringLiteral("10"));
+        tWand fbs = flaecheBerechnet(WandFB, QStringLiteral("-"), 30.0, 1.0, QStringLiteral("10"));
         fbs.FBS = true;
         raum.Waende = {
-                flaeche(WandAW, QStringLiteral("S"), 12.0, 0.4, QStringLiteral("30")),
-                flaeche(WandIW, QStringLiteral("N"), 10.0, 0.5, QStringLiteral("30")),
-                flaeche(WandIT, QStringLiteral("-"), 2.0, 2.0, QStringLiteral("g+3")),
+                flaecheBerechnet(WandAW, QStringLiteral("S"), 12.0, 0.4, QStringLiteral("30")),
+                flaecheBerechnet(WandIW, QStringLiteral("N"), 10.0, 0.5, QStringLiteral("30")),
+                flaecheBerechnet(WandIT, QStringLiteral("-"), 2.0, 2.0, QStringLiteral("g+3")),
                 fbs,
-                flaeche(WandDE, QStringLiteral("-"), 20.0, -1.0, QStringLiteral("g-4")),
+                flaecheBerechnet(WandDE, QStringLiteral("-"), 20.0, -1.0, QStringLiteral("g-4")),
         };
     }
 
@@ -196,8 +187,8 @@ TEST_F(LastenInnenTest, PersonenlastFollowsActivityAndSetTemperatureOfTheContext
         k.Solltemp = c.theta;
         k.edv = true;
         EXPECT_NEAR(Personenlast(k, raum, 10), 2 * c.trocken * 0.5, kTol);
-        EXPECT_NEAR(raum.Ergebnisse(3, 10), 2 * c.feucht, kTol);
-        EXPECT_NEAR(raum.Ergebnisse(4, 10), 2 * c.dampf, kTol);
+        EXPECT_NEAR(raum.Ergebnisse(ErgPersonenLatent, 10), 2 * c.feucht, kTol);
+        EXPECT_NEAR(raum.Ergebnisse(ErgPersonenDampf, 10), 2 * c.dampf, kTol);
         k.edv = false;
         EXPECT_NEAR(Personenlast(k, raum, 10), 2 * c.trocken * 0.6, kTol);
         EXPECT_NEAR(Personenlast(k, raum, 11), 2 * c.trocken * 0.9, kTol);
@@ -211,8 +202,8 @@ TEST_F(LastenInnenTest, PersonenlastDefinesPresenceForEntriesStartingAtMinusOne)
 {
     raum.Personen = {{9, 11, 1, 1}, {22, 6, 2, 1}};
     raum.Beleuchtung = {{-1, 0, 100, 100, 1.0, 1.0}};
-    raum.Ergebnisse(3, 12) = 99.0;
-    raum.Ergebnisse(4, 12) = 99.0;
+    raum.Ergebnisse(ErgPersonenLatent, 12) = 99.0;
+    raum.Ergebnisse(ErgPersonenDampf, 12) = 99.0;
     k.edv = true;
     k.PersonenAnwesend.setze(12); // left over from an earlier pass
     for (int h = 1; h <= 24; ++h) {
@@ -226,8 +217,8 @@ TEST_F(LastenInnenTest, PersonenlastDefinesPresenceForEntriesStartingAtMinusOne)
         EXPECT_NEAR(strahlung, 0.0, kTol);
     }
     // No entry active: latent heat and vapour of the hour become 0.
-    EXPECT_NEAR(raum.Ergebnisse(3, 12), 0.0, kTol);
-    EXPECT_NEAR(raum.Ergebnisse(4, 12), 0.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgPersonenLatent, 12), 0.0, kTol);
+    EXPECT_NEAR(raum.Ergebnisse(ErgPersonenDampf, 12), 0.0, kTol);
 }
 
 TEST_F(LastenInnenTest, BeleuchtungslastSplitsOrAppliesTheFiftyPercentLoadFactor)
@@ -251,7 +242,7 @@ TEST_F(LastenInnenTest, MaschinenlastTreatsMachinesAndAppliancesWithTheFortyPerc
     presse.Bis = 17;
     presse.P = 2000;
     presse.kA = 70;
-    presse.Typ = 0;
+    presse.Typ = MaschineMotor;
     presse.Anz = 2;
     presse.l = 50;
     presse.mueh = 0.5;
@@ -259,7 +250,7 @@ TEST_F(LastenInnenTest, MaschinenlastTreatsMachinesAndAppliancesWithTheFortyPerc
     tMaschine geraet = presse;
     geraet.P = 1000;
     geraet.kA = 100;
-    geraet.Typ = 1;
+    geraet.Typ = MaschineGeraet;
     geraet.Anz = 1;
 
     // Machine: Q = 2000 / 0.8 × 0.5 × 50 % = 625 W per unit, two units.
@@ -292,15 +283,15 @@ TEST_F(LastenInnenTest, StofflastComputesTheThreeKindsInBothMethods)
     };
     const Case cases[] = {
             // 0.1 kg/s × 4.2 kJ/kgK = 420 W/K; × (30 − 20) K = 4200 W.
-            {"Stoff EDV", {8, 17, 0, 30, 20, 40, 0.1, 4.2}, true, {0, 1680, 2520}, 420},
-            {"Stoff Kurz", {8, 17, 0, 30, 20, 40, 0.1, 4.2}, false, {0, 2520, 0}, 420},
+            {"Stoff EDV", {8, 17, StoffDurchsatz, 30, 20, 40, 0.1, 4.2}, true, {0, 1680, 2520}, 420},
+            {"Stoff Kurz", {8, 17, StoffDurchsatz, 30, 20, 40, 0.1, 4.2}, false, {0, 2520, 0}, 420},
             // 360 m³/h: 120 W/K.
-            {"Nachbarraum EDV", {8, 17, 1, 30, 0, 50, 360, 1}, true, {960, 0, 0}, 120},
-            {"Nachbarraum Kurz", {8, 17, 1, 30, 0, 50, 360, 1}, false, {0, 480, 0}, 0},
-            {"Außenluft EDV", {8, 17, 2, 0, 0, 50, 360, 1}, true, {0, 1200, 0}, 0},
-            {"Außenluft Kurz", {8, 17, 2, 0, 0, 50, 360, 1}, false, {0, 720, 0}, 0},
-            {"Art 3", {8, 17, 3, 0, 0, 50, 360, 1}, true, {0, 0, 0}, 0},
-            {"inaktiv", {18, 20, 0, 30, 20, 40, 0.1, 4.2}, true, {0, 0, 0}, 0},
+            {"Nachbarraum EDV", {8, 17, StoffNachbarluft, 30, 0, 50, 360, 1}, true, {960, 0, 0}, 120},
+            {"Nachbarraum Kurz", {8, 17, StoffNachbarluft, 30, 0, 50, 360, 1}, false, {0, 480, 0}, 0},
+            {"Außenluft EDV", {8, 17, StoffAussenluft, 0, 0, 50, 360, 1}, true, {1200, 0, 0}, 120},
+            {"Außenluft Kurz", {8, 17, StoffAussenluft, 0, 0, 50, 360, 1}, false, {0, 720, 0}, 0},
+            {"Art 3", {8, 17, StoffFestlast, 0, 0, 50, 360, 1}, true, {0, 0, 0}, 0},
+            {"inaktiv", {18, 20, StoffDurchsatz, 30, 20, 40, 0.1, 4.2}, true, {0, 0, 0}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,20 +333,20 @@ TEST(Nachbartemperatur, ReadsWholeDegreesOrTheSetTemperatureWithItsShift)
 
 TEST_F(LastenInnenTest, NachbarraumlastCountsInnerSurfacesButNoOuterOrGroundFloors)
 {
-    tWand erde = flaeche(WandFB, QStringLiteral("-"), 50.0, 1.0, QStringLiteral("10"));
+    tWand erde = flaecheBerechnet(WandFB, QStringLiteral("-"), 50.0, 1.0, QStringLiteral("10"));
     erde.erde = true;
     tWand fbs = erde;
     fbs.erde = false;
     fbs.FBS = true;
     raum.Waende = {
-            flaeche(WandAW, QStringLiteral("S"), 12.0, 0.4, QStringLiteral("40")),
-            flaeche(WandIW, QStringLiteral("N"), 10.0, 0.5, QStringLiteral("g+3")),
-            flaeche(WandIT, QStringLiteral("-"), 2.0, 2.0, QStringLiteral("30")),
-            flaeche(WandDE, QStringLiteral("-"), 20.0, 1.0, QStringLiteral("g")),
-            flaeche(WandFB, QStringLiteral("-"), 20.0, 1.5, QStringLiteral("24")),
+            flaecheBerechnet(WandAW, QStringLiteral("S"), 12.0, 0.4, QStringLiteral("40")),
+            flaecheBerechnet(WandIW, QStringLiteral("N"), 10.0, 0.5, QStringLiteral("g+3")),
+            flaecheBerechnet(WandIT, QStringLiteral("-"), 2.0, 2.0, QStringLiteral("30")),
+            flaecheBerechnet(WandDE, QStringLiteral("-"), 20.0, 1.0, QStringLiteral("g")),
+            flaecheBerechnet(WandFB, QStringLiteral("-"), 20.0, 1.5, QStringLiteral("24")),
             erde,
             fbs,
-            flaeche(WandDE, QStringLiteral("-"), 20.0, -1.0, QStringLiteral("40")),
+            flaecheBerechnet(WandDE, QStringLiteral("-"), 20.0, -1.0, QStringLiteral("40")),
     };
     for (tWand &w : raum.Waende) {
         w.Kuehllast = 77.0;
@@ -462,14 +453,16 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
     EXPECT_NEAR(Beleuchtungslast(k, raum, 10, lichtStrahlung), 504.0, kTol);
     EXPECT_NEAR(lichtStrahlung, 216.0, kTol);
     const StofflastWerte stoff = Stofflast(k, raum, 10);
-    EXPECT_NEAR(stoff.Luftstrom, 960.0, kTol);
-    EXPECT_NEAR(stoff.Konvektiv, 1680.0 + 1200.0, kTol);
+    // Neighbour air and outdoor air both refer to 22 °C and go to E(2).
+    EXPECT_NEAR(stoff.Luftstrom, 960.0 + 1200.0, kTol);
+    EXPECT_NEAR(stoff.Konvektiv, 1680.0, kTol);
     EXPECT_NEAR(stoff.Strahlung, 2520.0, kTol);
     EXPECT_NEAR(Maschinenlast(k, raum, 10, maschinenStrahlung), 1375.0, kTol);
     EXPECT_NEAR(maschinenStrahlung, 375.0, kTol);
     EXPECT_NEAR(Nachbarraumlast(k, raum, 22.0), 68.0, kTol);
-    // Material 420 + neighbour air 120 + neighbour surfaces 5 + 4 + 0 (unknown k).
-    EXPECT_NEAR(k.Lk, 549.0, kTol);
+    // Material 420 + neighbour air 120 + outdoor air 120 + neighbour surfaces 5 + 4 + 0
+    // (unknown k).
+    EXPECT_NEAR(k.Lk, 669.0, kTol);
 
     erwarteZeilen(druck.Zeilen(),
                   {
@@ -508,8 +501,8 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
                                          "la°(col-sub =32,0°C|0|1.200"),
                           QStringLiteral("°Z||O|O"),
                           QStringLiteral("°ZOC2r|Or|Or"),
-                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|2.880"),
-                          QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||960"),
+                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|1.680"),
+                          QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||2.160"),
                           QString(),
                           QStringLiteral("°T0,-5,*,-10,-10"),
                           QStringLiteral("Zeile|Last durch Maschinen & Geräte|°.Q°(colsub "
@@ -569,7 +562,7 @@ TEST_F(LastenInnenTest, BadInputGivesFiniteLoadsAndNamesWhatIsMissing)
     ohneEta.Von = 1;
     ohneEta.Bis = 24;
     ohneEta.P = 1000;
-    ohneEta.Typ = 0;
+    ohneEta.Typ = MaschineMotor;
     ohneEta.eta = 0.0;
     tMaschine negativ = ohneEta;
     negativ.Typ = 2;
@@ -577,11 +570,12 @@ TEST_F(LastenInnenTest, BadInputGivesFiniteLoadsAndNamesWhatIsMissing)
     raum.Maschinen = {ohneEta, negativ};
     raum.Personen = {{1, 24, -2, 1}, {1, 24, 0, 4}};
     raum.Beleuchtung = {{1, 24, -100, 50, 0.0, -1.0}};
-    raum.Stoffe = {{1, 24, 0, 20, 30, 50, -1.0, 0.0}, {1, 24, 2, 0, 0, 50, 0.0, 1.0}};
+    raum.Stoffe = {{1, 24, StoffDurchsatz, 20, 30, 50, -1.0, 0.0},
+                   {1, 24, StoffAussenluft, 0, 0, 50, 0.0, 1.0}};
     raum.Waende = {
-            flaeche(WandIW, QStringLiteral("N"), 0.0, 0.5, QStringLiteral("30")),
-            flaeche(WandDE, QStringLiteral("-"), -4.0, 1.0, QStringLiteral("g")),
-            flaeche(42, QStringLiteral("-"), 10.0, 1.0, QStringLiteral("30")),
+            flaecheBerechnet(WandIW, QStringLiteral("N"), 0.0, 0.5, QStringLiteral("30")),
+            flaecheBerechnet(WandDE, QStringLiteral("-"), -4.0, 1.0, QStringLiteral("g")),
+            flaecheBerechnet(42, QStringLiteral("-"), 10.0, 1.0, QStringLiteral("30")),
     };
     for (const bool edv : {false, true}) {
         SCOPED_TRACE(edv ? "EDV" : "Kurz");
@@ -590,7 +584,7 @@ TEST_F(LastenInnenTest, BadInputGivesFiniteLoadsAndNamesWhatIsMissing)
         double strahlung = 0.0;
         const double werte[] = {
                 Personenlast(k, raum, 10),
-                raum.Ergebnisse(3, 10),
+                raum.Ergebnisse(ErgPersonenLatent, 10),
                 Beleuchtungslast(k, raum, 10, strahlung),
                 strahlung,
                 Maschinenlast(k, raum, 10, strahlung),

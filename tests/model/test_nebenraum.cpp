@@ -5,6 +5,7 @@
 
 #include "support/fakes.h"
 
+#include "support/raumbau.h"
 #include "support/zeilen.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 constexpr double kGrad = 1e-9;
 
 using test::erwarteZeilen;
+using test::flaeche;
 
 // True when some line equals Text.
 bool hatZeile(const QStringList &Zeilen, const QString &Text)
@@ -26,16 +28,6 @@ bool hatZeile(const QStringList &Zeilen, const QString &Text)
         }
     }
     return false;
-}
-
-tWand flaeche(int Typ, const QString &Ks, double Breite, double Hoehe)
-{
-    tWand w;
-    w.Typ = Typ;
-    w.Ks = Ks;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
-    return w;
 }
 
 const QString kNennerNull = QStringLiteral(
@@ -59,9 +51,9 @@ protected:
 
 TEST_F(NebenraumTest, HandComputedTemperatureAndReport)
 {
-    tWand iw = flaeche(WandIW, QStringLiteral("2"), 5.0, 2.0);
+    tWand iw = flaeche(WandIW, QStringLiteral("-"), 5.0, 2.0, QStringLiteral("2"));
     iw.tnrh = 20.0;
-    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0), iw};
+    raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("1")), iw};
     raum.Waende[0].Heizlast = 123.0;
     raum.Lueftungswaermebedarf = 77;
 
@@ -119,7 +111,7 @@ TEST_F(NebenraumTest, ZeroDenominatorSaysNennerNull)
     }
 
     // A girder alone adds nothing either.
-    raum.Waende = {flaeche(WandIR, QString(), 5.0, 0.3)};
+    raum.Waende = {flaeche(WandIR, QStringLiteral("-"), 5.0, 0.3, QString())};
     druck.clear();
     raum.heizlast(druck, projekt, true);
     EXPECT_TRUE(raum.NennerNull);
@@ -148,8 +140,8 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
         const char *Zeile;
     };
     const Fall Faelle[] = {
-            {WandAW, true, false, 7.5, "1|AW|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
-            {WandFB, true, true, 7.5, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|8|10,0|75,0|a"},
+            {WandAW, true, false, 7.5, "1|AW|-|1|5,00|2,00|10,0||10,0|1,0|7,5|10,0|75,0|a"},
+            {WandFB, true, true, 7.5, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|7,5|10,0|75,0|a"},
             {WandFB, false, false, 15.0, "1|FB|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
             {WandDE, false, false, 15.0, "1|DE|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
             {WandIT, false, false, 15.0, "1|IT|-|1|5,00|2,00|10,0||10,0|1,0|15|10,0|150,0|i"},
@@ -159,7 +151,7 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
     };
     for (const Fall &f : Faelle) {
         SCOPED_TRACE(f.Zeile);
-        tWand w = flaeche(f.Typ, QStringLiteral("1"), 5.0, 2.0);
+        tWand w = flaeche(f.Typ, QStringLiteral("-"), 5.0, 2.0, QStringLiteral("1"));
         w.erde = f.erde;
         w.FBS = f.FBS;
         w.tnrh = 15.0;
@@ -172,8 +164,8 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
 
 TEST_F(NebenraumTest, UnknownUValueIsLeftOutWithANote)
 {
-    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0),
-                   flaeche(WandIW, QStringLiteral("GIBTSNICHT"), 5.0, 2.0)};
+    raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("1")),
+                   flaeche(WandIW, QStringLiteral("-"), 5.0, 2.0, QStringLiteral("GIBTSNICHT"))};
     EXPECT_NEAR(raum.heizlast(druck, projekt, true), -10.0, kGrad);
     EXPECT_TRUE(hatZeile(druck.Zeilen(), QStringLiteral("2|IW|-|1|5,00|2,00|10,0||10,0|?|")));
     EXPECT_TRUE(hatZeile(druck.Zeilen(),
@@ -184,7 +176,7 @@ TEST_F(NebenraumTest, MouldCheckOfAHeatedRoom)
 {
     // θs = -10 + (1 - 0.13) × 30 = 16.1 °C; 100 × (125.9 / 129.8)^8.02 = 78 %; 0.8 × 78 = 62.4.
     raum.unbeheizt = false;
-    raum.Waende = {flaeche(WandAW, QStringLiteral("1"), 5.0, 3.0)};
+    raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("1"))};
     raum.heizlast(druck, projekt, true);
     const QStringList &z = druck.Zeilen();
     ASSERT_GE(z.size(), 3);
@@ -224,7 +216,7 @@ TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
     };
     for (const Fall &f : Faelle) {
         SCOPED_TRACE(f.Zeile);
-        tWand w = flaeche(f.Typ, QString::fromUtf8(f.Ks), 5.0, 2.0);
+        tWand w = flaeche(f.Typ, QStringLiteral("-"), 5.0, 2.0, QString::fromUtf8(f.Ks));
         w.erde = f.erde;
         w.FBS = f.FBS;
         raum.Waende = {w};

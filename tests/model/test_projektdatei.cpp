@@ -12,6 +12,7 @@
 #include "base/rangeerror.h"
 
 #include "support/fakes.h"
+#include "support/raumbau.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -615,14 +616,10 @@ TEST_F(ProjektdateiTest, FloatsAreWrittenOnlyWhenTheyDifferFromTheirDefault)
     }
 }
 
+// A south surface of 2 m × 0.3 m.
 tWand flaeche(int Typ)
 {
-    tWand w;
-    w.Typ = Typ;
-    w.HR = QStringLiteral("S");
-    w.Breite = 2.0;
-    w.Hoehe = 0.3;
-    return w;
+    return test::flaeche(Typ, QStringLiteral("S"), 2.0, 0.3, QString());
 }
 
 struct WandFall

@@ -7,6 +7,8 @@
 #include "base/numformat.h"
 #include "base/rangeerror.h"
 
+#include "support/raumbau.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,15 +19,14 @@ namespace {
 // Areas in m² are sums of a few products of two-decimal lengths.
 constexpr double kFlaecheTol = 1e-9;
 
+using test::flaeche;
+
+// A surface of U-value title "AW1", Anz times, deducted from the next one when Abzug.
 tWand wand(int Typ, double Breite, double Hoehe, bool Abzug = false, int Anz = 1)
 {
-    tWand w;
-    w.Typ = Typ;
-    w.Breite = Breite;
-    w.Hoehe = Hoehe;
+    tWand w = flaeche(Typ, QStringLiteral("-"), Breite, Hoehe, QStringLiteral("AW1"));
     w.Abzug = Abzug;
     w.Anz = Anz;
-    w.Ks = QStringLiteral("AW1");
     return w;
 }
 
@@ -38,10 +39,7 @@ tWand fensterWand(const QString &fenstertyp, bool Abzug = false, int Anz = 1)
 
 tWand richtung(int Typ, const QString &HR)
 {
-    tWand w;
-    w.Typ = Typ;
-    w.HR = HR;
-    return w;
+    return flaeche(Typ, HR, 0.0, 0.0, QString());
 }
 
 QStringList richtungen(const tRaum &r)
@@ -97,8 +95,8 @@ TEST(Raum, NewRoomHasDocumentedDefaults)
     EXPECT_TRUE(r.Waende.isEmpty());
     EXPECT_TRUE(r.Personen.isEmpty());
     EXPECT_TRUE(r.Anlagen.isEmpty());
-    EXPECT_DOUBLE_EQ(r.Ergebnisse(0, 1), 0.0);
-    EXPECT_DOUBLE_EQ(r.Ergebnisse(22, 24), 0.0);
+    EXPECT_DOUBLE_EQ(r.Ergebnisse(ErgKorrektur, 1), 0.0);
+    EXPECT_DOUBLE_EQ(r.Ergebnisse(ErgSollTemperatur, 24), 0.0);
 }
 
 TEST(Raum, NewRecordsHaveDocumentedDefaults)
@@ -133,11 +131,11 @@ TEST(Raum, NewRecordsHaveDocumentedDefaults)
 TEST(Raum, ErgebnisseTakeRows0To22AndHours1To24)
 {
     tRaum r;
-    r.Ergebnisse(13, 24) = 1234.5;
-    r.Ergebnisse(0, 1) = -2.5;
-    EXPECT_DOUBLE_EQ(r.Ergebnisse(13, 24), 1234.5);
-    EXPECT_DOUBLE_EQ(r.Ergebnisse(0, 1), -2.5);
-    EXPECT_DOUBLE_EQ(r.Ergebnisse(13, 23), 0.0);
+    r.Ergebnisse(ErgGesamt, 24) = 1234.5;
+    r.Ergebnisse(ErgKorrektur, 1) = -2.5;
+    EXPECT_DOUBLE_EQ(r.Ergebnisse(ErgGesamt, 24), 1234.5);
+    EXPECT_DOUBLE_EQ(r.Ergebnisse(ErgKorrektur, 1), -2.5);
+    EXPECT_DOUBLE_EQ(r.Ergebnisse(ErgGesamt, 23), 0.0);
     const std::pair<int, int> bad[] = {{-1, 1}, {23, 1}, {0, 0}, {0, 25}};
     for (const auto &[zeile, stunde] : bad) {
         SCOPED_TRACE(testing::Message() << zeile << "/" << stunde);
@@ -395,7 +393,7 @@ tRaum volleQuelle(tEtage *etage, tmylistitem *zeile)
     q.Raumtypindex = 2;
     q.Raumklasse = 5;
     q.Zone5Offset = 4;
-    q.Regelung = 1;
+    q.Regelung = RegelungGleitend;
     q.Tage = 14;
     q.Moeblierung = 30;
     q.RaumH = 2.75;
@@ -429,7 +427,7 @@ tRaum volleQuelle(tEtage *etage, tmylistitem *zeile)
     q.BetaMin = 0.8;
     q.unbeheizt = true;
     q.TuerMitSchwelle = true;
-    q.Ergebnisse(13, 15) = 3900.0;
+    q.Ergebnisse(ErgGesamt, 15) = 3900.0;
     q.Waende = {richtung(WandAW, QStringLiteral("S"))};
     q.Personen = {tPerson{8, 17, 2, 3}};
     q.Beleuchtung = {tBeleuchtung{8, 18, 300, 40, 0.8, 0.9}};
@@ -453,7 +451,7 @@ TEST(Raum, KopiereTeileNachCopiesHeadButNotMemoDerivedValuesOrResults)
     EXPECT_EQ(z.Anzahl, 3);
     EXPECT_EQ(z.Typ, 2);
     EXPECT_EQ(z.Bauart, 7);
-    EXPECT_EQ(z.Regelung, 1);
+    EXPECT_EQ(z.Regelung, RegelungGleitend);
     EXPECT_EQ(z.Tage, 14);
     EXPECT_EQ(z.Moeblierung, 30);
     EXPECT_DOUBLE_EQ(z.RaumH, 2.75);
@@ -489,7 +487,7 @@ TEST(Raum, KopiereTeileNachCopiesHeadButNotMemoDerivedValuesOrResults)
     EXPECT_EQ(z.tNormAKorrigiert, neu.tNormAKorrigiert);
     EXPECT_EQ(z.Lueftungswaermebedarf, neu.Lueftungswaermebedarf);
     EXPECT_DOUBLE_EQ(z.QNachbarraum, neu.QNachbarraum);
-    EXPECT_DOUBLE_EQ(z.Ergebnisse(13, 15), 0.0);
+    EXPECT_DOUBLE_EQ(z.Ergebnisse(ErgGesamt, 15), 0.0);
     EXPECT_EQ(z.MaxKuehllast, 0);
     EXPECT_EQ(z.MaxKuehllastStunde, 0);
     EXPECT_EQ(z.MaxWaermelast, 0);

@@ -302,6 +302,14 @@ TEST_F(VdiDatenTest, B1MaximumAndMeanColumnsAndJulyDesignDays)
 TEST_F(VdiDatenTest, EquivalentTemperatureMeansEqualTheMeanSolAirExcess)
 {
     const double luftUeberschuss = p.Bezugsmittel - p.Raumtemperatur;
+    // Long-wave loss to the sky of a surface that sees all of it, as the computer method
+    // takes it, over the reference day (its linear part averages out): 0.418 × 5.67 × ε /
+    // h_a × ((273.15 + mean) / 100)^4. A wall sees half the sky, a roof all of it.
+    const auto himmel = [this](double Emission, double Sicht) {
+        return Sicht * 0.418 * 5.67 * Emission / p.AlphaAussen
+               * std::pow((273.15 + p.Bezugsmittel) / 100.0, 4);
+    };
+    EXPECT_NEAR(himmel(0.9, 1.0), 6.697, 0.001);
 
     // Walls: row 0 in all-day shade (diffuse of N), rows 1..8 NO, O, SO, S, SW, W, N, NW.
     const int b6Zeile[9] = {9, 2, 3, 4, 5, 6, 7, 9, 8};
@@ -310,7 +318,8 @@ TEST_F(VdiDatenTest, EquivalentTemperatureMeansEqualTheMeanSolAirExcess)
         for (int g = 1; g <= 6; ++g) {
             SCOPED_TRACE(testing::Message() << "Wand Zeile " << z << " Gruppe " << g);
             EXPECT_NEAR(mittel(a18(g, z)),
-                        luftUeberschuss + p.AbsorptionWand * strahlung / p.AlphaAussen,
+                        luftUeberschuss + p.AbsorptionWand * strahlung / p.AlphaAussen
+                                - himmel(p.EmissionWand, 0.5),
                         kMittelTol);
             EXPECT_NEAR(mittel(a18(g + 6, z)),
                         p.Farbaenderung * strahlung / p.AlphaAussen,
@@ -318,24 +327,13 @@ TEST_F(VdiDatenTest, EquivalentTemperatureMeansEqualTheMeanSolAirExcess)
         }
     }
 
-    // Roofs lose long-wave radiation to the clear sky (sky temperature after Swinbank) over
-    // the reference day, which has the shape of the outdoor design days.
-    const double juliMax = t.TabelleB1(1, 7, 25);
-    const double juliMittel1 = t.TabelleB1(1, 7, 26);
-    double verlust = 0.0;
-    for (int h = 1; h <= 24; ++h) {
-        const double form = (t.TabelleB1(1, 7, h) - juliMittel1) / (juliMax - juliMittel1);
-        const double luft = p.Bezugsmittel + p.Bezugsamplitude * form + 273.15;
-        const double himmel = 0.0552 * std::pow(luft, 1.5);
-        verlust += p.EmissionDach * 5.670374e-8 * (std::pow(luft, 4) - std::pow(himmel, 4))
-                   / p.AlphaAussen / 24.0;
-    }
     for (int z = 0; z < 2; ++z) {
         const double strahlung = juliMittel(1, z == 1);
         for (int g = 1; g <= 6; ++g) {
             SCOPED_TRACE(testing::Message() << "Dach Zeile " << z << " Gruppe " << g);
             EXPECT_NEAR(mittel(a21(g, z)),
-                        luftUeberschuss + p.AbsorptionDach * strahlung / p.AlphaAussen - verlust,
+                        luftUeberschuss + p.AbsorptionDach * strahlung / p.AlphaAussen
+                                - himmel(p.EmissionDach, 1.0),
                         kMittelTol);
             EXPECT_NEAR(mittel(a21(g + 6, z)),
                         p.Farbaenderung * strahlung / p.AlphaAussen,

@@ -2,17 +2,9 @@
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
 
-#include "model/druckdokument.h"
-#include "model/projekt.h"
-#include "model/projektdatei.h"
-#include "model/raum.h"
-#include "model/vditabellen.h"
-
-#include "base/binarydata.h"
-#include "base/inifile2.h"
 #include "base/proginfo.h"
 
-#include "support/beispielprojekt.h"
+#include "support/beispielbericht.h"
 #include "support/fakes.h"
 
 #include <QFile>
@@ -37,25 +29,10 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
 {
     progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
     QTemporaryDir ordner;
-    const QString frg = ordner.filePath(QStringLiteral("beispiel.frg"));
-    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
-    VdiTabellen tabellen;
-    LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
     tProjekt projekt;
     tRaum raum;
-    {
-        TIniFile2 ini(frg);
-        ASSERT_TRUE(projekt.Laden(ini));
-        projekt.Fenster = FensterLaden(ini);
-        raum.Laden(ini, QStringLiteral("1"));
-    }
-    ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
-
     DruckDokument druck;
-    raum.acalc(projekt);
-    raum.DruckEigenschaften(druck, projekt, tabellen, true);
-    druck.Seitenumbruch();
-    raum.kuehllast(druck, projekt, tabellen, true, false);
+    ASSERT_NO_FATAL_FAILURE(test::zeichensaalBericht(ordner.path(), projekt, raum, druck));
     ASSERT_GT(raum.MaxKuehllast, 0);
 
     SeitenSpeicher seiten;

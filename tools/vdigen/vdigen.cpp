@@ -3,6 +3,7 @@
 #include "raumantwort.h"
 #include "sonne.h"
 
+#include "model/lastenaussen.h"
 #include "model/vditabellen.h"
 
 #include "base/datetime.h"
@@ -26,8 +27,6 @@ namespace {
 using vdigen::Tagesgang;
 
 constexpr double kGrad = std::numbers::pi / 180.0;
-// Stefan-Boltzmann constant, W/m²K⁴.
-constexpr double kSigma = 5.670374e-8;
 
 constexpr int kMonate = 12;
 constexpr int kZeilen = 10;
@@ -428,19 +427,18 @@ QStringList blockAequivalent(const VdiGenParameter &p, const Strahlung &s, bool 
                                                                 {9, false},
                                                                 {8, false}};
     const double absorption = dach ? p.AbsorptionDach : p.AbsorptionWand;
+    const double emission = dach ? p.EmissionDach : p.EmissionWand;
     const Tagesgang profil = temperaturprofil();
     Tagesgang luft{};
-    Tagesgang langwellig{};
     for (size_t h = 0; h < 24; ++h) {
         luft[h] = p.Bezugsmittel + p.Bezugsamplitude * profil[h];
-        if (dach) {
-            // Net long-wave loss to the clear sky (sky temperature after Swinbank); walls
-            // see as much warm ground as sky and have none.
-            const double t = luft[h] + 273.15;
-            const double himmel = 0.0552 * std::pow(t, 1.5);
-            langwellig[h] = p.EmissionDach * kSigma * (std::pow(t, 4) - std::pow(himmel, 4))
-                            / p.AlphaAussen;
-        }
+    }
+    // The long-wave loss to the sky of the computer method's combined outdoor temperature,
+    // around the day's mean and weighted by the surface's view of the sky.
+    const double mittel = std::accumulate(luft.begin(), luft.end(), 0.0) / 24.0;
+    Tagesgang langwellig{};
+    for (size_t h = 0; h < 24; ++h) {
+        langwellig[h] = LangwelligerVerlust(dach, emission, luft[h], mittel, p.AlphaAussen);
     }
 
     std::vector<Tagesgang> solluft;

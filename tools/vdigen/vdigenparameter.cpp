@@ -46,6 +46,7 @@ std::vector<Eintrag> eintraege(VdiGenParameter &p)
         "Amplitude des Bezugstags in K");
     neu(QStringLiteral("absorptionwand"), p.AbsorptionWand, 0.0, 1.0, "Absorptionsgrad Wand");
     neu(QStringLiteral("absorptiondach"), p.AbsorptionDach, 0.0, 1.0, "Absorptionsgrad Dach");
+    neu(QStringLiteral("emissionwand"), p.EmissionWand, 0.0, 1.0, "Emissionsgrad Wand");
     neu(QStringLiteral("emissiondach"), p.EmissionDach, 0.0, 1.0, "Emissionsgrad Dach");
     neu(QStringLiteral("farbaenderung"), p.Farbaenderung, 0.0, 1.0, "Änderung der Absorption");
     for (size_t k = 0; k < p.Daempfung.size(); ++k) {

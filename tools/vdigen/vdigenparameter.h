@@ -30,9 +30,10 @@ struct VdiGenParameter
     // (maximum minus mean) of the outdoor air temperature, °C and K.
     double Bezugsmittel = 24.5;
     double Bezugsamplitude = 7.5;
-    // Solar absorptance of light-tinted walls and dark roofs, long-wave emissivity of roofs.
+    // Solar absorptance and long-wave emissivity of light-tinted walls and dark roofs.
     double AbsorptionWand = 0.7;
     double AbsorptionDach = 0.9;
+    double EmissionWand = 0.9;
     double EmissionDach = 0.9;
     // Change of absorptance behind the colour-correction groups 7..12.
     double Farbaenderung = 0.2;

@@ -1,0 +1,656 @@
+#include "druckrender.h"
+
+#include "drucktabelle.h"
+#include "werkzeuge.h"
+
+#include "print/druckbefehle.h"
+#include "print/seitenspeicher.h"
+#include "print/textausgabe.h"
+
+#include "draw/canvas.h"
+
+#include "base/datetime.h"
+#include "base/log.h"
+#include "base/numformat.h"
+#include "base/stringlib.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+namespace frigano {
+
+namespace {
+
+// Page units are 0.1 mm: 254 per inch.
+constexpr int kSeiteProZoll = 254;
+// A breakable zone splits when more than this room is left on the page (7 mm).
+constexpr int kTeilenAb = 70;
+
+const char *const kKopfFelder[2][3] = {
+        {"page.head1left", "page.head1center", "page.head1right"},
+        {"page.head2left", "page.head2center", "page.head2right"},
+};
+
+bool istKopfFeld(const QString &Name)
+{
+    for (const auto &satz : kKopfFelder) {
+        for (const char *feld : satz) {
+            if (Name == QLatin1String(feld)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void grundzustand(TmyCanvas &Canvas)
+{
+    Canvas.SetPenWidth(1);
+    Canvas.SetPenColor(0);
+    Canvas.SetPenStyle(psSolid);
+    Canvas.SetBrushStyle(bsClear);
+    Canvas.SetFontName(QStringLiteral("Arial"));
+    Canvas.SetFontSize(10);
+    Canvas.SetFontStyle(TFontStyles());
+    Canvas.SetFontColor(0);
+}
+
+} // namespace
+
+struct TDruckRender::Pass
+{
+    TTool_Print_Zone *Kopf = nullptr;
+    TTool_Print_Zone *Uebertrag = nullptr;
+    int UebertragHoehe = 0;
+    bool KopfGedruckt = false;
+};
+
+TDruckRender::TDruckRender()
+{
+    m_felder.append(TSatz());
+    m_layout.Programmstile = DefaultFontStyles();
+}
+
+TDruckRender::~TDruckRender() = default;
+
+void TDruckRender::clear()
+{
+    m_felder.clear();
+    m_satz = 0;
+    m_zeile = 0;
+    m_ausgabeZonen.clear();
+}
+
+bool TDruckRender::LayoutLaden(const QString &FileName)
+{
+    return m_layout.LoadFromFile(FileName, nullptr, &m_ausgabeZonen);
+}
+
+bool TDruckRender::LayoutLadenStream(QIODevice *Stream)
+{
+    return m_layout.LoadFromStream(Stream);
+}
+
+void TDruckRender::FeldHinzufuegen(const QString &Name, const QString &Value)
+{
+    if (m_satz >= m_felder.size()) {
+        while (m_felder.size() <= m_satz) {
+            m_felder.append(TSatz());
+        }
+        m_zeile = 0;
+    }
+    const QString name = myLowerCase(Name);
+    TSatz &satz = m_felder[m_satz];
+    for (TFeld &feld : satz) {
+        if (feld.Name == name) {
+            feld.Werte.append(Value);
+            return;
+        }
+    }
+    satz.append({name, {Value}});
+}
+
+bool TDruckRender::FeldWerteVerbraucht(const QString &Name) const
+{
+    if (m_felder.isEmpty()) {
+        return true;
+    }
+    if (m_satz < 0 || m_satz >= m_felder.size()) {
+        return true;
+    }
+    const TSatz &satz = m_felder.at(m_satz);
+    if (!Name.isEmpty()) {
+        const QString name = myLowerCase(Name);
+        for (const TFeld &feld : satz) {
+            if (feld.Name == name) {
+                return m_zeile >= feld.Werte.size();
+            }
+        }
+        return true;
+    }
+    for (const TFeld &feld : satz) {
+        if (m_zeile < feld.Werte.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TDruckRender::FeldWert(const QString &Name)
+{
+    const QString name = myLowerCase(Name);
+    const bool seite = m_seitenIndex >= 0 && m_seitenIndex < m_seiten.size();
+    if (name == u"page.number") {
+        return IntToStrGrouped(true,
+                               seite ? m_seiten.at(m_seitenIndex).Seitennummer : m_seitenZaehler);
+    }
+    if (name == u"page.count") {
+        return IntToStrGrouped(true,
+                               seite ? m_seiten.at(m_seitenIndex).Seitenanzahl : m_seitenZaehler);
+    }
+    const TDateTime moment = m_rendert ? m_moment : Now();
+    if (name == u"document.date") {
+        return DateTextShort(true, moment);
+    }
+    if (name == u"document.time") {
+        return TimeTextShort(true, moment);
+    }
+    if (m_satz >= 0 && m_satz < m_felder.size()) {
+        for (const TFeld &feld : m_felder.at(m_satz)) {
+            if (feld.Name == name) {
+                return m_zeile >= 0 && m_zeile < feld.Werte.size() ? feld.Werte.at(m_zeile)
+                                                                   : QString();
+            }
+        }
+    }
+    return istKopfFeld(name) ? QString() : QStringLiteral("???");
+}
+
+QString TDruckRender::Ersetzen(const QString &Text)
+{
+    QString ergebnis;
+    ergebnis.reserve(Text.size());
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype auf = Text.indexOf(u'(', pos);
+        if (auf < 0) {
+            break;
+        }
+        ergebnis += QStringView(Text).mid(pos, auf - pos);
+        const qsizetype zu = Text.indexOf(u')', auf + 1);
+        const QString name = Text.mid(auf + 1, zu < 0 ? -1 : zu - auf - 1);
+        const QString wert = FeldWert(name);
+        if (wert != u"???") {
+            ergebnis += wert;
+        } else {
+            ergebnis += u'(' + name;
+            if (zu >= 0) {
+                ergebnis += u')';
+            }
+        }
+        if (zu < 0) {
+            return ergebnis;
+        }
+        pos = zu + 1;
+    }
+    ergebnis += QStringView(Text).mid(pos);
+    return ergebnis;
+}
+
+// ---- conversion ----
+
+void TDruckRender::flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen)
+{
+    if (Sammlung.isEmpty()) {
+        return;
+    }
+    auto box = std::make_unique<TTool_Text>();
+    box->page = pgFlex;
+    box->Layout = &m_layout;
+    box->text = Sammlung.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    Textboxen.append(box.get());
+    auto zone = std::make_unique<TTool_Print_Zone>(&m_layout);
+    zone->EigeneTools = true;
+    zone->heightauto = true;
+    zone->Tools.setBesitzt(true);
+    zone->Tools.Add(std::move(box));
+    m_layout.AddZone(std::move(zone));
+    Sammlung.clear();
+}
+
+void TDruckRender::Convert(const QStringList &Lines)
+{
+    Log(QStringLiteral("convert"), 1);
+    m_seitenZaehler = 0;
+    m_zeilenIndex = 0;
+    m_seitenIndex = 0;
+    m_quer = false;
+    const QSize papier = m_vorschau ? m_vorschau->Papier() : kA4Hochformat;
+    auto nutzbreite = [&] {
+        const LayoutRaender &r = m_layout.Raender[0];
+        return int(std::clamp<qint64>(qint64(papier.width()) - r.Rechts - r.Links, 0, INT_MAX));
+    };
+    QStringList sammlung;
+    QList<TTool_Text *> textboxen;
+    const int anzahl = int(Lines.size());
+    for (m_zeilenIndex = 0; m_zeilenIndex < anzahl; ++m_zeilenIndex) {
+        const QString &zeile = Lines.at(m_zeilenIndex);
+        const qsizetype ko = zeile.indexOf(QStringLiteral("°KO"));
+        if (ko >= 0) {
+            m_layout.KopfFussAnlegen(zeile.mid(ko + 3));
+            continue;
+        }
+        if (zeile.contains(QStringLiteral("°KC"))) {
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°KS1"))) {
+            const QString rest = zeile.mid(5);
+            if (rest.startsWith(u'0') || rest.startsWith(u'1')) {
+                const int satz = rest.startsWith(u'0') ? 0 : 1;
+                const QStringList teile = rest.mid(2).split(u'|');
+                for (int k = 0; k < 3 && k < teile.size(); ++k) {
+                    FeldHinzufuegen(QLatin1String(kKopfFelder[satz][k]), teile.at(k));
+                }
+            }
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°Q"))) {
+            flush(sammlung, textboxen);
+            m_quer = querLesen(zeile);
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°G"))) {
+            flush(sammlung, textboxen);
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°T"))) {
+            flush(sammlung, textboxen);
+            QStringList block;
+            for (; m_zeilenIndex < anzahl && !Lines.at(m_zeilenIndex).isEmpty(); ++m_zeilenIndex) {
+                block.append(Lines.at(m_zeilenIndex));
+            }
+            block.append(QString());
+            auto tabelle = std::make_unique<TTool_Print_Table>();
+            tabelle->Layout = &m_layout;
+            tabelle->page = pgFlex;
+            tabelle->p1.setX(nutzbreite());
+            tabelle->ReadLines(block);
+            auto zone = std::make_unique<TTool_Print_Zone>(&m_layout);
+            zone->EigeneTools = true;
+            zone->heightauto = true;
+            zone->Tools.setBesitzt(true);
+            zone->Tools.Add(std::move(tabelle));
+            m_layout.AddZone(std::move(zone));
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°XA"))) {
+            flush(sammlung, textboxen);
+            auto zone = std::make_unique<TTool_Print_Zone>(&m_layout);
+            zone->EigeneTools = true;
+            zone->Art = zaNewpage;
+            zone->Neustart = zeile == u"°XA0";
+            m_layout.AddZone(std::move(zone));
+            continue;
+        }
+        sammlung.append(zeile);
+    }
+    flush(sammlung, textboxen);
+    // The boxes take the place the prescan will give the body: the first page's left margin
+    // and the usable width of the paper with the layout's margins as they now stand.
+    const int links = m_layout.Raender[0].Links;
+    const int breite = nutzbreite();
+    for (TTool_Text *box : std::as_const(textboxen)) {
+        box->p0.setX(links);
+        box->p1.setX(int(std::clamp<qint64>(qint64(links) + breite, INT_MIN, INT_MAX)));
+    }
+    Log(QStringLiteral("convert"), -1);
+}
+
+// ---- zones of the document ----
+
+void TDruckRender::instanziieren(const TTool_Print_Zone &Zone)
+{
+    auto kopie = std::make_unique<TTool_Print_Zone>(&m_layout);
+    kopie->Assign(Zone);
+    kopie->ResolveTexts(*this);
+    m_ausgabeZonen.push_back(std::move(kopie));
+}
+
+void TDruckRender::zone_auswerten()
+{
+    Log(QStringLiteral("zone_auswerten"), 0);
+    const int saetze = std::max<int>(1, int(m_felder.size()));
+    for (m_satz = 0; m_satz < saetze; ++m_satz) {
+        m_zeile = 0;
+        QString zaehlfeld;
+        bool tabelle = false;
+        for (int i = 0; i < m_layout.ZoneCount(); ++i) {
+            const TTool_Print_Zone &zone = *m_layout.Zone(i);
+            switch (zone.Art) {
+            case zaNormal:
+            case zaNewpage:
+                instanziieren(zone);
+                break;
+            case zaTablehead:
+                zaehlfeld = zone.countmarker;
+                m_zeile = 0;
+                instanziieren(zone);
+                tabelle = true;
+                break;
+            case zaTablerow:
+                while (tabelle && !FeldWerteVerbraucht(zaehlfeld)) {
+                    instanziieren(zone);
+                    ++m_zeile;
+                }
+                break;
+            case zaTablecarry:
+                if (tabelle) {
+                    instanziieren(zone);
+                }
+                break;
+            case zaTableend:
+                instanziieren(zone);
+                m_zeile = 0;
+                zaehlfeld.clear();
+                tabelle = false;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    m_satz = 0;
+    m_zeile = 0;
+}
+
+// ---- pages ----
+
+ToolBereich TDruckRender::bereich(int Y, int Reserve) const
+{
+    ToolBereich b;
+    b.Breite = m_nutzBreite;
+    b.Hoehe = int(std::clamp<qint64>(qint64(m_oben) + m_nutzHoehe - Y - Reserve, 1, INT_MAX));
+    b.X = m_links;
+    b.Y = Y;
+    b.Seitenanfang = Y == m_oben;
+    return b;
+}
+
+void TDruckRender::neueSeite(Pass &, bool Finish)
+{
+    if (m_prescan) {
+        ++m_seitenZaehler;
+        ++m_seitenIndex;
+        LayoutSeite s;
+        s.Index = m_seitenIndex;
+        s.Seitennummer = m_seitenZaehler;
+        s.Quer = m_quer;
+        const QSize papier = m_vorschau->Papier();
+        s.Breite = m_quer ? std::max(papier.width(), papier.height()) : papier.width();
+        s.Hoehe = m_quer ? std::min(papier.width(), papier.height()) : papier.height();
+        const LayoutRaender &satz = m_layout.Raender[s.Seitennummer == 1 ? 0 : 1];
+        const LayoutRaender &erste = m_layout.Raender[0];
+        s.Links = satz.Links;
+        s.Oben = satz.Oben;
+        s.NutzHoehe = int(std::clamp<qint64>(qint64(s.Hoehe) - satz.Oben - satz.Unten, 0, INT_MAX));
+        s.NutzBreite = int(
+                std::clamp<qint64>(qint64(s.Breite) - erste.Rechts - erste.Links, 0, INT_MAX));
+        if (m_seitenIndex < m_seiten.size()) {
+            m_seiten[m_seitenIndex] = s;
+        } else {
+            m_seiten.append(s);
+        }
+        m_links = s.Links;
+        m_oben = s.Oben;
+        m_nutzBreite = s.NutzBreite;
+        m_nutzHoehe = s.NutzHoehe;
+        return;
+    }
+    if (Finish) {
+        SeiteAbschliessen();
+    }
+    if (m_seitenIndex + 1 >= m_seiten.size()) {
+        m_layout.Meldungen().zeigen(QStringLiteral("Seitenanzahl stimmt nicht"));
+        return;
+    }
+    ++m_seitenIndex;
+    const LayoutSeite &s = m_seiten.at(m_seitenIndex);
+    if (Finish) {
+        m_vorschau->setQuer(s.Quer);
+        m_vorschau->neueSeite();
+    }
+    m_c->setPainter(m_vorschau->Canvas());
+    m_links = s.Links;
+    m_oben = s.Oben;
+    m_nutzBreite = s.NutzBreite;
+    m_nutzHoehe = s.NutzHoehe;
+    // The page tools show the head fields of the first record's first row.
+    const int satz = m_satz;
+    const int zeile = m_zeile;
+    m_satz = 0;
+    m_zeile = 0;
+    for (TTool_grund *tool : m_layout.Tools()) {
+        if (auto *text = dynamic_cast<TTool_Text *>(tool);
+            text && (tool->page & (pgErste | pgFolgende))) {
+            text->texttrans = Ersetzen(text->text);
+        }
+    }
+    m_satz = satz;
+    m_zeile = zeile;
+    SeitenToolsZeichnen(m_seitenIndex == 0);
+}
+
+void TDruckRender::SeitenToolsZeichnen(bool ErsteSeite)
+{
+    const LayoutSeite &s = m_seiten.at(m_seitenIndex);
+    // Page tools set their own fonts and pens; the body goes on as the prescan measured it.
+    CanvasStyle stil;
+    m_c->GetCanvasStyle(stil);
+    for (TTool_grund *tool : m_layout.Tools()) {
+        if (tool->isHeaderFooter && !m_briefbogen) {
+            continue;
+        }
+        const int pg = tool->page;
+        const bool passt = pg == 0 || (ErsteSeite && (pg & pgErste))
+                           || (!ErsteSeite && (pg & pgFolgende));
+        if (!passt) {
+            continue;
+        }
+        tool->Area = {s.Breite, s.Hoehe, 0, 0, true};
+        tool->NurMessen = false;
+        tool->Fortsetzung = false;
+        tool->Paint(*m_c);
+    }
+    m_c->SetCanvasStyle(stil);
+}
+
+void TDruckRender::SeiteAbschliessen()
+{
+    IconQuadrat(*m_c, m_icon);
+}
+
+int TDruckRender::kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan)
+{
+    Zone.ResolveTexts(*this);
+    Zone.Measure(*m_c, bereich(Y, 0));
+    Zone.FortsetzungOffen = false;
+    return Zone.Paint(*m_c, bereich(Y, 0), Prescan);
+}
+
+void TDruckRender::durchgang(Pass &P)
+{
+    grundzustand(*m_c);
+    m_zeilenIndex = 0;
+    m_seitenIndex = -1;
+    m_seitenZaehler = 0;
+    neueSeite(P, false);
+    int y = m_oben;
+    const int anzahl = AusgabeZonenAnzahl();
+    for (int i = 0; i < anzahl; ++i) {
+        Log(QStringLiteral("Zone:") + myIntToStr(i), 0);
+        TTool_Print_Zone &zone = *m_ausgabeZonen[std::size_t(i)];
+        LayoutSeite &seite = m_seiten[m_seitenIndex];
+        if (zone.Art == zaTablehead) {
+            P.Kopf = &zone;
+            P.KopfGedruckt = false;
+            P.Uebertrag = nullptr;
+            P.UebertragHoehe = 0;
+            for (int k = i + 1; k < anzahl; ++k) {
+                TTool_Print_Zone &z = *m_ausgabeZonen[std::size_t(k)];
+                if (z.Art == zaTablehead || z.Art == zaTableend) {
+                    break;
+                }
+                if (z.Art == zaTablecarry) {
+                    P.Uebertrag = &z;
+                    break;
+                }
+            }
+            if (P.Uebertrag) {
+                P.Uebertrag->ResolveTexts(*this);
+                P.Uebertrag->Measure(*m_c, bereich(y, 0));
+                P.UebertragHoehe = P.Uebertrag->GemesseneHoehe;
+            }
+            continue;
+        }
+        if (zone.Art == zaNewpage) {
+            seite.NaechsteZone = i;
+            if (zone.Neustart) {
+                m_seitenZaehler = 0;
+            }
+            neueSeite(P, true);
+            y = m_oben;
+            P.KopfGedruckt = false;
+            continue;
+        }
+        if (zone.Art == zaTablecarry) {
+            continue;
+        }
+        const int reserve = P.Uebertrag ? P.UebertragHoehe : 0;
+        if (m_prescan) {
+            zone.Measure(*m_c, bereich(y, reserve));
+            // A zone that does not fit begins the next page, unless the page has nothing yet
+            // (it would not fit there either) or it may split with room to spare.
+            const qint64 unten = qint64(m_oben) + m_nutzHoehe;
+            if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
+                const bool teilen = zone.Teilbarkeit && unten - y - reserve > kTeilenAb;
+                if (!teilen) {
+                    seite.NaechsteZone = i;
+                    neueSeite(P, true);
+                    y = m_oben;
+                    P.KopfGedruckt = false;
+                }
+            }
+        } else if (i == seite.NaechsteZone) {
+            if (P.Uebertrag) {
+                kopfOderUebertrag(*P.Uebertrag, y, false);
+            }
+            neueSeite(P, true);
+            y = m_oben;
+            P.KopfGedruckt = false;
+        }
+        zone.FortsetzungOffen = false;
+        int ohneFortschritt = 0;
+        for (;;) {
+            if (P.Kopf && !P.KopfGedruckt) {
+                y = kopfOderUebertrag(*P.Kopf, y, m_prescan);
+                P.KopfGedruckt = true;
+            }
+            const int vorher = y;
+            y = zone.Paint(*m_c, bereich(y, reserve), m_prescan);
+            if (!zone.FortsetzungOffen) {
+                break;
+            }
+            // Every continuing part prints something; should a tool still make no headway,
+            // the zone ends here rather than turning pages without end.
+            ohneFortschritt = y > vorher ? 0 : ohneFortschritt + 1;
+            if (ohneFortschritt >= 2) {
+                Log(QStringLiteral("render.zone ohne Fortschritt"), 0);
+                zone.FortsetzungOffen = false;
+                for (TTool_grund *tool : zone.Tools) {
+                    tool->Fortsetzung = false;
+                }
+                break;
+            }
+            if (P.Uebertrag) {
+                kopfOderUebertrag(*P.Uebertrag, y, m_prescan);
+            }
+            neueSeite(P, true);
+            y = m_oben;
+            P.KopfGedruckt = false;
+        }
+        if (!m_prescan) {
+            const TColor stift = m_c->GetPenColor();
+            m_c->LineColor(0, y, m_nutzBreite, y, 0xC0C0C0);
+            m_c->SetPenColor(stift);
+        }
+        if (zone.Art == zaTableend) {
+            P.Kopf = nullptr;
+            P.Uebertrag = nullptr;
+            P.UebertragHoehe = 0;
+        }
+    }
+}
+
+void TDruckRender::ausgabe()
+{
+    if (!m_vorschau) {
+        return;
+    }
+    TCanvasOri oberflaeche;
+    ausgabe(oberflaeche);
+}
+
+void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
+{
+    if (!m_vorschau || m_rendert) {
+        return;
+    }
+    m_rendert = true;
+    Log(QStringLiteral("render.ausgabe"), 1);
+    m_c = &Oberflaeche;
+    SeitenSpeicher &vorschau = *m_vorschau;
+    try {
+        m_moment = Now();
+        m_layout.Meldungen().leeren();
+        vorschau.leeren();
+        vorschau.setQuer(false);
+        vorschau.beginDoc();
+        m_seiten = {LayoutSeite()};
+        m_seitenIndex = 0;
+        m_quer = false;
+        Oberflaeche.setPainter(static_cast<QPainter *>(nullptr));
+        Oberflaeche.SetPixelsPerInch(kSeiteProZoll);
+        if (m_ausgabeZonen.empty()) {
+            m_layout.zonePrepare(true);
+            zone_auswerten();
+        }
+        Log(QStringLiteral("pp"), 0);
+        Pass vorlauf;
+        m_prescan = true;
+        durchgang(vorlauf);
+        // Pages per numbering run: the number of the last page before the next page 1.
+        for (qsizetype j = m_seiten.size() - 1; j >= 0; --j) {
+            const bool letzte = j + 1 == m_seiten.size() || m_seiten.at(j + 1).Seitennummer == 1;
+            m_seiten[j].Seitenanzahl = letzte ? m_seiten.at(j).Seitennummer
+                                              : m_seiten.at(j + 1).Seitenanzahl;
+        }
+        Pass ausgabePass;
+        m_prescan = false;
+        durchgang(ausgabePass);
+        SeiteAbschliessen();
+    } catch (const std::exception &) {
+        Log(QStringLiteral("render.exception"), 0);
+    }
+    if (vorschau.imDokument()) {
+        vorschau.endDoc();
+    }
+    Oberflaeche.setPainter(static_cast<QPainter *>(nullptr));
+    m_c = nullptr;
+    m_seiten.clear();
+    m_prescan = false;
+    m_rendert = false;
+    Log(QStringLiteral("render.ausgabe"), -1);
+}
+
+} // namespace frigano

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "layout.h"
+#include "zone.h"
+
+#include "base/clock.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace frigano {
+
+class SeitenSpeicher;
+class TCanvasOri;
+
+// One field of a field record: its name (lower case) and its values by row.
+struct TFeld
+{
+    QString Name;
+    QStringList Werte;
+};
+using TSatz = QList<TFeld>;
+using TFielddata = QList<TSatz>;
+
+// One page of a layout rendering (0.1 mm): the page and its numbering run, the body's room
+// and the output zone the next page begins with (-1: none).
+struct LayoutSeite
+{
+    int Index = 0;
+    int Breite = 0;
+    int Hoehe = 0;
+    int Seitennummer = 0;
+    int Seitenanzahl = 0;
+    bool Quer = false;
+    int NutzBreite = 0;
+    int NutzHoehe = 0;
+    int Links = 0;
+    int Oben = 0;
+    int NaechsteZone = -1;
+};
+
+// The layout renderer: converts a report document (print command language) into zones of a
+// layout, fills the "(name)" placeholders of its text boxes and paints the zones page by
+// page into a page store, in a prescan that measures and breaks the pages and an output pass
+// that draws them, with the layout's page tools (head, foot, letterhead) on every page.
+// Lengths in 0.1 mm; pages are portrait in the store's paper.
+class TDruckRender
+{
+public:
+    TDruckRender();
+    ~TDruckRender();
+    TDruckRender(const TDruckRender &) = delete;
+    TDruckRender &operator=(const TDruckRender &) = delete;
+
+    // Drops the field records and the output zones (not the layout's zones).
+    void clear();
+    // Loads a layout file; its zones, with their tools, become the output zones.
+    bool LayoutLaden(const QString &FileName);
+    // Loads a layout from a stream (its zones without tools stay the layout's).
+    bool LayoutLadenStream(QIODevice *Stream);
+    // Converts report lines into zones appended to the layout: text blocks, tables ("°T" up
+    // to the next empty line), page breaks ("°XA", "°XA0" restarting the numbering); "°KO"
+    // builds head and foot, "°KS1_0_" / "°KS1_1_" fill the PAGE.HEAD fields, pictures and
+    // "°KC" are dropped. Text boxes lie at the first page's left margin and are as wide as the
+    // usable width that the paper (the store's, A4 without one) and the layout's first-page
+    // margins leave.
+    void Convert(const QStringList &Lines);
+    // Paints the document into the store set by setVorschau (nothing without one).
+    void ausgabe();
+    // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
+    void ausgabe(TCanvasOri &Oberflaeche);
+
+    // Text with every "(name)" that names a field replaced by the field's value; other
+    // bracketed parts stay as they are.
+    QString Ersetzen(const QString &Text);
+    // "page.number", "page.count" (of the page being begun), "document.date",
+    // "document.time" (the rendering's moment, the clock's time), a field's value at the
+    // current row ("" when it has none there), "" for the six head names without a value,
+    // "???" for anything else. Names in any case.
+    QString FeldWert(const QString &Name);
+    bool FeldVorhanden(const QString &Name) { return FeldWert(Name) != u"???"; }
+    void FeldHinzufuegen(const QString &Name, const QString &Value);
+    // Whether the current row has passed the values of field Name (absent: true), or
+    // without a name of every field; true without field records.
+    bool FeldWerteVerbraucht(const QString &Name = QString()) const;
+
+    TTool_Layout &Layout() { return m_layout; }
+    const TFielddata &Felder() const { return m_felder; }
+
+    // The letterhead switch: letterhead tools print only while it is on (initially on).
+    bool Briefbogen() const { return m_briefbogen; }
+    void setBriefbogen(bool Ein) { m_briefbogen = Ein; }
+    // The page store the rendering paints into; nullptr: none.
+    void setVorschau(SeitenSpeicher *Vorschau) { m_vorschau = Vorschau; }
+    // The program's icon on every page (a null image leaves its square white).
+    void setProgrammIcon(const QImage &Icon) { m_icon = Icon; }
+
+    int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
+    TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
+
+private:
+    struct Pass;
+
+    void zone_auswerten();
+    void instanziieren(const TTool_Print_Zone &Zone);
+    void flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen);
+    void neueSeite(Pass &P, bool Finish);
+    void SeitenToolsZeichnen(bool ErsteSeite);
+    void SeiteAbschliessen();
+    void durchgang(Pass &P);
+    ToolBereich bereich(int Y, int Reserve) const;
+    int kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan);
+    void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
+
+    QList<LayoutSeite> m_seiten;
+    TCanvasOri *m_c = nullptr;
+    ZonenListe m_ausgabeZonen;
+    int m_seitenZaehler = 0;
+    int m_satz = 0;
+    int m_zeile = 0;
+    TFielddata m_felder;
+    TTool_Layout m_layout;
+    int m_seitenIndex = 0;
+    int m_nutzBreite = 0;
+    int m_nutzHoehe = 0;
+    int m_links = 200;
+    int m_oben = 200;
+    int m_zeilenIndex = 0;
+    bool m_briefbogen = true;
+    bool m_quer = false;
+    bool m_prescan = false;
+    SeitenSpeicher *m_vorschau = nullptr;
+    QImage m_icon;
+    bool m_rendert = false;
+    TDateTime m_moment = 0.0;
+    QStringList m_kopf = {QString(), QString(), QString(), QString(), QString(), QString()};
+};
+
+} // namespace frigano

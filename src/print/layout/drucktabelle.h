@@ -1,0 +1,164 @@
+#pragma once
+
+#include "drucktext.h"
+#include "werkzeuge.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace frigano {
+
+class TTool_Print_Table;
+class TZeile;
+class TXMLitem;
+class XmlKinder;
+
+// One cell of a layout table: borders (left, top, right, bottom; width 0 none, 1 thin,
+// more thick; colours kept, all drawn black), bold, span, alignment and its text.
+class TZelle
+{
+public:
+    explicit TZelle(TZeile *Zeile_);
+
+    // Sum of the computed widths of the columns from the cell's own over its span (0.1 mm).
+    int Width() const;
+    // Position in its row.
+    int Index() const;
+    // Borders, span, both alignments, bold and the text.
+    void CopyFrom(const TZelle &Other);
+    // Adds or removes format letters, left to right: "-" + L, O, U, R clears that border,
+    // "-C" the span, "-F" bold (up to two digits after such a letter are skipped); "F" bold;
+    // "l", "r", "z" alignment left, right, centred; "o", "u", "m" vertical alignment; "L",
+    // "O", "R" a thin border; "U" the bottom border 1 or the number after it; "C" + one or
+    // two digits the span (at least 1). Other characters are skipped; nothing is reset first.
+    void ApplyFormat(const QString &Token);
+    // Reads "colspan", "align", "valign", the border attributes and the text of the child
+    // "TEXT" (a cell without one keeps its text).
+    void ReadXML(const TXMLitem &Item, const XmlKinder *Kinder = nullptr);
+    void WriteXML(TXMLitem &Item) const;
+
+    TZeile *Zeile = nullptr;
+    std::array<ToolRand, 4> Raender;
+    bool Fett = false;
+    int Spalten = 1;
+    // 0 left, 1 right, 2 centred.
+    int Ausrichtung = 0;
+    // 0 top, 1 bottom, 2 centred (kept, not drawn).
+    int AusrichtungV = 0;
+    TTool_Print_Text Text;
+    TColor Farbe = kKeineFarbe;
+    int Hoehe = 0;
+};
+
+// One row of a layout table: always one cell per column, also for cells a span covers.
+class TZeile
+{
+public:
+    explicit TZeile(TTool_Print_Table *Tabelle_);
+    ~TZeile();
+    TZeile(const TZeile &) = delete;
+    TZeile &operator=(const TZeile &) = delete;
+
+    TZelle &AddCell();
+    TZelle &Cell(int I) const { return *Zellen.at(std::size_t(I)); }
+    int CellCount() const { return int(Zellen.size()); }
+    // Adds cells up to Other's count and copies the carry-over text and every cell.
+    void CopyFrom(const TZeile &Other);
+    void ReadXML(const TXMLitem &Item, const XmlKinder *Kinder = nullptr);
+    void WriteXML(TXMLitem &Item) const;
+
+    TTool_Print_Table *Tabelle = nullptr;
+    std::vector<std::unique_ptr<TZelle>> Zellen;
+    bool IstKopf = false;
+    // Printed right-aligned at the page's foot when the table breaks after this row.
+    QString Uebertrag;
+    int Hoehe = 0;
+    int GemesseneHoehe = 0;
+};
+
+// One column: the width specification (percent of the table width; 0 = a share of the rest)
+// and the computed width (0.1 mm).
+struct TabellenSpalteLayout
+{
+    int Vorgabe = 0;
+    int Breite = 0;
+};
+
+// A table of the print command language as a layout tool: head rows repeated on every page,
+// rows kept whole unless a cell's own text does not fit, and a carry-over text at the foot of
+// a page. The table is as wide as its area and starts at the area's x. Lengths in 0.1 mm.
+class TTool_Print_Table : public TTool_Line
+{
+public:
+    TTool_Print_Table();
+    ~TTool_Print_Table() override;
+
+    QString Typname() const override;
+    std::unique_ptr<TTool_grund> Kopie() const override;
+    void ExchangeXML(TXMLitem &Item, bool MitZonendaten, const XmlKinder *Kinder = nullptr) override;
+    // Prints (or measures) from Area.Y with the room Area.Hoehe (-1: none) and returns the y
+    // below; with Fortsetzung set it goes on where the last page part ended. Both kinds of run
+    // take the same page decisions, from the heights the first measuring run found.
+    int Paint(TmyCanvas &Canvas) override;
+    // Unterkante: the bottom of the whole table from y 0 without limit.
+    void Measure(TmyCanvas &Canvas) override;
+    void Assign(const TTool_grund &Other) override;
+
+    // Empties rows, columns and breaks.
+    void Clear();
+    TZeile &AddHeadRow();
+    // A body row with one cell per column, a copy of the previous body row when there is one.
+    TZeile &AddBodyRow();
+    TZeile &HeadRow(int I) const { return *TabellenKopf.at(std::size_t(I)); }
+    TZeile &BodyRow(int I) const { return *TabellenZeilen.at(std::size_t(I)); }
+    int HeadRowCount() const { return int(TabellenKopf.size()); }
+    int BodyRowCount() const { return int(TabellenZeilen.size()); }
+    int ColumnCount() const { return int(Spalten.size()); }
+    // Reads a "°T" block up to its first empty line: the definition, "°Z" formats, "°U"
+    // carry-over texts and the rows ("þ" a line break in a cell).
+    void ReadLines(const QStringList &Lines);
+    // trunc(|Vorgabe| / 100 × Area.Breite) per column; the columns that come out 0 share the
+    // rest, the last taking what the division leaves. A negative rest shows
+    // "Tabellenbreite * negativ!" and stays.
+    void ComputeWidths();
+    int TotalWidth() const;
+    // Width of the cell at column Spalte with span Spanne (stopping at the last column).
+    int Zellbreite(int Spalte, int Spanne) const;
+
+    std::vector<std::unique_ptr<TZeile>> TabellenKopf;
+    std::vector<std::unique_ptr<TZeile>> TabellenZeilen;
+    QList<TabellenSpalteLayout> Spalten;
+    QList<int> Umbrueche;
+    int UmbruchIndex = 0;
+    int AktuelleZeile = 0;
+    int Zeilenhoehe = 0;
+    int KopfHoehe = 0;
+    int ZeilenHoeheGesamt = 0;
+    bool ZeileOffen = false;
+    bool StartGeprueft = false;
+    bool VollMessung = false;
+    CanvasStyle StilFortsetzung;
+    CanvasStyle StilStart;
+
+private:
+    struct Lauf;
+    // Prints one row at (X, Y); returns whether a cell's text was cut.
+    bool zeileDrucken(TmyCanvas &Canvas, TZeile &Zeile, Lauf &L, bool Fortsetzen, bool Erste);
+    void zellRahmen(TmyCanvas &Canvas,
+                    const TZelle &Zelle,
+                    bool ErsteZelle,
+                    int X,
+                    int Y,
+                    int Breite,
+                    int Hoehe);
+    void uebertragDrucken(TmyCanvas &Canvas, const TZeile &Zeile, int S, int H);
+    int aufhoeren(TmyCanvas &Canvas, int Y);
+    void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
+};
+
+} // namespace frigano

@@ -1,0 +1,383 @@
+#include "drucktext.h"
+
+#include "layoutmeldungen.h"
+
+#include "print/absatz.h"
+#include "print/druckbefehle.h"
+#include "print/textausgabe.h"
+
+#include "base/codec1252.h"
+#include "base/numeric.h"
+#include "base/xmltree.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace frigano {
+
+namespace {
+
+int betrag(int Wert)
+{
+    return Wert < 0 ? -Wert : Wert;
+}
+
+// The longest start of Wort from Von that fits Verfuegbar (at least one character): grown
+// by doubling, then narrowed down, so a long word costs few measurements per piece.
+int stueckLaenge(TmyCanvas &Canvas, const QString &Wort, int Von, int Verfuegbar)
+{
+    const int rest = int(Wort.size()) - Von;
+    auto passt = [&](int n) { return Canvas.MarkupWidth(Wort.mid(Von, n)) <= Verfuegbar; };
+    if (rest <= 1 || !passt(1)) {
+        return std::min(rest, 1);
+    }
+    int gut = 1;
+    int schlecht = rest;
+    for (int n = 2;; n *= 2) {
+        if (n >= rest) {
+            if (passt(rest)) {
+                return rest;
+            }
+            break;
+        }
+        if (!passt(n)) {
+            schlecht = n;
+            break;
+        }
+        gut = n;
+    }
+    while (schlecht - gut > 1) {
+        const int mitte = gut + (schlecht - gut) / 2;
+        if (passt(mitte)) {
+            gut = mitte;
+        } else {
+            schlecht = mitte;
+        }
+    }
+    return gut;
+}
+
+} // namespace
+
+TTool_Print_Text::TTool_Print_Text(TTool_Print_Table *Besitzer_)
+    : Besitzer(Besitzer_)
+{ }
+
+void TTool_Print_Text::SetText(const QString &Text)
+{
+    static const QRegularExpression umbruch(QStringLiteral("\r\n|\r|\n"));
+    Textzeilen = Text.split(umbruch);
+    if (!Textzeilen.isEmpty() && Textzeilen.last().isEmpty()) {
+        Textzeilen.removeLast();
+    }
+}
+
+void TTool_Print_Text::Assign(const TTool_Print_Text &Other)
+{
+    Textzeilen = Other.Textzeilen;
+    Breite = Other.Breite;
+    Hoehenlimit = Other.Hoehenlimit;
+    X = Other.X;
+    Y = Other.Y;
+}
+
+void TTool_Print_Text::WriteXML(TXMLitem &Item) const
+{
+    Item.setName(QStringLiteral("TEXT"));
+    QByteArray daten;
+    for (const QString &zeile : Textzeilen) {
+        daten += toAnsi(zeile) + QByteArrayLiteral("\r\n");
+    }
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::ReadOnly);
+    Item.AddAttributeStream(QStringLiteral("data"), puffer);
+}
+
+void TTool_Print_Text::ReadXML(const TXMLitem &Item)
+{
+    QBuffer puffer;
+    Item.GetAttributeStream(QStringLiteral("data"), puffer);
+    SetText(fromAnsi(puffer.data()));
+}
+
+int TTool_Print_Text::zeilenvorschub(const TmyCanvas &Canvas) const
+{
+    return truncToInt(1.1 * betrag(Canvas.GetFontHeight()));
+}
+
+int TTool_Print_Text::Print(TmyCanvas &Canvas)
+{
+    if (Fortsetzung) {
+        Canvas.SetCanvasStyle(Stil);
+    } else {
+        Ausrichtung = Grundausrichtung;
+        Einzug = 0;
+        Listenart = 0;
+        UmbruchIndex = 0;
+        Zeilenindex = 0;
+        if (NurMessen) {
+            Umbrueche.clear();
+        }
+    }
+    const bool weiter = Fortsetzung;
+    int y = Y;
+    Fortsetzung = false;
+    Kandidat halt;
+    const int start = Zeilenindex;
+    const bool begrenzt = NurMessen && Hoehenlimit != -1;
+    while (Zeilenindex < Textzeilen.size()) {
+        if (!NurMessen && (Zeilenindex != start || !weiter) && UmbruchIndex < Umbrueche.size()
+            && Umbrueche.at(UmbruchIndex) == Zeilenindex) {
+            Fortsetzung = true;
+            ++UmbruchIndex;
+            Canvas.GetCanvasStyle(Stil);
+            return y;
+        }
+        const int yVorher = y;
+        CanvasStyle stilVorher;
+        if (begrenzt) {
+            Canvas.GetCanvasStyle(stilVorher);
+        }
+        QString zeile = Textzeilen.at(Zeilenindex);
+        if (zeile.contains(QStringLiteral("°KO"))) {
+            zeile = QStringLiteral("°KO");
+        }
+        zeileAusfuehren(Canvas, zeile, y, halt);
+        if (begrenzt && qint64(y) >= qint64(Y) + Hoehenlimit) {
+            // The part ends before the paragraph that crossed the limit (or before the keep
+            // point), where the drawing run will stop with the same y and style. An empty part
+            // is allowed only to a fresh run below the page's top; otherwise the line stays
+            // and the part ends after it.
+            int bei = Zeilenindex;
+            int yBei = yVorher;
+            CanvasStyle stilBei = stilVorher;
+            if (halt.Zeile >= 0 && halt.Y != Y && halt.Zeile <= Zeilenindex) {
+                bei = halt.Zeile;
+                yBei = halt.Y;
+                stilBei = halt.Stil;
+            }
+            const bool leerErlaubt = !weiter && !Seitenanfang;
+            if (bei < start || (bei == start && !leerErlaubt)) {
+                bei = Zeilenindex + 1;
+                yBei = y;
+                Canvas.GetCanvasStyle(stilBei);
+            }
+            Canvas.SetCanvasStyle(stilBei);
+            Zeilenindex = bei;
+            if (bei >= Textzeilen.size()) {
+                return yBei;
+            }
+            Umbrueche.append(bei);
+            Fortsetzung = true;
+            Stil = stilBei;
+            return yBei;
+        }
+        ++Zeilenindex;
+    }
+    return y;
+}
+
+void TTool_Print_Text::halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const
+{
+    if (NurMessen && Hoehenlimit > 0) {
+        Halt.Zeile = Zeile;
+        Halt.Y = Yjetzt;
+        Canvas.GetCanvasStyle(Halt.Stil);
+    }
+}
+
+void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
+                                       const QString &Zeile,
+                                       int &Y0,
+                                       Kandidat &Halt)
+{
+    if (Zeile.isEmpty()) {
+        halten(Canvas, Y0, Halt, Zeilenindex);
+        const int vorschub = zeilenvorschub(Canvas);
+        Y0 += std::max(vorschub, Canvas.TextHeight(QStringLiteral("Ä_")) + 4);
+        if (Listenart != 0) {
+            if (Y0 != Y) {
+                Y0 -= vorschub;
+            }
+            Listenart = 0;
+        }
+        return;
+    }
+    if (Zeile.size() < 2 || Zeile.at(0) != u'°') {
+        halten(Canvas, Y0, Halt, Zeilenindex);
+        absatz(Canvas, Zeile, Y0);
+        return;
+    }
+    switch (Zeile.at(1).unicode()) {
+    case u'A':
+        if (!NurMessen) {
+            absoluterText(Canvas, Zeile, Y0);
+        }
+        return;
+    case u'F': {
+        const QString name = schriftartLesen(Zeile);
+        if (!name.isEmpty()) {
+            Canvas.SetFontName(name);
+        }
+        return;
+    }
+    case u'H':
+        Canvas.SetFontSize(schriftgroesseLesen(Zeile));
+        return;
+    case u'L':
+        return;
+    case u'N': {
+        const ListenBefehl befehl = listeLesen(Zeile, ListenLesart::Layout);
+        if (befehl.Ende) {
+            Listenart = 0;
+            return;
+        }
+        Ausrichtung = 0;
+        Listenzaehler = befehl.Start;
+        if (befehl.Art) {
+            Listenart = quint8(*befehl.Art);
+        }
+        return;
+    }
+    case u'Ü':
+        halten(Canvas, Y0, Halt, Zeilenindex);
+        ueberschrift(Canvas, Zeile.mid(2), Y0);
+        return;
+    case u'X':
+        if (Zeile.size() < 3) {
+            layoutMeldung(Meldungen, meldungParameterFehlt());
+            return;
+        }
+        if (Zeile.at(2) == u'B') {
+            if (NurMessen) {
+                if (Zeile.endsWith(u'-')) {
+                    Halt = Kandidat();
+                } else if (Y0 != Y) {
+                    Halt.Zeile = Zeilenindex + 1;
+                    Halt.Y = Y0;
+                    Canvas.GetCanvasStyle(Halt.Stil);
+                }
+            }
+        } else if (Zeile.at(2) == u'C') {
+            const quint8 wert = quint8(ausrichtungLesen(Zeile));
+            Ausrichtung = Listenart != 0 ? 0 : wert;
+        }
+        return;
+    default:
+        halten(Canvas, Y0, Halt, Zeilenindex);
+        absatz(Canvas, Zeile, Y0);
+        return;
+    }
+}
+
+void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
+{
+    int spalte = 0;
+    if (Listenart != 0) {
+        const QString marke = Listenmarke(ListenArt(Listenart), Listenzaehler);
+        if (Listenzaehler < kDruckWertGrenze) {
+            ++Listenzaehler;
+        }
+        spalte = Canvas.TextWidth(QString(marke.size() + 2, u'A'));
+        if (!NurMessen) {
+            int hoehe = 0;
+            TabText(Canvas, X + Einzug + betrag(Canvas.GetFontHeight()), Y0, marke, false, hoehe);
+        }
+    }
+    const int d = spalte + Einzug;
+    const int verfuegbar = Breite - d;
+    const bool blocksatz = Ausrichtung == 3;
+    int letzte = 0;
+    auto drucken = [&](const QString &Zeile, bool Blocksatz) {
+        const int hoehe = zeileDrucken(Canvas, d, Y0, Zeile, Blocksatz);
+        letzte = std::max(zeilenvorschub(Canvas), hoehe);
+        Y0 += letzte;
+    };
+    AbsatzZeilenbau zeile;
+    const QStringList woerter = Text.split(u' ');
+    for (const QString &wort : woerter) {
+        if (Canvas.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {
+            zeile.anhaengen(wort);
+            continue;
+        }
+        if (!zeile.leer()) {
+            drucken(zeile.Text(), blocksatz);
+            zeile.leeren();
+        }
+        if (Canvas.MarkupWidth(wort) <= verfuegbar) {
+            zeile.neu(wort);
+            continue;
+        }
+        for (int von = 0; von < wort.size();) {
+            const int n = stueckLaenge(Canvas, wort, von, verfuegbar);
+            drucken(wort.mid(von, n), false);
+            von += n;
+        }
+    }
+    if (!zeile.leer()) {
+        drucken(zeile.Text(), false);
+    }
+    if (Listenart >= 2 && Listenart <= 4) {
+        Y0 += std::max(zeilenvorschub(Canvas), letzte);
+    }
+}
+
+int TTool_Print_Text::zeileDrucken(
+        TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz)
+{
+    int x = X + D;
+    switch (Ausrichtung) {
+    case 1:
+        x = X + Breite - Canvas.MarkupWidth(Text);
+        break;
+    case 2:
+        x = X + Breite / 2 - Canvas.MarkupWidth(Text) / 2;
+        break;
+    case 3:
+        if (Blocksatz) {
+            BlocksatzZeile(Canvas, X + D, Y0, Text, X + Breite, NurMessen);
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    int hoehe = 0;
+    TabText(Canvas, x, Y0, Text, NurMessen, hoehe);
+    return hoehe;
+}
+
+void TTool_Print_Text::ueberschrift(TmyCanvas &Canvas, const QString &Text, int &Y0)
+{
+    Einzug = 0;
+    Canvas.SetFontSize(12);
+    int x = X;
+    if (Ausrichtung == 2) {
+        x = X + (Breite - Canvas.MarkupWidth(Text)) / 2;
+    }
+    int hoehe = 0;
+    TabText(Canvas, x, Y0, Text, NurMessen, hoehe);
+    Y0 += truncToInt(1.5 * betrag(Canvas.GetFontHeight()));
+    Canvas.SetFontSize(10);
+}
+
+void TTool_Print_Text::absoluterText(TmyCanvas &Canvas, const QString &Zeile, int Y0)
+{
+    const AbsoluterTextDaten a = absolutenTextLesen(Zeile);
+    int zeileY = a.Y.value_or(Y0);
+    const int vorschub = zeilenvorschub(Canvas);
+    int hoehe = 0;
+    for (qsizetype i = 0; i < a.Teile.size(); zeileY += vorschub) {
+        TabText(Canvas, a.X, zeileY, a.Teile.at(i), false, hoehe);
+        ++i;
+        if (a.X2 && i < a.Teile.size()) {
+            TabText(Canvas, *a.X2, zeileY, a.Teile.at(i), false, hoehe);
+            ++i;
+        }
+    }
+}
+
+} // namespace frigano

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "draw/canvas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace frigano {
+
+class LayoutMeldungen;
+class TTool_Print_Table;
+class TXMLitem;
+
+// The paragraph printer of the layout elements: prints lines of the print command language
+// as word-wrapped paragraphs into a box of a layout page (a text box or a table cell). It
+// understands fonts ("°F"), size ("°H"), lists ("°N"), headings ("°Ü"), alignment ("°XC"),
+// keep points ("°XB") and absolute rows ("°A"); every other command line is printed as text.
+// Pages break only between lines: a measuring run records where each page part ends, a
+// drawing run draws from one recorded break to the next. Lengths in 0.1 mm.
+class TTool_Print_Text
+{
+public:
+    // Besitzer: the table of a cell; nullptr for a text box.
+    explicit TTool_Print_Text(TTool_Print_Table *Besitzer = nullptr);
+
+    // Replaces the lines by those of Text (CR LF separated; a final CR LF ends the last line).
+    void SetText(const QString &Text);
+    // Runs the lines on Canvas, measuring (NurMessen) or drawing, from the start or, with
+    // Fortsetzung set, from the last break. Returns the y below the last line handled; sets
+    // Fortsetzung when the run stopped at a page break. A measuring run with a height limit
+    // stops once y reaches Y + Hoehenlimit and records the break before the paragraph that
+    // crossed it (or before its keep point). When that would leave the run's part empty, the
+    // part ends after its first line instead, unless the run starts fresh below the top of a
+    // page (Seitenanfang false): then the whole text moves on. So a continuing run always
+    // handles at least one line.
+    int Print(TmyCanvas &Canvas);
+    // Copies the lines and Breite, Hoehenlimit, X, Y.
+    void Assign(const TTool_Print_Text &Other);
+    // Names Item "TEXT" and writes the lines (CR LF after each, Windows-1252) as the binary
+    // attribute "data".
+    void WriteXML(TXMLitem &Item) const;
+    // The lines of a "TEXT" item's "data" (nothing when the item has none).
+    void ReadXML(const TXMLitem &Item);
+
+    QStringList Textzeilen;
+    // Line indexes at which a page part ends, from the last measuring run.
+    QList<int> Umbrueche;
+    int Listenzaehler = 0;
+    int Einzug = 0;
+    int Zeilenindex = 0;
+    int UmbruchIndex = 0;
+    CanvasStyle Stil;
+    // 0 none, 1 bullet, 2 numbers "1)", 3 small letters "a)", 4 capital letters "A)".
+    quint8 Listenart = 0;
+    // 0 left, 1 right, 2 centred, 3 justified.
+    quint8 Ausrichtung = 0;
+    TTool_Print_Table *Besitzer = nullptr;
+    int Breite = 0;
+    // -1: none.
+    int Hoehenlimit = -1;
+    int X = 0;
+    int Y = 0;
+    quint8 Grundausrichtung = 0;
+    bool Fortsetzung = false;
+    bool NurMessen = false;
+    // The text starts at the top of its page's body: a first line taller than the room stays.
+    bool Seitenanfang = true;
+    // Where the run's information boxes go (once per rendering); nullptr: shown every time.
+    LayoutMeldungen *Meldungen = nullptr;
+
+private:
+    struct Kandidat
+    {
+        int Zeile = -1;
+        int Y = 0;
+        CanvasStyle Stil;
+    };
+
+    void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Kandidat &Halt);
+    void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    void absatz(TmyCanvas &Canvas, const QString &Text, int &Y0);
+    int zeileDrucken(TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz);
+    void ueberschrift(TmyCanvas &Canvas, const QString &Text, int &Y0);
+    void absoluterText(TmyCanvas &Canvas, const QString &Zeile, int Y0);
+    int zeilenvorschub(const TmyCanvas &Canvas) const;
+};
+
+} // namespace frigano

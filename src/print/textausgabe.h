@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace frigano {
+
+class TmyCanvas;
+
+// Text output shared by the report renderer and the layout print elements. Lengths in the
+// surface's units (0.1 mm on a report page).
+
+// Text with tab stops at (X, Y): each piece before a tab goes out at X plus the tab position,
+// which then moves to the next stop beyond the piece (every 720 twips = 12.7 mm from X).
+// Messen: measured through DrawMarkup keeping the markup's style changes, nothing drawn;
+// otherwise drawn. Returns the width from X; Hoehe gets the largest piece height.
+int TabText(TmyCanvas &Canvas, int X, int Y, const QString &Text, bool Messen, int &Hoehe);
+
+// A justified line: Text trimmed, its words drawn one by one from X, each with a blank after
+// it, the spare room up to Rechts shared out over the gaps (Blocksatzluecken; a word
+// beginning "°(" takes no share), so that the line ends at Rechts. Without gaps the trimmed
+// text goes out at X. Messen as TabText.
+void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Rechts, bool Messen);
+
+// The square of the program's icon on every report page: 3.2 mm, 9 mm from the left and 5 mm
+// from the top edge (0.1 mm).
+inline const QRect kIconFeld(90, 50, 32, 32);
+
+// Draws Icon into a white 32 × 32 square stretched into kIconFeld; a null Icon leaves the
+// square white.
+void IconQuadrat(TmyCanvas &Canvas, const QImage &Icon);
+
+} // namespace frigano

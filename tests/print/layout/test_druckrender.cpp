@@ -1,0 +1,282 @@
+#include "print/layout/druckrender.h"
+#include "print/layout/standardlayout.h"
+#include "print/layout/werkzeuge.h"
+#include "print/layout/zone.h"
+
+#include "print/drucktest.h"
+#include "print/seitenspeicher.h"
+
+#include "base/datetime.h"
+
+#include "support/fakes.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace frigano;
+
+namespace {
+
+// A4: body from y 400 to 2570 (margins 400 / 400), x from 200, 1700 wide.
+class DruckRenderTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        test::FoundationTest::SetUp();
+        renderer.setVorschau(&seiten);
+    }
+    void standardLayout()
+    {
+        QByteArray daten = StandardLayoutDaten();
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(renderer.LayoutLadenStream(&puffer));
+    }
+    void rendern()
+    {
+        aufnahme = std::make_unique<test::DruckAufnahme>();
+        aufnahme->page = [this] { return seiten.Anzahl() - 1; };
+        renderer.ausgabe(*aufnahme);
+    }
+    QStringList texte(int Seite) const
+    {
+        QStringList t;
+        for (const test::RecordedText &text : aufnahme->textsOn(Seite)) {
+            t.append(text.text);
+        }
+        return t;
+    }
+    // A normal zone of the layout with a flex text box at band y.
+    TTool_Print_Zone *zone(ZonenArt Art, int BandY, const QString &Text)
+    {
+        TTool_Layout &layout = renderer.Layout();
+        auto z = std::make_unique<TTool_Print_Zone>();
+        z->Art = Art;
+        z->height = 100;
+        z->heightauto = true;
+        TTool_Print_Zone *zeiger = z.get();
+        layout.AddZone(std::move(z));
+        auto box = std::make_unique<TTool_Text>();
+        box->page = pgFlex;
+        box->text = Text;
+        box->Layout = &layout;
+        box->p0 = QPoint(200, BandY + 10);
+        box->p1 = QPoint(1900, BandY + 60);
+        layout.Tools().Add(std::move(box));
+        return zeiger;
+    }
+
+    SeitenSpeicher seiten;
+    TDruckRender renderer;
+    std::unique_ptr<test::DruckAufnahme> aufnahme;
+};
+
+} // namespace
+
+TEST_F(DruckRenderTest, DocumentWithoutLinesShowsThePageTools)
+{
+    standardLayout();
+    renderer.Convert({});
+    EXPECT_EQ(renderer.Layout().ZoneCount(), 0);
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 1);
+    const QString datum = DateTextShort(true, Now());
+    EXPECT_EQ(texte(0),
+              (QStringList{QStringLiteral("Seite 1 / 1"),
+                           datum,
+                           QStringLiteral("Briefbogen / Bild")}));
+    EXPECT_NE(datum, QStringLiteral("21.08.2008"));
+    EXPECT_NEAR(aufnahme->find(datum).y, 2700, 5);
+    EXPECT_EQ(aufnahme->pictures.size(), 1) << "the icon square";
+
+    renderer.setBriefbogen(false);
+    rendern();
+    EXPECT_EQ(texte(0).size(), 2);
+}
+
+TEST_F(DruckRenderTest, PageBreakWithRestartCountsPagesPerRun)
+{
+    standardLayout();
+    renderer.Convert({QStringLiteral("°KS1_0_Links|Mitte|Rechts"),
+                      QStringLiteral("eins (foo)"),
+                      QStringLiteral("°XA"),
+                      QStringLiteral("zwei"),
+                      QStringLiteral("°XA0"),
+                      QStringLiteral("drei")});
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 3);
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+    EXPECT_TRUE(texte(1).contains(QStringLiteral("Seite 2 / 2")));
+    EXPECT_TRUE(texte(2).contains(QStringLiteral("Seite 1 / 1")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("eins (foo)")));
+    EXPECT_TRUE(texte(1).contains(QStringLiteral("zwei")));
+    EXPECT_TRUE(texte(2).contains(QStringLiteral("drei")));
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_TRUE(texte(s).contains(QStringLiteral("Links")));
+        EXPECT_TRUE(texte(s).contains(QStringLiteral("Mitte")));
+        EXPECT_TRUE(texte(s).contains(QStringLiteral("Rechts")));
+    }
+    EXPECT_EQ(renderer.FeldWert(QStringLiteral("PAGE.HEAD2LEFT")), QString());
+    EXPECT_EQ(renderer.FeldWert(QStringLiteral("foo")), QStringLiteral("???"));
+}
+
+TEST_F(DruckRenderTest, ConvertedBoxesSpanTheUsableWidth)
+{
+    renderer.Convert({QStringLiteral("a"),
+                      QStringLiteral("°T0,50,50"),
+                      QStringLiteral("x|y"),
+                      QString(),
+                      QStringLiteral("b")});
+    ASSERT_EQ(renderer.Layout().ZoneCount(), 3);
+    const auto *box = dynamic_cast<TTool_Text *>(renderer.Layout().Zone(0)->Tools[0]);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->p0.x(), 200);
+    EXPECT_EQ(box->p1.x(), 1900);
+    EXPECT_EQ(box->text, QStringLiteral("a\r\n"));
+    EXPECT_TRUE(renderer.Layout().Zone(0)->heightauto);
+    EXPECT_TRUE(renderer.Layout().Zone(1)->EigeneTools);
+    EXPECT_EQ(renderer.Layout().Zone(1)->Tools[0]->Typname(), QStringLiteral("TTool_table"));
+
+    TDruckRender andere;
+    andere.Convert({QStringLiteral("°KO15,20,25,30"), QStringLiteral("a")});
+    const auto *b2 = dynamic_cast<TTool_Text *>(andere.Layout().Zone(0)->Tools[0]);
+    ASSERT_TRUE(b2);
+    EXPECT_EQ(b2->p0.x(), 250);
+    EXPECT_EQ(b2->p1.x(), 1800);
+    EXPECT_EQ(andere.Layout().Tools().Count(), 8);
+}
+
+TEST_F(DruckRenderTest, CountFieldMakesOneRowPerValue)
+{
+    zone(zaTablehead, 0, QStringLiteral("Kopf"))->countmarker = QStringLiteral("POS");
+    zone(zaTablerow, 100, QStringLiteral("(pos): (name)"));
+    zone(zaTableend, 200, QStringLiteral("Ende"));
+    for (const char *p : {"1", "2", "3"}) {
+        renderer.FeldHinzufuegen(QStringLiteral("pos"), QLatin1String(p));
+    }
+    renderer.FeldHinzufuegen(QStringLiteral("Name"), QStringLiteral("a"));
+    renderer.FeldHinzufuegen(QStringLiteral("name"), QStringLiteral("b"));
+    rendern();
+    ASSERT_EQ(renderer.AusgabeZonenAnzahl(), 5);
+    QStringList zeilen;
+    for (int i = 1; i <= 3; ++i) {
+        const auto *t = dynamic_cast<TTool_Text *>(renderer.AusgabeZone(i)->Tools[0]);
+        ASSERT_TRUE(t);
+        zeilen.append(t->texttrans);
+        EXPECT_EQ(t->p0.y(), 10) << "relative to its zone";
+    }
+    EXPECT_EQ(zeilen,
+              (QStringList{QStringLiteral("1: a"), QStringLiteral("2: b"), QStringLiteral("3: ")}));
+    EXPECT_EQ(texte(0),
+              (QStringList{QStringLiteral("Kopf"),
+                           QStringLiteral("1: a"),
+                           QStringLiteral("2: b"),
+                           QStringLiteral("3: "),
+                           QStringLiteral("Ende")}));
+    EXPECT_LT(aufnahme->find(QStringLiteral("1: a")).y, aufnahme->find(QStringLiteral("2: b")).y);
+}
+
+TEST_F(DruckRenderTest, TableZonesRepeatTheHeadAndCarryOverAtEveryBreak)
+{
+    zone(zaTablehead, 0, QStringLiteral("Kopf"))->countmarker = QStringLiteral("nr");
+    zone(zaTablerow, 100, QStringLiteral("Zeile (nr)"));
+    zone(zaTablecarry, 200, QStringLiteral("weiter"));
+    zone(zaTableend, 300, QStringLiteral("Ende"));
+    for (int i = 1; i <= 120; ++i) {
+        renderer.FeldHinzufuegen(QStringLiteral("nr"), QString::number(i));
+    }
+    rendern();
+    const int n = seiten.Anzahl();
+    ASSERT_GE(n, 3);
+    for (int s = 0; s < n; ++s) {
+        SCOPED_TRACE(s);
+        const QStringList t = texte(s);
+        EXPECT_EQ(t.value(0), QStringLiteral("Kopf"));
+        EXPECT_EQ(t.count(QStringLiteral("weiter")), s + 1 < n ? 1 : 0);
+    }
+    EXPECT_EQ(aufnahme->count(QStringLiteral("Zeile 120")), 1);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Ende")).page, n - 1);
+    for (const test::RecordedText &t : aufnahme->texts) {
+        EXPECT_LE(t.y + std::abs(t.height), 2570) << t.text.toStdString();
+    }
+}
+
+TEST_F(DruckRenderTest, BreakableZoneSplitsOnlyWithMoreThanSevenMillimetres)
+{
+    QStringList zeilen;
+    for (int i = 1; i <= 10; ++i) {
+        zeilen.append(QStringLiteral("Zeile %1").arg(i));
+    }
+    for (const int frei : {71, 70}) {
+        SCOPED_TRACE(frei);
+        renderer.clear();
+        renderer.Layout().Reset();
+        auto fest = std::make_unique<TTool_Print_Zone>();
+        fest->height = 2170 - frei;
+        renderer.Layout().AddZone(std::move(fest));
+        renderer.Convert(zeilen);
+        rendern();
+        ASSERT_EQ(seiten.Anzahl(), 2);
+        const test::RecordedText erste = aufnahme->find(QStringLiteral("Zeile 1"));
+        EXPECT_EQ(erste.page, frei > 70 ? 0 : 1);
+        for (const test::RecordedText &t : aufnahme->texts) {
+            EXPECT_LE(t.y + std::abs(t.height), 2570) << t.text.toStdString();
+        }
+    }
+}
+
+TEST_F(DruckRenderTest, LongTextAndTableStayAboveTheBottomMargin)
+{
+    QStringList zeilen;
+    for (int i = 1; i <= 80; ++i) {
+        zeilen.append(
+                QStringLiteral("Absatz %1 mit etwas Text, der über die Breite reicht und umbricht, "
+                               "damit jede Zeile zwei Zeilen füllt.")
+                        .arg(i));
+    }
+    zeilen.append(QStringLiteral("°TK1|1,50,-50"));
+    zeilen.append(QStringLiteral("Kopf A|Kopf B"));
+    for (int i = 1; i <= 80; ++i) {
+        zeilen.append(QStringLiteral("a%1|%1").arg(i));
+    }
+    zeilen.append(QString());
+    zeilen.append(QStringLiteral("Schluss"));
+    renderer.Convert(zeilen);
+    rendern();
+    ASSERT_GE(seiten.Anzahl(), 4);
+    int koepfe = 0;
+    for (const test::RecordedText &t : aufnahme->texts) {
+        EXPECT_LE(t.y + std::abs(t.height), 2570) << t.text.toStdString();
+        koepfe += t.text == u"Kopf A" ? 1 : 0;
+    }
+    EXPECT_EQ(aufnahme->count(QStringLiteral("a80")), 1);
+    int absatz80 = 0;
+    for (const test::RecordedText &t : aufnahme->texts) {
+        absatz80 += t.text.startsWith(QStringLiteral("Absatz 80 ")) ? 1 : 0;
+    }
+    EXPECT_EQ(absatz80, 1);
+    EXPECT_GE(koepfe, 2) << "the head repeats on the table's next page";
+    EXPECT_EQ(aufnahme->find(QStringLiteral("Schluss")).page, seiten.Anzahl() - 1);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DruckRenderTest, MessagesAndDatesBelongToTheRendering)
+{
+    standardLayout();
+    renderer.Convert({QStringLiteral("°X"),
+                      QStringLiteral("a"),
+                      QStringLiteral("°XA"),
+                      QStringLiteral("°X")});
+    rendern();
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].text, QStringLiteral("druck.X: Parameter fehlt"));
+    rendern();
+    EXPECT_EQ(ui.requests.size(), 2);
+
+    fixedClock.time = QDateTime(QDate(2025, 12, 24), QTime(8, 30, 0));
+    rendern();
+    EXPECT_EQ(aufnahme->find(DateTextShort(true, Now())).page, 0);
+    EXPECT_EQ(renderer.FeldWert(QStringLiteral("document.time")), TimeTextShort(true, Now()));
+}
