@@ -14,31 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 using namespace frigano;
 
 namespace {
-
-// Records the mails handed over and answers with `result` (or throws).
-class RecordingMailHandoff : public MailHandoff
-{
-public:
-    MailResult send(const MailMessage &message, bool showDialog) override
-    {
-        messages.append(message);
-        dialogs.append(showDialog);
-        if (throws) {
-            throw std::runtime_error("Mailprogramm abgestürzt");
-        }
-        return result;
-    }
-
-    QList<MailMessage> messages;
-    QList<bool> dialogs;
-    MailResult result = MailResult::Success;
-    bool throws = false;
-};
 
 class MailTest : public test::FoundationTest
 {
@@ -66,7 +44,7 @@ protected:
     QStringList opened() const { return launched.targets(test::LaunchCall::Kind::Document); }
 
     test::RecordingLauncher launched;
-    RecordingMailHandoff handoff;
+    test::RecordingMailHandoff handoff;
     QTemporaryDir tmp;
 };
 

@@ -7,6 +7,8 @@
 #include "base/switches.h"
 #include "base/textcollector.h"
 
+#include <stdexcept>
+
 namespace frigano::test {
 
 void PrintTo(const LaunchCall &call, std::ostream *os)
@@ -48,6 +50,16 @@ QStringList RecordingLauncher::targets() const
         list.append(call.target);
     }
     return list;
+}
+
+MailResult RecordingMailHandoff::send(const MailMessage &message, bool showDialog)
+{
+    messages.append(message);
+    dialogs.append(showDialog);
+    if (throws) {
+        throw std::runtime_error("Mailprogramm abgestürzt");
+    }
+    return result;
 }
 
 int ScriptedUiServices::nextAnswer(int fallback)

@@ -6,6 +6,7 @@
 
 #include "platform/debugoutput.h"
 #include "platform/launcher.h"
+#include "platform/mailhandoff.h"
 #include "platform/systemfacts.h"
 
 #include "qtprinters.h"
@@ -112,6 +113,19 @@ public:
 
     QList<LaunchCall> calls;
     LaunchResult result = LaunchResult::Started;
+};
+
+// Records the mails handed to the mail program and answers with `result`, or throws a
+// std::runtime_error with `throws`.
+class RecordingMailHandoff : public MailHandoff
+{
+public:
+    MailResult send(const MailMessage &message, bool showDialog) override;
+
+    QList<MailMessage> messages;
+    QList<bool> dialogs;
+    MailResult result = MailResult::Success;
+    bool throws = false;
 };
 
 // Message boxes answered from a script; every request is recorded with its texts filled
