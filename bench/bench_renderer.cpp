@@ -1,3 +1,5 @@
+#include "guiapp.h"
+
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
@@ -15,6 +17,7 @@ namespace {
 
 void BM_BerichtZuPdf(benchmark::State &state)
 {
+    guiAnwendung();
     DruckDokument dokument;
     bench::bericht(dokument);
     QTemporaryDir ordner;

@@ -135,6 +135,23 @@ int fontSizeFromHeight(int Height, int PixelsPerInch)
     return clampToInt(-mulDiv(Height, 72, PixelsPerInch));
 }
 
+CanvasFont CanvasFontOf(const QFont &Font, TColor Color)
+{
+    CanvasFont font;
+    font.Name = Font.family();
+    if (Font.pixelSize() > 0) {
+        font.Height = -Font.pixelSize();
+    } else {
+        font.Height = fontHeightFromSize(std::max(Font.pointSize(), 1), font.PixelsPerInch);
+    }
+    font.Color = Color;
+    font.Style.setFlag(fsBold, Font.bold());
+    font.Style.setFlag(fsItalic, Font.italic());
+    font.Style.setFlag(fsUnderline, Font.underline());
+    font.Style.setFlag(fsStrikeOut, Font.strikeOut());
+    return font;
+}
+
 TmyCanvas::~TmyCanvas() = default;
 
 int TmyCanvas::GetFontHeight() const
@@ -322,6 +339,13 @@ void TmyCanvas::GetCanvasStyle(CanvasStyle &Style) const
     Style.FontName = GetFontName();
     Style.FontStyle = GetFontStyle();
 }
+
+struct TCanvasOri::MetricsCache
+{
+    CanvasFont font;
+    int height = 0;
+    QFontMetrics metrics;
+};
 
 TCanvasOri::TCanvasOri() = default;
 
@@ -576,12 +600,26 @@ int TCanvasOri::TextWidth(const QString &Text) const
         return 0;
     }
     const QString shown = isSymbolFont(m_font.Name) ? symbolTextToUnicode(Text) : viaAnsi(Text);
-    return QFontMetrics(makeFont(scriptHeight(), true)).horizontalAdvance(shown);
+    return metrics(scriptHeight()).horizontalAdvance(shown);
 }
 
 int TCanvasOri::TextHeight(const QString &) const
 {
-    return QFontMetrics(makeFont(m_font.Height, true)).height();
+    return metrics(m_font.Height).height();
+}
+
+const QFontMetrics &TCanvasOri::metrics(int height) const
+{
+    // Measuring builds a font and looks up its engine each time; labels and reports measure
+    // word by word in one font.
+    const bool same = m_metrics && m_metrics->height == height
+                      && m_metrics->font.Name == m_font.Name
+                      && m_metrics->font.Style == m_font.Style
+                      && m_metrics->font.PixelsPerInch == m_font.PixelsPerInch;
+    if (!same) {
+        m_metrics.reset(new MetricsCache{m_font, height, QFontMetrics(makeFont(height, true))});
+    }
+    return m_metrics->metrics;
 }
 
 void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)

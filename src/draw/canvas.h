@@ -13,6 +13,7 @@
 #include <memory>
 
 class QFont;
+class QFontMetrics;
 class QPainter;
 
 namespace frigano {
@@ -54,6 +55,10 @@ struct CanvasFont
     TFontStyles Style;
     int PixelsPerInch = 96;
 };
+
+// The surface font of a widget font: its family, its height (the pixel size negated, or the
+// point size at 96 pixels per inch), its bold, italic, underline and strike-out, and Color.
+CanvasFont CanvasFontOf(const QFont &Font, TColor Color = clBlack);
 
 // The pen of a surface; Width in the surface's units.
 struct CanvasPen
@@ -267,7 +272,11 @@ public:
     QPainter *Handle() const override;
 
 private:
+    struct MetricsCache;
+
     QFont makeFont(int height, bool styled) const;
+    // The metrics of the styled font in Height, kept while the font stays the same.
+    const QFontMetrics &metrics(int height) const;
     int scriptHeight() const;
     void drawText(int x, int y, const QString &text, const QFont &font);
     void prepareShape();
@@ -278,6 +287,7 @@ private:
     CanvasPen m_pen;
     CanvasBrush m_brush;
     QPoint m_penPos;
+    mutable std::unique_ptr<MetricsCache> m_metrics;
 };
 
 } // namespace frigano

@@ -295,6 +295,19 @@ void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bo
     CanvasLine(Canvas, x, y, x + w - 1, y);
 }
 
+QString TextWithoutAccel(const QString &Text)
+{
+    int accelIndex = -1;
+    return AccelText(Text, accelIndex);
+}
+
+QChar AccelChar(const QString &Text)
+{
+    int accelIndex = -1;
+    const QString shown = AccelText(Text, accelIndex);
+    return accelIndex >= 0 ? shown.at(accelIndex) : QChar();
+}
+
 QString KeyName(int Key, TShiftState Shift)
 {
     static const struct

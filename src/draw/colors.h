@@ -68,6 +68,11 @@ QString AccelText(const QString &text, int &accelIndex);
 // With ShowAccel, "&&" shows "&" and the first single "&" is dropped and underlines the
 // character after it (a line at Y + text height); without, the text as it is.
 void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bool ShowAccel);
+// The text as CanvasTextOutAccelW shows it with ShowAccel: "&&" gives "&", a single "&" is
+// dropped.
+QString TextWithoutAccel(const QString &Text);
+// The character a single "&" marks as the accelerator (the first one); null when none.
+QChar AccelChar(const QString &Text);
 
 // Shift state of a key or mouse event.
 enum TShiftFlag : quint8 {

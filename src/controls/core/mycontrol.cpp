@@ -123,7 +123,7 @@ void TMyControl::SetVisible(bool Value)
 
 bool TMyControl::Enabled() const
 {
-    return !testAttribute(Qt::WA_ForceDisabled);
+    return OwnEnabled(this);
 }
 
 void TMyControl::SetEnabled(bool Value)
@@ -568,6 +568,20 @@ void SetBackgroundColor(QWidget *Widget, TColor Color)
     Widget->setAutoFillBackground(true);
 }
 
+bool OwnEnabled(const QWidget *Widget)
+{
+    return Widget && !Widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void SetControlEnabled(QWidget *Widget, bool Value)
+{
+    if (auto *c = qobject_cast<TMyControl *>(Widget)) {
+        c->SetEnabled(Value);
+    } else if (Widget) {
+        Widget->setEnabled(Value);
+    }
+}
+
 void SetIsLabel(QWidget *Widget, bool Value)
 {
     Widget->setProperty(kLabelProperty, Value);
@@ -586,8 +600,7 @@ QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisable
     QWidget *label = nullptr;
     for (QObject *o : Parent->children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || w->isHidden()
-            || (!IncludeDisabled && w->testAttribute(Qt::WA_ForceDisabled))) {
+        if (!w || w->isWindow() || w->isHidden() || (!IncludeDisabled && !OwnEnabled(w))) {
             continue;
         }
         if (w->geometry().contains(X, Y)) {

@@ -40,7 +40,8 @@ public:
     virtual void SetVisible(bool Value);
     // The own flag: enabled unless disabled itself, whatever the parents.
     bool Enabled() const;
-    void SetEnabled(bool Value);
+    // Containers that pass the state on to their children override it.
+    virtual void SetEnabled(bool Value);
 
     bool Autosize() const { return m_autosize; }
     // Switching it on runs Resize (descendants that size themselves override Resize).
@@ -179,6 +180,12 @@ TColor ParentBackColor(const QWidget *Control);
 
 // Has Widget fill its background with Color (containers and forms).
 void SetBackgroundColor(QWidget *Widget, TColor Color);
+
+// The own enabled flag of any widget: not disabled itself, whatever the parents.
+bool OwnEnabled(const QWidget *Widget);
+// Enables or disables Widget through TMyControl::SetEnabled when it is an own control, else
+// through QWidget::setEnabled.
+void SetControlEnabled(QWidget *Widget, bool Value);
 
 // Marks a widget as a label for ControlAtPoint.
 void SetIsLabel(QWidget *Widget, bool Value);
