@@ -1,5 +1,3 @@
-#include "guiapp.h"
-
 #include "controls/panels/labellayout.h"
 
 #include "draw/canvas.h"
@@ -41,7 +39,6 @@ QString fehlertext()
 // The label's layout of the caption in a label 1,000 pixels wide, as its Autoheight measures it.
 void BM_LayoutText60000(benchmark::State &state)
 {
-    guiAnwendung();
     const QString caption = fehlertext();
     QImage bild(10, 10, QImage::Format_RGB32);
     QPainter painter(&bild);

@@ -1,5 +1,3 @@
-#include "guiapp.h"
-
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
@@ -8,6 +6,8 @@
 
 #include "benchbericht.h"
 
+#include <QImage>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,30 +15,64 @@
 namespace frigano {
 namespace {
 
+// The report built into a page store and written as PDF; the number of pages.
+int berichtZuPdf(DruckRenderer &renderer, const DruckDokument &dokument, const QString &datei)
+{
+    SeitenSpeicher seiten;
+    renderer.aufbauen(dokument, seiten);
+    QString fehler;
+    if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        return -1;
+    }
+    return seiten.Anzahl();
+}
+
+// One untimed round first (fonts loaded, caches filled), then three timed rounds.
 void BM_BerichtZuPdf(benchmark::State &state)
 {
-    guiAnwendung();
     DruckDokument dokument;
     bench::bericht(dokument);
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
     DruckRenderer renderer;
+    if (berichtZuPdf(renderer, dokument, datei) < 0) {
+        state.SkipWithError("PDF not written");
+        return;
+    }
     int seitenGesamt = 0;
     for (auto _ : state) {
-        SeitenSpeicher seiten;
-        renderer.aufbauen(dokument, seiten);
-        QString fehler;
-        if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+        const int seiten = berichtZuPdf(renderer, dokument, datei);
+        if (seiten < 0) {
             state.SkipWithError("PDF not written");
             return;
         }
-        seitenGesamt += seiten.Anzahl();
+        seitenGesamt += seiten;
     }
     state.counters["Seiten"] = double(seitenGesamt) / double(state.iterations());
     state.counters["Seiten/s"] = benchmark::Counter(double(seitenGesamt),
                                                     benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BerichtZuPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The preview's work per shown page: one dense page (heading, paragraph, 24-row table, head
+// and foot) painted from the page store at 100 % on a 96-dpi screen, 794 × 1123 pixels.
+void BM_VorschauSeiteMalen(benchmark::State &state)
+{
+    DruckDokument dokument;
+    bench::bericht(dokument);
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
+    renderer.aufbauen(dokument, seiten);
+    constexpr double kPixelProMm = 96.0 / 25.4;
+    for (auto _ : state) {
+        const QImage bild = seiten.bild(0, kPixelProMm);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+    const QImage bild = seiten.bild(0, kPixelProMm);
+    state.counters["Breite"] = bild.width();
+    state.counters["Hoehe"] = bild.height();
+}
+BENCHMARK(BM_VorschauSeiteMalen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

@@ -1,13 +1,15 @@
-// The benchmark program's main: the renderers measure with the fonts of a GUI application,
-// which lives on main's stack so that it ends before the program's statics.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+// The application object lives on main's stack: it outlives every benchmark and is gone
+// before Qt's own globals are destroyed at exit. The renderer measures with its fonts.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -4,12 +4,14 @@
 #include "files.h"
 #include "numeric.h"
 #include "numformat.h"
+#include "log.h"
 #include "packer.h"
+
+#include "platform/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 
@@ -40,12 +42,13 @@ QStringList splitLines(const QString &text)
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
+    const QChar *z = text.constData();
     qsizetype i = 0;
     while (i < n) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines.append(text.mid(start, i - start));
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+        const char16_t c = z[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            lines.append(QString(z + start, i - start));
+            if (c == u'\r' && i + 1 < n && z[i + 1] == u'\n') {
                 ++i;
             }
             start = i + 1;
@@ -226,12 +229,13 @@ bool TBinaryData::SaveToFile(const QString &fileName)
         return false;
     }
     try {
-        const QByteArray content = DataStream().data();
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        QString error;
+        if (!saveFileAtomically(fileName, DataStream().data(), error)) {
+            Log(QStringLiteral("TBinaryData.SaveToFile: ") + fileName + QStringLiteral(": ") + error,
+                0);
             return false;
         }
-        return file.commit();
+        return true;
     } catch (const std::exception &) {
         return false;
     }

@@ -57,8 +57,10 @@ QString fromAnsi(const char *bytes, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);
     QChar *dst = out.data();
+    // Inline: a call per byte costs more than the mapping.
     for (qsizetype i = 0; i < size; ++i) {
-        dst[i] = QChar(ansiToUnicode(static_cast<unsigned char>(bytes[i])));
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        dst[i] = QChar((byte & 0xE0) == 0x80 ? kHigh[byte - 0x80] : char16_t(byte));
     }
     return out;
 }

@@ -6,11 +6,11 @@
 #include "stringlib.h"
 #include "uiservices.h"
 
+#include "platform/savefile.h"
 #include "platform/systemfacts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -224,12 +224,11 @@ bool CreateWinLink(const QString &PathObj,
         text += QStringLiteral("Path=") + entryValue(folder) + u'\n';
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.toUtf8());
-    if (!file.commit()) {
+    QString error;
+    if (!saveFileAtomically(fileName, text.toUtf8(), error)) {
+        Log(QStringLiteral("Verknüpfung nicht geschrieben: ") + fileName + QStringLiteral(": ")
+                    + error,
+            0);
         return false;
     }
     // Desktops start only launchers their owner may execute.

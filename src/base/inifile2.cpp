@@ -3,15 +3,18 @@
 #include "codec1252.h"
 #include "files.h"
 #include "log.h"
+#include "numeric.h"
 #include "numformat.h"
 #include "packer.h"
 #include "stringlib.h"
 #include "uiservices.h"
 
+#include "platform/savefile.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -70,6 +73,22 @@ bool isKeyLine(const QString &line, const QString &upperKey)
 QString upperKeyOf(const QString &Ident)
 {
     return ansiUpper(Ident + u'=');
+}
+
+// Adds key -> line unless the key is there already: the first occurrence counts.
+void keepFirst(QHash<QString, int> &index, const QString &key, int line)
+{
+    if (!index.contains(key)) {
+        index.insert(key, line);
+    }
+}
+
+// The upper-cased text of a key line up to and including its first "="; empty for a line
+// without "=".
+QString upperKeyOfLine(const QString &line)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : ansiUpper(line.left(eq + 1));
 }
 
 // A value stays on its line: CR and LF become blanks.
@@ -149,6 +168,7 @@ void TIniFile2::load()
         bytes = dest.data();
     }
     m_lines = splitLines(fromAnsi(bytes));
+    forgetIndexes();
 }
 
 bool TIniFile2::Close()
@@ -162,6 +182,7 @@ bool TIniFile2::Close()
     m_lines.clear();
     m_sectionIndex = -1;
     m_sectionName.clear();
+    forgetIndexes();
     return ok;
 }
 
@@ -203,11 +224,7 @@ bool TIniFile2::Save()
             bytes = block.data();
         }
         if (failure.isEmpty()) {
-            QSaveFile file(m_fileName);
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-                || !file.commit()) {
-                failure = file.errorString();
-            }
+            saveFileAtomically(m_fileName, bytes, failure);
         }
     } catch (const std::exception &e) {
         failure = QString::fromLocal8Bit(e.what());
@@ -218,6 +235,11 @@ bool TIniFile2::Save()
         Log(QStringLiteral("tinifile2.nicht gespeichert: ") + m_fileName + QStringLiteral(": ")
                     + failure,
             0);
+        // The file keeps its old content; the user learns that the changes are not in it.
+        myMessageDlg(QStringLiteral("Die Datei %a konnte nicht gespeichert werden (%b).|")
+                             + m_fileName + u'|' + failure,
+                     mk_Fehler,
+                     mbOK);
         return false;
     }
     Log(QStringLiteral("tinifile2.saved: ") + m_fileName, 0);
@@ -231,15 +253,108 @@ int TIniFile2::FindSection(const QString &Section)
     }
     m_sectionName = Section;
     m_sectionIndex = -1;
-    const QString header = ansiUpper(u'[' + Section + u']');
+    if (!m_headerIndexValid) {
+        buildHeaderIndex();
+    }
+    m_sectionIndex = m_headerIndex.value(ansiUpper(u'[' + Section + u']'), -1);
+    return m_sectionIndex;
+}
+
+int TIniFile2::SectionCount()
+{
+    if (!m_headerIndexValid) {
+        buildHeaderIndex();
+    }
+    return int(m_headerIndex.size());
+}
+
+QStringList TIniFile2::SectionKeys(const QString &Section)
+{
+    if (!m_active) {
+        return {};
+    }
+    const int header = FindSection(Section);
+    if (header < 0) {
+        return {};
+    }
+    QList<int> lines = keyIndex(header).Lines.values();
+    std::sort(lines.begin(), lines.end());
+    QStringList keys;
+    keys.reserve(lines.size());
+    for (const int line : std::as_const(lines)) {
+        const QString &text = m_lines.at(line);
+        keys.append(text.left(text.indexOf(u'=')));
+    }
+    return keys;
+}
+
+void TIniFile2::buildHeaderIndex()
+{
+    m_headerIndex.clear();
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &line = m_lines.at(i);
-        if (isHeaderLine(line) && line.size() == header.size() && ansiUpper(line) == header) {
-            m_sectionIndex = i;
-            return i;
+        if (isHeaderLine(line)) {
+            keepFirst(m_headerIndex, ansiUpper(line), i);
         }
     }
-    return -1;
+    m_headerIndexValid = true;
+}
+
+const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
+{
+    if (m_keyIndex.Header == Header) {
+        return m_keyIndex;
+    }
+    m_keyIndex = KeyIndex();
+    m_keyIndex.Header = Header;
+    int i = Header + 1;
+    for (; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        if (isHeaderLine(line)) {
+            break;
+        }
+        const QString key = upperKeyOfLine(line);
+        if (!key.isEmpty()) {
+            keepFirst(m_keyIndex.Lines, key, i);
+        }
+    }
+    m_keyIndex.End = i;
+    return m_keyIndex;
+}
+
+int TIniFile2::findKey(int Header, const QString &UpperKey)
+{
+    return keyIndex(Header).Lines.value(UpperKey, -1);
+}
+
+void TIniFile2::lineInserted(int Index)
+{
+    if (m_headerIndexValid) {
+        for (auto it = m_headerIndex.begin(); it != m_headerIndex.end(); ++it) {
+            if (it.value() >= Index) {
+                ++it.value();
+            }
+        }
+    }
+    if (m_keyIndex.Header >= Index) {
+        m_keyIndex = KeyIndex();
+        return;
+    }
+    if (m_keyIndex.Header >= 0 && Index <= m_keyIndex.End) {
+        ++m_keyIndex.End;
+        for (auto it = m_keyIndex.Lines.begin(); it != m_keyIndex.Lines.end(); ++it) {
+            if (it.value() >= Index) {
+                ++it.value();
+            }
+        }
+    }
+}
+
+void TIniFile2::forgetIndexes()
+{
+    m_headerIndex.clear();
+    m_headerIndexValid = false;
+    m_keyIndex = KeyIndex();
 }
 
 QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
@@ -252,17 +367,9 @@ QString TIniFile2::ReadString(const QString &Section, const QString &Ident, cons
         return viaAnsi(Default);
     }
     const QString key = upperKeyOf(Ident);
-    for (int i = header + 1; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        if (line.isEmpty()) {
-            continue;
-        }
-        if (isHeaderLine(line)) {
-            break;
-        }
-        if (isKeyLine(line, key)) {
-            return line.mid(key.size());
-        }
+    const int line = findKey(header, key);
+    if (line >= 0) {
+        return m_lines.at(line).mid(key.size());
     }
     return viaAnsi(Default);
 }
@@ -283,30 +390,39 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
         if (!m_lines.isEmpty() && !m_lines.constLast().isEmpty()) {
             m_lines.append(QString());
         }
-        m_lines.append(viaAnsi(u'[' + Section + u']'));
+        const QString headerLine = viaAnsi(u'[' + Section + u']');
+        m_lines.append(headerLine);
         m_sectionIndex = int(m_lines.size()) - 1;
         m_sectionName = Section;
         m_lines.append(newLine);
+        if (m_headerIndexValid) {
+            keepFirst(m_headerIndex, ansiUpper(headerLine), m_sectionIndex);
+        }
+        m_keyIndex = KeyIndex();
+        m_keyIndex.Header = m_sectionIndex;
+        m_keyIndex.End = int(m_lines.size());
+        m_keyIndex.Lines.insert(upperKeyOfLine(newLine), m_keyIndex.End - 1);
         m_modified = true;
         return;
     }
 
     const QString key = upperKeyOf(Ident);
-    int i = header + 1;
-    for (; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        if (isHeaderLine(line)) {
+    const int existing = findKey(header, key);
+    if (existing >= 0) {
+        m_lines[existing] = newLine;
+        if (upperKeyOfLine(newLine) != key) {
+            m_keyIndex = KeyIndex();
+        }
+    } else {
+        const int end = m_keyIndex.End;
+        int at = int(m_lines.size());
+        if (end < m_lines.size()) {
             // The new key goes in front of the empty line that separates the sections.
-            m_lines.insert(m_lines.at(i - 1).isEmpty() ? i - 1 : i, newLine);
-            break;
+            at = m_lines.at(end - 1).isEmpty() ? end - 1 : end;
         }
-        if (!line.isEmpty() && isKeyLine(line, key)) {
-            m_lines[i] = newLine;
-            break;
-        }
-    }
-    if (i >= m_lines.size()) {
-        m_lines.append(newLine);
+        m_lines.insert(at, newLine);
+        lineInserted(at);
+        keepFirst(m_keyIndex.Lines, upperKeyOfLine(newLine), at);
     }
     m_modified = true;
 }
@@ -318,7 +434,10 @@ void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
         return;
     }
     const QString key = upperKeyOf(Ident);
-    int i = header + 1;
+    int i = findKey(header, key);
+    if (i < 0) {
+        return;
+    }
     while (i < m_lines.size() && !isHeaderLine(m_lines.at(i))) {
         if (isKeyLine(m_lines.at(i), key)) {
             m_lines.removeAt(i);
@@ -327,6 +446,7 @@ void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
             ++i;
         }
     }
+    forgetIndexes();
 }
 
 bool TIniFile2::ReadBool(const QString &Section, const QString &Ident, bool Default)
@@ -402,15 +522,9 @@ void TIniFile2::ExchangeInteger(const QString &Section,
         WriteInt64(Section, Ident, Value);
         return;
     }
-    const qint64 stored = ReadInt64(Section, Ident, Default);
-    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
-        Log(QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident
-                    + QStringLiteral(" außerhalb 32 Bit: ") + myIntToStr(stored),
-            0);
-        Value = Default;
-        return;
-    }
-    Value = int(stored);
+    Value = storedInt32(ReadInt64(Section, Ident, Default),
+                        Default,
+                        QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident);
 }
 
 void TIniFile2::ExchangeFloat(
@@ -432,6 +546,7 @@ void TIniFile2::EraseSection(const QString &Section)
     if (i < 0) {
         return;
     }
+    forgetIndexes();
     // The header and its lines up to the first empty line. A section edited by hand may run
     // into the next header without one; the erase stops there, too.
     m_lines.removeAt(i);
@@ -468,6 +583,7 @@ void TIniFile2::Clear()
     m_lines.clear();
     m_sectionIndex = -1;
     m_sectionName.clear();
+    forgetIndexes();
     m_modified = true;
 }
 

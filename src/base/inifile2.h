@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -32,7 +33,11 @@ enum class IniLoadStatus {
 // those three letters. A packed file is saved packed, as one block from offset 0.
 //
 // A store whose file could not be read or unpacked (loadStatus()) never saves over it.
-// Saves are atomic. A write-protected file is not saved; the user is told.
+// Saves are atomic. A write-protected file is not saved, nor one that cannot be written (a
+// folder without write right, a full disk); the user is told, with the file's name.
+//
+// Sections and a section's keys are found through indexes built in one pass, so reading a
+// file's keys takes time linear in its size.
 class TIniFile2
 {
 public:
@@ -54,6 +59,12 @@ public:
 
     // Line index of the section's header; -1 when absent. Caches the section.
     int FindSection(const QString &Section);
+
+    // Number of different section headers.
+    int SectionCount();
+    // The section's keys, each once, as its first line spells it, in file order; empty when
+    // the section is absent.
+    QStringList SectionKeys(const QString &Section);
 
     // The key's value; Default when the section or key is absent. An empty value gives "".
     QString ReadString(const QString &Section, const QString &Ident, const QString &Default);
@@ -119,9 +130,27 @@ public:
     int SectionIndex() const { return m_sectionIndex; }
 
 private:
+    // The keys of one section, read in one pass: each upper-cased key with its "=" and the
+    // line of its first occurrence; End is the line of the next header (or the line count).
+    struct KeyIndex
+    {
+        int Header = -1;
+        int End = 0;
+        QHash<QString, int> Lines;
+    };
+
     void load();
     bool Save();
     void removeKeyLines(const QString &Section, const QString &Ident);
+    // Line of the key's first occurrence in the section whose header is at Header; -1.
+    int findKey(int Header, const QString &UpperKey);
+    const KeyIndex &keyIndex(int Header);
+    void buildHeaderIndex();
+    // After a line was inserted at Index: the indexes follow the lines that moved.
+    void lineInserted(int Index);
+    // After lines were removed or replaced wholesale: the indexes are built again when next
+    // needed.
+    void forgetIndexes();
 
     QString m_sectionName;
     QString m_fileName;
@@ -132,6 +161,11 @@ private:
     bool m_exchangeRead = false;
     bool m_packed = false;
     IniLoadStatus m_loadStatus = IniLoadStatus::NoFile;
+    // Every upper-cased header line with the line of its first occurrence, so that finding
+    // a section does not scan the file.
+    QHash<QString, int> m_headerIndex;
+    bool m_headerIndexValid = false;
+    KeyIndex m_keyIndex;
 };
 
 } // namespace frigano

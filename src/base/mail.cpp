@@ -2,6 +2,7 @@
 
 #include "log.h"
 #include "numformat.h"
+#include "proginfo.h"
 #include "shellstart.h"
 #include "stringlib.h"
 #include "textcollector.h"
@@ -146,6 +147,15 @@ bool sendToMailProgram(const TMapiMail &mail, bool showDialog)
 
 bool handOver(const TMapiMail &mail, bool showDialog)
 {
+    MailMessage addresses;
+    addresses.to = addressItems(mail.To);
+    addresses.cc = addressItems(mail.CC);
+    addresses.bcc = addressItems(mail.BCC);
+    if (const QString refused = refusedMailAddress(addresses); !refused.isEmpty()) {
+        Log(QStringLiteral("mailPerMapi: Adresse abgelehnt: ") + refused, 0);
+        ShowInfo(QStringLiteral("Ungültige E-Mail-Adresse: ") + refused);
+        return false;
+    }
     if (mail.CC.isEmpty() && mail.BCC.isEmpty() && mail.Attachments.isEmpty()) {
         const QString link = linkFor(mail);
         if (link.size() < kMaxLinkLength) {
@@ -190,6 +200,32 @@ bool StarteMail(const QString &To,
     mail.Body = Body;
     mail.Attachments = Attachments;
     return mailPerMapi(mail, true);
+}
+
+bool vorschlagOkErlaubt(const QString &Betreff)
+{
+    return Betreff.size() >= 2;
+}
+
+QString vorschlagBetreff(const QString &Art, const QString &Betreff)
+{
+    const TProgInfo &info = progInfo();
+    QString betreff = info.ProgId + QStringLiteral(" Ver. ") + info.VersionLang
+                      + QStringLiteral(" - ") + Art;
+    if (!Betreff.isEmpty()) {
+        betreff += QStringLiteral(": ") + Betreff;
+    }
+    return betreff;
+}
+
+QString vorschlagAdresse()
+{
+    return QStringLiteral(FRIGANO_VORSCHLAG_ADRESSE);
+}
+
+bool vorschlagSenden(const QString &Art, const QString &Betreff)
+{
+    return StarteMail(vorschlagAdresse(), vorschlagBetreff(Art, Betreff), QString(), QString());
 }
 
 } // namespace frigano

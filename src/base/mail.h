@@ -35,4 +35,18 @@ bool StarteMail(const QString &To,
                 const QString &Body,
                 const QString &Attachments);
 
+// The feedback mail ("Mitteilungsart" Vorschlag, Fehler or Frage, and a subject).
+
+// The OK button of the feedback dialog: enabled when the subject has at least 2 characters.
+bool vorschlagOkErlaubt(const QString &Betreff);
+// ProgId + " Ver. " + VersionLang + " - " + Art, then ": " + Betreff when Betreff is not
+// empty: "FRIGANO Ver. 1.0.0 Build 7 - Fehler: Absturz".
+QString vorschlagBetreff(const QString &Art, const QString &Betreff);
+// The publisher's address for feedback: the build setting FRIGANO_VORSCHLAG_ADRESSE,
+// empty by default (the mail program then asks for the recipient).
+QString vorschlagAdresse();
+// Hands the feedback mail over: StarteMail to vorschlagAdresse() with vorschlagBetreff, no
+// body and no attachment. The result of StarteMail.
+bool vorschlagSenden(const QString &Art, const QString &Betreff);
+
 } // namespace frigano

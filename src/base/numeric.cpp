@@ -1,6 +1,7 @@
 #include "numeric.h"
 
 #include "codec1252.h"
+#include "log.h"
 #include "rangeerror.h"
 #include "stringlib.h"
 
@@ -366,6 +367,15 @@ int Anzahl2FromCaption(const QString &Caption)
         return kAnzahlAbsent;
     }
     return countFromText(s);
+}
+
+int storedInt32(qint64 stored, int fallback, const QString &where)
+{
+    if (stored < std::numeric_limits<int>::min() || stored > std::numeric_limits<int>::max()) {
+        Log(where + QStringLiteral(" außerhalb 32 Bit: ") + myIntToStr(stored), 0);
+        return fallback;
+    }
+    return int(stored);
 }
 
 } // namespace frigano

@@ -20,6 +20,10 @@ qint64 roundToInt64(double x);
 int truncToInt(double x);
 qint64 truncToInt64(double x);
 
+// A number read from a file into 32 bits: stored when it fits, else fallback and the log
+// line where + " außerhalb 32 Bit: " + stored (a damaged file goes on with the default).
+int storedInt32(qint64 stored, int fallback, const QString &where);
+
 // True when |a - b| <= tolerance (tolerance >= 0, in the unit of a and b); false for NaN.
 bool nearlyEqual(double a, double b, double tolerance);
 

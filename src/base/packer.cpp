@@ -12,8 +12,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace frigano {
 
@@ -21,12 +23,11 @@ namespace {
 
 // The LZHUF coder (LZSS over a 4,096-byte ring with an adaptive Huffman code of the
 // literals and match lengths), with the parameters and bit layout of the published
-// program. Array names and the tree arithmetic follow that program closely, so the two
-// can be compared line by line.
+// program. The Huffman tree's array names and arithmetic follow that program closely, so
+// the two can be compared line by line; the match search is our own.
 constexpr int N = 4096; // ring buffer
 constexpr int F = 60; // look-ahead
 constexpr int THRESHOLD = 2; // matches of up to 2 bytes are coded as literals
-constexpr int NIL = N; // empty link of the match trees
 constexpr int N_CHAR = 256 - THRESHOLD + F; // symbols: 256 literals, lengths 3..60
 constexpr int T = N_CHAR * 2 - 1; // nodes of the Huffman tree
 constexpr int R = T - 1; // its root
@@ -81,25 +82,44 @@ static_assert(kPositionCode.code[1] == 0x20 && kPositionCode.code[4] == 0x50
               && kPositionCode.code[12] == 0x90 && kPositionCode.code[24] == 0xC0
               && kPositionCode.code[48] == 0xF0 && kPositionCode.code[63] == 0xFF);
 
-constexpr std::array<quint32, 256> makeCrcTable()
+// The checksum's table, and seven more for taking eight bytes at a time: table k gives the
+// effect of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+constexpr CrcTables makeCrcTables()
 {
-    std::array<quint32, 256> table{};
+    CrcTables tables{};
     for (quint32 n = 0; n < 256; ++n) {
         quint32 c = n;
         for (int k = 0; k < 8; ++k) {
             c = (c & 1) ? (c >> 1) ^ 0xEDB88320u : c >> 1;
         }
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (size_t k = 1; k < tables.size(); ++k) {
+        for (size_t n = 0; n < 256; ++n) {
+            const quint32 c = tables[k - 1][n];
+            tables[k][n] = (c >> 8) ^ tables[0][c & 0xFF];
+        }
+    }
+    return tables;
 }
 
-constexpr std::array<quint32, 256> kCrcTable = makeCrcTable();
+constexpr CrcTables kCrcTables = makeCrcTables();
 
 quint32 crcUpdate(quint32 crc, const char *data, qint64 size)
 {
-    for (qint64 i = 0; i < size; ++i) {
-        crc = (crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF];
+    const auto &t = kCrcTables;
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint32 low = crc ^ qFromLittleEndian<quint32>(data + i);
+        const quint32 high = qFromLittleEndian<quint32>(data + i + 4);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF]
+              ^ t[4][low >> 24] ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF]
+              ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; i < size; ++i) {
+        crc = (crc >> 8) ^ t[0][(crc ^ quint8(data[i])) & 0xFF];
     }
     return crc;
 }
@@ -288,180 +308,155 @@ private:
     int m_count = 0;
 };
 
+// The coder. At each step it codes the longest match (3..60 bytes, and no further than the
+// data) that starts within the last N - F bytes or in the F blanks before the data, the
+// nearest of equal ones; else a literal. Candidates come from hash chains of their first
+// three bytes, so only the steps that start a symbol search, and every byte costs one link.
 class Encoder
 {
 public:
     explicit Encoder(QByteArray &out)
         : m_writer(out)
     {
-        for (int i = N + 1; i <= N + 256; i++) {
-            rson[i] = NIL;
-        }
-        for (int i = 0; i < N; i++) {
-            dad[i] = NIL;
-        }
+        m_head.fill(kNoPosition);
     }
 
     void encode(const quint8 *in, qint64 size)
     {
-        qint64 inPos = 0;
-        int s = 0;
-        int r = N - F;
-        std::fill(text_buf.begin(), text_buf.begin() + r, quint8(' '));
-        int len = 0;
-        for (; len < F && inPos < size; len++) {
-            text_buf[r + len] = in[inPos++];
+        m_in = in;
+        m_size = size;
+        m_base = -N;
+        m_filled = 0;
+        fillWindow();
+        // The blanks before the data are candidates as far as the look-ahead reaches back.
+        for (qint64 p = -F; p < 0; ++p) {
+            link(p);
         }
-        for (int i = 1; i <= F; i++) {
-            insertNode(r - i);
-        }
-        insertNode(r);
+        qint64 r = 0;
         do {
-            if (match_length > len) {
-                match_length = len;
+            if (r + F + 8 > m_base + m_filled) {
+                slideWindow(r);
             }
-            if (match_length <= THRESHOLD) {
-                match_length = 1;
-                encodeChar(text_buf[r]);
+            qint64 position = 0;
+            const int length = longestMatch(r, position);
+            int step = 1;
+            if (length <= THRESHOLD) {
+                encodeChar(at(r));
             } else {
-                encodeChar(255 - THRESHOLD + match_length);
-                encodePosition(unsigned(match_position));
+                encodeChar(255 - THRESHOLD + length);
+                encodePosition(unsigned(r - position - 1));
+                step = length;
             }
-            const int last_match_length = match_length;
-            int i = 0;
-            for (; i < last_match_length && inPos < size; i++) {
-                const quint8 c = in[inPos++];
-                deleteNode(s);
-                text_buf[s] = c;
-                if (s < F - 1) {
-                    text_buf[s + N] = c;
-                }
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-                insertNode(r);
+            for (const qint64 end = r + step; r < end; ++r) {
+                link(r);
             }
-            while (i++ < last_match_length) {
-                deleteNode(s);
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-                if (--len) {
-                    insertNode(r);
-                }
-            }
-        } while (len > 0);
+        } while (r < size);
         m_writer.flush();
     }
 
 private:
-    // Puts the string at r into the tree of its first byte and finds the longest match
-    // (the nearest of equal length); a match of F bytes replaces the old node.
-    void insertNode(int r)
+    static constexpr int kWindowData = 64 * 1024;
+    // The window: N bytes before the data kept back, kWindowData taken on at a time, room for
+    // the look-ahead and the last 8-byte compare.
+    static constexpr int kWindowSize = N + kWindowData + F + 8;
+    static constexpr int kHashBits = 14;
+    static constexpr int kNoPosition = std::numeric_limits<int>::min() / 2;
+
+    quint8 at(qint64 position) const { return m_window[size_t(position - m_base)]; }
+    const quint8 *pointer(qint64 position) const { return &m_window[size_t(position - m_base)]; }
+
+    // Window bytes from m_base + m_filled to its end: blanks before the data, 0 after it.
+    void fillWindow()
     {
-        int cmp = 1;
-        const quint8 *key = &text_buf[r];
-        int p = N + 1 + key[0];
-        rson[r] = lson[r] = NIL;
-        match_length = 0;
-        for (;;) {
-            if (cmp >= 0) {
-                if (rson[p] != NIL) {
-                    p = rson[p];
-                } else {
-                    rson[p] = r;
-                    dad[r] = p;
-                    return;
-                }
-            } else {
-                if (lson[p] != NIL) {
-                    p = lson[p];
-                } else {
-                    lson[p] = r;
-                    dad[r] = p;
-                    return;
-                }
-            }
-            const int i = commonLength(key, &text_buf[p], cmp);
-            if (i > THRESHOLD) {
-                if (i > match_length) {
-                    match_position = ((r - p) & (N - 1)) - 1;
-                    if ((match_length = i) >= F) {
-                        break;
-                    }
-                }
-                if (i == match_length) {
-                    const int c = ((r - p) & (N - 1)) - 1;
-                    if (c < match_position) {
-                        match_position = c;
-                    }
-                }
-            }
+        qint64 position = m_base + m_filled;
+        const qint64 end = m_base + kWindowSize;
+        if (position < 0) {
+            const qint64 blanks = std::min<qint64>(end, 0) - position;
+            std::memset(&m_window[size_t(m_filled)], ' ', size_t(blanks));
+            position += blanks;
         }
-        dad[r] = dad[p];
-        lson[r] = lson[p];
-        rson[r] = rson[p];
-        dad[lson[p]] = r;
-        dad[rson[p]] = r;
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = r;
-        } else {
-            lson[dad[p]] = r;
+        if (position < end && position < m_size) {
+            const qint64 bytes = std::min(end, m_size) - position;
+            std::memcpy(&m_window[size_t(position - m_base)], m_in + position, size_t(bytes));
+            position += bytes;
         }
-        dad[p] = NIL;
+        if (position < end) {
+            std::memset(&m_window[size_t(position - m_base)], 0, size_t(end - position));
+        }
+        m_filled = kWindowSize;
     }
 
-    // The length of the common beginning of a and b (1..F, their first bytes being equal),
-    // and in cmp the sign of a - b at the first byte that differs (0 when all F agree).
-    // Compares eight bytes at a time as big-endian numbers, which orders them as strings;
-    // the ring buffer is padded so the last read stays inside it.
-    static int commonLength(const quint8 *a, const quint8 *b, int &cmp)
+    // Keeps the N bytes before r and fills the rest of the window from the data.
+    void slideWindow(qint64 r)
     {
-        for (int i = 1; i < F; i += 8) {
-            const quint64 x = qFromBigEndian<quint64>(a + i);
-            const quint64 y = qFromBigEndian<quint64>(b + i);
-            quint64 diff = x ^ y;
-            if (i + 8 > F) {
-                diff &= ~quint64(0) << (8 * (i + 8 - F));
-            }
-            if (diff != 0) {
-                cmp = x > y ? 1 : -1;
-                return i + std::countl_zero(diff) / 8;
-            }
-        }
-        cmp = 0;
-        return F;
+        const qint64 keep = m_base + m_filled - (r - N);
+        std::memmove(m_window.data(), pointer(r - N), size_t(keep));
+        m_base = r - N;
+        m_filled = keep;
+        fillWindow();
     }
 
-    void deleteNode(int p)
+    // Puts position p at the head of the chain of its first three bytes; a position whose
+    // three bytes run past the data cannot start a match and is left out.
+    void link(qint64 p)
     {
-        if (dad[p] == NIL) {
+        if (p + THRESHOLD >= m_size) {
             return;
         }
-        int q;
-        if (rson[p] == NIL) {
-            q = lson[p];
-        } else if (lson[p] == NIL) {
-            q = rson[p];
-        } else {
-            q = lson[p];
-            if (rson[q] != NIL) {
-                do {
-                    q = rson[q];
-                } while (rson[q] != NIL);
-                rson[dad[q]] = lson[q];
-                dad[lson[q]] = dad[q];
-                lson[q] = lson[p];
-                dad[lson[p]] = q;
+        const size_t h = hash(pointer(p));
+        m_prev[size_t(p & (N - 1))] = m_head[h];
+        m_head[h] = int(p);
+    }
+
+    static size_t hash(const quint8 *p)
+    {
+        const quint32 key = quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16);
+        return size_t((key * 2654435761u) >> (32 - kHashBits));
+    }
+
+    // The length of the longest match for r (0 when none) and its nearest start.
+    int longestMatch(qint64 r, qint64 &position) const
+    {
+        const int limit = int(std::min<qint64>(F, m_size - r));
+        if (limit <= THRESHOLD) {
+            return 0;
+        }
+        const quint8 *key = pointer(r);
+        int best = 0;
+        for (qint64 candidate = m_head[hash(key)]; r - candidate <= N - F;
+             candidate = m_prev[size_t(candidate & (N - 1))]) {
+            const quint8 *c = pointer(candidate);
+            // Only a candidate that agrees up to the current best length and one byte more can
+            // beat it; the last four of those bytes tell most others apart.
+            if (best >= 3 ? qFromUnaligned<quint32>(c + best - 3)
+                                    != qFromUnaligned<quint32>(key + best - 3)
+                          : c[best] != key[best]) {
+                continue;
             }
-            rson[q] = rson[p];
-            dad[rson[p]] = q;
+            const int length = commonLength(key, c, limit);
+            if (length > best) {
+                best = length;
+                position = candidate;
+                if (best == limit) {
+                    break;
+                }
+            }
         }
-        dad[q] = dad[p];
-        if (rson[dad[p]] == p) {
-            rson[dad[p]] = q;
-        } else {
-            lson[dad[p]] = q;
+        return best;
+    }
+
+    // The length of the common beginning of a and b, at most limit; compares eight bytes at
+    // a time (the window holds 8 bytes beyond the look-ahead).
+    static int commonLength(const quint8 *a, const quint8 *b, int limit)
+    {
+        for (int i = 0; i < limit; i += 8) {
+            const quint64 diff = qFromLittleEndian<quint64>(a + i)
+                                 ^ qFromLittleEndian<quint64>(b + i);
+            if (diff != 0) {
+                return std::min(limit, i + std::countr_zero(diff) / 8);
+            }
         }
-        dad[p] = NIL;
+        return limit;
     }
 
     // The path from the root to the leaf of c: 0 for a node's first child, 1 for its second.
@@ -493,17 +488,21 @@ private:
 
     HuffmanTree tree;
     BitWriter m_writer;
-    // N + F - 1 bytes as the packed format's coder keeps, plus 8 for the last wide compare.
-    std::array<quint8, N + F - 1 + 8> text_buf{};
-    std::array<int, N + 1> lson{};
-    std::array<int, N + 1> dad{};
-    std::array<int, N + 257> rson{};
-    int match_position = 0;
-    int match_length = 0;
+    const quint8 *m_in = nullptr;
+    qint64 m_size = 0;
+    // Position of m_window[0] (negative: the blanks before the data) and bytes filled.
+    qint64 m_base = 0;
+    qint64 m_filled = 0;
+    // Filled before use: not cleared.
+    std::array<quint8, kWindowSize> m_window;
+    // Per hash of three bytes the latest position, per position (mod N) the one before it.
+    std::array<int, size_t(1) << kHashBits> m_head{};
+    std::array<int, N> m_prev{};
 };
 
-// Reads the code from a device in chunks, bit by bit from each byte's most significant bit;
-// past the end it supplies 0 bits.
+// Reads the code from a device in chunks of kInputChunk bytes, bit by bit from each byte's
+// most significant bit; past the end it supplies 0 bits. Up to eight bytes are held ahead in
+// a bit buffer; positions and the count of supplied 0 bytes are those of the bits taken.
 class BitReader
 {
 public:
@@ -514,135 +513,215 @@ public:
 
     unsigned getBit()
     {
-        if (m_bits == 0) {
-            m_byte = nextByte();
-            m_bits = 8;
+        if (m_count == 0) {
+            refill();
         }
-        --m_bits;
-        return (m_byte >> m_bits) & 1;
+        const unsigned bit = unsigned(m_bits >> 63);
+        m_bits <<= 1;
+        --m_count;
+        return bit;
     }
 
-    unsigned getBits(int n)
+    // The next n bits (1..32) without taking them.
+    unsigned peekBits(int n)
     {
-        unsigned v = 0;
-        while (n-- > 0) {
-            v = (v << 1) | getBit();
+        if (m_count < n) {
+            refill();
         }
-        return v;
+        return unsigned(m_bits >> (64 - n));
+    }
+
+    // Takes n bits (at most those peeked).
+    void skipBits(int n)
+    {
+        m_bits <<= n;
+        m_count -= n;
     }
 
     // The code ran out long ago.
-    bool starved() const { return m_zeroBytes > kMaxZeroBytes; }
+    bool starved() const
+    {
+        return m_zeroBytes > kMaxZeroBytes && m_zeroBytes - m_count / 8 > kMaxZeroBytes;
+    }
     // Position just after the last code byte taken.
-    qint64 endPosition() const { return m_chunkStart + m_pos; }
+    qint64 endPosition() const
+    {
+        const qint64 loaded = m_chunkStart + m_pos;
+        return std::min(loaded + m_zeroBytes - m_count / 8, loaded);
+    }
 
 private:
+    static constexpr qint64 kInputChunk = 16 * 1024;
+
+    // Tops the bit buffer up to at least 57 bits.
+    void refill()
+    {
+        while (m_count <= 56) {
+            m_bits |= quint64(nextByte()) << (56 - m_count);
+            m_count += 8;
+        }
+    }
+
     unsigned nextByte()
     {
-        if (m_pos == m_chunk.size()) {
+        if (m_pos == m_size) {
             if (m_zeroBytes == 0) {
-                m_chunkStart += m_chunk.size();
-                m_chunk = m_device.read(64 * 1024);
+                m_chunkStart += m_size;
+                m_size = std::max<qint64>(m_device.read(m_chunk.data(), kInputChunk), 0);
                 m_pos = 0;
             }
-            if (m_chunk.isEmpty()) {
+            if (m_size == 0) {
                 ++m_zeroBytes;
                 return 0;
             }
         }
-        return quint8(m_chunk[m_pos++]);
+        return quint8(m_chunk[size_t(m_pos++)]);
     }
 
     QIODevice &m_device;
-    QByteArray m_chunk;
+    std::array<char, kInputChunk> m_chunk; // filled before use: not cleared
+    qint64 m_size = 0;
+    qint64 m_pos = 0;
     qint64 m_chunkStart = 0;
-    qsizetype m_pos = 0;
     qint64 m_zeroBytes = 0;
-    unsigned m_byte = 0;
-    int m_bits = 0;
+    // The next m_count bits, left-aligned.
+    quint64 m_bits = 0;
+    int m_count = 0;
 };
 
+// Which checksum the unpacked bytes get: none, the whole data's (version 1) or the part form's
+// (version 0).
+enum class Pruefung { Keine, Ganz, Teil };
+
+// Unpacks into a device in chunks of kOutputChunk bytes, so that memory stays bounded whatever
+// the size, and keeps the checksum of the bytes written.
 class Decoder
 {
 public:
-    explicit Decoder(QIODevice &source)
+    Decoder(QIODevice &source, QIODevice &dest, Pruefung pruefung)
         : m_reader(source)
+        , m_dest(dest)
+        , m_pruefung(pruefung)
     { }
 
     // Decodes symbols until at least size bytes are out (a last match is copied whole);
     // false when the code ran out long before.
-    bool decode(qint64 size, QByteArray &out)
+    bool decode(qint64 size)
     {
         std::fill(text_buf.begin(), text_buf.begin() + (N - F), quint8(' '));
         int r = N - F;
-        // Grows with the output, so a size claimed by a damaged header is not allocated.
-        out.resize(qsizetype(std::min<qint64>(size, 1 << 20) + F));
-        qint64 count = 0;
-        while (count < size) {
+        qsizetype o = 0;
+        while (m_written + o < size) {
             if (m_reader.starved()) {
-                out.resize(qsizetype(count));
+                flush(o);
                 return false;
             }
-            if (count + F > out.size()) {
-                out.resize(qsizetype(std::min<qint64>(count * 2, size) + F));
+            if (o > kOutputChunk - F) {
+                flush(o);
+                o = 0;
             }
-            char *const o = out.data();
-            int c = decodeChar();
+            const int c = decodeChar();
             if (c < 256) {
-                o[count++] = char(c);
-                text_buf[r++] = quint8(c);
-                r &= (N - 1);
+                m_out[size_t(o++)] = char(c);
+                text_buf[size_t(r)] = quint8(c);
+                r = (r + 1) & (N - 1);
             } else {
                 const int i = (r - decodePosition() - 1) & (N - 1);
                 const int j = c - 255 + THRESHOLD;
                 for (int k = 0; k < j; k++) {
-                    const quint8 b = text_buf[(i + k) & (N - 1)];
-                    o[count++] = char(b);
-                    text_buf[r++] = b;
-                    r &= (N - 1);
+                    const quint8 b = text_buf[size_t((i + k) & (N - 1))];
+                    m_out[size_t(o++)] = char(b);
+                    text_buf[size_t(r)] = b;
+                    r = (r + 1) & (N - 1);
                 }
             }
         }
-        out.resize(qsizetype(count));
+        flush(o);
         return true;
     }
 
+    // Bytes decoded, all handed to dest.
+    qint64 written() const { return m_written; }
+    // Dest took every byte handed to it.
+    bool destTookAll() const { return m_destTookAll; }
+    // The checksum asked for, of the bytes decoded.
+    quint32 checksum() const
+    {
+        if (m_pruefung == Pruefung::Teil && m_written <= kPartLimit) {
+            // The part form leaves out the last byte of a short stream.
+            return m_crcBeforeLast;
+        }
+        return m_crc;
+    }
     qint64 endPosition() const { return m_reader.endPosition(); }
 
 private:
+    static constexpr qsizetype kOutputChunk = 64 * 1024;
+    // The part form's checksum covers at most this many bytes.
+    static constexpr qint64 kPartLimit = 100000;
+
+    void flush(qsizetype length)
+    {
+        if (length == 0) {
+            return;
+        }
+        const char *data = m_out.data();
+        if (m_pruefung == Pruefung::Ganz) {
+            m_crc = crcUpdate(m_crc, data, length);
+        } else if (m_pruefung == Pruefung::Teil) {
+            const qint64 take = std::clamp<qint64>(kPartLimit - m_written, 0, length);
+            if (take > 0) {
+                m_crcBeforeLast = crcUpdate(m_crc, data, take - 1);
+                m_crc = crcUpdate(m_crcBeforeLast, data + take - 1, 1);
+            }
+        }
+        // Once dest has refused bytes, it is broken; nothing more is written.
+        if (m_destTookAll && m_dest.write(data, length) != length) {
+            m_destTookAll = false;
+        }
+        m_written += length;
+    }
+
     int decodeChar()
     {
         int c = tree.son[R];
         while (c < T) {
             c += int(m_reader.getBit());
-            c = tree.son[c];
+            c = tree.son[size_t(c)];
         }
         c -= T;
         tree.update(c);
         return c;
     }
 
+    // The upper 6 bits through the fixed position code, then the lower 6 as they stand.
     int decodePosition()
     {
-        unsigned i = m_reader.getBits(8);
-        const unsigned c = unsigned(kPositionCode.decodeUpper[i]) << 6;
-        int j = kPositionCode.decodeLength[i] - 2;
-        while (j--) {
-            i = (i << 1) + m_reader.getBit();
-        }
-        return int(c | (i & 0x3F));
+        const unsigned bits = m_reader.peekBits(14);
+        const unsigned first = bits >> 6;
+        const int length = kPositionCode.decodeLength[first];
+        m_reader.skipBits(length + 6);
+        const unsigned lower = (bits >> (8 - length)) & 0x3F;
+        return int((unsigned(kPositionCode.decodeUpper[first]) << 6) | lower);
     }
 
     HuffmanTree tree;
     BitReader m_reader;
+    QIODevice &m_dest;
+    Pruefung m_pruefung;
     std::array<quint8, N> text_buf{};
+    std::array<char, kOutputChunk> m_out; // filled before use: not cleared
+    qint64 m_written = 0;
+    bool m_destTookAll = true;
+    quint32 m_crc = 0;
+    quint32 m_crcBeforeLast = 0;
 };
 
-template<typename Coder, typename Arg>
-std::unique_ptr<Coder> makeCoder(Arg &arg)
+template<typename Coder, typename... Args>
+std::unique_ptr<Coder> makeCoder(Args &&...args)
 {
     try {
-        return std::make_unique<Coder>(arg);
+        return std::make_unique<Coder>(std::forward<Args>(args)...);
     } catch (const std::bad_alloc &) {
         throw ElzhException(QStringLiteral("LZH: Nicht genug Speicher für Tabelle"));
     }
@@ -781,21 +860,19 @@ bool LZHUnpack(QIODevice &source, QIODevice &dest, bool fromCurrentPos)
     }
     const qint64 codeStart = source.pos();
 
-    QByteArray out;
-    bool complete = false;
+    Pruefung pruefung = Pruefung::Keine;
+    if (head.crc != 0) {
+        pruefung = head.version == 1 ? Pruefung::Ganz : Pruefung::Teil;
+    }
+    bool ok = false;
     qint64 codeEnd = codeStart;
     {
-        auto decoder = makeCoder<Decoder>(source);
-        complete = decoder->decode(head.unpackedSize, out);
+        auto decoder = makeCoder<Decoder>(source, dest, pruefung);
+        ok = decoder->decode(head.unpackedSize) && decoder->destTookAll();
+        if (pruefung != Pruefung::Keine) {
+            ok = ok && decoder->written() == head.unpackedSize && decoder->checksum() == head.crc;
+        }
         codeEnd = decoder->endPosition();
-    }
-    dest.write(out);
-
-    bool ok = complete;
-    if (head.crc != 0) {
-        const qint64 covered = head.version == 1 ? out.size() : partLength(out.size());
-        ok = ok && out.size() == head.unpackedSize
-             && crcUpdate(0, out.constData(), std::max<qint64>(covered, 0)) == head.crc;
     }
     if (fromCurrentPos) {
         // A damaged total size must neither stall a reader of blocks in a row nor let the

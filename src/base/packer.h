@@ -65,15 +65,18 @@ bool LZHPackEx(QIODevice &source,
                qint32 value1,
                qint32 value2);
 
-// Unpacks one block into dest, which is cleared first (as in LZHPack) and left at its end.
+// Unpacks one block into dest, which is cleared first (as in LZHPack), written in chunks of
+// 64 KiB as decoding goes (its own buffers take under 100 KiB whatever the size)
+// and left at its end.
 // Reads the block at source position 0, or at its current position when fromCurrentPos is
 // set; then source is left at the block's end (the start plus the header's total size, kept
 // between the code start and the end of the stream), else after the last code byte read.
 // Code that ends early reads as 0 bits; once 4,096 such bytes have been read, decoding stops.
 // False without a message when source is not readable, not random access or holds fewer
 // than 5 bytes; False with the message "error unpack.head" after the header's own for a
-// broken header; False when decoding stopped early, or when the stored checksum is not 0
-// and dest's size or checksum differs from the header's. Dest keeps whatever was decoded.
+// broken header; False when decoding stopped early, when dest refused bytes (nothing more is
+// written to it then), or when the stored checksum is not 0 and the size or checksum of the
+// bytes decoded differs from the header's. Dest keeps whatever was decoded.
 bool LZHUnpack(QIODevice &source, QIODevice &dest, bool fromCurrentPos);
 
 // Reads a header in any of the three forms from the stream's current position, for the

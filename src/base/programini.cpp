@@ -6,10 +6,11 @@
 #include "proginfo.h"
 #include "rangeerror.h"
 
+#include "platform/savefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -81,13 +82,12 @@ void copyTemplate(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly)) {
         return;
     }
-    const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        return;
+    QString error;
+    if (!saveFileAtomically(to, source.readAll(), error)) {
+        Log(QStringLiteral("programini: Vorlage nicht kopiert: ") + to + QStringLiteral(": ")
+                    + error,
+            0);
     }
-    target.write(bytes);
-    target.commit();
 }
 
 } // namespace

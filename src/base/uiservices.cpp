@@ -14,6 +14,11 @@ public:
     {
         Log(QStringLiteral("MessageDLG: ") + text, 0);
     }
+    bool showInfoCheckbox(const QString &text, const QString &, tbild) override
+    {
+        Log(QStringLiteral("MessageDLG: ") + text, 0);
+        return false;
+    }
     int showMessageCodes(const QString &text, int, const QString &buttons, tbild) override
     {
         Log(QStringLiteral("MessageDLG: ") + text + QStringLiteral(" [") + buttons
@@ -70,6 +75,11 @@ void setUiServices(UiServices *services)
 void ShowInfo(const QString &text, tbild image)
 {
     uiServices().showInfo(text, image);
+}
+
+bool ShowInfoCheckbox(const QString &text, const QString &checkText, tbild image)
+{
+    return uiServices().showInfoCheckbox(text, checkText, image);
 }
 
 int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)

@@ -43,6 +43,9 @@ public:
     virtual ~UiServices() = default;
 
     virtual void showInfo(const QString &text, tbild image) = 0;
+    // Information box with one button "o" and a check box captioned checkText, which starts
+    // unticked; true when it was ticked.
+    virtual bool showInfoCheckbox(const QString &text, const QString &checkText, tbild image) = 0;
     // 0-based index of the pressed button; -1 when the box was closed otherwise.
     virtual int showMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)
             = 0;
@@ -80,6 +83,7 @@ UiServices &loggingUiServices();
 
 // Information box with the single button "o".
 void ShowInfo(const QString &text, tbild image = bi_none);
+bool ShowInfoCheckbox(const QString &text, const QString &checkText, tbild image = bi_none);
 // Buttons are codes or captions separated by "|".
 int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image = bi_none);
 int myMessageDlg(const QString &text, int kind, int buttons, int helpContext = 0);

@@ -1,6 +1,7 @@
 #include "xmltree.h"
 
 #include "codec1252.h"
+#include "numeric.h"
 #include "numformat.h"
 #include "rangeerror.h"
 #include "stringlib.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QIODevice>
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -35,6 +37,10 @@ const FontStyleWord kFontStyleWords[] = {
         {0x04, "fsUnderline", "Underline"},
         {0x08, "fsStrikeOut", "StrikeOut"},
 };
+
+// Items of a read document nest at most this deep; a deeper document is refused (its text
+// would grow with the square of the depth when written indented).
+constexpr int kMaxEbenen = 256;
 
 qint32 checkedInt32(qint64 v)
 {
@@ -327,7 +333,11 @@ void TXMLitem::ExchangeBool(const QString &Name, bool &Value, bool Default)
 void TXMLitem::ExchangeInt(const QString &Name, qint32 &Value, qint32 Default)
 {
     if (IsReading()) {
-        Value = GetAttributeInt(Name, Default);
+        // A stored number outside 32 bits comes from a damaged file; the record keeps going
+        // with the default.
+        Value = storedInt32(myStrToInt64Ex(GetAttribute(Name, myIntToStr(Default)), true),
+                            Default,
+                            QStringLiteral("TXML: ") + m_name + u'.' + Name);
     } else if (Value != Default) {
         AddAttributeInt(Name, Value);
     }
@@ -401,6 +411,7 @@ bool TXML::LoadFromStream(QIODevice &Stream)
     const qsizetype n = bytes.size();
 
     TXMLitem *current = nullptr;
+    int depth = 0;
     TXMLitem *lastItem = nullptr;
     QByteArray lastName;
     QByteArray text;
@@ -428,9 +439,16 @@ bool TXML::LoadFromStream(QIODevice &Stream)
             // The text went to its item; a repeated closing tag must not take it again.
             lastItem = nullptr;
             current = current ? current->m_parent : nullptr;
+            depth = std::max(0, depth - 1);
         } else if (kind == TagKind::Declaration) {
-            appendItem(current, QString());
+            // The declaration is the document's, not an item; it is written anew on saving.
         } else {
+            if (depth >= kMaxEbenen) {
+                ShowInfo(QStringLiteral("XML-Datei zu tief verschachtelt (mehr als %a Ebenen), "
+                                        "nicht gelesen.|")
+                         + myIntToStr(kMaxEbenen));
+                return false;
+            }
             const QByteArray name = words.isEmpty() ? QByteArray() : words.first().text;
             TXMLitem *item = appendItem(current, fromAnsi(name));
             for (qsizetype i = 1; i < words.size(); ++i) {
@@ -440,6 +458,7 @@ bool TXML::LoadFromStream(QIODevice &Stream)
             lastName = name;
             if (kind == TagKind::Opening) {
                 current = item;
+                ++depth;
             }
         }
         text.clear();

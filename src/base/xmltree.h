@@ -84,7 +84,8 @@ public:
     void ExchangeWideString(const QString &Name, QString &Value, const QString &Default);
     // "1" / "0"; reading: true only for "1".
     void ExchangeBool(const QString &Name, bool &Value, bool Default);
-    // Decimal text; reading through GetAttributeInt.
+    // Decimal text; reading through the tolerant integer parse like GetAttributeInt, but a
+    // stored number outside 32 bits gives Default and a log line instead of RangeError.
     void ExchangeInt(const QString &Name, qint32 &Value, qint32 Default);
     // A colour number (TColor, 0x00BBGGRR) as ExchangeInt of its 32 bits.
     void ExchangeColor(const QString &Name, quint32 &Value, quint32 Default);
@@ -127,15 +128,16 @@ public:
     // Kept for callers that reset a document between uses; the items stay.
     void Clear();
     // Sets the reading direction and reads the whole stream from position 0, appending its
-    // items behind those the document already holds. False when the stream ends inside a
-    // tag or a binary attribute's size does not fit the data; the items read up to there
-    // stay.
+    // items behind those the document already holds. The declaration ("<?xml ...?>") and
+    // other "<?...?>" tags make no item. False when the stream ends inside a tag, a binary
+    // attribute's size does not fit the data, or items nest deeper than 256 levels (shown in
+    // the information box); the items read up to there stay.
     bool LoadFromStream(QIODevice &Stream);
     // Sets the writing direction and writes the document at position 0 of Stream (a longer
     // old content of a buffer or file is cut off). False when anything fails.
     bool SaveToStream(QIODevice &Stream);
-    // The first item. With no items: nullptr when reading; when writing a new unnamed
-    // top-level item, appended and returned.
+    // The first item: after reading, the document element. With no items: nullptr when
+    // reading; when writing a new unnamed top-level item, appended and returned.
     TXMLitem *Root();
     bool IsReading() const { return m_reading; }
     // All items in document order.

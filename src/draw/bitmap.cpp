@@ -1,13 +1,15 @@
 #include "bitmap.h"
 
+#include "base/log.h"
 #include "base/numeric.h"
 #include "base/numformat.h"
 #include "base/proginfo.h"
 
+#include "platform/savefile.h"
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QScreen>
 #include <QWindow>
 
@@ -413,8 +415,12 @@ bool SaveJpegFile(const QImage &Image, const QString &FileName, int Quality)
     if (bytes.isEmpty()) {
         return false;
     }
-    QSaveFile file(FileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString error;
+    if (!saveFileAtomically(FileName, bytes, error)) {
+        Log(QStringLiteral("SaveJpeg: ") + FileName + QStringLiteral(": ") + error, 0);
+        return false;
+    }
+    return true;
 }
 
 bool DecodeJpeg(const QByteArray &Bytes, qint64 MaxPixels, QImage &Image, QSize *Size)

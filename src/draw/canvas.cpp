@@ -1,6 +1,7 @@
 #include "canvas.h"
 
 #include "base/codec1252.h"
+#include "base/woertlich.h"
 #include "colors.h"
 #include "fontmap.h"
 
@@ -599,8 +600,7 @@ int TCanvasOri::TextWidth(const QString &Text) const
     if (Text.isEmpty()) {
         return 0;
     }
-    const QString shown = isSymbolFont(m_font.Name) ? symbolTextToUnicode(Text) : viaAnsi(Text);
-    return metrics(scriptHeight()).horizontalAdvance(shown);
+    return metrics(scriptHeight()).horizontalAdvance(shownText(Text));
 }
 
 int TCanvasOri::TextHeight(const QString &) const
@@ -715,6 +715,13 @@ QFont TCanvasOri::makeFont(int height, bool styled) const
     return font;
 }
 
+QString TCanvasOri::shownText(const QString &text) const
+{
+    // Texts pass the 8-bit code page; a degree sign or bar that a user typed into a report
+    // line travels as its stand-in and is shown as typed.
+    return isSymbolFont(m_font.Name) ? symbolTextToUnicode(text) : woertlichAnzeigen(viaAnsi(text));
+}
+
 int TCanvasOri::scriptHeight() const
 {
     return GetSubSuper() == ssNormal ? m_font.Height : m_font.Height * 2 / 3;
@@ -725,7 +732,7 @@ void TCanvasOri::drawText(int x, int y, const QString &text, const QFont &font)
     if (!m_painter || text.isEmpty()) {
         return;
     }
-    const QString shown = isSymbolFont(m_font.Name) ? symbolTextToUnicode(text) : viaAnsi(text);
+    const QString shown = shownText(text);
     const QFontMetrics metrics(font);
     if (m_brush.Style == bsSolid) {
         // The opaque background of the Windows text output, in the brush colour.

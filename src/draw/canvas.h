@@ -278,6 +278,8 @@ private:
     // The metrics of the styled font in Height, kept while the font stays the same.
     const QFontMetrics &metrics(int height) const;
     int scriptHeight() const;
+    // The characters a text is drawn and measured with.
+    QString shownText(const QString &text) const;
     void drawText(int x, int y, const QString &text, const QFont &font);
     void prepareShape();
 

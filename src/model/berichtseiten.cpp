@@ -123,11 +123,11 @@ QString nachbartemperatur(const QString &tnr)
     if (tnr.startsWith(u'g')) {
         QString s = QStringLiteral("= t°(colsub Raum°(col-sub ");
         if (tnr.size() >= 3) {
-            s += tnr.mid(1) + QStringLiteral(" [°C]");
+            s += Benutzertext(tnr.mid(1)) + QStringLiteral(" [°C]");
         }
         return s;
     }
-    return tnr + QStringLiteral(" [°C]");
+    return Benutzertext(tnr) + QStringLiteral(" [°C]");
 }
 
 QString sonnenschutzKonvektion(int SZinnen)
@@ -183,10 +183,11 @@ void tProjekt::druckkopf(DruckDokument &Druck, const QString &Titel) const
 {
     Druck.Schriftgroesse(0);
     Druck.Tabelle(QStringLiteral("K0,0,20,50,-30"));
-    Druck.Zeile(QStringLiteral("Projekt-Nr: ") + pnr + u'|' + pb1 + QStringLiteral("   ") + pb2
-                + QStringLiteral("|Bearbeiter: ") + Bearbeiter);
+    Druck.Zeile(QStringLiteral("Projekt-Nr: ") + Benutzertext(pnr) + u'|' + Benutzertext(pb1)
+                + QStringLiteral("   ") + Benutzertext(pb2) + QStringLiteral("|Bearbeiter: ")
+                + Benutzertext(Bearbeiter));
     Druck.Zellformat(QStringLiteral("C2U|Ur"));
-    Druck.Zeile(Titel + QStringLiteral("|Änderung: ") + ChDatum);
+    Druck.Zeile(Titel + QStringLiteral("|Änderung: ") + Benutzertext(ChDatum));
     Druck.Leerzeile();
 }
 
@@ -195,12 +196,14 @@ void tRaum::druckkopf(DruckDokument &Druck, const tProjekt &projekt) const
     Log(QStringLiteral("Raum.druckkopf"), 0);
     Druck.Schriftgroesse(0);
     Druck.TabelleMitKopf(0, QStringLiteral("0,20,50,-30"));
-    Druck.Zeile(QStringLiteral("Projekt-Nr: ") + projekt.pnr + u'|' + projekt.pb1 + u' '
-                + projekt.pb2 + QStringLiteral("|Bearbeiter: ") + projekt.Bearbeiter);
+    Druck.Zeile(QStringLiteral("Projekt-Nr: ") + Benutzertext(projekt.pnr) + u'|'
+                + Benutzertext(projekt.pb1) + u' ' + Benutzertext(projekt.pb2)
+                + QStringLiteral("|Bearbeiter: ") + Benutzertext(projekt.Bearbeiter));
     Druck.Zellformat(QStringLiteral("C2U|Ur"));
     if (Etage) {
-        Druck.Zeile(QStringLiteral("Geschoß: ") + Etage->Etage + QStringLiteral(" Raum: ") + Titel
-                    + QStringLiteral("|Änderung: ") + projekt.ChDatum);
+        Druck.Zeile(QStringLiteral("Geschoß: ") + Benutzertext(Etage->Etage)
+                    + QStringLiteral(" Raum: ") + Benutzertext(Titel)
+                    + QStringLiteral("|Änderung: ") + Benutzertext(projekt.ChDatum));
     }
     Druck.Leerzeile();
 }
@@ -269,8 +272,8 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
         for (const tWand &w : Waende) {
             ++n;
             const int typ = pruefeWandTyp(w.Typ);
-            QString s = ganz(n) + u'|' + Wandkuerzel[static_cast<size_t>(typ)] + u'|' + w.HR + u'|'
-                        + ganz(w.Anz) + u'|';
+            QString s = ganz(n) + u'|' + Wandkuerzel[static_cast<size_t>(typ)] + u'|'
+                        + Benutzertext(w.HR) + u'|' + ganz(w.Anz) + u'|';
             if (typ == WandIR) {
                 Druck.Zeile(s);
                 continue;
@@ -429,7 +432,8 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
                                + dez(2, m.l) + QStringLiteral("  kA:") + ganz(m.kA) + u'%';
             }
             Druck.Zeile(u'|' + ganz(++n) + u'|' + zeitZelle(m.Von, m.Bis, hinweise) + u'|'
-                        + gruppiert(m.Anz) + QStringLiteral("x  ") + beschreibung + u' ' + m.Text);
+                        + gruppiert(m.Anz) + QStringLiteral("x  ") + beschreibung + u' '
+                        + Benutzertext(m.Text));
         }
         Druck.Leerzeile();
     }

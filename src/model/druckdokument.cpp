@@ -5,6 +5,7 @@
 #include "base/numformat.h"
 #include "base/rangeerror.h"
 #include "base/textcollector.h"
+#include "base/woertlich.h"
 
 namespace frigano {
 
@@ -22,6 +23,22 @@ QString farbText(qint64 farbe)
 }
 
 } // namespace
+
+QString Benutzertext(const QString &text)
+{
+    QString s = viaAnsi(text);
+    for (QChar &c : s) {
+        if (c == u'°') {
+            c = kWoertlichGrad;
+        } else if (c == u'|') {
+            c = kWoertlichStrich;
+        } else if (c == u'\r' || c == u'\n' || c == kZeilenumbruch || c == kWoertlichGrad
+                   || c == kWoertlichStrich) {
+            c = u' ';
+        }
+    }
+    return s;
+}
 
 DruckDokument::DruckDokument()
 {

@@ -8,6 +8,14 @@
 
 namespace frigano {
 
+// A text the user typed or a project file holds (numbers, names, remarks, descriptions,
+// orientations) as it enters a report line: shown as typed and never read as a command, an
+// inline code, a cell break or a line break. "°" and "|" become the stand-ins kWoertlichGrad
+// and kWoertlichStrich, which the renderer prints as the typed characters; CR, LF, the
+// line-break character "þ" and the stand-ins themselves become blanks. Every such text enters
+// the report through this function; texts the program writes keep their commands.
+QString Benutzertext(const QString &text);
+
 // The report document: the lines of one report in the print command language and the
 // recording switch. Every builder operation appends through Zeile, so while Aufzeichnen is
 // false nothing is appended. Lines are 8-bit texts: a character that Windows-1252 lacks

@@ -232,7 +232,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
                 S.A += A;
                 S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, tErde) * A;
             }
-            Zeile += QStringLiteral(" e|") + w.HR + u'|' + masse(w);
+            Zeile += QStringLiteral(" e|") + Benutzertext(w.HR) + u'|' + masse(w);
             const Erdreich e = ErdreichWiderstaende(projekt, k, typ == WandFB ? 0.17 : 0.13);
             if (!e.gueltig) {
                 // Without the building's dimensions or a U-value the ground term is left out.
@@ -283,7 +283,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
             }
         } else {
             const bool ohneRichtung = typ == WandDE || typ == WandDA || typ == WandFB;
-            Zeile += u'|' + (ohneRichtung ? QStringLiteral("-") : w.HR);
+            Zeile += u'|' + (ohneRichtung ? QStringLiteral("-") : Benutzertext(w.HR));
             const bool aussen = typ == WandAW || typ == WandAT || typ == WandAF || typ == WandDA;
             double dt = 0.0;
             double dkA = 0.0;

@@ -125,8 +125,9 @@ void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double 
     DruckDokument &D = K.Druck;
     const bool wand = w.Typ == WandAW;
     D.Zeile(ganz(Nummer) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
-            + (wand ? QStringLiteral(" Hr:") + w.HR : QString()) + QStringLiteral(" erdberührt Anz:")
-            + ganz(w.Anz) + QStringLiteral(" A=") + dez(1, w.Flaeche) + QStringLiteral("m² "));
+            + (wand ? QStringLiteral(" Hr:") + Benutzertext(w.HR) : QString())
+            + QStringLiteral(" erdberührt Anz:") + ganz(w.Anz) + QStringLiteral(" A=")
+            + dez(1, w.Flaeche) + QStringLiteral("m² "));
     if (!e.R.gueltig) {
         D.Zeile(u'|' + e.R.Hinweis + QStringLiteral("|0"));
         return;
@@ -191,8 +192,8 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
     }
     DruckDokument &D = K.Druck;
     D.Zeile(ganz(Nummer) + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW")) + u' '
-            + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:") + w.HR
-            + QStringLiteral("    A:") + dez(2, w.Flaeche)
+            + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:")
+            + Benutzertext(w.HR) + QStringLiteral("    A:") + dez(2, w.Flaeche)
             + QStringLiteral("m²    k°(sub wert°(-sub :") + dez(2, kw.k)
             + QStringLiteral("W/m²K    Bauartklasse:")
             + ganz(w.Bauart == 0 ? Raum.Raumklasse : w.Bauart) + QStringLiteral("   z:") + ganz(w.z)
@@ -216,9 +217,9 @@ void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, doub
     if (!K.Drucken) {
         return;
     }
-    K.Druck.Zeile(ganz(Nummer) + QStringLiteral("|AF  Hr:") + w.HR + QStringLiteral("   B:")
-                  + dez(2, F.Breite) + QStringLiteral("m  H:") + dez(2, F.Hoehe)
-                  + QStringLiteral("m  A°(sub M°(-sub :") + dez(2, w.Flaeche)
+    K.Druck.Zeile(ganz(Nummer) + QStringLiteral("|AF  Hr:") + Benutzertext(w.HR)
+                  + QStringLiteral("   B:") + dez(2, F.Breite) + QStringLiteral("m  H:")
+                  + dez(2, F.Hoehe) + QStringLiteral("m  A°(sub M°(-sub :") + dez(2, w.Flaeche)
                   + QStringLiteral("m²  k°(sub wert°(-sub :") + dez(2, kw.k)
                   + QStringLiteral("W/m²K    °(delta T = ") + dez(1, thetaLa - K.Solltemp)
                   + QStringLiteral("K")
@@ -416,7 +417,7 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
         const QString ges = edv ? QStringLiteral("/diffus") : QStringLiteral(",max/diffus,max");
         QString text;
         if (horizontal) {
-            text = nummer + QStringLiteral("|Hr:") + w.HR
+            text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
                    + QStringLiteral(" a°(sub w°(-sub :-  g°(sub v°(-sub =") + dez(2, F.gV)
                    + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
                    + ges + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
@@ -425,19 +426,21 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
                 text += QStringLiteral("  A:") + dez(2, B * H) + QStringLiteral("m²");
             }
         } else if (w.FBS) {
-            text = nummer + QStringLiteral("|FBS Hr:") + w.HR + QStringLiteral(" a°(sub w°(-sub :")
-                   + ganz(fensterAzimut) + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV)
-                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ")
+            text = nummer + QStringLiteral("|FBS Hr:") + Benutzertext(w.HR)
+                   + QStringLiteral(" a°(sub w°(-sub :") + ganz(fensterAzimut)
+                   + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
+                   + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ")
                    + (edv ? QStringLiteral("diffus") : QStringLiteral("diffus,max"))
                    + QStringLiteral("°(-sub  :") + ganz(s.Id) + QStringLiteral(" W/m² ");
             if (s.I > 0) {
                 text += QStringLiteral("A°(sub 0°(-sub :") + dez(2, B * H) + QStringLiteral("m²");
             }
         } else {
-            text = nummer + QStringLiteral("|Hr:") + w.HR + QStringLiteral(" a°(sub w°(-sub :")
-                   + ganz(fensterAzimut) + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV)
-                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
-                   + ges + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
+            text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
+                   + QStringLiteral(" a°(sub w°(-sub :") + ganz(fensterAzimut)
+                   + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
+                   + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub") + ges
+                   + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
                    + QStringLiteral(" W/m² ");
             if (s.I > 0) {
                 text += QStringLiteral("h°(sub ") + ganz(s.hs) + QStringLiteral("Uhr °(-sub :")
@@ -607,7 +610,8 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                 continue;
             }
             KombiKopfzeile(K, kopf);
-            const QString text = nummer + u'|' + (boden ? QString() : QStringLiteral("Hr:") + w.HR)
+            const QString text = nummer + u'|'
+                                 + (boden ? QString() : QStringLiteral("Hr:") + Benutzertext(w.HR))
                                  + QStringLiteral("  erdberührt Anzahl: ") + ganz(w.Anz)
                                  + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
                                  + QStringLiteral(" A'= ") + dez(1, w.Flaeche)
@@ -674,7 +678,8 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                 continue;
             }
             KombiKopfzeile(K, kopf);
-            D.Zeile(nummer + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + w.HR)
+            D.Zeile(nummer + u'|'
+                    + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + Benutzertext(w.HR))
                     + QStringLiteral(" a°(colsub s°(col-sub :") + dez(1, aS)
                     + QStringLiteral(" °(epsilon : ") + dez(1, eps) + QStringLiteral(" A=")
                     + dez(1, w.Flaeche) + QStringLiteral(" m²  °(teta °(colsub La°(col-sub : ")

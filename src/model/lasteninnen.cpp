@@ -321,7 +321,7 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
                      + QStringLiteral(" °(eta :") + dez(2, m.eta) + QStringLiteral("  ");
         }
         zeile += QStringLiteral("  Gleichzeitigkeit l:") + ganz(m.l) + QStringLiteral("%  kA:")
-                 + ganz(m.kA) + QStringLiteral(" % ") + m.Text;
+                 + ganz(m.kA) + QStringLiteral(" % ") + Benutzertext(m.Text);
         if (ohneWirkungsgrad) {
             zeile += QStringLiteral("  Wirkungsgrad fehlt");
         }
@@ -507,7 +507,7 @@ double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
                                          : QStringLiteral("Transmission Nachbarräume"));
         });
         druck.Zeile(ganz(i + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
-                    + QStringLiteral(" Hr:") + w.HR + QStringLiteral("  Fläche: ")
+                    + QStringLiteral(" Hr:") + Benutzertext(w.HR) + QStringLiteral("  Fläche: ")
                     + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
                     + dez(2, k) + QStringLiteral("W/m²K  ")
                     + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())

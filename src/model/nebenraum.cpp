@@ -81,7 +81,7 @@ double tRaum::NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt,
         const double k = w.kWert;
         // acalc leaves -1 when the surface's U-value text names nothing; a girder has none.
         const bool kBekannt = typ == WandIR || k >= 0.0;
-        QString Zeile = ganz(n) + u'|' + Wandkuerzel[size_t(typ)] + u'|' + w.HR + u'|'
+        QString Zeile = ganz(n) + u'|' + Wandkuerzel[size_t(typ)] + u'|' + Benutzertext(w.HR) + u'|'
                         + gruppiert(w.Anz) + u'|' + dez(2, w.Breite) + u'|' + dez(2, w.Hoehe) + u'|'
                         + dez(1, w.Anz * w.Breite * w.Hoehe) + u'|'
                         + (w.Abzug ? QStringLiteral("-") : QString()) + u'|' + dez(1, A) + u'|'
@@ -172,7 +172,8 @@ void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
         ++n;
         const int typ = pruefeWandTyp(w.Typ);
         const double k = w.kWert;
-        QString Zeile = ganz(n) + u'|' + Wandkuerzel[size_t(typ)] + u'|' + w.HR + u'|';
+        QString Zeile = ganz(n) + u'|' + Wandkuerzel[size_t(typ)] + u'|' + Benutzertext(w.HR)
+                        + u'|';
         bool mitTemperatur = true;
         double ts = 0.0;
         if (typ == WandDA || typ == WandIR || (typ == WandFB && w.FBS && !w.erde)) {

@@ -8,6 +8,11 @@
 #include "base/inifile2.h"
 #include "base/log.h"
 #include "base/numformat.h"
+#include "base/stringlib.h"
+
+#include <QHash>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -32,20 +37,98 @@ bool hatSchluessel(TIniFile2 &Ini, const QString &Sektion, const QString &Schlue
            || Ini.ReadString(Sektion, Schluessel, QStringLiteral("1")) != QStringLiteral("1");
 }
 
-// A record count in read direction. No number or a negative count gives 0. Every record the
-// program writes takes at least one line, so a count above the store's line count comes from
-// a damaged or hand-edited file; it is cut there so that no list grows without bound.
-int liesAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel)
+// Upper bounds of the record counts read from one section. Every record the program writes
+// has at least one key of its own, named list word + number + "_" ("Wand3_Typ", "Per0_Von"),
+// in the U-value catalogue number + "_" ("4_Titel"), and for a layer entry number + "_" +
+// layer number + "_" ("4_2_Titel"). A list's bound is its highest record number + 1, but no
+// more than the keys the section holds for it: a count beyond comes from a damaged or
+// hand-edited file and is cut there, so a load reads no more records than the file has keys,
+// in time linear in its size.
+class Satzgrenzen
+{
+public:
+    // Writing reads no counts.
+    Satzgrenzen() = default;
+
+    Satzgrenzen(TIniFile2 &Ini, const QString &Sektion)
+    {
+        for (const QString &schluessel : Ini.SectionKeys(Sektion)) {
+            zaehlen(myUpperCase(schluessel));
+        }
+    }
+
+    // The list whose records are named Wort + number + "_"; Wort "" for the U-value entries.
+    int Liste(const QString &Wort) const { return m_listen.value(myUpperCase(Wort)).grenze(); }
+    // The layers of U-value entry Eintrag.
+    int Schichten(qint64 Eintrag) const { return m_schichten.value(Eintrag).grenze(); }
+
+private:
+    struct Zaehlung
+    {
+        int Schluessel = 0;
+        qint64 HoechsteNummer = -1;
+
+        void zaehlen(qint64 Nummer)
+        {
+            ++Schluessel;
+            HoechsteNummer = std::max(HoechsteNummer, Nummer);
+        }
+        int grenze() const { return int(std::min<qint64>(HoechsteNummer + 1, Schluessel)); }
+    };
+
+    // The number at Anfang (digits up to Ende); numbers of more than nine digits count as
+    // 10^9, beyond any bound.
+    static qint64 nummer(const QString &s, qsizetype Anfang, qsizetype Ende)
+    {
+        return Ende - Anfang > 9 ? qint64(1000000000) : s.mid(Anfang, Ende - Anfang).toLongLong();
+    }
+
+    static bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+    static qsizetype ziffernEnde(const QString &s, qsizetype i)
+    {
+        while (i < s.size() && ziffer(s.at(i))) {
+            ++i;
+        }
+        return i;
+    }
+
+    void zaehlen(const QString &schluessel)
+    {
+        qsizetype i = 0;
+        while (i < schluessel.size() && !ziffer(schluessel.at(i))) {
+            ++i;
+        }
+        const qsizetype j = ziffernEnde(schluessel, i);
+        if (j == i || j >= schluessel.size() || schluessel.at(j) != u'_') {
+            return;
+        }
+        const QString wort = schluessel.left(i);
+        const qint64 n = nummer(schluessel, i, j);
+        m_listen[wort].zaehlen(n);
+        const qsizetype k = ziffernEnde(schluessel, j + 1);
+        if (wort.isEmpty() && k > j + 1 && k < schluessel.size() && schluessel.at(k) == u'_') {
+            m_schichten[n].zaehlen(nummer(schluessel, j + 1, k));
+        }
+    }
+
+    QHash<QString, Zaehlung> m_listen;
+    QHash<qint64, Zaehlung> m_schichten;
+};
+
+// A record count in read direction. No number or a negative count gives 0; a count above
+// Grenze is cut to it, and the cut is logged.
+int liesAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel, int Grenze)
 {
     int Anzahl = 0;
     Ini.ExchangeInteger(Sektion, Schluessel, Anzahl, 0);
     if (Anzahl < 0) {
         return 0;
     }
-    const int Grenze = int(Ini.Lines().size());
     if (Anzahl > Grenze) {
         Log(QStringLiteral("projektdatei: ") + Sektion + u'.' + Schluessel + u'='
-                    + myIntToStr(Anzahl) + QStringLiteral(" größer als die Datei, begrenzt auf ")
+                    + myIntToStr(Anzahl)
+                    + QStringLiteral(" mehr als die Datei Einträge hält, begrenzt auf ")
                     + myIntToStr(Grenze),
             0);
         return Grenze;
@@ -206,10 +289,11 @@ void listeAustausch(TIniFile2 &Ini,
                     const QString &Zaehler,
                     const QString &Wort,
                     QList<T> &Liste,
-                    Austausch austausch)
+                    Austausch austausch,
+                    const Satzgrenzen &Grenzen)
 {
     if (Ini.ExchangeRead()) {
-        const int n = liesAnzahl(Ini, S, Zaehler);
+        const int n = liesAnzahl(Ini, S, Zaehler, Grenzen.Liste(Wort));
         QList<T> Neu;
         Neu.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -227,38 +311,46 @@ void listeAustausch(TIniFile2 &Ini,
 }
 
 // The room's five load lists, in the file's order; the store's direction decides.
-void lastListenAustausch(TIniFile2 &Ini, const QString &Sektion, tRaum &Raum)
+void lastListenAustausch(TIniFile2 &Ini,
+                         const QString &Sektion,
+                         tRaum &Raum,
+                         const Satzgrenzen &Grenzen)
 {
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("PersonenAnz"),
                    QStringLiteral("Per"),
                    Raum.Personen,
-                   personAustausch);
+                   personAustausch,
+                   Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("BeleuchtungAnz"),
                    QStringLiteral("Bel"),
                    Raum.Beleuchtung,
-                   beleuchtungAustausch);
+                   beleuchtungAustausch,
+                   Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("StoffAnz"),
                    QStringLiteral("Stoff"),
                    Raum.Stoffe,
-                   stoffAustausch);
+                   stoffAustausch,
+                   Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("MaschAnz"),
                    QStringLiteral("Masch"),
                    Raum.Maschinen,
-                   maschineAustausch);
+                   maschineAustausch,
+                   Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("AnlageAnz"),
                    QStringLiteral("Anlage"),
                    Raum.Anlagen,
-                   anlageAustausch);
+                   anlageAustausch,
+                   Grenzen);
 }
 
 QString kwertSchluessel(qsizetype i, const QString &Wort)
@@ -283,7 +375,7 @@ void schichtAustausch(TIniFile2 &Ini, qsizetype i, qsizetype j, tKwertwandteil &
 
 // Catalogue entry i. "Anz", "Typ" and the layers belong to a layered entry (Typ 1) only;
 // any other entry is read without layers.
-void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e)
+void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &Grenzen)
 {
     const bool Lesen = Ini.ExchangeRead();
     Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("k")), e.k, 2, 0.0);
@@ -300,7 +392,10 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e)
         if (e.Typ != 1) {
             return;
         }
-        const int n = liesAnzahl(Ini, kKwert, kwertSchluessel(i, QStringLiteral("Anz")));
+        const int n = liesAnzahl(Ini,
+                                 kKwert,
+                                 kwertSchluessel(i, QStringLiteral("Anz")),
+                                 Grenzen.Schichten(i));
         e.Wandteile.reserve(n);
         for (int j = 0; j < n; ++j) {
             tKwertwandteil t;
@@ -387,12 +482,16 @@ bool tProjekt::Laden(TIniFile2 &Ini)
         Ini.ExchangeInteger(kAllgemein, QStringLiteral("Klimazone5h"), Klimazone5h, 0);
         Ini.ExchangeBool(kAllgemein, QStringLiteral("Klimazone5N"), Klimazone5N, true);
     }
-    const int n = liesAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"));
+    const Satzgrenzen Grenzen(Ini, kKwert);
+    const int n = liesAnzahl(Ini,
+                             kAllgemein,
+                             QStringLiteral("kWertAnzahl"),
+                             Grenzen.Liste(QString()));
     QList<tKwert> Neu;
     Neu.reserve(n);
     for (int i = 0; i < n; ++i) {
         tKwert e;
-        kwertAustausch(Ini, i, e);
+        kwertAustausch(Ini, i, e, Grenzen);
         Neu.append(e);
     }
     KWerte = std::move(Neu);
@@ -408,7 +507,7 @@ void tProjekt::Speichern(TIniFile2 &Ini)
     }
     schreibeAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"), KWerte.size());
     for (qsizetype i = 0; i < KWerte.size(); ++i) {
-        kwertAustausch(Ini, i, KWerte[i]);
+        kwertAustausch(Ini, i, KWerte[i], Satzgrenzen());
     }
 }
 
@@ -457,7 +556,11 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
     KopfdatenIni(Ini, Sektion, true);
     TuerMitSchwelle = false;
 
-    const int n = liesAnzahl(Ini, Sektion, QStringLiteral("WandAnz"));
+    const Satzgrenzen Grenzen(Ini, Sektion);
+    const int n = liesAnzahl(Ini,
+                             Sektion,
+                             QStringLiteral("WandAnz"),
+                             Grenzen.Liste(QStringLiteral("Wand")));
     QList<tWand> NeueWaende;
     NeueWaende.reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -474,7 +577,7 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
     }
     Waende = std::move(NeueWaende);
 
-    lastListenAustausch(Ini, Sektion, *this);
+    lastListenAustausch(Ini, Sektion, *this, Grenzen);
 }
 
 void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
@@ -488,7 +591,7 @@ void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
     for (qsizetype i = 0; i < Waende.size(); ++i) {
         schreibeWand(Ini, Sektion, QStringLiteral("Wand") + nummer(i) + u'_', Waende.at(i));
     }
-    lastListenAustausch(Ini, Sektion, *this);
+    lastListenAustausch(Ini, Sektion, *this, Satzgrenzen());
 }
 
 void tEtage::Laden(TIniFile2 &Ini, const QString &Sektion)
@@ -541,7 +644,8 @@ void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenst
 QList<tFenster> FensterLaden(TIniFile2 &Ini)
 {
     Ini.setExchangeRead(true);
-    const int n = liesAnzahl(Ini, kFenster, QStringLiteral("Anzahl"));
+    // Each window type has a section of its own, so at most as many as the file has sections.
+    const int n = liesAnzahl(Ini, kFenster, QStringLiteral("Anzahl"), Ini.SectionCount());
     QList<tFenster> Liste;
     Liste.reserve(n);
     for (int i = 0; i < n; ++i) {

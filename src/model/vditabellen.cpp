@@ -9,13 +9,15 @@
 #include "base/numeric.h"
 #include "base/numformat.h"
 #include "base/rangeerror.h"
-#include "base/stringlib.h"
 #include "base/uiservices.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace frigano {
 
@@ -46,15 +48,20 @@ constexpr int kA15Paare = 7;
 
 const QString kTag = QStringLiteral("VDI 2078");
 
-// Offset of Wert in Von..Bis; throws RangeError naming the table and index outside it.
-int stelle(const char *tabelle, const char *index, int wert, int von, int bis)
+[[noreturn]] void ausserhalb(const char *tabelle, const char *index, int wert, int von, int bis)
 {
-    if (wert < von || wert > bis) {
-        throw RangeError(QStringLiteral("%1: %2 %3 nicht in %4..%5")
-                                 .arg(QLatin1String(tabelle), QLatin1String(index))
-                                 .arg(wert)
-                                 .arg(von)
-                                 .arg(bis));
+    throw RangeError(QStringLiteral("%1: %2 %3 nicht in %4..%5")
+                             .arg(QLatin1String(tabelle), QLatin1String(index))
+                             .arg(wert)
+                             .arg(von)
+                             .arg(bis));
+}
+
+// Offset of Wert in Von..Bis; throws RangeError naming the table and index outside it.
+inline int stelle(const char *tabelle, const char *index, int wert, int von, int bis)
+{
+    if (wert < von || wert > bis) [[unlikely]] {
+        ausserhalb(tabelle, index, wert, von, bis);
     }
     return wert - von;
 }
@@ -106,6 +113,191 @@ size_t b8Index(int monat, int raumtyp, int zeile, int stunde)
     return static_cast<size_t>(((m * kRaumtypen + r) * kStrahlungZeilen + z) * kStunden + s);
 }
 
+// Blanks and control characters (codes 0..32) off both ends, as myTrim.
+QStringView ohneRand(QStringView s)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = s.size();
+    while (anfang < ende && s[anfang].unicode() <= 32) {
+        ++anfang;
+    }
+    while (ende > anfang && s[ende - 1].unicode() <= 32) {
+        --ende;
+    }
+    return s.sliced(anfang, ende - anfang);
+}
+
+bool istZiffer(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kZehnerpotenzen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A floating table number's text rebuilt as "[-]digits[.digits][e[sign]digits]" and read by
+// from_chars, as myStrToFloat reads it (0 outside the double range); feld is known to be one.
+double gleitzahlText(QStringView feld)
+{
+    std::string ascii;
+    for (const QChar c : feld) {
+        const char16_t u = c.unicode();
+        if (u == u',') {
+            ascii.push_back('.');
+        } else if (u != u'+' || !ascii.empty()) {
+            ascii.push_back(u == u'E' ? 'e' : char(u));
+        }
+    }
+    double wert = 0.0;
+    const std::from_chars_result ergebnis = std::from_chars(ascii.data(),
+                                                            ascii.data() + ascii.size(),
+                                                            wert);
+    return ergebnis.ec == std::errc() ? wert : 0.0;
+}
+
+// A floating table number: [+-] (digits [, or . [digits]] | , or . digits), then optionally
+// e or E, [+-], digits; nothing else. Its value as myStrToFloat reads it (0 outside the
+// double range); std::nullopt for any other text.
+std::optional<double> gleitzahlFeld(QStringView feld)
+{
+    const QChar *z = feld.data();
+    const qsizetype n = feld.size();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < n && (z[i] == u'+' || z[i] == u'-')) {
+        negativ = z[i] == u'-';
+        ++i;
+    }
+    // The digits as one whole number (exact up to 15 digits; beyond, unsigned arithmetic
+    // wraps and the value is not used), their count and the count after the comma.
+    quint64 mantisse = 0;
+    qsizetype ziffern = 0;
+    qsizetype nachkomma = 0;
+    for (unsigned d; i < n && (d = unsigned(z[i].unicode()) - u'0') <= 9; ++i, ++ziffern) {
+        mantisse = mantisse * 10 + d;
+    }
+    if (i < n && (z[i] == u',' || z[i] == u'.')) {
+        for (unsigned d; ++i < n && (d = unsigned(z[i].unicode()) - u'0') <= 9;) {
+            mantisse = mantisse * 10 + d;
+            ++nachkomma;
+        }
+        ziffern += nachkomma;
+    }
+    if (ziffern == 0) {
+        return std::nullopt;
+    }
+    qint64 exponent = 0;
+    if (i < n && (z[i] == u'e' || z[i] == u'E')) {
+        ++i;
+        bool exponentNegativ = false;
+        if (i < n && (z[i] == u'+' || z[i] == u'-')) {
+            exponentNegativ = z[i] == u'-';
+            ++i;
+        }
+        const qsizetype exponentStart = i;
+        for (; i < n && istZiffer(z[i]); ++i) {
+            exponent = std::min<qint64>(exponent * 10 + (z[i].unicode() - u'0'), 100000);
+        }
+        if (i == exponentStart) {
+            return std::nullopt;
+        }
+        exponent = exponentNegativ ? -exponent : exponent;
+    }
+    if (i != n) {
+        return std::nullopt;
+    }
+    // A whole number of at most 15 digits (below 2^53) times an exact power of ten, one
+    // rounding: the correctly rounded value, as from_chars gives it.
+    const qint64 skala = exponent - nachkomma;
+    if (ziffern <= 15 && skala >= -22 && skala <= 22) {
+        const double m = double(mantisse);
+        const double wert = skala < 0 ? m / kZehnerpotenzen[size_t(-skala)]
+                                      : m * kZehnerpotenzen[size_t(skala)];
+        return negativ ? -wert : wert;
+    }
+    return gleitzahlText(feld);
+}
+
+// A whole table number: [+-] digits, then optionally "," and digits, which are dropped;
+// nothing else. std::nullopt for any other text and outside the int range.
+std::optional<int> ganzzahlFeld(QStringView feld)
+{
+    constexpr qint64 kGrenze = qint64(std::numeric_limits<int>::max()) + 1;
+    const qsizetype n = feld.size();
+    qsizetype i = 0;
+    bool negativ = false;
+    if (i < n && (feld[i] == u'+' || feld[i] == u'-')) {
+        negativ = feld[i] == u'-';
+        ++i;
+    }
+    const qsizetype ziffernStart = i;
+    qint64 betrag = 0;
+    for (; i < n && istZiffer(feld[i]); ++i) {
+        betrag = betrag * 10 + (feld[i].unicode() - u'0');
+        if (betrag > kGrenze) {
+            return std::nullopt;
+        }
+    }
+    if (i == ziffernStart) {
+        return std::nullopt;
+    }
+    if (i < n && feld[i] == u',') {
+        for (++i; i < n && istZiffer(feld[i]); ++i) {
+        }
+    }
+    if (i != n || (!negativ && betrag == kGrenze)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(negativ ? -betrag : betrag);
+}
+
+// One line of a block without blanks at its ends, cut into ";" fields from the left.
+class Feldzeile
+{
+public:
+    Feldzeile() = default;
+    Feldzeile(const Feldzeile &) = delete;
+    Feldzeile &operator=(const Feldzeile &) = delete;
+
+    void setzen(const QString &text)
+    {
+        m_text = text;
+        m_rest = ohneRand(m_text);
+    }
+    void leeren()
+    {
+        m_text.clear();
+        m_rest = QStringView();
+    }
+
+    // No field left.
+    bool isEmpty() const { return m_rest.isEmpty(); }
+    // What is left of the line.
+    QStringView rest() const { return m_rest; }
+
+    // The text before the next ";" (all that is left when there is none) without blanks at
+    // its ends; the line loses it and the ";".
+    QStringView feld()
+    {
+        // Fields are short: a plain scan beats a library search.
+        const QChar *z = m_rest.data();
+        const qsizetype n = m_rest.size();
+        qsizetype trenner = 0;
+        while (trenner < n && z[trenner] != u';') {
+            ++trenner;
+        }
+        const QStringView feld = m_rest.first(trenner);
+        m_rest = trenner < n ? m_rest.sliced(trenner + 1) : QStringView();
+        return ohneRand(feld);
+    }
+
+private:
+    QString m_text;
+    QStringView m_rest;
+};
+
 // The lines of one block, taken in order, with the block's reports: a missing line and a
 // field that is no number are logged once per block; a field or line without a place in
 // its table is logged and shown once in the information box. Trailing empty lines do not
@@ -117,15 +309,15 @@ public:
         : m_name(name)
         , m_lines(std::move(lines))
     {
-        while (!m_lines.isEmpty() && myTrim(m_lines.constLast()).isEmpty()) {
+        while (!m_lines.isEmpty() && ohneRand(m_lines.constLast()).isEmpty()) {
             m_lines.removeLast();
         }
     }
 
     bool hatZeile() const { return m_next < m_lines.size(); }
 
-    // The next line without blanks at its ends; false, logged, when the block has ended.
-    bool zeile(QString &line)
+    // The next line; false, logged, when the block has ended.
+    bool zeile(Feldzeile &line)
     {
         if (!hatZeile()) {
             if (!m_kurzGemeldet) {
@@ -134,33 +326,43 @@ public:
                      QStringLiteral("Tabelle %1: Zeile %2 fehlt").arg(m_name).arg(m_next + 1),
                      0);
             }
-            line.clear();
+            line.leeren();
             return false;
         }
-        line = myTrim(m_lines.at(m_next));
+        line.setzen(m_lines.at(m_next));
         ++m_next;
         return true;
     }
 
-    // The next field of line, decimal comma; empty reads 0.0.
-    double gleitzahl(QString &line)
+    // The next field of line, decimal comma; empty reads 0.0. A field that is no table
+    // number is logged and read as far as myStrToFloat goes.
+    double gleitzahl(Feldzeile &line)
     {
-        static const QRegularExpression zahl(
-                QStringLiteral("^[+-]?(\\d+([,.]\\d*)?|[,.]\\d+)([eE][+-]?\\d+)?$"));
-        const QString feld = myTrim(CutToken(line, QStringLiteral(";")));
-        pruefeZahl(feld, zahl);
-        return myStrToFloat(feld, false, QStringLiteral(","));
+        const QStringView feld = line.feld();
+        if (feld.isEmpty()) {
+            return 0.0;
+        }
+        if (const std::optional<double> wert = gleitzahlFeld(feld)) {
+            return *wert;
+        }
+        keineZahl(feld);
+        return myStrToFloat(feld.toString(), false, QStringLiteral(","));
     }
 
-    // The next field of line as a whole number; empty reads -1.
-    int ganzzahl(QString &line)
+    // The next field of line as a whole number; empty reads -1. A field that is no table
+    // number is logged and read as myStrToInt64Ex reads it, -1 outside the int range.
+    int ganzzahl(Feldzeile &line)
     {
-        static const QRegularExpression zahl(QStringLiteral("^[+-]?\\d+(,\\d*)?$"));
-        const QString feld = myTrim(CutToken(line, QStringLiteral(";")));
-        pruefeZahl(feld, zahl);
-        const qint64 wert = myStrToInt64Ex(feld, true);
+        const QStringView feld = line.feld();
+        if (feld.isEmpty()) {
+            return -1;
+        }
+        if (const std::optional<int> wert = ganzzahlFeld(feld)) {
+            return *wert;
+        }
+        keineZahl(feld);
+        const qint64 wert = myStrToInt64Ex(feld.toString(), true);
         if (wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max()) {
-            keineZahl(feld);
             return -1;
         }
         return static_cast<int>(wert);
@@ -186,14 +388,7 @@ public:
     int zeilenNummer() const { return static_cast<int>(m_next); }
 
 private:
-    void pruefeZahl(const QString &feld, const QRegularExpression &zahl)
-    {
-        if (!feld.isEmpty() && !zahl.match(feld).hasMatch()) {
-            keineZahl(feld);
-        }
-    }
-
-    void keineZahl(const QString &feld)
+    void keineZahl(QStringView feld)
     {
         if (!m_zahlGemeldet) {
             m_zahlGemeldet = true;
@@ -226,7 +421,7 @@ private:
 
 void ladeA05(VdiTabellen &t, BlockText &b)
 {
-    QString line;
+    Feldzeile line;
     for (int zeile = 0; zeile < kA05Zeilen && b.zeile(line); ++zeile) {
         for (int stunde = 1; !line.isEmpty(); ++stunde) {
             if (stunde > kStunden) {
@@ -240,7 +435,7 @@ void ladeA05(VdiTabellen &t, BlockText &b)
 
 void ladeB1(VdiTabellen &t, BlockText &b)
 {
-    QString line;
+    Feldzeile line;
     for (int zone = 1; zone <= kZonen; ++zone) {
         if (!b.zeile(line)) {
             return;
@@ -262,7 +457,7 @@ void ladeB1(VdiTabellen &t, BlockText &b)
 
 void ladeA15(VdiTabellen &t, BlockText &b)
 {
-    QString line;
+    Feldzeile line;
     for (int k = 0; k < kA15Zeilen && b.zeile(line); ++k) {
         const int stunde = kA15ErsteStunde + k;
         for (int paar = 0; !line.isEmpty(); ++paar) {
@@ -293,7 +488,7 @@ bool doppelstunde(int stunde)
 
 void ladeA18(VdiTabellen &t, BlockText &b)
 {
-    QString line;
+    Feldzeile line;
     for (int gruppe = 1; gruppe <= kGruppen; ++gruppe) {
         for (int zeile = 0; zeile < kA18Zeilen; ++zeile) {
             if (!b.zeile(line)) {
@@ -317,8 +512,8 @@ void ladeA18(VdiTabellen &t, BlockText &b)
 
 void ladeA21(VdiTabellen &t, BlockText &b)
 {
-    QString line0;
-    QString line1;
+    Feldzeile line0;
+    Feldzeile line1;
     for (int gruppe = 1; gruppe <= kGruppen; ++gruppe) {
         if (!b.zeile(line0) || !b.zeile(line1)) {
             return;
@@ -346,8 +541,8 @@ void ladeStrahlung(VdiTabellen &t,
                    BlockText &b,
                    Strahlungswerte &(VdiTabellen::*tabelle)(int, int, int))
 {
-    QString gesamt;
-    QString diffus;
+    Feldzeile gesamt;
+    Feldzeile diffus;
     for (int monat = 1; monat <= kMonate; ++monat) {
         if (!b.zeile(gesamt)) {
             return;
@@ -370,9 +565,9 @@ void ladeStrahlung(VdiTabellen &t,
 
 void ladeB8(VdiTabellen &t, BlockText &b)
 {
-    QString titel;
-    QString ohne;
-    QString mit;
+    Feldzeile titel;
+    Feldzeile ohne;
+    Feldzeile mit;
     for (int monat = kB8ErsterMonat; b.hatZeile(); ++monat) {
         if (monat > kB8LetzterMonat) {
             return; // the caller's end check reports the rest
@@ -381,7 +576,7 @@ void ladeB8(VdiTabellen &t, BlockText &b)
             if (!b.zeile(titel)) {
                 return;
             }
-            if (!titel.startsWith(u'"')) {
+            if (!titel.rest().startsWith(u'"')) {
                 LogW(kTag,
                      QStringLiteral("Tabelle %1: Zeile %2 ist keine Titelzeile")
                              .arg(b.name())
@@ -407,9 +602,22 @@ void ladeB8(VdiTabellen &t, BlockText &b)
     }
 }
 
-void ladeBlock(const VdiBlockLeser &leser,
-               const QString &name,
-               const std::function<void(BlockText &)> &laden)
+void ladeB2(VdiTabellen &t, BlockText &b)
+{
+    ladeStrahlung(t, b, &VdiTabellen::TabelleB2);
+}
+
+void ladeB6(VdiTabellen &t, BlockText &b)
+{
+    ladeStrahlung(t, b, &VdiTabellen::TabelleB6);
+}
+
+// The loader of each block, in the order of VdiBlockNamen().
+using BlockLader = void (*)(VdiTabellen &, BlockText &);
+constexpr std::array<BlockLader, 8> kLader
+        = {ladeA05, ladeB1, ladeA15, ladeA18, ladeA21, ladeB2, ladeB6, ladeB8};
+
+void ladeBlock(const VdiBlockLeser &leser, const QString &name, VdiTabellen &t, BlockLader laden)
 {
     std::optional<QStringList> lines = leser(name);
     if (!lines) {
@@ -417,7 +625,7 @@ void ladeBlock(const VdiBlockLeser &leser,
         return;
     }
     BlockText block(name, std::move(*lines));
-    laden(block);
+    laden(t, block);
     block.ende();
 }
 
@@ -540,21 +748,26 @@ std::optional<QStringList> VdiBlockAusProgramm(const QString &Name)
     return block.Lines();
 }
 
+const QStringList &VdiBlockNamen()
+{
+    static const QStringList namen = {QStringLiteral("A05"),
+                                      QStringLiteral("B1_Aussenlufttemp"),
+                                      QStringLiteral("A15"),
+                                      QStringLiteral("A18"),
+                                      QStringLiteral("A21"),
+                                      QStringLiteral("B2"),
+                                      QStringLiteral("B6"),
+                                      QStringLiteral("B8")};
+    return namen;
+}
+
 void LadeVDITabellen(VdiTabellen &t, const VdiBlockLeser &Leser)
 {
     t = VdiTabellen();
-    ladeBlock(Leser, QStringLiteral("A05"), [&t](BlockText &b) { ladeA05(t, b); });
-    ladeBlock(Leser, QStringLiteral("B1_Aussenlufttemp"), [&t](BlockText &b) { ladeB1(t, b); });
-    ladeBlock(Leser, QStringLiteral("A15"), [&t](BlockText &b) { ladeA15(t, b); });
-    ladeBlock(Leser, QStringLiteral("A18"), [&t](BlockText &b) { ladeA18(t, b); });
-    ladeBlock(Leser, QStringLiteral("A21"), [&t](BlockText &b) { ladeA21(t, b); });
-    ladeBlock(Leser, QStringLiteral("B2"), [&t](BlockText &b) {
-        ladeStrahlung(t, b, &VdiTabellen::TabelleB2);
-    });
-    ladeBlock(Leser, QStringLiteral("B6"), [&t](BlockText &b) {
-        ladeStrahlung(t, b, &VdiTabellen::TabelleB6);
-    });
-    ladeBlock(Leser, QStringLiteral("B8"), [&t](BlockText &b) { ladeB8(t, b); });
+    const QStringList &namen = VdiBlockNamen();
+    for (size_t i = 0; i < kLader.size(); ++i) {
+        ladeBlock(Leser, namen.at(qsizetype(i)), t, kLader[i]);
+    }
 }
 
 const VdiTabellen &vdiTabellen()

@@ -92,6 +92,9 @@ private:
 // "A18", "A21", "B2", "B6", "B8"); std::nullopt when there is no such block.
 using VdiBlockLeser = std::function<std::optional<QStringList>(const QString &Name)>;
 
+// The names of the eight table blocks, in the order LadeVDITabellen reads them.
+const QStringList &VdiBlockNamen();
+
 // The blocks compiled into the program (TBinaryData of the same name).
 std::optional<QStringList> VdiBlockAusProgramm(const QString &Name);
 

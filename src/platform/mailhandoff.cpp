@@ -55,6 +55,9 @@ class DesktopMailHandoff : public MailHandoff
 public:
     MailResult send(const MailMessage &message, bool) override
     {
+        if (!refusedMailAddress(message).isEmpty()) {
+            return MailResult::Failure;
+        }
         const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
         if (!program.isEmpty()) {
             return QProcess::startDetached(program, xdgEmailArguments(message))
@@ -83,6 +86,18 @@ MailHandoff &mailHandoff()
 void setMailHandoff(MailHandoff *handoff)
 {
     g_handoff = handoff;
+}
+
+QString refusedMailAddress(const MailMessage &message)
+{
+    for (const QStringList *list : {&message.to, &message.cc, &message.bcc}) {
+        for (const QString &address : *list) {
+            if (address.trimmed().startsWith(QLatin1Char('-'))) {
+                return address;
+            }
+        }
+    }
+    return QString();
 }
 
 QStringList xdgEmailArguments(const MailMessage &message)

@@ -42,9 +42,15 @@ public:
 
 // The hand-off in use: xdg-email (started detached with an argument list), or, without
 // xdg-email and for a mail without attachments, its "mailto:" link through launcher().
-// NoClient when neither works. nullptr restores it after a test.
+// NoClient when neither works; Failure for a mail with a refusedMailAddress(). nullptr
+// restores it after a test.
 MailHandoff &mailHandoff();
 void setMailHandoff(MailHandoff *handoff);
+
+// The first address of to, cc or bcc that begins with "-" (blanks before it not counted):
+// xdg-email and the mail programs behind it would take it for an option, so no such mail is
+// handed over. Empty when there is none.
+QString refusedMailAddress(const MailMessage &message);
 
 // Arguments for xdg-email: "--utf8", then "--to", "--cc", "--bcc" per address, "--subject",
 // "--body" (lines joined by LF) and "--attach" per file. Every text is an option value, so

@@ -1,13 +1,13 @@
 #include "registrystore.h"
 
 #include "debugoutput.h"
+#include "savefile.h"
 #include "systemfacts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -433,12 +433,13 @@ private:
         if (!QDir().mkpath(QFileInfo(name).absolutePath())) {
             return false;
         }
-        QSaveFile file(name);
-        if (!file.open(QIODevice::WriteOnly)) {
+        QString error;
+        if (!saveFileAtomically(name, serialize(keys), error)) {
+            debugOutput(QStringLiteral("Registry: Datei nicht geschrieben: ") + name
+                        + QStringLiteral(": ") + error);
             return false;
         }
-        file.write(serialize(keys));
-        return file.commit();
+        return true;
     }
 
     QString m_fileName;

@@ -92,7 +92,7 @@ void AbsatzZeilenbau::leeren()
 
 int DruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
 {
-    return TabText(m_c, X, Y, Text, m_erster, Hoehe);
+    return TabText(m_c, X, Y, Text, misst(), Hoehe);
 }
 
 void DruckLauf::absatz(const QString &Text)
@@ -102,7 +102,7 @@ void DruckLauf::absatz(const QString &Text)
         const QString marke = Listenmarke(m_f.Liste, m_f.Zaehler);
         markenEinzug = m_c.TextWidth(QString(marke.size() + 2, u'A'));
         ++m_f.Zaehler;
-        if (!m_erster) {
+        if (zeichnet()) {
             int hoehe = 0;
             tabText(m_f.Raender.Links + m_f.Einzug + zeilenhoehe(), m_y, marke, hoehe);
         }
@@ -128,7 +128,7 @@ void DruckLauf::absatz(const QString &Text)
         vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
         m_y += vorschub;
         if (m_y >= grenze()) {
-            if (m_erster) {
+            if (misst()) {
                 m_halt.Zeile = -1;
                 neueSeite(-1, true);
             } else {
@@ -170,13 +170,13 @@ int DruckLauf::absatzZeile(int X, const QString &Text, bool Blocksatz)
         tabText(X, m_y, Text, hoehe);
         return hoehe;
     }
-    BlocksatzZeile(m_c, X, m_y, Text, rechts, m_erster);
+    BlocksatzZeile(m_c, X, m_y, Text, rechts, misst());
     return 0;
 }
 
 void DruckLauf::ueberschrift(const QString &Text)
 {
-    if (m_erster && m_y > m_hoehe / 2) {
+    if (misst() && m_y > m_hoehe / 2) {
         haltepunktSetzen(m_index);
     }
     tabelleSchliessen();
@@ -232,7 +232,7 @@ void DruckLauf::absoluterText(const QString &Zeile)
             const int x = positionen[p];
             if (teil.startsWith(QStringLiteral("°GN"))) {
                 // Pictures draw in the second pass only; their text adds no markup state.
-                if (!m_erster) {
+                if (zeichnet()) {
                     const int hoehe = grafikZeichnen(teil.mid(3) + QStringLiteral(",L")
                                                      + myIntToStr(x / 10) + QStringLiteral(",O")
                                                      + myIntToStr((zeileY + 10) / 10));

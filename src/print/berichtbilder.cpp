@@ -220,7 +220,7 @@ int DruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
     const bool sichtbar = eintrag && eintrag->Zeile < m_bildBezug && !eintrag->Bild.isNull();
     if (!sichtbar) {
         const bool spaeter = eintrag && eintrag->Zeile >= m_bildBezug;
-        if (!Stumm && !(spaeter && !m_erster)) {
+        if (!Stumm && !(spaeter && zeichnet())) {
             melden(meldungGrafikFehlt() + aufruf.Name);
         }
         return 0;
@@ -235,7 +235,7 @@ int DruckLauf::grafikZeichnen(const QString &Text, bool Stumm)
     seite.UntenReserve = m_f.UntenReserve;
     seite.Notiz = !m_f.Notiz.isEmpty();
     const BildPlatz platz = GrafikPlatzieren(eintrag->Bild.size(), aufruf.Optionen, seite);
-    if (!m_erster && !platz.Rechteck.isEmpty()) {
+    if (zeichnet() && !platz.Rechteck.isEmpty()) {
         m_c.StretchDraw(platz.Rechteck, eintrag->Bild);
     }
     if (platz.YWeiter) {

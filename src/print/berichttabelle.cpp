@@ -73,7 +73,9 @@ bool TabelleDefinieren(ttab &Tabelle,
     const int kopfZeilen = std::max(1, Tabelle.KopfZeilen);
     Tabelle.KopfFormate = QList<tforma>(kopfZeilen, leereForma());
     Tabelle.KopfTexte = QList<tforma>(kopfZeilen, leereForma());
-    const int nutzbar = Seitenbreite - Links - Rechts;
+    const int nutzbar = int(std::clamp<qint64>(qint64(Seitenbreite) - Links - Rechts,
+                                               -kDruckWertGrenze,
+                                               kDruckWertGrenze));
     for (const TabellenSpalte &spalte : Definition.Spalten) {
         if (Tabelle.LetzteSpalte + 1 >= kMaxTabellenSpalten) {
             break;
@@ -88,9 +90,9 @@ bool TabelleDefinieren(ttab &Tabelle,
     bool ok = true;
     for (int c = 0; c <= Tabelle.LetzteSpalte; ++c) {
         if (Definition.Spalten.at(c).Typ == TabellenSpalte::Art::Rest) {
-            const int rest = Seitenbreite - Tabelle.Breitensumme - Links - Rechts;
+            const qint64 rest = qint64(Seitenbreite) - Tabelle.Breitensumme - Links - Rechts;
             ok = ok && rest >= 0;
-            Tabelle.Breiten[c] = rest;
+            Tabelle.Breiten[c] = int(std::clamp<qint64>(rest, -kDruckWertGrenze, kDruckWertGrenze));
         }
     }
     for (int k = 1; k < kopfZeilen; ++k) {
@@ -284,7 +286,7 @@ void DruckLauf::tabelleSchliessen()
 void DruckLauf::tabelleDefinieren(const QString &Zeile)
 {
     const TabellenDefinition definition = tabelleLesen(Zeile);
-    if (m_erster && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
+    if (misst() && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
         haltepunktSetzen(m_index);
     }
     if (!TabelleDefinieren(m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
@@ -354,7 +356,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
 
     // The first pass wraps a body row before anything is measured, so that both passes
     // measure the row's cells as the second pass meets them.
-    if (m_erster && Kopfzeile < 0) {
+    if (misst() && Kopfzeile < 0) {
         zeileUmbrechen();
     }
 
@@ -393,7 +395,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         spanne += weitere;
         if (!text.isEmpty()) {
             if (format.contains(u'Q')) {
-                if (!m_erster) {
+                if (zeichnet()) {
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
                 }
             } else {
@@ -413,7 +415,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                 tabText(tx, ty, text, texthoehe);
             }
         }
-        if (!m_erster) {
+        if (zeichnet()) {
             zellRahmen(formate, spalte, x, breite, hoehe);
         }
         x += breite;
@@ -441,8 +443,10 @@ void DruckLauf::zeileUmbrechen()
     if (!ohneU.isEmpty()) {
         neu.append(ohneU);
     }
+    // The printed rows are table rows whatever their text begins with: a word that a wrap
+    // puts at the start of a row must not become a command.
     const int vorErster = int(neu.size());
-    neu.append(zeileAusZellen(zeilen.first()));
+    neu.append(alsTextzeile(zeileAusZellen(zeilen.first())));
     for (qsizetype r = 1; r < zeilen.size(); ++r) {
         if (r == 1 && !ohneO.isEmpty()) {
             neu.append(ohneO);
@@ -450,7 +454,7 @@ void DruckLauf::zeileUmbrechen()
         if (r == zeilen.size() - 1 && (!ohneU.isEmpty() || !ohneO.isEmpty()) && !mitU.isEmpty()) {
             neu.append(mitU);
         }
-        neu.append(zeileAusZellen(zeilen.at(r)));
+        neu.append(alsTextzeile(zeileAusZellen(zeilen.at(r))));
     }
     QStringList ergebnis;
     ergebnis.reserve(m_zeilen.size() + neu.size());

@@ -22,8 +22,8 @@ struct ttab
 {
     // Index of the last column; -1 = no table open.
     int LetzteSpalte = -1;
-    // Sum of all widths except the "*" columns.
-    int Breitensumme = 0;
+    // Sum of all widths except the "*" columns (64 bits: 101 columns of the largest width).
+    qint64 Breitensumme = 0;
     QList<int> Breiten;
     // Formats of the body cells.
     tforma Formate = leereForma();

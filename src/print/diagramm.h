@@ -1,6 +1,8 @@
 #pragma once
 
-#include "draw/colors.h"
+#include "druckbefehle.h"
+
+#include "base/colorvalues.h"
 
 #include <QList>
 #include <QRect>
@@ -8,13 +10,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace frigano {
 
-class TmyCanvas;
 class DruckDokument;
+class TmyCanvas;
 
 // Kind of a chart and of a series (one byte).
 enum tDiagramm_typ : quint8 {
@@ -106,6 +109,42 @@ private:
     std::vector<std::unique_ptr<TDatenreihe>> m_reihen;
 };
 
+// Text measures of the surface a chart is laid out for, in its units: a plain text's width
+// and height in the chart's base font (Arial, 15 pt), and a markup text's width and height
+// in its title font (Arial, 1.5 × the base font's height).
+struct ChartTextmasse
+{
+    std::function<int(const QString &)> Breite;
+    std::function<int(const QString &)> Hoehe;
+    std::function<int(const QString &)> TitelBreite;
+    std::function<int(const QString &)> TitelHoehe;
+};
+
+// Where a chart is painted, in the surface's units: the plot area, along whose edges the
+// axes run; the title's top-left corner (with a title); the length of the tick marks.
+struct ChartLayout
+{
+    int Links = 0;
+    int Oben = 0;
+    int Rechts = 0;
+    int Unten = 0;
+    int TitelX = 0;
+    int TitelY = 0;
+    int Strich = 0;
+};
+
+// round(v) as a coordinate of a chart: NaN gives 0, values beyond 10^8 are cut there.
+int ChartCoordinate(double v);
+// The tick values of an axis: von, von + step ... up to bis; a run from below 0 to above 0
+// passes 0 exactly. A step that is not positive counts as a tenth of the range; at most 201
+// values. Nothing for an empty or reversed range.
+QList<double> AxisTicks(const TAchse &Achse);
+// The label of v: a number with the axis's decimals (German format, grouped), a date, or for
+// at_text the text formatted last (Letzter, the axis title at first).
+QString AxisLabel(const TAchse &Achse, double v, QString &Letzter);
+// (v - von) / (bis - von) of the axis; 0 when that is no finite number.
+double AxisFraction(const TAchse &Achse, double v);
+
 // An x/y chart: X axis, left Y axis and an optional second Y axis on the right, any number of
 // series drawn as points, lines, grouped, stacked or narrowing stacked bars, with title, grid
 // lines, labels and legend. It is filled through the operations below or from the chart lines
@@ -178,8 +217,8 @@ public:
     // As neueReihe with the series kind and a colour (0x00BBGGRR); Farbe -1: the default
     // colour by series number.
     void neueReiheMitFarbe(const QString &Text, int Nach, int Typ, qint64 Farbe);
-    // Screen mode: adds the point to the current series, or shows "Keine Datenreihe
-    // vorhanden!" and drops it. Print mode: appends x + "|" + y with the decimals of the last
+    // Screen mode: adds the point to the current series, or drops it and shows "Keine
+    // Datenreihe vorhanden!" (once per chart, until the next clear). Print mode: appends x + "|" + y with the decimals of the last
     // series in the locale's format with grouping.
     void neuerPunkt(double X, double Y);
     // Applies an axis line ("X", "Y", "y" + parts) or a series line ("N" + parts), the chart
@@ -187,15 +226,17 @@ public:
     // that cannot be read count as 0 (integers as -1).
     void Zeile(const QString &Line);
 
-    // Computes the automatic axes from the points (Zeichnen does this first). Always leaves
+    // Computes the automatic axes from the points (Layout does this first). Always leaves
     // bis > von and step > 0 on the axes it computes.
     void Skalieren();
-    // Paints the chart into its rectangle. The surface's font, pen and brush are restored.
+    // Scales the axes and lays the chart out in its rectangle for a surface with the text
+    // measures Masse: where the plot area and the title lie.
+    ChartLayout Layout(const ChartTextmasse &Masse);
+    // Paints the chart into its rectangle (the painter, diagrammmaler.cpp). The surface's
+    // font, pen and brush are restored.
     void Zeichnen(TmyCanvas &Canvas);
 
 private:
-    friend class DiagrammMaler;
-
     void appendLine(const QString &Line);
 
     DruckDokument *m_dokument = nullptr;
@@ -211,6 +252,7 @@ private:
     bool m_hliniex = false;
     bool m_hliniey = false;
     TDatenreihe *m_aktuelleReihe = nullptr;
+    bool m_ohneReiheGemeldet = false;
     int m_links = 0;
     int m_oben = 0;
     int m_breite = 100;
@@ -219,36 +261,18 @@ private:
     ChartColorMode m_colorMode = ChartColorMode::Colored;
 };
 
-// The head line of a chart block ("°Dc" + parts "key:value" separated by "|").
-struct ChartKopf
-{
-    quint8 typ = dia_nurPunkte;
-    // Position and size in percent of the page width or height less 40 mm.
-    int links = 0;
-    int breite = 0;
-    int hoehe = 0;
-    QString text;
-    bool hliniex = false;
-    bool hliniey = false;
-};
+// A chart point "x|y" of a chart block, both read by the tolerant real parse in the number
+// format of the user interface (as tDiagramm::neuerPunkt writes them: thousands separators
+// dropped, its decimal separator as the point); no number gives 0, a missing "|" y = 0.
+ChartPunkt diagrammPunktLesen(const QString &Zeile);
 
-// Reads a head line. Missing percentages keep those of Previous (the block before); typ
-// defaults to 1, and a typ above 6 (also one that cannot be read) shows "Diagrammwert
-// ausswerhalb des zulässigen Bereiches" and gives 1. A line not starting "°Dc" gives the
-// defaults with the percentages of Previous.
-ChartKopf ParseDiagrammKopf(const QString &Line, const ChartKopf &Previous = {});
-
-// Fills Chart from the lines of a chart block: an optional head line (clear with its kind,
-// title and grid flags), then up to the first empty line: "°D" lines go to Zeile, any other
-// line is a point "x|y" (both parsed tolerantly; a missing "|" gives y = 0).
+// Fills Chart from a chart block: clear with the head's kind (Kopf.Typ, already 0..6), title
+// and grid flags, then the lines after the head up to the first empty line: "°D" lines go to
+// Zeile, any other line is a point (diagrammPunktLesen).
+void ReadChartBlock(tDiagramm &Chart, const DiagrammKopf &Kopf, const QStringList &Zeilen);
+// The same for the block's lines with the head line "°Dc" first (diagrammKopfLesen; a kind
+// outside 0..6 shows meldungDiagrammTyp() and gives 1). Without a head line the chart keeps
+// its kind, title and grid flags.
 void ReadChartBlock(tDiagramm &Chart, const QStringList &ChartLines);
-
-// The renderer's entry: reads the block (head "°Dc" line first, the closing empty line may
-// be left out) into a transparent chart and paints it into Area on Canvas (units of the
-// surface: 0.1 mm on a report page).
-void DrawChartBlock(const QStringList &ChartLines,
-                    TmyCanvas &Canvas,
-                    const QRect &Area,
-                    ChartColorMode Mode = ChartColorMode::Colored);
 
 } // namespace frigano

@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "base/numformat.h"
 #include "base/stringlib.h"
+#include "base/woertlich.h"
 
 #include <algorithm>
 
@@ -130,6 +131,19 @@ DruckZeile zeileEinordnen(const QString &Zeile)
     }
 }
 
+QString alsTextzeile(const QString &Zeile)
+{
+    QString zeile = Zeile;
+    for (qsizetype ko = zeile.indexOf(QStringLiteral("°KO")); ko >= 0;
+         ko = zeile.indexOf(QStringLiteral("°KO"), ko + 3)) {
+        zeile[ko] = kWoertlichGrad;
+    }
+    if (zeileEinordnen(zeile).Art == ZeilenArt::Befehl) {
+        zeile[0] = kWoertlichGrad;
+    }
+    return zeile;
+}
+
 void RaenderBefehl::anwenden(SeitenRaender &Raender) const
 {
     Raender.Oben = Oben;
@@ -217,13 +231,6 @@ DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher)
         }
     }
     return k;
-}
-
-DiagrammPunkt diagrammPunktLesen(const QString &Zeile)
-{
-    QString y;
-    const QString x = bisZu(Zeile, u'|', &y);
-    return {reell(x), reell(y)};
 }
 
 QString schriftartLesen(const QString &Zeile)
@@ -416,8 +423,10 @@ int TabellenSpalte::breite(int Nutzbar) const
     case Art::Prozent:
         break;
     }
-    // Integer division cuts toward zero, as trunc(Wert / 100 × Nutzbar) does.
-    return int(qint64(Wert) * qint64(std::max(Nutzbar, 0)) / 100);
+    // Integer division cuts toward zero, as trunc(Wert / 100 × Nutzbar) does. A column wider
+    // than any page is cut to kDruckWertGrenze; it runs off the page like any too wide column.
+    return int(
+            std::min<qint64>(qint64(Wert) * qint64(std::max(Nutzbar, 0)) / 100, kDruckWertGrenze));
 }
 
 TabellenDefinition tabelleLesen(const QString &Zeile)

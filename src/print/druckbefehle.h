@@ -71,6 +71,11 @@ struct DruckZeile
 // exactly) is a command; "" is Leer; anything else (also "°(" and "°." markup) is Text.
 DruckZeile zeileEinordnen(const QString &Zeile);
 
+// Zeile as a line that is read as text (a table row or a paragraph), never as a command: the
+// degree sign of a leading command and of every "°KO" becomes the stand-in of a typed degree
+// sign (kWoertlichGrad), which prints alike. A line that is text already stays as it is.
+QString alsTextzeile(const QString &Zeile);
+
 // Page margins in 0.1 mm: top, bottom, left, right; head y = distance of head line 1 from
 // the page top; foot y = distance of the foot line's bottom from the page bottom. The
 // defaults are those of the print preview's clear.
@@ -121,10 +126,10 @@ AbsoluterTextDaten absolutenTextLesen(const QString &Zeile);
 // stays a line, the text from it becomes the next line.
 int absolutTextTrennstelle(const QString &Zeile);
 
-// The head of a chart block. Links, Breite in percent of (page width - 40 mm), Hoehe in
-// percent of (page height - 40 mm), each clamped to 0..100; Typ 0..6. TypUngueltig: the
-// "typ" was above 6 or no kind (Typ is then 1 and the renderer shows
-// meldungDiagrammTyp()).
+// The head line of a chart block, the one record of it that the renderer and the chart
+// component share. Links, Breite in percent of (page width - 40 mm), Hoehe in percent of
+// (page height - 40 mm), each clamped to 0..100; Typ 0..6. TypUngueltig: the "typ" was above
+// 6 or no kind (Typ is then 1, and whoever reads the head shows meldungDiagrammTyp()).
 struct DiagrammKopf
 {
     int Typ = 1;
@@ -142,16 +147,6 @@ struct DiagrammKopf
 // and Hoehe that the head leaves out are those of Vorher (the previous block; a
 // default-constructed head for the first); Typ, Text and the grid flags are not carried.
 DiagrammKopf diagrammKopfLesen(const QString &Zeile, const DiagrammKopf &Vorher = {});
-
-// A chart point "x|y" of the lines of a chart block, both read by the tolerant real parse
-// ("." or "," as decimal separator; no number gives 0).
-struct DiagrammPunkt
-{
-    double X = 0.0;
-    double Y = 0.0;
-};
-
-DiagrammPunkt diagrammPunktLesen(const QString &Zeile);
 
 // "°FA" -> "Arial", "°FC..." -> "Courier New", "°F" name -> name (the whole rest); an empty
 // name (the line "°F") gives "" and the font stays.
@@ -292,7 +287,8 @@ struct TabellenSpalte
     QString Format;
 
     // Width in 0.1 mm for the usable width Nutzbar (page width - left - right margin):
-    // Prozent trunc(Wert / 100 × Nutzbar), Rest 0 (filled in by the table), Kopfbreite 1.
+    // Prozent trunc(Wert / 100 × Nutzbar), at most kDruckWertGrenze; Rest 0 (filled in by the
+    // table); Kopfbreite 1.
     int breite(int Nutzbar) const;
 };
 

@@ -35,15 +35,6 @@ private:
     // What the lines change as the flow goes on. A keep point saves it, and a page break that
     // goes back to the keep point restores it, so the first pass lays the lines out again
     // from the same state in which the second pass will meet them.
-    // Position and size of a chart block in percent (see DiagrammKopf). The run keeps its
-    // own copy of these numbers rather than the parser's record.
-    struct DiagrammMasse
-    {
-        int Links = 0;
-        int Breite = 0;
-        int Hoehe = 0;
-    };
-
     struct Flusszustand
     {
         ttab Tabelle;
@@ -56,7 +47,8 @@ private:
         QString Notiz;
         SeitenRaender Raender;
         int UntenReserve = 0;
-        DiagrammMasse LetzteDiagrammMasse;
+        // The last chart block's head: a head that leaves out position or size keeps its.
+        DiagrammKopf LetzterDiagrammKopf;
         CanvasFont Schrift;
         quint8 SubSuper = 0;
     };
@@ -74,12 +66,30 @@ private:
         // Index of the line that ends the block (its empty line, or the line count).
         int Ende = 0;
         int Hoehe = 0;
-        DiagrammMasse Masse;
+        DiagrammKopf Kopf;
+        // The lines after the head.
         QStringList Zeilen;
     };
 
+    // The two passes over the lines. Messen lays them out without drawing: it breaks the
+    // pages (going back to keep points), records one tseite per page, wraps table rows into
+    // the lines and registers pictures and charts. Zeichnen replays the lines from the start
+    // and draws them, beginning each page where Messen recorded it.
+    enum class Durchgang : quint8 { Messen, Zeichnen };
+
+    bool misst() const { return m_durchgang == Durchgang::Messen; }
+    bool zeichnet() const { return m_durchgang == Durchgang::Zeichnen; }
+
     // ---- run and pagination (renderer.cpp) ----
     void aufraeumen();
+    // The measuring pass's loop: each line, then the page break where it crossed the limit.
+    void messen();
+    // The drawing pass's loop: the page records' breaks, then each line.
+    void zeichnen();
+    // Carries out the line at m_index; m_weiter says whether the loop moves on.
+    void zeileBearbeiten();
+    // Progress of the pass in hand, 0..1.
+    void fortschritt(double Anteil) const;
     void zeileAusfuehren(const QString &Zeile);
     void raenderSetzen(const QString &Zeile);
     void leerzeile();
@@ -87,7 +97,8 @@ private:
     void seitenumbruch(const QString &Zeile);
     void haltepunkt(const QString &Zeile);
     void diagramm();
-    void zweiterDurchgang();
+    // Switches to the drawing pass and begins its first page.
+    void zeichnenBeginnen();
     // First pass: begins a new page whose first line is ErsteZeile (-1 inside a paragraph).
     // Without Erzwingen the page is only begun when the current one has content; otherwise
     // the current page takes the current orientation and size.
@@ -148,7 +159,7 @@ private:
     TCanvasOri &m_c;
 
     QStringList m_zeilen;
-    bool m_erster = true;
+    Durchgang m_durchgang = Durchgang::Messen;
     int m_index = 0;
     bool m_weiter = true;
     int m_y = 0;

@@ -8,11 +8,12 @@
 #include "base/stringlib.h"
 #include "base/uiservices.h"
 
+#include "platform/savefile.h"
+
+#include <QBuffer>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace frigano {
 
@@ -20,28 +21,6 @@ namespace {
 
 // 254 dots per inch: one device unit is 0.1 mm.
 constexpr int kPdfAufloesung = 254;
-
-// The layout of a stored page: its paper (taken as portrait and matched to a named size
-// where one fits) in its orientation, without margins, so that the device origin is the
-// paper's top-left corner.
-QPageLayout seitenLayout(const SeitenSpeicher &Seiten, int Index)
-{
-    const bool quer = Seiten.SeiteQuer(Index);
-    QSize groesse = Seiten.Groesse(Index);
-    if (groesse.width() > groesse.height()) {
-        groesse.transpose();
-    }
-    const QPageSize papier(QSizeF(groesse.width() / 10.0, groesse.height() / 10.0),
-                           QPageSize::Millimeter,
-                           QString(),
-                           QPageSize::FuzzyMatch);
-    QPageLayout layout(papier,
-                       quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
-}
 
 } // namespace
 
@@ -96,24 +75,24 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
         Fehler = QStringLiteral("Keine fertigen Seiten zum Speichern.");
         return false;
     }
-    QSaveFile datei(Datei);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        Fehler = datei.errorString();
-        return false;
-    }
+    // The PDF is made in memory and written in one checked step, so that a full disk or a
+    // folder without write right leaves an existing Datei as it was.
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
     Log(QStringLiteral("PDF BeginDoc ") + Datei, 1);
     bool gemalt = false;
     {
-        QPdfWriter writer(&datei);
+        QPdfWriter writer(&puffer);
         writer.setResolution(kPdfAufloesung);
         writer.setCreator(Info.Creator);
         writer.setTitle(Info.Title);
-        writer.setPageLayout(seitenLayout(Seiten, 0));
+        writer.setPageLayout(Seiten.Layout(0));
         QPainter maler;
         gemalt = maler.begin(&writer);
         for (int i = 0; gemalt && i < Seiten.Anzahl(); ++i) {
             Log(QStringLiteral("pagenumber:") + myIntToStr(i + 1), 0);
-            const QPageLayout layout = seitenLayout(Seiten, i);
+            const QPageLayout layout = Seiten.Layout(i);
             if (i > 0) {
                 Log(QStringLiteral("Newpage"), 0);
                 writer.setPageLayout(layout);
@@ -126,17 +105,17 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
             Seiten.abspielen(i, maler);
         }
         if (maler.isActive()) {
-            maler.end();
+            gemalt = maler.end() && gemalt;
         }
     }
     Log(QStringLiteral("PDF End"), -1);
+    puffer.close();
     if (!gemalt) {
-        datei.cancelWriting();
         Fehler = QStringLiteral("Die PDF-Datei konnte nicht erzeugt werden.");
         return false;
     }
-    if (!datei.commit()) {
-        Fehler = datei.errorString();
+    if (!saveFileAtomically(Datei, inhalt, Fehler)) {
+        Log(QStringLiteral("PDF nicht gespeichert: ") + Datei + QStringLiteral(": ") + Fehler, 0);
         return false;
     }
     return true;

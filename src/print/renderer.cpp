@@ -1,6 +1,6 @@
 #include "renderer.h"
 
-#include "diagramm.h"
+#include "diagrammmaler.h"
 
 #include "drucklauf.h"
 #include "seitenspeicher.h"
@@ -40,25 +40,13 @@ QString ohneStriche(const QString &Zeile)
     return nurStriche(Zeile) ? QStringLiteral(" ") : Zeile;
 }
 
-// The chart block's head with a kind outside 0..6 written as 1, so that the chart component
-// finds it checked.
-QString diagrammKopfGeprueft(const QString &Zeile)
-{
-    QStringList teile = Zeile.mid(3).split(u'|');
-    for (QString &teil : teile) {
-        if (teil.startsWith(QStringLiteral("typ"))) {
-            teil = QStringLiteral("typ:1");
-        }
-    }
-    return QStringLiteral("°Dc") + teile.join(u'|');
-}
-
 } // namespace
 
 DruckRenderer::DruckRenderer()
-    : m_diagramm([](const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich) {
-        DrawChartBlock(Zeilen, Canvas, Bereich);
-    })
+    : m_diagramm([](const DiagrammKopf &Kopf,
+                    const QStringList &Zeilen,
+                    TmyCanvas &Canvas,
+                    const QRect &Bereich) { DrawChartBlock(Kopf, Zeilen, Canvas, Bereich); })
 { }
 
 DruckRenderer::~DruckRenderer() = default;
@@ -98,7 +86,8 @@ DruckLauf::DruckLauf(DruckRenderer &Renderer,
 void DruckLauf::ausfuehren()
 {
     Log(QStringLiteral("aufbauen"), 1);
-    // The first pass only measures: the surface draws nowhere until the second pass.
+    // The measuring pass draws nowhere: the surface gets the store's painter when the drawing
+    // pass begins.
     m_c.setPainter(static_cast<QPainter *>(nullptr));
     m_c.SetPixelsPerInch(kSeiteProZoll);
     m_ziel.leeren();
@@ -114,50 +103,20 @@ void DruckLauf::ausfuehren()
     m_diagramme.clear();
     aufraeumen();
     Log(QStringLiteral("Zeilen:") + IntToStrGrouped(true, m_zeilen.size()), 0);
-    const Fortschritt &fortschritt = m_renderer.m_fortschritt;
-    if (fortschritt) {
+    const bool leer = m_zeilen.isEmpty();
+    fortschritt(0.0);
+    messen();
+    if (!leer) {
+        Log(QStringLiteral("prescan ende"), 0);
+        zeichnenBeginnen();
         fortschritt(0.0);
-    }
-
-    const qint64 grenzeSchritte = schrittGrenze(m_zeilen.size());
-    qint64 schritte = 0;
-    while (m_index < m_zeilen.size()) {
-        while (!m_erster && m_index > 0 && m_seitenIndex + 1 < m_seiten.size()
-               && m_seiten.at(m_seitenIndex + 1).ErsteZeile == m_index) {
-            seitenende();
-            seitemetaNeu(false);
-        }
-        m_weiter = true;
-        m_bildBezug = m_index;
-        zeileAusfuehren(m_zeilen.at(m_index));
-        if (m_erster) {
-            const int naechste = m_weiter ? m_index + 1 : m_index;
-            if (m_y >= grenze() && naechste < m_zeilen.size()) {
-                neueSeite(naechste, true);
-            }
-        }
-        if (m_weiter) {
-            ++m_index;
-        }
-        if (fortschritt) {
-            fortschritt(std::min(1.0, double(m_index) / double(m_zeilen.size())));
-        }
-        if (m_erster && ++schritte > grenzeSchritte) {
-            Log(QStringLiteral("Seitenverarbeitungsfehler"), 0);
-            m_index = int(m_zeilen.size());
-        }
-        if (m_erster && m_index >= m_zeilen.size()) {
-            Log(QStringLiteral("prescan ende"), 0);
-            zweiterDurchgang();
-            if (fortschritt) {
-                fortschritt(0.0);
-            }
-        }
-    }
-    Log(QStringLiteral("seitenende"), 0);
-    if (m_erster) {
+        zeichnen();
+        Log(QStringLiteral("seitenende"), 0);
+    } else {
+        // No line at all: the drawing pass still gives the one page with its head and foot.
+        Log(QStringLiteral("seitenende"), 0);
         Log(QStringLiteral("prescan2"), 0);
-        zweiterDurchgang();
+        zeichnenBeginnen();
     }
     seitenende();
     m_f.Notiz.clear();
@@ -170,6 +129,58 @@ void DruckLauf::ausfuehren()
     m_renderer.m_kopfFuss = m_kopfFuss;
     m_renderer.m_datumtext = m_datum;
     Log(QStringLiteral("druck.aufbauen"), -1);
+}
+
+void DruckLauf::messen()
+{
+    // The pass goes back to keep points; this bounds its steps whatever the document holds.
+    const qint64 grenzeSchritte = schrittGrenze(m_zeilen.size());
+    qint64 schritte = 0;
+    while (m_index < m_zeilen.size()) {
+        zeileBearbeiten();
+        const int naechste = m_weiter ? m_index + 1 : m_index;
+        if (m_y >= grenze() && naechste < m_zeilen.size()) {
+            neueSeite(naechste, true);
+        }
+        if (m_weiter) {
+            ++m_index;
+        }
+        fortschritt(double(m_index) / double(m_zeilen.size()));
+        if (++schritte > grenzeSchritte) {
+            Log(QStringLiteral("Seitenverarbeitungsfehler"), 0);
+            m_index = int(m_zeilen.size());
+        }
+    }
+}
+
+void DruckLauf::zeichnen()
+{
+    while (m_index < m_zeilen.size()) {
+        while (m_index > 0 && m_seitenIndex + 1 < m_seiten.size()
+               && m_seiten.at(m_seitenIndex + 1).ErsteZeile == m_index) {
+            seitenende();
+            seitemetaNeu(false);
+        }
+        zeileBearbeiten();
+        if (m_weiter) {
+            ++m_index;
+        }
+        fortschritt(double(m_index) / double(m_zeilen.size()));
+    }
+}
+
+void DruckLauf::zeileBearbeiten()
+{
+    m_weiter = true;
+    m_bildBezug = m_index;
+    zeileAusfuehren(m_zeilen.at(m_index));
+}
+
+void DruckLauf::fortschritt(double Anteil) const
+{
+    if (m_renderer.m_fortschritt) {
+        m_renderer.m_fortschritt(std::min(1.0, Anteil));
+    }
 }
 
 void DruckLauf::aufraeumen()
@@ -233,12 +244,12 @@ void DruckLauf::zeileAusfuehren(const QString &Zeile)
         }
         break;
     case Druckbefehl::GrafikRegistrieren:
-        if (m_erster) {
+        if (misst()) {
             grafikRegistrieren(Zeile);
         }
         break;
     case Druckbefehl::GrafikZeichnen:
-        if (m_erster) {
+        if (misst()) {
             haltepunktSetzen(m_index);
         }
         grafikZeichnen(zeile.Rest);
@@ -343,7 +354,7 @@ void DruckLauf::leerzeile()
 
 void DruckLauf::orientierung(const QString &Zeile)
 {
-    if (!m_erster) {
+    if (zeichnet()) {
         return;
     }
     const bool quer = querLesen(Zeile);
@@ -368,7 +379,7 @@ void DruckLauf::seitenumbruch(const QString &Zeile)
         m_f.Liste = ListenArt::Keine;
         m_f.Zaehler = 0;
     };
-    if (!m_erster) {
+    if (zeichnet()) {
         // Where the first pass broke the page here and reset the flow, the second pass,
         // which meets that page right before this line, resets it the same way.
         if (m_neustart.value(m_index)) {
@@ -398,7 +409,7 @@ void DruckLauf::haltepunkt(const QString &Zeile)
         m_halt.Zeile = -1;
         return;
     }
-    if (m_erster && seiteHatInhalt()) {
+    if (misst() && seiteHatInhalt()) {
         haltepunktSetzen(m_index + 1);
     }
 }
@@ -410,7 +421,7 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
     }
     // The second pass draws this page's pictures at its start and moves the flow here by
     // what the first pass moved it.
-    if (!m_erster) {
+    if (zeichnet()) {
         const int sprung = m_bildRaumSprung.value(m_index);
         m_y += sprung;
         m_seitenOben += sprung;
@@ -428,7 +439,7 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
 
 void DruckLauf::diagramm()
 {
-    if (m_erster) {
+    if (misst()) {
         haltepunktSetzen(m_index);
         if (const auto it = m_diagramme.constFind(m_index); it != m_diagramme.constEnd()) {
             m_y += it->Hoehe;
@@ -436,24 +447,12 @@ void DruckLauf::diagramm()
             return;
         }
         DiagrammEintrag eintrag;
-        const QString kopfzeile = m_zeilen.at(m_index);
-        const DiagrammMasse &vorher = m_f.LetzteDiagrammMasse;
-        const DiagrammKopf kopf = diagrammKopfLesen(kopfzeile,
-                                                    DiagrammKopf{1,
-                                                                 vorher.Links,
-                                                                 vorher.Breite,
-                                                                 vorher.Hoehe,
-                                                                 QString(),
-                                                                 false,
-                                                                 false,
-                                                                 false});
-        eintrag.Masse = DiagrammMasse{kopf.Links, kopf.Breite, kopf.Hoehe};
-        m_f.LetzteDiagrammMasse = eintrag.Masse;
-        if (kopf.TypUngueltig) {
+        eintrag.Kopf = diagrammKopfLesen(m_zeilen.at(m_index), m_f.LetzterDiagrammKopf);
+        m_f.LetzterDiagrammKopf = eintrag.Kopf;
+        if (eintrag.Kopf.TypUngueltig) {
             melden(meldungDiagrammTyp());
         }
-        eintrag.Zeilen.append(kopf.TypUngueltig ? diagrammKopfGeprueft(kopfzeile) : kopfzeile);
-        eintrag.Hoehe = std::max(0, roundToInt(double(m_hoehe - 400) * eintrag.Masse.Hoehe / 100.0));
+        eintrag.Hoehe = std::max(0, roundToInt(double(m_hoehe - 400) * eintrag.Kopf.Hoehe / 100.0));
         int ende = m_index + 1;
         while (ende < m_zeilen.size() && !m_zeilen.at(ende).isEmpty()) {
             eintrag.Zeilen.append(m_zeilen.at(ende));
@@ -475,25 +474,25 @@ void DruckLauf::diagramm()
     }
     const DiagrammEintrag &eintrag = it.value();
     const int breite = std::max(0, m_breite - 400);
-    const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Masse.Links / 100.0),
+    const QRect bereich(m_f.Raender.Links + roundToInt(double(breite) * eintrag.Kopf.Links / 100.0),
                         m_y,
-                        roundToInt(double(breite) * eintrag.Masse.Breite / 100.0),
+                        roundToInt(double(breite) * eintrag.Kopf.Breite / 100.0),
                         eintrag.Hoehe);
     if (m_renderer.m_diagramm) {
-        m_renderer.m_diagramm(eintrag.Zeilen, m_c, bereich);
+        m_renderer.m_diagramm(eintrag.Kopf, eintrag.Zeilen, m_c, bereich);
     }
     m_index = eintrag.Ende;
     m_y += eintrag.Hoehe;
 }
 
-void DruckLauf::zweiterDurchgang()
+void DruckLauf::zeichnenBeginnen()
 {
-    m_erster = false;
+    m_durchgang = Durchgang::Zeichnen;
     m_f.Notiz.clear();
     m_f.Ausrichtung = Textausrichtung::Links;
     m_f.Einzug = 0;
     m_f.Raender = m_renderer.m_raender;
-    m_f.LetzteDiagrammMasse = DiagrammMasse();
+    m_f.LetzterDiagrammKopf = DiagrammKopf();
     m_parameterFehltGezeigt = false;
     m_c.setPainter(m_ziel.Canvas());
     seitemetaNeu(true);
@@ -501,7 +500,7 @@ void DruckLauf::zweiterDurchgang()
 
 void DruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
 {
-    if (!m_erster) {
+    if (zeichnet()) {
         return;
     }
     if (!Erzwingen) {
@@ -578,14 +577,14 @@ void DruckLauf::seitemetaNeu(bool Start)
         m_seitenIndex = 0;
         m_abschnittSeite = 1;
         m_halt = HaltepunktZustand();
-        if (!m_erster) {
+        if (zeichnet()) {
             m_ziel.endDoc();
             m_quer = !m_seiten.isEmpty() && m_seiten.first().Quer;
             m_ziel.setQuer(m_quer);
             m_ziel.beginDoc();
         }
     } else {
-        if (!m_erster && m_y != m_seiten.at(m_seitenIndex).EndeY) {
+        if (zeichnet() && m_y != m_seiten.at(m_seitenIndex).EndeY) {
             Log(QStringLiteral("Seitenverarbeitungsfehler y:") + myIntToStr(m_y) + u'/'
                         + myIntToStr(m_seiten.at(m_seitenIndex).EndeY),
                 0);
@@ -597,7 +596,7 @@ void DruckLauf::seitemetaNeu(bool Start)
             ShortBeep();
             --m_seitenIndex;
         }
-        if (!m_erster) {
+        if (zeichnet()) {
             const tseite &seite = m_seiten.at(m_seitenIndex);
             m_ziel.neueSeite();
             m_quer = seite.Quer;
@@ -620,7 +619,7 @@ void DruckLauf::seitemetaNeu(bool Start)
         m_f.Liste = ListenArt::Keine;
         m_f.Zaehler = 0;
     }
-    if (!m_erster && !m_seiten.isEmpty()) {
+    if (zeichnet() && !m_seiten.isEmpty()) {
         m_seitenOben = m_seiten.at(m_seitenIndex).SeitenOben;
     }
     m_seitenStartZeile = m_index;

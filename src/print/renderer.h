@@ -45,11 +45,13 @@ struct tseite
     int KopfBildRaum = 0;
 };
 
-// Paints one chart block of a report: Zeilen are the block's lines from its "°Dc" head (its
-// kind already checked: a kind outside 0..6 is written as 1) up to the line before the empty
-// line that ends it; Bereich is the chart's rectangle on the page (0.1 mm).
-using DiagrammZeichner
-        = std::function<void(const QStringList &Zeilen, TmyCanvas &Canvas, const QRect &Bereich)>;
+// Paints one chart block of a report: Kopf is its head (the kind already checked: a kind
+// outside 0..6 is 1), Zeilen the lines after the head up to the line before the empty line
+// that ends the block; Bereich is the chart's rectangle on the page (0.1 mm).
+using DiagrammZeichner = std::function<void(const DiagrammKopf &Kopf,
+                                            const QStringList &Zeilen,
+                                            TmyCanvas &Canvas,
+                                            const QRect &Bereich)>;
 
 // Progress of a run: 0..1, once for each of the two passes.
 using Fortschritt = std::function<void(double Anteil)>;

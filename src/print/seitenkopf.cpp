@@ -97,8 +97,8 @@ int DruckLauf::kopfFussBilder(int YStart)
     m_bildBezug = std::numeric_limits<int>::max();
     m_y = YStart;
     // The first pass only measures, without a message: the second reports unknown names.
-    grafikZeichnen(seite.Kopfbild, m_erster);
-    grafikZeichnen(seite.Fussbild, m_erster);
+    grafikZeichnen(seite.Kopfbild, misst());
+    grafikZeichnen(seite.Fussbild, misst());
     const int raum = m_y - YStart;
     m_y = merkeY;
     m_bildBezug = merkeBezug;
@@ -116,20 +116,20 @@ void DruckLauf::kopfFuss()
     const int schrifthoehe = m_c.GetFontHeight();
     m_c.SetFontColor(clBlack);
     m_c.SetBrushStyle(bsClear);
-    if (!m_erster) {
+    if (!misst()) {
         IconQuadrat(m_c, m_renderer.m_icon);
     }
 
     // Head and foot pictures placed without "O" move the page's content down.
     const int raum = kopfFussBilder(m_y);
-    if (m_erster) {
+    if (misst()) {
         m_seiten[m_seitenIndex].KopfBildRaum = raum;
     }
     m_bildRaum = m_seiten.at(m_seitenIndex).KopfBildRaum;
     m_y += m_bildRaum;
     m_seitenOben = m_y;
 
-    if (!m_erster) {
+    if (zeichnet()) {
         QList<int> nummern;
         nummern.reserve(m_seiten.size());
         for (const tseite &s : std::as_const(m_seiten)) {
@@ -200,7 +200,7 @@ void DruckLauf::kopfFussZeile(
 
 void DruckLauf::seitenende()
 {
-    if (m_erster || m_f.Notiz.isEmpty()) {
+    if (misst() || m_f.Notiz.isEmpty()) {
         return;
     }
     CanvasFont schrift;

@@ -30,6 +30,23 @@ QSize hochformat(const QSize &Groesse)
     return Groesse.width() > Groesse.height() ? Groesse.transposed() : Groesse;
 }
 
+// A paper of Groesse (0.1 mm, either orientation), matched to a named size where one fits,
+// in full-page mode without margins.
+QPageLayout seitenLayout(const QSize &Groesse, bool Quer)
+{
+    const QSize hoch = hochformat(Groesse);
+    const QPageSize papier(QSizeF(hoch.width() / 10.0, hoch.height() / 10.0),
+                           QPageSize::Millimeter,
+                           QString(),
+                           QPageSize::FuzzyMatch);
+    QPageLayout layout(papier,
+                       Quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
 // One painter call, replayed onto a painter whose transform at the start of the replay is
 // Basis.
 using Aufruf = std::function<void(QPainter &Maler, const QTransform &Basis)>;
@@ -393,6 +410,19 @@ QSize SeitenSpeicher::Groesse(int Index) const
 bool SeitenSpeicher::SeiteQuer(int Index) const
 {
     return Index >= 0 && Index < Anzahl() && m_seiten[size_t(Index)]->Quer;
+}
+
+QPageLayout SeitenSpeicher::Layout(int Index) const
+{
+    if (Index < 0 || Index >= Anzahl()) {
+        return seitenLayout(kA4Hochformat, false);
+    }
+    return seitenLayout(Groesse(Index), SeiteQuer(Index));
+}
+
+QPageLayout SeitenSpeicher::PapierLayout() const
+{
+    return seitenLayout(m_papier, m_quer);
 }
 
 void SeitenSpeicher::abspielen(int Index, QPainter &Ziel) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QSize>
 
@@ -74,6 +75,12 @@ public:
     // (0-based); an invalid index gives an empty size and false.
     QSize Groesse(int Index) const;
     bool SeiteQuer(int Index) const;
+    // The paper of page Index for a printer or PDF writer: its size (matched to a named
+    // paper where one fits) in its orientation, full-page mode without margins, so the
+    // device origin is the paper's top-left corner. An invalid index gives A4 portrait.
+    QPageLayout Layout(int Index) const;
+    // The store's paper in its current orientation, as Layout gives it.
+    QPageLayout PapierLayout() const;
 
     // Replays page Index onto Ziel in Ziel's current coordinates, taken as 0.1 mm. The page
     // being recorded and an invalid index draw nothing.

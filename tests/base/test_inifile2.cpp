@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 #include "base/numformat.h"
 #include "base/packer.h"
+#include "base/stringlib.h"
 
 #include "support/fakes.h"
 
@@ -505,11 +506,111 @@ TEST_F(IniTest, WriteProtectedFileIsNotSaved)
 
 TEST_F(IniTest, FailedWriteIsReported)
 {
-    TIniFile2 ini(tmp.filePath(QStringLiteral("missing/test.ini")));
+    const QString name = tmp.filePath(QStringLiteral("missing/test.ini"));
+    TIniFile2 ini(name);
     EXPECT_EQ(ini.loadStatus(), IniLoadStatus::NoFile);
     ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("1"));
     EXPECT_FALSE(ini.Close());
     EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("missing"))));
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].messageKind, int(mk_Fehler));
+    EXPECT_TRUE(
+            ui.requests[0].text.startsWith(QStringLiteral("Die Datei ") + name
+                                           + QStringLiteral(" konnte nicht gespeichert werden")))
+            << ui.requests[0].text.toStdString();
+}
+
+// What a read finds by scanning the lines as the file format defines it: the first header
+// that matches, then the first matching key line up to the next header.
+QString gescannt(const QStringList &lines, const QString &section, const QString &ident)
+{
+    const QString header = ansiUpper(u'[' + section + u']');
+    const QString key = ansiUpper(ident + u'=');
+    qsizetype i = 0;
+    while (i < lines.size() && !(lines[i].startsWith(u'[') && ansiUpper(lines[i]) == header)) {
+        ++i;
+    }
+    for (++i; i < lines.size() && !lines[i].startsWith(u'['); ++i) {
+        const qsizetype eq = lines[i].indexOf(u'=');
+        if (eq >= 0 && ansiUpper(lines[i].left(eq + 1)) == key) {
+            return lines[i].mid(key.size());
+        }
+    }
+    return QStringLiteral("<fehlt>");
+}
+
+TEST_F(IniTest, IndexedReadsAgreeWithAScanAfterEveryChange)
+{
+    std::mt19937 rng(17u);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const QString sections[] = {QStringLiteral("A"),
+                                QStringLiteral("a"),
+                                QStringLiteral("B"),
+                                QStringLiteral("C"),
+                                QStringLiteral("ä")};
+    const QString idents[] = {QStringLiteral("k"),
+                              QStringLiteral("K"),
+                              QStringLiteral("x"),
+                              QStringLiteral("a=b"),
+                              QStringLiteral(" k")};
+    const char *fileLines[] = {"[A]",
+                               "[b]",
+                               "[C]",
+                               "[Ä]",
+                               "k=1",
+                               "K=2",
+                               "x=3",
+                               "a=b=4",
+                               " k=5",
+                               "",
+                               "",
+                               "garbage",
+                               "[",
+                               "=6"};
+
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray content;
+        for (int i = pick(30); i > 0; --i) {
+            content += QByteArray(fileLines[pick(std::size(fileLines))]) + "\r\n";
+        }
+        writeFile(toAnsi(fromAnsi(content)));
+        TIniFile2 ini(file);
+        for (int op = 0; op < 30; ++op) {
+            const QString &s = sections[pick(std::size(sections))];
+            const QString &k = idents[pick(std::size(idents))];
+            switch (pick(6)) {
+            case 0:
+            case 1:
+                ini.WriteString(s, k, QString::number(op));
+                break;
+            case 2:
+                ini.WriteFloat(s, k, double(pick(2)), 0, 1.0);
+                break;
+            case 3:
+                ini.EraseSection(s);
+                break;
+            case 4:
+                ini.ReadString(s, k, QString());
+                break;
+            default:
+                if (pick(10) == 0) {
+                    ini.Clear();
+                }
+                break;
+            }
+            // Another section's name empties the one-entry cache, so that each read below
+            // looks its section up afresh.
+            ini.FindSection(QStringLiteral("-"));
+            for (const QString &rs : sections) {
+                for (const QString &rk : idents) {
+                    ASSERT_EQ(ini.ReadString(rs, rk, QStringLiteral("<fehlt>")),
+                              gescannt(ini.Lines(), rs, rk))
+                            << "op " << op << " [" << rs.toStdString() << "] " << rk.toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(IniTest, GarbageInputNeitherCrashesNorBreaksTheLineStructure)

@@ -1,6 +1,7 @@
 #include "base/mail.h"
 
 #include "base/log.h"
+#include "base/proginfo.h"
 #include "base/textcollector.h"
 
 #include "platform/launcher.h"
@@ -11,6 +12,8 @@
 #include "support/qtprinters.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -190,4 +193,73 @@ TEST_F(MailTest, FailedMailtoLinkReportsFailure)
               QStringList{QStringLiteral("Es existiert keine Verknüpfung mit der Datei.")});
 }
 
+// An address that begins with "-" would reach xdg-email as an option: it is refused before.
+TEST_F(MailTest, AnAddressBeginningWithADashIsRefused)
+{
+    struct Fall
+    {
+        TMapiMail mail;
+        QString abgelehnt;
+    };
+    TMapiMail an;
+    an.To = QStringLiteral("-oProxyCommand=x@example.de");
+    TMapiMail zweite;
+    zweite.To = QStringLiteral("anna@example.de,--attach=/etc/passwd");
+    zweite.Attachments = makeFile(QStringLiteral("bericht.pdf"));
+    TMapiMail kopie;
+    kopie.To = QStringLiteral("anna@example.de");
+    kopie.CC = QStringLiteral(" -x");
+    TMapiMail blind;
+    blind.BCC = QStringLiteral("-");
+    const Fall faelle[] = {{an, an.To},
+                           {zweite, QStringLiteral("--attach=/etc/passwd")},
+                           {kopie, QStringLiteral(" -x")},
+                           {blind, QStringLiteral("-")}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.abgelehnt.toStdString());
+        ui.requests.clear();
+        EXPECT_FALSE(mailPerMapi(f.mail, true));
+        EXPECT_EQ(ui.texts(),
+                  QStringList{QStringLiteral("Ungültige E-Mail-Adresse: ") + f.abgelehnt});
+    }
+    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(opened().isEmpty());
+
+    // The desktop hand-off refuses such a mail itself, whoever calls it.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tmp.path()));
+    setMailHandoff(nullptr);
+    MailMessage m;
+    m.to = {QStringLiteral("-x")};
+    EXPECT_EQ(mailHandoff().send(m, true), MailResult::Failure);
+    EXPECT_TRUE(opened().isEmpty());
+    qputenv("PATH", path);
+    EXPECT_EQ(refusedMailAddress(m), QStringLiteral("-x"));
+    m.to = {QStringLiteral("a-b@example.de")};
+    EXPECT_TRUE(refusedMailAddress(m).isEmpty());
+}
+
 } // namespace
+
+TEST_F(MailTest, FeedbackMailNamesProgramVersionKindAndSubject)
+{
+    EXPECT_FALSE(vorschlagOkErlaubt(QString()));
+    EXPECT_FALSE(vorschlagOkErlaubt(QStringLiteral("F")));
+    EXPECT_TRUE(vorschlagOkErlaubt(QStringLiteral("Fe")));
+
+    progInfo().ProgId = QStringLiteral("FRIGANO");
+    progInfo().VersionLang = QStringLiteral("1.0.0 Build 7");
+    EXPECT_EQ(vorschlagBetreff(QStringLiteral("Frage"), QString()),
+              QStringLiteral("FRIGANO Ver. 1.0.0 Build 7 - Frage"));
+
+    // The address is a build setting, empty unless the build names one.
+    EXPECT_EQ(vorschlagAdresse(), QString());
+    EXPECT_TRUE(vorschlagSenden(QStringLiteral("Fehler"), QStringLiteral("Absturz")));
+    ASSERT_EQ(opened().size(), 1);
+    const QUrl link(opened().first());
+    EXPECT_EQ(link.scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(link.path().isEmpty());
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("FRIGANO Ver. 1.0.0 Build 7 - Fehler: Absturz"));
+    EXPECT_TRUE(handoff.messages.isEmpty());
+}

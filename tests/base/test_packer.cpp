@@ -233,8 +233,10 @@ TEST_F(PackerTest, RoundTripsByteForByteWithAVersion1Header)
         EXPECT_TRUE(unpack(block, out));
         EXPECT_TRUE(sameBytes(out, c.data));
         if (c.data.size() == 1 << 20) {
-            // Repetitive text packs well: a bound that a coder missing its matches fails.
+            // Repetitive text packs well: a bound that a coder missing its matches fails, and
+            // the size the longest-nearest match search reaches.
             EXPECT_LT(block.size(), c.data.size() / 5);
+            EXPECT_LE(block.size(), 107351);
         }
     }
     EXPECT_TRUE(ui.requests.isEmpty());
@@ -330,6 +332,64 @@ TEST_F(PackerTest, ReadsVersion0AndOldBlocks)
     EXPECT_DOUBLE_EQ(head.value, -7.0);
     EXPECT_EQ(head.name, "A05");
     EXPECT_EQ(stream.pos(), 28 + 3 + 1);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+// The part form leaves out the last byte up to 100,001 bytes and stops at 100,000; the data
+// reach dest in several chunks.
+TEST_F(PackerTest, Version0ChecksumCoversItsPartAtEverySize)
+{
+    const QByteArray text = projectText(170002);
+    for (const qsizetype size : {10, 70000, 99999, 100000, 100001, 100002, 170002}) {
+        SCOPED_TRACE(size);
+        const QByteArray data = text.left(size);
+        const QByteArray code = codeOf(packBytes(data));
+        QByteArray out;
+        EXPECT_TRUE(unpack(version0Block(code, qint32(size), partCrc(data), {}), out));
+        EXPECT_TRUE(sameBytes(out, data));
+        EXPECT_FALSE(unpack(version0Block(code, qint32(size), referenceCrc(data), {}), out));
+    }
+}
+
+namespace {
+
+// A device that takes its first room bytes and refuses the rest, like a full disk.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room)
+        : m_room(room)
+    { }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        const qint64 n = std::min(len, m_room - taken.size());
+        if (n <= 0) {
+            return -1;
+        }
+        taken.append(data, n);
+        return n;
+    }
+
+private:
+    qint64 m_room;
+};
+
+} // namespace
+
+TEST_F(PackerTest, DestThatRefusesBytesGivesFalse)
+{
+    const QByteArray text = projectText(300000);
+    QByteArray block = packBytes(text);
+    QBuffer source(&block);
+    source.open(QIODevice::ReadOnly);
+    FullDevice dest(100000);
+    dest.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(LZHUnpack(source, dest, false));
+    EXPECT_TRUE(sameBytes(dest.taken, text.left(100000)));
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 

@@ -47,7 +47,7 @@ bool load(TXML &doc, const QByteArray &bytes)
     return doc.LoadFromStream(in);
 }
 
-// The first top-level item named name (the declaration is an unnamed one before it).
+// The first top-level item named name.
 TXMLitem *topLevel(TXML &doc, const QString &name)
 {
     for (TXMLitem *item = doc.Root(); item; item = item->NextSibling()) {
@@ -307,8 +307,9 @@ TEST(XmlTreeNavigation, FollowsDocumentOrderAndParents)
     EXPECT_EQ(reading.Root(), nullptr);
 }
 
-// Tag forms of the reader: declaration item, element text with CR LF dropped, text only
-// for a closing tag that matches the last tag, attributes split at blanks outside quotes.
+// Tag forms of the reader: no item for the declaration, element text with CR LF dropped,
+// text only for a closing tag that matches the last tag, attributes split at blanks outside
+// quotes.
 TEST(XmlTreeReader, BuildsItemsFromTagsAndText)
 {
     TXML doc;
@@ -316,23 +317,46 @@ TEST(XmlTreeReader, BuildsItemsFromTagsAndText)
                      "<?xml version=\"1.0\"?>\r\nvor\r\n<a x=\"1 2\"  y=\"p\"\"q\"><b>Zeile 1\r\n"
                      "Zeile 2</b><c/>nach c</a><d>ohne</D><e>eins</e></e>"));
     const TmyList<TXMLitem> &items = doc.Items();
-    ASSERT_EQ(items.Count(), 6);
-    EXPECT_EQ(items[0]->Name(), QString());
-    EXPECT_EQ(items[0]->Parent(), nullptr);
-    EXPECT_EQ(doc.Root(), items[0]);
-    TXMLitem *a = items[1];
+    ASSERT_EQ(items.Count(), 5);
+    TXMLitem *a = items[0];
+    EXPECT_EQ(doc.Root(), a);
     EXPECT_EQ(a->Name(), QStringLiteral("a"));
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_EQ(a->GetAttribute(QStringLiteral("x"), QString()), QStringLiteral("1 2"));
     EXPECT_EQ(a->GetAttribute(QStringLiteral("y"), QString()), QStringLiteral("p\"q"));
     EXPECT_EQ(a->Text(), QString()); // its last tag was c
-    EXPECT_EQ(items[2]->Text(), QStringLiteral("Zeile 1Zeile 2"));
+    EXPECT_EQ(items[1]->Text(), QStringLiteral("Zeile 1Zeile 2"));
+    EXPECT_EQ(items[1]->Parent(), a);
+    EXPECT_EQ(items[2]->Name(), QStringLiteral("c"));
     EXPECT_EQ(items[2]->Parent(), a);
-    EXPECT_EQ(items[3]->Name(), QStringLiteral("c"));
-    EXPECT_EQ(items[3]->Parent(), a);
-    EXPECT_FALSE(items[3]->HasChildren());
-    EXPECT_EQ(items[4]->Text(), QString()); // "D" is not "d"
-    EXPECT_EQ(items[5]->Text(), QStringLiteral("eins")); // the second </e> takes nothing
+    EXPECT_FALSE(items[2]->HasChildren());
+    EXPECT_EQ(items[3]->Text(), QString()); // "D" is not "d"
+    EXPECT_EQ(items[4]->Text(), QStringLiteral("eins")); // the second </e> takes nothing
+}
+
+// A saved document read and saved again gives the same bytes, however often: the
+// declaration stays the declaration and the root element stays the root.
+TEST(XmlTreeReader, LoadAndSaveAgainGiveTheSameBytes)
+{
+    TXML built;
+    TXMLitem *root = built.Root();
+    root->setName(QStringLiteral("MAIN"));
+    root->AddChild(QStringLiteral("Tool"))->AddAttributeInt(QStringLiteral("page"), 2);
+    root->AddChild(QStringLiteral("Textstyle"))->setText(QStringLiteral("fett"));
+    const QByteArray first = save(built);
+
+    QByteArray bytes = first;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TXML doc;
+        ASSERT_TRUE(load(doc, bytes));
+        ASSERT_NE(doc.Root(), nullptr);
+        EXPECT_EQ(doc.Root()->Name(), QStringLiteral("MAIN"));
+        EXPECT_EQ(doc.Root()->NextSibling(), nullptr);
+        bytes = save(doc);
+        EXPECT_EQ(bytes, first);
+    }
+    EXPECT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MAIN>"));
 }
 
 // Damaged input ends the read with false; what was read before stays.
@@ -362,6 +386,47 @@ TEST(XmlTreeReader, MalformedInputFailsClearly)
     }
 }
 
+// Nesting beyond 256 levels is refused with a message; 256 levels are read.
+TEST_F(XmlTree, NestingDeeperThan256LevelsIsRefused)
+{
+    const auto verschachtelt = [](int ebenen) {
+        return QByteArray("<a>").repeated(ebenen) + QByteArray("</a>").repeated(ebenen);
+    };
+    TXML erlaubt;
+    EXPECT_TRUE(load(erlaubt, verschachtelt(256)));
+    EXPECT_EQ(erlaubt.Items().Count(), 256);
+    EXPECT_TRUE(ui.requests.isEmpty());
+
+    TXML zuTief;
+    EXPECT_FALSE(load(zuTief, verschachtelt(100000)));
+    EXPECT_EQ(zuTief.Items().Count(), 256);
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
+    EXPECT_EQ(ui.requests[0].text,
+              QStringLiteral(
+                      "XML-Datei zu tief verschachtelt (mehr als 256 Ebenen), nicht gelesen."));
+}
+
+// Out-of-range numbers read through the exchange routines give the default and a log line.
+TEST_F(XmlTree, ExchangeOfANumberBeyond32BitsGivesTheDefault)
+{
+    TXML doc;
+    ASSERT_TRUE(load(doc, "<T n=\"3000000000\" c=\"-99999999999\" k=\"12\" />"));
+    TXMLitem *t = doc.Root();
+    qint32 n = 5;
+    t->ExchangeInt(QStringLiteral("n"), n, 7);
+    EXPECT_EQ(n, 7);
+    quint32 farbe = 1;
+    t->ExchangeColor(QStringLiteral("c"), farbe, 0x00FF00);
+    EXPECT_EQ(farbe, 0x00FF00u);
+    qint32 k = 0;
+    t->ExchangeInt(QStringLiteral("k"), k, 7);
+    EXPECT_EQ(k, 12);
+    EXPECT_TRUE(
+            debug.lines.join(u'\n').contains(QStringLiteral("T.n außerhalb 32 Bit: 3000000000")))
+            << debug.lines.join(u'\n').toStdString();
+}
+
 // Randomly damaged documents (fixed seed) are read to their end or refused, never crash or
 // hang, and whatever was read can be written again.
 TEST(XmlTreeReader, RandomlyDamagedInputIsSurvived)
@@ -383,7 +448,7 @@ TEST(XmlTreeReader, RandomlyDamagedInputIsSurvived)
     {
         TXML doc;
         ASSERT_TRUE(load(doc, good));
-        EXPECT_EQ(doc.Items().Count(), 1 + 1 + 12);
+        EXPECT_EQ(doc.Items().Count(), 1 + 12);
     }
 
     std::mt19937 random(20240305);

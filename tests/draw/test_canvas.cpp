@@ -4,6 +4,8 @@
 
 #include "support/recordingcanvas.h"
 
+#include "base/woertlich.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -321,6 +323,28 @@ TEST(TCanvasOri, TextPassesThroughCodePageAndSymbolFont)
     symbolFont.setPixelSize(11);
     EXPECT_EQ(c.TextWidth(u"a"_s), QFontMetrics(symbolFont).horizontalAdvance(u"α"_s));
     EXPECT_EQ(c.TextWidth(u"\u00d6"_s), QFontMetrics(symbolFont).horizontalAdvance(u"√"_s));
+}
+
+TEST(TCanvasOri, TypedDegreeAndBarStandInsAreShownAsTyped)
+{
+    TCanvasOri c;
+    c.SetFontName(u"Arial"_s);
+    c.SetFontSize(30);
+    const QString getippt = u"°A1000|X"_s;
+    const QString standIns = QString(kWoertlichGrad) + u"A1000"_s + kWoertlichStrich + u'X';
+    EXPECT_EQ(c.TextWidth(standIns), c.TextWidth(getippt));
+    EXPECT_EQ(c.MarkupWidth(standIns), c.MarkupWidth(getippt));
+    // Drawn, too: the same pixels as the typed text.
+    const auto bild = [&](const QString &Text) {
+        return render(
+                [&](TCanvasOri &s) {
+                    s.SetFontName(u"Arial"_s);
+                    s.SetFontSize(30);
+                    s.TextOut(5, 5, Text);
+                },
+                QSize(400, 60));
+    };
+    EXPECT_EQ(bild(standIns), bild(getippt));
 }
 
 TEST(TCanvasOri, PositiveHeightIsTheCellHeight)

@@ -1,6 +1,7 @@
 #include "model/druckdokument.h"
 
 #include "base/rangeerror.h"
+#include "base/woertlich.h"
 
 #include "support/fakes.h"
 
@@ -139,6 +140,36 @@ TEST_F(DruckDokumentTest, LineBreaksBecomeByteFE)
     DruckDokument d;
     d.Zellformat(QStringLiteral("a\rb"));
     EXPECT_EQ(d.Zeilen(), QStringList{QStringLiteral("°Za") + kUmbruch + u'b'});
+}
+
+TEST_F(DruckDokumentTest, UserTextsBecomeLiteral)
+{
+    const QChar grad = kWoertlichGrad;
+    const QChar strich = kWoertlichStrich;
+    struct Fall
+    {
+        QString getippt;
+        QString zeilentext;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("Raum °KO 0 0"),
+             QStringLiteral("Raum ") + grad + QStringLiteral("KO 0 0")},
+            {QStringLiteral("°A1000x2000|X"), grad + QStringLiteral("A1000x2000") + strich + u'X'},
+            {QStringLiteral("°(fett °.Q"),
+             grad + QStringLiteral("(fett ") + grad + QStringLiteral(".Q")},
+            {QStringLiteral("Zeile1\r\n°XA\nb"),
+             QStringLiteral("Zeile1  ") + grad + QStringLiteral("XA b")},
+            {QStringLiteral("þ°XA"), u' ' + grad + QStringLiteral("XA")},
+            // The stand-ins themselves cannot be typed into a report line.
+            {QString(grad) + strich, QStringLiteral("  ")},
+            {QStringLiteral("Büro Süd, 20 m² Ω"), QStringLiteral("Büro Süd, 20 m² ?")},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.getippt.toStdString());
+        EXPECT_EQ(Benutzertext(f.getippt), f.zeilentext);
+        EXPECT_EQ(woertlichAnzeigen(Benutzertext(f.getippt)).size(), f.zeilentext.size());
+    }
+    EXPECT_EQ(woertlichAnzeigen(Benutzertext(QStringLiteral("°A|b"))), QStringLiteral("°A|b"));
 }
 
 TEST_F(DruckDokumentTest, LinesAreEightBitTexts)

@@ -884,11 +884,9 @@ TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
     EXPECT_NEAR(r.RaumH, 2.75, kGenau);
     EXPECT_TRUE(r.Waende.isEmpty());
     EXPECT_TRUE(r.Personen.isEmpty());
-    // A count beyond the file is cut to the file's length; missing records are defaults.
-    EXPECT_LE(r.Beleuchtung.size(), Ini.Lines().size());
-    ASSERT_FALSE(r.Beleuchtung.isEmpty());
+    // A count beyond the records the section holds is cut to them.
+    ASSERT_EQ(r.Beleuchtung.size(), 1);
     EXPECT_EQ(r.Beleuchtung[0].P, 100);
-    EXPECT_EQ(r.Beleuchtung.last().P, 0);
     ASSERT_EQ(r.Maschinen.size(), 1);
     EXPECT_EQ(r.Maschinen[0].l, -1);
 
@@ -901,6 +899,57 @@ TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
     ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
     EXPECT_EQ(z.uhrvon, -1);
     EXPECT_EQ(z.uhrbis, 24);
+}
+
+TEST_F(ProjektdateiTest, AbsurdCountsAreCutToTheRecordsTheFileHolds)
+{
+    // Counts of 10^9 in a hand-edited file: each list reads up to its highest record number
+    // present (records missing below it are defaults), never more than its keys; the cut is
+    // logged.
+    TIniFile2 Ini;
+    const auto setze = [&Ini](const QString &Sektion, const QString &Schluessel, const char *Wert) {
+        Ini.WriteString(Sektion, Schluessel, QString::fromUtf8(Wert));
+    };
+    const char *absurd = "1000000000";
+    for (const char *zaehler : {"WandAnz", "PersonenAnz", "StoffAnz", "AnlageAnz"}) {
+        setze(kRaum, QString::fromLatin1(zaehler), absurd);
+    }
+    setze(kRaum, QStringLiteral("Wand0_Typ"), "1");
+    setze(kRaum, QStringLiteral("Wand1_Typ"), "3");
+    setze(kRaum, QStringLiteral("Wand2_Typ"), "7");
+    setze(kRaum, QStringLiteral("Per0_Anz"), "2");
+    setze(kRaum, QStringLiteral("Per0_Von"), "8");
+    setze(kRaum, QStringLiteral("Per3_Anz"), "5");
+    setze(kRaum, QStringLiteral("Per3_Von"), "9");
+    setze(kRaum, QStringLiteral("Stoff999999999_Typ"), "1");
+    setze(QStringLiteral("Allgemein"), QStringLiteral("kWertAnzahl"), absurd);
+    setze(QStringLiteral("kWert"), QStringLiteral("0_Titel"), "AW");
+    setze(QStringLiteral("kWert"), QStringLiteral("1_Titel"), "SCHICHT");
+    setze(QStringLiteral("kWert"), QStringLiteral("1_Typ"), "1");
+    setze(QStringLiteral("kWert"), QStringLiteral("1_Anz"), absurd);
+    setze(QStringLiteral("kWert"), QStringLiteral("1_0_Titel"), "Beton");
+    setze(QStringLiteral("kWert"), QStringLiteral("1_1_Titel"), "Putz");
+
+    tRaum r;
+    r.Laden(Ini, kRaum);
+    ASSERT_EQ(r.Waende.size(), 3);
+    EXPECT_EQ(r.Waende[2].Typ, 7);
+    ASSERT_EQ(r.Personen.size(), 4);
+    EXPECT_EQ(r.Personen[0].Anz, 2);
+    EXPECT_EQ(r.Personen[1].Anz, 0);
+    EXPECT_EQ(r.Personen[3].Anz, 5);
+    // One key cannot stand for 10^9 records.
+    EXPECT_EQ(r.Stoffe.size(), 1);
+    EXPECT_TRUE(r.Anlagen.isEmpty());
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("WandAnz=1000000000 mehr als die Datei Einträge hält, "
+                                           "begrenzt auf 3")));
+
+    tProjekt p;
+    ASSERT_TRUE(p.Laden(Ini));
+    ASSERT_EQ(p.KWerte.size(), 2);
+    ASSERT_EQ(p.KWerte[1].Wandteile.size(), 2);
+    EXPECT_EQ(p.KWerte[1].Wandteile[1].Titel, QStringLiteral("Putz"));
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("1_Anz=1000000000")));
 }
 
 TEST_F(ProjektdateiTest, DamagedFileIsRefusedAndLeftUntouched)

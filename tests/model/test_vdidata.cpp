@@ -22,15 +22,6 @@ namespace {
 constexpr double kTol = 1e-6;
 constexpr double kMittelTol = 0.051;
 
-const QStringList kBlocknamen = {QStringLiteral("A05"),
-                                 QStringLiteral("B1_Aussenlufttemp"),
-                                 QStringLiteral("A15"),
-                                 QStringLiteral("A18"),
-                                 QStringLiteral("A21"),
-                                 QStringLiteral("B2"),
-                                 QStringLiteral("B6"),
-                                 QStringLiteral("B8")};
-
 QByteArray dateiInhalt(const QString &datei)
 {
     QFile f(QStringLiteral(FRIGANO_VDI2078_DIR "/") + datei);
@@ -148,11 +139,11 @@ TEST(VdiGenerator, RegeneratesTheCommittedFilesByteForByte)
     QString fehler;
     const QList<VdiGenBlock> bloecke = erzeugeVdiBloecke(VdiGenParameter(), fehler);
     EXPECT_TRUE(fehler.isEmpty());
-    ASSERT_EQ(bloecke.size(), kBlocknamen.size());
+    ASSERT_EQ(bloecke.size(), VdiBlockNamen().size());
     for (qsizetype i = 0; i < bloecke.size(); ++i) {
         const VdiGenBlock &b = bloecke[i];
         SCOPED_TRACE(b.Datei.toStdString());
-        EXPECT_EQ(b.Name, kBlocknamen[i]);
+        EXPECT_EQ(b.Name, VdiBlockNamen()[i]);
         EXPECT_TRUE(b.Inhalt == dateiInhalt(b.Datei))
                 << "regenerate with: frigano_vdigen data/vdi2078";
     }

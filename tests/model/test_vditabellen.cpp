@@ -9,7 +9,9 @@
 #include "support/fakes.h"
 
 #include <QMap>
+#include <QRandomGenerator>
 
+#include <bit>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -298,6 +300,123 @@ TEST_F(VdiTabellenTest, NumbersUseTheDecimalCommaWhateverTheLocale)
     // A block of one line is short, which is only logged.
     EXPECT_TRUE(log().contains(QStringLiteral("Tabelle A05: Zeile 2 fehlt")));
     EXPECT_EQ(infoBoxes(), 0);
+}
+
+// The fields a table accepts, and what a refused one reads as: it is logged and read as far
+// as the tolerant parsers go. Floating fields in A05, whole numbers in A15.
+TEST_F(VdiTabellenTest, FieldsAreAcceptedOrRefusedAsTableNumbers)
+{
+    struct Case
+    {
+        const char16_t *feld;
+        double wert;
+        bool refused;
+    };
+    const Case gleitzahlen[] = {
+            {u"1,5", 1.5, false},
+            {u"-0,25", -0.25, false},
+            {u"+2", 2.0, false},
+            {u"007", 7.0, false},
+            {u"5,", 5.0, false},
+            {u",5", 0.5, false},
+            {u".5", 0.5, false},
+            {u"1.5", 1.5, false},
+            {u"1e3", 1000.0, false},
+            {u"2,5E-2", 0.025, false},
+            {u"+1e+2", 100.0, false},
+            {u"-,5e1", -5.0, false},
+            {u"0,1234567890123456789", 0.1234567890123456789, false},
+            {u"1.000,5", 1.0, true},
+            {u"1,5,0", 1.5, true},
+            {u"1,5x", 1.5, true},
+            {u"1 5", 15.0, true},
+            {u"++1", 1.0, true},
+            {u"+-1", -1.0, true},
+            {u",", 0.0, true},
+            {u"-", 0.0, true},
+            {u"e5", 0.0, true},
+            {u"1e", 1.0, true},
+            {u"1e+", 1.0, true},
+            {u"1e2,5", 100.0, true},
+            {u"0x10", 0.0, true},
+            {u"inf", 0.0, true},
+            {u"\u0663", 0.0, true}, // an Arabic-Indic digit
+    };
+    const Case ganzzahlen[] = {
+            {u"12", 12, false},
+            {u"-7", -7, false},
+            {u"+5", 5, false},
+            {u"12,7", 12, false},
+            {u"3,", 3, false},
+            {u"-2147483648", -2147483648.0, false},
+            {u"2147483647", 2147483647, false},
+            {u"2147483648", -1, true},
+            {u"-2147483649", -1, true},
+            {u"99999999999999999999", -1, true},
+            {u"1.5", -1, true},
+            {u",5", -1, true},
+            {u"1e3", -1, true},
+            {u"1 2", -1, true},
+            {u"-", -1, true},
+            {u"0x10", 16, true},
+            {u"$1F", 31, true},
+            {u"\u0663", -1, true},
+    };
+    auto pruefe = [this](const Case &c, const char *block, const std::function<double()> &wert) {
+        const QString feld = QString::fromUtf16(c.feld);
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 \"%2\"").arg(QLatin1String(block), feld)));
+        debug.lines.clear();
+        LadeVDITabellen(t, leserVon({{QLatin1String(block), {feld}}}));
+        EXPECT_NEAR(wert(), c.wert, kTol);
+        EXPECT_EQ(log().contains(QStringLiteral("\"%1\" ist keine Zahl").arg(feld)), c.refused)
+                << qPrintable(log());
+    };
+    for (const Case &c : gleitzahlen) {
+        pruefe(c, "A05", [this] { return t.TabelleA05(0, 1); });
+    }
+    for (const Case &c : ganzzahlen) {
+        pruefe(c, "A15", [this] { return double(t.TabelleA15Hoehe(12, 4)); });
+    }
+    EXPECT_EQ(infoBoxes(), 0);
+}
+
+// Table numbers are read exactly as the tolerant parser reads them, to the last bit: random
+// fields of 1 to 20 digits with and without comma, sign and exponent fill A05.
+TEST_F(VdiTabellenTest, FieldValuesAreBitForBitThoseOfTheTolerantParser)
+{
+    QRandomGenerator rng(2078);
+    QStringList lines;
+    QStringList felder;
+    for (int zeile = 0; zeile < 48; ++zeile) {
+        QStringList zeileFelder;
+        for (int stunde = 0; stunde < 24; ++stunde) {
+            QString f = rng.bounded(3) == 0 ? QStringLiteral("-") : QString();
+            const int ziffern = 1 + int(rng.bounded(20));
+            const int komma = int(rng.bounded(ziffern + 1));
+            for (int k = 0; k < ziffern; ++k) {
+                if (k == komma && k > 0) {
+                    f += u',';
+                }
+                f += QChar(u'0' + rng.bounded(10));
+            }
+            if (rng.bounded(4) == 0) {
+                f += QStringLiteral("e%1").arg(int(rng.bounded(61)) - 30);
+            }
+            zeileFelder.append(f);
+        }
+        felder += zeileFelder;
+        lines.append(zeileFelder.join(u';'));
+    }
+    LadeVDITabellen(t, leserVon({{QStringLiteral("A05"), lines}}));
+    for (int zeile = 0; zeile < 48; ++zeile) {
+        for (int stunde = 1; stunde <= 24; ++stunde) {
+            const QString &f = felder.at(zeile * 24 + stunde - 1);
+            SCOPED_TRACE(qPrintable(f));
+            EXPECT_EQ(std::bit_cast<quint64>(t.TabelleA05(zeile, stunde)),
+                      std::bit_cast<quint64>(myStrToFloat(f, false, QStringLiteral(","))));
+        }
+    }
+    EXPECT_FALSE(log().contains(QStringLiteral("keine Zahl")));
 }
 
 TEST_F(VdiTabellenTest, MissingBlocksAreLoggedAndLeaveTheirTablesZero)

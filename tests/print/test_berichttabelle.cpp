@@ -2,6 +2,8 @@
 
 #include "print/berichttabelle.h"
 
+#include "base/woertlich.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -240,6 +242,24 @@ TEST_F(TabellenDruck, WrappedRowLosesInnerRulesAndKeepsItsBottomRule)
     EXPECT_EQ(aufnahme->find(QStringLiteral("x")).y, ersteY + kTextAb);
 }
 
+TEST_F(TabellenDruck, APrintedRowThatBeginsLikeACommandStaysARow)
+{
+    // The line break puts "°XA" and "°H40" at the start of printed rows of their own; they
+    // are text of the cell, not a page break or a font size.
+    zeilen({QStringLiteral("°TK0|0,20,*"),
+            QStringLiteral("Zeile1\r°XA\r°H40|rechts"),
+            QStringLiteral("danach|x")});
+    rendern();
+    EXPECT_EQ(seiten.Anzahl(), 1);
+    const QString grad(kWoertlichGrad);
+    const auto xa = aufnahme->find(grad + QStringLiteral("XA"));
+    const auto h40 = aufnahme->find(grad + QStringLiteral("H40"));
+    ASSERT_EQ(xa.page, 0);
+    EXPECT_EQ(xa.y, aufnahme->find(QStringLiteral("Zeile1")).y + kZeile);
+    EXPECT_EQ(h40.y, xa.y + kZeile);
+    EXPECT_EQ(aufnahme->find(QStringLiteral("danach")).height, h40.height);
+}
+
 TEST_F(TabellenDruck, ThickLeftRuleAndNoDoubleRuleRightOfARightRule)
 {
     zeilen({QStringLiteral("°TK0|0,50,*"), QStringLiteral("°ZL2R|L"), QStringLiteral("a|b")});
@@ -287,6 +307,28 @@ TEST_F(TabellenDruck, TurnedCellGrowsTheRow)
     EXPECT_EQ(aufnahme->turnedTexts[0].x, kLinks + (340 - 35) / 2);
     EXPECT_EQ(aufnahme->turnedTexts[0].y, kOben + hoehe - 3);
     EXPECT_EQ(aufnahme->find(QStringLiteral("n")).y, kOben + hoehe + kTextAb);
+}
+
+TEST_F(TabellenDruck, AbsurdWidthsNeitherOverflowNorLoseTheRow)
+{
+    // 101 columns of 10^7 % each: every width is cut to the largest width a command can
+    // give, and their sum stays in range.
+    QString definition = QStringLiteral("°T0");
+    for (int c = 0; c < kMaxTabellenSpalten; ++c) {
+        definition += QStringLiteral(",10000000");
+    }
+    zeilen({definition,
+            QStringLiteral("°ZF"),
+            QStringLiteral("Kopf|x"),
+            QStringLiteral("links|rechts")});
+    rendern();
+    EXPECT_EQ(aufnahme->find(QStringLiteral("links")).x, kLinks + kEinzug);
+    EXPECT_GT(aufnahme->find(QStringLiteral("rechts")).x, kLinks);
+
+    ttab t;
+    TabelleDefinieren(t, tabelleLesen(definition), 2100, 200, 200);
+    EXPECT_EQ(t.Breiten.first(), kDruckWertGrenze);
+    EXPECT_EQ(t.Breitensumme, qint64(kDruckWertGrenze) * kMaxTabellenSpalten);
 }
 
 TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)

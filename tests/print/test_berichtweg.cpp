@@ -1,15 +1,24 @@
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
+#include "print/vorschau/druckausgabe.h"
+
+#include "model/druckdokument.h"
+#include "model/etage.h"
+#include "model/projekt.h"
+#include "model/raum.h"
 
 #include "base/proginfo.h"
 
+#include "platform/launcher.h"
+
+#include "vorschau/pdfdateidrucker.h"
+
 #include "support/beispielbericht.h"
 #include "support/fakes.h"
+#include "support/poppler.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,8 +27,27 @@ using namespace frigano;
 
 namespace {
 
+// The example project loaded from its file, with the guideline tables, and its room
+// "Zeichensaal".
 class BerichtwegTest : public test::FoundationTest
-{ };
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
+    }
+
+    // The computer-method report of the room with its build-up in front.
+    void bericht(DruckDokument &Druck)
+    {
+        ASSERT_NO_FATAL_FAILURE(test::zeichensaalBericht(ordner.path(), projekt, raum, Druck));
+    }
+
+    QTemporaryDir ordner;
+    tProjekt projekt;
+    tRaum raum;
+};
 
 } // namespace
 
@@ -27,12 +55,9 @@ class BerichtwegTest : public test::FoundationTest
 // rendered and saved as PDF.
 TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
 {
-    progInfo().TitelVersion = QStringLiteral("Frigano 1.0");
-    QTemporaryDir ordner;
-    tProjekt projekt;
-    tRaum raum;
+
     DruckDokument druck;
-    ASSERT_NO_FATAL_FAILURE(test::zeichensaalBericht(ordner.path(), projekt, raum, druck));
+    bericht(druck);
     ASSERT_GT(raum.MaxKuehllast, 0);
 
     SeitenSpeicher seiten;
@@ -49,12 +74,167 @@ TEST_F(BerichtwegTest, ExampleRoomIsComputedRenderedAndSavedAsPdf)
     EXPECT_TRUE(datei.read(5) == "%PDF-");
     EXPECT_TRUE(ui.requests.isEmpty());
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    const std::optional<QString> inhalt = test::poppler(QStringLiteral("pdftotext"),
+                                                        {pdf, QStringLiteral("-")});
+    if (!inhalt) {
         GTEST_SKIP() << "pdftotext fehlt";
+    }
+    EXPECT_TRUE(inhalt->contains(QStringLiteral("Zeichensaal")))
+            << inhalt->left(2000).toStdString();
+}
+
+// The same road through the preview's output: the report shown (rendered from the copy
+// saved at show) and saved as PDF from the save command.
+TEST_F(BerichtwegTest, ExampleRoomIsShownAndSavedFromThePreview)
+{
+    test::RecordingLauncher launched;
+    setLauncher(&launched);
+
+    test::PdfDateiDrucker drucker(ordner.filePath(QStringLiteral("druck.pdf")));
+    DruckAusgabe ausgabe(drucker);
+    bericht(ausgabe.Dokument());
+
+    TIniFile2 einstellungen;
+    einstellungen.WriteString(QStringLiteral("FensterDruck"),
+                              QStringLiteral("Filename"),
+                              QStringLiteral("/h/docs/alt.pdf"));
+    ausgabe.zeigen(einstellungen);
+    const int seiten = ausgabe.Seiten().Anzahl();
+    ASSERT_GE(seiten, 2);
+    EXPECT_EQ(ausgabe.Navigation().Status().Seite,
+              QStringLiteral("Seite 1/") + QString::number(seiten));
+
+    QStringList vorgeschlagen;
+    auto speichernUnter = [&vorgeschlagen](const QString &Name) {
+        return [&vorgeschlagen, Name](const QString &Ordner, QString &Datei) {
+            vorgeschlagen.append(Ordner);
+            Datei = Name;
+            return true;
+        };
+    };
+    const QString mitPunkt = ordner.filePath(QStringLiteral("bericht."));
+    ausgabe.pdfSichern(speichernUnter(mitPunkt));
+    EXPECT_EQ(vorgeschlagen, QStringList{QStringLiteral("/h/docs/")});
+    const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+    EXPECT_EQ(launched.targets(), QStringList{pdf});
+    EXPECT_EQ(ausgabe.Einstellungen().Filename, mitPunkt);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    const QString gross = ordner.filePath(QStringLiteral("A.PDF"));
+    ausgabe.Einstellungen().AutoOpen = false;
+    ausgabe.pdfSichern(speichernUnter(gross));
+    EXPECT_EQ(vorgeschlagen.last(), ordner.path() + u'/');
+    EXPECT_TRUE(QFile::exists(gross));
+    EXPECT_EQ(launched.calls.size(), 1);
+    setLauncher(nullptr);
+
+    const std::optional<QString> anzahl = test::pdfInfoFeld(pdf, QStringLiteral("Pages"));
+    if (!anzahl) {
+        GTEST_SKIP() << "pdfinfo fehlt";
+    }
+    EXPECT_EQ(*anzahl, QString::number(seiten));
+    EXPECT_EQ(test::pdfInfoFeld(pdf, QStringLiteral("Creator")), QStringLiteral("Frigano 1.0"));
+}
+
+namespace {
+
+struct Bericht
+{
+    int Seiten = 0;
+    QString Text; // pdftotext of the whole report, empty without pdftotext
+};
+
+// The example room's properties and computer-method report with Text as the project's
+// designation and number, the floor's and the room's name and a machine's description.
+Bericht berichtMit(const QString &Text, const QString &Ordner)
+{
+    VdiTabellen tabellen;
+    LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
+    const QString frg = Ordner + QStringLiteral("/beispiel.frg");
+    test::schreibeBeispielprojekt(frg);
+    tProjekt projekt;
+    tRaum raum;
+    {
+        TIniFile2 ini(frg);
+        projekt.Laden(ini);
+        projekt.Fenster = FensterLaden(ini);
+        raum.Laden(ini, QStringLiteral("1"));
+    }
+    tEtage etage;
+    etage.Etage = Text;
+    raum.Etage = &etage;
+    raum.Titel = Text;
+    projekt.pnr = Text;
+    projekt.pb1 = Text;
+    tMaschine maschine;
+    maschine.Typ = 1;
+    maschine.P = 500;
+    maschine.Von = 8;
+    maschine.Bis = 17;
+    maschine.Text = Text;
+    raum.Maschinen.append(maschine);
+
+    DruckDokument druck;
+    raum.acalc(projekt);
+    raum.DruckEigenschaften(druck, projekt, tabellen, true);
+    druck.Seitenumbruch();
+    raum.kuehllast(druck, projekt, tabellen, true, false);
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
+    renderer.aufbauen(druck, seiten);
+
+    Bericht bericht;
+    bericht.Seiten = seiten.Anzahl();
+    const QString pdf = Ordner + QStringLiteral("/bericht.pdf");
+    QString fehler;
+    if (!SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler)
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        return bericht;
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("Zeichensaal"))) << inhalt.left(2000).toStdString();
+    text.waitForFinished(30000);
+    bericht.Text = QString::fromUtf8(text.readAllStandardOutput());
+    return bericht;
+}
+
+} // namespace
+
+// Texts a user types reach the report as they were typed: neither a command inside them nor
+// a bar, a line break or the line-break character changes the layout or drops report text.
+TEST_F(BerichtwegTest, UserTextsPrintAsTypedAndLeaveTheLayoutAlone)
+{
+    const Bericht schlicht = berichtMit(QStringLiteral("Raum A"), ordner.path());
+    ASSERT_GE(schlicht.Seiten, 2);
+
+    struct Fall
+    {
+        QString getippt;
+        QString gedruckt; // CR and the line-break character print as blanks
+    };
+    QString breit = QStringLiteral("Raum °T0");
+    for (int i = 0; i < 101; ++i) {
+        breit += QStringLiteral(",10000000");
+    }
+    const Fall faelle[] = {
+            {QStringLiteral("°KO 0 0 0 0 0 0"), QStringLiteral("°KO 0 0 0 0 0 0")},
+            {QStringLiteral("°A1000x2000|X"), QStringLiteral("°A1000x2000|X")},
+            {QStringLiteral("a|b"), QStringLiteral("a|b")},
+            {QStringLiteral("Zeile1\r°XA"), QStringLiteral("Zeile1 °XA")},
+            {QStringLiteral("þ°XA"), QStringLiteral(" °XA")},
+            {QStringLiteral("°(fett Raum °. x"), QStringLiteral("°(fett Raum °. x")},
+            {breit, QString()},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.getippt.left(40).toStdString());
+        const Bericht bericht = berichtMit(fall.getippt, ordner.path());
+        EXPECT_EQ(bericht.Seiten, schlicht.Seiten);
+        if (bericht.Text.isEmpty() || fall.gedruckt.isEmpty()) {
+            continue;
+        }
+        // Each place the text goes to shows it whole: the project number, the designation,
+        // the floor, the room and the machine.
+        EXPECT_GE(bericht.Text.count(fall.gedruckt), 5) << bericht.Text.left(3000).toStdString();
+    }
+    EXPECT_TRUE(ui.requests.isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "print/diagramm.h"
+#include "print/diagrammmaler.h"
 
 #include "draw/canvas.h"
 #include "base/numformat.h"
@@ -27,6 +28,20 @@ namespace frigano {
 namespace {
 
 using DiagrammTest = test::FoundationTest;
+
+// The renderer's call of the painter for a block's lines: its head, when the first line is
+// one, and the lines after it.
+void zeichneBlock(const QStringList &Zeilen,
+                  TmyCanvas &Canvas,
+                  const QRect &Bereich,
+                  ChartColorMode Modus = ChartColorMode::Colored)
+{
+    if (!Zeilen.isEmpty() && Zeilen.first().startsWith(QStringLiteral("°Dc"))) {
+        DrawChartBlock(diagrammKopfLesen(Zeilen.first()), Zeilen.mid(1), Canvas, Bereich, Modus);
+    } else {
+        DrawChartBlock(DiagrammKopf(), Zeilen, Canvas, Bereich, Modus);
+    }
+}
 
 QStringList blockZeilen(const DruckDokument &dok)
 {
@@ -265,34 +280,137 @@ TEST_F(DiagrammTest, MessagesOfTheChartLines)
     EXPECT_EQ(d.dat().Count(), 2);
 }
 
-TEST_F(DiagrammTest, HeadLine)
+TEST_F(DiagrammTest, PointsWithoutASeriesAreReportedOncePerChart)
 {
-    ChartKopf vorher;
-    vorher.links = 5;
-    vorher.breite = 90;
-    vorher.hoehe = 30;
-    const ChartKopf k
-            = ParseDiagrammKopf(QStringLiteral(
-                                        "°Dctyp:5|hoehe:50|text:Titel: A|hliniex:1|hliniey:ja"),
-                                vorher);
-    EXPECT_EQ(k.typ, dia_saeule_gestapelt);
-    EXPECT_EQ(k.links, 5);
-    EXPECT_EQ(k.breite, 90);
-    EXPECT_EQ(k.hoehe, 50);
-    EXPECT_EQ(k.text, QStringLiteral("Titel: A"));
-    EXPECT_TRUE(k.hliniex);
-    EXPECT_FALSE(k.hliniey);
+    QStringList block{QStringLiteral("°Dctyp:2|text:ohne Reihe")};
+    for (int i = 0; i < 10000; ++i) {
+        block.append(QStringLiteral("%1|%2").arg(i).arg(i % 7));
+    }
+    tDiagramm d;
+    ReadChartBlock(d, block);
+    ReadChartBlock(d, block);
+    EXPECT_EQ(ui.requests.size(), 2) << "one message for each of the two blocks";
+    EXPECT_EQ(d.dat().Count(), 0);
+    for (const auto &r : ui.requests) {
+        EXPECT_EQ(r.text, QStringLiteral("Keine Datenreihe vorhanden!"));
+    }
+}
+
+TEST_F(DiagrammTest, HeadLineStartsTheChart)
+{
+    tDiagramm d;
+    d.Zeile(QStringLiteral("Ntext:alt"));
+    ReadChartBlock(d,
+                   {QStringLiteral("°Dctyp:5|hoehe:50|text:Titel: A|hliniex:1|hliniey:ja"),
+                    QStringLiteral("°DNtext:neu"),
+                    QStringLiteral("1|2")});
+    EXPECT_EQ(d.typ(), dia_saeule_gestapelt);
+    EXPECT_EQ(d.Kopfzeile(), QStringLiteral("Titel: A"));
+    EXPECT_TRUE(d.hliniex());
+    EXPECT_FALSE(d.hliniey());
+    ASSERT_EQ(d.dat().Count(), 1);
+    EXPECT_EQ(d.dat().Items(0).Text, QStringLiteral("neu"));
     EXPECT_TRUE(ui.requests.isEmpty());
 
-    EXPECT_EQ(ParseDiagrammKopf(QStringLiteral("°Dc")).typ, dia_nurPunkte);
     for (const char *zeile : {"°Dctyp:9", "°Dctyp:-1", "°Dctyp:x"}) {
         SCOPED_TRACE(zeile);
         ui.requests.clear();
-        EXPECT_EQ(ParseDiagrammKopf(QString::fromUtf8(zeile)).typ, dia_nurPunkte);
+        ReadChartBlock(d, {QString::fromUtf8(zeile)});
+        EXPECT_EQ(d.typ(), dia_nurPunkte);
         ASSERT_EQ(ui.requests.size(), 1);
         EXPECT_EQ(ui.requests[0].text,
                   QStringLiteral("Diagrammwert ausswerhalb des zulässigen Bereiches"));
     }
+
+    // The renderer hands over the head it read (and reported) itself.
+    ui.requests.clear();
+    DiagrammKopf kopf = diagrammKopfLesen(QStringLiteral("°Dctyp:9|text:K"));
+    ReadChartBlock(d,
+                   kopf,
+                   {QStringLiteral("°DNtext:R"),
+                    QStringLiteral("3|4"),
+                    QString(),
+                    QStringLiteral("5|6")});
+    EXPECT_EQ(d.typ(), dia_nurPunkte);
+    EXPECT_EQ(d.Kopfzeile(), QStringLiteral("K"));
+    ASSERT_EQ(d.dat().Count(), 1);
+    EXPECT_EQ(d.dat().Items(0).Punkte.size(), 1) << "the block ends at its empty line";
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DiagrammTest, PointsAreReadInTheNumberFormatTheyAreWrittenIn)
+{
+    // The fixture's German format: decimal comma, "." groups thousands.
+    struct Fall
+    {
+        const char *zeile;
+        double x;
+        double y;
+    };
+    const Fall faelle[] = {
+            {"1,5|2.500", 1.5, 2500.0},
+            {" +3 | -1.234,25", 3.0, -1234.25},
+            {"7", 7.0, 0.0},
+            {"abc|", 0.0, 0.0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const ChartPunkt p = diagrammPunktLesen(QString::fromUtf8(f.zeile));
+        EXPECT_NEAR(p.x, f.x, 1e-12);
+        EXPECT_NEAR(p.y, f.y, 1e-12);
+    }
+    // What print mode writes reads back.
+    DruckDokument dok;
+    tDiagramm schreiber(&dok);
+    schreiber.setDruckmodus(true);
+    schreiber.neueReihe(QStringLiteral("R"), 2);
+    schreiber.neuerPunkt(12345.67, -0.5);
+    const ChartPunkt p = diagrammPunktLesen(dok.Zeilen().last());
+    EXPECT_NEAR(p.x, 12345.67, 1e-9);
+    EXPECT_NEAR(p.y, -0.5, 1e-12);
+}
+
+// The plot area from the chart's rectangle and the text measures alone (the fixture's German
+// number format): ten units per character in the base font, fifteen in the title font.
+TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
+{
+    ChartTextmasse masse;
+    masse.Breite = [](const QString &t) { return int(t.size()) * 10; };
+    masse.Hoehe = [](const QString &) { return 20; };
+    masse.TitelBreite = [](const QString &t) { return int(t.size()) * 15; };
+    masse.TitelHoehe = [](const QString &) { return 30; };
+    const auto achse = [](TAchse &a, double von, double bis, double step, const char *text) {
+        a.von = von;
+        a.bis = bis;
+        a.step = step;
+        a.Text = QString::fromUtf8(text);
+    };
+
+    // Title and X title; Y labels "0" to "1.000" give a label column of 50 × 1.8.
+    tDiagramm d;
+    d.setRect(QRect(100, 50, 1000, 600));
+    d.clear(dia_linie, QStringLiteral("Kühllast"), false, false);
+    achse(d.Xachse(), 0, 10, 1, "Stunde");
+    achse(d.Yachse(), 0, 1000, 100, "Last");
+    ChartLayout l = d.Layout(masse);
+    EXPECT_EQ(l.Links, 100 + 90);
+    EXPECT_EQ(l.Rechts, 1100 - 30);
+    EXPECT_EQ(l.Oben, 50 + 20 + 30 + 45);
+    EXPECT_EQ(l.Unten, 650 - 30 - 40);
+    EXPECT_EQ(l.TitelX, 100 + (1000 - 120) / 2);
+    EXPECT_EQ(l.TitelY, 50 + 5);
+    EXPECT_EQ(l.Strich, 5);
+
+    // Grouped bars, both Y axes (room for the legend below), X starting above 0.
+    d.clear(dia_saeule_gruppiert, QString(), false, false);
+    achse(d.Xachse(), 2, 12, 1, "");
+    d.Yachse2().Enabled = true;
+    achse(d.Yachse2(), 0, 50, 10, "rechts");
+    l = d.Layout(masse);
+    EXPECT_EQ(l.Links, 100 + 90 + 30 + 30);
+    EXPECT_EQ(l.Rechts, 1100 - 90 - 30 - 30);
+    EXPECT_EQ(l.Oben, 50 + 20 + 30);
+    EXPECT_EQ(l.Unten, 650 - 5 * 20);
 }
 
 struct Reihe
@@ -727,7 +845,7 @@ TEST_F(DiagrammTest, RoomLoadChartPicture)
         canvas.SetPixelsPerInch(254);
         canvas.SetFontName(QStringLiteral("Arial"));
         canvas.SetFontSize(10);
-        DrawChartBlock(dok.Zeilen(), canvas, QRect(50, 50, 1700, 1028), modus);
+        zeichneBlock(dok.Zeilen(), canvas, QRect(50, 50, 1700, 1028), modus);
         painter.end();
         return bild;
     };
@@ -761,7 +879,7 @@ TEST_F(DiagrammTest, RoomLoadChartPicture)
     pdfCanvas.SetPixelsPerInch(254);
     pdfCanvas.SetFontName(QStringLiteral("Arial"));
     pdfCanvas.SetFontSize(10);
-    DrawChartBlock(dok.Zeilen(), pdfCanvas, QRect(200, 200, 1700, 1028));
+    zeichneBlock(dok.Zeilen(), pdfCanvas, QRect(200, 200, 1700, 1028));
     EXPECT_TRUE(pdfPainter.end());
 }
 
@@ -859,7 +977,7 @@ TEST_F(DiagrammTest, MalformedChartLinesNeverHangOrCrash)
         const ChartColorMode modus = runde % 2 == 0 ? ChartColorMode::Colored
                                                     : ChartColorMode::Grey;
         test::RecordingCanvas c;
-        EXPECT_NO_THROW(DrawChartBlock(zeilen, c, flaeche, modus));
+        EXPECT_NO_THROW(zeichneBlock(zeilen, c, flaeche, modus));
 
         tDiagramm d;
         EXPECT_NO_THROW(ReadChartBlock(d, zeilen));

@@ -1,5 +1,7 @@
 #include "print/druckbefehle.h"
 
+#include "base/woertlich.h"
+
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,33 @@ TEST_F(DruckBefehle, ClassifiesEveryCommandLetterAndText)
     }
 }
 
+TEST_F(DruckBefehle, TextLinesAreNeverReadAsCommands)
+{
+    const QString grad = QString(kWoertlichGrad);
+    struct Fall
+    {
+        QString zeile;
+        QString textzeile;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("°XA|b"), grad + QStringLiteral("XA|b")},
+            {QStringLiteral("°T0,50,50|"), grad + QStringLiteral("T0,50,50|")},
+            {QStringLiteral("a °KO1,2|b °KO3"),
+             QStringLiteral("a ") + grad + QStringLiteral("KO1,2|b ") + grad
+                     + QStringLiteral("KO3")},
+            // Text already: inline codes and the rest stay as they are.
+            {QStringLiteral("°(fett a|°.Q"), QStringLiteral("°(fett a|°.Q")},
+            {QStringLiteral("°C|x"), QStringLiteral("°C|x")},
+            {QStringLiteral("20 °C|x"), QStringLiteral("20 °C|x")},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile.toStdString());
+        const QString text = alsTextzeile(f.zeile);
+        EXPECT_EQ(text, f.textzeile);
+        EXPECT_EQ(zeileEinordnen(text).Art, ZeilenArt::Text);
+    }
+}
+
 TEST_F(DruckBefehle, MarginsKeepOmittedValuesFromTheThirdOn)
 {
     struct Fall
@@ -270,28 +299,6 @@ TEST_F(DruckBefehle, ChartHeadTakesKeysDefaultsAndThePreviousBlock)
     EXPECT_EQ(absurd.Typ, 1);
     EXPECT_EQ(absurd.Hoehe, 100);
     EXPECT_EQ(absurd.Links, 0);
-}
-
-TEST_F(DruckBefehle, ChartPointsAreTwoTolerantReals)
-{
-    struct Fall
-    {
-        const char *zeile;
-        double x;
-        double y;
-    };
-    const Fall faelle[] = {
-            {"1,5|2.5", 1.5, 2.5},
-            {" +3 | -4,25", 3.0, -4.25},
-            {"7", 7.0, 0.0},
-            {"abc|", 0.0, 0.0},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        const DiagrammPunkt p = diagrammPunktLesen(QString::fromUtf8(f.zeile));
-        EXPECT_NEAR(p.X, f.x, 1e-12);
-        EXPECT_NEAR(p.Y, f.y, 1e-12);
-    }
 }
 
 TEST_F(DruckBefehle, FontCommandsSelectNameAndRoundedClampedSize)

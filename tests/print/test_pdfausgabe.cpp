@@ -6,9 +6,9 @@
 #include "base/proginfo.h"
 
 #include "support/fakes.h"
+#include "support/poppler.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,17 +17,6 @@
 using namespace frigano;
 
 namespace {
-
-// Output of a poppler tool; empty when it cannot be run.
-QString popplerAusgabe(const QString &Programm, const QStringList &Argumente)
-{
-    QProcess p;
-    p.start(Programm, Argumente);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class PdfAusgabe : public test::FoundationTest
 {
@@ -82,12 +71,13 @@ TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
 
-    const QString info = popplerAusgabe(QStringLiteral("pdfinfo"),
-                                        {QStringLiteral("-f"),
-                                         QStringLiteral("1"),
-                                         QStringLiteral("-l"),
-                                         QStringLiteral("3"),
-                                         pdf});
+    const QString info = test::poppler(QStringLiteral("pdfinfo"),
+                                       {QStringLiteral("-f"),
+                                        QStringLiteral("1"),
+                                        QStringLiteral("-l"),
+                                        QStringLiteral("3"),
+                                        pdf})
+                                 .value_or(QString());
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) could not read the file";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
     EXPECT_TRUE(info.contains(
@@ -103,13 +93,14 @@ TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
 
     auto seitenText = [&](const char *Seite) {
         const QString s = QString::fromUtf8(Seite);
-        return popplerAusgabe(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-f"),
-                               s,
-                               QStringLiteral("-l"),
-                               s,
-                               pdf,
-                               QStringLiteral("-")});
+        return test::poppler(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-f"),
+                              s,
+                              QStringLiteral("-l"),
+                              s,
+                              pdf,
+                              QStringLiteral("-")})
+                .value_or(QString());
     };
     const QString zwei = seitenText("2");
     EXPECT_TRUE(zwei.contains(QStringLiteral("Zweite Seite Querformat"))) << zwei.toStdString();
@@ -134,8 +125,9 @@ TEST_F(PdfAusgabe, TextIsPlacedInTenthsOfAMillimetre)
     const QString pdf = datei("lage.pdf");
     QString fehler;
     ASSERT_TRUE(SaveAsPDF(speicher, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler));
-    const QString html = popplerAusgabe(QStringLiteral("pdftotext"),
-                                        {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = test::poppler(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")})
+                                 .value_or(QString());
     const QRegularExpression wort(
             QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Marke<"));
     const QRegularExpressionMatch m = wort.match(html);

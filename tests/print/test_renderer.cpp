@@ -2,10 +2,10 @@
 
 #include "print/pdfausgabe.h"
 
+#include "support/poppler.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -30,18 +30,6 @@ protected:
         return debug.lines.join(u'\n').contains(QStringLiteral("Seitenverarbeitungsfehler"));
     }
 };
-
-// Output of a command-line tool of poppler-utils; nullopt when it is not installed.
-std::optional<QString> werkzeug(const QString &Programm, const QStringList &Argumente)
-{
-    if (QStandardPaths::findExecutable(Programm).isEmpty()) {
-        return std::nullopt;
-    }
-    QProcess prozess;
-    prozess.start(Programm, Argumente);
-    prozess.waitForFinished(60000);
-    return QString::fromUtf8(prozess.readAllStandardOutput());
-}
 
 TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
 {
@@ -116,16 +104,16 @@ TEST_F(RendererTest, ReportWithALongTableBreaksAndLandscapeGoesToPdf)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 
-    const std::optional<QString> info = werkzeug(QStringLiteral("pdfinfo"),
-                                                 {QStringLiteral("-f"),
-                                                  QStringLiteral("1"),
-                                                  QStringLiteral("-l"),
-                                                  QStringLiteral("5"),
-                                                  datei});
-    const std::optional<QString> text = werkzeug(QStringLiteral("pdftotext"),
-                                                 {QStringLiteral("-layout"),
-                                                  datei,
-                                                  QStringLiteral("-")});
+    const std::optional<QString> info = poppler(QStringLiteral("pdfinfo"),
+                                                {QStringLiteral("-f"),
+                                                 QStringLiteral("1"),
+                                                 QStringLiteral("-l"),
+                                                 QStringLiteral("5"),
+                                                 datei});
+    const std::optional<QString> text = poppler(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-layout"),
+                                                 datei,
+                                                 QStringLiteral("-")});
     if (!info || !text) {
         GTEST_SKIP() << "poppler-utils are not installed";
     }
@@ -250,13 +238,17 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
 {
     struct Aufruf
     {
+        DiagrammKopf kopf;
         QStringList zeilen;
         QRect bereich;
         int seite;
     };
     QList<Aufruf> aufrufe;
-    renderer.setDiagrammZeichner([&](const QStringList &Zeilen, TmyCanvas &, const QRect &Bereich) {
-        aufrufe.append({Zeilen, Bereich, seiten.Anzahl() - 1});
+    renderer.setDiagrammZeichner([&](const DiagrammKopf &Kopf,
+                                     const QStringList &Zeilen,
+                                     TmyCanvas &,
+                                     const QRect &Bereich) {
+        aufrufe.append({Kopf, Zeilen, Bereich, seiten.Anzahl() - 1});
     });
     for (int i = 0; i < 40; ++i) {
         dokument.Zeile(QStringLiteral("Absatz %1").arg(i));
@@ -271,10 +263,10 @@ TEST_F(RendererTest, ChartBlocksGoToTheChartPainterAndMoveAsAWhole)
     ASSERT_EQ(aufrufe.size(), 1);
     EXPECT_EQ(aufrufe[0].seite, 1) << "it did not fit and moved to the next page";
     EXPECT_EQ(aufrufe[0].bereich, QRect(200 + 170, 200, 1360, 1285));
+    EXPECT_EQ(aufrufe[0].kopf.Typ, 1);
+    EXPECT_EQ(aufrufe[0].kopf.Text, QStringLiteral("Lasten"));
     EXPECT_EQ(aufrufe[0].zeilen,
-              (QStringList{QStringLiteral("°Dctyp:1|links:10|breite:80|hoehe:50|text:Lasten"),
-                           QStringLiteral("°DXText:Stunde"),
-                           QStringLiteral("1|2,5")}));
+              (QStringList{QStringLiteral("°DXText:Stunde"), QStringLiteral("1|2,5")}));
     EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()}) << "once for the chart";
     EXPECT_EQ(aufnahme->find(QStringLiteral("Nach")).y, 200 + 1285 + 2);
 
@@ -400,9 +392,10 @@ QString zufallsZeile(std::mt19937 &zufall)
 
 TEST_F(RendererTest, GarbageDocumentsEndAndKeepBothPassesInStep)
 {
-    renderer.setDiagrammZeichner([](const QStringList &, TmyCanvas &Canvas, const QRect &Bereich) {
-        Canvas.DrawRect(Bereich);
-    });
+    renderer.setDiagrammZeichner(
+            [](const DiagrammKopf &, const QStringList &, TmyCanvas &Canvas, const QRect &Bereich) {
+                Canvas.DrawRect(Bereich);
+            });
     std::mt19937 zufall(20240305);
     std::uniform_int_distribution<int> zeilenzahl(0, 80);
     for (int dokumentNr = 0; dokumentNr < 300; ++dokumentNr) {

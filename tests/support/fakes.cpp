@@ -73,6 +73,17 @@ void ScriptedUiServices::showInfo(const QString &text, tbild)
             {QStringLiteral("info"), TranslateText(text), QString(), mk_Information, {}, {}});
 }
 
+bool ScriptedUiServices::showInfoCheckbox(const QString &text, const QString &checkText, tbild)
+{
+    requests.append({QStringLiteral("checkbox"),
+                     TranslateText(text),
+                     TranslateText(checkText),
+                     mk_Information,
+                     {},
+                     TranslateText(checkText)});
+    return nextAnswer(0) != 0;
+}
+
 int ScriptedUiServices::showMessageCodes(const QString &text,
                                          int kind,
                                          const QString &buttons,

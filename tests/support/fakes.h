@@ -135,7 +135,7 @@ class ScriptedUiServices : public UiServices
 public:
     struct Request
     {
-        QString kind; // "info", "codes", "dlg", "msg" (showMessageDlg), "error", "input"
+        QString kind; // "info", "codes", "dlg", "msg" (showMessageDlg), "checkbox", "error", "input"
         QString text;
         QString buttons;
         int messageKind = -1;
@@ -144,6 +144,8 @@ public:
     };
 
     void showInfo(const QString &text, tbild image) override;
+    // Records the check box's caption as the buttons; ticked when the next answer is not 0.
+    bool showInfoCheckbox(const QString &text, const QString &checkText, tbild image) override;
     int showMessageCodes(const QString &text,
                          int kind,
                          const QString &buttons,
@@ -168,7 +170,7 @@ public:
     QStringList texts() const;
 
     QList<Request> requests;
-    // Answers taken in order; when empty the neutral answer (-1, mrCancel, false).
+    // Answers taken in order; when empty the neutral answer (-1, mrCancel, false, unticked).
     QList<int> answers;
     QStringList inputs;
 

@@ -111,7 +111,9 @@ void ModalAnswers::answer(const QPointer<QWidget> &modal)
         closeModal(modal);
         return;
     }
+    // The platform's activation arrives later; focus and keys need it now.
     modal->activateWindow();
+    QApplication::setActiveWindow(modal);
     const QList<ModalStep> steps = m_scripts.takeFirst();
     const QString name = describe(modal);
     for (const ModalStep &step : steps) {

@@ -544,8 +544,8 @@ bool Tmybtn::touchesOwnControl(int X, int Y) const
 {
     const QWidget *w = ControlAtPoint(parentWidget(), X, Y, true);
     return w && w != this
-           && (qobject_cast<const Tmybtn *>(w) || w->inherits("TMyMemo") || w->inherits("TEdit2")
-               || w->inherits("Tmylistview"));
+           && (qobject_cast<const Tmybtn *>(w) || w->inherits("frigano::TMyMemo")
+               || w->inherits("frigano::TEdit2") || w->inherits("frigano::Tmylistview"));
 }
 
 void Tmybtn::Paint(QPainter &Canvas)
@@ -608,7 +608,7 @@ void Tmybtn::paintModern(QPainter &Canvas, bool Enabled, bool Pressed)
         bool flatRight = false;
         bool flatBottom = false;
         bool flatLeft = false;
-        if (parentWidget() && parentWidget()->inherits("TEdit2")) {
+        if (parentWidget() && parentWidget()->inherits("frigano::TEdit2")) {
             flatTop = flatRight = flatBottom = flatLeft = true;
         } else if (parentWidget()) {
             const QRect g = geometry();

@@ -577,6 +577,8 @@ void SetControlEnabled(QWidget *Widget, bool Value)
 {
     if (auto *c = qobject_cast<TMyControl *>(Widget)) {
         c->SetEnabled(Value);
+    } else if (auto *p = qobject_cast<PlainPanel *>(Widget)) {
+        p->SetEnabled(Value);
     } else if (Widget) {
         Widget->setEnabled(Value);
     }

@@ -183,8 +183,8 @@ void SetBackgroundColor(QWidget *Widget, TColor Color);
 
 // The own enabled flag of any widget: not disabled itself, whatever the parents.
 bool OwnEnabled(const QWidget *Widget);
-// Enables or disables Widget through TMyControl::SetEnabled when it is an own control, else
-// through QWidget::setEnabled.
+// Enables or disables Widget through the SetEnabled of an own control or panel (which may pass
+// it on to the children), else through QWidget::setEnabled.
 void SetControlEnabled(QWidget *Widget, bool Value);
 
 // Marks a widget as a label for ControlAtPoint.

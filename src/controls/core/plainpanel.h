@@ -29,6 +29,8 @@ public:
     void SetCaption(const QString &Value);
     TAlign Align() const { return GetAlign(this); }
     void SetAlign(TAlign Value) { frigano::SetAlign(this, Value); }
+    // Panels that pass the state on to their children override it.
+    virtual void SetEnabled(bool Value) { setEnabled(Value); }
 
 protected:
     void paintEvent(QPaintEvent *e) override;

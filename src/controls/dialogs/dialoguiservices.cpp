@@ -12,6 +12,13 @@ void DialogUiServices::showInfo(const QString &text, tbild image)
     showMessageDlg(QString(), text, QString(), mk_Information, QStringLiteral("o"), unused, image);
 }
 
+bool DialogUiServices::showInfoCheckbox(const QString &text, const QString &checkText, tbild image)
+{
+    bool checked = false;
+    showMessageDlg(QString(), text, checkText, mk_Information, QStringLiteral("o"), checked, image);
+    return checked;
+}
+
 int DialogUiServices::showMessageCodes(const QString &text,
                                        int kind,
                                        const QString &buttons,

@@ -5,13 +5,14 @@
 namespace frigano {
 
 // The real user-interface services: every message box runs a TMessageDlg (an information
-// with the one button "o", myMessageDlg's button set as MessageDlgCodes, its answer as
+// with the one button "o", with a check box that starts unticked for showInfoCheckbox, myMessageDlg's button set as MessageDlgCodes, its answer as
 // MessageDlgResult), the error report runs a TMessageError. The input box keeps the logging
 // default's answer until the input dialog exists.
 class DialogUiServices : public UiServices
 {
 public:
     void showInfo(const QString &text, tbild image) override;
+    bool showInfoCheckbox(const QString &text, const QString &checkText, tbild image) override;
     int showMessageCodes(const QString &text,
                          int kind,
                          const QString &buttons,

@@ -27,13 +27,6 @@ void ShowInfoCaption(const QString &caption, const QString &text, tbild image)
     MessageDlgButtons(caption, text, mk_Information, mbOK, 0, image);
 }
 
-bool ShowInfoCheckbox(const QString &text, const QString &checkText, tbild image)
-{
-    bool checked = false;
-    ShowMessageDlg(QString(), text, checkText, mk_Information, QStringLiteral("o"), checked, image);
-    return checked;
-}
-
 int MessageDlgButtons(
         const QString &caption, const QString &text, int kind, int buttons, int, tbild image)
 {

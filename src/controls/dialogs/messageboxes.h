@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The message boxes of the program. ShowInfo, ShowMessageCodes and myMessageDlg, which the
-// foundation calls too, come from base/uiservices.h; the others are here. Every one of them
+// The message boxes of the program. ShowInfo, ShowInfoCheckbox, ShowMessageCodes and
+// myMessageDlg, which the foundation calls too, come from base/uiservices.h; the others are
+// here. Every one of them
 // goes to one call of uiServices(), which the control library's start fills with the real
 // dialog. Texts, captions and check-box texts are passed as given: the dialog fills their
 // "%a" placeholders. Kinds are those of MessageKind; a button-code text is described at
@@ -32,9 +33,6 @@ int ShowMessageCodesCaption(const QString &caption,
                             tbild image = bi_none);
 // An information box with its own caption and the one button OK.
 void ShowInfoCaption(const QString &caption, const QString &text, tbild image = bi_none);
-// An information box with one button "o" and a check box that starts unticked; true when
-// the user ticked it.
-bool ShowInfoCheckbox(const QString &text, const QString &checkText, tbild image = bi_none);
 // The box with a set of standard buttons (mbYes ... mbAll, MessageDlgCodes): the modal result
 // of the pressed button, mrCancel when it was closed otherwise. The help context is ignored.
 int MessageDlgButtons(const QString &caption,

@@ -5,6 +5,7 @@
 #include "messagerules.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
 #include "controls/core/applystil.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainimage.h"
@@ -160,6 +161,13 @@ int TMessageDlg::Execute(const QString &Codes)
     for (int i = 0; i < codes.size(); ++i) {
         AddButton(MessageButtonCaption(codes.at(i)), i);
     }
+    if (!CheckText.isEmpty()) {
+        m_checkBox = new TMyCheckbox(m_panel);
+        m_checkBox->SetCaption(TranslateText(CheckText));
+        m_checkBox->SetChecked(Checked);
+        m_checkBox->SetTransparent(true);
+        m_checkBox->AdjustSize();
+    }
     layOut();
     if (m_buttons.size() == 1) {
         m_buttons.first()->SetCancel(true);
@@ -190,6 +198,9 @@ void TMessageDlg::layOut()
     for (const Tmybtn *b : std::as_const(m_buttons)) {
         m.buttonWidths.append(b->width());
     }
+    if (m_checkBox) {
+        m.checkBox = m_checkBox->size();
+    }
     QFont bold = m_form->font();
     bold.setBold(true);
     m.captionWidth = QFontMetrics(bold).horizontalAdvance(m_form->windowTitle());
@@ -207,6 +218,9 @@ void TMessageDlg::layOut()
     m_panel->resize(l.client.width(), l.panelHeight);
     for (int i = 0; i < m_buttons.size(); ++i) {
         m_buttons.at(i)->move(l.buttonLefts.at(i), kMessageButtonTop);
+    }
+    if (m_checkBox) {
+        m_checkBox->move(l.checkBox);
     }
     m_copyButton->move(l.copyButton);
     m_copyButton->raise();
@@ -276,6 +290,11 @@ void TMessageDlg::freeRun()
 {
     while (!m_buttons.isEmpty()) {
         delete m_buttons.takeLast();
+    }
+    if (m_checkBox) {
+        Checked = m_checkBox->Checked();
+        delete m_checkBox;
+        m_checkBox = nullptr;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "labellayout.h"
 
-#include "draw/canvas.h"
 #include "draw/markup.h"
 
 #include <QHash>
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace frigano {
 
@@ -263,6 +263,42 @@ int LabelOffset(TAlignment Alignment, int Width, int CaptionWidth, bool HasCR)
     }
     const int w = HasCR ? 20 : std::max(20, CaptionWidth);
     return Alignment == taRightJustify ? Width - w : (Width - w) / 2;
+}
+
+void DrawLabelCaption(TmyCanvas &Canvas, const LabelLook &Look)
+{
+    Canvas.SetFont(Look.font);
+    const bool hasCR = Look.caption.contains(u'\r');
+    const int captionWidth = Look.alignment == taLeftJustify || hasCR
+                                     ? 0
+                                     : MarkupTextWidth(&Canvas, Look.caption);
+    const int a = LabelOffset(Look.alignment, Look.width, captionWidth, hasCR);
+    const auto copy = [&](int dx, int dy, TColor color) {
+        Canvas.SetFont(Look.font);
+        Canvas.SetFontColor(color);
+        Canvas.SetBrushStyle(bsClear);
+        LayoutText(Canvas,
+                   Look.caption,
+                   Look.width,
+                   Look.autosize,
+                   LabelLayoutMode::Draw,
+                   a + dx,
+                   dy);
+    };
+    if (!Look.enabled) {
+        copy(1, 1, clBtnHighlight);
+        copy(0, 0, clBtnShadow);
+        return;
+    }
+    if (Look.schatten) {
+        if (std::abs(Look.font.Height) < 17) {
+            copy(1, 1, clBtnHighlight);
+        } else {
+            copy(-1, -1, clBtnHighlight);
+            copy(1, 1, clBtnHighlight);
+        }
+    }
+    copy(0, 0, Look.font.Color);
 }
 
 QRect LabelClickMarker(int AbsFontHeight)

@@ -2,14 +2,14 @@
 
 #include "controls/listview/listviewtypes.h"
 
+#include "draw/canvas.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 namespace frigano {
-
-class TmyCanvas;
 
 // Whether LayoutText draws the caption or only measures it.
 enum class LabelLayoutMode : quint8 { Measure, Draw };
@@ -35,6 +35,26 @@ QSize LayoutText(TmyCanvas &Canvas,
 // caption width w := max(20, CaptionWidth), or 20 when the caption holds a CR: Width - w and
 // (Width - w) div 2.
 int LabelOffset(TAlignment Alignment, int Width, int CaptionWidth, bool HasCR);
+
+// How a label shows its caption.
+struct LabelLook
+{
+    QString caption;
+    int width = 0;
+    bool autosize = false;
+    TAlignment alignment = taLeftJustify;
+    bool enabled = true;
+    bool schatten = false;
+    // The label's font; its colour is the caption's.
+    CanvasFont font;
+};
+
+// Draws a label's caption through LayoutText at the offset of its alignment (LabelOffset):
+// enabled, with Schatten first a copy in clBtnHighlight at (+1, +1), or two at (-1, -1) and
+// (+1, +1) from an absolute font height of 17; then the caption in the font's colour.
+// Disabled a copy in clBtnHighlight at (+1, +1), then the caption in clBtnShadow. Every copy
+// starts from the label's font on a clear brush.
+void DrawLabelCaption(TmyCanvas &Canvas, const LabelLook &Look);
 
 // The click marker's square for an absolute font height: side s = round(0.2 x height), from
 // x = 20 + s div 2 - s to 20 + s div 2 and y = s to 2s.

@@ -42,7 +42,7 @@ void tmyFrame::showCaption(const QString &Text)
             static_cast<PlainPanel *>(w)->SetCaption(Text);
             return;
         }
-        if (w->inherits("TmyTabSheet")) {
+        if (w->inherits("frigano::TmyTabSheet")) {
             if (w->property("Tag").toInt() == -1000) {
                 w->setProperty("Caption", Text);
             }

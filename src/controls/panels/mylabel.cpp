@@ -178,38 +178,21 @@ void TMyLabel::paintEvent(QPaintEvent *)
     }
     QPainter painter(this);
     TCanvasOri canvas(&painter);
-    const CanvasFont base = CanvasFontOf(font(), m_fontColor);
-    canvas.SetFont(base);
-    canvas.SetBrushStyle(bsClear);
-    const bool hasCR = m_caption.contains(u'\r');
-    const int captionWidth = m_alignment == taLeftJustify || hasCR
-                                     ? 0
-                                     : MarkupTextWidth(&canvas, m_caption);
-    const int a = LabelOffset(m_alignment, width(), captionWidth, hasCR);
-    const auto copy = [&](int dx, int dy, TColor color) {
-        canvas.SetFont(base);
-        canvas.SetFontColor(color);
-        canvas.SetBrushStyle(bsClear);
-        LayoutText(canvas, m_caption, width(), m_autosize, LabelLayoutMode::Draw, a + dx, dy);
-    };
-    if (isEnabled()) {
-        if (m_schatten) {
-            if (std::abs(base.Height) < 17) {
-                copy(1, 1, clBtnHighlight);
-            } else {
-                copy(-1, -1, clBtnHighlight);
-                copy(1, 1, clBtnHighlight);
-            }
-        }
-        copy(0, 0, m_fontColor);
-    } else {
-        copy(1, 1, clBtnHighlight);
-        copy(0, 0, clBtnShadow);
-    }
+    LabelLook look;
+    look.caption = m_caption;
+    look.width = width();
+    look.autosize = m_autosize;
+    look.alignment = m_alignment;
+    look.enabled = isEnabled();
+    look.schatten = m_schatten;
+    look.font = CanvasFontOf(font(), m_fontColor);
+    DrawLabelCaption(canvas, look);
     const QWidget *parent = parentWidget();
     if (m_clickmarker && OnClick
-        && !(parent && (parent->inherits("TMyRadioButton") || parent->inherits("TMyCheckbox")))) {
-        painter.fillRect(LabelClickMarker(std::abs(base.Height)), toQColor(clYellow));
+        && !(parent
+             && (parent->inherits("frigano::TMyRadioButton")
+                 || parent->inherits("frigano::TMyCheckbox")))) {
+        painter.fillRect(LabelClickMarker(std::abs(look.font.Height)), toQColor(clYellow));
     }
     m_needsMeasure = false;
 }

@@ -22,7 +22,7 @@ public:
     bool Enabled() const;
     // Every child gets the value (TMyControl::SetEnabled for own controls); with EnabledSub a
     // child with children of its own passes it on first, down to any depth; then the panel.
-    void SetEnabled(bool Value);
+    void SetEnabled(bool Value) override;
     bool EnabledSub() const { return m_enabledSub; }
     void SetEnabledSub(bool Value) { m_enabledSub = Value; }
     TBevelCut BevelOuter() const { return m_bevelOuter; }

@@ -224,6 +224,22 @@ TEST_F(MyBtnTest, ChainIsRefusedAcrossParentsAndInCircles)
     EXPECT_EQ(a->BtnRechts(), nullptr);
 }
 
+TEST_F(MyBtnTest, OddCaptionsGiveTheStatedSizes)
+{
+    Tmybtn b;
+    b.SetAutosize(true);
+    b.SetCaption(QStringLiteral("&"));
+    EXPECT_EQ(b.width(), 1 + 11 + 4) << "nothing to show measures 1";
+    EXPECT_FALSE(b.grab().isNull());
+    b.SetCaption(QString());
+    EXPECT_EQ(b.width(), 30);
+    const QString lang(60000, u'W');
+    b.SetCaption(lang);
+    EXPECT_EQ(b.width(), b.TextWidthW(lang) + 11 + 4);
+    b.Click(&b);
+    EXPECT_TRUE(debug.lines.last().endsWith(lang + u'"'));
+}
+
 QImage render(QWidget &w)
 {
     return w.grab().toImage();

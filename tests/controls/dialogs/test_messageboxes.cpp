@@ -10,7 +10,7 @@ using MessageBoxesTest = test::FoundationTest;
 TEST_F(MessageBoxesTest, EntryFunctionsReachTheServicesWithTheirCodes)
 {
     bool checked = true;
-    ui.answers = {1, 0, -1, 0, 0};
+    ui.answers = {1, 0, -1, 0};
     EXPECT_EQ(ShowMessageDlg(QStringLiteral("Titel"),
                              QStringLiteral("Datei %a fehlt|a.frg"),
                              QStringLiteral("Nicht mehr fragen"),
@@ -27,8 +27,6 @@ TEST_F(MessageBoxesTest, EntryFunctionsReachTheServicesWithTheirCodes)
     EXPECT_EQ(MessageDlgButtons(QString(), QStringLiteral("Nochmal?"), 1, mbRetryCancel, 0),
               mrCancel);
     ShowInfoCaption(QStringLiteral("Vorwärtssuche"), QStringLiteral("Nicht gefunden."));
-    EXPECT_FALSE(ShowInfoCheckbox(QStringLiteral("Hinweis"),
-                                  QStringLiteral("Diesen Hinweis nicht mehr anzeigen.")));
 
     const struct
     {
@@ -42,10 +40,9 @@ TEST_F(MessageBoxesTest, EntryFunctionsReachTheServicesWithTheirCodes)
             {u"Suche", u"Weiter?", u"", 3, u"j|a"},
             {u"", u"Nochmal?", u"", 1, u"w|a|"},
             {u"Vorwärtssuche", u"Nicht gefunden.", u"", 2, u"o|"},
-            {u"", u"Hinweis", u"Diesen Hinweis nicht mehr anzeigen.", 2, u"o"},
     };
-    ASSERT_EQ(ui.requests.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(ui.requests.size(), 4);
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const auto &r = ui.requests[i];
         EXPECT_EQ(r.kind, QStringLiteral("msg"));

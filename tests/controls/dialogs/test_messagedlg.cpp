@@ -4,6 +4,7 @@
 #include "controls/dialogs/messagerules.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
 #include "controls/core/controlsstart.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainimage.h"
@@ -293,6 +294,54 @@ TEST_F(MessageDlgTest, CountdownClosesAsTheFirstButtonAndCallbackTicks)
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("&Ja, bitte (3s)"), QStringLiteral("&Ja, bitte (2s)")}));
     EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(MessageDlgTest, CheckBoxSitsUnderTheButtonsAndGivesItsState)
+{
+    setUiServices(&dialogUiServices());
+    QRect box;
+    QRect ok;
+    QSize client;
+    answerNextModal({inspect([&](QWidget *modal) {
+                         const TMyCheckbox *check = modal->findChild<TMyCheckbox *>();
+                         ASSERT_NE(check, nullptr);
+                         EXPECT_EQ(check->Caption(),
+                                   QStringLiteral("Diesen Hinweis nicht mehr anzeigen."));
+                         EXPECT_FALSE(check->Checked());
+                         box = check->geometry();
+                         ok = answerButtons(modal).first()->geometry();
+                         client = modal->size();
+                         test::saveShot(modal, QStringLiteral("message_checkbox"));
+                     }),
+                     pressKey(Qt::Key_Escape)});
+    EXPECT_FALSE(ShowInfoCheckbox(QStringLiteral("Das Projekt wird gedruckt."),
+                                  QStringLiteral("Diesen Hinweis nicht mehr anzeigen.")));
+    EXPECT_EQ(box.right() + 1, client.width() - 2);
+    EXPECT_EQ(box.top(), 37);
+    EXPECT_GT(box.top(), ok.bottom());
+
+    answerNextModal({inspect([](QWidget *modal) {
+                         QTest::mouseClick(modal->findChild<TMyCheckbox *>(), Qt::LeftButton);
+                     }),
+                     pressKey(Qt::Key_Escape)});
+    EXPECT_TRUE(ShowInfoCheckbox(QStringLiteral("Das Projekt wird gedruckt."),
+                                 QStringLiteral("Diesen Hinweis nicht mehr anzeigen.")));
+
+    // ShowMessageDlg starts the box as given and leaves checked alone without a box.
+    bool checked = true;
+    answerNextModal({pressButton(1)});
+    EXPECT_EQ(ShowMessageDlg(QStringLiteral("Frage"),
+                             QStringLiteral("Weiter?"),
+                             QStringLiteral("Immer so"),
+                             mk_Bestaetigen,
+                             QStringLiteral("j|n"),
+                             checked),
+              1);
+    EXPECT_TRUE(checked);
+    checked = true;
+    answerNextModal({pressButton(0)});
+    ShowMessageDlg(QString(), QStringLiteral("x"), QString(), 2, QStringLiteral("o"), checked);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(MessageDlgTest, FoundationShowInfoShowsTheRealDialogAfterTheStart)

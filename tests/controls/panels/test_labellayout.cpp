@@ -102,6 +102,46 @@ TEST_F(LabelLayoutTest, BadInputEndsWithTheStatedResult)
     EXPECT_EQ(wide.texts.join(QString()), word + QStringLiteral("Ende"));
 }
 
+TEST_F(LabelLayoutTest, CaptionIsDrawnEmbossedOrShadowed)
+{
+    const auto drawn = [](bool enabled, bool schatten, int fontHeight, TAlignment alignment) {
+        test::RecordingCanvas canvas;
+        LabelLook look;
+        look.caption = QStringLiteral("abc");
+        look.width = 100;
+        look.alignment = alignment;
+        look.enabled = enabled;
+        look.schatten = schatten;
+        look.font.Name = QStringLiteral("Arial");
+        look.font.Height = fontHeight;
+        look.font.Color = 0x0000FF;
+        DrawLabelCaption(canvas, look);
+        QStringList where;
+        for (const QString &call : std::as_const(canvas.calls)) {
+            where.append(call.section(u' ', 0, 0) + u' '
+                         + call.section(QStringLiteral("color="), 1).left(8));
+        }
+        return where;
+    };
+    const QString light = test::RecordingCanvas::hex(clBtnHighlight);
+    const QString shadow = test::RecordingCanvas::hex(clBtnShadow);
+    EXPECT_EQ(drawn(false, true, -11, taLeftJustify),
+              QStringList({QStringLiteral("TextOut(1,3,\"abc\") ") + light,
+                           QStringLiteral("TextOut(0,2,\"abc\") ") + shadow}));
+    EXPECT_EQ(drawn(true, false, -11, taLeftJustify),
+              QStringList({QStringLiteral("TextOut(0,2,\"abc\") 0000FF")}));
+    EXPECT_EQ(drawn(true, true, -11, taLeftJustify),
+              QStringList({QStringLiteral("TextOut(1,3,\"abc\") ") + light,
+                           QStringLiteral("TextOut(0,2,\"abc\") 0000FF")}));
+    // From 17 pixels two copies; 3 characters of 11 pixels.
+    EXPECT_EQ(drawn(true, true, -17, taLeftJustify),
+              QStringList({QStringLiteral("TextOut(-1,1,\"abc\") ") + light,
+                           QStringLiteral("TextOut(1,3,\"abc\") ") + light,
+                           QStringLiteral("TextOut(0,2,\"abc\") 0000FF")}));
+    EXPECT_EQ(drawn(true, false, -11, taRightJustify),
+              QStringList({QStringLiteral("TextOut(79,2,\"abc\") 0000FF")}));
+}
+
 TEST(LabelRules, OffsetMarkerAndValues)
 {
     EXPECT_EQ(LabelOffset(taLeftJustify, 100, 40, false), 0);

@@ -102,11 +102,15 @@ TEST_F(PanelsTest, DisablingAPanelReachesItsDescendantsWithEnabledSub)
         auto *box = new PlainPanel(&panel);
         auto *inner = new TMyControl(box);
         auto *direct = new TMyControl(&panel);
+        // A panel of the same kind passes the state on by its own rule.
+        auto *nested = new TMyPanel(&panel);
+        auto *deep = new TMyControl(new PlainPanel(nested));
         panel.SetEnabled(false);
         EXPECT_FALSE(panel.Enabled());
         EXPECT_FALSE(direct->Enabled());
         EXPECT_FALSE(OwnEnabled(box));
         EXPECT_EQ(inner->Enabled(), !sub);
+        EXPECT_FALSE(deep->Enabled());
         panel.SetEnabled(true);
         EXPECT_TRUE(inner->Enabled());
         EXPECT_TRUE(direct->isEnabled());

@@ -1,0 +1,728 @@
+#include "diagrammmaler.h"
+
+#include "diagramm.h"
+
+#include "draw/canvas.h"
+
+#include "base/numeric.h"
+
+#include <QPolygon>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace frigano {
+
+namespace {
+
+bool gleich(double a, double b)
+{
+    return nearlyEqual(a, b, 0.0);
+}
+
+TPenStyle grauStrich(TColor farbe)
+{
+    switch (farbe) {
+    case clRed:
+        return psDash;
+    case clBlue:
+        return psDot;
+    case clGreen:
+        return psDashDot;
+    case clYellow:
+        return psDashDotDot;
+    default:
+        return psSolid;
+    }
+}
+
+enum class Schraffur {
+    Keine,
+    Horizontal,
+    Vertikal,
+    Vorwaerts,
+    Rueckwaerts,
+    Kreuz,
+    DiagKreuz,
+    Voll
+};
+
+Schraffur grauSchraffur(TColor farbe)
+{
+    switch (farbe) {
+    case clRed:
+        return Schraffur::Rueckwaerts;
+    case clGreen:
+        return Schraffur::DiagKreuz;
+    case clLime:
+        return Schraffur::Kreuz;
+    case clYellow:
+        return Schraffur::Vertikal;
+    case clGray:
+        return Schraffur::Horizontal;
+    case clBlue:
+        return Schraffur::Vorwaerts;
+    case clFuchsia:
+        return Schraffur::Voll;
+    default:
+        return Schraffur::Keine;
+    }
+}
+
+int markupBreite(TmyCanvas &canvas, const QString &text)
+{
+    int breite = -1;
+    int hoehe = -1;
+    canvas.DrawMarkup(0, 0, text, breite, hoehe);
+    return breite;
+}
+
+// Paints one tDiagramm on one surface in the layout the chart model computes.
+class DiagrammMaler
+{
+public:
+    DiagrammMaler(tDiagramm &diagramm, TmyCanvas &canvas)
+        : m_d(diagramm)
+        , m_c(canvas)
+    { }
+
+    void malen();
+
+private:
+    enum class Art { Punkte, Linie, LinieMitPunkten, Gruppiert, Gestapelt, Schmaler };
+
+    bool grau() const { return m_d.ColorMode() == ChartColorMode::Grey; }
+    const TAchse &achseVon(const TDatenreihe &reihe) const
+    {
+        return reihe.aufAchseY2 && m_d.Yachse2().Enabled ? m_d.Yachse2() : m_d.Yachse();
+    }
+    Art artVon(const TDatenreihe &reihe) const;
+    int xPos(double v) const
+    {
+        return m_links + ChartCoordinate(AxisFraction(m_d.Xachse(), v) * (m_rechts - m_links));
+    }
+    int yPos(const TAchse &achse, double v) const
+    {
+        return m_unten - ChartCoordinate(AxisFraction(achse, v) * (m_unten - m_oben));
+    }
+    int imPlotY(int y) const
+    {
+        return std::clamp(y, std::min(m_oben, m_unten), std::max(m_oben, m_unten));
+    }
+
+    void schrift(int hoehe);
+    void labelSchrift();
+    void markupText(int x, int y, const QString &text);
+    void gepunktet(int x1, int y1, int x2, int y2);
+    void striche(thilfsstrichtyp art, bool waagrecht, int x, int y);
+
+    void achsen();
+    void xAchse();
+    void yAchse(const TAchse &achse, bool rechts);
+    void reihen();
+    void linienReihe(const TDatenreihe &reihe, Art art);
+    void marke(int x, int y, const TDatenreihe &reihe);
+    void markenForm(int x, int y, int r, int typ);
+    void balken(int x1, int y1, int x2, int y2, const TDatenreihe &reihe);
+    void schraffur(int x1, int y1, int x2, int y2, Schraffur art);
+    void reihenStift(const TDatenreihe &reihe, int breite);
+    void legende();
+    void legendenMuster(int x1, int y1, int x2, int y2, const TDatenreihe &reihe);
+
+    tDiagramm &m_d;
+    TmyCanvas &m_c;
+    int m_fontHoeheVorher = 0;
+    int m_links = 0;
+    int m_oben = 0;
+    int m_rechts = 0;
+    int m_unten = 0;
+    int m_t = 0;
+    // The first y below the X axis's labels and title.
+    int m_unterXAchse = 0;
+};
+
+DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
+{
+    if (reihe.aufAchseY2 && m_d.Yachse2().Enabled) {
+        return Art::Linie;
+    }
+    const quint8 typ = (reihe.typ >= dia_nurPunkte && reihe.typ <= die_saeule_schmaler) ? reihe.typ
+                                                                                        : m_d.typ();
+    switch (typ) {
+    case dia_nurPunkte:
+        return Art::Punkte;
+    case dia_liniemitpunkt:
+        return Art::LinieMitPunkten;
+    case dia_saeule_gruppiert:
+        return Art::Gruppiert;
+    case dia_saeule_gestapelt:
+        return Art::Gestapelt;
+    case die_saeule_schmaler:
+        return Art::Schmaler;
+    default:
+        return Art::Linie;
+    }
+}
+
+void DiagrammMaler::schrift(int hoehe)
+{
+    m_c.SetFontName(QStringLiteral("Arial"));
+    m_c.SetFontHeight(hoehe);
+    m_c.SetFontStyle({});
+    m_c.SetFontColor(clBlack);
+    m_c.SetSubSuper(ssNormal);
+}
+
+void DiagrammMaler::labelSchrift()
+{
+    m_c.SetFontName(QStringLiteral("Arial"));
+    m_c.SetFontSize(10);
+    m_c.SetFontStyle({});
+    m_c.SetFontColor(clBlack);
+    m_c.SetSubSuper(ssNormal);
+}
+
+// A markup text drawn transparently; the script mode is normal afterwards.
+void DiagrammMaler::markupText(int x, int y, const QString &text)
+{
+    m_c.SetBrushStyle(bsClear);
+    int breite = 0;
+    int hoehe = 0;
+    m_c.DrawMarkup(x, y, text, breite, hoehe);
+    m_c.SetSubSuper(ssNormal);
+}
+
+void DiagrammMaler::gepunktet(int x1, int y1, int x2, int y2)
+{
+    m_c.SetPenStyle(psDot);
+    m_c.SetPenColor(clGray);
+    m_c.Line(x1, y1, x2, y2);
+    m_c.SetPenStyle(psSolid);
+    m_c.SetPenColor(clBlack);
+}
+
+void DiagrammMaler::malen()
+{
+    CanvasFont fontVorher;
+    CanvasPen stiftVorher;
+    CanvasBrush pinselVorher;
+    m_c.GetFont(fontVorher);
+    m_c.GetPen(stiftVorher);
+    m_c.GetBrush(pinselVorher);
+    const quint8 skriptVorher = m_c.GetSubSuper();
+    m_fontHoeheVorher = m_c.GetFontHeight();
+
+    const int links = m_d.PosLinksPro();
+    const int oben = m_d.PosOben();
+    const int breite = m_d.PosBreitePro();
+    const int hoehe = m_d.PosHoehePro();
+
+    m_c.SetFontName(QStringLiteral("Arial"));
+    m_c.SetFontSize(15);
+    m_c.SetFontStyle({});
+    m_c.SetFontColor(clBlack);
+    m_c.SetSubSuper(ssNormal);
+    m_c.SetBrushColor(m_d.Hintergrundfarbe());
+    m_c.SetPenColor(clBlack);
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+    m_c.SetBrushStyle(m_d.Opaque() ? bsSolid : bsClear);
+    m_c.Rectangle(links, oben, links + breite, oben + hoehe);
+
+    // The layout measures in the base font set above and in the title font.
+    const int normal = m_c.GetFontHeight();
+    const int titelHoehe = ChartCoordinate(normal * 1.5);
+    ChartTextmasse masse;
+    masse.Breite = [this](const QString &t) { return m_c.TextWidth(t); };
+    masse.Hoehe = [this](const QString &t) { return m_c.TextHeight(t); };
+    masse.TitelBreite = [&](const QString &t) {
+        schrift(titelHoehe);
+        const int w = markupBreite(m_c, t);
+        schrift(normal);
+        return w;
+    };
+    masse.TitelHoehe = [&](const QString &t) {
+        schrift(titelHoehe);
+        const int h = m_c.TextHeight(t);
+        schrift(normal);
+        return h;
+    };
+    const ChartLayout layout = m_d.Layout(masse);
+    m_links = layout.Links;
+    m_oben = layout.Oben;
+    m_rechts = layout.Rechts;
+    m_unten = layout.Unten;
+    m_t = layout.Strich;
+
+    if (!m_d.Kopfzeile().isEmpty()) {
+        schrift(titelHoehe);
+        markupText(layout.TitelX, layout.TitelY, m_d.Kopfzeile());
+        schrift(normal);
+    }
+
+    m_c.SetBrushStyle(bsSolid);
+    achsen();
+    reihen();
+    legende();
+
+    m_c.SetFont(fontVorher);
+    m_c.SetPen(stiftVorher);
+    m_c.SetBrush(pinselVorher);
+    m_c.SetSubSuper(skriptVorher);
+}
+
+// Tick marks at (x, y) on the X axis (waagrecht) or on a Y axis.
+void DiagrammMaler::striche(thilfsstrichtyp art, bool waagrecht, int x, int y)
+{
+    // Outside: down from the X axis, to the right of a Y axis; inside the other way.
+    const bool aussen = art == hs_aussen || art == hs_beide;
+    const bool innen = art == hs_innen || art == hs_beide;
+    if (!aussen && !innen) {
+        return;
+    }
+    if (waagrecht) {
+        m_c.Line(x, innen ? y - m_t : y, x, aussen ? y + m_t : y);
+    } else {
+        m_c.Line(innen ? x - m_t : x, y, aussen ? x + m_t : x, y);
+    }
+}
+
+void DiagrammMaler::achsen()
+{
+    m_c.SetPenColor(clBlack);
+    m_c.SetPenWidth(1);
+    m_unterXAchse = m_unten;
+    if (m_d.Xachse().Enabled) {
+        xAchse();
+    }
+    if (m_d.Yachse().Enabled) {
+        yAchse(m_d.Yachse(), false);
+    }
+    if (m_d.Yachse2().Enabled) {
+        yAchse(m_d.Yachse2(), true);
+    }
+}
+
+void DiagrammMaler::xAchse()
+{
+    const TAchse &x = m_d.Xachse();
+    const TAchse &y = m_d.Yachse();
+    if (!x.Text.isEmpty()) {
+        schrift(m_fontHoeheVorher);
+        const int h = m_c.TextHeight(x.Text);
+        const int titelY = m_unten + ChartCoordinate(1.5 * h);
+        markupText(m_links + (m_rechts - m_links - markupBreite(m_c, x.Text)) / 2, titelY, x.Text);
+        m_unterXAchse = std::max(m_unterXAchse, titelY + h);
+    }
+    m_c.SetPenColor(clBlack);
+    m_c.Line(m_links, m_unten, m_rechts, m_unten);
+    if (y.von < 0.0 && 0.0 < y.bis) {
+        const int null = yPos(y, 0.0);
+        m_c.Line(m_links, null, m_rechts, null);
+    }
+
+    labelSchrift();
+    m_c.SetBrushStyle(bsClear);
+    QString letzter = x.Text;
+    for (const double v : AxisTicks(x)) {
+        const int xp = xPos(v);
+        const QString text = AxisLabel(x, v, letzter);
+        const int labelY = m_unten + 2 * m_t;
+        m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
+        m_unterXAchse = std::max(m_unterXAchse, labelY + m_c.TextHeight(text));
+        if (m_d.hliniex()) {
+            gepunktet(xp, m_unten, xp, m_oben);
+        }
+        striche(x.Hauptstriche, true, xp, m_unten);
+    }
+}
+
+void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
+{
+    const int xAchse = rechts ? m_rechts : m_links;
+    m_c.SetPenColor(clBlack);
+    m_c.Line(xAchse, m_oben, xAchse, m_unten);
+
+    labelSchrift();
+    m_c.SetBrushStyle(bsClear);
+    const QList<double> werte = AxisTicks(achse);
+    QString letzter = achse.Text;
+    QStringList texte;
+    int spalte = 0;
+    for (const double v : werte) {
+        texte.append(AxisLabel(achse, v, letzter));
+        spalte = std::max(spalte, m_c.TextWidth(texte.last()));
+    }
+    const int h = m_c.TextHeight(QStringLiteral("0"));
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const double v = werte.at(i);
+        const int yp = yPos(achse, v);
+        const int w = m_c.TextWidth(texte.at(i));
+        const int labelX = rechts ? xAchse + 3 * m_t + spalte - w : xAchse - 3 * m_t - w;
+        m_c.TextOut(labelX, yp - h / 2, texte.at(i));
+        if (!rechts && m_d.hliniey() && !gleich(v, 0.0)) {
+            gepunktet(m_links, yp, m_rechts, yp);
+        }
+        striche(achse.Hauptstriche, false, xAchse, yp);
+    }
+
+    // The axis title above the axis's top end: left-aligned at the left axis, right-aligned
+    // at the right one.
+    if (!achse.Text.isEmpty()) {
+        labelSchrift();
+        const int titelBreite = markupBreite(m_c, achse.Text);
+        const int titelY = m_oben - m_c.TextHeight(achse.Text) - m_t;
+        markupText(rechts ? xAchse - titelBreite : xAchse, titelY, achse.Text);
+    }
+}
+
+void DiagrammMaler::reihenStift(const TDatenreihe &reihe, int breite)
+{
+    m_c.SetPenWidth(breite);
+    if (grau()) {
+        m_c.SetPenColor(clBlack);
+        m_c.SetPenStyle(grauStrich(reihe.Farbe));
+    } else {
+        m_c.SetPenColor(reihe.Farbe);
+        m_c.SetPenStyle(psSolid);
+    }
+}
+
+void DiagrammMaler::reihen()
+{
+    const tDatenReihen &dat = m_d.dat();
+    int gruppiert = 0;
+    int gestapelt = 0;
+    for (int i = 0; i < dat.Count(); ++i) {
+        const Art art = artVon(dat.Items(i));
+        if (art == Art::Gruppiert) {
+            ++gruppiert;
+        } else if (art == Art::Gestapelt || art == Art::Schmaler) {
+            ++gestapelt;
+        }
+    }
+    gruppiert = std::max(gruppiert, 1);
+
+    const TAchse &x = m_d.Xachse();
+    const double plotBreite = m_rechts - m_links;
+    double xSchritt = x.step;
+    if (!std::isfinite(xSchritt) || !(xSchritt > 0.0)) {
+        xSchritt = (x.bis - x.von) / 10.0;
+    }
+    // Never wider than the plot (a step beyond the axis range would hatch for ever).
+    const double balkenBreite = std::min(std::abs(AxisFraction(x, x.von + xSchritt)) * plotBreite
+                                                 * 0.9,
+                                         std::abs(plotBreite));
+    // Running sums (positive, negative) of the stacked bars per x step.
+    std::map<qint64, std::pair<double, double>> summen;
+
+    int gruppe = 0;
+    int stapel = 0;
+    for (int i = 0; i < dat.Count(); ++i) {
+        const TDatenreihe &reihe = dat.Items(i);
+        const TAchse &achse = achseVon(reihe);
+        const Art art = artVon(reihe);
+        if (art == Art::Punkte || art == Art::Linie || art == Art::LinieMitPunkten) {
+            linienReihe(reihe, art);
+            continue;
+        }
+        const int nullY = imPlotY(yPos(achse, 0.0));
+        if (art == Art::Gruppiert) {
+            const double slot = balkenBreite / gruppiert;
+            for (const ChartPunkt &p : reihe.Punkte) {
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                    continue;
+                }
+                const double start = xPos(p.x) - balkenBreite / 2.0 + gruppe * slot;
+                balken(ChartCoordinate(start),
+                       nullY,
+                       ChartCoordinate(start + slot),
+                       imPlotY(yPos(achse, p.y)),
+                       reihe);
+            }
+            ++gruppe;
+            continue;
+        }
+        const double w = art == Art::Schmaler
+                                 ? (1.0 - double(stapel) / gestapelt / 2.0) * balkenBreite
+                                 : balkenBreite;
+        for (const ChartPunkt &p : reihe.Punkte) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                continue;
+            }
+            const double stelle = std::clamp((p.x - x.von) / xSchritt, -1.0e15, 1.0e15);
+            auto &[positiv, negativ]
+                    = summen[std::isfinite(stelle) ? qint64(std::llround(stelle)) : 0];
+            double &summe = p.y < 0.0 ? negativ : positiv;
+            const double vorher = summe;
+            summe += p.y;
+            const double mitte = xPos(p.x);
+            balken(ChartCoordinate(mitte - w / 2.0),
+                   imPlotY(yPos(achse, vorher)),
+                   ChartCoordinate(mitte + w / 2.0),
+                   imPlotY(yPos(achse, summe)),
+                   reihe);
+        }
+        ++stapel;
+    }
+}
+
+void DiagrammMaler::linienReihe(const TDatenreihe &reihe, Art art)
+{
+    const TAchse &achse = achseVon(reihe);
+    QList<QPoint> punkte;
+    for (const ChartPunkt &p : reihe.Punkte) {
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            punkte.append(QPoint(xPos(p.x), yPos(achse, p.y)));
+        }
+    }
+    reihenStift(reihe, 3);
+    if ((art == Art::Linie || art == Art::LinieMitPunkten) && !punkte.isEmpty()) {
+        m_c.MoveTo(punkte.first().x(), punkte.first().y());
+        for (qsizetype i = 1; i < punkte.size(); ++i) {
+            m_c.LineTo(punkte.at(i).x(), punkte.at(i).y());
+        }
+    }
+    if (art == Art::Punkte || art == Art::LinieMitPunkten) {
+        for (const QPoint &p : punkte) {
+            marke(p.x(), p.y(), reihe);
+        }
+    }
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+}
+
+void DiagrammMaler::markenForm(int x, int y, int r, int typ)
+{
+    switch (typ) {
+    case 0:
+        m_c.Rectangle(x - r, y - r, x + r, y + r);
+        break;
+    case 1:
+        m_c.Circle(x, y, r);
+        break;
+    case 2:
+        m_c.Polygon(
+                QPolygon({QPoint(x, y - r), QPoint(x + r, y), QPoint(x, y + r), QPoint(x - r, y)}));
+        break;
+    case 3:
+        m_c.Polygon(QPolygon({QPoint(x, y - r), QPoint(x + r, y + r), QPoint(x - r, y + r)}));
+        break;
+    default:
+        break;
+    }
+}
+
+// A marker drawn with a thin outline; the series pen (width 3) is set again afterwards.
+void DiagrammMaler::marke(int x, int y, const TDatenreihe &reihe)
+{
+    const double plotBreite = m_rechts - m_links;
+    // At most the plot's size, whatever the size key said.
+    const int r = std::clamp(ChartCoordinate(plotBreite * reihe.Size / 200.0),
+                             0,
+                             std::max(std::abs(m_rechts - m_links), std::abs(m_unten - m_oben)));
+    const int s = ChartCoordinate(plotBreite * reihe.Size / 400.0);
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+    m_c.SetBrushStyle(bsSolid);
+    if (reihe.Schatten) {
+        m_c.SetPenColor(clGray);
+        m_c.SetBrushColor(clGray);
+        markenForm(x + s, y + s, r, reihe.MarkenTyp);
+    }
+    m_c.SetPenColor(grau() ? clBlack : reihe.RandFarbe);
+    m_c.SetBrushColor(grau() ? clWhite : reihe.FuellFarbe);
+    markenForm(x, y, r, reihe.MarkenTyp);
+    reihenStift(reihe, 3);
+}
+
+void DiagrammMaler::balken(int x1, int y1, int x2, int y2, const TDatenreihe &reihe)
+{
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+    m_c.SetBrushStyle(bsSolid);
+    if (!grau()) {
+        m_c.SetPenColor(reihe.Farbe);
+        m_c.SetBrushColor(reihe.FuellFarbe);
+        m_c.Rectangle(x1, y1, x2, y2);
+        return;
+    }
+    const Schraffur art = grauSchraffur(reihe.FuellFarbe);
+    m_c.SetPenColor(clBlack);
+    m_c.SetBrushColor(art == Schraffur::Voll ? clBlack : clWhite);
+    m_c.Rectangle(x1, y1, x2, y2);
+    schraffur(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), art);
+}
+
+// Black hatch lines inside the rectangle shrunk by one unit: horizontal and vertical lines
+// every 5 units, diagonal lines every 10.
+void DiagrammMaler::schraffur(int x1, int y1, int x2, int y2, Schraffur art)
+{
+    const int l = x1 + 1;
+    const int o = y1 + 1;
+    const int r = x2 - 1;
+    const int u = y2 - 1;
+    if (art == Schraffur::Keine || art == Schraffur::Voll || r <= l || u <= o) {
+        return;
+    }
+    m_c.SetPenColor(clBlack);
+    if (art == Schraffur::Horizontal || art == Schraffur::Kreuz) {
+        for (int y = o; y <= u; y += 5) {
+            m_c.Line(l, y, r, y);
+        }
+    }
+    if (art == Schraffur::Vertikal || art == Schraffur::Kreuz) {
+        for (int x = l; x <= r; x += 5) {
+            m_c.Line(x, o, x, u);
+        }
+    }
+    if (art == Schraffur::Vorwaerts || art == Schraffur::DiagKreuz) {
+        // "\": y = x + c, swept from the bottom-left corner to the top-right one.
+        for (int c = u - l; c >= o - r; c -= 10) {
+            const int xa = std::max(l, o - c);
+            const int xb = std::min(r, u - c);
+            if (xa < xb) {
+                m_c.Line(xa, xa + c, xb, xb + c);
+            }
+        }
+    }
+    if (art == Schraffur::Rueckwaerts || art == Schraffur::DiagKreuz) {
+        // "/": x + y = c.
+        for (int c = l + o; c <= r + u; c += 10) {
+            const int xa = std::max(l, c - u);
+            const int xb = std::min(r, c - o);
+            if (xa < xb) {
+                m_c.Line(xa, c - xa, xb, c - xb);
+            }
+        }
+    }
+}
+
+void DiagrammMaler::legendenMuster(int x1, int y1, int x2, int y2, const TDatenreihe &reihe)
+{
+    const Art art = artVon(reihe);
+    if (art == Art::Gruppiert || art == Art::Gestapelt || art == Art::Schmaler) {
+        balken(x1, y1, x2, y2, reihe);
+        return;
+    }
+    reihenStift(reihe, 3);
+    m_c.Line(x1, y2, x2, y1);
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+}
+
+void DiagrammMaler::legende()
+{
+    const tDatenReihen &dat = m_d.dat();
+    const int anzahl = dat.Count();
+    if (anzahl == 0) {
+        return;
+    }
+    labelSchrift();
+    const int zeile = ChartCoordinate(1.3 * m_c.TextHeight(QStringLiteral("Arial")));
+    const int textHoehe = m_c.TextHeight(QStringLiteral("A"));
+    const int a = m_c.TextWidth(QStringLiteral("A"));
+    QList<int> breiten;
+    int breitester = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        breiten.append(markupBreite(m_c, dat.Items(i).Text));
+        breitester = std::max(breitester, breiten.last());
+    }
+
+    // One entry: sample from x + a to x + 3a, text from x + 4a; 6a + text wide.
+    struct Eintrag
+    {
+        int x;
+        int y;
+    };
+    QList<Eintrag> eintraege;
+    int boxLinks = 0;
+    int boxOben = 0;
+    int boxRechts = 0;
+    int boxUnten = 0;
+    const int links = m_d.PosLinksPro();
+    const int breite = m_d.PosBreitePro();
+    if (!(m_d.Yachse().Enabled && m_d.Yachse2().Enabled)) {
+        boxRechts = links + ChartCoordinate(breite * 0.95);
+        boxLinks = boxRechts - breitester - 6 * a;
+        boxOben = m_d.PosOben() + ChartCoordinate(m_d.PosHoehePro() * 0.1);
+        boxUnten = boxOben + (anzahl + 1) * zeile;
+        for (int i = 0; i < anzahl; ++i) {
+            eintraege.append({boxLinks, boxOben + zeile / 2 + i * zeile});
+        }
+    } else {
+        // Under the plot: side by side in one line when they fit, else two per line.
+        int summe = 0;
+        for (const int w : breiten) {
+            summe += w + 6 * a;
+        }
+        boxOben = m_unterXAchse + zeile / 4;
+        if (summe <= breite) {
+            int xp = links + (breite - summe) / 2;
+            boxLinks = xp;
+            for (int i = 0; i < anzahl; ++i) {
+                eintraege.append({xp, boxOben + zeile / 4});
+                xp += breiten.at(i) + 6 * a;
+            }
+            boxRechts = xp;
+            boxUnten = boxOben + zeile + zeile / 2;
+        } else {
+            const int spalte = breite / 2;
+            boxLinks = links + ChartCoordinate(breite * 0.03);
+            boxRechts = links + breite - ChartCoordinate(breite * 0.03);
+            for (int i = 0; i < anzahl; ++i) {
+                eintraege.append({i % 2 == 0 ? boxLinks : links + spalte,
+                                  boxOben + zeile / 4 + (i / 2) * zeile});
+            }
+            boxUnten = boxOben + ((anzahl + 1) / 2) * zeile + zeile / 2;
+        }
+    }
+
+    m_c.SetPenColor(clBlack);
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+    if (grau()) {
+        m_c.SetBrushColor(clWhite);
+        m_c.SetBrushStyle(bsClear);
+    } else {
+        m_c.SetBrushColor(clSilver);
+        m_c.SetBrushStyle(bsSolid);
+    }
+    m_c.Rectangle(boxLinks, boxOben, boxRechts, boxUnten);
+
+    for (int i = 0; i < anzahl; ++i) {
+        const TDatenreihe &reihe = dat.Items(i);
+        const Eintrag &e = eintraege.at(i);
+        legendenMuster(e.x + a, e.y + zeile / 5, e.x + 3 * a, e.y + zeile - zeile / 5, reihe);
+        labelSchrift();
+        markupText(e.x + 4 * a, e.y + (zeile - textHoehe) / 2, reihe.Text);
+    }
+}
+
+} // namespace
+
+void tDiagramm::Zeichnen(TmyCanvas &Canvas)
+{
+    if (m_breite <= 0 || m_hoehe <= 0) {
+        return;
+    }
+    DiagrammMaler(*this, Canvas).malen();
+}
+
+void DrawChartBlock(const DiagrammKopf &Kopf,
+                    const QStringList &Zeilen,
+                    TmyCanvas &Canvas,
+                    const QRect &Area,
+                    ChartColorMode Mode)
+{
+    tDiagramm chart;
+    chart.setOpaque(false);
+    chart.setColorMode(Mode);
+    ReadChartBlock(chart, Kopf, Zeilen);
+    chart.setRect(Area);
+    chart.Zeichnen(Canvas);
+}
+
+} // namespace frigano

@@ -1,0 +1,75 @@
+#include "print/vorschau/logik/ausgabenamen.h"
+
+#include "base/proginfo.h"
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+using namespace frigano;
+
+namespace {
+
+class AusgabeNamen : public test::FoundationTest
+{ };
+
+TEST_F(AusgabeNamen, PdfFolderIsCutAfterTheLastSeparator)
+{
+    progInfo().EigenePfad = QStringLiteral("/home/anna/Dokumente/");
+    const struct
+    {
+        const char *Filename;
+        const char *Ordner;
+    } faelle[] = {
+            {"/h/docs/alt.pdf", "/h/docs/"},
+            {"/h/docs/", "/h/docs/"},
+            {"/h/docs", "/h/"},
+            {"", "/home/anna/Dokumente/"},
+            {"C:\\Berichte\\alt.pdf", "C:\\Berichte\\"},
+            {"/h/alt\\x.pdf", "/h/alt\\"},
+            {"alt.pdf", ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Filename);
+        EXPECT_EQ(pdfOrdnerVorschlag(QString::fromUtf8(f.Filename)), QString::fromUtf8(f.Ordner));
+    }
+}
+
+TEST_F(AusgabeNamen, AttachmentNameIsCleanedAndEndsInPdf)
+{
+    const struct
+    {
+        QString Eingabe;
+        QString Name;
+    } faelle[] = {
+            {QStringLiteral("a:b..."), QStringLiteral("ab.pdf")},
+            {QStringLiteral("brief.pdf"), QStringLiteral("brief.pdf")},
+            {QStringLiteral("Bericht.PDF"), QStringLiteral("Bericht.PDF")},
+            {QStringLiteral("  Raum 1.01  "), QStringLiteral("Raum 1.01.pdf")},
+            {QStringLiteral("x. ."), QStringLiteral("x. .pdf")},
+            {QStringLiteral("..."), QString()},
+            {QStringLiteral("<>:*?|\\/\""), QString()},
+            {QStringLiteral("  . . "), QStringLiteral(". .pdf")},
+            {QString(), QString()},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Eingabe.toStdString());
+        EXPECT_EQ(anhangDateiname(f.Eingabe), f.Name);
+    }
+}
+
+TEST_F(AusgabeNamen, LongAttachmentNamesFitTheFileSystem)
+{
+    const QString lang = anhangDateiname(QString(300, u'a'));
+    EXPECT_EQ(lang, QString(251, u'a') + QStringLiteral(".pdf"));
+
+    // Two bytes per "ä": 125 of them and ".pdf" make 254 bytes.
+    const QString umlaute = anhangDateiname(QString(200, u'ä'));
+    EXPECT_EQ(umlaute, QString(125, u'ä') + QStringLiteral(".pdf"));
+    EXPECT_LE(umlaute.toUtf8().size(), kAnhangNameMax);
+
+    const QString mitEndung = anhangDateiname(QString(260, u'b') + QStringLiteral(".pdf"));
+    EXPECT_EQ(mitEndung.size(), 255);
+}
+
+} // namespace
