@@ -29,6 +29,7 @@ void applyFoundationDefaults()
     info.BtnNein = QStringLiteral("Nein, danke");
     info.BtnOk = QStringLiteral("&Ok");
     info.BtnAbbrechen = QStringLiteral("&Abbrechen");
+    info.EMail = QStringLiteral(FRIGANO_SUPPORT_EMAIL);
     setNumberFormat(captureNumberFormat(QLocale::system()));
     info.IconAufSeiten = true;
     info.DruckEinstellungenIni = true;

@@ -31,6 +31,19 @@ public:
         Log(QStringLiteral("MessageDLG: ") + text, 0);
         return mrCancel;
     }
+    int showMessageDlg(const QString &caption,
+                       const QString &text,
+                       const QString &,
+                       int,
+                       const QString &buttons,
+                       bool &,
+                       tbild) override
+    {
+        Log(QStringLiteral("MessageDLG: ") + caption + QLatin1Char(':') + text
+                    + QStringLiteral(" [") + buttons + QLatin1Char(']'),
+            0);
+        return -1;
+    }
     void errorReport(const QString &, const QString &) override { }
     bool inputText(const QString &caption, const QString &prompt, QString &, tbild, int, int) override
     {
@@ -43,10 +56,15 @@ UiServices *g_services = nullptr;
 
 } // namespace
 
-UiServices &uiServices()
+UiServices &loggingUiServices()
 {
     static LoggingUiServices fallback;
-    return g_services ? *g_services : fallback;
+    return fallback;
+}
+
+UiServices &uiServices()
+{
+    return g_services ? *g_services : loggingUiServices();
 }
 
 void setUiServices(UiServices *services)
@@ -56,22 +74,22 @@ void setUiServices(UiServices *services)
 
 void ShowInfo(const QString &text, tbild image)
 {
-    uiServices().showInfo(TranslateText(text), image);
+    uiServices().showInfo(text, image);
 }
 
 bool ShowInfoCheckbox(const QString &text, const QString &checkText, tbild image)
 {
-    return uiServices().showInfoCheckbox(TranslateText(text), TranslateText(checkText), image);
+    return uiServices().showInfoCheckbox(text, checkText, image);
 }
 
 int ShowMessageCodes(const QString &text, int kind, const QString &buttons, tbild image)
 {
-    return uiServices().showMessageCodes(TranslateText(text), kind, buttons, image);
+    return uiServices().showMessageCodes(text, kind, buttons, image);
 }
 
 int myMessageDlg(const QString &text, int kind, int buttons, int)
 {
-    return uiServices().messageDlg(TranslateText(text), kind, buttons);
+    return uiServices().messageDlg(text, kind, buttons);
 }
 
 void ErrorReportDlg(const QString &text, const QString &extra)

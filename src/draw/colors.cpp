@@ -30,24 +30,6 @@ void setPixel(QPainter &canvas, int x, int y, const QColor &color)
     canvas.fillRect(QRect(x, y, 1, 1), color);
 }
 
-// The displayed text and the 0-based index of the accelerated character (-1: none).
-QString accelText(const QString &text, int &accelIndex)
-{
-    accelIndex = -1;
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) {
-            shown += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
-            shown += QLatin1Char('&');
-            ++i;
-        } else if (accelIndex < 0 && i + 1 < text.size()) {
-            accelIndex = int(shown.size());
-        }
-    }
-    return shown;
-}
-
 } // namespace
 
 QColor toQColor(TColor color)
@@ -278,6 +260,23 @@ void CanvasTextRectW(QPainter &Canvas, const QRect &Rect, int X, int Y, const QS
     Canvas.restore();
 }
 
+QString AccelText(const QString &text, int &accelIndex)
+{
+    accelIndex = -1;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            shown += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        } else if (accelIndex < 0 && i + 1 < text.size()) {
+            accelIndex = int(shown.size());
+        }
+    }
+    return shown;
+}
+
 void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bool ShowAccel)
 {
     if (!ShowAccel) {
@@ -285,7 +284,7 @@ void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bo
         return;
     }
     int accelIndex = -1;
-    const QString shown = accelText(Text, accelIndex);
+    const QString shown = AccelText(Text, accelIndex);
     CanvasTextOutW(Canvas, X, Y, shown);
     if (accelIndex < 0) {
         return;
@@ -299,13 +298,13 @@ void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bo
 QString TextWithoutAccel(const QString &Text)
 {
     int accelIndex = -1;
-    return accelText(Text, accelIndex);
+    return AccelText(Text, accelIndex);
 }
 
 QChar AccelChar(const QString &Text)
 {
     int accelIndex = -1;
-    const QString shown = accelText(Text, accelIndex);
+    const QString shown = AccelText(Text, accelIndex);
     return accelIndex >= 0 ? shown.at(accelIndex) : QChar();
 }
 

@@ -61,6 +61,10 @@ int CanvasTextWidthW(const QPainter &Canvas, const QString &Text);
 void CanvasTextOutW(QPainter &Canvas, int X, int Y, const QString &Text);
 // As CanvasTextOutW, clipped to Rect.
 void CanvasTextRectW(QPainter &Canvas, const QRect &Rect, int X, int Y, const QString &Text);
+// The text as an accelerated caption shows it: "&&" gives "&", a single "&" is dropped;
+// accelIndex receives the 0-based index in the result of the character after the first
+// single "&" (-1: none; a "&" at the end marks nothing).
+QString AccelText(const QString &text, int &accelIndex);
 // With ShowAccel, "&&" shows "&" and the first single "&" is dropped and underlines the
 // character after it (a line at Y + text height); without, the text as it is.
 void CanvasTextOutAccelW(QPainter &Canvas, int X, int Y, const QString &Text, bool ShowAccel);

@@ -112,19 +112,17 @@ void DrawFocusFrame(QPainter &Canvas, const QRect &Rect)
     Canvas.restore();
 }
 
-void DrawListImage(
-        const TImageList &ImageList, int Index, QPainter &Canvas, int X, int Y, bool Enabled)
+QImage ListImage(const TImageList &ImageList, int Index, bool Enabled)
 {
     if (Index < 0 || Index >= ImageList.Images.size()) {
-        return;
+        return QImage();
     }
     const QImage &image = ImageList.Images.at(Index);
     if (Enabled) {
-        Canvas.drawImage(X, Y, image);
-        return;
+        return image;
     }
     if (ImageList.Width <= 0 || ImageList.Height <= 0) {
-        return;
+        return QImage();
     }
     // A transparent pixel shows the scratch bitmap's white and so takes the background's
     // colour when the bottom-left pixel is transparent too.
@@ -134,15 +132,26 @@ void DrawListImage(
         QPainter p(&scratch);
         p.drawImage(0, 0, image);
     }
+    QImage grey(scratch.size(), QImage::Format_ARGB32);
+    grey.fill(Qt::transparent);
     const QRgb background = scratch.pixel(0, scratch.height() - 1);
     for (int row = 0; row < scratch.height(); ++row) {
         for (int column = 0; column < scratch.width(); ++column) {
             const QRgb pixel = scratch.pixel(column, row);
             if (pixel != background) {
-                const TColor grey = GreyColor(fromQColor(QColor(pixel)));
-                Canvas.fillRect(QRect(X + column, Y + row, 1, 1), toQColor(grey));
+                grey.setPixel(column, row, toQColor(GreyColor(fromQColor(QColor(pixel)))).rgba());
             }
         }
+    }
+    return grey;
+}
+
+void DrawListImage(
+        const TImageList &ImageList, int Index, QPainter &Canvas, int X, int Y, bool Enabled)
+{
+    const QImage image = ListImage(ImageList, Index, Enabled);
+    if (!image.isNull()) {
+        Canvas.drawImage(X, Y, image);
     }
 }
 

@@ -24,8 +24,11 @@ void Draw3DFrame(QPainter &Canvas, const QRect &Rect, TColor TopLeftColor, TColo
 // The dotted focus rectangle: every second pixel of the outline inverted, so a second call
 // removes it. Leaves a black solid pen and a solid brush.
 void DrawFocusFrame(QPainter &Canvas, const QRect &Rect);
-// Image Index of the list at (X, Y); disabled: every pixel that differs from the image's
-// bottom-left pixel in its grey (GreyColor). An index outside the list draws nothing.
+// Image Index of the list as drawn: enabled as it is; disabled every pixel that differs
+// from the image's bottom-left pixel in its grey (GreyColor), the rest transparent. A null
+// image for an index outside the list.
+QImage ListImage(const TImageList &ImageList, int Index, bool Enabled);
+// ListImage drawn at (X, Y); an index outside the list draws nothing.
 void DrawListImage(
         const TImageList &ImageList, int Index, QPainter &Canvas, int X, int Y, bool Enabled);
 // A 12 x 12 radio circle at (X, Y): filled RGB 204, 204, 204 when disabled, FarbeHot when

@@ -69,12 +69,18 @@ int ScriptedUiServices::nextAnswer(int fallback)
 
 void ScriptedUiServices::showInfo(const QString &text, tbild)
 {
-    requests.append({QStringLiteral("info"), text, QString(), mk_Information});
+    requests.append(
+            {QStringLiteral("info"), TranslateText(text), QString(), mk_Information, {}, {}});
 }
 
 bool ScriptedUiServices::showInfoCheckbox(const QString &text, const QString &checkText, tbild)
 {
-    requests.append({QStringLiteral("checkbox"), text, checkText, mk_Information});
+    requests.append({QStringLiteral("checkbox"),
+                     TranslateText(text),
+                     TranslateText(checkText),
+                     mk_Information,
+                     {},
+                     TranslateText(checkText)});
     return nextAnswer(0) != 0;
 }
 
@@ -83,25 +89,43 @@ int ScriptedUiServices::showMessageCodes(const QString &text,
                                          const QString &buttons,
                                          tbild)
 {
-    requests.append({QStringLiteral("codes"), text, buttons, kind});
+    requests.append({QStringLiteral("codes"), TranslateText(text), buttons, kind, {}, {}});
     return nextAnswer(-1);
 }
 
 int ScriptedUiServices::messageDlg(const QString &text, int kind, int buttons)
 {
-    requests.append({QStringLiteral("dlg"), text, QString::number(buttons), kind});
+    requests.append(
+            {QStringLiteral("dlg"), TranslateText(text), QString::number(buttons), kind, {}, {}});
     return nextAnswer(mrCancel);
+}
+
+int ScriptedUiServices::showMessageDlg(const QString &caption,
+                                       const QString &text,
+                                       const QString &checkText,
+                                       int kind,
+                                       const QString &buttons,
+                                       bool &,
+                                       tbild)
+{
+    requests.append({QStringLiteral("msg"),
+                     TranslateText(text),
+                     buttons,
+                     kind,
+                     TranslateText(caption),
+                     TranslateText(checkText)});
+    return nextAnswer(-1);
 }
 
 void ScriptedUiServices::errorReport(const QString &text, const QString &extra)
 {
-    requests.append({QStringLiteral("error"), text, extra, mk_Fehler});
+    requests.append({QStringLiteral("error"), text, extra, mk_Fehler, {}, {}});
 }
 
 bool ScriptedUiServices::inputText(
         const QString &caption, const QString &prompt, QString &text, tbild, int, int)
 {
-    requests.append({QStringLiteral("input"), caption, prompt, -1});
+    requests.append({QStringLiteral("input"), caption, prompt, -1, {}, {}});
     if (inputs.isEmpty()) {
         return false;
     }

@@ -146,7 +146,8 @@ public:
     LaunchResult result = LaunchResult::Started;
 };
 
-// Records the mails handed over and answers with `result` (or throws); sends nothing.
+// Records the mails handed to the mail program and answers with `result`, or throws a
+// std::runtime_error with `throws`.
 class RecordingMailHandoff : public MailHandoff
 {
 public:
@@ -158,16 +159,19 @@ public:
     bool throws = false;
 };
 
-// Message boxes answered from a script; every request is recorded.
+// Message boxes answered from a script; every request is recorded with its texts filled
+// (TranslateText), as the dialog would show them.
 class ScriptedUiServices : public UiServices
 {
 public:
     struct Request
     {
-        QString kind; // "info", "checkbox", "codes", "dlg", "error", "input"
+        QString kind; // "info", "codes", "dlg", "msg" (showMessageDlg), "checkbox", "error", "input"
         QString text;
         QString buttons;
         int messageKind = -1;
+        QString caption;
+        QString checkText;
     };
 
     void showInfo(const QString &text, tbild image) override;
@@ -178,6 +182,13 @@ public:
                          const QString &buttons,
                          tbild image) override;
     int messageDlg(const QString &text, int kind, int buttons) override;
+    int showMessageDlg(const QString &caption,
+                       const QString &text,
+                       const QString &checkText,
+                       int kind,
+                       const QString &buttons,
+                       bool &checked,
+                       tbild image) override;
     void errorReport(const QString &text, const QString &extra) override;
     bool inputText(const QString &caption,
                    const QString &prompt,

@@ -1,5 +1,6 @@
 #include "controlsstart.h"
 
+#include "controls/dialogs/dialoguiservices.h"
 #include "controls/images/bildlisten.h"
 
 #include "draw/stil.h"
@@ -11,10 +12,14 @@ void ControlsStart()
 {
     createSprachcollector();
     LoadImageLists();
+    setUiServices(&dialogUiServices());
 }
 
 void ControlsEnd()
 {
+    if (&uiServices() == &dialogUiServices()) {
+        setUiServices(nullptr);
+    }
     TStil &stil = currentStil();
     stil.Bilder16.Images.clear();
     stil.Bilder32.Images.clear();

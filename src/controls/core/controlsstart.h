@@ -3,11 +3,11 @@
 namespace frigano {
 
 // The control library's start, once before the first form: creates the text collector
-// (so message placeholders are filled) and loads the built-in image lists into the style
-// record. The real dialogs of the user-interface services are installed here as the
-// library gains them.
+// (so message placeholders are filled), loads the built-in image lists into the style
+// record and installs the real dialogs as the user-interface services (dialogUiServices).
 void ControlsStart();
-// The library's end: empties the image lists and frees the text collector.
+// The library's end: puts the services' logging default back when the real dialogs are
+// installed, empties the image lists and frees the text collector.
 void ControlsEnd();
 
 } // namespace frigano

@@ -1,0 +1,7 @@
+#include "applystil.h"
+
+namespace frigano {
+
+void ApplyStil(QWidget *) { }
+
+} // namespace frigano
