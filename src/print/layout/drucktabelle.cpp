@@ -18,7 +18,7 @@ namespace frigano {
 
 namespace {
 
-// Largest span and largest width specification read from a file.
+// Largest span and largest column width read from a file.
 constexpr int kMaxSpanne = 10'000;
 constexpr int kMaxVorgabe = 100'000;
 

@@ -81,7 +81,7 @@ public:
     int GemesseneHoehe = 0;
 };
 
-// One column: the width specification (percent of the table width; 0 = a share of the rest)
+// One column: its width entry (percent of the table width; 0 = a share of the rest)
 // and the computed width (0.1 mm).
 struct TabellenSpalteLayout
 {
