@@ -5,17 +5,22 @@
 #include "colors.h"
 #include "controldraw.h"
 #include "fontmap.h"
+#include "textaufnahme.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace frigano {
 
@@ -354,12 +359,63 @@ void TmyCanvas::GetCanvasStyle(CanvasStyle &Style) const
     Style.FontStyle = GetFontStyle();
 }
 
-struct TCanvasOri::MetricsCache
+struct TCanvasOri::ShownText
 {
-    CanvasFont font;
-    int height = 0;
-    QFontMetrics metrics;
+    QString text;
+    int width = 0;
+    // One run of the font's own glyphs in one script, so that a recording device may take it
+    // whole; found out when it is first drawn.
+    std::optional<bool> plain;
 };
+
+struct TCanvasOri::FontEntry
+{
+    FontEntry(const CanvasFont &Settings, int Height, bool Styled, const QFont &Font)
+        : name(Settings.Name)
+        , style(Styled ? Settings.Style : TFontStyles())
+        , height(Height)
+        , pixelsPerInch(Settings.PixelsPerInch)
+        , styled(Styled)
+        , font(Font)
+        , metrics(Font)
+        , ascent(metrics.ascent())
+        , lineHeight(metrics.height())
+    { }
+
+    QString name;
+    TFontStyles style;
+    int height = 0;
+    int pixelsPerInch = 0;
+    bool styled = false;
+    QFont font;
+    QFontMetrics metrics;
+    int ascent = 0;
+    int lineHeight = 0;
+    QHash<QString, ShownText> texts;
+    // The font's own glyphs (without fallback fonts), made on first use.
+    std::optional<QRawFont> raw;
+    // The painter's font after this one was last set on it.
+    std::optional<QFont> painterFont;
+};
+
+// Building a font, looking up its engine and shaping a text cost far more than the drawing
+// itself; a report draws the same few fonts and many repeated texts (numbers, units, table
+// heads) on every page.
+struct TCanvasOri::FontCache
+{
+    std::vector<std::unique_ptr<FontEntry>> entries;
+    FontEntry *last = nullptr;
+    // The pen of the last text colour.
+    std::optional<std::pair<TColor, QPen>> textPen;
+};
+
+namespace {
+
+// Bounds of the caches: fonts per surface and texts per font, each dropped whole when full.
+constexpr std::size_t kMaxFonts = 32;
+constexpr qsizetype kMaxTexts = 8192;
+
+} // namespace
 
 TCanvasOri::TCanvasOri() = default;
 
@@ -566,17 +622,20 @@ void TCanvasOri::Polygon(const QPolygon &Points)
 
 void TCanvasOri::TextOut(int X, int Y, const QString &Text)
 {
+    if (!m_painter || Text.isEmpty()) {
+        return;
+    }
     const int h = m_font.Height;
     const int absH = h < 0 ? -h : h;
     switch (GetSubSuper()) {
     case ssSuperscript:
-        drawText(X + 1, Y - absH / 4, Text, makeFont(h * 2 / 3, true));
+        drawText(X + 1, Y - absH / 4, Text, fontEntry(h * 2 / 3, true));
         break;
     case ssSubscript:
-        drawText(X, Y + (2 * absH) / 5, Text, makeFont(h * 2 / 3, true));
+        drawText(X, Y + (2 * absH) / 5, Text, fontEntry(h * 2 / 3, true));
         break;
     default:
-        drawText(X, Y, Text, makeFont(h, true));
+        drawText(X, Y, Text, fontEntry(h, true));
         break;
     }
 }
@@ -596,7 +655,7 @@ void TCanvasOri::TextOutAngle(int X, int Y, int Angle, const QString &Text)
     m_painter->save();
     m_painter->translate(X, Y);
     m_painter->rotate(-Angle);
-    drawText(0, 0, Text, makeFont(m_font.Height, false));
+    drawText(0, 0, Text, fontEntry(m_font.Height, false));
     m_painter->restore();
 }
 
@@ -613,26 +672,55 @@ int TCanvasOri::TextWidth(const QString &Text) const
     if (Text.isEmpty()) {
         return 0;
     }
-    return metrics(scriptHeight()).horizontalAdvance(shownText(Text));
+    return shown(fontEntry(scriptHeight(), true), Text).width;
 }
 
 int TCanvasOri::TextHeight(const QString &) const
 {
-    return metrics(m_font.Height).height();
+    return fontEntry(m_font.Height, true).lineHeight;
 }
 
-const QFontMetrics &TCanvasOri::metrics(int height) const
+TCanvasOri::FontEntry &TCanvasOri::fontEntry(int height, bool styled) const
 {
-    // Measuring builds a font and looks up its engine each time; labels and reports measure
-    // word by word in one font.
-    const bool same = m_metrics && m_metrics->height == height
-                      && m_metrics->font.Name == m_font.Name
-                      && m_metrics->font.Style == m_font.Style
-                      && m_metrics->font.PixelsPerInch == m_font.PixelsPerInch;
-    if (!same) {
-        m_metrics.reset(new MetricsCache{m_font, height, QFontMetrics(makeFont(height, true))});
+    const TFontStyles style = styled ? m_font.Style : TFontStyles();
+    auto matches = [&](const FontEntry &e) {
+        return e.height == height && e.styled == styled && e.style == style
+               && e.pixelsPerInch == m_font.PixelsPerInch && e.name == m_font.Name;
+    };
+    if (!m_fonts) {
+        m_fonts = std::make_unique<FontCache>();
     }
-    return m_metrics->metrics;
+    if (m_fonts->last && matches(*m_fonts->last)) {
+        return *m_fonts->last;
+    }
+    for (const std::unique_ptr<FontEntry> &e : m_fonts->entries) {
+        if (matches(*e)) {
+            m_fonts->last = e.get();
+            return *e;
+        }
+    }
+    if (m_fonts->entries.size() >= kMaxFonts) {
+        m_fonts->entries.clear();
+    }
+    m_fonts->entries.push_back(
+            std::make_unique<FontEntry>(m_font, height, styled, makeFont(height, styled)));
+    m_fonts->last = m_fonts->entries.back().get();
+    return *m_fonts->last;
+}
+
+TCanvasOri::ShownText &TCanvasOri::shown(FontEntry &entry, const QString &text) const
+{
+    const auto it = entry.texts.find(text);
+    if (it != entry.texts.end()) {
+        return it.value();
+    }
+    if (entry.texts.size() >= kMaxTexts) {
+        entry.texts.clear();
+    }
+    ShownText s;
+    s.text = shownText(text);
+    s.width = entry.metrics.horizontalAdvance(s.text);
+    return entry.texts.insert(text, s).value();
 }
 
 void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)
@@ -645,7 +733,7 @@ void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)
         m_painter->fillRect(Rect, toQColor(m_brush.Color));
     }
     m_painter->setClipRect(Rect, Qt::IntersectClip);
-    drawText(X, Y, Text, makeFont(m_font.Height, true));
+    drawText(X, Y, Text, fontEntry(m_font.Height, true));
     m_painter->restore();
 }
 
@@ -788,21 +876,51 @@ int TCanvasOri::scriptHeight() const
     return GetSubSuper() == ssNormal ? m_font.Height : m_font.Height * 2 / 3;
 }
 
-void TCanvasOri::drawText(int x, int y, const QString &text, const QFont &font)
+void TCanvasOri::drawText(int x, int y, const QString &text, FontEntry &entry)
 {
     if (!m_painter || text.isEmpty()) {
         return;
     }
-    const QString shown = shownText(text);
-    const QFontMetrics metrics(font);
+    ShownText &s = shown(entry, text);
     if (m_brush.Style == bsSolid) {
         // The opaque background of the Windows text output, in the brush colour.
-        m_painter->fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()),
-                            toQColor(m_brush.Color));
+        m_painter->fillRect(QRect(x, y, s.width, entry.lineHeight), toQColor(m_brush.Color));
     }
-    m_painter->setFont(font);
-    m_painter->setPen(QPen(toQColor(m_font.Color)));
-    m_painter->drawText(QPoint(x, y + metrics.ascent()), shown);
+    // Setting a font resolves it again each time, and a pen is made anew; a report draws
+    // piece after piece in one font and colour.
+    if (!entry.painterFont || !(m_painter->font() == *entry.painterFont)) {
+        m_painter->setFont(entry.font);
+        entry.painterFont = m_painter->font();
+    }
+    if (!m_fonts->textPen || m_fonts->textPen->first != m_font.Color) {
+        m_fonts->textPen = std::make_pair(m_font.Color, QPen(toQColor(m_font.Color)));
+    }
+    m_painter->setPen(m_fonts->textPen->second);
+    const QPoint punkt(x, y + entry.ascent);
+    if (!s.plain) {
+        s.plain = plainRun(entry, s.text);
+    }
+    if (*s.plain) {
+        if (auto *geraet = dynamic_cast<TextAufnahmeGeraet *>(m_painter->device());
+            geraet && geraet->textAufnehmen(*m_painter, punkt, s.text)) {
+            return;
+        }
+    }
+    m_painter->drawText(punkt, s.text);
+}
+
+bool TCanvasOri::plainRun(FontEntry &entry, const QString &text)
+{
+    if (!entry.raw) {
+        entry.raw = QRawFont::fromFont(entry.font);
+    }
+    // Characters of the 8-bit code page (no control characters) are Latin or common script,
+    // so the painter lays the text out as one item; drawn from the font itself it is one run.
+    return entry.raw->isValid() && std::all_of(text.cbegin(), text.cend(), [&entry](QChar c) {
+               const char16_t u = c.unicode();
+               return u >= 0x20 && (u < 0x7F || u > 0x9F) && unicodeToAnsi(u) >= 0
+                      && entry.raw->supportsCharacter(c);
+           });
 }
 
 void TCanvasOri::prepareShape()

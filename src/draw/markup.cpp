@@ -78,6 +78,11 @@ public:
 
     void column(const QString &text)
     {
+        if (!text.contains(QChar(kDegree))) {
+            // No code: the column is its one last piece.
+            piece(text, true);
+            return;
+        }
         const QList<MarkupToken> tokens = markupTokens(text);
         for (qsizetype i = 0; i < tokens.size(); ++i) {
             const MarkupToken &token = tokens.at(i);

@@ -1,5 +1,7 @@
 #include "seitenspeicher.h"
 
+#include "draw/textaufnahme.h"
+
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -11,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace frigano {
 
@@ -51,10 +54,41 @@ QPageLayout seitenLayout(const QSize &Groesse, bool Quer)
 // Basis.
 using Aufruf = std::function<void(QPainter &Maler, const QTransform &Basis)>;
 
+// The state a replay has set on its painter so far (unset: not recorded on this page, the
+// replay painter keeps its own).
+struct GesetzterZustand
+{
+    std::optional<QPen> Stift;
+    std::optional<QBrush> Pinsel;
+    std::optional<QPointF> PinselUrsprung;
+    std::optional<QBrush> Hintergrund;
+    std::optional<Qt::BGMode> HintergrundModus;
+    std::optional<QFont> Schrift;
+    std::optional<QTransform> Transform;
+    std::optional<QPainter::RenderHints> Hinweise;
+    std::optional<QPainter::CompositionMode> Verknuepfung;
+    std::optional<qreal> Deckkraft;
+};
+
+// The recording painter's state as its engine last saw it (at the page's start: the
+// painter's defaults), for what a text's drawing depends on besides font and pen.
+struct TextZustand
+{
+    QTransform Transform;
+    QPainter::RenderHints Hinweise;
+    QPainter::CompositionMode Verknuepfung = QPainter::CompositionMode_SourceOver;
+    qreal Deckkraft = 1.0;
+    Qt::BGMode HintergrundModus = Qt::TransparentMode;
+    // Any clip on this page: texts then take the painter's path.
+    bool Beschnitten = false;
+};
+
 // Paint engine that records every call as the painter hands it over: with all features
 // claimed, QPainter passes shapes, text and pictures in logical coordinates with the state
 // (pen, brush, transform, clip, hints) beside them, so a replay through the same QPainter
-// calls on another device draws what drawing there directly would draw.
+// calls on another device draws what drawing there directly would draw. A state that the
+// replay has already set to the same value is not recorded again (the painter marks pen and
+// brush changed around every filled rectangle).
 class AufnahmeEngine : public QPaintEngine
 {
 public:
@@ -67,68 +101,139 @@ public:
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
+    // The painter has begun the page: its defaults are what the engine sees until a change.
+    void begonnen(const QPainter &Maler)
+    {
+        m_gesetzt = GesetzterZustand();
+        m_text = TextZustand();
+        m_text.Transform = Maler.combinedTransform();
+        m_text.Hinweise = Maler.renderHints();
+        m_text.Verknuepfung = Maler.compositionMode();
+        m_text.Deckkraft = Maler.opacity();
+        m_text.HintergrundModus = Maler.backgroundMode();
+    }
+
     void updateState(const QPaintEngineState &State) override
     {
         const DirtyFlags flags = State.state();
         // The order of QPicture's recording: the transform before the clip it applies to.
         if (flags & DirtyPen) {
-            add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+            if (neu(m_gesetzt.Stift, State.pen())) {
+                add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+            }
         }
         if (flags & DirtyBrush) {
-            add([brush = State.brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+            if (neu(m_gesetzt.Pinsel, State.brush())) {
+                add([brush = State.brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+            }
         }
         if (flags & DirtyBrushOrigin) {
-            add([o = State.brushOrigin()](QPainter &m, const QTransform &) { m.setBrushOrigin(o); });
+            if (neu(m_gesetzt.PinselUrsprung, State.brushOrigin())) {
+                add([o = State.brushOrigin()](QPainter &m, const QTransform &) {
+                    m.setBrushOrigin(o);
+                });
+            }
         }
         if (flags & DirtyBackground) {
-            add([b = State.backgroundBrush()](QPainter &m, const QTransform &) {
-                m.setBackground(b);
-            });
+            if (neu(m_gesetzt.Hintergrund, State.backgroundBrush())) {
+                add([b = State.backgroundBrush()](QPainter &m, const QTransform &) {
+                    m.setBackground(b);
+                });
+            }
         }
         if (flags & DirtyBackgroundMode) {
-            add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
-                m.setBackgroundMode(b);
-            });
+            m_text.HintergrundModus = State.backgroundMode();
+            if (neu(m_gesetzt.HintergrundModus, State.backgroundMode())) {
+                add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
+                    m.setBackgroundMode(b);
+                });
+            }
         }
         if (flags & DirtyFont) {
-            add([f = pixelFont(State.font())](QPainter &m, const QTransform &) { m.setFont(f); });
+            if (const QFont f = pixelFont(State.font()); neu(m_gesetzt.Schrift, f)) {
+                add([f](QPainter &m, const QTransform &) { m.setFont(f); });
+            }
         }
         if (flags & DirtyTransform) {
-            add([t = State.transform()](QPainter &m, const QTransform &Basis) {
-                m.setTransform(t * Basis);
-            });
+            m_text.Transform = State.transform();
+            if (neu(m_gesetzt.Transform, State.transform())) {
+                add([t = State.transform()](QPainter &m, const QTransform &Basis) {
+                    m.setTransform(t * Basis);
+                });
+            }
         }
         if (flags & DirtyClipEnabled) {
+            m_text.Beschnitten = true;
             add([an = State.isClipEnabled()](QPainter &m, const QTransform &) {
                 m.setClipping(an);
             });
         }
         if (flags & DirtyClipRegion) {
+            m_text.Beschnitten = true;
             add([r = State.clipRegion(), op = State.clipOperation()](QPainter &m,
                                                                      const QTransform &) {
                 m.setClipRegion(r, op);
             });
         }
         if (flags & DirtyClipPath) {
+            m_text.Beschnitten = true;
             add([pfad = State.clipPath(), op = State.clipOperation()](QPainter &m,
                                                                       const QTransform &) {
                 m.setClipPath(pfad, op);
             });
         }
         if (flags & DirtyHints) {
-            add([h = State.renderHints()](QPainter &m, const QTransform &) {
-                m.setRenderHints(m.renderHints(), false);
-                m.setRenderHints(h, true);
-            });
+            m_text.Hinweise = State.renderHints();
+            if (neu(m_gesetzt.Hinweise, State.renderHints())) {
+                add([h = State.renderHints()](QPainter &m, const QTransform &) {
+                    m.setRenderHints(m.renderHints(), false);
+                    m.setRenderHints(h, true);
+                });
+            }
         }
         if (flags & DirtyCompositionMode) {
-            add([c = State.compositionMode()](QPainter &m, const QTransform &) {
-                m.setCompositionMode(c);
-            });
+            m_text.Verknuepfung = State.compositionMode();
+            if (neu(m_gesetzt.Verknuepfung, State.compositionMode())) {
+                add([c = State.compositionMode()](QPainter &m, const QTransform &) {
+                    m.setCompositionMode(c);
+                });
+            }
         }
         if (flags & DirtyOpacity) {
-            add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
+            m_text.Deckkraft = State.opacity();
+            if (neu(m_gesetzt.Deckkraft, State.opacity())) {
+                add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
+            }
         }
+    }
+
+    // A text handed over by the surface (see TextAufnahmeGeraet): recorded with its font and
+    // pen when what else the painter would apply to it is what the engine last saw, which the
+    // replay has set then as well. Painter changes not yet seen (a transform, a clip ...) and
+    // decorations (drawn by the painter as shapes) take the painter's path.
+    bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text)
+    {
+        const QFont font = pixelFont(Maler.font());
+        const QPen pen = Maler.pen();
+        if (m_text.Beschnitten || Maler.hasClipping() || pen.style() == Qt::NoPen
+            || font.underline() || font.strikeOut() || font.overline()
+            || Maler.backgroundMode() != Qt::TransparentMode
+            || m_text.HintergrundModus != Qt::TransparentMode
+            || (Maler.viewTransformEnabled() ? Maler.combinedTransform() : Maler.worldTransform())
+                       != m_text.Transform
+            || Maler.renderHints() != m_text.Hinweise
+            || Maler.compositionMode() != m_text.Verknuepfung
+            || Maler.opacity() != m_text.Deckkraft) {
+            return false;
+        }
+        m_gesetzt.Schrift = font;
+        m_gesetzt.Stift = pen;
+        add([Punkt, Text, font, pen](QPainter &m, const QTransform &) {
+            m.setFont(font);
+            m.setPen(pen);
+            m.drawText(Punkt, Text);
+        });
+        return true;
     }
 
     void drawRects(const QRect *Rects, int Anzahl) override
@@ -228,6 +333,17 @@ public:
 private:
     void add(Aufruf a) { m_aufrufe.push_back(std::move(a)); }
 
+    // Wert into Gesetzt; false when the replay has it set already.
+    template<class T>
+    static bool neu(std::optional<T> &Gesetzt, const T &Wert)
+    {
+        if (Gesetzt && *Gesetzt == Wert) {
+            return false;
+        }
+        Gesetzt = Wert;
+        return true;
+    }
+
     // A font in points turned into pixels of this device, so that replaying at another
     // resolution keeps its size.
     static QFont pixelFont(const QFont &Font)
@@ -259,12 +375,14 @@ private:
     }
 
     std::vector<Aufruf> &m_aufrufe;
+    GesetzterZustand m_gesetzt;
+    TextZustand m_text;
 };
 
 } // namespace
 
 // The recording device of one page: its size in 0.1 mm at 254 dpi and the calls drawn on it.
-class SeitenSpeicher::Aufnahme : public QPaintDevice
+class SeitenSpeicher::Aufnahme : public QPaintDevice, public TextAufnahmeGeraet
 {
 public:
     explicit Aufnahme(const QSize &Groesse)
@@ -274,6 +392,13 @@ public:
     ~Aufnahme() override = default;
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    void begonnen(const QPainter &Maler) { m_engine.begonnen(Maler); }
+
+    bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) override
+    {
+        return Maler.device() == this && m_engine.text(Maler, Punkt, Text);
+    }
 
     void abspielen(QPainter &Ziel) const
     {
@@ -463,6 +588,7 @@ void SeitenSpeicher::seiteBeginnen()
     seite->Bild = std::make_unique<Aufnahme>(seite->Groesse);
     m_seiten.push_back(std::move(seite));
     m_painter.begin(m_seiten.back()->Bild.get());
+    m_seiten.back()->Bild->begonnen(m_painter);
 }
 
 void SeitenSpeicher::seiteBeenden()
