@@ -5,7 +5,7 @@
 #include "colors.h"
 #include "controldraw.h"
 #include "fontmap.h"
-#include "textaufnahme.h"
+#include "aufnahmegeraet.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -392,6 +392,10 @@ struct TCanvasOri::FontEntry
     int ascent = 0;
     int lineHeight = 0;
     QHash<QString, ShownText> texts;
+    // The text looked up last (a piece is measured right after it is drawn), and its entry
+    // until the next insertion moves the entries.
+    QString lastText;
+    ShownText *lastShown = nullptr;
     // The font's own glyphs (without fallback fonts), made on first use.
     std::optional<QRawFont> raw;
     // The painter's font after this one was last set on it.
@@ -400,13 +404,16 @@ struct TCanvasOri::FontEntry
 
 // Building a font, looking up its engine and shaping a text cost far more than the drawing
 // itself; a report draws the same few fonts and many repeated texts (numbers, units, table
-// heads) on every page.
-struct TCanvasOri::FontCache
+// heads) on every page, and thousands of table borders in one pen.
+struct TCanvasOri::QtCache
 {
     std::vector<std::unique_ptr<FontEntry>> entries;
     FontEntry *last = nullptr;
     // The pen of the last text colour.
     std::optional<std::pair<TColor, QPen>> textPen;
+    // The painter's pen and brush of the last shape settings.
+    std::optional<std::pair<CanvasPen, QPen>> shapePen;
+    std::optional<std::pair<CanvasBrush, QBrush>> shapeBrush;
 };
 
 namespace {
@@ -661,6 +668,10 @@ void TCanvasOri::TextOutAngle(int X, int Y, int Angle, const QString &Text)
 
 int TCanvasOri::MarkupWidth(const QString &Text)
 {
+    if (!Text.contains(QChar(0x00B0)) && !Text.contains(u'\t')) {
+        // No code and no tab: one piece and the gap after it.
+        return TextWidth(Text) + 2;
+    }
     int width = -1;
     int height = -1;
     DrawMarkup(0, 0, Text, width, height);
@@ -687,40 +698,47 @@ TCanvasOri::FontEntry &TCanvasOri::fontEntry(int height, bool styled) const
         return e.height == height && e.styled == styled && e.style == style
                && e.pixelsPerInch == m_font.PixelsPerInch && e.name == m_font.Name;
     };
-    if (!m_fonts) {
-        m_fonts = std::make_unique<FontCache>();
+    if (!m_cache) {
+        m_cache = std::make_unique<QtCache>();
     }
-    if (m_fonts->last && matches(*m_fonts->last)) {
-        return *m_fonts->last;
+    if (m_cache->last && matches(*m_cache->last)) {
+        return *m_cache->last;
     }
-    for (const std::unique_ptr<FontEntry> &e : m_fonts->entries) {
+    for (const std::unique_ptr<FontEntry> &e : m_cache->entries) {
         if (matches(*e)) {
-            m_fonts->last = e.get();
+            m_cache->last = e.get();
             return *e;
         }
     }
-    if (m_fonts->entries.size() >= kMaxFonts) {
-        m_fonts->entries.clear();
+    if (m_cache->entries.size() >= kMaxFonts) {
+        m_cache->entries.clear();
     }
-    m_fonts->entries.push_back(
+    m_cache->entries.push_back(
             std::make_unique<FontEntry>(m_font, height, styled, makeFont(height, styled)));
-    m_fonts->last = m_fonts->entries.back().get();
-    return *m_fonts->last;
+    m_cache->last = m_cache->entries.back().get();
+    return *m_cache->last;
 }
 
 TCanvasOri::ShownText &TCanvasOri::shown(FontEntry &entry, const QString &text) const
 {
-    const auto it = entry.texts.find(text);
-    if (it != entry.texts.end()) {
-        return it.value();
+    // The same characters as the last text (held here, so they cannot have changed).
+    if (entry.lastShown && text.constData() == entry.lastText.constData()
+        && text.size() == entry.lastText.size()) {
+        return *entry.lastShown;
     }
-    if (entry.texts.size() >= kMaxTexts) {
-        entry.texts.clear();
+    auto it = entry.texts.find(text);
+    if (it == entry.texts.end()) {
+        if (entry.texts.size() >= kMaxTexts) {
+            entry.texts.clear();
+        }
+        ShownText s;
+        s.text = shownText(text);
+        s.width = entry.metrics.horizontalAdvance(s.text);
+        it = entry.texts.insert(text, s);
     }
-    ShownText s;
-    s.text = shownText(text);
-    s.width = entry.metrics.horizontalAdvance(s.text);
-    return entry.texts.insert(text, s).value();
+    entry.lastText = text;
+    entry.lastShown = &it.value();
+    return it.value();
 }
 
 void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)
@@ -892,16 +910,16 @@ void TCanvasOri::drawText(int x, int y, const QString &text, FontEntry &entry)
         m_painter->setFont(entry.font);
         entry.painterFont = m_painter->font();
     }
-    if (!m_fonts->textPen || m_fonts->textPen->first != m_font.Color) {
-        m_fonts->textPen = std::make_pair(m_font.Color, QPen(toQColor(m_font.Color)));
+    if (!m_cache->textPen || m_cache->textPen->first != m_font.Color) {
+        m_cache->textPen = std::make_pair(m_font.Color, QPen(toQColor(m_font.Color)));
     }
-    m_painter->setPen(m_fonts->textPen->second);
+    m_painter->setPen(m_cache->textPen->second);
     const QPoint punkt(x, y + entry.ascent);
     if (!s.plain) {
         s.plain = plainRun(entry, s.text);
     }
     if (*s.plain) {
-        if (auto *geraet = dynamic_cast<TextAufnahmeGeraet *>(m_painter->device());
+        if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(m_painter->device());
             geraet && geraet->textAufnehmen(*m_painter, punkt, s.text)) {
             return;
         }
@@ -925,9 +943,21 @@ bool TCanvasOri::plainRun(FontEntry &entry, const QString &text)
 
 void TCanvasOri::prepareShape()
 {
+    if (!m_cache) {
+        m_cache = std::make_unique<QtCache>();
+    }
+    QtCache &c = *m_cache;
+    if (!c.shapePen || c.shapePen->first.Color != m_pen.Color
+        || c.shapePen->first.Width != m_pen.Width || c.shapePen->first.Style != m_pen.Style) {
+        c.shapePen = std::make_pair(m_pen, qtPen(m_pen));
+    }
+    if (!c.shapeBrush || c.shapeBrush->first.Color != m_brush.Color
+        || c.shapeBrush->first.Style != m_brush.Style) {
+        c.shapeBrush = std::make_pair(m_brush, qtBrush(m_brush));
+    }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setPen(qtPen(m_pen));
-    m_painter->setBrush(qtBrush(m_brush));
+    m_painter->setPen(c.shapePen->second);
+    m_painter->setBrush(c.shapeBrush->second);
 }
 
 } // namespace frigano

@@ -298,7 +298,7 @@ public:
 
 private:
     struct FontEntry;
-    struct FontCache;
+    struct QtCache;
     struct ShownText;
 
     QFont makeFont(int height, bool styled) const;
@@ -321,7 +321,7 @@ private:
     CanvasPen m_pen;
     CanvasBrush m_brush;
     QPoint m_penPos;
-    mutable std::unique_ptr<FontCache> m_fonts;
+    mutable std::unique_ptr<QtCache> m_cache;
 };
 
 } // namespace frigano

@@ -11,6 +11,7 @@ namespace frigano {
 namespace {
 
 constexpr QChar kZeilenumbruch{0x00FE};
+constexpr QChar kGrad{0x00B0};
 
 bool istZiffer(QChar c)
 {
@@ -393,7 +394,9 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         int weitere = 0;
         const int breite = Spaltenbreite(t, formate, spalte, weitere);
         spanne += weitere;
-        if (!text.isEmpty()) {
+        // The measuring pass takes nothing from a cell but the style changes of its codes.
+        const bool auswerten = zeichnet() || text.contains(kGrad);
+        if (!text.isEmpty() && auswerten) {
             if (format.contains(u'Q')) {
                 if (zeichnet()) {
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);

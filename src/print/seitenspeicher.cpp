@@ -1,6 +1,6 @@
 #include "seitenspeicher.h"
 
-#include "draw/textaufnahme.h"
+#include "draw/aufnahmegeraet.h"
 
 #include <QPageSize>
 #include <QPaintEngine>
@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <optional>
 
 namespace frigano {
@@ -51,8 +53,73 @@ QPageLayout seitenLayout(const QSize &Groesse, bool Quer)
 }
 
 // One painter call, replayed onto a painter whose transform at the start of the replay is
-// Basis.
-using Aufruf = std::function<void(QPainter &Maler, const QTransform &Basis)>;
+// Basis. The call's data is kept in place: a page records thousands of calls, and a heap
+// block for each would cost more than recording it.
+class Aufruf
+{
+public:
+    template<class F>
+    explicit Aufruf(F Funktion)
+    {
+        if constexpr (sizeof(F) <= kPlatz && alignof(F) <= alignof(std::max_align_t)) {
+            anlegen<F>(std::move(Funktion));
+        } else {
+            anlegen<AufDemHeap<F>>(AufDemHeap<F>{std::make_unique<F>(std::move(Funktion))});
+        }
+    }
+    // The recorded values are Qt's implicitly shared types and plain values: copying them
+    // (QFont and QBrush have no move) only counts a reference up and cannot fail.
+    Aufruf(Aufruf &&Andere) noexcept
+        : m_art(Andere.m_art)
+    {
+        m_art->verschieben(m_platz, Andere.m_platz);
+    }
+    Aufruf(const Aufruf &) = delete;
+    Aufruf &operator=(const Aufruf &) = delete;
+    Aufruf &operator=(Aufruf &&) = delete;
+    ~Aufruf() { m_art->zerstoeren(m_platz); }
+
+    void operator()(QPainter &Maler, const QTransform &Basis) const
+    {
+        m_art->ausfuehren(m_platz, Maler, Basis);
+    }
+
+private:
+    static constexpr std::size_t kPlatz = 64;
+
+    struct Art
+    {
+        void (*ausfuehren)(const void *, QPainter &, const QTransform &);
+        void (*verschieben)(void *Ziel, void *Quelle);
+        void (*zerstoeren)(void *);
+    };
+
+    template<class F>
+    struct AufDemHeap
+    {
+        std::unique_ptr<F> f;
+        void operator()(QPainter &Maler, const QTransform &Basis) const { (*f)(Maler, Basis); }
+    };
+
+    template<class F>
+    static constexpr Art kArt = {
+            [](const void *p, QPainter &Maler, const QTransform &Basis) {
+                (*static_cast<const F *>(p))(Maler, Basis);
+            },
+            [](void *Ziel, void *Quelle) { new (Ziel) F(std::move(*static_cast<F *>(Quelle))); },
+            [](void *p) { static_cast<F *>(p)->~F(); },
+    };
+
+    template<class F>
+    void anlegen(F &&Funktion)
+    {
+        new (m_platz) F(std::move(Funktion));
+        m_art = &kArt<F>;
+    }
+
+    const Art *m_art = nullptr;
+    alignas(std::max_align_t) unsigned char m_platz[kPlatz];
+};
 
 // The state a replay has set on its painter so far (unset: not recorded on this page, the
 // replay painter keeps its own).
@@ -71,7 +138,8 @@ struct GesetzterZustand
 };
 
 // The recording painter's state as its engine last saw it (at the page's start: the
-// painter's defaults), for what a text's drawing depends on besides font and pen.
+// painter's defaults), for what a text's or a fill's drawing depends on besides font, pen
+// and brush.
 struct TextZustand
 {
     QTransform Transform;
@@ -79,7 +147,7 @@ struct TextZustand
     QPainter::CompositionMode Verknuepfung = QPainter::CompositionMode_SourceOver;
     qreal Deckkraft = 1.0;
     Qt::BGMode HintergrundModus = Qt::TransparentMode;
-    // Any clip on this page: texts then take the painter's path.
+    // Any clip on this page: texts and fills then take the painter's path.
     bool Beschnitten = false;
 };
 
@@ -105,6 +173,7 @@ public:
     void begonnen(const QPainter &Maler)
     {
         m_gesetzt = GesetzterZustand();
+        m_abgleichen = false;
         m_text = TextZustand();
         m_text.Transform = Maler.combinedTransform();
         m_text.Hinweise = Maler.renderHints();
@@ -207,28 +276,22 @@ public:
         }
     }
 
-    // A text handed over by the surface (see TextAufnahmeGeraet): recorded with its font and
+    // A text handed over by the surface (see AufnahmeGeraet): recorded with its font and
     // pen when what else the painter would apply to it is what the engine last saw, which the
-    // replay has set then as well. Painter changes not yet seen (a transform, a clip ...) and
-    // decorations (drawn by the painter as shapes) take the painter's path.
+    // replay has set then as well. Decorations (drawn by the painter as shapes) take the
+    // painter's path.
     bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text)
     {
         const QFont font = pixelFont(Maler.font());
         const QPen pen = Maler.pen();
-        if (m_text.Beschnitten || Maler.hasClipping() || pen.style() == Qt::NoPen
-            || font.underline() || font.strikeOut() || font.overline()
-            || Maler.backgroundMode() != Qt::TransparentMode
-            || m_text.HintergrundModus != Qt::TransparentMode
-            || (Maler.viewTransformEnabled() ? Maler.combinedTransform() : Maler.worldTransform())
-                       != m_text.Transform
-            || Maler.renderHints() != m_text.Hinweise
-            || Maler.compositionMode() != m_text.Verknuepfung
-            || Maler.opacity() != m_text.Deckkraft) {
+        if (!rahmenGesehen(Maler) || pen.style() == Qt::NoPen || font.underline()
+            || font.strikeOut() || font.overline() || Maler.backgroundMode() != Qt::TransparentMode
+            || m_text.HintergrundModus != Qt::TransparentMode) {
             return false;
         }
         m_gesetzt.Schrift = font;
         m_gesetzt.Stift = pen;
-        add([Punkt, Text, font, pen](QPainter &m, const QTransform &) {
+        direkt([Punkt, Text, font, pen](QPainter &m, const QTransform &) {
             m.setFont(font);
             m.setPen(pen);
             m.drawText(Punkt, Text);
@@ -236,14 +299,49 @@ public:
         return true;
     }
 
+    // A solid rectangle handed over by the surface: recorded as the painter records its
+    // fillRect (no pen, a brush of Farbe, the rectangle), when the painter's frame is what the
+    // engine last saw. The painter keeps its pen and brush, so the next call it hands over
+    // first brings them into the recording again.
+    bool flaeche(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
+    {
+        if (!rahmenGesehen(Maler)) {
+            return false;
+        }
+        if (!m_gesetzt.Stift || m_gesetzt.Stift->style() != Qt::NoPen) {
+            m_gesetzt.Stift = QPen(Qt::NoPen);
+            direkt([](QPainter &m, const QTransform &) { m.setPen(Qt::NoPen); });
+        }
+        // The brush the painter would fill with: solid in Farbe, not transformed.
+        const std::optional<QBrush> &gesetzt = m_gesetzt.Pinsel;
+        if (!gesetzt || gesetzt->style() != Qt::SolidPattern || gesetzt->color() != Farbe
+            || !gesetzt->transform().isIdentity()) {
+            const QBrush pinsel(Farbe);
+            m_gesetzt.Pinsel = pinsel;
+            direkt([pinsel](QPainter &m, const QTransform &) { m.setBrush(pinsel); });
+        }
+        direkt([Rechteck](QPainter &m, const QTransform &) { m.drawRects(&Rechteck, 1); });
+        m_abgleichen = true;
+        return true;
+    }
+
+    // A filled rectangle and a border line arrive one at a time.
     void drawRects(const QRect *Rects, int Anzahl) override
     {
+        if (Anzahl == 1) {
+            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            return;
+        }
         add([r = QList<QRect>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
             m.drawRects(r);
         });
     }
     void drawRects(const QRectF *Rects, int Anzahl) override
     {
+        if (Anzahl == 1) {
+            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            return;
+        }
         add([r = QList<QRectF>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
             m.drawRects(r);
         });
@@ -331,7 +429,48 @@ public:
     }
 
 private:
-    void add(Aufruf a) { m_aufrufe.push_back(std::move(a)); }
+    // A call the painter hands over.
+    template<class F>
+    void add(F Funktion)
+    {
+        abgleichen();
+        m_aufrufe.emplace_back(std::move(Funktion));
+    }
+
+    // A call handed over by the surface, past the painter.
+    template<class F>
+    void direkt(F Funktion)
+    {
+        m_aufrufe.emplace_back(std::move(Funktion));
+    }
+
+    // After a rectangle handed over past the painter: the painter's own pen and brush.
+    void abgleichen()
+    {
+        const QPainter *maler = m_abgleichen ? painter() : nullptr;
+        m_abgleichen = false;
+        if (!maler) {
+            return;
+        }
+        if (neu(m_gesetzt.Stift, maler->pen())) {
+            direkt([pen = maler->pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+        }
+        if (neu(m_gesetzt.Pinsel, maler->brush())) {
+            direkt([brush = maler->brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+        }
+    }
+
+    // True when what the painter applies to a drawing besides pen, brush and font (transform,
+    // hints, composition, opacity; no clip on this page) is what the engine last saw.
+    bool rahmenGesehen(const QPainter &Maler) const
+    {
+        return !m_text.Beschnitten && !Maler.hasClipping()
+               && (Maler.viewTransformEnabled() ? Maler.combinedTransform() : Maler.worldTransform())
+                          == m_text.Transform
+               && Maler.renderHints() == m_text.Hinweise
+               && Maler.compositionMode() == m_text.Verknuepfung
+               && Maler.opacity() == m_text.Deckkraft;
+    }
 
     // Wert into Gesetzt; false when the replay has it set already.
     template<class T>
@@ -377,12 +516,13 @@ private:
     std::vector<Aufruf> &m_aufrufe;
     GesetzterZustand m_gesetzt;
     TextZustand m_text;
+    bool m_abgleichen = false;
 };
 
 } // namespace
 
 // The recording device of one page: its size in 0.1 mm at 254 dpi and the calls drawn on it.
-class SeitenSpeicher::Aufnahme : public QPaintDevice, public TextAufnahmeGeraet
+class SeitenSpeicher::Aufnahme : public QPaintDevice, public AufnahmeGeraet
 {
 public:
     explicit Aufnahme(const QSize &Groesse)
@@ -395,9 +535,19 @@ public:
 
     void begonnen(const QPainter &Maler) { m_engine.begonnen(Maler); }
 
+    // Room for Anzahl calls: the pages of a report record about as many calls each, and
+    // growing the list call by call moves every call again and again.
+    void reservieren(std::size_t Anzahl) { m_aufrufe.reserve(Anzahl); }
+    std::size_t anzahl() const { return m_aufrufe.size(); }
+
     bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) override
     {
         return Maler.device() == this && m_engine.text(Maler, Punkt, Text);
+    }
+
+    bool flaecheAufnehmen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe) override
+    {
+        return Maler.device() == this && m_engine.flaeche(Maler, Rechteck, Farbe);
     }
 
     void abspielen(QPainter &Ziel) const
@@ -586,6 +736,9 @@ void SeitenSpeicher::seiteBeginnen()
     seite->Groesse = QSize(PapierBreite(), PapierHoehe());
     seite->Quer = m_quer;
     seite->Bild = std::make_unique<Aufnahme>(seite->Groesse);
+    if (!m_seiten.empty()) {
+        seite->Bild->reservieren(m_seiten.back()->Bild->anzahl() + 64);
+    }
     m_seiten.push_back(std::move(seite));
     m_painter.begin(m_seiten.back()->Bild.get());
     m_seiten.back()->Bild->begonnen(m_painter);

@@ -18,8 +18,9 @@ constexpr double kPixelProMm = 4.0;
 
 // A page's worth of drawing in 0.1 mm: text in two sizes, styles and colours, a turned
 // text, lines of two widths, a filled rectangle, an ellipse, a stretched picture and a
-// clipped text, with plain texts between them (texts the store takes whole, also right after
-// a turn, a shape or a clip that the painter has not handed over yet).
+// clipped text, with plain texts between them. The store takes plain texts and thin lines
+// past the painter; shapes after them, and texts after a turn or a clip, check that the
+// painter's own state comes back into the recording.
 void zeichneSzene(TmyCanvas &c)
 {
     CanvasFont font;
