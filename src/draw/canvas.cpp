@@ -16,6 +16,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -396,6 +397,8 @@ struct TCanvasOri::FontEntry
     // until the next insertion moves the entries.
     QString lastText;
     ShownText *lastShown = nullptr;
+    // Widths of markup texts measured from this font, per script mode (normal, sub, super).
+    std::array<QHash<QString, int>, 3> markupWidths;
     // The font's own glyphs (without fallback fonts), made on first use.
     std::optional<QRawFont> raw;
     // The painter's font after this one was last set on it.
@@ -672,9 +675,28 @@ int TCanvasOri::MarkupWidth(const QString &Text)
         // No code and no tab: one piece and the gap after it.
         return TextWidth(Text) + 2;
     }
+    // The width follows from the font, the script mode and the text alone (measuring sets
+    // the font back), except where the text asks for the time; a report measures the same
+    // lines again in its second pass, and paragraphs word by word.
+    const quint8 mode = GetSubSuper();
+    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
+    if (keep) {
+        const QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
+        if (const auto it = widths.constFind(Text); it != widths.constEnd()) {
+            return it.value();
+        }
+    }
     int width = -1;
     int height = -1;
     DrawMarkup(0, 0, Text, width, height);
+    if (keep) {
+        // Measuring may have made fonts anew; the entry is looked up again.
+        QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
+        if (widths.size() >= kMaxTexts) {
+            widths.clear();
+        }
+        widths.insert(Text, width);
+    }
     return width;
 }
 

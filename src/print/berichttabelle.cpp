@@ -379,11 +379,13 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         faktor = h > 0 ? hoehe / h + 1 : 1;
     }
 
-    const QStringList texte = zellTexte();
+    // The measuring pass takes nothing from the cells of a body row without codes.
+    const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
+    const QStringList texte = zellen ? zellTexte() : QStringList();
     const int einzug = zeilenhoehe0 / 8;
     int x = m_f.Raender.Links;
     int spanne = 0;
-    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+    for (int c = 0; zellen && c + spanne <= t.LetzteSpalte; ++c) {
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
@@ -394,7 +396,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         int weitere = 0;
         const int breite = Spaltenbreite(t, formate, spalte, weitere);
         spanne += weitere;
-        // The measuring pass takes nothing from a cell but the style changes of its codes.
+        // Nor from a cell but the style changes of its codes.
         const bool auswerten = zeichnet() || text.contains(kGrad);
         if (!text.isEmpty() && auswerten) {
             if (format.contains(u'Q')) {

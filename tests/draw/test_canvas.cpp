@@ -183,8 +183,8 @@ TEST(TCanvasOri, StartsWithClassLibraryDefaults)
 }
 
 // The surface keeps fonts and measured texts: whatever it measured before, each setting
-// measures as a fresh surface does (name, height, style, resolution of a zero height, script
-// mode, symbol font).
+// measures texts and markup texts as a fresh surface does (name, height, style, resolution
+// of a zero height, script mode, symbol font).
 TEST(TCanvasOri, MeasuresAsAFreshSurfaceAfterAnyChange)
 {
     const struct
@@ -208,6 +208,9 @@ TEST(TCanvasOri, MeasuresAsAFreshSurfaceAfterAnyChange)
             {u"Arial"_s, -35, {}, 254, ssSuperscript},
     };
     const QString texts[] = {u"Kühllast 1.234 W"_s, u"abc"_s, u"WWW"_s};
+    const QString markup[] = {u"°(colfett fett°(col-fett  und °.Q°(sub K°(-sub  x"_s,
+                              u"°(colfs14 groß°(col- °(alpha  a\tb"_s,
+                              u"°(super 2°(-super  mehr"_s};
     TCanvasOri kept;
     for (int round = 0; round < 2; ++round) {
         for (const auto &c : cases) {
@@ -225,6 +228,9 @@ TEST(TCanvasOri, MeasuresAsAFreshSurfaceAfterAnyChange)
             }
             for (const QString &text : texts) {
                 EXPECT_EQ(kept.TextWidth(text), fresh.TextWidth(text)) << text.toStdString();
+            }
+            for (const QString &text : markup) {
+                EXPECT_EQ(kept.MarkupWidth(text), fresh.MarkupWidth(text)) << text.toStdString();
             }
             EXPECT_EQ(kept.TextHeight(texts[0]), fresh.TextHeight(texts[0]));
         }
