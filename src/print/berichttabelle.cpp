@@ -222,13 +222,14 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                 }
                 const QString wort = text.left(ende);
                 const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
+                const bool letztes = ende == text.size();
                 const QString kandidat = woerter ? gesammelt + u' ' + wort : wort;
                 if (woerter && Messen(kandidat) > breite) {
                     break;
                 }
                 // A word that fits, or the first word of the row's part even when it is
-                // wider than the column.
-                const bool passt = !woerter ? Messen(kandidat) <= breite : true;
+                // wider than the column (the last word of a cell goes in without measuring).
+                const bool passt = woerter || letztes || Messen(kandidat) <= breite;
                 gesammelt = kandidat;
                 woerter = true;
                 text.remove(0, std::min(ende + 1, text.size()));
