@@ -199,7 +199,7 @@ struct Kernergebnis
     int maxStunde = 0;
 };
 
-void rechne(const Kernraum &R, Kernergebnis &erg)
+void kernRechnung(const Kernraum &R, Kernergebnis &erg)
 {
     std::array<Anregung, 25> anlauf, normal;
     for (int h = 1; h <= kStunden; ++h) {
@@ -423,7 +423,7 @@ void BM_EDVKern(benchmark::State &state)
     druck.setAufzeichnen(false);
     r.kuehllast(druck, p, t, true, false);
     Kernergebnis erg;
-    rechne(R, erg);
+    kernRechnung(R, erg);
     for (int h = 1; h <= kStunden; ++h) {
         if (std::abs(erg.Q[static_cast<size_t>(h)] - r.Ergebnisse(ErgGesamt, h)) > 1e-6) {
             state.SkipWithError("Kern und kuehllast rechnen verschieden");
@@ -431,7 +431,7 @@ void BM_EDVKern(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        rechne(R, erg);
+        kernRechnung(R, erg);
         benchmark::DoNotOptimize(erg.max);
     }
     state.counters["W_max"] = erg.max;

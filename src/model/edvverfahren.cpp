@@ -4,6 +4,7 @@
 #include "druckdokument.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
+#include "kuehlraumdaten.h"
 #include "lastenaussen.h"
 #include "lasteninnen.h"
 #include "projekt.h"
@@ -19,7 +20,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <memory>
 
 namespace frigano {
 
@@ -60,16 +61,29 @@ enum class Phase { Anlauf, Normal };
 // The set temperature of an hour: the current one, or the gliding one of the hour.
 enum class Sollwert { Aktuell, Gleitend };
 
-// Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
-// A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
-struct Uebertragung
+// The transfer functions of the six excitations, denormalised, coefficient by coefficient
+// (index 1..6 by excitation): WL(s) = A0 E(s) + A1 E(s-1) + A2 E(s-2) + A3 E(s-3) +
+// B1 WL(s-1) + B2 WL(s-2). Kept as six rows so that the six excitations of an hour are
+// computed side by side.
+struct Uebertragungen
 {
-    double B1 = 0.0;
-    double B2 = 0.0;
-    double A0 = 0.0;
-    double A1 = 0.0;
-    double A2 = 0.0;
-    double A3 = 0.0;
+    Satz B1{};
+    Satz B2{};
+    Satz A0{};
+    Satz A1{};
+    Satz A2{};
+    Satz A3{};
+};
+
+// One simulated hour.
+struct Slot
+{
+    Satz E; // excitations: W for 1, 2, 6; K for 3, 4, 5
+    Satz WL; // loads of the transfer functions, W
+    double thetaIst; // actual room temperature, °C
+    double Lk; // conductance of the convective heat potentials, W/K
+    double WLk; // load holding the set temperature, W
+    double IWL; // actual room reaction, W
 };
 
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
@@ -91,14 +105,12 @@ public:
         : m_k(K)
         , m_raum(Raum)
         , m_bericht(K.Druck.Aufzeichnen())
-        , m_slots(static_cast<size_t>(kTage * kStunden + 1))
-        , m_E(m_slots)
-        , m_WL(m_slots)
-        , m_thetaIst(m_slots)
-        , m_Lk(m_slots)
-        , m_WLk(m_slots)
-        , m_IWL(m_slots)
-    { }
+        , m_daten(K, Raum)
+        , m_slots(std::make_unique_for_overwrite<Slot[]>(kSlots))
+    {
+        // Slots from 4 on are written before they are read.
+        std::fill_n(m_slots.get(), kErsteStunde, Slot{});
+    }
 
     EDVStatus rechne();
 
@@ -110,8 +122,9 @@ private:
     void simulation();
     Stundenanregung auswerten(int h);
     void drucke(int h, const Satz &E, double theta);
-    void anregungen(int h, size_t s);
+    void anregungen(int h, size_t s, Lauf lauf);
     void stunde(int h, size_t s, Lauf lauf);
+    void anlagenStunden();
     double anlage(int h, double Q, bool &laeuft) const;
     void tabellenzeile(int h, size_t s);
     void einzelzeilen(int h, size_t s);
@@ -121,27 +134,28 @@ private:
     void einzelstunde();
     void kopf(const QString &Titel, int Stunde);
 
+    static constexpr size_t kSlots = kTage * kStunden + 1; // slot 0 unused
+
     KuehlKontext &m_k;
     tRaum &m_raum;
     const bool m_bericht; // the document records: build report lines
+    const KuehlRaumdaten m_daten; // the room's surfaces, read once
     bool m_erdberuehrt = false; // the room has ground-contact walls or floors
 
     std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
     double m_thetaLaM = 0.0; // the day's mean, °C
 
-    std::array<Uebertragung, kAnregungen + 1> m_tf{};
+    Uebertragungen m_tf;
     Satz m_D{};
 
     Tagesanregung m_anlauf{}; // hours of the start-up days
     Tagesanregung m_normal{}; // hours of days 6..14
 
-    size_t m_slots;
-    std::vector<Satz> m_E; // excitations by slot: W for 1, 2, 6; K for 3, 4, 5
-    std::vector<Satz> m_WL; // loads of the transfer functions by slot, W
-    std::vector<double> m_thetaIst; // actual room temperature, °C
-    std::vector<double> m_Lk; // conductance of the convective heat potentials, W/K
-    std::vector<double> m_WLk; // load holding the set temperature, W
-    std::vector<double> m_IWL; // actual room reaction, W
+    // The plant entry that decides hour 1..24 (the first active one), nullptr when none is
+    // active; fixed once the hours with persons are known.
+    std::array<const tAnlage *, kStunden + 1> m_anlage{};
+
+    std::unique_ptr<Slot[]> m_slots; // by slot 1..kTage × 24
 };
 
 void EDVLauf::kopf(const QString &Titel, int Stunde)
@@ -233,8 +247,14 @@ bool EDVLauf::faktoren()
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
-        const double f = F[static_cast<size_t>(k)];
-        m_tf[static_cast<size_t>(k)] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+        const auto i = static_cast<size_t>(k);
+        const double f = F[i];
+        m_tf.B1[i] = c[0];
+        m_tf.B2[i] = c[1];
+        m_tf.A0[i] = c[2] * f;
+        m_tf.A1[i] = c[3] * f;
+        m_tf.A2[i] = c[4] * f;
+        m_tf.A3[i] = c[5] * f;
     }
     return true;
 }
@@ -272,17 +292,20 @@ void EDVLauf::anfangszustand()
             summe[k] += m_normal[static_cast<size_t>(h)].E[k];
         }
     }
-    m_E[1] = m_normal[kStunden].E;
-    m_thetaIst[1] = m_k.Solltemp;
+    Slot *sl = m_slots.get();
+    sl[1].E = m_normal[kStunden].E;
+    sl[1].thetaIst = m_k.Solltemp;
     for (size_t k = 3; k <= 5; ++k) {
-        const Uebertragung &t = m_tf[k];
-        const double nenner = 1.0 - t.B1 - t.B2;
+        const Uebertragungen &t = m_tf;
+        const double nenner = 1.0 - t.B1[k] - t.B2[k];
         const double mittel = summe[k] / kStunden;
         // A transfer function without a steady state (poles at 1) starts from rest.
-        m_WL[1][k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
+        sl[1].WL[k] = std::abs(nenner) < kNull
+                              ? 0.0
+                              : (t.A0[k] + t.A1[k] + t.A2[k] + t.A3[k]) * mittel / nenner;
     }
-    m_WL[2] = m_WL[1];
-    m_WL[3] = m_WL[1];
+    sl[2].WL = sl[1].WL;
+    sl[3].WL = sl[1].WL;
 }
 
 // The excitations of hour h by the load routines, with their detail rows and the six
@@ -296,8 +319,9 @@ Stundenanregung EDVLauf::auswerten(int h)
     Satz E{};
     double theta = m_thetaLa[static_cast<size_t>(h)];
     if (K.Anlaufphase) {
+        // The window radiation of the start-up days enters no excitation, and the normal
+        // phase, computed after it, writes the same hours' rows: it is left out here.
         theta += kBezug - m_thetaLaM;
-        AeussereLast(K, R, h);
         E[2] = Nachbarraumlast(K, R, kBezug);
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
@@ -331,17 +355,18 @@ Stundenanregung EDVLauf::auswerten(int h)
     return {E, K.Lk};
 }
 
-// The excitations of hour h into slot s, K.E and K.Lk: computed afresh while printing, else
+// The excitations of hour h into slot s, K.E and K.Lk: computed afresh for the detailed
+// hour (with its detail rows while printing, and the surfaces' loads of that hour), else
 // those of the hour in the current phase.
-void EDVLauf::anregungen(int h, size_t s)
+void EDVLauf::anregungen(int h, size_t s, Lauf lauf)
 {
-    if (m_k.Drucken) {
+    if (lauf == Lauf::Einzelstunde) {
         const Stundenanregung a = auswerten(h);
-        m_E[s] = a.E;
+        m_slots[s].E = a.E;
         return;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
-    m_E[s] = a.E;
+    m_slots[s].E = a.E;
     m_k.E = a.E;
     m_k.Lk = a.Lk;
 }
@@ -381,6 +406,22 @@ void EDVLauf::drucke(int h, const Satz &E, double theta)
             + dez(0, E[6]) + QStringLiteral(" W"));
 }
 
+// The deciding plant entry of every hour: the first entry active in it. The hours with
+// persons must be known.
+void EDVLauf::anlagenStunden()
+{
+    for (int h = 1; h <= kStunden; ++h) {
+        const tAnlage *a = nullptr;
+        for (const tAnlage &e : m_raum.Anlagen) {
+            if (EintragAktiv(e.Von, e.Bis, h, m_k)) {
+                a = &e;
+                break;
+            }
+        }
+        m_anlage[static_cast<size_t>(h)] = a;
+    }
+}
+
 // What the plant delivers of the load Q (W, negative for cooling) in hour h; laeuft tells
 // whether it runs. Without plant entries it delivers everything; otherwise the first entry
 // active in the hour decides and its limits (W, below 1 = none) cap the load.
@@ -393,17 +434,15 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
     if (m_raum.Anlagen.isEmpty()) {
         return Q;
     }
-    for (const tAnlage &a : m_raum.Anlagen) {
-        if (!EintragAktiv(a.Von, a.Bis, h, m_k)) {
-            continue;
-        }
-        if (Q < 0.0) {
-            return a.Cool >= 1 ? std::max(Q, -static_cast<double>(a.Cool)) : Q;
-        }
-        return a.Heat >= 1 ? std::min(Q, static_cast<double>(a.Heat)) : Q;
+    const tAnlage *a = m_anlage[static_cast<size_t>(h)];
+    if (!a) {
+        laeuft = false;
+        return 0.0;
     }
-    laeuft = false;
-    return 0.0;
+    if (Q < 0.0) {
+        return a->Cool >= 1 ? std::max(Q, -static_cast<double>(a->Cool)) : Q;
+    }
+    return a->Heat >= 1 ? std::min(Q, static_cast<double>(a->Heat)) : Q;
 }
 
 // One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
@@ -417,25 +456,35 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
-    anregungen(h, s);
-    m_Lk[s] = K.Lk;
+    anregungen(h, s, lauf);
+    Slot &slot = m_slots[s];
+    slot.Lk = K.Lk;
 
-    Satz &WL = m_WL[s];
-    const Satz &E = m_E[s];
+    // The six transfer functions side by side into a local set, which nothing else can
+    // overlap, then the sum in the order of the excitations.
+    const Satz &E = slot.E;
+    const Satz &E1 = m_slots[s - 1].E;
+    const Satz &E2 = m_slots[s - 2].E;
+    const Satz &E3 = m_slots[s - 3].E;
+    const Satz &WL1 = m_slots[s - 1].WL;
+    const Satz &WL2 = m_slots[s - 2].WL;
+    const Uebertragungen &t = m_tf;
+    Satz WL{};
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        WL[k] = t.A0[k] * E[k] + t.A1[k] * E1[k] + t.A2[k] * E2[k] + t.A3[k] * E3[k]
+                + t.B1[k] * WL1[k] + t.B2[k] * WL2[k];
+    }
     double Q = 0.0;
     for (size_t k = 1; k <= kAnregungen; ++k) {
-        const Uebertragung &t = m_tf[k];
-        WL[k] = t.A0 * E[k] + t.A1 * m_E[s - 1][k] + t.A2 * m_E[s - 2][k] + t.A3 * m_E[s - 3][k]
-                + t.B1 * m_WL[s - 1][k] + t.B2 * m_WL[s - 2][k];
         Q += WL[k] + m_D[k] * E[k];
     }
-    Q += m_Lk[s] * E[3];
-    m_WLk[s] = Q;
+    Q += slot.Lk * E[3];
+    slot.WLk = Q;
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
-    // The detailed hour only reports: the maxima stay those of the day's run.
-    if (laeuft && lauf != Lauf::Einzelstunde) {
+    // Only day 14 keeps its maxima; the detailed hour only reports.
+    if (laeuft && lauf == Lauf::LetzterTag) {
         if (Q < -R.MaxKuehllast) {
             R.MaxKuehllast = rundeLast(-Q);
             R.MaxKuehllastStunde = h;
@@ -449,12 +498,13 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     // What the plant does not deliver moves the room temperature through the room's
     // instantaneous conductance; without one (or with an absurd negative one) the room
     // keeps its set temperature.
-    const double A0_3 = m_tf[3].A0;
-    const double leitwert = A0_3 + m_D[3] + m_Lk[s];
+    const double A0_3 = t.A0[3];
+    const double leitwert = A0_3 + m_D[3] + slot.Lk;
     const double thetaIst = leitwert > kNull ? K.Solltemp + (geliefert - Q) / leitwert : K.Solltemp;
-    m_thetaIst[s] = thetaIst;
-    m_E[s][3] = thetaIst - kBezug;
-    m_IWL[s] = leitwert * (thetaIst - K.Solltemp) + Q;
+    slot.thetaIst = thetaIst;
+    slot.E[3] = thetaIst - kBezug;
+    slot.IWL = leitwert * (thetaIst - K.Solltemp) + Q;
+    slot.WL = WL;
 
     // Only day 14 stays in the result rows; the days before need not write them.
     if (letzterTag) {
@@ -475,19 +525,20 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     }
 
     // The history of excitation 3 now follows the actual temperature.
-    WL[3] += A0_3 * (thetaIst - K.Solltemp);
+    slot.WL[3] += A0_3 * (thetaIst - K.Solltemp);
 }
 
 void EDVLauf::tabellenzeile(int h, size_t s)
 {
     const tRaum &R = m_raum;
-    const double Q = m_WLk[s];
+    const Slot &slot = m_slots[s];
+    const double Q = slot.WLk;
     QString z = ganz(h) + u'|' + dez(1, m_thetaLa[static_cast<size_t>(h)]) + u'|'
-                + dez(1, m_k.Solltemp) + u'|' + dez(1, m_thetaIst[s]);
+                + dez(1, m_k.Solltemp) + u'|' + dez(1, slot.thetaIst);
     for (size_t k = 1; k <= kAnregungen; ++k) {
-        z += u'|' + dez(0, m_WL[s][k]);
+        z += u'|' + dez(0, slot.WL[k]);
     }
-    z += u'|' + dez(0, Q) + u'|' + dez(0, m_IWL[s]);
+    z += u'|' + dez(0, Q) + u'|' + dez(0, slot.IWL);
     if (R.VZuermitteln) {
         const double dt = m_k.Solltemp - R.VzuT;
         z += u'|' + dez(1, dt) + u'|';
@@ -506,16 +557,17 @@ void EDVLauf::tabellenzeile(int h, size_t s)
 void EDVLauf::einzelzeilen(int h, size_t s)
 {
     DruckDokument &D = m_k.Druck;
+    const Slot &slot = m_slots[s];
     QString z;
     for (size_t k = 1; k <= kAnregungen; ++k) {
         z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
-             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, m_WL[s][k]) + QStringLiteral("; ");
+             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.WL[k]) + QStringLiteral("; ");
     }
     D.Zeile(z);
-    D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, m_Lk[s])
-            + QStringLiteral("  WL°(sub k°(-sub = ") + dez(0, m_WLk[s])
-            + QStringLiteral(" W  °(teta °(sub ist°(-sub : ") + dez(1, m_thetaIst[s])
-            + QStringLiteral(" °C  IWL:") + dez(0, m_IWL[s]) + QStringLiteral(" W"));
+    D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, slot.Lk)
+            + QStringLiteral("  WL°(sub k°(-sub = ") + dez(0, slot.WLk)
+            + QStringLiteral(" W  °(teta °(sub ist°(-sub : ") + dez(1, slot.thetaIst)
+            + QStringLiteral(" °C  IWL:") + dez(0, slot.IWL) + QStringLiteral(" W"));
     D.Leerzeile();
 }
 
@@ -642,7 +694,7 @@ void EDVLauf::einzelstunde()
         w.Kuehllast = 0.0;
     }
     {
-        // Without recording the detail rows would go nowhere; the numbers are the same.
+        // The hour is computed again also without recording: it leaves the surfaces' loads.
         const DruckSchalter schalter(m_k, m_bericht);
         stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), Lauf::Einzelstunde);
     }
@@ -655,16 +707,14 @@ EDVStatus EDVLauf::rechne()
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
+    const RaumdatenSchalter daten(K, m_daten);
     R.Tage = kTage;
     K.Drucken = false;
     K.Anlaufphase = false;
     for (int h = 1; h <= kStunden; ++h) {
-        m_thetaLa[static_cast<size_t>(h)] = R.Aussentemperatur(K.Tabellen,
-                                                               K.Projekt.Klimazone,
-                                                               K.Projekt.Monat,
-                                                               h);
+        m_thetaLa[static_cast<size_t>(h)] = m_daten.Aussentemperatur(h);
     }
-    m_thetaLaM = R.Aussentemperatur(K.Tabellen, K.Projekt.Klimazone, K.Projekt.Monat, kMittelwert);
+    m_thetaLaM = m_daten.Aussentemperatur(kMittelwert);
 
     kopf(QStringLiteral("Kühllastberechnung - EDV-Verfahren - Übersicht über den Tag"), 0);
     if (!faktoren()) {
@@ -683,7 +733,10 @@ EDVStatus EDVLauf::rechne()
         tagesanregungen(Phase::Normal, Sollwert::Gleitend, m_normal);
         K.Solltemp = soll;
     }
-    K.Druck.Schriftgroesse(8);
+    anlagenStunden();
+    if (m_bericht) {
+        K.Druck.Schriftgroesse(8);
+    }
     simulation();
     legende();
     einzelstunde();

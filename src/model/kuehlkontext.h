@@ -7,6 +7,7 @@ namespace frigano {
 
 class tProjekt;
 class DruckDokument;
+class KuehlRaumdaten;
 class VdiTabellen;
 
 // A set of hours 1..24. Hours outside 1..24 are never in the set; setting one does nothing.
@@ -74,6 +75,10 @@ struct KuehlKontext
     // Hours 1..24 in which a persons entry is active, set hour by hour by Personenlast;
     // entries starting at -1 are active in them.
     Stundenmenge PersonenAnwesend{};
+
+    // The room's values read once for a method's run (RaumdatenSchalter); without them
+    // each routine reads what it needs from the room itself.
+    const KuehlRaumdaten *Raumdaten = nullptr;
 };
 
 // Sets the print switch K.Drucken for one scope and gives it its former value back at the

@@ -6,6 +6,7 @@
 #include "erdreich.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
+#include "kuehlraumdaten.h"
 #include "projekt.h"
 #include "raum.h"
 #include "vditabellen.h"
@@ -23,8 +24,6 @@ namespace frigano {
 namespace {
 
 constexpr double kAlphaAussen = 25.0; // outer heat transfer coefficient of VDI 2078, W/m²K
-constexpr double kRiWand = 0.13; // inner surface resistance of a wall, m²K/W
-constexpr double kRiBoden = 0.17; // inner surface resistance of a floor, m²K/W
 constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
 constexpr int kErsteSonnenstunde = 4; // Tables B2 and B6 hold hours 4..20
 constexpr int kLetzteSonnenstunde = 20;
@@ -71,6 +70,20 @@ QString hinweis(bool Zeigen, const QString &Text)
     return Zeigen ? QStringLiteral("  ") + Text : QString();
 }
 
+// ((273.15 + tm) / 100)⁴ of the long-wave loss: the same for every surface of one hour.
+double strahlungsterm(double tm)
+{
+    return std::pow((273.15 + tm) / 100.0, 4);
+}
+
+// LangwelligerVerlust with its term T4 = strahlungsterm(tm).
+double langwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha, double T4)
+{
+    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
+    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
+    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha) * (T4 + 1.05 * (theta - tm));
+}
+
 template<typename T, size_t N>
 const T &farbwert(const std::array<T, N> &Tabelle, int Index)
 {
@@ -80,25 +93,18 @@ const T &farbwert(const std::array<T, N> &Tabelle, int Index)
     return Tabelle[static_cast<size_t>(Index)];
 }
 
-bool fenstertypBekannt(const tProjekt &P, const QString &Titel)
-{
-    return std::any_of(P.Fenster.cbegin(), P.Fenster.cend(), [&Titel](const tFenster &F) {
-        return F.titel == Titel;
-    });
-}
-
-// Both ground-contact heat flows of one surface, W, positive into the room.
+// Both ground-contact heat flows of one surface, W, positive into the room, with the
+// surface's resistances R.
 struct Erdstrom
 {
-    Erdreich R;
+    const Erdreich &R;
     double Q1 = 0.0; // towards the outdoor air of a longer period
     double Q2 = 0.0; // towards the groundwater
 };
 
-Erdstrom erdstrom(const KuehlKontext &K, const tWand &w, double thetaAussen)
+Erdstrom erdstrom(const KuehlKontext &K, const KuehlFlaeche &f, const tWand &w, double thetaAussen)
 {
-    Erdstrom e;
-    e.R = ErdreichWiderstaende(K.Projekt, kWertVon(w).k, w.Typ == WandFB ? kRiBoden : kRiWand);
+    Erdstrom e{f.Erde};
     if (e.R.gueltig) {
         e.Q1 = ErdreichWaermestrom(thetaAussen, K.Solltemp, e.R.RAL, w.Flaeche);
         if (e.R.GWgueltig) {
@@ -114,9 +120,15 @@ double grundwasserWiderstand(const tProjekt &P)
 }
 
 // Short method: one ground-contact wall or floor.
-void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void erdeKurz(KuehlKontext &K,
+              tRaum &Raum,
+              tWand &w,
+              const KuehlFlaeche &f,
+              int Nummer,
+              int h,
+              double thetaLa)
 {
-    const Erdstrom e = erdstrom(K, w, thetaLa);
+    const Erdstrom e = erdstrom(K, f, w, thetaLa);
     Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
     w.Kuehllast = e.Q1 + e.Q2;
     if (!K.Drucken) {
@@ -148,7 +160,7 @@ void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double 
 
 // Short method: one outer wall or roof with the equivalent temperature differences of
 // VDI 2078 Tables A18 (walls) and A21 (roofs).
-void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
+void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int Nummer, int h)
 {
     const bool dach = w.Typ == WandDA;
     int zeile = -1;
@@ -157,13 +169,12 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
     } else if (w.FBS) {
         zeile = 8;
     } else {
-        const int r = HimmelsrichtungIndex(w.HR);
-        zeile = r < 0 ? -1 : ZeileA18[static_cast<size_t>(r)];
+        zeile = f.Richtung < 0 ? -1 : ZeileA18[static_cast<size_t>(f.Richtung)];
     }
     if (zeile < 0) {
         return;
     }
-    const QString farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
+    const QString &farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
     const int stunde = stundeDesTages(h + w.z);
     const double aeq1 = Raum.Aequivalenttemperatur(K.Tabellen, dach, w.Bauart, zeile, stunde);
     double aeq2 = 0.0;
@@ -205,10 +216,15 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
 }
 
 // Short method: transmission of one window.
-void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void fensterKurz(KuehlKontext &K,
+                 tRaum &Raum,
+                 tWand &w,
+                 const KuehlFlaeche &f,
+                 int Nummer,
+                 int h,
+                 double thetaLa)
 {
-    tFenster F;
-    K.Projekt.FensterVonTitel(w.fenstertyp, F);
+    const tFenster &F = f.Fenster;
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
     Raum.Ergebnisse(ErgFensterTrans, h) += Q;
@@ -221,8 +237,7 @@ void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, doub
                   + QStringLiteral("m  A°(sub M°(-sub :") + dez(2, w.Flaeche)
                   + QStringLiteral("m²  k°(sub wert°(-sub :") + dez(2, kw.k)
                   + QStringLiteral("W/m²K    °(delta T = ") + dez(1, thetaLa - K.Solltemp)
-                  + QStringLiteral("K")
-                  + hinweis(!fenstertypBekannt(K.Projekt, w.fenstertyp), kFenstertypUnbekannt)
+                  + QStringLiteral("K") + hinweis(!f.FenstertypBekannt, kFenstertypUnbekannt)
                   + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
 }
 
@@ -245,11 +260,10 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
 
 // Short method: rows ErgKorrektur and ErgAussenluft and the transmission of all surfaces
 // into rows ErgWaende and ErgFensterTrans.
-void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
+void transmissionKurz(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h)
 {
-    const tProjekt &P = K.Projekt;
-    const double thetaLaM = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, kMittelwert);
-    const double thetaLa = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, h);
+    const double thetaLaM = Daten.Aussentemperatur(kMittelwert);
+    const double thetaLa = Daten.Aussentemperatur(h);
     // VDI 2078: the equivalent temperature differences hold for a daily mean of 24.5 °C
     // outside and 22 °C inside.
     Raum.Ergebnisse(ErgKorrektur, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
@@ -271,12 +285,13 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
         if (w.Typ == WandIR) {
             continue;
         }
+        const KuehlFlaeche &f = Daten.Flaeche(i);
         if ((w.Typ == WandAW || boden) && w.erde) {
-            erdeKurz(K, Raum, w, nummer, h, thetaLa);
+            erdeKurz(K, Raum, w, f, nummer, h, thetaLa);
         } else if (w.Typ == WandAW || w.Typ == WandDA) {
-            wandKurz(K, Raum, w, nummer, h);
+            wandKurz(K, Raum, w, f, nummer, h);
         } else if (w.Typ == WandAF) {
-            fensterKurz(K, Raum, w, nummer, h, thetaLa);
+            fensterKurz(K, Raum, w, f, nummer, h, thetaLa);
         } else if (boden && w.FBS) {
             aussenluftbodenKurz(K, Raum, w, nummer, h, thetaLa);
         }
@@ -295,49 +310,27 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
     }
 }
 
-// Radiation values of one window: total I and diffuse Id in W/m² at sun hour hs.
-struct Fensterstrahlung
+// Radiation of a window in Table B2 column Spalte: the computer method's of hour h, the
+// short method's day maxima.
+Fensterstrahlung strahlungVon(
+        const KuehlKontext &K, const KuehlRaumdaten &Daten, int Spalte, int h, bool edv)
 {
-    int I = 0;
-    int Id = 0;
-    int hs = 0;
-};
-
-Fensterstrahlung strahlungVon(const KuehlKontext &K, int Spalte, int h, bool edv)
-{
-    const VdiTabellen &T = K.Tabellen;
-    const int monat = K.Projekt.Monat;
-    Fensterstrahlung s;
-    if (edv) {
-        s.hs = h;
-        if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-            const Strahlungswerte r = T.TabelleB2(monat, Spalte, h);
-            s.I = ohneFehlwert(r.Gesamt);
-            s.Id = ohneFehlwert(r.Diffus);
-        }
-        return s;
+    if (!edv) {
+        return Daten.Tagesmaximum(Spalte);
     }
-    // Short method: the day's maxima; only a strictly larger value replaces, so the
-    // earliest hour wins.
-    s.I = 1;
-    s.hs = 1;
-    s.Id = 1;
-    for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {
-        const Strahlungswerte r = T.TabelleB2(monat, Spalte, stunde);
-        if (r.Gesamt > s.I) {
-            s.I = r.Gesamt;
-            s.hs = stunde;
-        }
-        if (r.Diffus > s.Id) {
-            s.Id = r.Diffus;
-        }
+    Fensterstrahlung s;
+    s.hs = h;
+    if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
+        const Strahlungswerte r = K.Tabellen.TabelleB2(K.Projekt.Monat, Spalte, h);
+        s.I = ohneFehlwert(r.Gesamt);
+        s.Id = ohneFehlwert(r.Diffus);
     }
     return s;
 }
 
 // Both methods: solar radiation through the windows into rows ErgFensterTrans and
 // ErgFensterStrahlung.
-void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
+void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h, bool edv)
 {
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
@@ -349,19 +342,19 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
             continue;
         }
         // A window without orientation has no radiation column.
-        const int r = HimmelsrichtungIndex(w.HR);
+        const KuehlFlaeche &f = Daten.Flaeche(i);
+        const int r = f.Richtung;
         if (r <= HimmelsrichtungKeine) {
             continue;
         }
         const int spalte = ZeileB2[static_cast<size_t>(r)];
         const bool horizontal = r == HimmelsrichtungH;
         const int fensterAzimut = Azimute[static_cast<size_t>(r)];
-        tFenster F;
-        P.FensterVonTitel(w.fenstertyp, F);
+        const tFenster &F = f.Fenster;
         const double B = std::max(0.0, F.Breite);
         const double H = std::max(0.0, F.Hoehe);
 
-        Fensterstrahlung s = strahlungVon(K, spalte, h, edv);
+        Fensterstrahlung s = strahlungVon(K, Daten, spalte, h, edv);
         if (w.FBS) {
             s.I = s.Id;
         }
@@ -446,7 +439,7 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
                         + QStringLiteral("°");
             }
         }
-        text += hinweis(!fenstertypBekannt(P, w.fenstertyp), kFenstertypUnbekannt);
+        text += hinweis(!f.FenstertypBekannt, kFenstertypUnbekannt);
         if (s.I <= 0) {
             D.Zeile(text + QStringLiteral("|0|0"));
             continue;
@@ -527,10 +520,7 @@ double Himmelssichtfaktor(bool Dach)
 
 double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
 {
-    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
-    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
-    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha)
-           * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+    return langwelligerVerlust(Dach, eps, theta, tm, alpha, strahlungsterm(tm));
 }
 
 Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
@@ -557,14 +547,16 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
 {
+    std::optional<KuehlRaumdaten> eigen;
+    const KuehlRaumdaten &daten = raumdatenVon(K, Raum, eigen);
     const bool edv = K.edv;
     Raum.Ergebnisse(ErgWaende, h) = 0.0;
     Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
     Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
     if (!edv) {
-        transmissionKurz(K, Raum, h);
+        transmissionKurz(K, Raum, daten, h);
     }
-    fensterStrahlung(K, Raum, h, edv);
+    fensterStrahlung(K, Raum, daten, h, edv);
 }
 
 void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
@@ -581,18 +573,22 @@ void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
 
 double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta)
 {
+    std::optional<KuehlRaumdaten> eigen;
+    const KuehlRaumdaten &daten = raumdatenVon(K, Raum, eigen);
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
     DruckDokument &D = K.Druck;
-    const double tm = K.Anlaufphase ? 22.0
-                                    : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
+    const double tm = K.Anlaufphase ? 22.0 : daten.Aussentemperatur(kMittelwert);
+    const double T4 = strahlungsterm(tm);
     double Asum = 0.0;
     double Qsum = 0.0;
-    K.Erdstrom = 0.0;
+    // Summed in surface order into the row and the ground flow, as they stand.
+    double waende = Raum.Ergebnisse(ErgWaende, h);
+    double erdstromSumme = 0.0;
     bool kopf = false;
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         tWand &w = Raum.Waende[i];
-        const QString nummer = ganz(i + 1);
+        const KuehlFlaeche &f = daten.Flaeche(i);
         const bool boden = w.Typ == WandFB;
         if (w.Typ == WandIR) {
             continue;
@@ -600,14 +596,15 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
         if ((w.Typ == WandAW || boden) && w.erde) {
             // The ground is no outdoor air: its flow goes to the load directly, not into
             // the combined outdoor temperature's area.
-            const Erdstrom e = erdstrom(K, w, theta);
-            Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
-            K.Erdstrom += e.Q1 + e.Q2;
+            const Erdstrom e = erdstrom(K, f, w, theta);
+            waende += e.Q1 + e.Q2;
+            erdstromSumme += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
             }
             KombiKopfzeile(K, kopf);
-            const QString text = nummer + u'|' + (boden ? QString() : QStringLiteral("Hr:") + w.HR)
+            const QString text = ganz(i + 1) + u'|'
+                                 + (boden ? QString() : QStringLiteral("Hr:") + w.HR)
                                  + QStringLiteral("  erdberührt Anzahl: ") + ganz(w.Anz)
                                  + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
                                  + QStringLiteral(" A'= ") + dez(1, w.Flaeche)
@@ -635,11 +632,11 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             Asum += w.Flaeche;
             const KWertAngabe kw = kWertVon(w);
             const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
-            Raum.Ergebnisse(ErgWaende, h) += Q;
+            waende += Q;
             if (!K.Drucken) {
                 continue;
             }
-            D.Zeile(nummer + QStringLiteral("|FB außenluftberührt Anzahl: ") + ganz(w.Anz)
+            D.Zeile(ganz(i + 1) + QStringLiteral("|FB außenluftberührt Anzahl: ") + ganz(w.Anz)
                     + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
                     + QStringLiteral(" A'= ") + dez(1, w.Flaeche) + QStringLiteral(" m²   k= ")
                     + dez(2, kw.k) + QStringLiteral(" W/m²K  °(delta t= ")
@@ -650,8 +647,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             const bool dach = w.Typ == WandDA;
             int spalte = 1;
             if (!dach) {
-                const int r = HimmelsrichtungIndex(w.HR);
-                spalte = r < 0 ? -1 : ZeileB2[static_cast<size_t>(r)];
+                spalte = f.Richtung < 0 ? -1 : ZeileB2[static_cast<size_t>(f.Richtung)];
             }
             if (spalte < 0) {
                 continue;
@@ -666,7 +662,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
             // exchange with the sky cools it.
             const double thetaKA = theta + aS * I / kAlphaAussen
-                                   - LangwelligerVerlust(dach, eps, theta, tm, kAlphaAussen);
+                                   - langwelligerVerlust(dach, eps, theta, tm, kAlphaAussen, T4);
             const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
             Qsum += Q;
             w.Kuehllast = Q;
@@ -674,7 +670,8 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                 continue;
             }
             KombiKopfzeile(K, kopf);
-            D.Zeile(nummer + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + w.HR)
+            D.Zeile(ganz(i + 1) + u'|'
+                    + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + w.HR)
                     + QStringLiteral(" a°(colsub s°(col-sub :") + dez(1, aS)
                     + QStringLiteral(" °(epsilon : ") + dez(1, eps) + QStringLiteral(" A=")
                     + dez(1, w.Flaeche) + QStringLiteral(" m²  °(teta °(colsub La°(col-sub : ")
@@ -683,6 +680,8 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                     + QStringLiteral("°C|") + dez(0, Q));
         }
     }
+    Raum.Ergebnisse(ErgWaende, h) = waende;
+    K.Erdstrom = erdstromSumme;
     if (nearlyEqual(Asum, 0.0, 1e-12)) {
         return 0.0;
     }

@@ -4,6 +4,7 @@
 #include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "konstanten.h"
+#include "kuehlraumdaten.h"
 #include "projekt.h"
 #include "raum.h"
 
@@ -50,11 +51,10 @@ constexpr std::array<Personenkurven, 3> kPersonen = {{
 // Linear between the points; the value at 18 °C below, the last segment extended above 26 °C.
 double kurvenwert(const std::array<float, 7> &Werte, double theta)
 {
-    TKurve kurve(0);
-    for (size_t i = 0; i < Werte.size(); ++i) {
-        kurve.Add(kPersonenTemperaturen[i], Werte[i]);
-    }
-    return kurve.Value(static_cast<float>(theta));
+    return LinearerKurvenwert(kPersonenTemperaturen.data(),
+                              Werte.data(),
+                              Werte.size(),
+                              static_cast<float>(theta));
 }
 
 struct Personenwaerme
@@ -336,6 +336,8 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
 {
+    std::optional<KuehlRaumdaten> eigen;
+    const KuehlRaumdaten &daten = raumdatenVon(Kontext, Raum, eigen);
     DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     const bool edv = Kontext.edv;
@@ -382,10 +384,7 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
             break;
         }
         default: { // StoffAussenluft
-            thetaLa = Raum.Aussentemperatur(Kontext.Tabellen,
-                                            Kontext.Projekt.Klimazone,
-                                            Kontext.Projekt.Monat,
-                                            Stunde);
+            thetaLa = daten.Aussentemperatur(Stunde);
             const double leitwert = s.M / 3.6 * 1.2 * 1.0;
             if (edv) {
                 // As the neighbour-room air: referred to 22 °C, and its conductance lets the
@@ -463,18 +462,13 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
 
 double Nachbartemperatur(const QString &tnr, double Solltemp)
 {
-    if (tnr.startsWith(u'g')) {
-        // "g" ("gleich"): the room's set temperature, optionally shifted by "+n" or "-n" K.
-        if (tnr.size() > 2 && (tnr.at(1) == u'+' || tnr.at(1) == u'-')) {
-            return Solltemp + static_cast<double>(myStrToInt64(tnr.mid(1)));
-        }
-        return Solltemp;
-    }
-    return static_cast<double>(myStrToInt64(tnr));
+    return NachbarTemperatur::lesen(tnr).bei(Solltemp);
 }
 
 double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
 {
+    std::optional<KuehlRaumdaten> eigen;
+    const KuehlRaumdaten &daten = raumdatenVon(Kontext, Raum, eigen);
     DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
     double summe = 0.0;
@@ -488,7 +482,7 @@ double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
         // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
         const bool kUnbekannt = w.kWert < 0.0;
         const double k = kUnbekannt ? 0.0 : w.kWert;
-        const double tNR = Nachbartemperatur(w.tnr, Kontext.Solltemp);
+        const double tNR = daten.Flaeche(i).Nachbar.bei(Kontext.Solltemp);
         const double term = k * w.Flaeche * (tNR - thetaBezug);
         w.Kuehllast = term;
         summe += term;

@@ -1,0 +1,130 @@
+#include "kuehlraumdaten.h"
+
+#include "konstanten.h"
+#include "kuehlkontext.h"
+#include "raum.h"
+#include "vditabellen.h"
+
+#include "base/numformat.h"
+
+namespace frigano {
+
+namespace {
+
+constexpr double kRiWand = 0.13; // inner surface resistance of a wall, m²K/W
+constexpr double kRiBoden = 0.17; // inner surface resistance of a floor, m²K/W
+constexpr int kErsteSonnenstunde = 4; // Table B2 holds hours 4..20
+constexpr int kLetzteSonnenstunde = 20;
+
+KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
+{
+    KuehlFlaeche f;
+    f.Richtung = HimmelsrichtungIndex(w.HR);
+    f.Nachbar = NachbarTemperatur::lesen(w.tnr);
+    if (w.Typ == WandAF) {
+        P.FensterVonTitel(w.fenstertyp, f.Fenster);
+        f.FenstertypBekannt = std::any_of(P.Fenster.cbegin(),
+                                          P.Fenster.cend(),
+                                          [&w](const tFenster &F) {
+                                              return F.titel == w.fenstertyp;
+                                          });
+    }
+    if ((w.Typ == WandAW || w.Typ == WandFB) && w.erde) {
+        // An unresolved U-value (-1) counts as 0, as in the load routines.
+        f.Erde = ErdreichWiderstaende(P,
+                                      w.kWert < 0.0 ? 0.0 : w.kWert,
+                                      w.Typ == WandFB ? kRiBoden : kRiWand);
+    }
+    return f;
+}
+
+} // namespace
+
+NachbarTemperatur NachbarTemperatur::lesen(const QString &tnr)
+{
+    NachbarTemperatur t;
+    if (tnr.startsWith(u'g')) {
+        // "g" ("gleich"): the room's set temperature, optionally shifted by "+n" or "-n" K.
+        if (tnr.size() > 2 && (tnr.at(1) == u'+' || tnr.at(1) == u'-')) {
+            t.art = Art::SollVersetzt;
+            t.Wert = static_cast<double>(myStrToInt64(tnr.mid(1)));
+        } else {
+            t.art = Art::Soll;
+        }
+        return t;
+    }
+    t.Wert = static_cast<double>(myStrToInt64(tnr));
+    return t;
+}
+
+KuehlRaumdaten::KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum)
+    : m_raum(Raum)
+    , m_tabellen(K.Tabellen)
+    , m_zone(K.Projekt.Klimazone)
+    , m_monat(K.Projekt.Monat)
+{
+    m_flaechen.reserve(static_cast<size_t>(Raum.Waende.size()));
+    for (const tWand &w : Raum.Waende) {
+        m_flaechen.push_back(flaecheLesen(K.Projekt, w));
+    }
+}
+
+double KuehlRaumdaten::Aussentemperatur(int Index) const
+{
+    if (Index < 1 || Index >= static_cast<int>(m_aussen.size())) {
+        // Throws as the table does.
+        return m_raum.Aussentemperatur(m_tabellen, m_zone, m_monat, Index);
+    }
+    const auto i = static_cast<size_t>(Index);
+    if (!m_aussenGelesen.test(i)) {
+        m_aussen[i] = m_raum.Aussentemperatur(m_tabellen, m_zone, m_monat, Index);
+        m_aussenGelesen.set(i);
+    }
+    return m_aussen[i];
+}
+
+const Fensterstrahlung &KuehlRaumdaten::Tagesmaximum(int Spalte) const
+{
+    std::optional<Fensterstrahlung> &m = m_tagesmaximum.at(static_cast<size_t>(Spalte));
+    if (m) {
+        return *m;
+    }
+    // Only a strictly larger value replaces, so the earliest hour wins.
+    Fensterstrahlung s{1, 1, 1};
+    for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {
+        const Strahlungswerte r = m_tabellen.TabelleB2(m_monat, Spalte, stunde);
+        if (r.Gesamt > s.I) {
+            s.I = r.Gesamt;
+            s.hs = stunde;
+        }
+        if (r.Diffus > s.Id) {
+            s.Id = r.Diffus;
+        }
+    }
+    m = s;
+    return *m;
+}
+
+const KuehlRaumdaten &raumdatenVon(const KuehlKontext &K,
+                                   const tRaum &Raum,
+                                   std::optional<KuehlRaumdaten> &Eigen)
+{
+    if (K.Raumdaten) {
+        return *K.Raumdaten;
+    }
+    return Eigen.emplace(K, Raum);
+}
+
+RaumdatenSchalter::RaumdatenSchalter(KuehlKontext &K, const KuehlRaumdaten &Daten)
+    : m_k(K)
+    , m_vorher(K.Raumdaten)
+{
+    m_k.Raumdaten = &Daten;
+}
+
+RaumdatenSchalter::~RaumdatenSchalter()
+{
+    m_k.Raumdaten = m_vorher;
+}
+
+} // namespace frigano

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "erdreich.h"
+#include "projekt.h"
+
+#include <QString>
+
+#include <array>
+#include <bitset>
+#include <optional>
+#include <vector>
+
+namespace frigano {
+
+class tRaum;
+class VdiTabellen;
+struct KuehlKontext;
+
+// A neighbour temperature text (tWand::tnr) read once: a whole number of °C (-1 when the
+// text holds none), or "g" for the set temperature, optionally shifted by "+n" / "-n" K.
+struct NachbarTemperatur
+{
+    enum class Art { Fest, Soll, SollVersetzt };
+
+    static NachbarTemperatur lesen(const QString &tnr);
+    // The temperature in °C at the set temperature Solltemp (°C).
+    double bei(double Solltemp) const
+    {
+        switch (art) {
+        case Art::Soll:
+            return Solltemp;
+        case Art::SollVersetzt:
+            return Solltemp + Wert;
+        default:
+            return Wert;
+        }
+    }
+
+    Art art = Art::Fest;
+    double Wert = 0.0; // Fest: °C; SollVersetzt: the shift in K
+};
+
+// Radiation of one window in the hour it is computed for: total I and diffuse Id in W/m²
+// at the sun hour hs (1..24) whose sun position shades the window.
+struct Fensterstrahlung
+{
+    int I = 0;
+    int Id = 0;
+    int hs = 0;
+};
+
+// One surface of a room as the load routines read it hour by hour: what its texts say,
+// read once per calculation.
+struct KuehlFlaeche
+{
+    int Richtung = -1; // index of tWand::HR in Himmelsrichtungen, -1 for another text
+    NachbarTemperatur Nachbar; // tWand::tnr
+    // "AF": the project's window type of tWand::fenstertyp; every field empty when the
+    // catalogue has none of that title (FenstertypBekannt false).
+    tFenster Fenster;
+    bool FenstertypBekannt = false;
+    // "AW" and "FB" on the ground (tWand::erde): the resistances of ErdreichWiderstaende.
+    Erdreich Erde;
+};
+
+// The values of one room that the load routines of a cooling-load calculation read in
+// every hour and that do not change during it: the surfaces' texts read once, and the
+// outdoor temperatures and the short method's window radiation of the project's month,
+// each looked up on its first use (an index a table lacks throws RangeError there, as the
+// lookup itself does). The methods build one per run and hand it to the routines through
+// KuehlKontext::Raumdaten; it must not outlive the room, the project or the tables, nor
+// see a change of the room's surfaces.
+class KuehlRaumdaten
+{
+public:
+    KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum);
+
+    // Surface i of tRaum::Waende (0-based).
+    const KuehlFlaeche &Flaeche(qsizetype i) const { return m_flaechen[static_cast<size_t>(i)]; }
+
+    // tRaum::Aussentemperatur of the project's zone and month, Index 1..26, °C.
+    double Aussentemperatur(int Index) const;
+
+    // Short method: the radiation maxima of the day in column Spalte (0..9) of Table B2:
+    // the largest total from hour 4 to 20 with its hour and the largest diffuse value,
+    // each at least 1 (hour 1 while no total exceeds 1); a later equal total does not
+    // replace an earlier one.
+    const Fensterstrahlung &Tagesmaximum(int Spalte) const;
+
+private:
+    const tRaum &m_raum;
+    const VdiTabellen &m_tabellen;
+    int m_zone;
+    int m_monat;
+    std::vector<KuehlFlaeche> m_flaechen;
+    mutable std::array<double, 27> m_aussen{};
+    mutable std::bitset<27> m_aussenGelesen;
+    mutable std::array<std::optional<Fensterstrahlung>, 10> m_tagesmaximum;
+};
+
+// The prepared values of Raum: those in K.Raumdaten when a method set them, else a record
+// read now into Eigen (for a routine called on its own).
+const KuehlRaumdaten &raumdatenVon(const KuehlKontext &K,
+                                   const tRaum &Raum,
+                                   std::optional<KuehlRaumdaten> &Eigen);
+
+// Hands a record to the routines through K.Raumdaten for one scope and takes it back at
+// the end of it, also when a routine throws.
+class RaumdatenSchalter
+{
+public:
+    RaumdatenSchalter(KuehlKontext &K, const KuehlRaumdaten &Daten);
+    ~RaumdatenSchalter();
+    RaumdatenSchalter(const RaumdatenSchalter &) = delete;
+    RaumdatenSchalter &operator=(const RaumdatenSchalter &) = delete;
+
+private:
+    KuehlKontext &m_k;
+    const KuehlRaumdaten *m_vorher;
+};
+
+} // namespace frigano
