@@ -61,30 +61,43 @@ enum class Phase { Anlauf, Normal };
 // The set temperature of an hour: the current one, or the gliding one of the hour.
 enum class Sollwert { Aktuell, Gleitend };
 
-// The transfer functions of the six excitations, denormalised, coefficient by coefficient
-// (index 1..6 by excitation): WL(s) = A0 E(s) + A1 E(s-1) + A2 E(s-2) + A3 E(s-3) +
-// B1 WL(s-1) + B2 WL(s-2). Kept as six rows so that the six excitations of an hour are
-// computed side by side.
+// The six values of one hour in the simulation, excitation k at index k - 1: aligned and
+// without a gap, so that the six transfer functions are computed side by side.
+struct alignas(16) Reihe : std::array<double, kAnregungen>
+{
+    static Reihe von(const Satz &S)
+    {
+        Reihe r;
+        std::copy(S.begin() + 1, S.end(), r.begin());
+        return r;
+    }
+};
+
+// The transfer functions of the six excitations, denormalised, coefficient by coefficient:
+// WL(s) = A0 E(s) + A1 E(s-1) + A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
 struct Uebertragungen
 {
-    Satz B1{};
-    Satz B2{};
-    Satz A0{};
-    Satz A1{};
-    Satz A2{};
-    Satz A3{};
+    Reihe B1{};
+    Reihe B2{};
+    Reihe A0{};
+    Reihe A1{};
+    Reihe A2{};
+    Reihe A3{};
 };
 
 // One simulated hour.
 struct Slot
 {
-    Satz E; // excitations: W for 1, 2, 6; K for 3, 4, 5
-    Satz WL; // loads of the transfer functions, W
+    Reihe E; // excitations: W for 1, 2, 6; K for 3, 4, 5
+    Reihe WL; // loads of the transfer functions, W
     double thetaIst; // actual room temperature, °C
     double Lk; // conductance of the convective heat potentials, W/K
     double WLk; // load holding the set temperature, W
     double IWL; // actual room reaction, W
 };
+
+// Index of excitation 3 (the room temperature) in a Reihe.
+constexpr size_t E3 = 2;
 
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
 // of raising a range error.
@@ -94,9 +107,9 @@ int rundeLast(double Wert)
     return roundToInt(std::clamp(Wert, -grenze, grenze));
 }
 
-// Which pass an hour belongs to: days 1..13, day 14 (rows, table and maxima), or the
-// detailed hour of day 14 computed once more (rows and detail lines, never the maxima).
-enum class Lauf { Vortag, LetzterTag, Einzelstunde };
+// Which pass an hour of day 14 belongs to: the day's run (rows, table and maxima), or the
+// detailed hour computed once more (rows and detail lines, never the maxima).
+enum class Lauf { LetzterTag, Einzelstunde };
 
 class EDVLauf
 {
@@ -123,6 +136,9 @@ private:
     Stundenanregung auswerten(int h);
     void drucke(int h, const Satz &E, double theta);
     void anregungen(int h, size_t s, Lauf lauf);
+    double lasten(size_t s, Reihe &WL) const;
+    double istTemperatur(Slot &slot, double Q, double geliefert, const Reihe &WL) const;
+    void vortagesstunde(int h, size_t s, const Tagesanregung &phase);
     void stunde(int h, size_t s, Lauf lauf);
     void anlagenStunden();
     double anlage(int h, double Q, bool &laeuft) const;
@@ -146,7 +162,7 @@ private:
     double m_thetaLaM = 0.0; // the day's mean, °C
 
     Uebertragungen m_tf;
-    Satz m_D{};
+    Reihe m_D{};
 
     Tagesanregung m_anlauf{}; // hours of the start-up days
     Tagesanregung m_normal{}; // hours of days 6..14
@@ -237,18 +253,17 @@ bool EDVLauf::faktoren()
     F[4] = kA_FE;
     F[5] = kA_AW;
     F[6] = 1.0 - kA / (std::abs(alphaA_RU) < kNull ? 1.0 : alphaA_RU);
-    m_D[1] = 0.0;
-    m_D[2] = 0.0;
-    m_D[3] = kA;
-    m_D[4] = -(kAlphaWand / kAlphaGesamt) * kA_FE;
-    m_D[5] = 0.0;
-    m_D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
+    Satz D{};
+    D[3] = kA;
+    D[4] = -(kAlphaWand / kAlphaGesamt) * kA_FE;
+    D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
+    m_D = Reihe::von(D);
 
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
-        const auto i = static_cast<size_t>(k);
-        const double f = F[i];
+        const auto i = static_cast<size_t>(k) - 1;
+        const double f = F[i + 1];
         m_tf.B1[i] = c[0];
         m_tf.B2[i] = c[1];
         m_tf.A0[i] = c[2] * f;
@@ -293,16 +308,17 @@ void EDVLauf::anfangszustand()
         }
     }
     Slot *sl = m_slots.get();
-    sl[1].E = m_normal[kStunden].E;
+    sl[1].E = Reihe::von(m_normal[kStunden].E);
     sl[1].thetaIst = m_k.Solltemp;
     for (size_t k = 3; k <= 5; ++k) {
         const Uebertragungen &t = m_tf;
-        const double nenner = 1.0 - t.B1[k] - t.B2[k];
+        const size_t i = k - 1;
+        const double nenner = 1.0 - t.B1[i] - t.B2[i];
         const double mittel = summe[k] / kStunden;
         // A transfer function without a steady state (poles at 1) starts from rest.
-        sl[1].WL[k] = std::abs(nenner) < kNull
+        sl[1].WL[i] = std::abs(nenner) < kNull
                               ? 0.0
-                              : (t.A0[k] + t.A1[k] + t.A2[k] + t.A3[k]) * mittel / nenner;
+                              : (t.A0[i] + t.A1[i] + t.A2[i] + t.A3[i]) * mittel / nenner;
     }
     sl[2].WL = sl[1].WL;
     sl[3].WL = sl[1].WL;
@@ -362,11 +378,11 @@ void EDVLauf::anregungen(int h, size_t s, Lauf lauf)
 {
     if (lauf == Lauf::Einzelstunde) {
         const Stundenanregung a = auswerten(h);
-        m_slots[s].E = a.E;
+        m_slots[s].E = Reihe::von(a.E);
         return;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
-    m_slots[s].E = a.E;
+    m_slots[s].E = Reihe::von(a.E);
     m_k.E = a.E;
     m_k.Lk = a.Lk;
 }
@@ -445,45 +461,85 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
     return a->Heat >= 1 ? std::min(Q, static_cast<double>(a->Heat)) : Q;
 }
 
-// One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
-// holding the set temperature, the plant, the actual room temperature and its feedback.
+// The six transfer functions of slot s from its excitations and the history into WL (W),
+// side by side into a set that nothing else overlaps; returns the load WL(k) that holds
+// the set temperature, summed in the order of the excitations (W).
+inline double EDVLauf::lasten(size_t s, Reihe &WL) const
+{
+    const Slot &slot = m_slots[s];
+    const Reihe &E0 = slot.E;
+    const Reihe &Em1 = m_slots[s - 1].E;
+    const Reihe &Em2 = m_slots[s - 2].E;
+    const Reihe &Em3 = m_slots[s - 3].E;
+    const Reihe &WLm1 = m_slots[s - 1].WL;
+    const Reihe &WLm2 = m_slots[s - 2].WL;
+    const Uebertragungen &t = m_tf;
+    for (size_t i = 0; i < kAnregungen; ++i) {
+        WL[i] = t.A0[i] * E0[i] + t.A1[i] * Em1[i] + t.A2[i] * Em2[i] + t.A3[i] * Em3[i]
+                + t.B1[i] * WLm1[i] + t.B2[i] * WLm2[i];
+    }
+    double Q = 0.0;
+    for (size_t i = 0; i < kAnregungen; ++i) {
+        Q += WL[i] + m_D[i] * E0[i];
+    }
+    return Q + slot.Lk * E0[E3];
+}
+
+// What the plant does not deliver (geliefert of Q) moves the room temperature through the
+// room's instantaneous conductance; without one (or with an absurd negative one) the room
+// keeps its set temperature. Writes the slot's actual temperature, E(3), IWL and WL and
+// returns the temperature (°C).
+inline double EDVLauf::istTemperatur(Slot &slot, double Q, double geliefert, const Reihe &WL) const
+{
+    const double soll = m_k.Solltemp;
+    const double leitwert = m_tf.A0[E3] + m_D[E3] + slot.Lk;
+    const double thetaIst = leitwert > kNull ? soll + (geliefert - Q) / leitwert : soll;
+    slot.thetaIst = thetaIst;
+    slot.E[E3] = thetaIst - kBezug;
+    slot.IWL = leitwert * (thetaIst - soll) + Q;
+    slot.WL = WL;
+    return thetaIst;
+}
+
+// One hour h of days 1..13 in slot s with the excitations of its phase: only the series.
+inline void EDVLauf::vortagesstunde(int h, size_t s, const Tagesanregung &phase)
+{
+    if (m_raum.Regelung == RegelungGleitend) {
+        m_k.Solltemp = gleitendeSolltemp(h);
+    }
+    const Stundenanregung &a = phase[static_cast<size_t>(h)];
+    Slot &slot = m_slots[s];
+    slot.E = Reihe::von(a.E);
+    slot.Lk = a.Lk;
+    Reihe WL;
+    const double Q = lasten(s, WL);
+    slot.WLk = Q;
+    bool laeuft = false;
+    const double geliefert = anlage(h, Q, laeuft);
+    const double thetaIst = istTemperatur(slot, Q, geliefert, WL);
+    // The history of excitation 3 now follows the actual temperature.
+    slot.WL[E3] += m_tf.A0[E3] * (thetaIst - m_k.Solltemp);
+}
+
+// One hour h of day 14 in slot s, or its detailed hour computed once more: as
+// vortagesstunde, and the day's maxima, the result rows and the report lines.
 void EDVLauf::stunde(int h, size_t s, Lauf lauf)
 {
-    const bool letzterTag = lauf != Lauf::Vortag;
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
-    const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
     if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
     anregungen(h, s, lauf);
     Slot &slot = m_slots[s];
     slot.Lk = K.Lk;
-
-    // The six transfer functions side by side into a local set, which nothing else can
-    // overlap, then the sum in the order of the excitations.
-    const Satz &E = slot.E;
-    const Satz &E1 = m_slots[s - 1].E;
-    const Satz &E2 = m_slots[s - 2].E;
-    const Satz &E3 = m_slots[s - 3].E;
-    const Satz &WL1 = m_slots[s - 1].WL;
-    const Satz &WL2 = m_slots[s - 2].WL;
-    const Uebertragungen &t = m_tf;
-    Satz WL{};
-    for (size_t k = 1; k <= kAnregungen; ++k) {
-        WL[k] = t.A0[k] * E[k] + t.A1[k] * E1[k] + t.A2[k] * E2[k] + t.A3[k] * E3[k]
-                + t.B1[k] * WL1[k] + t.B2[k] * WL2[k];
-    }
-    double Q = 0.0;
-    for (size_t k = 1; k <= kAnregungen; ++k) {
-        Q += WL[k] + m_D[k] * E[k];
-    }
-    Q += slot.Lk * E[3];
+    Reihe WL;
+    const double Q = lasten(s, WL);
     slot.WLk = Q;
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
-    // Only day 14 keeps its maxima; the detailed hour only reports.
+    // The detailed hour only reports: the maxima stay those of the day's run.
     if (laeuft && lauf == Lauf::LetzterTag) {
         if (Q < -R.MaxKuehllast) {
             R.MaxKuehllast = rundeLast(-Q);
@@ -494,38 +550,24 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
             R.MaxWaermelastStunde = h;
         }
     }
+    const double thetaIst = istTemperatur(slot, Q, geliefert, WL);
 
-    // What the plant does not deliver moves the room temperature through the room's
-    // instantaneous conductance; without one (or with an absurd negative one) the room
-    // keeps its set temperature.
-    const double A0_3 = t.A0[3];
-    const double leitwert = A0_3 + m_D[3] + slot.Lk;
-    const double thetaIst = leitwert > kNull ? K.Solltemp + (geliefert - Q) / leitwert : K.Solltemp;
-    slot.thetaIst = thetaIst;
-    slot.E[3] = thetaIst - kBezug;
-    slot.IWL = leitwert * (thetaIst - K.Solltemp) + Q;
-    slot.WL = WL;
-
-    // Only day 14 stays in the result rows; the days before need not write them.
-    if (letzterTag) {
-        R.Ergebnisse(ErgAussenluft, h) = thetaLa;
-        R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
-        for (size_t k = 1; k <= kAnregungen; ++k) {
-            R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -WL[k];
-        }
-        R.Ergebnisse(ErgWLk, h) = -Q;
-        R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
-        R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
+    R.Ergebnisse(ErgAussenluft, h) = m_thetaLa[static_cast<size_t>(h)];
+    R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
+    for (size_t i = 0; i < kAnregungen; ++i) {
+        R.Ergebnisse(ErgWL1 + static_cast<int>(i), h) = -WL[i];
     }
+    R.Ergebnisse(ErgWLk, h) = -Q;
+    R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
+    R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
 
     if (K.Drucken) {
         einzelzeilen(h, s);
-    } else if (letzterTag && m_bericht) {
+    } else if (m_bericht) {
         tabellenzeile(h, s);
     }
 
-    // The history of excitation 3 now follows the actual temperature.
-    slot.WL[3] += A0_3 * (thetaIst - K.Solltemp);
+    slot.WL[E3] += m_tf.A0[E3] * (thetaIst - K.Solltemp);
 }
 
 void EDVLauf::tabellenzeile(int h, size_t s)
@@ -535,8 +577,8 @@ void EDVLauf::tabellenzeile(int h, size_t s)
     const double Q = slot.WLk;
     QString z = ganz(h) + u'|' + dez(1, m_thetaLa[static_cast<size_t>(h)]) + u'|'
                 + dez(1, m_k.Solltemp) + u'|' + dez(1, slot.thetaIst);
-    for (size_t k = 1; k <= kAnregungen; ++k) {
-        z += u'|' + dez(0, slot.WL[k]);
+    for (const double wl : slot.WL) {
+        z += u'|' + dez(0, wl);
     }
     z += u'|' + dez(0, Q) + u'|' + dez(0, slot.IWL);
     if (R.VZuermitteln) {
@@ -561,7 +603,8 @@ void EDVLauf::einzelzeilen(int h, size_t s)
     QString z;
     for (size_t k = 1; k <= kAnregungen; ++k) {
         z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
-             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.WL[k]) + QStringLiteral("; ");
+             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.WL[k - 1])
+             + QStringLiteral("; ");
     }
     D.Zeile(z);
     D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, slot.Lk)
@@ -640,44 +683,24 @@ void EDVLauf::legende()
 void EDVLauf::simulation()
 {
     tRaum &R = m_raum;
+    size_t s = kErsteStunde;
+    // Days 1..13 leave nothing but the series; their maxima would be reset anyway.
+    for (int tag = 1; tag < kTage; ++tag) {
+        const Tagesanregung &phase = tag <= kAnlauftage ? m_anlauf : m_normal;
+        for (int h = tag == 1 ? kErsteStunde : 1; h <= kStunden; ++h, ++s) {
+            vortagesstunde(h, s, phase);
+        }
+    }
+    m_k.Anlaufphase = false;
     R.MaxKuehllast = 0;
     R.MaxKuehllastStunde = 0;
     R.MaxWaermelast = 0;
     R.MaxWaermelastStunde = 0;
-    m_k.Anlaufphase = true;
-    bool letzterTag = false;
-    int tag = 1;
-    int h = kErsteStunde;
-    const size_t letzterSlot = static_cast<size_t>(kTage * kStunden);
-    for (size_t s = kErsteStunde; s <= letzterSlot; ++s) {
-        stunde(h, s, letzterTag ? Lauf::LetzterTag : Lauf::Vortag);
-        ++h;
-        if (h <= kStunden) {
-            continue;
-        }
-        if (letzterTag) {
-            tagesmaxima();
-        }
-        if (m_k.Anlaufphase) {
-            if (tag == kAnlauftage) {
-                m_k.Anlaufphase = false;
-            }
-        } else {
-            letzterTag = s >= static_cast<size_t>((kTage - 1) * kStunden);
-        }
-        if (s >= letzterSlot) {
-            break;
-        }
-        ++tag;
-        h = 1;
-        R.MaxKuehllast = 0;
-        R.MaxKuehllastStunde = 0;
-        R.MaxWaermelast = 0;
-        R.MaxWaermelastStunde = 0;
-        if (letzterTag) {
-            tabellenkopf();
-        }
+    tabellenkopf();
+    for (int h = 1; h <= kStunden; ++h, ++s) {
+        stunde(h, s, Lauf::LetzterTag);
     }
+    tagesmaxima();
 }
 
 // The chosen hour of day 14 once more, with every routine's detail rows.

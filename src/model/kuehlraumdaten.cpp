@@ -2,6 +2,7 @@
 
 #include "konstanten.h"
 #include "kuehlkontext.h"
+#include "lastenaussen.h"
 #include "raum.h"
 #include "vditabellen.h"
 
@@ -16,11 +17,44 @@ constexpr double kRiBoden = 0.17; // inner surface resistance of a floor, m²K/W
 constexpr int kErsteSonnenstunde = 4; // Table B2 holds hours 4..20
 constexpr int kLetzteSonnenstunde = 20;
 
+constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
+
+template<size_t N>
+void farbeLesen(KuehlFlaeche &f,
+                int abso,
+                const std::array<double, N> &Absorption,
+                const std::array<double, N> &Epsilon)
+{
+    if (abso >= 0 && static_cast<size_t>(abso) < N) {
+        f.FarbeGueltig = true;
+        f.aS = Absorption[static_cast<size_t>(abso)];
+        f.eps = Epsilon[static_cast<size_t>(abso)];
+    }
+}
+
 KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
 {
     KuehlFlaeche f;
-    f.Richtung = HimmelsrichtungIndex(w.HR);
-    f.Nachbar = NachbarTemperatur::lesen(w.tnr);
+    switch (w.Typ) {
+    case WandAW:
+        f.Richtung = HimmelsrichtungIndex(w.HR);
+        farbeLesen(f, w.abso, AbsorptionWand, EpsilonWand);
+        break;
+    case WandAF:
+        f.Richtung = HimmelsrichtungIndex(w.HR);
+        break;
+    case WandDA:
+        farbeLesen(f, w.abso, AbsorptionDach, EpsilonDach);
+        break;
+    case WandIW:
+    case WandIT:
+    case WandDE:
+    case WandFB:
+        f.Nachbar = NachbarTemperatur::lesen(w.tnr);
+        break;
+    default:
+        break;
+    }
     if (w.Typ == WandAF) {
         P.FensterVonTitel(w.fenstertyp, f.Fenster);
         f.FenstertypBekannt = std::any_of(P.Fenster.cbegin(),
@@ -83,6 +117,15 @@ double KuehlRaumdaten::Aussentemperatur(int Index) const
     return m_aussen[i];
 }
 
+double KuehlRaumdaten::Himmelsterm(bool Anlauf) const
+{
+    std::optional<double> &t = m_himmelsterm[Anlauf ? 1 : 0];
+    if (!t) {
+        t = LangwelligerStrahlungsterm(Anlauf ? 22.0 : Aussentemperatur(kMittelwert));
+    }
+    return *t;
+}
+
 const Fensterstrahlung &KuehlRaumdaten::Tagesmaximum(int Spalte) const
 {
     std::optional<Fensterstrahlung> &m = m_tagesmaximum.at(static_cast<size_t>(Spalte));
@@ -103,16 +146,6 @@ const Fensterstrahlung &KuehlRaumdaten::Tagesmaximum(int Spalte) const
     }
     m = s;
     return *m;
-}
-
-const KuehlRaumdaten &raumdatenVon(const KuehlKontext &K,
-                                   const tRaum &Raum,
-                                   std::optional<KuehlRaumdaten> &Eigen)
-{
-    if (K.Raumdaten) {
-        return *K.Raumdaten;
-    }
-    return Eigen.emplace(K, Raum);
 }
 
 RaumdatenSchalter::RaumdatenSchalter(KuehlKontext &K, const KuehlRaumdaten &Daten)

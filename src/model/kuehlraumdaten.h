@@ -1,6 +1,7 @@
 #pragma once
 
 #include "erdreich.h"
+#include "kuehlkontext.h"
 #include "projekt.h"
 
 #include <QString>
@@ -14,7 +15,6 @@ namespace frigano {
 
 class tRaum;
 class VdiTabellen;
-struct KuehlKontext;
 
 // A neighbour temperature text (tWand::tnr) read once: a whole number of °C (-1 when the
 // text holds none), or "g" for the set temperature, optionally shifted by "+n" / "-n" K.
@@ -49,16 +49,23 @@ struct Fensterstrahlung
     int hs = 0;
 };
 
-// One surface of a room as the load routines read it hour by hour: what its texts say,
-// read once per calculation.
+// One surface of a room as the load routines read it hour by hour: what its texts and
+// indexes say, read once per calculation. Each field is read for the kinds that use it.
 struct KuehlFlaeche
 {
-    int Richtung = -1; // index of tWand::HR in Himmelsrichtungen, -1 for another text
-    NachbarTemperatur Nachbar; // tWand::tnr
+    // "AW", "AF": index of tWand::HR in Himmelsrichtungen, -1 for another text.
+    int Richtung = -1;
+    // "IW", "IT", "DE", "FB": tWand::tnr.
+    NachbarTemperatur Nachbar;
     // "AF": the project's window type of tWand::fenstertyp; every field empty when the
     // catalogue has none of that title (FenstertypBekannt false).
     tFenster Fenster;
     bool FenstertypBekannt = false;
+    // "AW", "DA": absorption and emissivity of the colour tWand::abso; FarbeGueltig false
+    // when abso lies outside the kind's colour table (the routines then throw there).
+    bool FarbeGueltig = false;
+    double aS = 0.0;
+    double eps = 0.0;
     // "AW" and "FB" on the ground (tWand::erde): the resistances of ErdreichWiderstaende.
     Erdreich Erde;
 };
@@ -81,6 +88,10 @@ public:
     // tRaum::Aussentemperatur of the project's zone and month, Index 1..26, °C.
     double Aussentemperatur(int Index) const;
 
+    // LangwelligerStrahlungsterm of the reference temperature of the long-wave sky loss:
+    // 22 °C on the computer method's start-up days (Anlauf), else the day's mean.
+    double Himmelsterm(bool Anlauf) const;
+
     // Short method: the radiation maxima of the day in column Spalte (0..9) of Table B2:
     // the largest total from hour 4 to 20 with its hour and the largest diffuse value,
     // each at least 1 (hour 1 while no total exceeds 1); a later equal total does not
@@ -96,13 +107,8 @@ private:
     mutable std::array<double, 27> m_aussen{};
     mutable std::bitset<27> m_aussenGelesen;
     mutable std::array<std::optional<Fensterstrahlung>, 10> m_tagesmaximum;
+    mutable std::array<std::optional<double>, 2> m_himmelsterm;
 };
-
-// The prepared values of Raum: those in K.Raumdaten when a method set them, else a record
-// read now into Eigen (for a routine called on its own).
-const KuehlRaumdaten &raumdatenVon(const KuehlKontext &K,
-                                   const tRaum &Raum,
-                                   std::optional<KuehlRaumdaten> &Eigen);
 
 // Hands a record to the routines through K.Raumdaten for one scope and takes it back at
 // the end of it, also when a routine throws.
@@ -118,5 +124,18 @@ private:
     KuehlKontext &m_k;
     const KuehlRaumdaten *m_vorher;
 };
+
+// Rechnung(Daten) with the record a method's run set in K.Raumdaten, else (a routine called
+// on its own) with a record read from Raum now, which the routines it calls see as well.
+template<typename Rechnung>
+auto mitRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
+{
+    if (K.Raumdaten) {
+        return rechnung(*K.Raumdaten);
+    }
+    const KuehlRaumdaten daten(K, Raum);
+    const RaumdatenSchalter schalter(K, daten);
+    return rechnung(daten);
+}
 
 } // namespace frigano

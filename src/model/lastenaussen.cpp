@@ -70,20 +70,6 @@ QString hinweis(bool Zeigen, const QString &Text)
     return Zeigen ? QStringLiteral("  ") + Text : QString();
 }
 
-// ((273.15 + tm) / 100)⁴ of the long-wave loss: the same for every surface of one hour.
-double strahlungsterm(double tm)
-{
-    return std::pow((273.15 + tm) / 100.0, 4);
-}
-
-// LangwelligerVerlust with its term T4 = strahlungsterm(tm).
-double langwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha, double T4)
-{
-    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
-    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
-    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha) * (T4 + 1.05 * (theta - tm));
-}
-
 template<typename T, size_t N>
 const T &farbwert(const std::array<T, N> &Tabelle, int Index)
 {
@@ -278,8 +264,10 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
                       + dez(1, thetaLa) + QStringLiteral("°C"));
         LastTabellenkopf(K.Druck, QString(), QStringLiteral("Transmission"));
     }
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
+        tWand &w = waende[i];
         const int nummer = static_cast<int>(i) + 1;
         const bool boden = w.Typ == WandFB;
         if (w.Typ == WandIR) {
@@ -336,8 +324,10 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
     const VdiTabellen &T = K.Tabellen;
     DruckDokument &D = K.Druck;
     bool kopf = false;
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
+        tWand &w = waende[i];
         if (w.Typ != WandAF) {
             continue;
         }
@@ -510,45 +500,8 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
     D.Leerzeile();
 }
 
-} // namespace
-
-double Himmelssichtfaktor(bool Dach)
+void aeussereLast(KuehlKontext &K, tRaum &Raum, int h, const KuehlRaumdaten &daten)
 {
-    // (1 + cos β) / 2 for the tilt β: 0° for a roof, 90° for a wall.
-    return Dach ? 1.0 : 0.5;
-}
-
-double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
-{
-    return langwelligerVerlust(Dach, eps, theta, tm, alpha, strahlungsterm(tm));
-}
-
-Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
-{
-    Besonnung b;
-    b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
-    if (std::abs(b.epsilon) >= 90) {
-        // The sun is behind the façade.
-        return b;
-    }
-    const double B = std::max(0.0, F.Breite);
-    const double H = std::max(0.0, F.Hoehe);
-    const double eps = bogenmass(b.epsilon);
-    const double hoehe = bogenmass(std::clamp(SonnenHoehe, 0, 90));
-    // VDI 2078 shading by the reveal: shadow lengths t1 (sideways, depth fd) and t2 (from
-    // above, depth fc), less the offsets fb and ff.
-    const double t1 = std::tan(std::abs(eps)) * F.fd;
-    const double t2 = std::tan(hoehe) / std::cos(eps) * F.fc;
-    b.B1 = t1 - F.fb < 0.0 ? B : std::clamp(B - (t1 - F.fb), 0.0, B);
-    b.H1 = t2 - F.ff < 0.0 ? H : std::clamp(H - (t2 - F.ff), 0.0, H);
-    b.A1 = b.B1 * b.H1;
-    return b;
-}
-
-void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
-{
-    std::optional<KuehlRaumdaten> eigen;
-    const KuehlRaumdaten &daten = raumdatenVon(K, Raum, eigen);
     const bool edv = K.edv;
     Raum.Ergebnisse(ErgWaende, h) = 0.0;
     Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
@@ -559,35 +512,24 @@ void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
     fensterStrahlung(K, Raum, daten, h, edv);
 }
 
-void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
+double kombinierteAussentemperatur(
+        KuehlKontext &K, tRaum &Raum, int h, double theta, const KuehlRaumdaten &daten)
 {
-    if (!K.Drucken || Geschrieben) {
-        return;
-    }
-    LastTabellenkopf(K.Druck,
-                     QString(),
-                     QStringLiteral(
-                             "Kombinierte Außentemperatur vor Nichttransparenten Außenflächen"));
-    Geschrieben = true;
-}
-
-double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta)
-{
-    std::optional<KuehlRaumdaten> eigen;
-    const KuehlRaumdaten &daten = raumdatenVon(K, Raum, eigen);
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
     DruckDokument &D = K.Druck;
     const double tm = K.Anlaufphase ? 22.0 : daten.Aussentemperatur(kMittelwert);
-    const double T4 = strahlungsterm(tm);
+    const double T4 = daten.Himmelsterm(K.Anlaufphase);
     double Asum = 0.0;
     double Qsum = 0.0;
     // Summed in surface order into the row and the ground flow, as they stand.
-    double waende = Raum.Ergebnisse(ErgWaende, h);
+    double zeileWaende = Raum.Ergebnisse(ErgWaende, h);
     double erdstromSumme = 0.0;
     bool kopf = false;
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
+        tWand &w = waende[i];
         const KuehlFlaeche &f = daten.Flaeche(i);
         const bool boden = w.Typ == WandFB;
         if (w.Typ == WandIR) {
@@ -597,7 +539,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             // The ground is no outdoor air: its flow goes to the load directly, not into
             // the combined outdoor temperature's area.
             const Erdstrom e = erdstrom(K, f, w, theta);
-            waende += e.Q1 + e.Q2;
+            zeileWaende += e.Q1 + e.Q2;
             erdstromSumme += e.Q1 + e.Q2;
             if (!K.Drucken) {
                 continue;
@@ -632,7 +574,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             Asum += w.Flaeche;
             const KWertAngabe kw = kWertVon(w);
             const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
-            waende += Q;
+            zeileWaende += Q;
             if (!K.Drucken) {
                 continue;
             }
@@ -652,9 +594,13 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             if (spalte < 0) {
                 continue;
             }
-            const double aS = dach ? farbwert(AbsorptionDach, w.abso)
-                                   : farbwert(AbsorptionWand, w.abso);
-            const double eps = dach ? farbwert(EpsilonDach, w.abso) : farbwert(EpsilonWand, w.abso);
+            // A colour outside its table throws as the lookup does.
+            const double aS = f.FarbeGueltig ? f.aS
+                                             : (dach ? farbwert(AbsorptionDach, w.abso)
+                                                     : farbwert(AbsorptionWand, w.abso));
+            const double eps = f.FarbeGueltig ? f.eps
+                                              : (dach ? farbwert(EpsilonDach, w.abso)
+                                                      : farbwert(EpsilonWand, w.abso));
             int I = 0;
             if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
                 I = ohneFehlwert(T.TabelleB6(P.Monat, spalte, h).Gesamt);
@@ -662,7 +608,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
             // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
             // exchange with the sky cools it.
             const double thetaKA = theta + aS * I / kAlphaAussen
-                                   - langwelligerVerlust(dach, eps, theta, tm, kAlphaAussen, T4);
+                                   - LangwelligerVerlust(dach, eps, theta, tm, kAlphaAussen, T4);
             const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
             Qsum += Q;
             w.Kuehllast = Q;
@@ -680,7 +626,7 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
                     + QStringLiteral("°C|") + dez(0, Q));
         }
     }
-    Raum.Ergebnisse(ErgWaende, h) = waende;
+    Raum.Ergebnisse(ErgWaende, h) = zeileWaende;
     K.Erdstrom = erdstromSumme;
     if (nearlyEqual(Asum, 0.0, 1e-12)) {
         return 0.0;
@@ -697,6 +643,79 @@ double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double t
         D.Leerzeile();
     }
     return E5;
+}
+
+} // namespace
+
+double Himmelssichtfaktor(bool Dach)
+{
+    // (1 + cos β) / 2 for the tilt β: 0° for a roof, 90° for a wall.
+    return Dach ? 1.0 : 0.5;
+}
+
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
+{
+    return LangwelligerVerlust(Dach, eps, theta, tm, alpha, LangwelligerStrahlungsterm(tm));
+}
+
+double LangwelligerStrahlungsterm(double tm)
+{
+    return std::pow((273.15 + tm) / 100.0, 4);
+}
+
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha, double T4)
+{
+    // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
+    // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
+    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha) * (T4 + 1.05 * (theta - tm));
+}
+
+Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
+{
+    Besonnung b;
+    b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
+    if (std::abs(b.epsilon) >= 90) {
+        // The sun is behind the façade.
+        return b;
+    }
+    const double B = std::max(0.0, F.Breite);
+    const double H = std::max(0.0, F.Hoehe);
+    const double eps = bogenmass(b.epsilon);
+    const double hoehe = bogenmass(std::clamp(SonnenHoehe, 0, 90));
+    // VDI 2078 shading by the reveal: shadow lengths t1 (sideways, depth fd) and t2 (from
+    // above, depth fc), less the offsets fb and ff.
+    const double t1 = std::tan(std::abs(eps)) * F.fd;
+    const double t2 = std::tan(hoehe) / std::cos(eps) * F.fc;
+    b.B1 = t1 - F.fb < 0.0 ? B : std::clamp(B - (t1 - F.fb), 0.0, B);
+    b.H1 = t2 - F.ff < 0.0 ? H : std::clamp(H - (t2 - F.ff), 0.0, H);
+    b.A1 = b.B1 * b.H1;
+    return b;
+}
+
+void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
+{
+    return mitRaumdaten(K, Raum, [&](const KuehlRaumdaten &daten) {
+        return aeussereLast(K, Raum, h, daten);
+    });
+}
+
+void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
+{
+    if (!K.Drucken || Geschrieben) {
+        return;
+    }
+    LastTabellenkopf(K.Druck,
+                     QString(),
+                     QStringLiteral(
+                             "Kombinierte Außentemperatur vor Nichttransparenten Außenflächen"));
+    Geschrieben = true;
+}
+
+double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta)
+{
+    return mitRaumdaten(K, Raum, [&](const KuehlRaumdaten &daten) {
+        return kombinierteAussentemperatur(K, Raum, h, theta, daten);
+    });
 }
 
 } // namespace frigano

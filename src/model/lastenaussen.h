@@ -48,6 +48,10 @@ double Himmelssichtfaktor(bool Dach);
 // computer method's combined outdoor temperature and the generator of Tables A18/A21 share
 // it.
 double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha);
+// The term ((273.15 + tm) / 100)^4 of LangwelligerVerlust, and LangwelligerVerlust with it
+// given as T4: the same for every surface and hour of one reference temperature tm.
+double LangwelligerStrahlungsterm(double tm);
+double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha, double T4);
 
 // Computer method, excitation E(5) in K for hour h (1..24) at outdoor temperature theta
 // (°C): the area-weighted excess of the combined outdoor temperature of the outer walls and

@@ -123,6 +123,190 @@ void summeInnen(KuehlKontext &Kontext, const QString &Label, double Strahlung, d
     druck.Leerzeile();
 }
 
+StofflastWerte stofflast(KuehlKontext &Kontext,
+                         const tRaum &Raum,
+                         int Stunde,
+                         const KuehlRaumdaten &daten)
+{
+    DruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    const bool edv = Kontext.edv;
+    StofflastWerte last;
+    for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
+        const tStoff &s = Raum.Stoffe.at(i);
+        if (s.Typ < StoffDurchsatz || s.Typ > StoffAussenluft
+            || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        double q = 0.0; // the entry's load, W
+        double strahl = 0.0; // material, computer method: radiative share
+        double konv = 0.0; // material, computer method: convective share
+        double si = 1.0; // material, short method: load factor
+        double thetaLa = 0.0; // outdoor air: temperature of the hour, °C
+        switch (s.Typ) {
+        case StoffDurchsatz: {
+            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
+            const double leitwert = s.M * s.c * 1000.0;
+            Kontext.Lk += leitwert;
+            q = leitwert * (s.tein - s.taus);
+            if (edv) {
+                strahl = q * (100 - s.kA) / 100.0;
+                konv = q * s.kA / 100.0;
+                last.Strahlung += strahl;
+                last.Konvektiv += konv;
+            } else {
+                si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, s.kA);
+                last.Konvektiv += si * q;
+            }
+            break;
+        }
+        case StoffNachbarluft: {
+            // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
+            const double leitwert = s.M / 3.6 * 1.2;
+            if (edv) {
+                q = leitwert * (s.tein - 22);
+                Kontext.Lk += leitwert;
+                last.Luftstrom += q;
+            } else {
+                q = (s.tein - Kontext.Solltemp) * leitwert;
+                last.Konvektiv += q;
+            }
+            break;
+        }
+        default: { // StoffAussenluft
+            thetaLa = daten.Aussentemperatur(Stunde);
+            const double leitwert = s.M / 3.6 * 1.2 * 1.0;
+            if (edv) {
+                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
+                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
+                q = leitwert * (thetaLa - 22.0);
+                Kontext.Lk += leitwert;
+                last.Luftstrom += q;
+            } else {
+                q = leitwert * (thetaLa - Kontext.Solltemp);
+                last.Konvektiv += q;
+            }
+            break;
+        }
+        }
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([edv](DruckDokument &d) {
+            if (edv) {
+                LastTabellenkopf(d,
+                                 QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
+                                                "konv°(col-sub"),
+                                 QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
+            } else {
+                LastTabellenkopf(d, QString(), QStringLiteral("Last durch Stoffdurchsatz"));
+            }
+        });
+        QString zeile = ganz(i + 1);
+        if (s.Typ == StoffDurchsatz) {
+            zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:")
+                     + dez(2, s.c) + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :")
+                     + ganz(s.tein) + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :")
+                     + ganz(s.taus) + QStringLiteral(" °C  konvektiv Anteil:") + ganz(s.kA)
+                     + QStringLiteral(" %")
+                     + (edv ? u'|' + dez(0, strahl) + u'|' + dez(0, konv)
+                            : QStringLiteral("  Si = ") + dez(2, si) + u'|' + dez(0, si * q));
+        } else if (s.Typ == StoffNachbarluft) {
+            zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
+                     + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
+                     + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "
+                                             "100%|0|")
+                            : QStringLiteral(" °C °(teta °(colsub Raum°(col-sub :")
+                                        + dez(0, Kontext.Solltemp)
+                                        + QStringLiteral(" °C  kA:100%  Si = 1|"))
+                     + dez(0, q);
+        } else {
+            zeile += QStringLiteral("|°.V°(colsub Außenluft°(col-sub : ") + dez(0, s.M)
+                     + QStringLiteral(" m³/h  °.Q°(colsub Vau°(col-sub  = °.V °(* 1,2 [kg/m³] "
+                                      "°(* 1 [kJ/kgK] * (°(teta °(colsub la°(col-sub  - ")
+                     + (edv ? QStringLiteral("22") : dez(0, Kontext.Solltemp))
+                     + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, thetaLa)
+                     + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, q);
+        }
+        druck.Zeile(zeile);
+    }
+    if (kopf.offen()) {
+        const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
+        if (edv) {
+            druck.Zellformat(QStringLiteral("||O|O"));
+            LastSummenzeile(druck,
+                            false,
+                            label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
+            if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
+                druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
+                            + dez(0, last.Luftstrom));
+            }
+        } else {
+            druck.Zellformat(QStringLiteral("||O"));
+            LastSummenzeile(druck, false, label + dez(0, last.Konvektiv));
+        }
+        druck.Leerzeile();
+    }
+    return last;
+}
+
+double nachbarraumlast(KuehlKontext &Kontext,
+                       tRaum &Raum,
+                       double thetaBezug,
+                       const KuehlRaumdaten &daten)
+{
+    DruckDokument &druck = Kontext.Druck;
+    Tabellenkopf kopf(Kontext);
+    double summe = 0.0;
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = waende[i];
+        const bool gezaehlt = w.Typ == WandIW || w.Typ == WandIT || w.Typ == WandDE
+                              || (w.Typ == WandFB && !w.FBS && !w.erde);
+        if (!gezaehlt) {
+            continue;
+        }
+        // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
+        const bool kUnbekannt = w.kWert < 0.0;
+        const double k = kUnbekannt ? 0.0 : w.kWert;
+        const double tNR = daten.Flaeche(i).Nachbar.bei(Kontext.Solltemp);
+        const double term = k * w.Flaeche * (tNR - thetaBezug);
+        w.Kuehllast = term;
+        summe += term;
+        if (Kontext.edv) {
+            Kontext.Lk += k * w.Flaeche;
+        }
+        if (!Kontext.Drucken) {
+            continue;
+        }
+        kopf.vorZeile([&Kontext, thetaBezug](DruckDokument &d) {
+            LastTabellenkopf(d,
+                             QString(),
+                             Kontext.edv ? QStringLiteral(
+                                                   "Transmission Nachbarräume  Bezugstemperatur: ")
+                                                   + dez(0, thetaBezug) + QStringLiteral("°C")
+                                         : QStringLiteral("Transmission Nachbarräume"));
+        });
+        druck.Zeile(ganz(i + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
+                    + QStringLiteral(" Hr:") + w.HR + QStringLiteral("  Fläche: ")
+                    + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
+                    + dez(2, k) + QStringLiteral("W/m²K  ")
+                    + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())
+                    + QStringLiteral("t°(colsub NR°(col-sub :") + dez(1, tNR)
+                    + QStringLiteral("°C   °(delta t = ") + dez(1, tNR - thetaBezug)
+                    + QStringLiteral("K|") + dez(0, term));
+    }
+    if (kopf.offen()) {
+        druck.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(druck,
+                        false,
+                        QStringLiteral("°.Q°(colsub Nachbarräume°(col-sub|") + dez(0, summe));
+        druck.Leerzeile();
+    }
+    return summe;
+}
+
 } // namespace
 
 bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
@@ -336,128 +520,9 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
 {
-    std::optional<KuehlRaumdaten> eigen;
-    const KuehlRaumdaten &daten = raumdatenVon(Kontext, Raum, eigen);
-    DruckDokument &druck = Kontext.Druck;
-    Tabellenkopf kopf(Kontext);
-    const bool edv = Kontext.edv;
-    StofflastWerte last;
-    for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
-        const tStoff &s = Raum.Stoffe.at(i);
-        if (s.Typ < StoffDurchsatz || s.Typ > StoffAussenluft
-            || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
-            continue;
-        }
-        double q = 0.0; // the entry's load, W
-        double strahl = 0.0; // material, computer method: radiative share
-        double konv = 0.0; // material, computer method: convective share
-        double si = 1.0; // material, short method: load factor
-        double thetaLa = 0.0; // outdoor air: temperature of the hour, °C
-        switch (s.Typ) {
-        case StoffDurchsatz: {
-            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
-            const double leitwert = s.M * s.c * 1000.0;
-            Kontext.Lk += leitwert;
-            q = leitwert * (s.tein - s.taus);
-            if (edv) {
-                strahl = q * (100 - s.kA) / 100.0;
-                konv = q * s.kA / 100.0;
-                last.Strahlung += strahl;
-                last.Konvektiv += konv;
-            } else {
-                si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, s.kA);
-                last.Konvektiv += si * q;
-            }
-            break;
-        }
-        case StoffNachbarluft: {
-            // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
-            const double leitwert = s.M / 3.6 * 1.2;
-            if (edv) {
-                q = leitwert * (s.tein - 22);
-                Kontext.Lk += leitwert;
-                last.Luftstrom += q;
-            } else {
-                q = (s.tein - Kontext.Solltemp) * leitwert;
-                last.Konvektiv += q;
-            }
-            break;
-        }
-        default: { // StoffAussenluft
-            thetaLa = daten.Aussentemperatur(Stunde);
-            const double leitwert = s.M / 3.6 * 1.2 * 1.0;
-            if (edv) {
-                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
-                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
-                q = leitwert * (thetaLa - 22.0);
-                Kontext.Lk += leitwert;
-                last.Luftstrom += q;
-            } else {
-                q = leitwert * (thetaLa - Kontext.Solltemp);
-                last.Konvektiv += q;
-            }
-            break;
-        }
-        }
-        if (!Kontext.Drucken) {
-            continue;
-        }
-        kopf.vorZeile([edv](DruckDokument &d) {
-            if (edv) {
-                LastTabellenkopf(d,
-                                 QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
-                                                "konv°(col-sub"),
-                                 QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
-            } else {
-                LastTabellenkopf(d, QString(), QStringLiteral("Last durch Stoffdurchsatz"));
-            }
-        });
-        QString zeile = ganz(i + 1);
-        if (s.Typ == StoffDurchsatz) {
-            zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:")
-                     + dez(2, s.c) + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :")
-                     + ganz(s.tein) + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :")
-                     + ganz(s.taus) + QStringLiteral(" °C  konvektiv Anteil:") + ganz(s.kA)
-                     + QStringLiteral(" %")
-                     + (edv ? u'|' + dez(0, strahl) + u'|' + dez(0, konv)
-                            : QStringLiteral("  Si = ") + dez(2, si) + u'|' + dez(0, si * q));
-        } else if (s.Typ == StoffNachbarluft) {
-            zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
-                     + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
-                     + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "
-                                             "100%|0|")
-                            : QStringLiteral(" °C °(teta °(colsub Raum°(col-sub :")
-                                        + dez(0, Kontext.Solltemp)
-                                        + QStringLiteral(" °C  kA:100%  Si = 1|"))
-                     + dez(0, q);
-        } else {
-            zeile += QStringLiteral("|°.V°(colsub Außenluft°(col-sub : ") + dez(0, s.M)
-                     + QStringLiteral(" m³/h  °.Q°(colsub Vau°(col-sub  = °.V °(* 1,2 [kg/m³] "
-                                      "°(* 1 [kJ/kgK] * (°(teta °(colsub la°(col-sub  - ")
-                     + (edv ? QStringLiteral("22") : dez(0, Kontext.Solltemp))
-                     + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, thetaLa)
-                     + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, q);
-        }
-        druck.Zeile(zeile);
-    }
-    if (kopf.offen()) {
-        const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
-        if (edv) {
-            druck.Zellformat(QStringLiteral("||O|O"));
-            LastSummenzeile(druck,
-                            false,
-                            label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
-            if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
-                druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
-                            + dez(0, last.Luftstrom));
-            }
-        } else {
-            druck.Zellformat(QStringLiteral("||O"));
-            LastSummenzeile(druck, false, label + dez(0, last.Konvektiv));
-        }
-        druck.Leerzeile();
-    }
-    return last;
+    return mitRaumdaten(Kontext, Raum, [&](const KuehlRaumdaten &daten) {
+        return stofflast(Kontext, Raum, Stunde, daten);
+    });
 }
 
 double Nachbartemperatur(const QString &tnr, double Solltemp)
@@ -467,56 +532,9 @@ double Nachbartemperatur(const QString &tnr, double Solltemp)
 
 double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
 {
-    std::optional<KuehlRaumdaten> eigen;
-    const KuehlRaumdaten &daten = raumdatenVon(Kontext, Raum, eigen);
-    DruckDokument &druck = Kontext.Druck;
-    Tabellenkopf kopf(Kontext);
-    double summe = 0.0;
-    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
-        const bool gezaehlt = w.Typ == WandIW || w.Typ == WandIT || w.Typ == WandDE
-                              || (w.Typ == WandFB && !w.FBS && !w.erde);
-        if (!gezaehlt) {
-            continue;
-        }
-        // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
-        const bool kUnbekannt = w.kWert < 0.0;
-        const double k = kUnbekannt ? 0.0 : w.kWert;
-        const double tNR = daten.Flaeche(i).Nachbar.bei(Kontext.Solltemp);
-        const double term = k * w.Flaeche * (tNR - thetaBezug);
-        w.Kuehllast = term;
-        summe += term;
-        if (Kontext.edv) {
-            Kontext.Lk += k * w.Flaeche;
-        }
-        if (!Kontext.Drucken) {
-            continue;
-        }
-        kopf.vorZeile([&Kontext, thetaBezug](DruckDokument &d) {
-            LastTabellenkopf(d,
-                             QString(),
-                             Kontext.edv ? QStringLiteral(
-                                                   "Transmission Nachbarräume  Bezugstemperatur: ")
-                                                   + dez(0, thetaBezug) + QStringLiteral("°C")
-                                         : QStringLiteral("Transmission Nachbarräume"));
-        });
-        druck.Zeile(ganz(i + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
-                    + QStringLiteral(" Hr:") + w.HR + QStringLiteral("  Fläche: ")
-                    + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
-                    + dez(2, k) + QStringLiteral("W/m²K  ")
-                    + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())
-                    + QStringLiteral("t°(colsub NR°(col-sub :") + dez(1, tNR)
-                    + QStringLiteral("°C   °(delta t = ") + dez(1, tNR - thetaBezug)
-                    + QStringLiteral("K|") + dez(0, term));
-    }
-    if (kopf.offen()) {
-        druck.Zellformat(QStringLiteral("||O"));
-        LastSummenzeile(druck,
-                        false,
-                        QStringLiteral("°.Q°(colsub Nachbarräume°(col-sub|") + dez(0, summe));
-        druck.Leerzeile();
-    }
-    return summe;
+    return mitRaumdaten(Kontext, Raum, [&](const KuehlRaumdaten &daten) {
+        return nachbarraumlast(Kontext, Raum, thetaBezug, daten);
+    });
 }
 
 } // namespace frigano
