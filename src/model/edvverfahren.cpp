@@ -493,7 +493,13 @@ inline double EDVLauf::istTemperatur(Slot &slot, double Q, double geliefert, con
 {
     const double soll = m_k.Solltemp;
     const double leitwert = m_tf.A0[E3] + m_D[E3] + slot.Lk;
-    const double thetaIst = leitwert > kNull ? soll + (geliefert - Q) / leitwert : soll;
+    double thetaIst = soll;
+    if (leitwert > kNull) {
+        const double rest = geliefert - Q;
+        // Where the plant delivers the whole load the quotient is rest itself (a zero of
+        // its sign): the hour saves the division on the path from hour to hour.
+        thetaIst = soll + (rest == 0.0 ? rest : rest / leitwert);
+    }
     slot.thetaIst = thetaIst;
     slot.E[E3] = thetaIst - kBezug;
     slot.IWL = leitwert * (thetaIst - soll) + Q;

@@ -98,8 +98,42 @@ KuehlRaumdaten::KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum)
     , m_monat(K.Projekt.Monat)
 {
     m_flaechen.reserve(static_cast<size_t>(Raum.Waende.size()));
-    for (const tWand &w : Raum.Waende) {
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        const tWand &w = Raum.Waende.at(i);
         m_flaechen.push_back(flaecheLesen(K.Projekt, w));
+        const KuehlFlaeche &f = m_flaechen.back();
+        // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
+        const double k = w.kWert < 0.0 ? 0.0 : w.kWert;
+        const bool boden = w.Typ == WandFB;
+        if (w.Typ == WandIW || w.Typ == WandIT || w.Typ == WandDE || (boden && !w.FBS && !w.erde)) {
+            m_nachbarn.push_back({i, k * w.Flaeche, f.Nachbar});
+        }
+        if (w.Typ == WandIR) {
+            continue;
+        }
+        if ((w.Typ == WandAW || boden) && w.erde) {
+            m_aussenflaechen.push_back({KuehlAussenflaeche::Art::Erde, i});
+        } else if (boden && w.FBS) {
+            m_aussenflaeche += w.Flaeche;
+            m_aussenflaechen.push_back({KuehlAussenflaeche::Art::Boden, i, w.Flaeche * k});
+        } else if (w.Typ == WandAW || w.Typ == WandDA) {
+            m_aussenflaeche += w.Flaeche;
+            const bool dach = w.Typ == WandDA;
+            int spalte = 1;
+            if (!dach) {
+                spalte = f.Richtung < 0 ? -1 : ZeileB2[static_cast<size_t>(f.Richtung)];
+            }
+            // A wall without orientation has no radiation column: area only.
+            if (spalte < 0) {
+                continue;
+            }
+            m_aussenflaechen.push_back(
+                    {KuehlAussenflaeche::Art::Sonne,
+                     i,
+                     0.0,
+                     spalte,
+                     f.FarbeGueltig ? LangwelligerFaktor(dach, f.eps, AlphaAussen) : 0.0});
+        }
     }
 }
 

@@ -70,6 +70,30 @@ struct KuehlFlaeche
     Erdreich Erde;
 };
 
+// A surface of Nachbarraumlast: an inner wall, an inner door, a ceiling or a floor neither
+// above outdoor air (FBS) nor on the ground (erde).
+struct KuehlNachbarflaeche
+{
+    qsizetype Index = 0; // in tRaum::Waende
+    double kA = 0.0; // k × A, W/K; k = 0 when the U-value is unknown
+    NachbarTemperatur Nachbar;
+};
+
+// A surface of KombinierteAussentemperatur that gives a heat flow.
+struct KuehlAussenflaeche
+{
+    enum class Art {
+        Erde, // "AW" or "FB" on the ground: its flow goes to the load directly
+        Boden, // "FB" above outdoor air (FBS)
+        Sonne, // "AW" with an orientation, "DA": sun and sky
+    };
+    Art art = Art::Sonne;
+    qsizetype Index = 0; // in tRaum::Waende
+    double Ak = 0.0; // Boden: A × k, W/K; k = 0 when the U-value is unknown
+    int Spalte = 0; // Sonne: column of Table B6
+    double Langwellig = 0.0; // Sonne with a valid colour: LangwelligerFaktor
+};
+
 // The values of one room that the load routines of a cooling-load calculation read in
 // every hour and that do not change during it: the surfaces' texts read once, and the
 // outdoor temperatures and the short method's window radiation of the project's month,
@@ -84,6 +108,12 @@ public:
 
     // Surface i of tRaum::Waende (0-based).
     const KuehlFlaeche &Flaeche(qsizetype i) const { return m_flaechen[static_cast<size_t>(i)]; }
+    // The surfaces of Nachbarraumlast and of KombinierteAussentemperatur, in their order.
+    const std::vector<KuehlNachbarflaeche> &Nachbarflaechen() const { return m_nachbarn; }
+    const std::vector<KuehlAussenflaeche> &Aussenflaechen() const { return m_aussenflaechen; }
+    // The area of the combined outdoor temperature: outer walls and roofs not on the ground
+    // and floors above outdoor air, summed in their order, m².
+    double Aussenflaeche() const { return m_aussenflaeche; }
 
     // tRaum::Aussentemperatur of the project's zone and month, Index 1..26, °C.
     double Aussentemperatur(int Index) const;
@@ -104,6 +134,9 @@ private:
     int m_zone;
     int m_monat;
     std::vector<KuehlFlaeche> m_flaechen;
+    std::vector<KuehlNachbarflaeche> m_nachbarn;
+    std::vector<KuehlAussenflaeche> m_aussenflaechen;
+    double m_aussenflaeche = 0.0;
     mutable std::array<double, 27> m_aussen{};
     mutable std::bitset<27> m_aussenGelesen;
     mutable std::array<std::optional<Fensterstrahlung>, 10> m_tagesmaximum;
