@@ -61,43 +61,68 @@ enum class Phase { Anlauf, Normal };
 // The set temperature of an hour: the current one, or the gliding one of the hour.
 enum class Sollwert { Aktuell, Gleitend };
 
-// The six values of one hour in the simulation, excitation k at index k - 1: aligned and
-// without a gap, so that the six transfer functions are computed side by side.
-struct alignas(16) Reihe : std::array<double, kAnregungen>
+// Excitations 1, 2, 4, 5 and 6 follow their own series only and are computed side by side
+// in lanes 0..4 of a Spuren (lane 5 stays 0); excitation 3 carries the room temperature's
+// feedback from hour to hour and is computed on its own, so that no hour waits for a lane
+// its predecessor wrote alone.
+constexpr std::array<size_t, 5> kSpurAnregung = {1, 2, 4, 5, 6};
+
+struct alignas(16) Spuren : std::array<double, 6>
 {
-    static Reihe von(const Satz &S)
+    // Excitations 1, 2, 4, 5 and 6 of S (index 1..6).
+    static Spuren von(const Satz &S)
     {
-        Reihe r;
-        std::copy(S.begin() + 1, S.end(), r.begin());
+        Spuren r{};
+        for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
+            r[i] = S[kSpurAnregung[i]];
+        }
         return r;
     }
 };
 
-// The transfer functions of the six excitations, denormalised, coefficient by coefficient:
-// WL(s) = A0 E(s) + A1 E(s-1) + A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
-struct Uebertragungen
+// Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
+// A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
+struct Uebertragung
 {
-    Reihe B1{};
-    Reihe B2{};
-    Reihe A0{};
-    Reihe A1{};
-    Reihe A2{};
-    Reihe A3{};
+    double B1 = 0.0;
+    double B2 = 0.0;
+    double A0 = 0.0;
+    double A1 = 0.0;
+    double A2 = 0.0;
+    double A3 = 0.0;
+};
+
+// The transfer functions of the lanes, coefficient by coefficient.
+struct Spurfunktionen
+{
+    Spuren B1{};
+    Spuren B2{};
+    Spuren A0{};
+    Spuren A1{};
+    Spuren A2{};
+    Spuren A3{};
 };
 
 // One simulated hour.
 struct Slot
 {
-    Reihe E; // excitations: W for 1, 2, 6; K for 3, 4, 5
-    Reihe WL; // loads of the transfer functions, W
+    Spuren E; // excitations 1, 2, 4, 5, 6: W for 1, 2, 6; K for 4, 5
+    Spuren WL; // their loads, W
+    double E3; // excitation 3, K; after the hour the actual room temperature − 22
+    double WL3; // its load, W; after the hour with the feedback of the actual temperature
+    // Written for day 14 only, whose report shows them.
     double thetaIst; // actual room temperature, °C
     double Lk; // conductance of the convective heat potentials, W/K
     double WLk; // load holding the set temperature, W
     double IWL; // actual room reaction, W
-};
 
-// Index of excitation 3 (the room temperature) in a Reihe.
-constexpr size_t E3 = 2;
+    // WL(k) of excitation k (1..6).
+    double wl(size_t k) const
+    {
+        static constexpr std::array<size_t, 7> spur = {0, 0, 1, 0, 2, 3, 4};
+        return k == 3 ? WL3 : WL[spur[k]];
+    }
+};
 
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
 // of raising a range error.
@@ -135,9 +160,10 @@ private:
     void simulation();
     Stundenanregung auswerten(int h);
     void drucke(int h, const Satz &E, double theta);
-    void anregungen(int h, size_t s, Lauf lauf);
-    double lasten(size_t s, Reihe &WL) const;
-    double istTemperatur(Slot &slot, double Q, double geliefert, const Reihe &WL) const;
+    const Satz &anregungen(int h, Lauf lauf, Satz &Frisch);
+    double lasten(size_t s, const Satz &E, double Lk, Slot &Neu) const;
+    double leitwert(double Lk) const { return m_tf[3].A0 + m_D[3] + Lk; }
+    double istTemperatur(double Q, double geliefert, double Lk) const;
     void vortagesstunde(int h, size_t s, const Tagesanregung &phase);
     void stunde(int h, size_t s, Lauf lauf);
     void anlagenStunden();
@@ -161,8 +187,9 @@ private:
     std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
     double m_thetaLaM = 0.0; // the day's mean, °C
 
-    Uebertragungen m_tf;
-    Reihe m_D{};
+    std::array<Uebertragung, kAnregungen + 1> m_tf{}; // by excitation 1..6
+    Spurfunktionen m_spur; // those of the lanes
+    Satz m_D{};
 
     Tagesanregung m_anlauf{}; // hours of the start-up days
     Tagesanregung m_normal{}; // hours of days 6..14
@@ -253,23 +280,28 @@ bool EDVLauf::faktoren()
     F[4] = kA_FE;
     F[5] = kA_AW;
     F[6] = 1.0 - kA / (std::abs(alphaA_RU) < kNull ? 1.0 : alphaA_RU);
-    Satz D{};
-    D[3] = kA;
-    D[4] = -(kAlphaWand / kAlphaGesamt) * kA_FE;
-    D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
-    m_D = Reihe::von(D);
+    m_D[1] = 0.0;
+    m_D[2] = 0.0;
+    m_D[3] = kA;
+    m_D[4] = -(kAlphaWand / kAlphaGesamt) * kA_FE;
+    m_D[5] = 0.0;
+    m_D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
 
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
-        const auto i = static_cast<size_t>(k) - 1;
-        const double f = F[i + 1];
-        m_tf.B1[i] = c[0];
-        m_tf.B2[i] = c[1];
-        m_tf.A0[i] = c[2] * f;
-        m_tf.A1[i] = c[3] * f;
-        m_tf.A2[i] = c[4] * f;
-        m_tf.A3[i] = c[5] * f;
+        const auto i = static_cast<size_t>(k);
+        const double f = F[i];
+        m_tf[i] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+    }
+    for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
+        const Uebertragung &t = m_tf[kSpurAnregung[i]];
+        m_spur.B1[i] = t.B1;
+        m_spur.B2[i] = t.B2;
+        m_spur.A0[i] = t.A0;
+        m_spur.A1[i] = t.A1;
+        m_spur.A2[i] = t.A2;
+        m_spur.A3[i] = t.A3;
     }
     return true;
 }
@@ -307,21 +339,23 @@ void EDVLauf::anfangszustand()
             summe[k] += m_normal[static_cast<size_t>(h)].E[k];
         }
     }
-    Slot *sl = m_slots.get();
-    sl[1].E = Reihe::von(m_normal[kStunden].E);
-    sl[1].thetaIst = m_k.Solltemp;
+    Satz WL{};
     for (size_t k = 3; k <= 5; ++k) {
-        const Uebertragungen &t = m_tf;
-        const size_t i = k - 1;
-        const double nenner = 1.0 - t.B1[i] - t.B2[i];
+        const Uebertragung &t = m_tf[k];
+        const double nenner = 1.0 - t.B1 - t.B2;
         const double mittel = summe[k] / kStunden;
         // A transfer function without a steady state (poles at 1) starts from rest.
-        sl[1].WL[i] = std::abs(nenner) < kNull
-                              ? 0.0
-                              : (t.A0[i] + t.A1[i] + t.A2[i] + t.A3[i]) * mittel / nenner;
+        WL[k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
     }
-    sl[2].WL = sl[1].WL;
-    sl[3].WL = sl[1].WL;
+    Slot *sl = m_slots.get();
+    const Satz &E = m_normal[kStunden].E;
+    sl[1].E = Spuren::von(E);
+    sl[1].E3 = E[3];
+    sl[1].thetaIst = m_k.Solltemp;
+    for (size_t s = 1; s <= 3; ++s) {
+        sl[s].WL = Spuren::von(WL);
+        sl[s].WL3 = WL[3];
+    }
 }
 
 // The excitations of hour h by the load routines, with their detail rows and the six
@@ -371,20 +405,19 @@ Stundenanregung EDVLauf::auswerten(int h)
     return {E, K.Lk};
 }
 
-// The excitations of hour h into slot s, K.E and K.Lk: computed afresh for the detailed
-// hour (with its detail rows while printing, and the surfaces' loads of that hour), else
-// those of the hour in the current phase.
-void EDVLauf::anregungen(int h, size_t s, Lauf lauf)
+// The excitations of hour h, also into K.E and K.Lk: computed afresh into Frisch for the
+// detailed hour (with its detail rows while printing, and the surfaces' loads of that
+// hour), else those of the hour in the current phase.
+const Satz &EDVLauf::anregungen(int h, Lauf lauf, Satz &Frisch)
 {
     if (lauf == Lauf::Einzelstunde) {
-        const Stundenanregung a = auswerten(h);
-        m_slots[s].E = Reihe::von(a.E);
-        return;
+        Frisch = auswerten(h).E;
+        return Frisch;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
-    m_slots[s].E = Reihe::von(a.E);
     m_k.E = a.E;
     m_k.Lk = a.Lk;
+    return a.E;
 }
 
 void EDVLauf::drucke(int h, const Satz &E, double theta)
@@ -461,50 +494,56 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
     return a->Heat >= 1 ? std::min(Q, static_cast<double>(a->Heat)) : Q;
 }
 
-// The six transfer functions of slot s from its excitations and the history into WL (W),
-// side by side into a set that nothing else overlaps; returns the load WL(k) that holds
-// the set temperature, summed in the order of the excitations (W).
-inline double EDVLauf::lasten(size_t s, Reihe &WL) const
+// The transfer functions of slot s from its excitations E (index 1..6) and the history:
+// writes E and WL of the lanes and of excitation 3 into Neu and returns the load WL(k) that
+// holds the set temperature at the conductance Lk (W/K), summed in the order of the
+// excitations (W).
+inline double EDVLauf::lasten(size_t s, const Satz &E, double Lk, Slot &Neu) const
 {
-    const Slot &slot = m_slots[s];
-    const Reihe &E0 = slot.E;
-    const Reihe &Em1 = m_slots[s - 1].E;
-    const Reihe &Em2 = m_slots[s - 2].E;
-    const Reihe &Em3 = m_slots[s - 3].E;
-    const Reihe &WLm1 = m_slots[s - 1].WL;
-    const Reihe &WLm2 = m_slots[s - 2].WL;
-    const Uebertragungen &t = m_tf;
-    for (size_t i = 0; i < kAnregungen; ++i) {
-        WL[i] = t.A0[i] * E0[i] + t.A1[i] * Em1[i] + t.A2[i] * Em2[i] + t.A3[i] * Em3[i]
-                + t.B1[i] * WLm1[i] + t.B2[i] * WLm2[i];
+    const Slot &m1 = m_slots[s - 1];
+    const Slot &m2 = m_slots[s - 2];
+    const Slot &m3 = m_slots[s - 3];
+    const Spurfunktionen &t = m_spur;
+    // Into locals first, which nothing else overlaps.
+    const Spuren e = Spuren::von(E);
+    Spuren wl;
+    for (size_t i = 0; i < wl.size(); ++i) {
+        wl[i] = t.A0[i] * e[i] + t.A1[i] * m1.E[i] + t.A2[i] * m2.E[i] + t.A3[i] * m3.E[i]
+                + t.B1[i] * m1.WL[i] + t.B2[i] * m2.WL[i];
     }
+    Neu.E = e;
+    Neu.WL = wl;
+    const Uebertragung &t3 = m_tf[3];
+    Neu.E3 = E[3];
+    Neu.WL3 = t3.A0 * E[3] + t3.A1 * m1.E3 + t3.A2 * m2.E3 + t3.A3 * m3.E3 + t3.B1 * m1.WL3
+              + t3.B2 * m2.WL3;
     double Q = 0.0;
-    for (size_t i = 0; i < kAnregungen; ++i) {
-        Q += WL[i] + m_D[i] * E0[i];
-    }
-    return Q + slot.Lk * E0[E3];
+    Q += Neu.WL[0] + m_D[1] * E[1];
+    Q += Neu.WL[1] + m_D[2] * E[2];
+    Q += Neu.WL3 + m_D[3] * E[3];
+    Q += Neu.WL[2] + m_D[4] * E[4];
+    Q += Neu.WL[3] + m_D[5] * E[5];
+    Q += Neu.WL[4] + m_D[6] * E[6];
+    return Q + Lk * E[3];
 }
 
-// What the plant does not deliver (geliefert of Q) moves the room temperature through the
-// room's instantaneous conductance; without one (or with an absurd negative one) the room
-// keeps its set temperature. Writes the slot's actual temperature, E(3), IWL and WL and
-// returns the temperature (°C).
-inline double EDVLauf::istTemperatur(Slot &slot, double Q, double geliefert, const Reihe &WL) const
+// The actual room temperature (°C) when the plant delivers geliefert of the load Q (W): what
+// it does not deliver moves the temperature through the room's instantaneous conductance
+// at Lk (W/K); without one (or with an absurd negative one) the room keeps its set
+// temperature.
+inline double EDVLauf::istTemperatur(double Q, double geliefert, double Lk) const
 {
     const double soll = m_k.Solltemp;
-    const double leitwert = m_tf.A0[E3] + m_D[E3] + slot.Lk;
-    double thetaIst = soll;
-    if (leitwert > kNull) {
-        const double rest = geliefert - Q;
-        // Where the plant delivers the whole load the quotient is rest itself (a zero of
-        // its sign): the hour saves the division on the path from hour to hour.
-        thetaIst = soll + (rest == 0.0 ? rest : rest / leitwert);
+    const double l = leitwert(Lk);
+    if (!(l > kNull)) {
+        return soll;
     }
-    slot.thetaIst = thetaIst;
-    slot.E[E3] = thetaIst - kBezug;
-    slot.IWL = leitwert * (thetaIst - soll) + Q;
-    slot.WL = WL;
-    return thetaIst;
+    if (geliefert == Q && std::isfinite(Q)) {
+        // The whole load delivered: (geliefert - Q) / l is +0 exactly. Written without Q,
+        // the next hour need not wait for this one's load.
+        return soll + 0.0;
+    }
+    return soll + (geliefert - Q) / l;
 }
 
 // One hour h of days 1..13 in slot s with the excitations of its phase: only the series.
@@ -515,16 +554,13 @@ inline void EDVLauf::vortagesstunde(int h, size_t s, const Tagesanregung &phase)
     }
     const Stundenanregung &a = phase[static_cast<size_t>(h)];
     Slot &slot = m_slots[s];
-    slot.E = Reihe::von(a.E);
-    slot.Lk = a.Lk;
-    Reihe WL;
-    const double Q = lasten(s, WL);
-    slot.WLk = Q;
+    const double Q = lasten(s, a.E, a.Lk, slot);
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
-    const double thetaIst = istTemperatur(slot, Q, geliefert, WL);
+    const double thetaIst = istTemperatur(Q, geliefert, a.Lk);
+    slot.E3 = thetaIst - kBezug;
     // The history of excitation 3 now follows the actual temperature.
-    slot.WL[E3] += m_tf.A0[E3] * (thetaIst - m_k.Solltemp);
+    slot.WL3 += m_tf[3].A0 * (thetaIst - m_k.Solltemp);
 }
 
 // One hour h of day 14 in slot s, or its detailed hour computed once more: as
@@ -536,12 +572,11 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
-    anregungen(h, s, lauf);
+    Satz frisch{};
+    const Satz &E = anregungen(h, lauf, frisch);
+    const double Lk = K.Lk;
     Slot &slot = m_slots[s];
-    slot.Lk = K.Lk;
-    Reihe WL;
-    const double Q = lasten(s, WL);
-    slot.WLk = Q;
+    const double Q = lasten(s, E, Lk, slot);
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
@@ -556,12 +591,17 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
             R.MaxWaermelastStunde = h;
         }
     }
-    const double thetaIst = istTemperatur(slot, Q, geliefert, WL);
+    const double thetaIst = istTemperatur(Q, geliefert, Lk);
+    slot.E3 = thetaIst - kBezug;
+    slot.Lk = Lk;
+    slot.WLk = Q;
+    slot.thetaIst = thetaIst;
+    slot.IWL = leitwert(Lk) * (thetaIst - K.Solltemp) + Q;
 
     R.Ergebnisse(ErgAussenluft, h) = m_thetaLa[static_cast<size_t>(h)];
     R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
-    for (size_t i = 0; i < kAnregungen; ++i) {
-        R.Ergebnisse(ErgWL1 + static_cast<int>(i), h) = -WL[i];
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -slot.wl(k);
     }
     R.Ergebnisse(ErgWLk, h) = -Q;
     R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
@@ -573,7 +613,8 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
         tabellenzeile(h, s);
     }
 
-    slot.WL[E3] += m_tf.A0[E3] * (thetaIst - K.Solltemp);
+    // The history of excitation 3 now follows the actual temperature.
+    slot.WL3 += m_tf[3].A0 * (thetaIst - K.Solltemp);
 }
 
 void EDVLauf::tabellenzeile(int h, size_t s)
@@ -583,8 +624,8 @@ void EDVLauf::tabellenzeile(int h, size_t s)
     const double Q = slot.WLk;
     QString z = ganz(h) + u'|' + dez(1, m_thetaLa[static_cast<size_t>(h)]) + u'|'
                 + dez(1, m_k.Solltemp) + u'|' + dez(1, slot.thetaIst);
-    for (const double wl : slot.WL) {
-        z += u'|' + dez(0, wl);
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        z += u'|' + dez(0, slot.wl(k));
     }
     z += u'|' + dez(0, Q) + u'|' + dez(0, slot.IWL);
     if (R.VZuermitteln) {
@@ -609,8 +650,7 @@ void EDVLauf::einzelzeilen(int h, size_t s)
     QString z;
     for (size_t k = 1; k <= kAnregungen; ++k) {
         z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
-             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.WL[k - 1])
-             + QStringLiteral("; ");
+             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.wl(k)) + QStringLiteral("; ");
     }
     D.Zeile(z);
     D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, slot.Lk)
