@@ -46,16 +46,6 @@ constexpr double kNull = 1e-9;
 // Index 1..6 by excitation; index 0 unused.
 using Satz = std::array<double, kAnregungen + 1>;
 
-// The excitations of one hour and the conductance Lk (W/K) that came with them.
-struct Stundenanregung
-{
-    Satz E{};
-    double Lk = 0.0;
-};
-
-// One day of excitations, by hour 1..24; index 0 unused.
-using Tagesanregung = std::array<Stundenanregung, 25>;
-
 // The simulated days: first the start-up days without internal loads, then the normal ones.
 enum class Phase { Anlauf, Normal };
 // The set temperature of an hour: the current one, or the gliding one of the hour.
@@ -79,6 +69,17 @@ struct alignas(16) Spuren : std::array<double, 6>
         return r;
     }
 };
+
+// The excitations of one hour and the conductance Lk (W/K) that came with them.
+struct Stundenanregung
+{
+    Satz E{};
+    double Lk = 0.0;
+    Spuren S{}; // E's lanes, ready for the simulation
+};
+
+// One day of excitations, by hour 1..24; index 0 unused.
+using Tagesanregung = std::array<Stundenanregung, 25>;
 
 // Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
 // A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
@@ -160,8 +161,8 @@ private:
     void simulation();
     Stundenanregung auswerten(int h);
     void drucke(int h, const Satz &E, double theta);
-    const Satz &anregungen(int h, Lauf lauf, Satz &Frisch);
-    double lasten(size_t s, const Satz &E, double Lk, Slot &Neu) const;
+    const Stundenanregung &anregungen(int h, Lauf lauf, Stundenanregung &Frisch);
+    double lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const;
     double leitwert(double Lk) const { return m_tf[3].A0 + m_D[3] + Lk; }
     double istTemperatur(double Q, double geliefert, double Lk) const;
     void vortagesstunde(int h, size_t s, const Tagesanregung &phase);
@@ -380,6 +381,16 @@ Stundenanregung EDVLauf::auswerten(int h)
         // The ground is no internal load: its flow acts from the first day on.
         E[1] = K.Erdstrom;
     } else {
+        // The outer loads share no sum and no state with the inner ones; without detail rows,
+        // whose order the report keeps, they come first, so that their angles and divisions
+        // are under way while the inner loads are computed.
+        const bool aussenZuerst = !K.Drucken;
+        double erdstrom = 0.0;
+        if (aussenZuerst) {
+            AeussereLast(K, R, h);
+            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            erdstrom = K.Erdstrom;
+        }
         const double P = Personenlast(K, R, h);
         double lichtStrahlung = 0.0;
         const double licht = Beleuchtungslast(K, R, h, lichtStrahlung);
@@ -387,11 +398,14 @@ Stundenanregung EDVLauf::auswerten(int h)
         double maschinenStrahlung = 0.0;
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
-        AeussereLast(K, R, h);
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        if (!aussenZuerst) {
+            AeussereLast(K, R, h);
+            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            erdstrom = K.Erdstrom;
+        }
         // The flow of ground-contact surfaces enters at once, as a convective load.
         E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
-               + K.Erdstrom;
+               + erdstrom;
         E[2] = N + stoff.Luftstrom;
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
@@ -402,22 +416,22 @@ Stundenanregung EDVLauf::auswerten(int h)
     if (K.Drucken) {
         drucke(h, E, theta);
     }
-    return {E, K.Lk};
+    return {E, K.Lk, Spuren::von(E)};
 }
 
 // The excitations of hour h, also into K.E and K.Lk: computed afresh into Frisch for the
 // detailed hour (with its detail rows while printing, and the surfaces' loads of that
 // hour), else those of the hour in the current phase.
-const Satz &EDVLauf::anregungen(int h, Lauf lauf, Satz &Frisch)
+const Stundenanregung &EDVLauf::anregungen(int h, Lauf lauf, Stundenanregung &Frisch)
 {
     if (lauf == Lauf::Einzelstunde) {
-        Frisch = auswerten(h).E;
+        Frisch = auswerten(h);
         return Frisch;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
     m_k.E = a.E;
     m_k.Lk = a.Lk;
-    return a.E;
+    return a;
 }
 
 void EDVLauf::drucke(int h, const Satz &E, double theta)
@@ -498,14 +512,14 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
 // writes E and WL of the lanes and of excitation 3 into Neu and returns the load WL(k) that
 // holds the set temperature at the conductance Lk (W/K), summed in the order of the
 // excitations (W).
-inline double EDVLauf::lasten(size_t s, const Satz &E, double Lk, Slot &Neu) const
+inline double EDVLauf::lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const
 {
     const Slot &m1 = m_slots[s - 1];
     const Slot &m2 = m_slots[s - 2];
     const Slot &m3 = m_slots[s - 3];
     const Spurfunktionen &t = m_spur;
-    // Into locals first, which nothing else overlaps.
-    const Spuren e = Spuren::von(E);
+    const Spuren &e = a.S;
+    // Into a local first, which nothing else overlaps.
     Spuren wl;
     for (size_t i = 0; i < wl.size(); ++i) {
         wl[i] = t.A0[i] * e[i] + t.A1[i] * m1.E[i] + t.A2[i] * m2.E[i] + t.A3[i] * m3.E[i]
@@ -513,17 +527,18 @@ inline double EDVLauf::lasten(size_t s, const Satz &E, double Lk, Slot &Neu) con
     }
     Neu.E = e;
     Neu.WL = wl;
+    const Satz &E = a.E;
     const Uebertragung &t3 = m_tf[3];
     Neu.E3 = E[3];
     Neu.WL3 = t3.A0 * E[3] + t3.A1 * m1.E3 + t3.A2 * m2.E3 + t3.A3 * m3.E3 + t3.B1 * m1.WL3
               + t3.B2 * m2.WL3;
     double Q = 0.0;
-    Q += Neu.WL[0] + m_D[1] * E[1];
-    Q += Neu.WL[1] + m_D[2] * E[2];
+    Q += wl[0] + m_D[1] * E[1];
+    Q += wl[1] + m_D[2] * E[2];
     Q += Neu.WL3 + m_D[3] * E[3];
-    Q += Neu.WL[2] + m_D[4] * E[4];
-    Q += Neu.WL[3] + m_D[5] * E[5];
-    Q += Neu.WL[4] + m_D[6] * E[6];
+    Q += wl[2] + m_D[4] * E[4];
+    Q += wl[3] + m_D[5] * E[5];
+    Q += wl[4] + m_D[6] * E[6];
     return Q + Lk * E[3];
 }
 
@@ -554,7 +569,7 @@ inline void EDVLauf::vortagesstunde(int h, size_t s, const Tagesanregung &phase)
     }
     const Stundenanregung &a = phase[static_cast<size_t>(h)];
     Slot &slot = m_slots[s];
-    const double Q = lasten(s, a.E, a.Lk, slot);
+    const double Q = lasten(s, a, a.Lk, slot);
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
     const double thetaIst = istTemperatur(Q, geliefert, a.Lk);
@@ -572,11 +587,11 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
-    Satz frisch{};
-    const Satz &E = anregungen(h, lauf, frisch);
+    Stundenanregung frisch;
+    const Stundenanregung &a = anregungen(h, lauf, frisch);
     const double Lk = K.Lk;
     Slot &slot = m_slots[s];
-    const double Q = lasten(s, E, Lk, slot);
+    const double Q = lasten(s, a, Lk, slot);
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);

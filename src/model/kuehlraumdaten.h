@@ -161,14 +161,21 @@ private:
 // Rechnung(Daten) with the record a method's run set in K.Raumdaten, else (a routine called
 // on its own) with a record read from Raum now, which the routines it calls see as well.
 template<typename Rechnung>
+auto mitEigenenRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
+{
+    const KuehlRaumdaten daten(K, Raum);
+    const RaumdatenSchalter schalter(K, daten);
+    return rechnung(daten);
+}
+
+// The check alone stays small enough to be inlined into every routine.
+template<typename Rechnung>
 auto mitRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
 {
     if (K.Raumdaten) {
         return rechnung(*K.Raumdaten);
     }
-    const KuehlRaumdaten daten(K, Raum);
-    const RaumdatenSchalter schalter(K, daten);
-    return rechnung(daten);
+    return mitEigenenRaumdaten(K, Raum, rechnung);
 }
 
 } // namespace frigano
