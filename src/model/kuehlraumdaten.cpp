@@ -8,6 +8,8 @@
 
 #include "base/numformat.h"
 
+#include <algorithm>
+
 namespace frigano {
 
 namespace {
@@ -30,6 +32,17 @@ void farbeLesen(KuehlFlaeche &f,
         f.aS = Absorption[static_cast<size_t>(abso)];
         f.eps = Epsilon[static_cast<size_t>(abso)];
     }
+}
+
+// The window type of a title the catalogue lacks, as tProjekt::FensterVonTitel gives it.
+const tFenster &leererFenstertyp()
+{
+    static const tFenster leer = [] {
+        tFenster f;
+        tProjekt().FensterVonTitel(QString(), f);
+        return f;
+    }();
+    return leer;
 }
 
 KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
@@ -56,12 +69,11 @@ KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
         break;
     }
     if (w.Typ == WandAF) {
-        P.FensterVonTitel(w.fenstertyp, f.Fenster);
-        f.FenstertypBekannt = std::any_of(P.Fenster.cbegin(),
-                                          P.Fenster.cend(),
-                                          [&w](const tFenster &F) {
-                                              return F.titel == w.fenstertyp;
-                                          });
+        const auto typ = std::find_if(P.Fenster.cbegin(),
+                                      P.Fenster.cend(),
+                                      [&w](const tFenster &F) { return F.titel == w.fenstertyp; });
+        f.FenstertypBekannt = typ != P.Fenster.cend();
+        f.Fenster = f.FenstertypBekannt ? &*typ : &leererFenstertyp();
     }
     if ((w.Typ == WandAW || w.Typ == WandFB) && w.erde) {
         // An unresolved U-value (-1) counts as 0, as in the load routines.
@@ -97,7 +109,7 @@ KuehlRaumdaten::KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum)
     , m_zone(K.Projekt.Klimazone)
     , m_monat(K.Projekt.Monat)
 {
-    m_flaechen.reserve(static_cast<size_t>(Raum.Waende.size()));
+    m_flaechen.reserve(Raum.Waende.size());
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         const tWand &w = Raum.Waende.at(i);
         m_flaechen.push_back(flaecheLesen(K.Projekt, w));

@@ -2,9 +2,11 @@
 
 #include "erdreich.h"
 #include "kuehlkontext.h"
+#include "lastenaussen.h"
 #include "projekt.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <bitset>
@@ -57,10 +59,14 @@ struct KuehlFlaeche
     int Richtung = -1;
     // "IW", "IT", "DE", "FB": tWand::tnr.
     NachbarTemperatur Nachbar;
-    // "AF": the project's window type of tWand::fenstertyp; every field empty when the
-    // catalogue has none of that title (FenstertypBekannt false).
-    tFenster Fenster;
+    // "AF": the project's window type of tWand::fenstertyp; one with every field empty when
+    // the catalogue has none of that title (FenstertypBekannt false).
+    const tFenster *Fenster = nullptr;
     bool FenstertypBekannt = false;
+    // "AF": FensterBesonnung at the sun hour BesonnungStunde (0: none yet), kept for the next
+    // call with that hour; the short method shades every hour with the day's maximum hour.
+    mutable int BesonnungStunde = 0;
+    mutable Besonnung BesonnungWert;
     // "AW", "DA": absorption and emissivity of the colour tWand::abso; FarbeGueltig false
     // when abso lies outside the kind's colour table (the routines then throw there).
     bool FarbeGueltig = false;
@@ -107,10 +113,13 @@ public:
     KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum);
 
     // Surface i of tRaum::Waende (0-based).
-    const KuehlFlaeche &Flaeche(qsizetype i) const { return m_flaechen[static_cast<size_t>(i)]; }
+    const KuehlFlaeche &Flaeche(qsizetype i) const { return m_flaechen[i]; }
     // The surfaces of Nachbarraumlast and of KombinierteAussentemperatur, in their order.
-    const std::vector<KuehlNachbarflaeche> &Nachbarflaechen() const { return m_nachbarn; }
-    const std::vector<KuehlAussenflaeche> &Aussenflaechen() const { return m_aussenflaechen; }
+    const QVarLengthArray<KuehlNachbarflaeche, 16> &Nachbarflaechen() const { return m_nachbarn; }
+    const QVarLengthArray<KuehlAussenflaeche, 16> &Aussenflaechen() const
+    {
+        return m_aussenflaechen;
+    }
     // The area of the combined outdoor temperature: outer walls and roofs not on the ground
     // and floors above outdoor air, summed in their order, m².
     double Aussenflaeche() const { return m_aussenflaeche; }
@@ -133,9 +142,10 @@ private:
     const VdiTabellen &m_tabellen;
     int m_zone;
     int m_monat;
-    std::vector<KuehlFlaeche> m_flaechen;
-    std::vector<KuehlNachbarflaeche> m_nachbarn;
-    std::vector<KuehlAussenflaeche> m_aussenflaechen;
+    // Rooms have rarely more than 16 surfaces: no allocation then.
+    QVarLengthArray<KuehlFlaeche, 16> m_flaechen;
+    QVarLengthArray<KuehlNachbarflaeche, 16> m_nachbarn;
+    QVarLengthArray<KuehlAussenflaeche, 16> m_aussenflaechen;
     double m_aussenflaeche = 0.0;
     mutable std::array<double, 27> m_aussen{};
     mutable std::bitset<27> m_aussenGelesen;

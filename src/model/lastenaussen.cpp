@@ -210,7 +210,7 @@ void fensterKurz(KuehlKontext &K,
                  int h,
                  double thetaLa)
 {
-    const tFenster &F = f.Fenster;
+    const tFenster &F = *f.Fenster;
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
     Raum.Ergebnisse(ErgFensterTrans, h) += Q;
@@ -345,7 +345,7 @@ void fensterZeilen(KuehlKontext &K,
                    const Fensterlast &l)
 {
     DruckDokument &D = K.Druck;
-    const tFenster &F = f.Fenster;
+    const tFenster &F = *f.Fenster;
     const QString nummer = ganz(Index + 1);
     const QString ges = edv ? QStringLiteral("/diffus") : QStringLiteral(",max/diffus,max");
     QString text;
@@ -481,7 +481,7 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
         const int spalte = ZeileB2[static_cast<size_t>(r)];
         l.horizontal = r == HimmelsrichtungH;
         l.fensterAzimut = Azimute[static_cast<size_t>(r)];
-        const tFenster &F = f.Fenster;
+        const tFenster &F = *f.Fenster;
         l.B = std::max(0.0, F.Breite);
         l.H = std::max(0.0, F.Hoehe);
 
@@ -498,7 +498,14 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
             } else if (w.FBS) {
                 l.Q = l.B * l.H * F.gV * l.s.Id * F.b * l.bSZ;
             } else {
-                l.bes = FensterBesonnung(F, l.sonnenAzimut, l.sonnenHoehe, l.fensterAzimut);
+                if (f.BesonnungStunde != l.s.hs) {
+                    f.BesonnungWert = FensterBesonnung(F,
+                                                       l.sonnenAzimut,
+                                                       l.sonnenHoehe,
+                                                       l.fensterAzimut);
+                    f.BesonnungStunde = l.s.hs;
+                }
+                l.bes = f.BesonnungWert;
                 const double besonnt = F.gV * l.bes.A1;
                 const double beschattet = F.gV * (l.B * l.H - l.bes.A1);
                 l.Q = (l.s.I * besonnt + l.s.Id * beschattet) * F.b * l.bSZ;
