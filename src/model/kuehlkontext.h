@@ -46,7 +46,8 @@ struct KuehlKontext
     DruckDokument &Druck; // report document the detail rows go to
 
     bool edv = false; // true: computer method ("EDV-Verfahren"), false: short method
-    bool Drucken = false; // print switch: write the detail rows (single-hour passes only)
+    // Print switch: write the detail rows (single-hour passes while the document records).
+    bool Drucken = false;
     // Computer method: start-up days 1..5, in which the excitations leave out all internal
     // loads and the reference mean outdoor temperature is 22 °C.
     bool Anlaufphase = false;
@@ -65,7 +66,7 @@ struct KuehlKontext
     // KombinierteAussentemperatur.
     double Erdstrom = 0.0;
 
-    // Computer method: excitations E(1)..E(6) of the current hour at index 1..6 (index 0
+    // Computer method: excitations E(1)..E(6) of the hour last computed at index 1..6 (index 0
     // unused): E(1), E(2), E(6) in W, E(3), E(4), E(5) in K.
     std::array<double, 7> E{};
 

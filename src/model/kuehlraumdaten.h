@@ -11,7 +11,6 @@
 #include <array>
 #include <bitset>
 #include <optional>
-#include <vector>
 
 namespace frigano {
 
@@ -168,8 +167,7 @@ private:
     const KuehlRaumdaten *m_vorher;
 };
 
-// Rechnung(Daten) with the record a method's run set in K.Raumdaten, else (a routine called
-// on its own) with a record read from Raum now, which the routines it calls see as well.
+// Rechnung(Daten) with a record read from Raum now, which the routines it calls see as well.
 template<typename Rechnung>
 auto mitEigenenRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
 {
@@ -178,7 +176,9 @@ auto mitEigenenRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
     return rechnung(daten);
 }
 
-// The check alone stays small enough to be inlined into every routine.
+// Rechnung(Daten) with the record a method's run set in K.Raumdaten, else (a routine called
+// on its own) with mitEigenenRaumdaten. The check alone stays small enough to be inlined
+// into every routine.
 template<typename Rechnung>
 auto mitRaumdaten(KuehlKontext &K, const tRaum &Raum, Rechnung rechnung)
 {
