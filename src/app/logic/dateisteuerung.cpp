@@ -228,6 +228,7 @@ bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)
 bool KuehlSteuerung::ProjektSpeichern()
 {
     m_speichernOk = true;
+    m_speichernAbgebrochen = false;
     if (m_raumGeaendert) {
         const int antwort = ShowMessageCodes(
                 QStringLiteral("Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen "
@@ -237,6 +238,7 @@ bool KuehlSteuerung::ProjektSpeichern()
         // "a" and a closed box keep the window open without saving.
         if (antwort == 2 || antwort < 0 || (antwort == 0 && !Sichern())) {
             m_speichernOk = false;
+            m_speichernAbgebrochen = true;
             return false;
         }
     }

@@ -68,6 +68,9 @@ public:
     void SetRaumGeaendert(bool Value);
     // Result of the last project save.
     bool SpeichernOk() const { return m_speichernOk; }
+    // The last save ended by the user's choice ("a", a closed box or a refused apply) and not
+    // by a file that could not be written.
+    bool SpeichernAbgebrochen() const { return m_speichernAbgebrochen; }
 
     // Project file. ProjektLaden loads Dateiname: nothing when it names no existing file. A
     // file that cannot be read or unpacked, or whose tree the list view refuses, gives the
@@ -165,6 +168,7 @@ private:
     QString m_gesperrt;
     bool m_raumGeaendert = false;
     bool m_speichernOk = true;
+    bool m_speichernAbgebrochen = false;
 };
 
 } // namespace frigano

@@ -233,6 +233,7 @@ TEST_F(DateisteuerungTest, PendingEditsQuestionDecidesTheSave)
 
         EXPECT_EQ(steuerung->ProjektSpeichern(), f.gespeichert);
         EXPECT_EQ(steuerung->SpeichernOk(), f.gespeichert);
+        EXPECT_EQ(steuerung->SpeichernAbgebrochen(), !f.gespeichert);
         ASSERT_EQ(ui.requests.size(), 1);
         EXPECT_EQ(ui.requests[0].text,
                   QStringLiteral("Sie haben Änderungen am Raum vorgenommen. Sollen diese "
@@ -257,6 +258,7 @@ TEST_F(DateisteuerungTest, WriteProtectedFileFailsTheSaveAndKeepsThePendingFlag)
 
     EXPECT_FALSE(steuerung->ProjektSpeichern());
     EXPECT_FALSE(steuerung->SpeichernOk());
+    EXPECT_FALSE(steuerung->SpeichernAbgebrochen());
     EXPECT_TRUE(steuerung->RaumGeaendert());
     EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
     ASSERT_EQ(ui.requests.size(), 2);
