@@ -1,6 +1,7 @@
 #include "controlsstart.h"
 
 #include "controls/dialogs/dialoguiservices.h"
+#include "controls/forms/checkcontrollist.h"
 #include "controls/images/bildlisten.h"
 
 #include "draw/stil.h"
@@ -23,6 +24,7 @@ void ControlsEnd()
     TStil &stil = currentStil();
     stil.Bilder16.Images.clear();
     stil.Bilder32.Images.clear();
+    FreeCheckcontrolList();
     freeSprachcollector();
 }
 
