@@ -1,6 +1,7 @@
 #include "controlsstart.h"
 
 #include "controls/dialogs/dialoguiservices.h"
+#include "controls/dialogs/wartenform.h"
 #include "controls/forms/checkcontrollist.h"
 #include "controls/images/bildlisten.h"
 
@@ -18,6 +19,7 @@ void ControlsStart()
 
 void ControlsEnd()
 {
+    FreeWartenForm();
     if (&uiServices() == &dialogUiServices()) {
         setUiServices(nullptr);
     }
