@@ -58,6 +58,16 @@ int EditorPosFromMemo(const QString &EditorText, int MemoPos)
     return int(i);
 }
 
+int MemoEditorTextLength(const QString &EditorText)
+{
+    qsizetype n = EditorText.size();
+    while (n > 0 && EditorText.at(n - 1) == u'\n') {
+        --n;
+    }
+    const QStringView text = QStringView(EditorText).left(n);
+    return int(n + text.count(u'\n'));
+}
+
 std::optional<MemoMatch> MemoFindNext(const QStringList &Lines,
                                       const QString &Text,
                                       int SelStart,

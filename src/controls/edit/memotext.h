@@ -21,6 +21,9 @@ int MemoPosFromEditor(const QString &EditorText, int EditorPos);
 // line, a negative one 0, one past the end the end.
 int EditorPosFromMemo(const QString &EditorText, int MemoPos);
 
+// MemoTextLength of the memo's form of EditorText, counted without building it.
+int MemoEditorTextLength(const QString &EditorText);
+
 // A search hit: 0-based line and column, and its position in the memo text.
 struct MemoMatch
 {

@@ -1,7 +1,6 @@
 #include "mymemo.h"
 
 #include "editmemo.h"
-#include "memolength.h"
 #include "memotext.h"
 
 #include "controls/buttons/mybtn.h"
@@ -265,7 +264,7 @@ void TMyMemo::SetLines(const QStringList &Value)
 
 int TMyMemo::TextLength() const
 {
-    return MemoTextLength(GetText());
+    return MemoEditorTextLength(m_editor->toPlainText());
 }
 
 bool TMyMemo::CheckLength()

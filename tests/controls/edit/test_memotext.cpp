@@ -1,4 +1,5 @@
 #include "controls/edit/editmemorules.h"
+#include "controls/edit/memolength.h"
 #include "controls/edit/memotext.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,12 @@ TEST(MemoText, LineBreaksAndPositionsCrossTheEditorBoundary)
     EXPECT_EQ(EditorPosFromMemo(editor, -5), 0);
     EXPECT_EQ(EditorPosFromMemo(editor, 99), 6);
     EXPECT_EQ(MemoPosFromEditor(editor, 99), 8);
+
+    for (const char *text : {"", "\n\n", "ab\ncd", "ab\ncd\n\n", "\nab"}) {
+        const QString e = QString::fromLatin1(text);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(MemoEditorTextLength(e), MemoTextLength(MemoTextFromEditor(e)));
+    }
 }
 
 TEST(MemoText, ForwardSearchTakesEachLinesFirstHitOnce)
