@@ -24,6 +24,21 @@
 namespace frigano {
 namespace {
 
+// Panels of the program's own kinds, built on the plain panel and on TMyPanel.
+class OwnPlainPanel : public PlainPanel
+{
+    Q_OBJECT
+public:
+    using PlainPanel::PlainPanel;
+};
+
+class OwnMyPanel : public TMyPanel
+{
+    Q_OBJECT
+public:
+    using TMyPanel::TMyPanel;
+};
+
 using ApplyStilTest = test::UiTest;
 using test::inspect;
 
@@ -82,6 +97,33 @@ TEST_F(ApplyStilTest, ColorPanelsOffKeepsAPanelOfItsOwnColour)
     EXPECT_EQ(plain->Color(), TColor(0x00FF00));
     EXPECT_EQ(following->Color(), TColor(0xF0F0F0));
     EXPECT_FALSE(following->ParentColor());
+}
+
+TEST_F(ApplyStilTest, DerivedPanelsFallBackToTheirAncestorsRow)
+{
+    TMyForm form;
+    auto *plain = new OwnPlainPanel(&form);
+    plain->SetColor(0x00FF00);
+    auto *own = new OwnMyPanel(&form);
+    own->SetColor(0x00FF00);
+    currentStil().FarbeButtonText = 0x000080;
+    ApplyStil(&form);
+    EXPECT_EQ(plain->Color(), TColor(0xF0F0F0));
+    EXPECT_EQ(fontColor(plain), TColor(0x000080)) << "the plain panel's row";
+    EXPECT_EQ(own->Color(), TColor(0xF0F0F0));
+
+    plain->SetColor(0x00FF00);
+    ApplyStil(&form, nullptr, false);
+    EXPECT_EQ(plain->Color(), TColor(0x00FF00));
+}
+
+TEST_F(ApplyStilTest, WithoutFormEveryWindowIsStyled)
+{
+    TMyForm first;
+    TMyForm second;
+    ApplyStil(nullptr);
+    EXPECT_EQ(first.Color(), TColor(0xF0F0F0));
+    EXPECT_EQ(second.Color(), TColor(0xF0F0F0));
 }
 
 TEST_F(ApplyStilTest, TheBaseStyleWinsOverChangesOfTheCurrentStyle)
@@ -223,3 +265,5 @@ TEST_F(ApplyStilTest, ShowFocusedControlNamesTheFocusedControl)
 
 } // namespace
 } // namespace frigano
+
+#include "test_applystil.moc"
