@@ -228,6 +228,17 @@ void TEditinternal::placeCaptionWritten(CaptionSide Side)
     }
 }
 
+void TEditinternal::PlaceCaptionLabels()
+{
+    for (const CaptionSide side : {CaptionSide::Links, CaptionSide::Oben, CaptionSide::Rechts}) {
+        if (m_labels[sideIndex(side)]) {
+            placeCaptionWritten(side);
+        }
+    }
+    m_captionsAligned = false;
+    update();
+}
+
 void TEditinternal::placeCaptions()
 {
     if (QLabel *top = m_labels[sideIndex(CaptionSide::Oben)]) {

@@ -124,6 +124,9 @@ public:
     void SetCaptionColor(TColor Value);
     // The caption label of a side; nullptr while its caption is empty.
     QLabel *CaptionLabel(CaptionSide Side) const;
+    // Puts the caption labels where writing their captions puts them (the form scaling
+    // calls it after moving the field); the column is lined up again at the next paint.
+    void PlaceCaptionLabels();
     // Lines up the left captions of the field's column (see alignCaptionColumn): the widest
     // ends at the column, none starts left of 4.
     void AlignCaptions();

@@ -210,6 +210,18 @@ TEST_F(EditPaintTest, OwnerDrawReplacesTheTextUnlessTheFieldIsEdited)
     EXPECT_EQ(seen, TOwnerDrawState(odSelected | odDisabled));
 }
 
+TEST_F(EditPaintTest, HugeTextScrollsToItsEnd)
+{
+    TEdit2 *f = field(na_text);
+    f->InsertText(QString(100000, u'8') + QStringLiteral("\x01\tEnde"));
+    EXPECT_EQ(f->TextLength(), 100004);
+    EXPECT_EQ(f->Caret(), 100004);
+    const auto canvas = paint(f);
+    const int width = 100004 * 7;
+    EXPECT_EQ(canvas->texts.size(), 1);
+    EXPECT_EQ(canvas->texts.first().x, 1 - (width - 78 / 2));
+}
+
 TEST_F(EditPaintTest, BackgroundFollowsTheStateAndOnSetColor)
 {
     TEdit2 *f = field(na_text);

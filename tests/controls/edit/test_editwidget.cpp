@@ -5,6 +5,7 @@
 #include "controls/edit/edit2.h"
 #include "controls/edit/kalenderform.h"
 #include "controls/menus/mymenuitem.h"
+#include "controls/panels/mypanel.h"
 
 #include "draw/screen.h"
 #include "base/mytimer.h"
@@ -432,6 +433,30 @@ TEST_F(EditWidgetTest, CaptionLabelsStandOnTheParentAndFollowTheField)
     EXPECT_EQ(links->palette().color(QPalette::WindowText), QColor(Qt::red));
     delete f;
     EXPECT_TRUE(form.findChildren<QLabel *>().isEmpty());
+}
+
+TEST_F(EditWidgetTest, FieldStandsOnItsParentsColourAndPlacesItsCaptionsAgain)
+{
+    auto *panel = new TMyPanel(&form);
+    panel->setGeometry(0, 0, 400, 200);
+    panel->SetColor(0x445566);
+    auto *f = new TEdit2(panel);
+    EXPECT_EQ(ParentBackColor(f), TColor(0x445566));
+
+    f->move(150, 60);
+    f->SetCapLinks(QStringLiteral("Breite"));
+    f->SetCapOben(QStringLiteral("Maße"));
+    f->SetCapRechts(QStringLiteral("m"));
+    QLabel *links = f->CaptionLabel(CaptionSide::Links);
+    QLabel *oben = f->CaptionLabel(CaptionSide::Oben);
+    QLabel *rechts = f->CaptionLabel(CaptionSide::Rechts);
+    for (QLabel *label : {links, oben, rechts}) {
+        label->move(0, 0);
+    }
+    f->PlaceCaptionLabels();
+    EXPECT_EQ(links->pos(), QPoint(150 - links->width(), 60));
+    EXPECT_EQ(oben->pos(), QPoint(150, 60 - oben->height() - 2));
+    EXPECT_EQ(rechts->pos(), QPoint(150 + f->width() + 3, 60));
 }
 
 TEST_F(EditWidgetTest, LeftCaptionsOfAColumnStartAtOneX)
