@@ -17,25 +17,6 @@
 
 namespace frigano {
 
-// The rules of the field; their virtual operations go to the widget's, so an override of
-// the widget (the combo box) is reached from inside the pipeline.
-class TEditinternal::Rules : public EditCore
-{
-public:
-    Rules(TEditinternal &Field, Measures measures, Hooks hooks)
-        : EditCore(std::move(measures), std::move(hooks))
-        , m_field(Field)
-    { }
-
-    void SetText(const QString &Text) override { m_field.SetText(Text); }
-    void Check() override { m_field.Check(); }
-    void SetCaretPos(int Index) override { m_field.SetCaretPos(Index); }
-    int CharIndexAtX(int X) const override { return m_field.CharIndexAtX(X, 0); }
-
-private:
-    TEditinternal &m_field;
-};
-
 namespace {
 
 // The Qt key of the virtual-key codes the rules handle; 0 for the others.
@@ -89,13 +70,28 @@ enum MenuItem { miTitel, miAlles, miKopieren, miAusschneiden, miStrich, miEinfue
 
 } // namespace
 
+EditRulesBridge::~EditRulesBridge() = default;
+
 TEditinternal::TEditinternal(QWidget *Owner)
+    : TEditinternal(Owner, RulesOf<EditCore>())
+{ }
+
+TEditinternal::TEditinternal(QWidget *Owner, const RulesFactory &Rules)
     : TMyControl(Owner)
     , m_measureCanvas(std::make_unique<TCanvasOri>())
 {
+    m_measureCanvas->SetFont(CanvasFontOf(font()));
+    m_button = new Tmybtn(this);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->SetAutosize(false);
+    m_button->resize(0, height());
+    m_button->hide();
+    m_button->OnClick = [this](QObject *) { ButtonAction(); };
+
     EditCore::Measures measures;
     measures.textWidth = [this](const QString &s) { return measure(s); };
     measures.textHeight = [this](const QString &s) { return measureHeight(s); };
+    // A derived core's constructor may use the hooks before the rules are stored.
     EditCore::Hooks hooks;
     hooks.invalidate = [this] {
         if (!m_painting) {
@@ -104,29 +100,39 @@ TEditinternal::TEditinternal(QWidget *Owner)
     };
     hooks.setWidth = [this](int w) { resize(w, height()); };
     hooks.focusNext = [this] { FocusNext(true); };
-    hooks.captionChanged = [this](CaptionSide side) { captionChanged(side); };
-    hooks.buttonChanged = [this] { syncButton(); };
+    hooks.captionChanged = [this](CaptionSide side) {
+        if (m_rules) {
+            captionChanged(side);
+        }
+    };
+    hooks.buttonChanged = [this] {
+        if (m_rules) {
+            syncButton();
+        }
+    };
     hooks.clipboardText = [] { return ClipboardGetTextW(); };
     hooks.setClipboardText = [](const QString &text) { ClipboardSetTextW(text); };
     hooks.datePicker = [](TDateTime &date) { return RunDatePicker(date); };
     hooks.pickerClosed = [this] { setFocus(Qt::OtherFocusReason); };
-    m_rules = std::make_unique<Rules>(*this, std::move(measures), std::move(hooks));
-    m_rules->OnChange = [this] {
+    m_rules = Rules(*this, std::move(measures), std::move(hooks));
+
+    EditCore &core = Core();
+    core.OnChange = [this] {
         if (OnChange) {
             OnChange(this);
         }
     };
-    m_rules->OnExit = [this] {
+    core.OnExit = [this] {
         if (OnExit) {
             OnExit(this);
         }
     };
-    m_rules->OnCheck = [this](QString &text) {
+    core.OnCheck = [this](QString &text) {
         if (OnCheck) {
             OnCheck(this, text);
         }
     };
-    m_rules->OnKeyPress = [this](int &key) {
+    core.OnKeyPress = [this](int &key) {
         if (TMyControl::OnKeyPress) {
             QChar c{char16_t(key)};
             TMyControl::OnKeyPress(this, c);
@@ -134,19 +140,12 @@ TEditinternal::TEditinternal(QWidget *Owner)
         }
     };
 
-    m_measureCanvas->SetFont(CanvasFontOf(font()));
     TMyControl::SetColor(clWhite);
     resize(80, 20);
     SetBorderStyle(bsSingle);
     SetAutosize(true);
     setCursor(Qt::IBeamCursor);
-
-    m_button = new Tmybtn(this);
-    m_button->setFocusPolicy(Qt::NoFocus);
-    m_button->SetAutosize(false);
-    m_button->resize(0, height());
-    m_button->hide();
-    m_button->OnClick = [this](QObject *) { ButtonAction(); };
+    syncButton();
 }
 
 TEditinternal::~TEditinternal()
@@ -158,197 +157,197 @@ TEditinternal::~TEditinternal()
 
 EditCore &TEditinternal::Core()
 {
-    return *m_rules;
+    return m_rules->Rules();
 }
 
 const EditCore &TEditinternal::Core() const
 {
-    return *m_rules;
+    return m_rules->Rules();
 }
 
 void TEditinternal::SetText(const QString &Value)
 {
-    m_rules->EditCore::SetText(Value);
+    m_rules->OwnSetText(Value);
 }
 
 void TEditinternal::SetCaretPos(int Index)
 {
-    m_rules->EditCore::SetCaretPos(Index);
+    m_rules->OwnSetCaretPos(Index);
 }
 
 int TEditinternal::CharIndexAtX(int X, int) const
 {
-    return m_rules->EditCore::CharIndexAtX(X);
+    return m_rules->OwnCharIndexAtX(X);
 }
 
 void TEditinternal::GetTextRect(QRect &Rect) const
 {
-    Rect = m_rules->TextRectFor(GetInnerRect());
+    Rect = Core().TextRectFor(GetInnerRect());
 }
 
 void TEditinternal::Check()
 {
-    m_rules->EditCore::Check();
+    m_rules->OwnCheck();
 }
 
 Edit2_na TEditinternal::Na_typ() const
 {
-    return m_rules->Na_typ();
+    return Core().Na_typ();
 }
 
 void TEditinternal::SetNa_typ(Edit2_na Value)
 {
-    m_rules->SetNa_typ(Value);
+    Core().SetNa_typ(Value);
 }
 
 tbild TEditinternal::Image() const
 {
-    return m_rules->Image();
+    return Core().Image();
 }
 
 void TEditinternal::SetImage(tbild Value)
 {
-    m_rules->SetImage(Value);
+    Core().SetImage(Value);
 }
 
 EditAlignment TEditinternal::Alignment() const
 {
-    return m_rules->Alignment();
+    return Core().Alignment();
 }
 
 void TEditinternal::SetAlignment(EditAlignment Value)
 {
-    m_rules->SetAlignment(Value);
+    Core().SetAlignment(Value);
 }
 
 bool TEditinternal::Na_Negativ() const
 {
-    return m_rules->Na_Negativ();
+    return Core().Na_Negativ();
 }
 
 void TEditinternal::SetNa_Negativ(bool Value)
 {
-    m_rules->SetNa_Negativ(Value);
+    Core().SetNa_Negativ(Value);
 }
 
 bool TEditinternal::AutoSelect() const
 {
-    return m_rules->AutoSelect();
+    return Core().AutoSelect();
 }
 
 void TEditinternal::SetAutoSelect(bool Value)
 {
-    m_rules->SetAutoSelect(Value);
+    Core().SetAutoSelect(Value);
 }
 
 int TEditinternal::Na_Stellen() const
 {
-    return m_rules->Na_Stellen();
+    return Core().Na_Stellen();
 }
 
 void TEditinternal::SetNa_Stellen(int Value)
 {
-    m_rules->SetNa_Stellen(Value);
+    Core().SetNa_Stellen(Value);
 }
 
 double TEditinternal::MinWert() const
 {
-    return m_rules->MinWert();
+    return Core().MinWert();
 }
 
 void TEditinternal::SetMinWert(double Value)
 {
-    m_rules->SetMinWert(Value);
+    Core().SetMinWert(Value);
 }
 
 double TEditinternal::MaxWert() const
 {
-    return m_rules->MaxWert();
+    return Core().MaxWert();
 }
 
 void TEditinternal::SetMaxWert(double Value)
 {
-    m_rules->SetMaxWert(Value);
+    Core().SetMaxWert(Value);
 }
 
 int TEditinternal::MaxLength() const
 {
-    return m_rules->MaxLength();
+    return Core().MaxLength();
 }
 
 void TEditinternal::SetMaxLength(int Value)
 {
-    m_rules->SetMaxLength(Value);
+    Core().SetMaxLength(Value);
 }
 
 int TEditinternal::FehlerMinLength() const
 {
-    return m_rules->FehlerMinLength();
+    return Core().FehlerMinLength();
 }
 
 void TEditinternal::SetFehlerMinLength(int Value)
 {
-    m_rules->SetFehlerMinLength(Value);
+    Core().SetFehlerMinLength(Value);
 }
 
 bool TEditinternal::Fehler() const
 {
-    return m_rules->Fehler();
+    return Core().Fehler();
 }
 
 void TEditinternal::SetFehler(bool Value)
 {
-    m_rules->SetFehler(Value);
+    Core().SetFehler(Value);
 }
 
 QString TEditinternal::Fehlertext() const
 {
-    return m_rules->Fehlertext();
+    return Core().Fehlertext();
 }
 
 void TEditinternal::SetFehlertext(const QString &Value)
 {
-    m_rules->SetFehlertext(Value);
+    Core().SetFehlertext(Value);
 }
 
 bool TEditinternal::CapRechtsDatum() const
 {
-    return m_rules->CapRechtsDatum();
+    return Core().CapRechtsDatum();
 }
 
 void TEditinternal::SetCapRechtsDatum(bool Value)
 {
-    m_rules->SetCapRechtsDatum(Value);
+    Core().SetCapRechtsDatum(Value);
 }
 
 bool TEditinternal::ReadOnly() const
 {
-    return m_rules->ReadOnly();
+    return Core().ReadOnly();
 }
 
 void TEditinternal::SetReadOnly(bool Value)
 {
-    m_rules->SetReadOnly(Value);
+    Core().SetReadOnly(Value);
 }
 
 bool TEditinternal::detectURLs() const
 {
-    return m_rules->detectURLs();
+    return Core().detectURLs();
 }
 
 void TEditinternal::SetdetectURLs(bool Value)
 {
-    m_rules->SetdetectURLs(Value);
+    Core().SetdetectURLs(Value);
 }
 
 bool TEditinternal::ButtonEnabled() const
 {
-    return m_rules->ButtonEnabled();
+    return Core().ButtonEnabled();
 }
 
 void TEditinternal::SetButtonEnabled(bool Value)
 {
-    m_rules->SetButtonEnabled(Value);
+    Core().SetButtonEnabled(Value);
 }
 
 void TEditinternal::SetHintButton(const QString &Value)
@@ -359,12 +358,12 @@ void TEditinternal::SetHintButton(const QString &Value)
 
 QString TEditinternal::TextHint() const
 {
-    return m_rules->TextHint();
+    return Core().TextHint();
 }
 
 void TEditinternal::SetTextHint(const QString &Value)
 {
-    m_rules->SetTextHint(Value);
+    Core().SetTextHint(Value);
 }
 
 void TEditinternal::SetColor(TColor Value)
@@ -381,171 +380,171 @@ void TEditinternal::SetColor(TColor Value)
 void TEditinternal::SetBorderStyle(TBorderStyle Value)
 {
     TMyControl::SetBorderStyle(Value);
-    m_rules->SetBordered(Value == bsSingle);
+    Core().SetBordered(Value == bsSingle);
 }
 
 QString TEditinternal::Text() const
 {
-    return m_rules->Text();
+    return Core().Text();
 }
 
 QString TEditinternal::RawText() const
 {
-    return m_rules->RawText();
+    return Core().RawText();
 }
 
 int TEditinternal::TextLength() const
 {
-    return m_rules->TextLength();
+    return Core().TextLength();
 }
 
 qint64 TEditinternal::val() const
 {
-    return m_rules->val();
+    return Core().val();
 }
 
 void TEditinternal::SetVal(qint64 Value)
 {
-    m_rules->SetVal(Value);
+    Core().SetVal(Value);
 }
 
 double TEditinternal::valr() const
 {
-    return m_rules->valr();
+    return Core().valr();
 }
 
 void TEditinternal::SetValr(double Value)
 {
-    m_rules->SetValr(Value);
+    Core().SetValr(Value);
 }
 
 Currency TEditinternal::valc() const
 {
-    return m_rules->valc();
+    return Core().valc();
 }
 
 void TEditinternal::SetValc(Currency Value)
 {
-    m_rules->SetValc(Value);
+    Core().SetValc(Value);
 }
 
 TDateTime TEditinternal::GetDateTime() const
 {
-    return m_rules->GetDateTime();
+    return Core().GetDateTime();
 }
 
 void TEditinternal::SetDateTime(TDateTime Value)
 {
-    m_rules->SetDateTime(Value);
+    Core().SetDateTime(Value);
 }
 
 void TEditinternal::SetBool(bool Ja)
 {
-    m_rules->SetBool(Ja);
+    Core().SetBool(Ja);
 }
 
 bool TEditinternal::IsJa() const
 {
-    return m_rules->IsJa();
+    return Core().IsJa();
 }
 
 void TEditinternal::Clear()
 {
-    m_rules->Clear();
+    Core().Clear();
 }
 
 int TEditinternal::Caret() const
 {
-    return m_rules->Caret();
+    return Core().Caret();
 }
 
 int TEditinternal::SelStart() const
 {
-    return m_rules->SelStart();
+    return Core().SelStart();
 }
 
 int TEditinternal::SelLength() const
 {
-    return m_rules->SelLength();
+    return Core().SelLength();
 }
 
 QString TEditinternal::SelText() const
 {
-    return m_rules->SelText();
+    return Core().SelText();
 }
 
 void TEditinternal::SelectAll()
 {
-    m_rules->SelectAll();
+    Core().SelectAll();
 }
 
 void TEditinternal::SelectFromCaret(int N)
 {
-    m_rules->SelectFromCaret(N);
+    Core().SelectFromCaret(N);
 }
 
 void TEditinternal::InsertText(const QString &Value)
 {
-    m_rules->InsertText(Value);
+    Core().InsertText(Value);
 }
 
 void TEditinternal::CopyToClipboard()
 {
-    m_rules->CopyToClipboard();
+    Core().CopyToClipboard();
 }
 
 void TEditinternal::PasteFromClipboard()
 {
-    m_rules->PasteFromClipboard();
+    Core().PasteFromClipboard();
 }
 
 void TEditinternal::CutToClipboard()
 {
-    m_rules->CutToClipboard();
+    Core().CutToClipboard();
 }
 
 void TEditinternal::ClearText()
 {
-    m_rules->ClearText();
+    Core().ClearText();
 }
 
 void TEditinternal::syncButtonHandler()
 {
     // The rules run their own action only while no handler is assigned.
     if (OnButtonClick) {
-        m_rules->OnButtonClick = [this] {
+        Core().OnButtonClick = [this] {
             if (OnButtonClick) {
                 OnButtonClick(this);
             }
         };
     } else {
-        m_rules->OnButtonClick = nullptr;
+        Core().OnButtonClick = nullptr;
     }
 }
 
 void TEditinternal::ButtonClick()
 {
     syncButtonHandler();
-    m_rules->ButtonClick();
+    Core().ButtonClick();
 }
 
 void TEditinternal::ButtonAction()
 {
     syncButtonHandler();
-    m_rules->ButtonAction();
+    Core().ButtonAction();
 }
 
 void TEditinternal::syncButton()
 {
-    const tbild image = m_rules->Image();
+    const tbild image = Core().Image();
     m_button->SetImage(image);
     m_button->SetMargin(kEditButtonMargin);
     m_button->setGeometry(editButtonRect(GetInnerRect(),
                                          height(),
                                          BorderStyle() == bsSingle,
-                                         m_rules->ButtonWidth()));
+                                         Core().ButtonWidth()));
     m_button->setVisible(image != bi_none);
-    m_button->SetEnabled(m_rules->ButtonEnabled());
+    m_button->SetEnabled(Core().ButtonEnabled());
     update();
 }
 
@@ -570,7 +569,7 @@ void TEditinternal::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
     const int qtKey = qtKeyOf(Key);
     if (qtKey != 0) {
         syncButtonHandler();
-        if (m_rules->KeyDown(qtKey, modifiersOf(Shift)) == 0) {
+        if (Core().KeyDown(qtKey, modifiersOf(Shift)) == 0) {
             Key = 0;
         }
     }
@@ -580,26 +579,26 @@ void TEditinternal::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 void TEditinternal::KeyPress(QObject *, QChar &Key)
 {
     // The rules fire OnKeyPress themselves, as often as the kind's handling asks.
-    Key = QChar(char16_t(m_rules->KeyPress(Key.unicode())));
+    Key = QChar(char16_t(Core().KeyPress(Key.unicode())));
 }
 
 void TEditinternal::DblClick(QObject *Sender)
 {
-    m_rules->DblClick();
+    Core().DblClick();
     TMyControl::DblClick(Sender);
 }
 
 void TEditinternal::MouseDown(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (m_rules->TakeIgnoredMouseDown()) {
+    if (Core().TakeIgnoredMouseDown()) {
         return;
     }
     TMyControl::MouseDown(Sender, Button, Shift, X, Y);
     if (Button == mbLeft) {
-        if (!m_rules->TextRect().isValid()) {
-            m_rules->SetTextRect(paintTextRect());
+        if (!Core().TextRect().isValid()) {
+            Core().SetTextRect(paintTextRect());
         }
-        m_rules->MouseDownLeft(X, Y);
+        Core().MouseDownLeft(X, Y);
     } else if (Button == mbRight) {
         if (m_popupMenu) {
             m_popupMenu->popup(mapToGlobal(QPoint(X, Y)));
@@ -612,16 +611,16 @@ void TEditinternal::MouseDown(QObject *Sender, TMouseButton Button, TShiftState 
 void TEditinternal::MouseMove(QObject *Sender, TShiftState Shift, int X, int Y)
 {
     TMyControl::MouseMove(Sender, Shift, X, Y);
-    if (m_rules->detectURLs()) {
-        setCursor(m_rules->UrlAt(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (Core().detectURLs()) {
+        setCursor(Core().UrlAt(X, Y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-    m_rules->MouseMove(X, Y);
+    Core().MouseMove(X, Y);
 }
 
 void TEditinternal::MouseUp(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TMyControl::MouseUp(Sender, Button, Shift, X, Y);
-    m_rules->MouseUp();
+    Core().MouseUp();
 }
 
 void TEditinternal::FocusGained()
@@ -629,11 +628,11 @@ void TEditinternal::FocusGained()
     if (!m_caretTimer) {
         m_caretTimer = std::make_unique<TmyTimer>();
         m_caretTimer->SetName(QStringLiteral("edittimer_") + objectName());
-        m_caretTimer->OnTimer = [this](TmyTimer *) { m_rules->TickCaret(); };
+        m_caretTimer->OnTimer = [this](TmyTimer *) { Core().TickCaret(); };
         m_caretTimer->SetInterval(progInfo().CursorBlinkRate);
         m_caretTimer->SetEnabled(true);
     }
-    m_rules->FocusGained();
+    Core().FocusGained();
 }
 
 void TEditinternal::FocusLost()
@@ -642,13 +641,13 @@ void TEditinternal::FocusLost()
         m_caretTimer->SetEnabled(false);
         m_caretTimer.reset();
     }
-    m_rules->FocusLost();
+    Core().FocusLost();
 }
 
 void TEditinternal::focusInEvent(QFocusEvent *e)
 {
     // Back from a popup (the context menu): the field never lost its focus.
-    if (e->reason() == Qt::PopupFocusReason && m_rules->Focused()) {
+    if (e->reason() == Qt::PopupFocusReason && Core().Focused()) {
         QWidget::focusInEvent(e);
         return;
     }
@@ -667,7 +666,7 @@ void TEditinternal::focusOutEvent(QFocusEvent *e)
 void TEditinternal::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::EnabledChange) {
-        m_rules->SetEnabled(Enabled());
+        Core().SetEnabled(Enabled());
     }
     TMyControl::changeEvent(e);
 }
@@ -717,12 +716,12 @@ void TEditinternal::showContextMenu(int X, int Y)
         add(QStringLiteral("leeren"), bi_none, {}, [this] { ClearText(); });
     }
     TmyPopupMenu &menu = *m_contextMenu;
-    menu.Items(miAlles)->SetEnabled(m_rules->CanSelectAll());
-    menu.Items(miKopieren)->SetEnabled(m_rules->CanCopy());
-    menu.Items(miAusschneiden)->SetEnabled(m_rules->CanCut());
-    menu.Items(miEinfuegen)->SetEnabled(m_rules->CanPaste());
-    menu.Items(miEinfuegen)->SetCaption(m_rules->PasteCaption());
-    menu.Items(miLeeren)->SetEnabled(m_rules->CanClear());
+    menu.Items(miAlles)->SetEnabled(Core().CanSelectAll());
+    menu.Items(miKopieren)->SetEnabled(Core().CanCopy());
+    menu.Items(miAusschneiden)->SetEnabled(Core().CanCut());
+    menu.Items(miEinfuegen)->SetEnabled(Core().CanPaste());
+    menu.Items(miEinfuegen)->SetCaption(Core().PasteCaption());
+    menu.Items(miLeeren)->SetEnabled(Core().CanClear());
     const QPoint at = mapToGlobal(QPoint(X, Y));
     menu.Popup(at.x(), at.y());
 }

@@ -23,6 +23,19 @@ class TEditinternal;
 class Tmybtn;
 class TmyTimer;
 
+// The rules of a field as the widget holds them: the core, and the core's own SetText, Check,
+// SetCaretPos and CharIndexAtX, which the widget's default operations run.
+class EditRulesBridge
+{
+public:
+    virtual ~EditRulesBridge();
+    virtual EditCore &Rules() = 0;
+    virtual void OwnSetText(const QString &Text) = 0;
+    virtual void OwnCheck() = 0;
+    virtual void OwnSetCaretPos(int Index) = 0;
+    virtual int OwnCharIndexAtX(int X) const = 0;
+};
+
 // The caption colour that follows the field's font colour (-1).
 inline constexpr TColor kFieldFontColor = 0xFFFFFFFF;
 
@@ -45,6 +58,15 @@ class TEditinternal : public TMyControl
 public:
     explicit TEditinternal(QWidget *Owner = nullptr);
     ~TEditinternal() override;
+
+    // Makes the rules of a field (see EditRules).
+    using RulesFactory = std::function<std::unique_ptr<EditRulesBridge>(TEditinternal &Field,
+                                                                        EditCore::Measures Measures,
+                                                                        EditCore::Hooks Hooks)>;
+    // The factory of rules of the core class Base (EditCore or a class derived from it that
+    // takes Measures and Hooks).
+    template<class Base>
+    static RulesFactory RulesOf();
 
     // The rules behind the field.
     EditCore &Core();
@@ -202,14 +224,15 @@ public:
     void SetOnDrawItem(tEditDrawItemEvent Value);
 
 protected:
+    // A field on rules of its own core (the combo box on ComboCore): RulesOf<ComboCore>().
+    TEditinternal(QWidget *Owner, const RulesFactory &Rules);
+
     void Paint(QPainter &Canvas) override;
     void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
-    class Rules;
-
     void syncButton();
     void syncButtonHandler();
     void captionChanged(CaptionSide Side);
@@ -224,7 +247,7 @@ private:
     int measure(const QString &Text) const;
     int measureHeight(const QString &Text) const;
 
-    std::unique_ptr<Rules> m_rules;
+    std::unique_ptr<EditRulesBridge> m_rules;
     // The surface texts are measured on: the paint's while painting, else m_measureCanvas.
     std::unique_ptr<TCanvasOri> m_measureCanvas;
     TmyCanvas *m_canvas = nullptr;
@@ -242,5 +265,39 @@ private:
     bool m_captionsAligned = false;
     bool m_painting = false;
 };
+
+// The rules of a field on the core class Base: the core's SetText, Check, SetCaretPos and
+// CharIndexAtX go to the widget's virtual operations, so an override of the widget is reached
+// from inside the pipeline; the widget's default operations run Base's own.
+template<class Base>
+class EditRules final : public Base, public EditRulesBridge
+{
+public:
+    EditRules(TEditinternal &Field, EditCore::Measures measures, EditCore::Hooks hooks)
+        : Base(std::move(measures), std::move(hooks))
+        , m_field(Field)
+    { }
+
+    EditCore &Rules() override { return *this; }
+    void SetText(const QString &Text) override { m_field.SetText(Text); }
+    void Check() override { m_field.Check(); }
+    void SetCaretPos(int Index) override { m_field.SetCaretPos(Index); }
+    int CharIndexAtX(int X) const override { return m_field.CharIndexAtX(X, 0); }
+    void OwnSetText(const QString &Text) override { Base::SetText(Text); }
+    void OwnCheck() override { Base::Check(); }
+    void OwnSetCaretPos(int Index) override { Base::SetCaretPos(Index); }
+    int OwnCharIndexAtX(int X) const override { return Base::CharIndexAtX(X); }
+
+private:
+    TEditinternal &m_field;
+};
+
+template<class Base>
+TEditinternal::RulesFactory TEditinternal::RulesOf()
+{
+    return [](TEditinternal &Field, EditCore::Measures Measures, EditCore::Hooks Hooks) {
+        return std::make_unique<EditRules<Base>>(Field, std::move(Measures), std::move(Hooks));
+    };
+}
 
 } // namespace frigano

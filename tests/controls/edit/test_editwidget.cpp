@@ -1,6 +1,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/core/myform.h"
+#include "controls/edit/combocore.h"
 #include "controls/edit/datepicker.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/kalenderform.h"
@@ -306,6 +307,38 @@ TEST_F(EditWidgetTest, ThePipelineReachesTheOverridesOfSetTextAndCheck)
     f->SetNa_typ(na_bool);
     EXPECT_EQ(f->sets, 2);
     EXPECT_EQ(f->RawText(), QStringLiteral("nein"));
+}
+
+// A field on the combo box's rules, overriding the writer as the combo box may.
+class ComboField : public TEdit2
+{
+public:
+    explicit ComboField(QWidget *Owner)
+        : TEdit2(Owner, RulesOf<ComboCore>())
+    { }
+    ComboCore &Combo() { return static_cast<ComboCore &>(Core()); }
+    void SetText(const QString &Value) override
+    {
+        ++sets;
+        TEdit2::SetText(Value);
+    }
+    int sets = 0;
+};
+
+TEST_F(EditWidgetTest, AFieldRunsOnTheRulesOfADerivedCore)
+{
+    auto *f = new ComboField(&form);
+    EXPECT_EQ(f->Image(), bi_DropDown);
+    EXPECT_FALSE(f->Button()->isHidden());
+    EXPECT_FALSE(f->Button()->Enabled()) << "no items yet";
+    f->Combo().SetItemsText(QStringLiteral("Büro\r\nBesprechung\r\nLager"));
+    EXPECT_TRUE(f->Button()->Enabled());
+    f->InsertText(QStringLiteral("bes"));
+    EXPECT_EQ(f->Text(), QStringLiteral("Besprechung"));
+    EXPECT_EQ(f->sets, 1);
+    f->Combo().SetItemIndex(2);
+    EXPECT_EQ(f->Text(), QStringLiteral("Lager"));
+    EXPECT_EQ(f->sets, 2);
 }
 
 TEST_F(EditWidgetTest, ContextMenuItemsFollowSelectionReadOnlyAndClipboard)
