@@ -603,7 +603,9 @@ TEST_F(ListWidgetTest, TreeAndFlatListAsShown)
     }
     list.Items().GetItem(1)->SetChecked(true);
     list.AddItem(QStringLiteral("---"));
-    list.AddItem(QStringLiteral("Fenster|4,20|1,30"));
+    for (int i = 1; i <= 8; ++i) {
+        list.AddItem(QStringLiteral("Fenster %1|%2,20|1,30").arg(i).arg(i + 3));
+    }
     list.SetSortSpalte(1);
     list.SetSortUp(false);
     list.SetItemIndex(2);
