@@ -271,6 +271,18 @@ void tMylistviewBase::FontChanged()
     m_core->SetFont(CanvasFontOf(font(), m_core->Font().Color));
 }
 
+void tMylistviewBase::RunCheck(QString &Text)
+{
+    if (OnCheck) {
+        OnCheck(this, Text);
+    }
+}
+
+bool tMylistviewBase::Fehler() const
+{
+    return m_core->Fehler();
+}
+
 void tMylistviewBase::PaintOn(TmyCanvas &Canvas)
 {
     m_core->Paint(Canvas);

@@ -4,6 +4,7 @@
 
 #include "controls/core/dragdrop.h"
 #include "controls/core/mycontrol.h"
+#include "controls/forms/checkedlistview.h"
 
 #include <QPoint>
 
@@ -25,7 +26,7 @@ class TmyPopupMenu;
 // The base control's OnClick is not fired: the view's click handling fires the core's
 // OnClick and OnClickItem. OnDblClick, OnKeyDown, OnKeyPress, OnKeyUp, OnMouseDown,
 // OnMouseMove and OnMouseUp fire after the view's own handling, as the core decides.
-class tMylistviewBase : public TMyControl, public DragClient
+class tMylistviewBase : public TMyControl, public DragClient, public CheckedListView
 {
     Q_OBJECT
 public:
@@ -53,8 +54,12 @@ public:
     // The header menu as last shown; nullptr before the first.
     TmyPopupMenu *HeaderMenuPopup() const { return m_headerMenu; }
 
-    // Published for the form validation; the view never raises it.
+    // Published for the form validation (CheckControls); the view never raises it.
     tStringVarEvent OnCheck;
+    bool HasCheckHandler() const override { return bool(OnCheck); }
+    void RunCheck(QString &Text) override;
+    // The core's error state.
+    bool Fehler() const override;
 
     // The paint pass on Canvas in client pixels: rows, scroll bar state and header (the
     // core's Paint), then the frame with bsSingle, its left and top edges red again while

@@ -1,10 +1,16 @@
 #include "controls/listview/mylistview.h"
 
+#include "controls/core/myform.h"
 #include "controls/core/myscrollbar.h"
+#include "controls/forms/applystil.h"
+#include "controls/forms/checkcontrols.h"
 #include "controls/listview/mycolumns.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/menus/mypopupmenu.h"
+
+#include "draw/fontmap.h"
+#include "draw/stil.h"
 
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
@@ -466,6 +472,45 @@ TEST_F(ListWidgetTest, PopupMenuOnTheRowsNotOnTheHeader)
             {inspect([&menu](QWidget *modal) { EXPECT_EQ(modal, &menu); }), test::closeBox()});
     rightClick(rowPoint(1));
     EXPECT_EQ(core().ItemIndex(), 1);
+}
+
+TEST_F(ListWidgetTest, FormStylingColoursTheViewWhereTheStyleSetsThem)
+{
+    TMyForm styled;
+    auto *list = new Tmylistview(&styled);
+    const TColor headerEnd = list->Core().HeaderColorBackEnd;
+    TStil &stil = currentStil();
+    stil.ListeFarbe = 0xEEFFEE;
+    stil.ListeText = 0x000080;
+    stil.ListeKopf = 0x102030;
+    stil.ListeKopf2 = TColor(-1);
+    stil.ListeKopfText = 0x800000;
+    stil.Schrift = QStringLiteral("Arial");
+    ApplyStil(&styled);
+    const ListViewCore &styledCore = list->Core();
+    EXPECT_EQ(styledCore.Color, TColor(0xEEFFEE));
+    EXPECT_EQ(list->FontColor(), TColor(0x000080));
+    EXPECT_EQ(styledCore.HeaderColorBack, TColor(0x102030));
+    EXPECT_EQ(styledCore.HeaderColorBackEnd, headerEnd);
+    EXPECT_EQ(styledCore.HeaderFont().Color, TColor(0x800000));
+    EXPECT_EQ(list->font().family(), resolveFontFamily(QStringLiteral("Arial")));
+    EXPECT_EQ(styledCore.Font().Name, list->font().family());
+}
+
+TEST_F(ListWidgetTest, ValidationAsksTheViewsCheckHandler)
+{
+    TMyForm checked;
+    auto *list = new Tmylistview(&checked);
+    QString message = QStringLiteral("vorher");
+    EXPECT_TRUE(CheckControls(&checked, message));
+    EXPECT_EQ(message, QStringLiteral("vorher"));
+    list->OnCheck = [list](QObject *, QString &text) {
+        EXPECT_EQ(text, QStringLiteral("Ok"));
+        text = QStringLiteral("Bitte eine Zeit wählen");
+        list->Core().SetFehler(true);
+    };
+    EXPECT_FALSE(CheckControls(&checked, message));
+    EXPECT_EQ(message, QStringLiteral("Bitte eine Zeit wählen"));
 }
 
 // Two views side by side: the load list "personlist" and the time list "ptree".
