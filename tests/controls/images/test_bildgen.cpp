@@ -56,6 +56,12 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
     EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
     EXPECT_EQ(form.convertToFormat(QImage::Format_ARGB32), formStreifen);
     EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich + formText);
+    ASSERT_EQ(ergebnis.Pfeile.size(), 3);
+    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+        SCOPED_TRACE(block.toStdString());
+        const QImage datei(kQuelle + QStringLiteral("/data/images/") + bildgen::PfeilDatei(block));
+        EXPECT_EQ(datei.convertToFormat(QImage::Format_RGB32), bild);
+    }
 }
 
 TEST_F(BildgenTest, ManifestMistakesAreNamed)
