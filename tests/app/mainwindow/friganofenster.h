@@ -73,12 +73,14 @@ protected:
         QFile f(pfad(Name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The program ini's lines (it is written packed).
-    QStringList programmIni() const
+    // The lines of a file of the working folder as the ini store reads it (packed or plain).
+    QStringList zeilen(const QString &Name) const
     {
-        TIniFile2 ini(pfad(QStringLiteral("FRIGANO.ini")));
+        TIniFile2 ini(pfad(Name));
         return ini.Lines();
     }
+    // The program ini's lines (it is written packed).
+    QStringList programmIni() const { return zeilen(QStringLiteral("FRIGANO.ini")); }
 
     // The row with that caption; fails when there is none.
     tmylistitem *zeile(const QString &Caption) const
