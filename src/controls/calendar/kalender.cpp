@@ -190,7 +190,8 @@ void tKalender::Resize()
 
 void tKalender::placeButtons()
 {
-    m_btnMond->setVisible(m_showMondBtn);
+    // Hidden while nothing shows the sun and moon data.
+    m_btnMond->setVisible(m_showMondBtn && MondDatenZeigen());
     m_btnClose->setVisible(m_showCloseBtn);
     m_btnMond->move(width() - m_btnClose->width() - 5 - m_btnMond->width(),
                     height() - m_btnMond->height() - KalenderGeometrie::kInfoZeileHoehe);

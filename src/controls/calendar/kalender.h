@@ -108,7 +108,7 @@ public:
     void PaintTo(TmyCanvas &Canvas);
 
     // Shows the sun and moon data of the selected day. Set by whoever provides that form;
-    // the moon button does nothing while it is empty.
+    // the moon button is hidden while it is empty.
     static std::function<void(tKalender *Kalender, TDateTime Datum)> &MondDatenZeigen();
 
     void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
