@@ -367,9 +367,27 @@ void AppendText(QString &S, const QString &T)
     S += T;
 }
 
-int VirtualKeyFromQtKey(int qtKey)
+int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
+        switch (qtKey) {
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            break;
+        }
+    }
     switch (qtKey) {
+    case Qt::Key_Plus:
+        return 187;
+    case Qt::Key_Minus:
+        return 189;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

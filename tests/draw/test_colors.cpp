@@ -255,6 +255,16 @@ TEST(Colors, QtKeysAndModifiersMapToVirtualKeys)
         SCOPED_TRACE(c.qtKey);
         EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey), c.vk);
     }
+    // The numeric pad's operators have codes of their own; the main keyboard's plus and minus
+    // give the punctuation codes 187 and 189, its other operators 0.
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Minus, Qt::KeypadModifier), 109);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Asterisk, Qt::KeypadModifier), 106);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Plus, Qt::KeypadModifier), 107);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Slash, Qt::KeypadModifier), 111);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Minus), 189);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Plus), 187);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Slash), 0);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_5, Qt::KeypadModifier), 53);
     EXPECT_EQ(KeyName(VirtualKeyFromQtKey(Qt::Key_Home),
                       ShiftStateFromQt(Qt::ControlModifier | Qt::AltModifier)),
               QStringLiteral("VK_HOME Alt Ctrl"));

@@ -204,7 +204,7 @@ TEST(KeyPressChars, WhatAKeyTypes)
     }
 }
 
-TEST(VirtualKeyOfKey, NumberPadAndPlusMinusKeys)
+TEST(VirtualKeyFromQtKey, NumberPadAndPlusMinusKeys)
 {
     struct Fall
     {
@@ -226,7 +226,7 @@ TEST(VirtualKeyOfKey, NumberPadAndPlusMinusKeys)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.key);
-        EXPECT_EQ(VirtualKeyOfKey(f.key, f.mods), f.vk);
+        EXPECT_EQ(VirtualKeyFromQtKey(f.key, f.mods), f.vk);
     }
 }
 
