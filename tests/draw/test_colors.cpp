@@ -250,11 +250,17 @@ TEST(Colors, QtKeysAndModifiersMapToVirtualKeys)
             {Qt::Key_F24, 135},
             {Qt::Key_Exclam, 0},
             {Qt::Key_Print, Qt::Key_Print},
+            {Qt::Key_Plus, 187},
+            {Qt::Key_Minus, 189},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.qtKey);
         EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey), c.vk);
     }
+    // The number pad's "+" and "-" have codes of their own; its digits do not.
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Plus, Qt::KeypadModifier), 107);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_Minus, Qt::KeypadModifier | Qt::ShiftModifier), 109);
+    EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_5, Qt::KeypadModifier), 53);
     EXPECT_EQ(KeyName(VirtualKeyFromQtKey(Qt::Key_Home),
                       ShiftStateFromQt(Qt::ControlModifier | Qt::AltModifier)),
               QStringLiteral("VK_HOME Alt Ctrl"));

@@ -348,7 +348,7 @@ void TMyControl::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     TMyForm *form = ParentForm();
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     const TShiftState shift = ShiftStateFromQt(e->modifiers());
     if (key != 0 && key <= 0xFF) {
         if (form && form->KeyPreview()) {
@@ -385,7 +385,7 @@ void TMyControl::keyReleaseEvent(QKeyEvent *e)
     if (e->isAutoRepeat()) {
         return;
     }
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     if (key != 0 && key <= 0xFF) {
         KeyUp(this, key, ShiftStateFromQt(e->modifiers()));
     }
