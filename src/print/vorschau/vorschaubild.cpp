@@ -6,6 +6,25 @@
 
 namespace frigano {
 
+namespace {
+
+// The grey of every pixel (qGray's weights). Qt's own conversion goes through colour-space
+// arithmetic and takes ten times as long.
+QImage grau(const QImage &Bild)
+{
+    QImage ziel(Bild.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < Bild.height(); ++y) {
+        const auto *von = reinterpret_cast<const QRgb *>(Bild.constScanLine(y));
+        uchar *nach = ziel.scanLine(y);
+        for (int x = 0; x < Bild.width(); ++x) {
+            nach[x] = uchar(qGray(von[x]));
+        }
+    }
+    return ziel;
+}
+
+} // namespace
+
 QImage vorschauAusschnitt(const SeitenSpeicher &Seiten,
                           int Index,
                           double PixelProMm,
@@ -25,7 +44,7 @@ QImage vorschauAusschnitt(const SeitenSpeicher &Seiten,
         maler.scale(PixelProMm / 10.0, PixelProMm / 10.0);
         Seiten.abspielen(Index, maler);
     }
-    return Grau ? bild.convertToFormat(QImage::Format_Grayscale8) : bild;
+    return Grau ? grau(bild) : bild;
 }
 
 } // namespace frigano
