@@ -179,12 +179,7 @@ void TMyControl::SetAcceptExplorerDrop(bool Value)
 
 QString TMyControl::FullName() const
 {
-    QString name = objectName();
-    for (const QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        const QString own = p->objectName();
-        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
-    }
-    return name;
+    return ControlFullName(this);
 }
 
 int TMyControl::InnerWidth() const
@@ -546,8 +541,25 @@ int BorderWidth()
     return currentStil().Modern ? 1 : 2;
 }
 
+QString ControlFullName(const QWidget *Control)
+{
+    if (!Control) {
+        return QString();
+    }
+    QString name = Control->objectName();
+    for (const QWidget *p = Control->parentWidget(); p; p = p->parentWidget()) {
+        const QString own = p->objectName();
+        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
+    }
+    return name;
+}
+
 TColor ParentBackColor(const QWidget *Control)
 {
+    // An input field stands on its parent's colour.
+    if (Control && Control->inherits("frigano::TEditinternal")) {
+        return ParentBackColor(Control->parentWidget());
+    }
     if (const auto *c = qobject_cast<const TMyControl *>(Control)) {
         return c->Color();
     }
