@@ -2,6 +2,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/edit/edit2.h"
 
 #include "base/proginfo.h"
 
@@ -9,7 +10,7 @@
 
 #include "support/uitest.h"
 
-#include <QLineEdit>
+#include <QCoreApplication>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -52,19 +53,23 @@ TEST_F(VorschlagMailenTest, KindAndSubjectGoIntoTheMailtoLink)
                                                 QStringLiteral("Fehler"),
                                                 QStringLiteral("Frage")}));
                          EXPECT_EQ(art->geometry(), QRect(10, 10, 130, 90));
-                         EXPECT_EQ(m->findChild<QLineEdit *>(QStringLiteral("Betreff"))->pos(),
+                         EXPECT_EQ(m->findChild<TEdit2 *>(QStringLiteral("Betreff"))->pos(),
                                    QPoint(10, 120));
                          // The focus starts on the kinds and chooses the first.
                          EXPECT_EQ(art->Itemindex(), 0);
                          EXPECT_FALSE(okAn(m));
                          art->SetItemindex(1);
                          EXPECT_FALSE(okAn(m));
-                         m->findChild<QLineEdit *>(QStringLiteral("Betreff"))->setFocus();
+                         m->findChild<TEdit2 *>(QStringLiteral("Betreff"))->setFocus();
                      }),
                      test::typeText(QStringLiteral("A")),
                      test::inspect([](QWidget *m) { EXPECT_FALSE(okAn(m)); }),
                      test::typeText(QStringLiteral("bsturz")),
-                     test::inspect([](QWidget *m) { EXPECT_TRUE(okAn(m)); }),
+                     test::inspect([](QWidget *m) {
+                         EXPECT_TRUE(okAn(m));
+                         QCoreApplication::processEvents();
+                         test::saveShot(m, QStringLiteral("vorschlagmailen"));
+                     }),
                      test::clickOn(QStringLiteral("BtnOk"))});
     EXPECT_TRUE(VorschlagMailen());
     ASSERT_EQ(launched.targets().size(), 1);
