@@ -3,8 +3,11 @@
 #include "druckerzugang.h"
 #include "printpreview.h"
 #include "thumbnailpreview.h"
+#include "warteanzeige.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/dialogs/wartenform.h"
+#include "controls/forms/applystil.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelfuss.h"
@@ -39,6 +42,20 @@ bool pdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
     return true;
 }
 
+// The wait window of the control library as the print job sees it: cancellable, shown at
+// once.
+class WartenFormAnzeige : public WarteAnzeige
+{
+public:
+    void start(const QString &Text) override { GetWartenForm()->Start(Text, true, false); }
+    bool fortschritt(int Prozent) override
+    {
+        GetWartenForm()->SetProzent(Prozent);
+        return GetWartenForm()->Running();
+    }
+    void ende() override { GetWartenForm()->Ende(); }
+};
+
 } // namespace
 
 TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
@@ -47,6 +64,8 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     , m_ausgabe(Drucker)
 {
     aufbauen();
+    m_warten = std::make_unique<WartenFormAnzeige>();
+    m_ausgabe.setWarteAnzeige(m_warten.get());
     m_pdfWahl = [this](const QString &Ordner, QString &Datei) {
         return pdfDateiDialog(this, Ordner, Datei);
     };
@@ -121,6 +140,7 @@ void TDruck::showEvent(QShowEvent *e)
 void TDruck::FormShow()
 {
     m_gezeigt = true;
+    ApplyStil(this);
     setWindowTitle(m_ausgabe.Titel());
     SavePDFButton()->SetEnabled(true);
     mailbtn()->SetEnabled(true);

@@ -5,6 +5,7 @@
 #include "controls/core/myform.h"
 
 #include <array>
+#include <memory>
 
 namespace frigano {
 
@@ -54,7 +55,8 @@ public:
     // Tool bar 50 pixels high with buttons of 40 and the large images, else 36 and 30.
     void GrosseSymbole(bool On);
 
-    // The wait window that printing reports to (nullptr: none). Not owned.
+    // The wait window that printing reports to: the control library's, unless another is
+    // set here (nullptr: none; not owned).
     void setWarteAnzeige(WarteAnzeige *Anzeige);
     // The PDF save dialog; the form's own opens a file dialog.
     void setPdfDateiWahl(PdfDateiWahl Wahl);
@@ -136,6 +138,7 @@ private:
 
     DruckerZugang &m_drucker;
     DruckAusgabe m_ausgabe;
+    std::unique_ptr<WarteAnzeige> m_warten;
     PdfDateiWahl m_pdfWahl;
     bool m_gezeigt = false;
 

@@ -7,6 +7,8 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
+#include "controls/dialogs/waitmessages.h"
+#include "controls/dialogs/wartenform.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/menus/mypopupmenu.h"
 #include "controls/panels/mylabel.h"
@@ -317,6 +319,26 @@ TEST_F(DruckFormTest, PrintButtonRepeatsThePagesInsideTheJobWhenAsked)
     if (seiten) {
         EXPECT_EQ(*seiten, QStringLiteral("6"));
     }
+}
+
+TEST_F(DruckFormTest, PrintingShowsTheWaitWindowOfTheLibrary)
+{
+    // The form's own wait window; nothing is processed while it shows.
+    setWaitMessageHandler([](UserInput) {});
+    TDruck eigene(*drucker);
+    eigene.Dokument().Zeile(QStringLiteral("Seite 1"));
+    eigene.show();
+    drucker->antwort = druckDialogVorgabe(1);
+    eigene.DruckenbtnClick();
+    EXPECT_TRUE(eigene.Ausgabe().Gedruckt());
+    EXPECT_FALSE(GetWartenForm()->isVisible());
+    const QString log = debug.lines.join(u'\n');
+    EXPECT_TRUE(log.contains(
+            QStringLiteral("wartenform.start:Seiten werden gedruckt... typ:1 Cancelbutton:1")));
+    EXPECT_TRUE(log.contains(QStringLiteral("wartenform.ende")));
+    eigene.close();
+    setWaitMessageHandler({});
+    FreeWartenForm();
 }
 
 TEST_F(DruckFormTest, MailButtonHandsTheReportOver)
