@@ -26,18 +26,6 @@ namespace {
 
 const char *const kLabelProperty = "friganoLabel";
 
-TMouseButton mouseButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
-
 // The local files among the dropped URLs, in the dropped order.
 QStringList localFiles(const QMimeData *data)
 {
@@ -402,7 +390,7 @@ void TMyControl::mousePressEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons()),
               p.x(),
               p.y());
@@ -418,7 +406,7 @@ void TMyControl::mouseReleaseEvent(QMouseEvent *e)
         }
     }
     MouseUp(this,
-            mouseButton(e->button()),
+            MouseButtonFromQt(e->button()),
             ShiftStateFromQt(e->modifiers(), e->buttons()),
             p.x(),
             p.y());
@@ -431,7 +419,7 @@ void TMyControl::mouseDoubleClickEvent(QMouseEvent *e)
         DblClick(this);
     }
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons(), true),
               p.x(),
               p.y());
@@ -625,6 +613,18 @@ QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisable
         }
     }
     return label;
+}
+
+TMouseButton MouseButtonFromQt(Qt::MouseButton Button)
+{
+    switch (Button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
 }
 
 QString KeyPressChars(int QtKey, Qt::KeyboardModifiers Modifiers, const QString &Text)
