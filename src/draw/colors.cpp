@@ -369,25 +369,16 @@ void AppendText(QString &S, const QString &T)
 
 int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    if (modifiers.testFlag(Qt::KeypadModifier)) {
-        switch (qtKey) {
-        case Qt::Key_Asterisk:
-            return 106;
-        case Qt::Key_Plus:
-            return 107;
-        case Qt::Key_Minus:
-            return 109;
-        case Qt::Key_Slash:
-            return 111;
-        default:
-            break;
-        }
-    }
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     switch (qtKey) {
+    case Qt::Key_Asterisk:
+        return keypad ? 106 : 0;
     case Qt::Key_Plus:
-        return 187;
+        return keypad ? 107 : 187;
     case Qt::Key_Minus:
-        return 189;
+        return keypad ? 109 : 189;
+    case Qt::Key_Slash:
+        return keypad ? 111 : 0;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
