@@ -5,6 +5,8 @@
 #include "controls/choice/myradiogroup.h"
 #include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
+#include "controls/edit/edit2.h"
+#include "controls/forms/checkcontrols.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"
 
@@ -85,7 +87,30 @@ TmyRadiogroup *tdialogform::AddRadioGroup(
     group->resize(Width > 0 ? Width : group->width(), Height > 0 ? Height : group->height());
     group->SetCaption(Caption);
     group->SetItemsText(Items);
+    group->OnClick = [this](QObject *) { Validate(); };
     return group;
+}
+
+TEdit2 *tdialogform::AddEdit(int Left, int Top, int Width, Edit2_na Kind, int Decimals)
+{
+    auto *edit = new TEdit2(m_form);
+    edit->move(Left, Top);
+    edit->SetNa_typ(Kind);
+    edit->SetNa_Stellen(Decimals);
+    if (Kind == na_zahl) {
+        edit->SetAlignment(EditAlignment::Right);
+    }
+    if (Width > 10) {
+        edit->resize(Width, edit->height());
+    }
+    edit->OnChange = [this](QObject *) { Validate(); };
+    return edit;
+}
+
+void tdialogform::Validate()
+{
+    QString meldung;
+    m_btnOk->SetEnabled(!HasInvalidControls(m_form, meldung));
 }
 
 bool tdialogform::Execute(bool SizeToControls)
@@ -110,6 +135,7 @@ bool tdialogform::Execute(bool SizeToControls)
     ApplyStil(m_form);
     m_form->move(CenteredTopLeft(GetWorkArea(), client));
     m_panel->SetColor(currentStil().FarbeButtonPanel);
+    Validate();
     return m_form->ShowModal() == mrOk;
 }
 

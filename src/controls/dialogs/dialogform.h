@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/edit/editkind.h"
+
 #include "base/bild.h"
 
 #include <QList>
@@ -13,6 +15,7 @@ namespace frigano {
 
 class TBtnCancel;
 class TBtnOk;
+class TEdit2;
 class TMyForm;
 class TPanelBtn;
 class TmyRadiogroup;
@@ -27,9 +30,10 @@ QSize dialogFormClientSize(bool SizeToControls,
                            int PanelHeight);
 
 // A modal dialog built in code: an empty form with "&Ok" and "&Abbruch" on a 34-pixel
-// button panel at its foot, onto which the caller places labels and radio groups at given
-// positions (pixels in the form's client area). Create, fill, Execute once, destroy; the
-// form is reachable for its border, icon and font.
+// button panel at its foot, onto which the caller places labels, radio groups and input
+// fields at given positions (pixels in the form's client area). OK is enabled only while no
+// control of the dialog is invalid. Create, fill, Execute once, destroy; the form is
+// reachable for its border, icon and font.
 class tdialogform
 {
 public:
@@ -46,11 +50,17 @@ public:
     // A plain label with Caption as written, sized to it.
     QLabel *AddLabel(int Left, int Top, const QString &Caption);
     // A radio group with the "|"-separated Items; Width and Height are taken when above 0.
+    // A click validates the dialog.
     TmyRadiogroup *AddRadioGroup(
             int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items);
+    // An input field of Kind with Decimals (right aligned for na_zahl); Width is taken when
+    // above 10. Every change validates the dialog.
+    TEdit2 *AddEdit(int Left, int Top, int Width, Edit2_na Kind, int Decimals);
+    // Enables OK only while the form validation finds no invalid control (HasInvalidControls).
+    void Validate();
 
-    // Sizes the form (dialogFormClientSize), styles and centres it and shows it modally;
-    // true when it was closed with OK.
+    // Sizes the form (dialogFormClientSize), styles and centres it, validates it and shows
+    // it modally; true when it was closed with OK.
     bool Execute(bool SizeToControls);
 
     TMyForm *Form() const { return m_form; }

@@ -5,6 +5,7 @@
 #include "controlchildren.h"
 
 #include "controls/choice/myradiogroup.h"
+#include "controls/edit/editinternal.h"
 #include "controls/edit/mymemo.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/myframe.h"
@@ -51,6 +52,14 @@ bool radioGroupInvalid(QWidget *Control, QString &Message)
     return group->Fehler();
 }
 
+bool editInvalid(QWidget *Control, QString &Message)
+{
+    auto *edit = static_cast<TEditinternal *>(Control);
+    edit->Check();
+    Message = edit->Fehlertext();
+    return edit->Fehler();
+}
+
 bool memoInvalid(QWidget *Control, QString &Message)
 {
     auto *memo = static_cast<TMyMemo *>(Control);
@@ -79,6 +88,7 @@ const QList<ControlCheck> &controlChecks()
 {
     static const QList<ControlCheck> checks = {
             {isA<TmyRadiogroup>, radioGroupInvalid},
+            {isA<TEditinternal>, editInvalid},
             {isA<TMyMemo>, memoInvalid},
             {isListView, listViewInvalid},
     };

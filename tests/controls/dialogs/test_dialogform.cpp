@@ -1,6 +1,8 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/choice/myradiogroup.h"
 #include "controls/core/myform.h"
+#include "controls/buttons/btnok.h"
+#include "controls/edit/edit2.h"
 #include "controls/dialogs/dialogform.h"
 #include "controls/panels/panelbtn.h"
 
@@ -16,6 +18,7 @@ using test::clickOn;
 using test::closeBox;
 using test::inspect;
 using test::pressKey;
+using test::typeText;
 
 TEST(DialogFormRules, ClientSizeFromTheControlsOrTheDefault)
 {
@@ -83,6 +86,29 @@ TEST_F(DialogFormTest, SizedToItsControlsAndClosedOtherwiseThanByOk)
     EXPECT_FALSE(dialog.Execute(false));
     answerNextModal({clickOn(QStringLiteral("BtnCancel"))});
     EXPECT_FALSE(dialog.Execute(false));
+}
+
+TEST_F(DialogFormTest, OkWaitsUntilEveryFieldIsValid)
+{
+    tdialogform dialog(QStringLiteral("Eingabe"), bi_none);
+    TEdit2 *zahl = dialog.AddEdit(10, 10, 5, na_zahl, 2);
+    EXPECT_EQ(zahl->Alignment(), EditAlignment::Right);
+    EXPECT_EQ(zahl->Na_Stellen(), 2);
+    EXPECT_EQ(zahl->width(), 80);
+    TEdit2 *text = dialog.AddEdit(10, 40, 200, na_text, 0);
+    EXPECT_EQ(text->width(), 200);
+    text->SetFehlerMinLength(2);
+    answerNextModal({inspect([&](QWidget *) {
+                         EXPECT_FALSE(dialog.BtnOk()->Enabled());
+                         text->setFocus();
+                     }),
+                     typeText(QStringLiteral("a")),
+                     inspect([&](QWidget *) { EXPECT_FALSE(dialog.BtnOk()->Enabled()); }),
+                     typeText(QStringLiteral("b")),
+                     inspect([&](QWidget *) { EXPECT_TRUE(dialog.BtnOk()->Enabled()); }),
+                     clickOn(QStringLiteral("BtnOk"))});
+    EXPECT_TRUE(dialog.Execute(true));
+    EXPECT_EQ(text->Text(), QStringLiteral("ab"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/choice/myradiogroup.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainpanel.h"
+#include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"
 #include "controls/forms/checkcontrollist.h"
 #include "controls/forms/checkcontrols.h"
@@ -92,6 +93,28 @@ TEST_F(CheckControlsTest, LowerTabOrderAndShallowerNestingWin)
     shortMemo(new TMyPanel(&nested), 1); // key 1001 against 3
     EXPECT_FALSE(CheckControls(&nested, message));
     EXPECT_EQ(message, QStringLiteral("bitte aus der Gruppe \"%a\" einen Eintrag wählen|Art"));
+}
+
+TEST_F(CheckControlsTest, InputFieldRunsItsOwnCheck)
+{
+    TMyForm form;
+    auto *edit = new TEdit2(&form);
+    edit->SetCapOben(QStringLiteral("Betreff"));
+    edit->SetFehlerMinLength(2);
+    edit->SetTabOrder(3);
+    QString message;
+    EXPECT_FALSE(CheckControls(&form, message));
+    EXPECT_TRUE(edit->Fehler());
+    EXPECT_EQ(message, edit->Fehlertext());
+    EXPECT_FALSE(message.isEmpty());
+    // A too-short memo earlier in the tab order wins.
+    shortMemo(&form, 1);
+    CheckControls(&form, message);
+    EXPECT_EQ(message, QStringLiteral("\"%a\" ist zu kurz|Bemerkung"));
+    edit->SetText(QStringLiteral("ab"));
+    form.findChild<TMyMemo *>()->SetText(QStringLiteral("lang genug, ganz sicher"));
+    EXPECT_TRUE(CheckControls(&form, message));
+    EXPECT_FALSE(edit->Fehler());
 }
 
 TEST_F(CheckControlsTest, MemoMessageNamesItsCaption)
