@@ -16,6 +16,8 @@
 
 #include "controls/core/application.h"
 #include "controls/core/controlsstart.h"
+#include "controls/dialogs/vorschlagmailen.h"
+#include "print/vorschau/druckerzugang.h"
 #include "print/layout/radialdiagramm.h"
 
 #include <QDir>
@@ -75,12 +77,15 @@ void Programmkennung()
 
 } // namespace
 
-Startformen::Startformen()
+Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
 {
     Log(QStringLiteral("Formen erzeugen"), 1);
     m_hauptfenster = std::make_unique<TKuehlForm>();
     m_hauptfenster->AnleitungAdresse = QStringLiteral(FRIGANO_ANLEITUNG_ADRESSE);
-    m_hauptfenster->Anwendung().TabellenLaden();
+    m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
+    KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
+    anwendung.TabellenLaden();
+    anwendung.DruckErzeugen(std::move(Drucker));
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
     Log(QStringLiteral("Formen erzeugt"), -1);
@@ -143,13 +148,13 @@ private:
     QString m_ordner;
 };
 
-Testlauf::Testlauf(const QString &Arbeitsordner)
+Testlauf::Testlauf(const QString &Arbeitsordner, std::unique_ptr<DruckerZugang> Drucker)
     : m_umgebung(std::make_unique<Umgebung>(Arbeitsordner))
 {
     Programmkennung();
     setStartEnvironment(m_umgebung.get());
     ProgrammStart(false);
-    m_formen = std::make_unique<Startformen>();
+    m_formen = std::make_unique<Startformen>(std::move(Drucker));
 }
 
 Testlauf::~Testlauf()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/vorschau/druckerzugang.h"
+
 #include <QString>
 
 #include <memory>
@@ -10,12 +12,13 @@ class TKuehlForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
-// (the VDI 2078 tables into the application object) and, at the settings dialog's place, the
-// first access to the program ini, which copies a template from the program folder.
+// (the VDI 2078 tables into the application object), the print preview on the printers of
+// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
+// to the program ini, which copies a template from the program folder.
 class Startformen
 {
 public:
-    Startformen();
+    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
     ~Startformen();
     Startformen(const Startformen &) = delete;
     Startformen &operator=(const Startformen &) = delete;
@@ -33,13 +36,15 @@ int runFrigano(int argc, char **argv);
 
 // The start block for tests and benchmarks, in process: the program start without the
 // single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
-// working folder), and the forms; no event loop, the main window not yet shown. The caller
-// has set up the foundation and the control library (as the widget test fixture does).
-// Freeing it frees the forms and runs the program end.
+// working folder), and the forms (the print preview on Drucker, the system's printers when
+// nullptr); no event loop, the main window not yet shown. The caller has set up the
+// foundation and the control library (as the widget test fixture does). Freeing it frees
+// the forms and runs the program end.
 class Testlauf
 {
 public:
-    explicit Testlauf(const QString &Arbeitsordner);
+    explicit Testlauf(const QString &Arbeitsordner,
+                      std::unique_ptr<DruckerZugang> Drucker = nullptr);
     ~Testlauf();
     Testlauf(const Testlauf &) = delete;
     Testlauf &operator=(const Testlauf &) = delete;

@@ -13,6 +13,7 @@
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/mypanel.h"
+#include "print/vorschau/druckform.h"
 
 #include "base/binarydata.h"
 #include "base/inifile2.h"
@@ -202,6 +203,7 @@ void TKuehlForm::FormShow()
                + QStringLiteral(
                        " - Kühllast nach VDI 2078 und Norm-Wärmebedarfsberechnung nach DIN 4701"));
     ApplyStil(nullptr);
+    knopfleistenOrdnen();
     SeitenAktualisieren();
     PageControl1->SetActivePage(Projektsheet);
 
@@ -229,6 +231,14 @@ void TKuehlForm::FormShow()
     ArtControl->SetActivePage(KuehlSheet);
     ArtControl->SetActivePage(Raum2Sheet);
     m_steuerung->Fuellen = false;
+    if (TDruck *druck = m_anwendung.Druck()) {
+        // "???" leaves the preview's stored foot text as it is.
+        druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||") + info.Firma
+                                             + QStringLiteral(" : ") + info.Titel + u' ' + info.WWW,
+                                     QString(),
+                                     QString(),
+                                     QStringLiteral("???"));
+    }
 }
 
 bool TKuehlForm::FormClose()

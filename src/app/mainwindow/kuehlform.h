@@ -147,6 +147,9 @@ private:
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The buttons of the button bars side by side again after the styling changed their
+    // widths.
+    void knopfleistenOrdnen();
 
     // FormShow, once; FormClose: false keeps the window open.
     void FormShow();

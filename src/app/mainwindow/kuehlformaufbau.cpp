@@ -134,6 +134,18 @@ void TKuehlForm::aufbauen()
     baumMenuAufbauen();
 }
 
+void TKuehlForm::knopfleistenOrdnen()
+{
+    for (TMyPanel *leiste : {gebaeudepanel, kopfpanel}) {
+        int links = 4;
+        for (Tmybtn *b : leiste->findChildren<Tmybtn *>(Qt::FindDirectChildrenOnly)) {
+            b->AdjustSize();
+            b->move(links, b->y());
+            links = b->Right() + 4;
+        }
+    }
+}
+
 void TKuehlForm::menuesAufbauen()
 {
     MainMenu1 = new tmyMainMenu(this);

@@ -9,6 +9,7 @@
 #include "controls/menus/mymainmenu.h"
 #include "controls/menus/mymenuitem.h"
 
+#include "print/vorschau/pdfdateidrucker.h"
 #include "support/uitest.h"
 
 #include "base/inifile2.h"
@@ -51,7 +52,9 @@ protected:
     // The start block in the working folder, then the main window shown as the loop would.
     void starten()
     {
-        lauf = std::make_unique<Testlauf>(ordner.path());
+        lauf = std::make_unique<Testlauf>(ordner.path(),
+                                          std::make_unique<PdfDateiDrucker>(
+                                                  pfad(QStringLiteral("drucker.pdf"))));
         fenster().show();
         QApplication::processEvents();
     }

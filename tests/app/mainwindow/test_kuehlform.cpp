@@ -7,7 +7,10 @@
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
+#include "model/druckdokument.h"
 #include "model/etage.h"
+
+#include "print/vorschau/druckform.h"
 
 #include "base/binarydata.h"
 #include "base/proginfo.h"
@@ -60,11 +63,15 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     EXPECT_EQ(zeiten.FirstItem()->ImageIndex(), 86);
 
     EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+    EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
     EXPECT_TRUE(fenster().Raumsheet->TabVisible());
     EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
     EXPECT_FALSE(steuerung().Fuellen);
     EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
     EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
+    ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
+    const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
+    EXPECT_EQ(dokument.Kopfzeile(1), progInfo().TitelVersion + QStringLiteral("|| : Frigano "));
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 
