@@ -1,6 +1,7 @@
 #include "controlsstart.h"
 
 #include "controls/dialogs/dialoguiservices.h"
+#include "controls/dialogs/wartenform.h"
 #include "controls/images/bildlisten.h"
 
 #include "draw/stil.h"
@@ -17,6 +18,7 @@ void ControlsStart()
 
 void ControlsEnd()
 {
+    FreeWartenForm();
     if (&uiServices() == &dialogUiServices()) {
         setUiServices(nullptr);
     }

@@ -233,6 +233,10 @@ public:
     // Width the kind gives the field (Na_typ and ReadOnly writers); -1 when it gives none.
     int KindWidth() const;
 
+protected:
+    // A derived field's own finding after Check: Fehler set, Text the error text.
+    void SetFoundError(const QString &Text);
+
 private:
     enum class KeyResult : quint8 { Pass, Consumed, Refused, Done };
     struct Work

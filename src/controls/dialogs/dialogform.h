@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/bild.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+
+namespace frigano {
+
+class TBtnCancel;
+class TBtnOk;
+class TMyForm;
+class TPanelBtn;
+class TmyRadiogroup;
+
+// The client size Execute gives a run-time dialog, pixels. Sized to its controls: width
+// max(CancelRight + 10, max(CaptionWidth + 80, the controls' right edges) + 10), height the
+// controls' bottom edges + PanelHeight + 10. Otherwise 300 by PanelHeight + 200.
+QSize dialogFormClientSize(bool SizeToControls,
+                           int CaptionWidth,
+                           const QList<QRect> &Controls,
+                           int CancelRight,
+                           int PanelHeight);
+
+// A modal dialog built in code: an empty form with "&Ok" and "&Abbruch" on a 34-pixel
+// button panel at its foot, onto which the caller places labels and radio groups at given
+// positions (pixels in the form's client area). Create, fill, Execute once, destroy; the
+// form is reachable for its border, icon and font.
+class tdialogform
+{
+public:
+    // The caption's placeholders are filled (TranslateText); the client area is 300 x 200;
+    // the form's icon is Image's (bi_none leaves it).
+    tdialogform(const QString &Caption, tbild Image);
+    ~tdialogform();
+    tdialogform(const tdialogform &) = delete;
+    tdialogform &operator=(const tdialogform &) = delete;
+
+    static constexpr int DefaultWidth = 300;
+    static constexpr int DefaultHeight = 200;
+
+    // A plain label with Caption as written, sized to it.
+    QLabel *AddLabel(int Left, int Top, const QString &Caption);
+    // A radio group with the "|"-separated Items; Width and Height are taken when above 0.
+    TmyRadiogroup *AddRadioGroup(
+            int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items);
+
+    // Sizes the form (dialogFormClientSize), styles and centres it and shows it modally;
+    // true when it was closed with OK.
+    bool Execute(bool SizeToControls);
+
+    TMyForm *Form() const { return m_form; }
+    TPanelBtn *Panel() const { return m_panel; }
+    TBtnOk *BtnOk() const { return m_btnOk; }
+    TBtnCancel *BtnCancel() const { return m_btnCancel; }
+    // The caption with its placeholders filled.
+    QString Caption() const { return m_caption; }
+
+private:
+    TMyForm *m_form = nullptr;
+    TPanelBtn *m_panel = nullptr;
+    TBtnOk *m_btnOk = nullptr;
+    TBtnCancel *m_btnCancel = nullptr;
+    QString m_caption;
+};
+
+} // namespace frigano
