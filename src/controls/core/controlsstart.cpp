@@ -2,6 +2,7 @@
 
 #include "controls/dialogs/dialoguiservices.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/forms/checkcontrollist.h"
 #include "controls/images/bildlisten.h"
 
 #include "draw/stil.h"
@@ -25,6 +26,7 @@ void ControlsEnd()
     TStil &stil = currentStil();
     stil.Bilder16.Images.clear();
     stil.Bilder32.Images.clear();
+    FreeCheckcontrolList();
     freeSprachcollector();
 }
 

@@ -7,7 +7,8 @@ namespace frigano {
 // record and installs the real dialogs as the user-interface services (dialogUiServices).
 void ControlsStart();
 // The library's end: frees the wait window, puts the services' logging default back when
-// the real dialogs are installed, empties the image lists and frees the text collector.
+// the real dialogs are installed, empties the image lists, frees the registry of extra form
+// checks and the text collector.
 void ControlsEnd();
 
 } // namespace frigano

@@ -179,12 +179,7 @@ void TMyControl::SetAcceptExplorerDrop(bool Value)
 
 QString TMyControl::FullName() const
 {
-    QString name = objectName();
-    for (const QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        const QString own = p->objectName();
-        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
-    }
-    return name;
+    return ControlFullName(this);
 }
 
 int TMyControl::InnerWidth() const
@@ -544,6 +539,19 @@ void TMyControl::dropEvent(QDropEvent *e)
 int BorderWidth()
 {
     return currentStil().Modern ? 1 : 2;
+}
+
+QString ControlFullName(const QWidget *Control)
+{
+    if (!Control) {
+        return QString();
+    }
+    QString name = Control->objectName();
+    for (const QWidget *p = Control->parentWidget(); p; p = p->parentWidget()) {
+        const QString own = p->objectName();
+        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
+    }
+    return name;
 }
 
 TColor ParentBackColor(const QWidget *Control)

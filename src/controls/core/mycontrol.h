@@ -171,6 +171,10 @@ private:
     bool m_leftPressed = false;
 };
 
+// The names from the outermost parent to Control, each followed by "."; a parent without
+// name gives "?"; empty for nullptr.
+QString ControlFullName(const QWidget *Control);
+
 // Border width of own controls: 1 in the modern look (TStil.Modern), else 2.
 int BorderWidth();
 

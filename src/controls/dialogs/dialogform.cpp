@@ -3,7 +3,7 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/choice/myradiogroup.h"
-#include "controls/core/applystil.h"
+#include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"

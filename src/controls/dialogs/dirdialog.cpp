@@ -3,7 +3,7 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/buttons/mybtn.h"
-#include "controls/core/applystil.h"
+#include "controls/forms/applystil.h"
 #include "controls/panels/mypanel.h"
 #include "controls/panels/panelbtn.h"
 

@@ -3,7 +3,7 @@
 #include "laufbalken.h"
 
 #include "controls/buttons/btncancel.h"
-#include "controls/core/applystil.h"
+#include "controls/forms/applystil.h"
 #include "controls/core/plainpanel.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelbtn.h"
