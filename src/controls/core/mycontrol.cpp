@@ -556,6 +556,10 @@ QString ControlFullName(const QWidget *Control)
 
 TColor ParentBackColor(const QWidget *Control)
 {
+    // An input field stands on its parent's colour.
+    if (Control && Control->inherits("frigano::TEditinternal")) {
+        return ParentBackColor(Control->parentWidget());
+    }
     if (const auto *c = qobject_cast<const TMyControl *>(Control)) {
         return c->Color();
     }

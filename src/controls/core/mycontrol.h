@@ -178,8 +178,9 @@ QString ControlFullName(const QWidget *Control);
 // Border width of own controls: 1 in the modern look (TStil.Modern), else 2.
 int BorderWidth();
 
-// The colour a control draws itself on: a TMyControl its Color, a plain panel or a form its
-// Color, anything else (also nullptr) the style's form colour FarbeForm.
+// The colour a control draws itself on: an input field its parent's, a TMyControl its Color,
+// a plain panel or a form its Color, anything else (also nullptr) the style's form colour
+// FarbeForm.
 TColor ParentBackColor(const QWidget *Control);
 
 // Has Widget fill its background with Color (containers and forms).

@@ -50,8 +50,9 @@ public:
         std::function<QString()> clipboardText;
         std::function<void(const QString &)> setClipboardText;
         // Shows the date picker preset with Date (-1: none); true with the chosen date.
-        // The widget gives the field the focus again afterwards.
         std::function<bool(TDateTime &Date)> datePicker;
+        // The picker closed and its date is written: the widget takes the focus again.
+        std::function<void()> pickerClosed;
     };
 
     EditCore(Measures measures, Hooks hooks);

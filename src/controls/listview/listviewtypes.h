@@ -43,8 +43,10 @@ TAlignmentH AlignmentH(TAlignment Value);
 // Owner-draw state of a row, as the class library numbers it: odDefault always, odSelected
 // for the selected row, odFocused for the focused row while the view has the focus, and
 // odReserved1 on every second drawn row (the rows drawn without the alternate shading).
+// odDisabled: an input field drawn disabled.
 enum TOwnerDrawStateFlag : quint16 {
     odSelected = 0x0001,
+    odDisabled = 0x0004,
     odFocused = 0x0010,
     odDefault = 0x0020,
     odReserved1 = 0x0400
