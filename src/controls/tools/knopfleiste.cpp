@@ -1,6 +1,8 @@
 #include "knopfleiste.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
 
 #include <QEvent>
 
@@ -39,6 +41,26 @@ Tmybtn *tKnopfleiste::Knopf(int Index) const
     return m_knoepfe.value(Index);
 }
 
+Tmylistview *tKnopfleiste::View() const
+{
+    return m_view;
+}
+
+void tKnopfleiste::SetView(Tmylistview *Value)
+{
+    m_view = Value;
+    Layout();
+}
+
+void tKnopfleiste::listClick()
+{
+    // Only a list view of exactly this class, as the bar was made for.
+    if (m_view && m_view->metaObject() == &Tmylistview::staticMetaObject) {
+        const tmylistitem *row = m_view->Core().SelectedItem();
+        SetenEdit(row && row->Enabled);
+    }
+}
+
 void tKnopfleiste::setEn(int Knopf, bool Value)
 {
     if (en(Knopf) == Value) {
@@ -50,11 +72,14 @@ void tKnopfleiste::setEn(int Knopf, bool Value)
 
 void tKnopfleiste::SetEditMode(bool Value)
 {
+    if (m_view) {
+        m_view->SetEnabled(!Value);
+    }
     if (m_panelInhalt) {
         m_panelInhalt->setVisible(Value);
     }
     const KnopfleisteZustand before = m_zustand;
-    KnopfleisteModus(m_zustand, Value, 0);
+    KnopfleisteModus(m_zustand, Value, m_view ? m_view->Core().ItemCount() : 0);
     if (before.En != m_zustand.En || before.EditMode != m_zustand.EditMode) {
         Layout();
     }
@@ -62,6 +87,10 @@ void tKnopfleiste::SetEditMode(bool Value)
 
 void tKnopfleiste::Layout()
 {
+    if (m_view) {
+        m_view->Core().OnClick = [this](ListViewCore *) { listClick(); };
+        m_view->OnDblClick = onEdit;
+    }
     for (int i = 0; i < kKnopfAnzahl; ++i) {
         m_zustand.Zugewiesen[size_t(i)] = bool(action(i));
     }

@@ -10,12 +10,14 @@
 namespace frigano {
 
 class Tmybtn;
+class Tmylistview;
 
 // The edit button bar under a list: "neu" and "bearbeiten" while browsing, "speichern",
 // "abbrechen" and "löschen" while editing, each shown only when its action (on...) is
-// assigned, laid out from the left and enabled by its en... switch. In edit mode the page's
-// detail panel (PanelInhalt) is shown, else hidden. 300 x 26 without bevel, at the bottom of
-// its parent.
+// assigned, laid out from the left and enabled by its en... switch. In edit mode the list
+// (View) is disabled and the page's detail panel (PanelInhalt) shown, else hidden. A click on
+// the list enables "bearbeiten" for an enabled selected row; a double click runs onEdit.
+// 300 x 26 without bevel, at the bottom of its parent.
 class tKnopfleiste : public TPanelFuss
 {
     Q_OBJECT
@@ -24,8 +26,8 @@ public:
     ~tKnopfleiste() override;
 
     bool EditMode() const { return m_zustand.EditMode; }
-    // Switches the mode (KnopfleisteModus with no rows) and shows or hides PanelInhalt;
-    // lays the bar out when a switch changed.
+    // Switches the mode (KnopfleisteModus with the list's rows), disables or enables the list
+    // and shows or hides PanelInhalt; lays the bar out when a switch changed.
     void SetEditMode(bool Value);
 
     bool enNeu() const { return en(kn_Neu); }
@@ -40,6 +42,9 @@ public:
     void SetenCancel(bool Value) { setEn(kn_Abbrechen, Value); }
     void SetenDel(bool Value) { setEn(kn_Loeschen, Value); }
 
+    Tmylistview *View() const;
+    // The list's click handler becomes the bar's, its double click onEdit (at each layout).
+    void SetView(Tmylistview *Value);
     QWidget *PanelInhalt() const { return m_panelInhalt; }
     void SetPanelInhalt(QWidget *Value) { m_panelInhalt = Value; }
     // The button of that index (KnopfIndex).
@@ -63,11 +68,13 @@ protected:
 private:
     bool en(int Knopf) const { return m_zustand.En.at(size_t(Knopf)); }
     void setEn(int Knopf, bool Value);
+    void listClick();
     const TNotifyEvent &action(int Knopf) const;
 
     KnopfleisteZustand m_zustand;
     QList<Tmybtn *> m_knoepfe;
     QPointer<QWidget> m_panelInhalt;
+    QPointer<Tmylistview> m_view;
 };
 
 } // namespace frigano

@@ -1,6 +1,8 @@
 #include "controls/tools/knopfleiste.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
 #include "controls/panels/mypanel.h"
 
 #include "support/uitest.h"
@@ -18,11 +20,14 @@ protected:
         UiTest::SetUp();
         form.resize(400, 300);
         detail = new TMyPanel(&form);
+        view = new Tmylistview(&form);
         bar = new tKnopfleiste(&form);
         bar->SetPanelInhalt(detail);
+        bar->SetView(view);
         for (int i = 0; i < kKnopfAnzahl; ++i) {
             TNotifyEvent action = [this, i](QObject *sender) {
-                EXPECT_EQ(sender, bar);
+                // The buttons send the bar, the list's double click the list.
+                EXPECT_TRUE(sender == bar || sender == view);
                 clicked.append(i);
             };
             TNotifyEvent *targets[] = {&bar->onNeu,
@@ -55,6 +60,7 @@ protected:
 
     QWidget form;
     TMyPanel *detail = nullptr;
+    Tmylistview *view = nullptr;
     tKnopfleiste *bar = nullptr;
     QList<int> clicked;
 };
@@ -93,6 +99,29 @@ TEST_F(KnopfleisteTest, BrowseShowsNeuAndBearbeitenAndEditModeTheOtherThree)
     bar->SetEditMode(false);
     EXPECT_EQ(enabled(), before);
     EXPECT_EQ(bar->Knopf(kn_Bearbeiten)->x(), x);
+}
+
+TEST_F(KnopfleisteTest, TheListEnablesEditingForAnEnabledRowAndIsDisabledWhileEditing)
+{
+    EXPECT_FALSE(bar->Knopf(kn_Bearbeiten)->Enabled());
+    view->Core().AddItem(QStringLiteral("Fenster 1"));
+    view->Core().AddItem(QStringLiteral("Fenster 2"))->Enabled = false;
+    view->Core().SetItemIndex(0);
+    view->Core().Click();
+    EXPECT_TRUE(bar->Knopf(kn_Bearbeiten)->Enabled());
+    view->Core().SetItemIndex(1);
+    view->Core().Click();
+    EXPECT_FALSE(bar->Knopf(kn_Bearbeiten)->Enabled());
+
+    view->Core().SetItemIndex(0);
+    view->Core().DblClick();
+    EXPECT_EQ(clicked, QList<int>({kn_Bearbeiten}));
+
+    bar->SetEditMode(true);
+    EXPECT_FALSE(view->Enabled());
+    bar->SetEditMode(false);
+    EXPECT_TRUE(view->Enabled());
+    EXPECT_TRUE(bar->Knopf(kn_Bearbeiten)->Enabled());
 }
 
 TEST_F(KnopfleisteTest, ADisabledBarDisablesItsButtonsAndUnassignedActionsHideThem)
