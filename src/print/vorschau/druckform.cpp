@@ -6,6 +6,7 @@
 #include "warteanzeige.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/forms/applystil.h"
 #include "controls/menus/mymenuitem.h"
@@ -15,7 +16,6 @@
 #include "base/log.h"
 #include "base/proginfo.h"
 
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPrinter>
@@ -28,17 +28,17 @@ namespace frigano {
 
 namespace {
 
-// The save dialog of a PDF file.
+// The save dialog of a PDF file: the library's, so one runner answers every file dialog.
 bool pdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
 {
-    QFileDialog dialog(Owner, QString(), Ordner, QStringLiteral("PDF-Datei (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    TMySaveDialog dialog(Owner);
+    dialog.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.InitialDir = Ordner;
+    if (!dialog.Execute()) {
         return false;
     }
-    Datei = dialog.selectedFiles().first();
+    Datei = dialog.FileName;
     return true;
 }
 
@@ -66,9 +66,6 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     aufbauen();
     m_warten = std::make_unique<WartenFormAnzeige>();
     m_ausgabe.setWarteAnzeige(m_warten.get());
-    m_pdfWahl = [this](const QString &Ordner, QString &Datei) {
-        return pdfDateiDialog(this, Ordner, Datei);
-    };
     m_druckfarbe->SetChecked(true);
     m_autoopen->SetChecked(true);
     m_druckgrenze->SetChecked(true);
@@ -122,11 +119,6 @@ void TDruck::StatusZeigen()
 void TDruck::setWarteAnzeige(WarteAnzeige *Anzeige)
 {
     m_ausgabe.setWarteAnzeige(Anzeige);
-}
-
-void TDruck::setPdfDateiWahl(PdfDateiWahl Wahl)
-{
-    m_pdfWahl = std::move(Wahl);
 }
 
 void TDruck::showEvent(QShowEvent *e)
@@ -284,7 +276,9 @@ void TDruck::DruckersetupClick()
 void TDruck::SavePDFButtonClick()
 {
     focusEntfernen();
-    m_ausgabe.pdfSichern(m_pdfWahl);
+    m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
+        return pdfDateiDialog(this, Ordner, Datei);
+    });
 }
 
 void TDruck::mailbtnClick()

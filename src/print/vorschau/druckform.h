@@ -58,8 +58,6 @@ public:
     // The wait window that printing reports to: the control library's, unless another is
     // set here (nullptr: none; not owned).
     void setWarteAnzeige(WarteAnzeige *Anzeige);
-    // The PDF save dialog; the form's own opens a file dialog.
-    void setPdfDateiWahl(PdfDateiWahl Wahl);
 
     // The commands of the tool bar and the menu.
     void DruckenbtnClick();
@@ -139,7 +137,6 @@ private:
     DruckerZugang &m_drucker;
     DruckAusgabe m_ausgabe;
     std::unique_ptr<WarteAnzeige> m_warten;
-    PdfDateiWahl m_pdfWahl;
     bool m_gezeigt = false;
 
     TPanelFuss *m_panel1 = nullptr;

@@ -23,6 +23,7 @@
 #include "base/programini.h"
 
 #include "support/beispielbericht.h"
+#include "support/dateidialoge.h"
 #include "support/poppler.h"
 #include "support/uitest.h"
 
@@ -373,16 +374,15 @@ TEST_F(DruckFormTest, ZeichensaalReportIsShownAndSavedAsPdf)
     EXPECT_EQ(seite(), QStringLiteral("Seite 1/%1").arg(seitenzahl));
     test::saveShot(form.get(), QStringLiteral("druckvorschau_zeichensaal"));
 
-    QStringList vorgeschlagen;
-    QString antwort = umgebung->pfad(QStringLiteral("bericht."));
-    form->setPdfDateiWahl([&](const QString &Ordner, QString &Datei) {
-        vorgeschlagen.append(Ordner);
-        Datei = antwort;
-        return true;
-    });
+    // The PDF name comes from the library's save dialog.
+    test::PresetFileDialogs dialoge;
+    dialoge.answers = {umgebung->pfad(QStringLiteral("bericht."))};
     QTest::mouseClick(form->SavePDFButton(), Qt::LeftButton);
     const QString pdf = umgebung->pfad(QStringLiteral("bericht.pdf"));
-    EXPECT_EQ(vorgeschlagen, QStringList{QStringLiteral("/h/docs/")});
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_TRUE(dialoge.requests[0].Speichern);
+    EXPECT_EQ(dialoge.requests[0].Ordner, QStringLiteral("/h/docs/"));
+    EXPECT_EQ(dialoge.requests[0].Endung, QStringLiteral("pdf"));
     EXPECT_TRUE(ui.requests.isEmpty());
     EXPECT_EQ(umgebung->geoeffnet(), QStringList{pdf});
     EXPECT_TRUE(QFile::exists(pdf));
@@ -393,15 +393,16 @@ TEST_F(DruckFormTest, ZeichensaalReportIsShownAndSavedAsPdf)
     }
 
     // A name in capitals is kept; the next proposal is the folder of the last file.
-    antwort = umgebung->pfad(QStringLiteral("A.PDF"));
+    const QString gross = umgebung->pfad(QStringLiteral("A.PDF"));
+    dialoge.answers = {gross};
     form->SavePDFButtonClick();
-    EXPECT_TRUE(QFile::exists(antwort));
-    EXPECT_EQ(vorgeschlagen.last(), umgebung->tmp.path() + u'/');
+    EXPECT_TRUE(QFile::exists(gross));
+    EXPECT_EQ(dialoge.requests.last().Ordner, umgebung->tmp.path() + u'/');
 
     form->druckfarbe1()->Click();
     test::saveShot(form.get(), QStringLiteral("druckvorschau_zeichensaal_grau"));
     form->close();
-    EXPECT_TRUE(ini().contains(QStringLiteral("Filename=") + antwort));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Filename=") + gross));
 }
 
 } // namespace
