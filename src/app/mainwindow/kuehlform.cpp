@@ -5,6 +5,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
+#include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
@@ -33,6 +34,14 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
+
+// The project file dialogs: "*.frg" files, starting in the working folder.
+void dateiDialog(TMyOpenDialog &Dialog)
+{
+    Dialog.DefaultExt = QStringLiteral("*.frg");
+    Dialog.Filter = QStringLiteral("Projektdateien (*.frg)|*.frg");
+    Dialog.InitialDir = progInfo().DatenPfad;
+}
 
 bool istEingabe(const QEvent *Event)
 {
@@ -78,7 +87,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     PageControl1->OnChange = [this](QObject *) { PageControl1Change(); };
 
     Neu1->OnClick = [this](QObject *) { m_steuerung->Neu(); };
+    Laden1->OnClick = [this](QObject *) { loadbtnClick(); };
     Speichern1->OnClick = [this](QObject *) { m_steuerung->ProjektSpeichern(); };
+    Speichernunter1->OnClick = [this](QObject *) { Speichernunter1Click(); };
     Ende1->OnClick = [this](QObject *) { close(); };
     const auto weiter = [](const std::function<void()> &Form) {
         return [&Form](QObject *) {
@@ -289,9 +300,24 @@ void TKuehlForm::ProjektmnuClick()
 {
     Speichern1->SetCaption(QStringLiteral("Speichern  (") + m_steuerung->Dateiname() + u')');
     Einstellungen1->SetEnabled(bool(Einstellungen));
-    // They come with the file dialogs.
-    Laden1->SetEnabled(false);
-    Speichernunter1->SetEnabled(false);
+}
+
+void TKuehlForm::loadbtnClick()
+{
+    TMyOpenDialog OpenDialog(this);
+    dateiDialog(OpenDialog);
+    if (OpenDialog.Execute()) {
+        m_steuerung->ProjektLadenAus(OpenDialog.FileName);
+    }
+}
+
+void TKuehlForm::Speichernunter1Click()
+{
+    TMySaveDialog SaveDialog(this);
+    dateiDialog(SaveDialog);
+    if (SaveDialog.Execute()) {
+        m_steuerung->ProjektSpeichernUnter(SaveDialog.FileName);
+    }
 }
 
 void TKuehlForm::TreeMenuPopup()

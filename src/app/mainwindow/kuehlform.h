@@ -156,6 +156,9 @@ private:
     bool FormClose();
     void ProjektmnuClick();
     void TreeMenuPopup();
+    // "Laden..." and "Speichern unter..." through the project file dialogs.
+    void loadbtnClick();
+    void Speichernunter1Click();
 
     KuehlAnwendung m_anwendung;
     TImageList m_imageList1;

@@ -10,6 +10,7 @@
 #include "controls/menus/mymenuitem.h"
 
 #include "print/vorschau/pdfdateidrucker.h"
+#include "support/dateidialoge.h"
 #include "support/uitest.h"
 
 #include "base/inifile2.h"
@@ -118,6 +119,8 @@ protected:
     QTemporaryDir ordner;
     RecordingLauncher launcher;
     RecordingMailHandoff mails;
+    // The open and save dialogs answer from dialoge.answers.
+    PresetFileDialogs dialoge;
     std::unique_ptr<Testlauf> lauf;
 };
 

@@ -241,6 +241,23 @@ TEST_F(KuehlFormTest, TreeMenuCommandsOnTheRowUnderTheMouse)
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Wollen Sie den Raum \"Keller\" wirklich löschen?"));
 }
 
+TEST_F(KuehlFormTest, SaveAsWritesTheChosenFileAndKeepsIt)
+{
+    starten();
+    dialoge.answers = {pfad(QStringLiteral("kopie.frg"))};
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_TRUE(dialoge.requests[0].Speichern);
+    EXPECT_TRUE(dialoge.requests[0].Optionen & ofOverwritePrompt);
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("kopie.frg")));
+    EXPECT_TRUE(bytes(QStringLiteral("kopie.frg")).startsWith("vov"));
+
+    // A cancelled dialog changes nothing.
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("kopie.frg")));
+    EXPECT_EQ(baum().ItemCount(), 5);
+}
+
 TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
 {
     starten();

@@ -34,6 +34,24 @@ protected:
         EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")).startsWith("vov"));
         EXPECT_TRUE(fenster().SpeichernOk());
     }
+    // "Projekt" / "Laden..." through the open dialog: the file is read again.
+    void laden(const QString &Datei)
+    {
+        dialoge.answers = {Datei};
+        klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+        EXPECT_TRUE(dialoge.answers.isEmpty());
+        EXPECT_EQ(fenster().Dateiname(), Datei);
+    }
+    // The tree as captions indented by level.
+    QStringList baumZeilen() const
+    {
+        QStringList z;
+        for (int i = 0; i < baum().ItemCount(); ++i) {
+            const tmylistitem *r = baum().Items().GetItem(i);
+            z << QString(2 * r->Level(), u' ') + r->GetCaption();
+        }
+        return z;
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -42,13 +60,23 @@ protected:
     }
 };
 
-TEST_F(Strasse, StartExampleRoomSaveClose)
+TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 {
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     speichern();
     const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
     EXPECT_TRUE(gespeichert.contains(QStringLiteral("Treenode=3")));
+    const QStringList baum = baumZeilen();
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(baumZeilen(), baum);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_FALSE(dialoge.requests[0].Speichern);
+    EXPECT_EQ(QDir(dialoge.requests[0].Ordner).absolutePath(), QDir(ordner.path()).absolutePath());
+    EXPECT_EQ(dialoge.requests[0].Endung, QStringLiteral("frg"));
+
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
 }
