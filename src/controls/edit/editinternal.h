@@ -150,7 +150,7 @@ public:
     // calls it after moving the field); the column is lined up again at the next paint.
     void PlaceCaptionLabels();
     // Lines up the left captions of the field's column (see alignCaptionColumn): the widest
-    // ends at the column, none starts left of 4.
+    // ends at the column, none starts left of 4; a TMyMemo's left caption (3) takes part.
     void AlignCaptions();
 
     QString Text() const;

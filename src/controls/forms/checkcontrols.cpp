@@ -5,6 +5,7 @@
 #include "controlchildren.h"
 
 #include "controls/choice/myradiogroup.h"
+#include "controls/edit/editinternal.h"
 #include "controls/edit/mymemo.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/myframe.h"
@@ -43,6 +44,14 @@ bool isListView(const QWidget *w)
     return dynamic_cast<const CheckedListView *>(w) != nullptr;
 }
 
+bool fieldInvalid(QWidget *Control, QString &Message)
+{
+    auto *field = static_cast<TEditinternal *>(Control);
+    field->Check();
+    Message = field->Fehlertext();
+    return field->Fehler();
+}
+
 bool radioGroupInvalid(QWidget *Control, QString &Message)
 {
     const auto *group = static_cast<TmyRadiogroup *>(Control);
@@ -78,6 +87,7 @@ bool listViewInvalid(QWidget *Control, QString &Message)
 const QList<ControlCheck> &controlChecks()
 {
     static const QList<ControlCheck> checks = {
+            {isA<TEditinternal>, fieldInvalid},
             {isA<TmyRadiogroup>, radioGroupInvalid},
             {isA<TMyMemo>, memoInvalid},
             {isListView, listViewInvalid},

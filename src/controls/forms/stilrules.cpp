@@ -5,6 +5,7 @@
 #include "controls/core/mysplitter.h"
 #include "controls/core/plainimage.h"
 #include "controls/dialogs/laufbalken.h"
+#include "controls/edit/editinternal.h"
 #include "controls/edit/mymemo.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
@@ -194,6 +195,12 @@ void memo(QWidget *w, const StilRun &Run)
     }
 }
 
+// Input fields and combo boxes: their caption labels.
+void editCaptions(QWidget *w, const StilRun &Run)
+{
+    static_cast<TEditinternal *>(w)->SetCaptionColor(Run.TextColor);
+}
+
 // An own control's background colour, without repaint.
 void controlColour(QWidget *w, const StilRun &Run)
 {
@@ -220,6 +227,7 @@ const QList<StilRule> &StilRules()
             {"TPanelFuss", isA<TPanelFuss>, nullptr, nullptr, footColour},
             {"TPanel", exactly<PlainPanel>, isPlainPanelKind, plainPanelColoured, panelAndTextColour},
             {"TMyPanel", exactly<TMyPanel>, isA<TMyPanel>, nullptr, panelColour},
+            {"TMyComboBox, TEdit2", isA<TEditinternal>, nullptr, nullptr, editCaptions},
             {"group box", isA<QGroupBox>, nullptr, nullptr, panelColour},
             {"TmyPageControl", isA<TmyPageControl>, nullptr, nullptr, panelColour},
             {"form", isA<TMyForm>, nullptr, nullptr, formColour},
