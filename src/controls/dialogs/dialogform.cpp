@@ -3,8 +3,11 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/choice/myradiogroup.h"
-#include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
+#include "controls/forms/applystil.h"
+#include "controls/forms/checkcontrols.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"
 
@@ -77,6 +80,37 @@ QLabel *tdialogform::AddLabel(int Left, int Top, const QString &Caption)
     return label;
 }
 
+TMyMemo *tdialogform::AddMemo(int Left, int Top, int Width, int Height, const QString &Text)
+{
+    auto *memo = new TMyMemo(m_form);
+    memo->move(Left, Top);
+    memo->resize(Width > 0 ? Width : memo->width(), Height > 0 ? Height : memo->height());
+    memo->SetText(Text);
+    return memo;
+}
+
+TEdit2 *tdialogform::AddEdit(int Left, int Top, int Width, Edit2_na Typ, int Stellen)
+{
+    auto *field = new TEdit2(m_form);
+    field->move(Left, Top);
+    field->SetNa_typ(Typ);
+    field->SetNa_Stellen(Stellen);
+    if (Typ == na_zahl) {
+        field->SetAlignment(EditAlignment::Right);
+    }
+    if (Width > 10) {
+        field->resize(Width, field->height());
+    }
+    field->OnChange = [this](QObject *) { Validate(); };
+    return field;
+}
+
+void tdialogform::Validate()
+{
+    QString message;
+    m_btnOk->SetEnabled(!HasInvalidControls(m_form, message, true));
+}
+
 TmyRadiogroup *tdialogform::AddRadioGroup(
         int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items)
 {
@@ -85,6 +119,7 @@ TmyRadiogroup *tdialogform::AddRadioGroup(
     group->resize(Width > 0 ? Width : group->width(), Height > 0 ? Height : group->height());
     group->SetCaption(Caption);
     group->SetItemsText(Items);
+    group->OnClick = [this](QObject *) { Validate(); };
     return group;
 }
 
@@ -110,6 +145,7 @@ bool tdialogform::Execute(bool SizeToControls)
     ApplyStil(m_form);
     m_form->move(CenteredTopLeft(GetWorkArea(), client));
     m_panel->SetColor(currentStil().FarbeButtonPanel);
+    Validate();
     return m_form->ShowModal() == mrOk;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/edit/editkind.h"
+
 #include "base/bild.h"
 
 #include <QList>
@@ -13,7 +15,9 @@ namespace frigano {
 
 class TBtnCancel;
 class TBtnOk;
+class TEdit2;
 class TMyForm;
+class TMyMemo;
 class TPanelBtn;
 class TmyRadiogroup;
 
@@ -27,9 +31,10 @@ QSize dialogFormClientSize(bool SizeToControls,
                            int PanelHeight);
 
 // A modal dialog built in code: an empty form with "&Ok" and "&Abbruch" on a 34-pixel
-// button panel at its foot, onto which the caller places labels and radio groups at given
-// positions (pixels in the form's client area). Create, fill, Execute once, destroy; the
-// form is reachable for its border, icon and font.
+// button panel at its foot, onto which the caller places labels, memos, radio groups and
+// input fields at given positions (pixels in the form's client area). OK is enabled only
+// while no control on the form is invalid (Validate). Create, fill, Execute once, destroy;
+// the form is reachable for its border, icon and font.
 class tdialogform
 {
 public:
@@ -45,12 +50,20 @@ public:
 
     // A plain label with Caption as written, sized to it.
     QLabel *AddLabel(int Left, int Top, const QString &Caption);
+    // A memo with Text; Width and Height are taken when above 0.
+    TMyMemo *AddMemo(int Left, int Top, int Width, int Height, const QString &Text);
     // A radio group with the "|"-separated Items; Width and Height are taken when above 0.
+    // A click validates.
     TmyRadiogroup *AddRadioGroup(
             int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items);
+    // An input field of Typ with Stellen decimals (a number right-aligned); Width is taken
+    // when above 10. Every change validates.
+    TEdit2 *AddEdit(int Left, int Top, int Width, Edit2_na Typ, int Stellen);
+    // OK := no control on the form is invalid (HasInvalidControls, nested ones too).
+    void Validate();
 
-    // Sizes the form (dialogFormClientSize), styles and centres it and shows it modally;
-    // true when it was closed with OK.
+    // Sizes the form (dialogFormClientSize), styles and centres it, validates and shows it
+    // modally; true when it was closed with OK.
     bool Execute(bool SizeToControls);
 
     TMyForm *Form() const { return m_form; }
