@@ -294,6 +294,8 @@ void TmyCanvas::DrawRadioCircle(int, int, bool) { }
 
 void TmyCanvas::Draw3DFrame(const QRect &, TColor, TColor) { }
 
+void TmyCanvas::DrawControlBorder(const QRect &, bool) { }
+
 void TmyCanvas::DrawListImage(const TImageList &, int, int, int, bool) { }
 
 void TmyCanvas::GetFont(CanvasFont &) const { }
@@ -701,6 +703,14 @@ void TCanvasOri::Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRig
     if (m_painter) {
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         frigano::Draw3DFrame(*m_painter, Rect, TopLeft, BottomRight);
+    }
+}
+
+void TCanvasOri::DrawControlBorder(const QRect &Rect, bool Error)
+{
+    if (m_painter) {
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        frigano::DrawControlBorder(*m_painter, Rect, false, 0, 0, Error);
     }
 }
 

@@ -185,6 +185,8 @@ public:
     // One frame of pen width 1: left and top edge in TopLeft, right and bottom edge in
     // BottomRight.
     virtual void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight);
+    // The border of a control around Rect, as DrawControlBorder (controldraw.h) draws it.
+    virtual void DrawControlBorder(const QRect &Rect, bool Error);
     // Image Index of List at (X, Y), greyed when not Enabled; an index outside the list
     // draws nothing.
     virtual void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled);
@@ -287,6 +289,7 @@ public:
     void DrawFocusFrame(const QRect &Rect) override;
     void DrawRadioCircle(int X, int Y, bool Checked) override;
     void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight) override;
+    void DrawControlBorder(const QRect &Rect, bool Error) override;
     void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override;
     void GetFont(CanvasFont &Font) const override;
     void SetFont(const CanvasFont &Font) override;

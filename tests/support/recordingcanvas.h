@@ -58,8 +58,8 @@ struct RecordedPicture
 //   like TextOut; Draw(x,y,w,h) with the picture's "name" text when it has one;
 //   GradientRect(l,t,r,b) c1 c2 angle; DottedLine(x1,y1,x2,y2) with the pen colour;
 //   FocusFrame(l,t,r,b); RadioCircle(x,y) and " checked"; Frame3D(l,t,r,b) with the two
-//   colours; ListImage(index,x,y) and " disabled". With recordSetters every setter as well
-//   ("SetPenColor 0000FF" ...).
+//   colours; ControlBorder(l,t,r,b) and " error"; ListImage(index,x,y) and " disabled".
+//   With recordSetters every setter as well ("SetPenColor 0000FF" ...).
 // - texts (TextOut, TextRect), turnedTexts (TextOutAngle), lines (LineTo) and pictures
 //   (StretchDraw) as records, each with the page that `page` names at the time (0 when it
 //   is not set).
@@ -286,6 +286,12 @@ public:
         calls.append(QStringLiteral("Frame3D(%1) %2 %3")
                              .arg(edges(Rect), hex(TopLeft), hex(BottomRight)));
         Surface::Draw3DFrame(Rect, TopLeft, BottomRight);
+    }
+    void DrawControlBorder(const QRect &Rect, bool Error) override
+    {
+        calls.append(QStringLiteral("ControlBorder(%1)%2")
+                             .arg(edges(Rect), Error ? QStringLiteral(" error") : QString()));
+        Surface::DrawControlBorder(Rect, Error);
     }
     void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override
     {

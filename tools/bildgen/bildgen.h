@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace frigano::bildgen {
 
 // One line of the manifest: a tbild name and where its picture comes from.
@@ -33,9 +35,16 @@ struct Ergebnis
     // 512 x 256 and 1024 x 512 pixels, ARGB32: 32 columns x 16 rows of 16 and 32 pixels.
     QImage Streifen16;
     QImage Streifen32;
+    // The sort arrows of the list view's header, each with its block name ("PFEILUP",
+    // "PFEILDO", "PFEILNIX"): 16 x 12 pixels without alpha, the key colour of pixel (0, 0)
+    // around the arrow.
+    QList<std::pair<QString, QImage>> Pfeile;
     // The text of data/images/README.md.
     QString Liesmich;
 };
+
+// The file of a sort arrow in data/images: its block name in lower case + ".png".
+QString PfeilDatei(const QString &Block);
 
 // Draws every picture into its cell (the value's strip position): Tango icons read from
 // TangoOrdner + "/16x16/" (or "/32x32/") + path + ".png", glyphs and lettered tiles drawn at

@@ -8,8 +8,9 @@
 #include <cstdio>
 
 // frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt and the
-// Tango icons of the first folder and writes images16.png, images32.png and README.md into
-// the second. Exit code 0 on success, 1 with a line on stderr otherwise.
+// Tango icons of the first folder and writes images16.png, images32.png, the list view's sort
+// arrows and README.md into the second. Exit code 0 on success, 1 with a line on stderr
+// otherwise.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,6 +45,11 @@ int main(int argc, char **argv)
     if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
         || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")) {
         return fail(QStringLiteral("cannot write the strips into ") + ziel.path());
+    }
+    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+        if (!bild.save(ziel.filePath(frigano::bildgen::PfeilDatei(block)), "PNG")) {
+            return fail(QStringLiteral("cannot write the arrows into ") + ziel.path());
+        }
     }
     QSaveFile liesmich(ziel.filePath(QStringLiteral("README.md")));
     const QByteArray text = ergebnis.Liesmich.toUtf8();

@@ -26,18 +26,6 @@ namespace {
 
 const char *const kLabelProperty = "friganoLabel";
 
-TMouseButton mouseButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
-
 // The local files among the dropped URLs, in the dropped order.
 QStringList localFiles(const QMimeData *data)
 {
@@ -343,7 +331,7 @@ void TMyControl::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     TMyForm *form = ParentForm();
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyOfKey(e->key(), e->modifiers()));
     const TShiftState shift = ShiftStateFromQt(e->modifiers());
     if (key != 0 && key <= 0xFF) {
         if (form && form->KeyPreview()) {
@@ -380,7 +368,7 @@ void TMyControl::keyReleaseEvent(QKeyEvent *e)
     if (e->isAutoRepeat()) {
         return;
     }
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyOfKey(e->key(), e->modifiers()));
     if (key != 0 && key <= 0xFF) {
         KeyUp(this, key, ShiftStateFromQt(e->modifiers()));
     }
@@ -402,7 +390,7 @@ void TMyControl::mousePressEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons()),
               p.x(),
               p.y());
@@ -418,7 +406,7 @@ void TMyControl::mouseReleaseEvent(QMouseEvent *e)
         }
     }
     MouseUp(this,
-            mouseButton(e->button()),
+            MouseButtonFromQt(e->button()),
             ShiftStateFromQt(e->modifiers(), e->buttons()),
             p.x(),
             p.y());
@@ -431,7 +419,7 @@ void TMyControl::mouseDoubleClickEvent(QMouseEvent *e)
         DblClick(this);
     }
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons(), true),
               p.x(),
               p.y());
@@ -625,6 +613,35 @@ QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisable
         }
     }
     return label;
+}
+
+TMouseButton MouseButtonFromQt(Qt::MouseButton Button)
+{
+    switch (Button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
+}
+
+int VirtualKeyOfKey(int QtKey, Qt::KeyboardModifiers Modifiers)
+{
+    const bool keypad = Modifiers & Qt::KeypadModifier;
+    switch (QtKey) {
+    case Qt::Key_Asterisk:
+        return keypad ? 106 : 0;
+    case Qt::Key_Plus:
+        return keypad ? 107 : 187;
+    case Qt::Key_Minus:
+        return keypad ? 109 : 189;
+    case Qt::Key_Slash:
+        return keypad ? 111 : 0;
+    default:
+        return VirtualKeyFromQtKey(QtKey);
+    }
 }
 
 QString KeyPressChars(int QtKey, Qt::KeyboardModifiers Modifiers, const QString &Text)

@@ -7,6 +7,7 @@
 #include "controls/dialogs/laufbalken.h"
 #include "controls/edit/editinternal.h"
 #include "controls/edit/mymemo.h"
+#include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/myframe.h"
@@ -201,6 +202,36 @@ void editCaptions(QWidget *w, const StilRun &Run)
     static_cast<TEditinternal *>(w)->SetCaptionColor(Run.TextColor);
 }
 
+// The list view: its font name and colour, then its other colours, each where the style sets
+// it (not -1). The font comes first: every change of it is copied into the header font,
+// which would lose the header's own colour.
+void listView(QWidget *w, const StilRun &Run)
+{
+    auto *view = static_cast<tMylistviewBase *>(w);
+    ListViewCore &core = view->Core();
+    const TStil &stil = Run.Stil;
+    const TColor unset = TColor(-1);
+    setFontName(view, stil.Schrift);
+    if (stil.ListeText != unset) {
+        view->SetFontColor(stil.ListeText);
+    }
+    if (stil.ListeKopf != unset) {
+        core.HeaderColorBack = stil.ListeKopf;
+    }
+    if (stil.ListeKopf2 != unset) {
+        core.HeaderColorBackEnd = stil.ListeKopf2;
+    }
+    if (stil.ListeKopfText != unset) {
+        CanvasFont header = core.HeaderFont();
+        header.Color = stil.ListeKopfText;
+        core.SetHeaderFont(header);
+    }
+    if (stil.ListeFarbe != unset) {
+        core.Color = stil.ListeFarbe;
+    }
+    core.Repaint();
+}
+
 // An own control's background colour, without repaint.
 void controlColour(QWidget *w, const StilRun &Run)
 {
@@ -235,6 +266,7 @@ const QList<StilRule> &StilRules()
             {"TMyMemo", isA<TMyMemo>, nullptr, nullptr, memo},
             {"label", isA<QLabel>, nullptr, takesParentFont, textColour},
             {"custom panel", isLibraryPanel, nullptr, takesParentColour, panelColour},
+            {"Tmylistview", isA<tMylistviewBase>, nullptr, nullptr, listView},
             {"TMyControl", isA<TMyControl>, nullptr, nullptr, controlColour},
             // Kinds that keep their own look: a sheet takes its page control's colour.
             {"TmyTabSheet", isA<TmyTabSheet>, nullptr, nullptr, nothing},

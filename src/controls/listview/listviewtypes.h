@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/inputcodes.h"
+
 #include <QFlags>
 #include <QRect>
 #include <QString>
@@ -53,22 +55,6 @@ enum TOwnerDrawStateFlag : quint16 {
 };
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
-
-// Scroll codes of a scroll bar, in the class library's order.
-enum TScrollCode : quint8 {
-    scLineUp,
-    scLineDown,
-    scPageUp,
-    scPageDown,
-    scPosition,
-    scTrack,
-    scTop,
-    scBottom,
-    scEndScroll
-};
-
-// What a drag-over reports: the drag entered, left or moved over the control.
-enum TDragState : quint8 { dsDragEnter, dsDragLeave, dsDragMove };
 
 // The shape of the mouse cursor over the view.
 enum class ListCursor : quint8 { Default, HorizontalSplit };

@@ -38,6 +38,12 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
             << "regenerate with: frigano_bildgen tools/bildgen data/images";
     EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
     EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich);
+    ASSERT_EQ(ergebnis.Pfeile.size(), 3);
+    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+        SCOPED_TRACE(block.toStdString());
+        const QImage datei(kQuelle + QStringLiteral("/data/images/") + bildgen::PfeilDatei(block));
+        EXPECT_EQ(datei.convertToFormat(QImage::Format_RGB32), bild);
+    }
 }
 
 TEST_F(BildgenTest, ManifestMistakesAreNamed)
