@@ -166,8 +166,8 @@ public:
     void SetDateTime(TDateTime Value);
     void SetBool(bool Ja);
     bool IsJa() const;
-    // The kind's empty form.
-    void Clear();
+    // The kind's empty form (the combo box has its own).
+    virtual void Clear();
 
     int Caret() const;
     int SelStart() const;
