@@ -248,6 +248,11 @@ void TmyCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 
 void TmyCanvas::FillRect(const QRect &) { }
 
+void TmyCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int, int)
+{
+    Rectangle(X1, Y1, X2, Y2);
+}
+
 void TmyCanvas::Ellipse(int, int, int, int) { }
 
 void TmyCanvas::Circle(int X, int Y, int R)
@@ -545,6 +550,18 @@ void TCanvasOri::FillRect(const QRect &Rect)
         return;
     }
     m_painter->fillRect(Rect, qtBrush(m_brush));
+}
+
+void TCanvasOri::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight)
+{
+    const QRect r = cornersToRect(X1, Y1, X2, Y2);
+    if (!m_painter || r.isEmpty()) {
+        return;
+    }
+    prepareShape();
+    m_painter->drawRoundedRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1),
+                               CornerWidth / 2.0,
+                               CornerHeight / 2.0);
 }
 
 void TCanvasOri::Ellipse(int X1, int Y1, int X2, int Y2)

@@ -139,6 +139,9 @@ public:
     // MoveTo and LineTo.
     virtual void Rectangle(int X1, int Y1, int X2, int Y2);
     virtual void FillRect(const QRect &Rect);
+    // A rectangle as Rectangle whose corners are rounded by an ellipse of CornerWidth x
+    // CornerHeight. This base draws Rectangle.
+    virtual void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
     // The ellipse in the bounding rectangle, right and bottom edges outside.
     virtual void Ellipse(int X1, int Y1, int X2, int Y2);
     // Ellipse(X - R, Y - R, X + R, Y + R).
@@ -269,6 +272,7 @@ public:
     void LineTo(int X, int Y) override;
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
     void FillRect(const QRect &Rect) override;
+    void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) override;
     void Ellipse(int X1, int Y1, int X2, int Y2) override;
     void Polygon(const QPolygon &Points) override;
     // Normal mode: at (X, Y). Sub- and superscript: with the font height h set to h * 2 / 3

@@ -331,7 +331,7 @@ void TMyControl::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     TMyForm *form = ParentForm();
-    quint16 key = quint16(VirtualKeyOfKey(e->key(), e->modifiers()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     const TShiftState shift = ShiftStateFromQt(e->modifiers());
     if (key != 0 && key <= 0xFF) {
         if (form && form->KeyPreview()) {
@@ -368,7 +368,7 @@ void TMyControl::keyReleaseEvent(QKeyEvent *e)
     if (e->isAutoRepeat()) {
         return;
     }
-    quint16 key = quint16(VirtualKeyOfKey(e->key(), e->modifiers()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     if (key != 0 && key <= 0xFF) {
         KeyUp(this, key, ShiftStateFromQt(e->modifiers()));
     }
@@ -624,23 +624,6 @@ TMouseButton MouseButtonFromQt(Qt::MouseButton Button)
         return mbMiddle;
     default:
         return mbLeft;
-    }
-}
-
-int VirtualKeyOfKey(int QtKey, Qt::KeyboardModifiers Modifiers)
-{
-    const bool keypad = Modifiers & Qt::KeypadModifier;
-    switch (QtKey) {
-    case Qt::Key_Asterisk:
-        return keypad ? 106 : 0;
-    case Qt::Key_Plus:
-        return keypad ? 107 : 187;
-    case Qt::Key_Minus:
-        return keypad ? 109 : 189;
-    case Qt::Key_Slash:
-        return keypad ? 111 : 0;
-    default:
-        return VirtualKeyFromQtKey(QtKey);
     }
 }
 

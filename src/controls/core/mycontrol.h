@@ -205,10 +205,6 @@ QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisable
 // The button of the mouse events: right and middle as they are, any other as the left.
 TMouseButton MouseButtonFromQt(Qt::MouseButton Button);
 
-// The virtual-key code of a key press: VirtualKeyFromQtKey, and the number pad's *, +, -, /
-// (106, 107, 109, 111) and the main keyboard's plus and minus keys (187, 189).
-int VirtualKeyOfKey(int QtKey, Qt::KeyboardModifiers Modifiers);
-
 // The characters a key press types, as the KeyPress events get them: Enter 13, Esc 27,
 // Backspace 8, Ctrl (without Alt) + letter 1..26; otherwise the event's text without other
 // control characters. Nothing for Tab and with Alt.

@@ -89,28 +89,6 @@ TMyMemo *tdialogform::AddMemo(int Left, int Top, int Width, int Height, const QS
     return memo;
 }
 
-TEdit2 *tdialogform::AddEdit(int Left, int Top, int Width, Edit2_na Typ, int Stellen)
-{
-    auto *field = new TEdit2(m_form);
-    field->move(Left, Top);
-    field->SetNa_typ(Typ);
-    field->SetNa_Stellen(Stellen);
-    if (Typ == na_zahl) {
-        field->SetAlignment(EditAlignment::Right);
-    }
-    if (Width > 10) {
-        field->resize(Width, field->height());
-    }
-    field->OnChange = [this](QObject *) { Validate(); };
-    return field;
-}
-
-void tdialogform::Validate()
-{
-    QString message;
-    m_btnOk->SetEnabled(!HasInvalidControls(m_form, message, true));
-}
-
 TmyRadiogroup *tdialogform::AddRadioGroup(
         int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items)
 {
@@ -121,6 +99,28 @@ TmyRadiogroup *tdialogform::AddRadioGroup(
     group->SetItemsText(Items);
     group->OnClick = [this](QObject *) { Validate(); };
     return group;
+}
+
+TEdit2 *tdialogform::AddEdit(int Left, int Top, int Width, Edit2_na Kind, int Decimals)
+{
+    auto *edit = new TEdit2(m_form);
+    edit->move(Left, Top);
+    edit->SetNa_typ(Kind);
+    edit->SetNa_Stellen(Decimals);
+    if (Kind == na_zahl) {
+        edit->SetAlignment(EditAlignment::Right);
+    }
+    if (Width > 10) {
+        edit->resize(Width, edit->height());
+    }
+    edit->OnChange = [this](QObject *) { Validate(); };
+    return edit;
+}
+
+void tdialogform::Validate()
+{
+    QString meldung;
+    m_btnOk->SetEnabled(!HasInvalidControls(m_form, meldung));
 }
 
 bool tdialogform::Execute(bool SizeToControls)

@@ -32,9 +32,9 @@ QSize dialogFormClientSize(bool SizeToControls,
 
 // A modal dialog built in code: an empty form with "&Ok" and "&Abbruch" on a 34-pixel
 // button panel at its foot, onto which the caller places labels, memos, radio groups and
-// input fields at given positions (pixels in the form's client area). OK is enabled only
-// while no control on the form is invalid (Validate). Create, fill, Execute once, destroy;
-// the form is reachable for its border, icon and font.
+// input fields at given positions (pixels in the form's client area). OK is enabled only while no
+// control of the dialog is invalid. Create, fill, Execute once, destroy; the form is
+// reachable for its border, icon and font.
 class tdialogform
 {
 public:
@@ -53,17 +53,17 @@ public:
     // A memo with Text; Width and Height are taken when above 0.
     TMyMemo *AddMemo(int Left, int Top, int Width, int Height, const QString &Text);
     // A radio group with the "|"-separated Items; Width and Height are taken when above 0.
-    // A click validates.
+    // A click validates the dialog.
     TmyRadiogroup *AddRadioGroup(
             int Left, int Top, int Width, int Height, const QString &Caption, const QString &Items);
-    // An input field of Typ with Stellen decimals (a number right-aligned); Width is taken
-    // when above 10. Every change validates.
-    TEdit2 *AddEdit(int Left, int Top, int Width, Edit2_na Typ, int Stellen);
-    // OK := no control on the form is invalid (HasInvalidControls, nested ones too).
+    // An input field of Kind with Decimals (right aligned for na_zahl); Width is taken when
+    // above 10. Every change validates the dialog.
+    TEdit2 *AddEdit(int Left, int Top, int Width, Edit2_na Kind, int Decimals);
+    // Enables OK only while the form validation finds no invalid control (HasInvalidControls).
     void Validate();
 
-    // Sizes the form (dialogFormClientSize), styles and centres it, validates and shows it
-    // modally; true when it was closed with OK.
+    // Sizes the form (dialogFormClientSize), styles and centres it, validates it and shows
+    // it modally; true when it was closed with OK.
     bool Execute(bool SizeToControls);
 
     TMyForm *Form() const { return m_form; }

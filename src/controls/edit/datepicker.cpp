@@ -1,6 +1,6 @@
 #include "datepicker.h"
 
-#include "kalenderform.h"
+#include "controls/calendar/kalenderform.h"
 
 namespace frigano {
 

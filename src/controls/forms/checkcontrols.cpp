@@ -44,20 +44,20 @@ bool isListView(const QWidget *w)
     return dynamic_cast<const CheckedListView *>(w) != nullptr;
 }
 
-bool fieldInvalid(QWidget *Control, QString &Message)
-{
-    auto *field = static_cast<TEditinternal *>(Control);
-    field->Check();
-    Message = field->Fehlertext();
-    return field->Fehler();
-}
-
 bool radioGroupInvalid(QWidget *Control, QString &Message)
 {
     const auto *group = static_cast<TmyRadiogroup *>(Control);
     Message = QStringLiteral("bitte aus der Gruppe \"%a\" einen Eintrag wählen|")
               + group->Caption();
     return group->Fehler();
+}
+
+bool editInvalid(QWidget *Control, QString &Message)
+{
+    auto *edit = static_cast<TEditinternal *>(Control);
+    edit->Check();
+    Message = edit->Fehlertext();
+    return edit->Fehler();
 }
 
 bool memoInvalid(QWidget *Control, QString &Message)
@@ -87,8 +87,8 @@ bool listViewInvalid(QWidget *Control, QString &Message)
 const QList<ControlCheck> &controlChecks()
 {
     static const QList<ControlCheck> checks = {
-            {isA<TEditinternal>, fieldInvalid},
             {isA<TmyRadiogroup>, radioGroupInvalid},
+            {isA<TEditinternal>, editInvalid},
             {isA<TMyMemo>, memoInvalid},
             {isListView, listViewInvalid},
     };

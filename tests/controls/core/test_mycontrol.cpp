@@ -204,32 +204,6 @@ TEST(KeyPressChars, WhatAKeyTypes)
     }
 }
 
-TEST(VirtualKeyOfKey, NumberPadAndPlusMinusKeys)
-{
-    struct Fall
-    {
-        int key;
-        Qt::KeyboardModifiers mods;
-        int vk;
-    };
-    const Fall faelle[] = {
-            {Qt::Key_Asterisk, Qt::KeypadModifier, 106},
-            {Qt::Key_Plus, Qt::KeypadModifier, 107},
-            {Qt::Key_Minus, Qt::KeypadModifier, 109},
-            {Qt::Key_Slash, Qt::KeypadModifier, 111},
-            {Qt::Key_Plus, Qt::NoModifier, 187},
-            {Qt::Key_Minus, Qt::ShiftModifier, 189},
-            {Qt::Key_Asterisk, Qt::ShiftModifier, 0},
-            {Qt::Key_Slash, Qt::NoModifier, 0},
-            {Qt::Key_Down, Qt::KeypadModifier, 40},
-            {Qt::Key_F3, Qt::NoModifier, 114},
-    };
-    for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.key);
-        EXPECT_EQ(VirtualKeyOfKey(f.key, f.mods), f.vk);
-    }
-}
-
 TEST_F(MyControlTest, KeyDownThenKeyPressWithTheFormPreviewFirst)
 {
     TMyForm form;

@@ -127,5 +127,28 @@ TEST_F(DialogFormTest, OkWaitsUntilEveryControlIsValid)
     EXPECT_EQ(subject->Text(), QStringLiteral("Ab"));
 }
 
+TEST_F(DialogFormTest, OkWaitsUntilEveryFieldIsValid)
+{
+    tdialogform dialog(QStringLiteral("Eingabe"), bi_none);
+    TEdit2 *zahl = dialog.AddEdit(10, 10, 5, na_zahl, 2);
+    EXPECT_EQ(zahl->Alignment(), EditAlignment::Right);
+    EXPECT_EQ(zahl->Na_Stellen(), 2);
+    EXPECT_EQ(zahl->width(), 80);
+    TEdit2 *text = dialog.AddEdit(10, 40, 200, na_text, 0);
+    EXPECT_EQ(text->width(), 200);
+    text->SetFehlerMinLength(2);
+    answerNextModal({inspect([&](QWidget *) {
+                         EXPECT_FALSE(dialog.BtnOk()->Enabled());
+                         text->setFocus();
+                     }),
+                     typeText(QStringLiteral("a")),
+                     inspect([&](QWidget *) { EXPECT_FALSE(dialog.BtnOk()->Enabled()); }),
+                     typeText(QStringLiteral("b")),
+                     inspect([&](QWidget *) { EXPECT_TRUE(dialog.BtnOk()->Enabled()); }),
+                     clickOn(QStringLiteral("BtnOk"))});
+    EXPECT_TRUE(dialog.Execute(true));
+    EXPECT_EQ(text->Text(), QStringLiteral("ab"));
+}
+
 } // namespace
 } // namespace frigano

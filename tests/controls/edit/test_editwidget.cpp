@@ -1,10 +1,10 @@
 #include "controls/buttons/mybtn.h"
+#include "controls/calendar/kalender.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/core/myform.h"
 #include "controls/edit/combocore.h"
 #include "controls/edit/datepicker.h"
 #include "controls/edit/edit2.h"
-#include "controls/edit/kalenderform.h"
 #include "controls/edit/mymemo.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/panels/mypanel.h"
@@ -17,8 +17,8 @@
 #include "support/uitest.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace frigano {
@@ -561,39 +561,33 @@ TEST_F(EditWidgetTest, AMemosLeftCaptionStandsInTheColumn)
     EXPECT_EQ(schmal->CaptionLabel(CaptionSide::Links)->x(), 4);
 }
 
-TEST_F(EditWidgetTest, StandInPickerConfirmsWithEnterAndCancelsWithEsc)
+// Date fields open the year calendar's picker.
+TEST_F(EditWidgetTest, DateFieldOpensTheCalendarPicker)
 {
     SetDatePicker(nullptr);
-    tKalender_form picker;
-    picker.Datum = day(2024, 12, 24) + 0.5;
-    answerNextModal({inspect([](QWidget *modal) {
-                         auto *calendar = modal->findChild<QCalendarWidget *>();
-                         ASSERT_NE(calendar, nullptr);
-                         EXPECT_EQ(calendar->selectedDate(), QDate(2024, 12, 24));
-                         calendar->setSelectedDate(QDate(2024, 12, 27));
-                     }),
-                     pressKey(Qt::Key_Return)});
-    EXPECT_TRUE(picker.Execute());
-    EXPECT_EQ(picker.Datum, day(2024, 12, 27));
-
-    answerNextModal({pressKey(Qt::Key_Escape)});
-    EXPECT_FALSE(picker.Execute());
-    EXPECT_EQ(picker.Datum, day(2024, 12, 27));
-
-    // Opened without a day and confirmed at once: still none.
-    picker.Datum = -1;
-    answerNextModal({pressKey(Qt::Key_Return)});
-    EXPECT_TRUE(picker.Execute());
-    EXPECT_EQ(picker.Datum, -1.0);
-
-    // A date field opens it through RunDatePicker.
     TEdit2 *date = field(na_datum);
+    // Empty: confirmed at once, the field stays empty.
+    answerNextModal({pressKey(Qt::Key_Return)});
+    date->ButtonClick();
+    EXPECT_EQ(date->GetDateTime(), -1);
+    EXPECT_FALSE(date->Text().contains(QRegularExpression(QStringLiteral("[0-9]"))));
+
+    // The numeric pad's minus: a month, then a day back.
+    date->SetDateTime(day(2024, 3, 15));
     answerNextModal({inspect([](QWidget *modal) {
-                         modal->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2024, 3, 1));
+                         auto *k = modal->findChild<tKalender *>();
+                         ASSERT_NE(k, nullptr);
+                         EXPECT_EQ(k->Datum(), day(2024, 3, 15));
                      }),
+                     pressKey(Qt::Key_Minus, Qt::KeypadModifier),
                      pressKey(Qt::Key_Return)});
     date->ButtonClick();
-    EXPECT_EQ(date->Text(), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(date->Text(), QStringLiteral("14.02.2024"));
+
+    // Esc keeps the field's day.
+    answerNextModal({pressKey(Qt::Key_Right), pressKey(Qt::Key_Escape)});
+    date->ButtonClick();
+    EXPECT_EQ(date->Text(), QStringLiteral("14.02.2024"));
 }
 
 } // namespace

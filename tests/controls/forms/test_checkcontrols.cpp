@@ -143,6 +143,28 @@ TEST_F(CheckControlsTest, InputFieldsRunTheirCheckAndGiveTheirErrorText)
     EXPECT_FALSE(room->Fehler());
 }
 
+TEST_F(CheckControlsTest, InputFieldRunsItsOwnCheck)
+{
+    TMyForm form;
+    auto *edit = new TEdit2(&form);
+    edit->SetCapOben(QStringLiteral("Betreff"));
+    edit->SetFehlerMinLength(2);
+    edit->SetTabOrder(3);
+    QString message;
+    EXPECT_FALSE(CheckControls(&form, message));
+    EXPECT_TRUE(edit->Fehler());
+    EXPECT_EQ(message, edit->Fehlertext());
+    EXPECT_FALSE(message.isEmpty());
+    // A too-short memo earlier in the tab order wins.
+    shortMemo(&form, 1);
+    CheckControls(&form, message);
+    EXPECT_EQ(message, QStringLiteral("\"%a\" ist zu kurz|Bemerkung"));
+    edit->SetText(QStringLiteral("ab"));
+    form.findChild<TMyMemo *>()->SetText(QStringLiteral("lang genug, ganz sicher"));
+    EXPECT_TRUE(CheckControls(&form, message));
+    EXPECT_FALSE(edit->Fehler());
+}
+
 TEST_F(CheckControlsTest, MemoMessageNamesItsCaption)
 {
     TMyForm form;
