@@ -1,7 +1,9 @@
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/listviewhost.h"
 #include "controls/calendar/staedtetabelle.h"
+#include "controls/core/myform.h"
 #include "controls/edit/comborules.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/listview/mylistitem.h"
 
 #include "draw/canvas.h"
@@ -256,6 +258,30 @@ void BM_ComboDropDownCities(benchmark::State &state)
     state.counters["cities"] = double(items.size());
 }
 BENCHMARK(BM_ComboDropDownCities)->Unit(benchmark::kMillisecond);
+
+// The city box's drop-down opened and closed on a shown form (offscreen): rows, columns,
+// fitting, placing and showing the popup window.
+void BM_ComboDropDownWidget(benchmark::State &state)
+{
+    QStringList items;
+    for (const tStadt &stadt : LiesStaedteTabelle()) {
+        items.append(StadtZeilenText(stadt));
+    }
+    TMyForm form;
+    form.setGeometry(0, 0, 600, 400);
+    auto *city = new TMyComboBox(&form);
+    city->setGeometry(80, 20, 200, 20);
+    city->SetKopfZeile(QStringLiteral("Stadt|-Längengrad|-Breitengrad|-GMT|-Höhe über NN"));
+    city->SetItems(items);
+    city->SetItemIndex(kStandardStadt);
+    form.show();
+    for (auto _ : state) {
+        city->DropDown();
+        city->CloseUp();
+    }
+    state.counters["cities"] = double(items.size());
+}
+BENCHMARK(BM_ComboDropDownWidget)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

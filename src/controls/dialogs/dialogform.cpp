@@ -3,9 +3,10 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/choice/myradiogroup.h"
-#include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
 #include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
+#include "controls/forms/applystil.h"
 #include "controls/forms/checkcontrols.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"
@@ -77,6 +78,15 @@ QLabel *tdialogform::AddLabel(int Left, int Top, const QString &Caption)
     label->adjustSize();
     label->move(Left, Top);
     return label;
+}
+
+TMyMemo *tdialogform::AddMemo(int Left, int Top, int Width, int Height, const QString &Text)
+{
+    auto *memo = new TMyMemo(m_form);
+    memo->move(Left, Top);
+    memo->resize(Width > 0 ? Width : memo->width(), Height > 0 ? Height : memo->height());
+    memo->SetText(Text);
+    return memo;
 }
 
 TmyRadiogroup *tdialogform::AddRadioGroup(

@@ -17,6 +17,7 @@ class TBtnCancel;
 class TBtnOk;
 class TEdit2;
 class TMyForm;
+class TMyMemo;
 class TPanelBtn;
 class TmyRadiogroup;
 
@@ -30,8 +31,8 @@ QSize dialogFormClientSize(bool SizeToControls,
                            int PanelHeight);
 
 // A modal dialog built in code: an empty form with "&Ok" and "&Abbruch" on a 34-pixel
-// button panel at its foot, onto which the caller places labels, radio groups and input
-// fields at given positions (pixels in the form's client area). OK is enabled only while no
+// button panel at its foot, onto which the caller places labels, memos, radio groups and
+// input fields at given positions (pixels in the form's client area). OK is enabled only while no
 // control of the dialog is invalid. Create, fill, Execute once, destroy; the form is
 // reachable for its border, icon and font.
 class tdialogform
@@ -49,6 +50,8 @@ public:
 
     // A plain label with Caption as written, sized to it.
     QLabel *AddLabel(int Left, int Top, const QString &Caption);
+    // A memo with Text; Width and Height are taken when above 0.
+    TMyMemo *AddMemo(int Left, int Top, int Width, int Height, const QString &Text);
     // A radio group with the "|"-separated Items; Width and Height are taken when above 0.
     // A click validates the dialog.
     TmyRadiogroup *AddRadioGroup(

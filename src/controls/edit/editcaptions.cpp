@@ -2,6 +2,7 @@
 // of the left captions of a column.
 
 #include "editinternal.h"
+#include "mymemo.h"
 
 #include "controls/choice/mygroupbox.h"
 #include "controls/core/plainpanel.h"
@@ -58,6 +59,7 @@ struct ColumnMember
 {
     TEditinternal *field = nullptr;
     TMyLabel *label = nullptr;
+    TMyMemo *memo = nullptr;
 };
 
 void walkColumn(QWidget *Container,
@@ -81,7 +83,19 @@ void walkColumn(QWidget *Container,
             if (caption) {
                 e.width = e.wrap ? wrappedWidth(caption) : caption->width();
             }
-            Members.append({field, nullptr});
+            Members.append({field, nullptr, nullptr});
+            Entries.append(e);
+        } else if (w->metaObject() == &TMyMemo::staticMetaObject) {
+            // Memos of exactly that class.
+            auto *memo = static_cast<TMyMemo *>(w);
+            CaptionColumnEntry e;
+            e.art = CaptionColumnEntry::Art::Memo;
+            e.left = memo->x() + Offset;
+            e.offset = Offset;
+            QLabel *caption = memo->CaptionLeft();
+            e.takesPart = caption && !memo->CapLinks().isEmpty();
+            e.width = caption ? caption->width() : 0;
+            Members.append({nullptr, nullptr, memo});
             Entries.append(e);
         } else if (auto *label = qobject_cast<TMyLabel *>(w)) {
             CaptionColumnEntry e;
@@ -90,7 +104,7 @@ void walkColumn(QWidget *Container,
             e.offset = Offset;
             e.width = label->width();
             e.takesPart = label->AlignEdit();
-            Members.append({nullptr, label});
+            Members.append({nullptr, label, nullptr});
             Entries.append(e);
         } else if (isPanel(w)) {
             walkColumn(w, Offset + w->x(), Members, Entries);
@@ -297,6 +311,15 @@ void TEditinternal::AlignCaptions()
         if (m.label) {
             if (left >= 0) {
                 m.label->move(left, m.label->y());
+            }
+            continue;
+        }
+        if (m.memo) {
+            if (QLabel *caption = m.memo->CaptionLeft(); caption && entries.at(i).takesPart) {
+                caption->move(left >= 0 ? left : caption->x(), m.memo->y() + 2);
+                if (left >= 0) {
+                    m.memo->SetCaptionsAligned(true);
+                }
             }
             continue;
         }

@@ -150,7 +150,7 @@ public:
     // calls it after moving the field); the column is lined up again at the next paint.
     void PlaceCaptionLabels();
     // Lines up the left captions of the field's column (see alignCaptionColumn): the widest
-    // ends at the column, none starts left of 4.
+    // ends at the column, none starts left of 4; a TMyMemo's left caption (3) takes part.
     void AlignCaptions();
 
     QString Text() const;
@@ -166,8 +166,8 @@ public:
     void SetDateTime(TDateTime Value);
     void SetBool(bool Ja);
     bool IsJa() const;
-    // The kind's empty form.
-    void Clear();
+    // The kind's empty form (the combo box has its own).
+    virtual void Clear();
 
     int Caret() const;
     int SelStart() const;

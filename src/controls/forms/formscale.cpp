@@ -6,6 +6,7 @@
 #include "controls/core/align.h"
 #include "controls/core/mysplitter.h"
 #include "controls/core/plainimage.h"
+#include "controls/edit/editinternal.h"
 #include "controls/panels/myframe.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelhead.h"
@@ -98,6 +99,9 @@ void ScaleControl(QWidget *Control)
         fixedWidth = fixedWidth || (button && button->Autosize());
     }
     Control->setGeometry(ScaledRect(Control->geometry(), fixedWidth, fixedHeight));
+    if (auto *field = qobject_cast<TEditinternal *>(Control)) {
+        field->PlaceCaptionLabels();
+    }
 }
 
 } // namespace frigano

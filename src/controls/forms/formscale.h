@@ -21,7 +21,8 @@ QRect ScaledRect(const QRect &Rect, bool FixedWidth, bool FixedHeight);
 void ScaleChildren(QWidget *Container);
 // Scales one control: head panels and plain labels stay; own controls get the style's small
 // font (SchriftKlein) at 6 points; an auto-sized button keeps its width; a tmyFrame is
-// scaled once and gets the small font at 7 points; then ScaledRect.
+// scaled once and gets the small font at 7 points; then ScaledRect. An input field then puts
+// its caption labels where it writes them.
 void ScaleControl(QWidget *Control);
 
 } // namespace frigano

@@ -5,6 +5,7 @@
 #include "controls/core/mysplitter.h"
 #include "controls/core/plainimage.h"
 #include "controls/dialogs/laufbalken.h"
+#include "controls/edit/editinternal.h"
 #include "controls/edit/mymemo.h"
 #include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
@@ -195,6 +196,12 @@ void memo(QWidget *w, const StilRun &Run)
     }
 }
 
+// Input fields and combo boxes: their caption labels.
+void editCaptions(QWidget *w, const StilRun &Run)
+{
+    static_cast<TEditinternal *>(w)->SetCaptionColor(Run.TextColor);
+}
+
 // The list view: its font name and colour, then its other colours, each where the style sets
 // it (not -1). The font comes first: every change of it is copied into the header font,
 // which would lose the header's own colour.
@@ -251,6 +258,7 @@ const QList<StilRule> &StilRules()
             {"TPanelFuss", isA<TPanelFuss>, nullptr, nullptr, footColour},
             {"TPanel", exactly<PlainPanel>, isPlainPanelKind, plainPanelColoured, panelAndTextColour},
             {"TMyPanel", exactly<TMyPanel>, isA<TMyPanel>, nullptr, panelColour},
+            {"TMyComboBox, TEdit2", isA<TEditinternal>, nullptr, nullptr, editCaptions},
             {"group box", isA<QGroupBox>, nullptr, nullptr, panelColour},
             {"TmyPageControl", isA<TmyPageControl>, nullptr, nullptr, panelColour},
             {"form", isA<TMyForm>, nullptr, nullptr, formColour},

@@ -12,6 +12,7 @@
 #include "base/datetime.h"
 
 #include "draw/canvas.h"
+#include "draw/controldraw.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -291,13 +292,23 @@ void tMylistviewBase::PaintOn(TmyCanvas &Canvas)
     }
     Canvas.SetBrushStyle(bsClear);
     Canvas.SetPenWidth(1);
-    Canvas.DrawControlBorder(rect(), false);
+    if (QPainter *painter = m_frameRaised ? Canvas.Handle() : nullptr) {
+        DrawControlBorder(*painter, rect(), true, 0, 0, false);
+    } else {
+        Canvas.DrawControlBorder(rect(), false);
+    }
     if (m_core->Fehler() && Enabled()) {
         Canvas.SetPenColor(clRed);
         Canvas.MoveTo(0, height() - 1);
         Canvas.LineTo(0, 0);
         Canvas.LineTo(width() - 1, 0);
     }
+}
+
+void tMylistviewBase::SetFrameRaised(bool Value)
+{
+    m_frameRaised = Value;
+    update();
 }
 
 void tMylistviewBase::Paint(QPainter &Canvas)

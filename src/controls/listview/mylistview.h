@@ -45,6 +45,9 @@ public:
     // Colour of the rows' text.
     TColor FontColor() const;
     void SetFontColor(TColor Value);
+    // The frame is drawn raised (the combo box's drop-down).
+    bool FrameRaised() const { return m_frameRaised; }
+    void SetFrameRaised(bool Value);
     // The menu a right press on the rows pops up (not owned); nullptr for none.
     TmyPopupMenu *PopupMenu() const { return m_popupMenu; }
     void SetPopupMenu(TmyPopupMenu *Value) { m_popupMenu = Value; }
@@ -112,6 +115,7 @@ private:
     TmyPopupMenu *m_popupMenuHeader = nullptr;
     TmyPopupMenu *m_headerMenu = nullptr;
     bool m_autoPopup = true;
+    bool m_frameRaised = false;
     int m_wheelRest = 0;
     int m_dblClickY = 0;
     // Screen point of the last mouse move: where a drag begins.

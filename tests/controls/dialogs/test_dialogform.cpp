@@ -2,8 +2,9 @@
 #include "controls/choice/myradiogroup.h"
 #include "controls/core/myform.h"
 #include "controls/buttons/btnok.h"
-#include "controls/edit/edit2.h"
 #include "controls/dialogs/dialogform.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
 #include "controls/panels/panelbtn.h"
 
 #include "support/uitest.h"
@@ -86,6 +87,44 @@ TEST_F(DialogFormTest, SizedToItsControlsAndClosedOtherwiseThanByOk)
     EXPECT_FALSE(dialog.Execute(false));
     answerNextModal({clickOn(QStringLiteral("BtnCancel"))});
     EXPECT_FALSE(dialog.Execute(false));
+}
+
+TEST_F(DialogFormTest, OkWaitsUntilEveryControlIsValid)
+{
+    tdialogform dialog(QStringLiteral("E-Mail an %a|info@example.org"), bi_mail);
+    TmyRadiogroup *art = dialog.AddRadioGroup(10,
+                                              10,
+                                              300,
+                                              0,
+                                              QStringLiteral("Art"),
+                                              QStringLiteral("Vorschlag|Fehler|Frage"));
+    art->SetFehlerMinIndex(0);
+    art->SetItemindex(-1);
+    TEdit2 *subject = dialog.AddEdit(10, 100, 300, na_text, 0);
+    subject->setObjectName(QStringLiteral("Betreff"));
+    subject->SetFehlerMinLength(2);
+    EXPECT_EQ(subject->width(), 300);
+    TEdit2 *number = dialog.AddEdit(10, 130, 8, na_zahl, 2);
+    EXPECT_EQ(number->Alignment(), EditAlignment::Right);
+    EXPECT_EQ(number->Na_Stellen(), 2);
+    EXPECT_EQ(number->width(), 80) << "a width of 10 or less is not taken";
+    TMyMemo *note = dialog.AddMemo(10, 160, 300, 0, QStringLiteral("Hallo\r\nWelt"));
+    EXPECT_EQ(note->GetText(), QStringLiteral("Hallo\r\nWelt"));
+    EXPECT_EQ(note->size(), QSize(300, 250));
+
+    answerNextModal({inspect([&](QWidget *) {
+                         EXPECT_FALSE(dialog.BtnOk()->Enabled()) << "no choice, no subject";
+                         art->SetItemindex(1);
+                         EXPECT_FALSE(dialog.BtnOk()->Enabled()) << "the subject is missing";
+                         subject->setFocus();
+                     }),
+                     typeText(QStringLiteral("A")),
+                     inspect([&](QWidget *) { EXPECT_FALSE(dialog.BtnOk()->Enabled()); }),
+                     typeText(QStringLiteral("b")),
+                     inspect([&](QWidget *) { EXPECT_TRUE(dialog.BtnOk()->Enabled()); }),
+                     clickOn(QStringLiteral("BtnOk"))});
+    EXPECT_TRUE(dialog.Execute(true));
+    EXPECT_EQ(subject->Text(), QStringLiteral("Ab"));
 }
 
 TEST_F(DialogFormTest, OkWaitsUntilEveryFieldIsValid)

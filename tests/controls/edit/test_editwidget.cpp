@@ -5,6 +5,7 @@
 #include "controls/edit/combocore.h"
 #include "controls/edit/datepicker.h"
 #include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/panels/mypanel.h"
 
@@ -524,6 +525,39 @@ TEST_F(EditWidgetTest, LeftCaptionsOfAColumnStartAtOneX)
     schmal->SetCapLinks(QStringLiteral("Eine lange Beschriftung"));
     schmal->AlignCaptions();
     EXPECT_GT(schmal->CaptionLabel(CaptionSide::Links)->width(), 46);
+    EXPECT_EQ(schmal->CaptionLabel(CaptionSide::Links)->x(), 4);
+}
+
+TEST_F(EditWidgetTest, AMemosLeftCaptionStandsInTheColumn)
+{
+    TEdit2 *hoehe = field(na_zahl, 150, 20);
+    hoehe->SetCapLinks(QStringLiteral("Höhe"));
+    auto *memo = new TMyMemo(&form);
+    memo->setGeometry(150, 50, 200, 80);
+    memo->SetCapLinks(QStringLiteral("Bemerkungen zum Raum"));
+    auto *elsewhere = new TMyMemo(&form);
+    elsewhere->setGeometry(160, 140, 200, 80);
+    elsewhere->SetCapLinks(QStringLiteral("anderswo"));
+    const int elsewhereLeft = elsewhere->CaptionLeft()->x();
+    showForm();
+    hoehe->AlignCaptions();
+
+    QLabel *memoCaption = memo->CaptionLeft();
+    EXPECT_EQ(memoCaption->x() + memoCaption->width(), 150) << "the widest ends at the column";
+    EXPECT_EQ(hoehe->CaptionLabel(CaptionSide::Links)->x(), memoCaption->x());
+    EXPECT_EQ(memoCaption->y(), 52);
+    EXPECT_TRUE(memo->CaptionsAligned());
+    EXPECT_EQ(elsewhere->CaptionLeft()->x(), elsewhereLeft) << "not in the column";
+    EXPECT_FALSE(elsewhere->CaptionsAligned());
+
+    // A narrow column: the memo's caption stops at 3, the field's at 4.
+    TEdit2 *schmal = field(na_text, 40, 240);
+    schmal->SetCapLinks(QStringLiteral("x"));
+    auto *narrow = new TMyMemo(&form);
+    narrow->setGeometry(40, 270, 100, 20);
+    narrow->SetCapLinks(QStringLiteral("Eine lange Beschriftung"));
+    schmal->AlignCaptions();
+    EXPECT_EQ(narrow->CaptionLeft()->x(), 3);
     EXPECT_EQ(schmal->CaptionLabel(CaptionSide::Links)->x(), 4);
 }
 

@@ -2,6 +2,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainpanel.h"
+#include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"
 #include "controls/forms/applystil.h"
 #include "controls/forms/formscale.h"
@@ -166,6 +167,38 @@ TEST_F(ApplyStilTest, MemoAndItsCaptionsTakeTheTextColour)
     EXPECT_EQ(fromQColor(memo->InnerMemo()->palette().color(QPalette::Text)), TColor(0x008000));
     EXPECT_EQ(fontColor(memo->CaptionLeft()), TColor(0x008000));
     EXPECT_EQ(memo->Color(), TColor(clWhite)) << "the memo keeps its white";
+}
+
+TEST_F(ApplyStilTest, InputFieldCaptionsTakeTheTextColour)
+{
+    TMyForm form;
+    auto *field = new TEdit2(&form);
+    field->SetCapLinks(QStringLiteral("Breite"));
+    field->SetCapRechts(QStringLiteral("m"));
+    currentStil().FarbeButtonText = 0x008000;
+    ApplyStil(&form);
+    EXPECT_EQ(field->CaptionColor(), TColor(0x008000));
+    EXPECT_EQ(fontColor(field->CaptionLabel(CaptionSide::Links)), TColor(0x008000));
+    EXPECT_EQ(fontColor(field->CaptionLabel(CaptionSide::Rechts)), TColor(0x008000));
+    EXPECT_EQ(field->Color(), TColor(clWhite)) << "no panel colour for the field";
+}
+
+TEST_F(ApplyStilTest, CompactModePlacesTheCaptionsOfAScaledField)
+{
+    currentStil().Klein = true;
+    TMyForm form;
+    form.resize(400, 300);
+    auto *field = new TEdit2(&form);
+    field->SetAutosize(false);
+    field->setGeometry(200, 80, 80, 20);
+    field->SetCapLinks(QStringLiteral("Breite"));
+    field->SetCapOben(QStringLiteral("Maße"));
+    ApplyStil(&form);
+    EXPECT_EQ(field->geometry(), QRect(150, 60, 60, 15));
+    QLabel *left = field->CaptionLabel(CaptionSide::Links);
+    QLabel *top = field->CaptionLabel(CaptionSide::Oben);
+    EXPECT_EQ(left->geometry().topLeft(), QPoint(150 - left->width(), 60));
+    EXPECT_EQ(top->geometry().topLeft(), QPoint(150, 60 - top->height() - 2));
 }
 
 TEST_F(ApplyStilTest, ClassicLookUsesTheSystemColours)

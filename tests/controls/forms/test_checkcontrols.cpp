@@ -67,6 +67,16 @@ protected:
         memo->SetTabOrder(tabOrder);
         return memo;
     }
+    // An empty number field that must be filled, captioned Breite.
+    static TEdit2 *requiredField(QWidget *parent, int tabOrder)
+    {
+        auto *field = new TEdit2(parent);
+        field->SetNa_typ(na_zahl);
+        field->SetFehlerMinLength(1);
+        field->SetCapLinks(QStringLiteral("Breite"));
+        field->SetTabOrder(tabOrder);
+        return field;
+    }
     static TmyRadiogroup *emptyGroup(QWidget *parent, int tabOrder)
     {
         auto *group = new TmyRadiogroup(parent);
@@ -93,6 +103,44 @@ TEST_F(CheckControlsTest, LowerTabOrderAndShallowerNestingWin)
     shortMemo(new TMyPanel(&nested), 1); // key 1001 against 3
     EXPECT_FALSE(CheckControls(&nested, message));
     EXPECT_EQ(message, QStringLiteral("bitte aus der Gruppe \"%a\" einen Eintrag wählen|Art"));
+}
+
+TEST_F(CheckControlsTest, InputFieldsRunTheirCheckAndGiveTheirErrorText)
+{
+    // Never shown: the fields are checked all the same.
+    TMyForm form;
+    TEdit2 *field = requiredField(&form, 3);
+    shortMemo(&form, 1);
+    QString message;
+    EXPECT_FALSE(CheckControls(&form, message));
+    EXPECT_EQ(message, QStringLiteral("\"%a\" ist zu kurz|Bemerkung")) << "tab order 1 wins";
+    EXPECT_TRUE(field->Fehler());
+
+    TMyForm nested;
+    requiredField(&nested, 3);
+    shortMemo(new TMyPanel(&nested), 1);
+    EXPECT_FALSE(CheckControls(&nested, message));
+    EXPECT_EQ(message, QStringLiteral("%a: Zahl fehlt|Breite")) << "key 3 against 1001";
+
+    TMyForm paged;
+    auto *pages = new TmyPageControl(&paged);
+    auto *walls = new TmyTabSheet(pages);
+    walls->SetCaption(QStringLiteral("Wände"));
+    walls->SetFehler(true);
+    auto *room = new TmyTabSheet(pages);
+    room->SetCaption(QStringLiteral("Raum (2)"));
+    TEdit2 *width = requiredField(room, 0);
+    pages->SetActivePage(walls);
+    EXPECT_FALSE(CheckControls(&paged, message));
+    EXPECT_EQ(message, QStringLiteral("Registerkarte %a: %b|Raum|Breite: Zahl fehlt"));
+    EXPECT_TRUE(room->Fehler());
+    EXPECT_FALSE(walls->Fehler());
+
+    width->SetText(QStringLiteral("2,5"));
+    message = QStringLiteral("alt");
+    EXPECT_TRUE(CheckControls(&paged, message));
+    EXPECT_EQ(message, QStringLiteral("alt"));
+    EXPECT_FALSE(room->Fehler());
 }
 
 TEST_F(CheckControlsTest, InputFieldRunsItsOwnCheck)
