@@ -6,6 +6,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
 #include "controls/dialogs/filedialogs.h"
+#include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
@@ -113,6 +114,13 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         Homepagebesuchen1->SetEnabled(!progInfo().WWW.isEmpty());
     });
 
+    m_steuerung->EingabeMitHaken = [](const QString &Caption,
+                                      const QString &Prompt,
+                                      const QString &CheckText,
+                                      QString &Text,
+                                      bool &Checked) {
+        return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
+    };
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);

@@ -258,6 +258,26 @@ TEST_F(KuehlFormTest, SaveAsWritesTheChosenFileAndKeepsIt)
     EXPECT_EQ(baum().ItemCount(), 5);
 }
 
+TEST_F(KuehlFormTest, NewRoomThroughTheInputDialogWithItsCheckBox)
+{
+    starten();
+    klickeZeile(QStringLiteral("DIN 4701"));
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Neuen Raum anlegen"));
+                     }),
+                     test::typeText(QStringLiteral("Bad")),
+                     test::clickOn(QStringLiteral("CheckBox")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    fenster().NeuerRaum1->Click();
+    QApplication::processEvents();
+    const tmylistitem *bad = zeile(QStringLiteral("Bad"));
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->ImageIndex(), 87);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Bad"));
+    EXPECT_EQ(daten().Arbeitsraum.Typ, 1);
+    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
+}
+
 TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
 {
     starten();
