@@ -4,7 +4,7 @@
 
 // The application object lives on main's stack: it outlives every benchmark and is gone
 // before Qt's own globals are destroyed at exit. The renderer measures with its fonts; the
-// controls' benchmarks need widgets.
+// controls' and the main window's benchmarks need widgets.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -78,7 +78,9 @@ QString pruefeEintrag(const Eintrag &e, int Wert)
     return HatEigenesBild(bild) ? QString() : QStringLiteral("has no picture of its own");
 }
 
-QString quelleText(const Eintrag &e)
+} // namespace
+
+QString QuelleText(const Eintrag &e)
 {
     switch (e.Quelle) {
     case Eintrag::Art::Tango:
@@ -94,6 +96,8 @@ QString quelleText(const Eintrag &e)
     }
     return QString();
 }
+
+namespace {
 
 QString liesmich(const QList<Eintrag> &Eintraege)
 {
@@ -131,7 +135,7 @@ QString liesmich(const QList<Eintrag> &Eintraege)
         const int position = ImageIndexOfBild(tbild(i));
         t += QStringLiteral("| ") + (position < 0 ? QStringLiteral("-") : QString::number(position))
              + QStringLiteral(" | `") + Eintraege[i].Name + QStringLiteral("` | ")
-             + quelleText(Eintraege[i]) + QStringLiteral(" |\n");
+             + QuelleText(Eintraege[i]) + QStringLiteral(" |\n");
     }
     return t;
 }
@@ -172,7 +176,9 @@ QList<std::pair<QString, QImage>> pfeile()
     return liste;
 }
 
-QImage zelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler)
+} // namespace
+
+QImage ZeichneZelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler)
 {
     QImage bild(Size, Size, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
@@ -194,8 +200,6 @@ QImage zelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fe
     }
     return bild;
 }
-
-} // namespace
 
 bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler)
 {
@@ -253,7 +257,7 @@ bool Erzeuge(const QList<Eintrag> &Eintraege,
             if (e.Quelle == Eintrag::Art::Ohne || e.Quelle == Eintrag::Art::Gleich) {
                 continue;
             }
-            const QImage bild = zelle(e, TangoOrdner, groesse, Fehler);
+            const QImage bild = ZeichneZelle(e, TangoOrdner, groesse, Fehler);
             if (bild.isNull()) {
                 return false;
             }

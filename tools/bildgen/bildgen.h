@@ -29,6 +29,12 @@ struct Eintrag
 // the strip positions of the program.
 bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler);
 
+// The picture of a tango, glyph or tile entry at Size x Size pixels; a null image with Fehler
+// set when a Tango icon is missing or has the wrong size.
+QImage ZeichneZelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler);
+// The source of an entry as the description names it.
+QString QuelleText(const Eintrag &e);
+
 // The two strips and their description.
 struct Ergebnis
 {

@@ -232,6 +232,12 @@ TWartenForm *GetWartenForm()
     return form;
 }
 
+bool WartenFormLaeuft()
+{
+    const TWartenForm *form = instance();
+    return form && form->Running();
+}
+
 void FreeWartenForm()
 {
     TWartenForm *&form = instance();

@@ -75,6 +75,8 @@ private:
 
 // The wait window, created on the first call; it lives until FreeWartenForm.
 TWartenForm *GetWartenForm();
+// Whether a wait runs; false while no wait window exists (none is made).
+bool WartenFormLaeuft();
 // Frees the wait window (the control library's end; tests). A next GetWartenForm makes a new
 // one.
 void FreeWartenForm();

@@ -35,9 +35,12 @@ protected:
 TEST_F(WartenFormTest, StartShowsTheWindowApplicationModalWithoutALoop)
 {
     countProcessing();
+    EXPECT_FALSE(WartenFormLaeuft());
     TWartenForm *form = GetWartenForm();
     EXPECT_EQ(GetWartenForm(), form);
+    EXPECT_FALSE(WartenFormLaeuft());
     form->Start(QStringLiteral("Gebäudekühllast"), true, false);
+    EXPECT_TRUE(WartenFormLaeuft());
     // Back at once: the caller's run goes on while the window shows.
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
@@ -59,6 +62,7 @@ TEST_F(WartenFormTest, StartShowsTheWindowApplicationModalWithoutALoop)
     EXPECT_EQ(form->SubLabel()->Caption(), QString());
     form->Ende();
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(WartenFormLaeuft());
 
     // Without cancel button the hourglass shows until Ende.
     form->Start(QStringLiteral("Jahresgang"), false, false);
