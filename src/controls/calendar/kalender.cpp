@@ -1,5 +1,7 @@
 #include "kalender.h"
 
+#include "mondform.h"
+
 #include "controls/buttons/mybtn.h"
 
 #include "draw/canvas.h"
@@ -79,7 +81,7 @@ tKalender::~tKalender() = default;
 
 std::function<void(tKalender *, TDateTime)> &tKalender::MondDatenZeigen()
 {
-    static std::function<void(tKalender *, TDateTime)> zeigen;
+    static std::function<void(tKalender *, TDateTime)> zeigen = MondformZeigen;
     return zeigen;
 }
 

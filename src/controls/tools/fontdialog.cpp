@@ -5,6 +5,7 @@
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/core/plainimage.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/forms/applystil.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistitem.h"
@@ -135,6 +136,17 @@ TSelectFontForm::TSelectFontForm(QWidget *Owner, bool CharMode)
     Abbruchbutton1->setObjectName(QStringLiteral("Abbruchbutton1"));
     const int width = 397 + kTabelle + 8;
     Abbruchbutton1->move(width - 88, 6);
+    sizebox = new TMyComboBox(unten);
+    sizebox->setObjectName(QStringLiteral("sizebox"));
+    sizebox->SetNa_typ(na_zahl);
+    sizebox->SetItemsText(QStringLiteral("6\r\n8\r\n10\r\n12\r\n14\r\n16\r\n18\r\n20\r\n24\r\n36"));
+    sizebox->setGeometry(96, 8, 50, sizebox->height());
+    sizebox->SetCapLinks(QStringLiteral("Schriftgröße"));
+    sizebox->OnChange = [this](QObject *) {
+        if (!m_filling) {
+            SetGroesse(int(qBound(qint64(0), sizebox->val(), qint64(1000))));
+        }
+    };
     okbtn->move(width - 176, 6);
     resize(width, kTabelle + 16 + unten->height());
 
@@ -229,6 +241,9 @@ void TSelectFontForm::showEvent(QShowEvent *e)
     ApplyStil(this, nullptr, true, true);
     move(CenteredTopLeft(GetWorkArea(), frameGeometry().size()));
     fillLists();
+    m_filling = true;
+    sizebox->SetText(QStringLiteral("14"));
+    m_filling = false;
     m_groesse = 14;
     viewClick();
     TMyForm::showEvent(e);

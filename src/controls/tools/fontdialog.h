@@ -11,6 +11,7 @@ namespace frigano {
 
 class TBtnCancel;
 class TBtnOk;
+class TMyComboBox;
 class TMyImage;
 class TmyCanvas;
 class Tmylistview;
@@ -55,6 +56,8 @@ public:
     Tmylistview *view = nullptr;
     Tmylistview *view2 = nullptr;
     TMyImage *image = nullptr;
+    // The table's font size.
+    TMyComboBox *sizebox = nullptr;
     TBtnOk *okbtn = nullptr;
     TBtnCancel *Abbruchbutton1 = nullptr;
 

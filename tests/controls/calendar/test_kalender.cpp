@@ -308,12 +308,12 @@ TEST_F(KalenderTest, KnoepfeImInfobandUndImTitel)
     EXPECT_EQ(k.BtnWeiter()->Right(), 740);
     EXPECT_LE(k.BtnWeiter()->height(), 30);
     EXPECT_EQ(k.BtnZurueck()->x(), 10);
-    // Nothing shows the sun and moon data yet: no moon button.
-    EXPECT_FALSE(mond->Visible());
     EXPECT_TRUE(ok->Visible());
 
     // The moon button shows the data of the selected day; ShowMondBtn hides it.
     TDateTime gezeigt = 0;
+    const auto mondform = tKalender::MondDatenZeigen();
+    EXPECT_TRUE(mondform);
     tKalender::MondDatenZeigen() = [&](tKalender *, TDateTime Datum) { gezeigt = Datum; };
     k.SetDatum(tag(2024, 6, 21));
     k.SetShowMondBtn(true);
@@ -321,7 +321,7 @@ TEST_F(KalenderTest, KnoepfeImInfobandUndImTitel)
     mond->Click(mond);
     k.SetShowMondBtn(false);
     EXPECT_FALSE(mond->Visible());
-    tKalender::MondDatenZeigen() = nullptr;
+    tKalender::MondDatenZeigen() = mondform;
     EXPECT_EQ(gezeigt, tag(2024, 6, 21));
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/btnok.h"
 #include "controls/core/plainimage.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/listview/mylistview.h"
 #include "controls/tools/myimage.h"
@@ -103,8 +104,15 @@ TEST_F(FontDialogTest, CharacterModePicksTheCodeUnderThePress)
         EXPECT_EQ(f->Zeichen(), 35);
         QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, QPoint(481, 481));
         EXPECT_EQ(f->Zeichen(), 35);
-        f->SetGroesse(200);
-        EXPECT_EQ(f->Groesse(), 100);
+        // The size box: its value limited to 3..100 draws the table.
+        EXPECT_EQ(f->sizebox->Text(), QStringLiteral("14"));
+        EXPECT_EQ(f->Groesse(), 14);
+        for (const auto &[text, size] : {std::pair{"200", 100}, {"0", 3}, {"36", 36}}) {
+            f->sizebox->SetText(QString::fromLatin1(text));
+            EXPECT_EQ(f->Groesse(), size) << text;
+        }
+        f->sizebox->SetItemIndex(0);
+        EXPECT_EQ(f->Groesse(), 6);
         QTest::mouseDClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(95, 65));
     })});
     EXPECT_EQ(form.ShowModal(), mrOk);
