@@ -1,7 +1,10 @@
+#include "controls/calendar/kalender.h"
 #include "controls/calendar/sonnemond.h"
 #include "controls/calendar/staedtetabelle.h"
 
 #include "base/datetime.h"
+
+#include "support/recordingcanvas.h"
 
 #include <QTimeZone>
 
@@ -38,6 +41,23 @@ void BM_StaedtetabelleLaden(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StaedtetabelleLaden)->Unit(benchmark::kMillisecond);
+
+// One paint of the picker's calendar: twelve month panels, 379 days, the legend, every call
+// recorded.
+void BM_KalenderJahrMalen(benchmark::State &state)
+{
+    tKalender kalender;
+    kalender.resize(750, 540);
+    TDateTime tag = 0;
+    TryEncodeDateRec(2024, 2, 15, tag);
+    kalender.Start(tag);
+    for (auto _ : state) {
+        test::RecordingCanvas canvas;
+        kalender.PaintTo(canvas);
+        benchmark::DoNotOptimize(canvas.calls);
+    }
+}
+BENCHMARK(BM_KalenderJahrMalen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

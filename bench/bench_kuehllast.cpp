@@ -21,9 +21,9 @@ tRaum suedbuero()
     return r;
 }
 
-// One room by the computer method through tRaum::kuehllast, with the report document
-// recording (state.range(0) = 1) or not, as the annual course and building runs call it.
-void BM_KuehllastEDV(benchmark::State &state)
+// One room through tRaum::kuehllast by the method edv, with the report document recording
+// (state.range(0) = 1) or not, as the annual course and building runs call it.
+void kuehllast(benchmark::State &state, bool edv)
 {
     setNumberFormat(NumberFormat::german());
     VdiTabellen t;
@@ -35,14 +35,25 @@ void BM_KuehllastEDV(benchmark::State &state)
     qsizetype zeilen = 0;
     for (auto _ : state) {
         druck.clear();
-        r.kuehllast(druck, p, t, true, false);
+        r.kuehllast(druck, p, t, edv, !edv);
         zeilen = druck.Zeilen().size();
         benchmark::DoNotOptimize(r.MaxKuehllast);
     }
     state.counters["W_max"] = r.MaxKuehllast;
     state.counters["Zeilen"] = static_cast<double>(zeilen);
 }
+
+void BM_KuehllastEDV(benchmark::State &state)
+{
+    kuehllast(state, true);
+}
 BENCHMARK(BM_KuehllastEDV)->ArgName("Bericht")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_KuehllastKurz(benchmark::State &state)
+{
+    kuehllast(state, false);
+}
+BENCHMARK(BM_KuehllastKurz)->ArgName("Bericht")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace frigano

@@ -1,5 +1,9 @@
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/listviewhost.h"
+#include "controls/calendar/staedtetabelle.h"
+#include "controls/core/myform.h"
+#include "controls/edit/comborules.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/listview/mylistitem.h"
 
 #include "draw/canvas.h"
@@ -213,6 +217,71 @@ void BM_ListViewSortTree(benchmark::State &state)
     sortScreen(state, *s);
 }
 BENCHMARK(BM_ListViewSortTree)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// What the city box's drop-down does when it opens, without its window: the five columns of
+// its header, one row per city, the row of the field's text selected, the columns fitted to
+// their contents and the window placed.
+void BM_ComboDropDownCities(benchmark::State &state)
+{
+    QStringList items;
+    for (const tStadt &stadt : LiesStaedteTabelle()) {
+        items.append(StadtZeilenText(stadt));
+    }
+    const QString fieldText = items.value(kStandardStadt).section(u'|', 0, 0);
+    BenchHost host(QSize(400, 600));
+    ListViewCore view(host);
+    view.SpalteVariabel = 0;
+    for (auto _ : state) {
+        view.ClearItems();
+        view.Columns().Clear();
+        for (const ComboColumn &c : comboColumnsOfKopfZeile(
+                     QStringLiteral("Stadt|-Längengrad|-Breitengrad|-GMT|-Höhe über NN"))) {
+            tMyColumn *column = view.Columns().Add();
+            column->SetCaption(c.Caption);
+            column->SetAlignment(c.Alignment == EditAlignment::Right ? taRightJustify
+                                                                     : taLeftJustify);
+        }
+        const QList<ComboRow> rows = comboRows(items, false);
+        for (const ComboRow &row : rows) {
+            view.AddItem(QString())->SetText(row.Text);
+        }
+        view.SetItemIndex(comboSelectedRow(rows, fieldText));
+        ComboDropDownMeasures m;
+        m.Field = QRect(100, 200, 200, 21);
+        m.Screen = QRect(0, 0, 1920, 1080);
+        m.HeaderHeight = view.HeaderHeight();
+        m.LineHeight = view.LineHeight();
+        m.ItemCount = int(items.size());
+        m.FittedWidth = view.FitColumns(-30, 1);
+        benchmark::DoNotOptimize(comboDropDownRect(m));
+    }
+    state.counters["cities"] = double(items.size());
+}
+BENCHMARK(BM_ComboDropDownCities)->Unit(benchmark::kMillisecond);
+
+// The city box's drop-down opened and closed on a shown form (offscreen): rows, columns,
+// fitting, placing and showing the popup window.
+void BM_ComboDropDownWidget(benchmark::State &state)
+{
+    QStringList items;
+    for (const tStadt &stadt : LiesStaedteTabelle()) {
+        items.append(StadtZeilenText(stadt));
+    }
+    TMyForm form;
+    form.setGeometry(0, 0, 600, 400);
+    auto *city = new TMyComboBox(&form);
+    city->setGeometry(80, 20, 200, 20);
+    city->SetKopfZeile(QStringLiteral("Stadt|-Längengrad|-Breitengrad|-GMT|-Höhe über NN"));
+    city->SetItems(items);
+    city->SetItemIndex(kStandardStadt);
+    form.show();
+    for (auto _ : state) {
+        city->DropDown();
+        city->CloseUp();
+    }
+    state.counters["cities"] = double(items.size());
+}
+BENCHMARK(BM_ComboDropDownWidget)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

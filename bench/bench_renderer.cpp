@@ -1,6 +1,7 @@
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
+#include "print/vorschau/vorschaubild.h"
 
 #include "model/druckdokument.h"
 
@@ -109,6 +110,25 @@ void BM_VorschauSeiteMalen(benchmark::State &state)
     state.counters["Hoehe"] = bild.height();
 }
 BENCHMARK(BM_VorschauSeiteMalen)->Unit(benchmark::kMillisecond);
+
+// What the preview control paints of that page when the whole page is in view, in colour
+// (argument 0) and in grey (1).
+void BM_VorschauAusschnitt(benchmark::State &state)
+{
+    DruckDokument dokument;
+    bench::bericht(dokument);
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
+    renderer.aufbauen(dokument, seiten);
+    constexpr double kPixelProMm = 96.0 / 25.4;
+    const QRect ganz(0, 0, 794, 1123);
+    const bool grau = state.range(0) != 0;
+    for (auto _ : state) {
+        const QImage bild = vorschauAusschnitt(seiten, 0, kPixelProMm, ganz, grau);
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+BENCHMARK(BM_VorschauAusschnitt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

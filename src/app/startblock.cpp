@@ -1,20 +1,32 @@
 #include "startblock.h"
 
+#include "mainwindow/kuehlform.h"
+
 #include "base/foundation.h"
+#include "base/inifile2.h"
+#include "base/log.h"
 #include "base/numeric.h"
 #include "base/proginfo.h"
+#include "base/programini.h"
 #include "base/programstart.h"
 #include "base/switches.h"
 #include "base/textcollector.h"
 
-#include "model/vditabellen.h"
+#include "draw/stil.h"
 
 #include "controls/core/application.h"
 #include "controls/core/controlsstart.h"
+#include "controls/dialogs/vorschlagmailen.h"
+#include "print/vorschau/druckerzugang.h"
 #include "print/layout/radialdiagramm.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QStyleHints>
+
+#ifndef FRIGANO_ANLEITUNG_ADRESSE
+#define FRIGANO_ANLEITUNG_ADRESSE ""
+#endif
 
 namespace frigano {
 
@@ -53,17 +65,40 @@ public:
     }
 };
 
+// The product identity and the program's own style, before the program start.
+void Programmkennung()
+{
+    TProgInfo &info = progInfo();
+    info.ProgId = QStringLiteral("FRIGANO");
+    info.Titel = QStringLiteral("Frigano");
+    currentStil().Aktiv = true;
+    currentStil().Modern = true;
+}
+
 } // namespace
+
+Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
+{
+    Log(QStringLiteral("Formen erzeugen"), 1);
+    m_hauptfenster = std::make_unique<TKuehlForm>();
+    m_hauptfenster->AnleitungAdresse = QStringLiteral(FRIGANO_ANLEITUNG_ADRESSE);
+    m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
+    KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
+    anwendung.TabellenLaden();
+    anwendung.DruckErzeugen(std::move(Drucker));
+    // The settings dialog's creation is the first access to the program ini.
+    OpenProgramIni(nullptr, false);
+    Log(QStringLiteral("Formen erzeugt"), -1);
+}
+
+Startformen::~Startformen() = default;
 
 int runFrigano(int argc, char **argv)
 {
     Application app(argc, argv);
     setProcessArguments(QCoreApplication::arguments().mid(1));
     FoundationStart();
-
-    TProgInfo &info = progInfo();
-    info.ProgId = QStringLiteral("FRIGANO");
-    info.Titel = QStringLiteral("Frigano");
+    Programmkennung();
 
     // The message placeholders are filled and the built-in images loaded from here on.
     ControlsStart();
@@ -73,8 +108,11 @@ int runFrigano(int argc, char **argv)
 
     DesktopStartEnvironment environment;
     setStartEnvironment(&environment);
+    int ergebnis = 0;
     if (ProgrammStart(true)) {
-        LadeVDITabellen();
+        Startformen formen;
+        formen.Hauptfenster().show();
+        ergebnis = app.exec();
     }
 
     ProgrammEnde();
@@ -82,7 +120,48 @@ int runFrigano(int argc, char **argv)
     ControlsEnd();
     FoundationEnd();
     setStartEnvironment(nullptr);
-    return 0;
+    return ergebnis;
+}
+
+// Every folder of the program start inside the working folder.
+class Testlauf::Umgebung : public StartEnvironment
+{
+public:
+    explicit Umgebung(const QString &Ordner)
+        : m_ordner(QDir(Ordner).absolutePath() + u'/')
+    {
+        QDir().mkpath(m_ordner + QStringLiteral("temp"));
+    }
+    QString programFile() const override { return m_ordner + QStringLiteral("frigano"); }
+    QString tempFolder(const QString &) const override
+    {
+        return m_ordner + QStringLiteral("temp/");
+    }
+    QString dataFolder() const override { return m_ordner; }
+    QString documentsFolder() const override { return m_ordner; }
+    QString programsFolder() const override { return m_ordner; }
+    QString homeFolder() const override { return m_ordner; }
+    std::optional<QString> cursorBlinkRateText() const override { return QStringLiteral("500"); }
+    void setApplicationTitle(const QString &) override { }
+
+private:
+    QString m_ordner;
+};
+
+Testlauf::Testlauf(const QString &Arbeitsordner, std::unique_ptr<DruckerZugang> Drucker)
+    : m_umgebung(std::make_unique<Umgebung>(Arbeitsordner))
+{
+    Programmkennung();
+    setStartEnvironment(m_umgebung.get());
+    ProgrammStart(false);
+    m_formen = std::make_unique<Startformen>(std::move(Drucker));
+}
+
+Testlauf::~Testlauf()
+{
+    m_formen.reset();
+    ProgrammEnde();
+    setStartEnvironment(nullptr);
 }
 
 } // namespace frigano

@@ -1,9 +1,60 @@
 #pragma once
 
+#include "print/vorschau/druckerzugang.h"
+
+#include <QString>
+
+#include <memory>
+
 namespace frigano {
 
-// The program's start block: sets up the foundation, runs the program and ends it.
-// Returns the process exit code.
+class TKuehlForm;
+
+// The forms of the running program, created once in the start order and kept until the end:
+// the main window first (the application's main form), then the hidden table form's work
+// (the VDI 2078 tables into the application object), the print preview on the printers of
+// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
+// to the program ini, which copies a template from the program folder.
+class Startformen
+{
+public:
+    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
+    ~Startformen();
+    Startformen(const Startformen &) = delete;
+    Startformen &operator=(const Startformen &) = delete;
+
+    TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+
+private:
+    std::unique_ptr<TKuehlForm> m_hauptfenster;
+};
+
+// The program's start block: the foundation and the control library, the program start with
+// the single-instance check, the forms, the event loop with the main window shown, then the
+// program's end. Returns the process exit code.
 int runFrigano(int argc, char **argv);
+
+// The start block for tests and benchmarks, in process: the program start without the
+// single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
+// working folder), and the forms (the print preview on Drucker, the system's printers when
+// nullptr); no event loop, the main window not yet shown. The caller has set up the
+// foundation and the control library (as the widget test fixture does). Freeing it frees
+// the forms and runs the program end.
+class Testlauf
+{
+public:
+    explicit Testlauf(const QString &Arbeitsordner,
+                      std::unique_ptr<DruckerZugang> Drucker = nullptr);
+    ~Testlauf();
+    Testlauf(const Testlauf &) = delete;
+    Testlauf &operator=(const Testlauf &) = delete;
+
+    TKuehlForm &Hauptfenster() const { return m_formen->Hauptfenster(); }
+
+private:
+    class Umgebung;
+    std::unique_ptr<Umgebung> m_umgebung;
+    std::unique_ptr<Startformen> m_formen;
+};
 
 } // namespace frigano

@@ -186,6 +186,12 @@ bool TIniFile2::Close()
     return ok;
 }
 
+void TIniFile2::Discard()
+{
+    m_modified = false;
+    Close();
+}
+
 bool TIniFile2::Save()
 {
     if (m_fileName.isEmpty()) {

@@ -54,6 +54,9 @@ public:
     // it inactive (reads give their defaults, writes do nothing). False when a due save
     // failed (write-protected, refused after a failed load, or not written); true otherwise.
     bool Close();
+    // Releases the store without saving: the file stays as it was (a write that went wrong
+    // half-way).
+    void Discard();
 
     IniLoadStatus loadStatus() const { return m_loadStatus; }
 

@@ -8,6 +8,48 @@
 
 namespace frigano {
 
+namespace {
+
+// Points lo and hi = lo + 1 of the segment that holds Wert, the last segment beyond the
+// last point. Needs n >= 2 and Wert >= X[0].
+struct Abschnitt
+{
+    size_t lo;
+    size_t hi;
+};
+
+Abschnitt abschnitt(const float *X, size_t n, float Wert)
+{
+    size_t hi = 0;
+    while (hi < n && X[hi] < Wert) {
+        ++hi;
+    }
+    if (hi == n) {
+        hi = n - 1;
+    } else if (hi == 0) {
+        hi = 1;
+    }
+    return {hi - 1, hi};
+}
+
+} // namespace
+
+float LinearerKurvenwert(const float *X, const float *Y, size_t n, float Wert)
+{
+    // Written as "not above" so that a NaN argument also gets the first Y.
+    if (n == 1 || !(Wert >= X[0])) {
+        return Y[0];
+    }
+    const Abschnitt a = abschnitt(X, n, Wert);
+    const float xlo = X[a.lo];
+    const float xhi = X[a.hi];
+    // Two points at one X form a step: the lower Y up to that X, the upper one beyond it.
+    if (xhi == xlo) {
+        return Wert > xhi ? Y[a.hi] : Y[a.lo];
+    }
+    return (Y[a.hi] - Y[a.lo]) / (xhi - xlo) * (Wert - xlo) + Y[a.lo];
+}
+
 TKurve::TKurve(quint8 Kind)
     : m_kind(Kind)
 { }
@@ -34,31 +76,20 @@ float TKurve::Value(float X) const
         ErrorReportDlg(QStringLiteral("Kurve leer"));
         return -1.0f;
     }
-    // Written as "not above" so that a NaN argument also gets the first Y.
+    // The first Y, a step or the linear value; the logarithmic kinds differ only inside a
+    // proper segment.
+    const float linear = LinearerKurvenwert(m_x.data(), m_y.data(), n, X);
     if (n == 1 || !(X >= m_x[0])) {
-        return m_y[0];
+        return linear;
     }
-
-    size_t hi = 0;
-    while (hi < n && m_x[hi] < X) {
-        ++hi;
-    }
-    if (hi == n) {
-        hi = n - 1;
-    } else if (hi == 0) {
-        hi = 1;
-    }
-    const size_t lo = hi - 1;
-    const float xlo = m_x[lo];
-    const float xhi = m_x[hi];
-    const float ylo = m_y[lo];
-    const float yhi = m_y[hi];
-
-    // Two points at one X form a step: the lower Y up to that X, the upper one beyond it.
+    const Abschnitt a = abschnitt(m_x.data(), n, X);
+    const float xlo = m_x[a.lo];
+    const float xhi = m_x[a.hi];
+    const float ylo = m_y[a.lo];
+    const float yhi = m_y[a.hi];
     if (xhi == xlo) {
-        return X > xhi ? yhi : ylo;
+        return linear;
     }
-    const float linear = (yhi - ylo) / (xhi - xlo) * (X - xlo) + ylo;
     switch (m_kind) {
     case 0:
     case 3:

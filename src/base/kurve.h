@@ -2,9 +2,14 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <vector>
 
 namespace frigano {
+
+// Kind 0 of TKurve over the n points X, Y (n >= 1, X ascending) without building a curve:
+// the same single-precision arithmetic as TKurve::Value, and no allocation.
+float LinearerKurvenwert(const float *X, const float *Y, std::size_t n, float Wert);
 
 // Piecewise interpolation over points added in ascending X, computed in single precision.
 // Kind 0 and 3: linear; 1: logarithmic in X; 2: logarithmic in Y; any other kind gives -1.

@@ -254,6 +254,11 @@ void TmyCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 
 void TmyCanvas::FillRect(const QRect &) { }
 
+void TmyCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int, int)
+{
+    Rectangle(X1, Y1, X2, Y2);
+}
+
 void TmyCanvas::Ellipse(int, int, int, int) { }
 
 void TmyCanvas::Circle(int X, int Y, int R)
@@ -299,6 +304,8 @@ void TmyCanvas::DrawFocusFrame(const QRect &) { }
 void TmyCanvas::DrawRadioCircle(int, int, bool) { }
 
 void TmyCanvas::Draw3DFrame(const QRect &, TColor, TColor) { }
+
+void TmyCanvas::DrawControlBorder(const QRect &, bool) { }
 
 void TmyCanvas::DrawListImage(const TImageList &, int, int, int, bool) { }
 
@@ -611,6 +618,18 @@ void TCanvasOri::FillRect(const QRect &Rect)
     m_painter->fillRect(Rect, qtBrush(m_brush));
 }
 
+void TCanvasOri::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight)
+{
+    const QRect r = cornersToRect(X1, Y1, X2, Y2);
+    if (!m_painter || r.isEmpty()) {
+        return;
+    }
+    prepareShape();
+    m_painter->drawRoundedRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1),
+                               CornerWidth / 2.0,
+                               CornerHeight / 2.0);
+}
+
 void TCanvasOri::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     const QRect r = cornersToRect(X1, Y1, X2, Y2);
@@ -829,6 +848,14 @@ void TCanvasOri::Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRig
     if (m_painter) {
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         frigano::Draw3DFrame(*m_painter, Rect, TopLeft, BottomRight);
+    }
+}
+
+void TCanvasOri::DrawControlBorder(const QRect &Rect, bool Error)
+{
+    if (m_painter) {
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        frigano::DrawControlBorder(*m_painter, Rect, false, 0, 0, Error);
     }
 }
 

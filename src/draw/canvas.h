@@ -139,6 +139,9 @@ public:
     // MoveTo and LineTo.
     virtual void Rectangle(int X1, int Y1, int X2, int Y2);
     virtual void FillRect(const QRect &Rect);
+    // A rectangle as Rectangle whose corners are rounded by an ellipse of CornerWidth x
+    // CornerHeight. This base draws Rectangle.
+    virtual void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight);
     // The ellipse in the bounding rectangle, right and bottom edges outside.
     virtual void Ellipse(int X1, int Y1, int X2, int Y2);
     // Ellipse(X - R, Y - R, X + R, Y + R).
@@ -185,6 +188,8 @@ public:
     // One frame of pen width 1: left and top edge in TopLeft, right and bottom edge in
     // BottomRight.
     virtual void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight);
+    // The border of a control around Rect, as DrawControlBorder (controldraw.h) draws it.
+    virtual void DrawControlBorder(const QRect &Rect, bool Error);
     // Image Index of List at (X, Y), greyed when not Enabled; an index outside the list
     // draws nothing.
     virtual void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled);
@@ -267,6 +272,7 @@ public:
     void LineTo(int X, int Y) override;
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
     void FillRect(const QRect &Rect) override;
+    void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) override;
     void Ellipse(int X1, int Y1, int X2, int Y2) override;
     void Polygon(const QPolygon &Points) override;
     // Normal mode: at (X, Y). Sub- and superscript: with the font height h set to h * 2 / 3
@@ -287,6 +293,7 @@ public:
     void DrawFocusFrame(const QRect &Rect) override;
     void DrawRadioCircle(int X, int Y, bool Checked) override;
     void Draw3DFrame(const QRect &Rect, TColor TopLeft, TColor BottomRight) override;
+    void DrawControlBorder(const QRect &Rect, bool Error) override;
     void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override;
     void GetFont(CanvasFont &Font) const override;
     void SetFont(const CanvasFont &Font) override;

@@ -379,9 +379,18 @@ void AppendText(QString &S, const QString &T)
     S += T;
 }
 
-int VirtualKeyFromQtKey(int qtKey)
+int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     switch (qtKey) {
+    case Qt::Key_Asterisk:
+        return keypad ? 106 : 0;
+    case Qt::Key_Plus:
+        return keypad ? 107 : 187;
+    case Qt::Key_Minus:
+        return keypad ? 109 : 189;
+    case Qt::Key_Slash:
+        return keypad ? 111 : 0;
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:

@@ -93,9 +93,10 @@ QString KeyName(int Key, TShiftState Shift);
 // S := S + T.
 void AppendText(QString &S, const QString &T);
 // The virtual-key code of a Qt key: the named keys of KeyName, Shift, Control, Alt, A..Z,
-// 0..9, F1..F24. Other Qt special keys (codes above 255) come back unchanged; other
-// characters give 0.
-int VirtualKeyFromQtKey(int qtKey);
+// 0..9, F1..F24; the number pad's (Qt::KeypadModifier) "*", "+", "-", "/" (106, 107, 109,
+// 111) and the main keyboard's "+" and "-" (187, 189). Other Qt special keys (codes above
+// 255) come back unchanged; other characters give 0.
+int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The shift state of Qt's modifiers and mouse buttons.
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers,
                              Qt::MouseButtons buttons = Qt::NoButton,

@@ -11,6 +11,7 @@ struct Stile
     TStil current;
     TStil saved;
     TStil standard;
+    bool savedTaken = false;
 };
 
 Stile &stile()
@@ -34,6 +35,11 @@ TStil &savedStil()
 TStil &defaultStil()
 {
     return stile().standard;
+}
+
+bool &savedStilTaken()
+{
+    return stile().savedTaken;
 }
 
 void resetStil()

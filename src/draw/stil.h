@@ -85,6 +85,8 @@ struct TStil
 TStil &currentStil();
 TStil &savedStil();
 TStil &defaultStil();
+// Set once the form styling has taken its copy into savedStil().
+bool &savedStilTaken();
 // Test fixtures: all three back to their state at start (modern look on, defaults set).
 void resetStil();
 

@@ -4,6 +4,7 @@
 #include "druckdokument.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
+#include "kuehlraumdaten.h"
 #include "lastenaussen.h"
 #include "lasteninnen.h"
 #include "projekt.h"
@@ -19,7 +20,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <vector>
+#include <memory>
 
 namespace frigano {
 
@@ -45,20 +46,40 @@ constexpr double kNull = 1e-9;
 // Index 1..6 by excitation; index 0 unused.
 using Satz = std::array<double, kAnregungen + 1>;
 
+// The simulated days: first the start-up days without internal loads, then the normal ones.
+enum class Phase { Anlauf, Normal };
+// The set temperature of an hour: the current one, or the gliding one of the hour.
+enum class Sollwert { Aktuell, Gleitend };
+
+// Excitations 1, 2, 4, 5 and 6 follow their own series only and are computed side by side
+// in lanes 0..4 of a Spuren (lane 5 stays 0); excitation 3 carries the room temperature's
+// feedback from hour to hour and is computed on its own, so that no hour waits for a lane
+// its predecessor wrote alone.
+constexpr std::array<size_t, 5> kSpurAnregung = {1, 2, 4, 5, 6};
+
+struct alignas(16) Spuren : std::array<double, 6>
+{
+    // Excitations 1, 2, 4, 5 and 6 of S (index 1..6).
+    static Spuren von(const Satz &S)
+    {
+        Spuren r{};
+        for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
+            r[i] = S[kSpurAnregung[i]];
+        }
+        return r;
+    }
+};
+
 // The excitations of one hour and the conductance Lk (W/K) that came with them.
 struct Stundenanregung
 {
     Satz E{};
     double Lk = 0.0;
+    Spuren S{}; // E's lanes, ready for the simulation
 };
 
 // One day of excitations, by hour 1..24; index 0 unused.
 using Tagesanregung = std::array<Stundenanregung, 25>;
-
-// The simulated days: first the start-up days without internal loads, then the normal ones.
-enum class Phase { Anlauf, Normal };
-// The set temperature of an hour: the current one, or the gliding one of the hour.
-enum class Sollwert { Aktuell, Gleitend };
 
 // Transfer function of one excitation, denormalised: WL(s) = A0 E(s) + A1 E(s-1) +
 // A2 E(s-2) + A3 E(s-3) + B1 WL(s-1) + B2 WL(s-2).
@@ -72,6 +93,38 @@ struct Uebertragung
     double A3 = 0.0;
 };
 
+// The transfer functions of the lanes, coefficient by coefficient.
+struct Spurfunktionen
+{
+    Spuren B1{};
+    Spuren B2{};
+    Spuren A0{};
+    Spuren A1{};
+    Spuren A2{};
+    Spuren A3{};
+};
+
+// One simulated hour.
+struct Slot
+{
+    Spuren E; // excitations 1, 2, 4, 5, 6: W for 1, 2, 6; K for 4, 5
+    Spuren WL; // their loads, W
+    double E3; // excitation 3, K; after the hour the actual room temperature − 22
+    double WL3; // its load, W; after the hour with the feedback of the actual temperature
+    // Written for day 14 only, whose report shows them.
+    double thetaIst; // actual room temperature, °C
+    double Lk; // conductance of the convective heat potentials, W/K
+    double WLk; // load holding the set temperature, W
+    double IWL; // actual room reaction, W
+
+    // WL(k) of excitation k (1..6).
+    double wl(size_t k) const
+    {
+        static constexpr std::array<size_t, 7> spur = {0, 0, 1, 0, 2, 3, 4};
+        return k == 3 ? WL3 : WL[spur[k]];
+    }
+};
+
 // round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
 // of raising a range error.
 int rundeLast(double Wert)
@@ -80,9 +133,9 @@ int rundeLast(double Wert)
     return roundToInt(std::clamp(Wert, -grenze, grenze));
 }
 
-// Which pass an hour belongs to: days 1..13, day 14 (rows, table and maxima), or the
-// detailed hour of day 14 computed once more (rows and detail lines, never the maxima).
-enum class Lauf { Vortag, LetzterTag, Einzelstunde };
+// Which pass an hour of day 14 belongs to: the day's run (rows, table and maxima), or the
+// detailed hour computed once more (rows and detail lines, never the maxima).
+enum class Lauf { LetzterTag, Einzelstunde };
 
 class EDVLauf
 {
@@ -91,14 +144,12 @@ public:
         : m_k(K)
         , m_raum(Raum)
         , m_bericht(K.Druck.Aufzeichnen())
-        , m_slots(static_cast<size_t>(kTage * kStunden + 1))
-        , m_E(m_slots)
-        , m_WL(m_slots)
-        , m_thetaIst(m_slots)
-        , m_Lk(m_slots)
-        , m_WLk(m_slots)
-        , m_IWL(m_slots)
-    { }
+        , m_daten(K, Raum)
+        , m_slots(std::make_unique_for_overwrite<Slot[]>(kSlots))
+    {
+        // Slots from 4 on are written before they are read.
+        std::fill_n(m_slots.get(), kErsteStunde, Slot{});
+    }
 
     EDVStatus rechne();
 
@@ -110,8 +161,13 @@ private:
     void simulation();
     Stundenanregung auswerten(int h);
     void drucke(int h, const Satz &E, double theta);
-    void anregungen(int h, size_t s);
+    const Stundenanregung &anregungen(int h, Lauf lauf, Stundenanregung &Frisch);
+    double lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const;
+    double leitwert(double Lk) const { return m_tf[3].A0 + m_D[3] + Lk; }
+    double istTemperatur(double Q, double geliefert, double Lk) const;
+    void vortagesstunde(int h, size_t s, const Tagesanregung &phase);
     void stunde(int h, size_t s, Lauf lauf);
+    void anlagenStunden();
     double anlage(int h, double Q, bool &laeuft) const;
     void tabellenzeile(int h, size_t s);
     void einzelzeilen(int h, size_t s);
@@ -121,27 +177,29 @@ private:
     void einzelstunde();
     void kopf(const QString &Titel, int Stunde);
 
+    static constexpr size_t kSlots = kTage * kStunden + 1; // slot 0 unused
+
     KuehlKontext &m_k;
     tRaum &m_raum;
     const bool m_bericht; // the document records: build report lines
+    const KuehlRaumdaten m_daten; // the room's surfaces, read once
     bool m_erdberuehrt = false; // the room has ground-contact walls or floors
 
     std::array<double, kStunden + 1> m_thetaLa{}; // outdoor temperature by hour 1..24, °C
     double m_thetaLaM = 0.0; // the day's mean, °C
 
-    std::array<Uebertragung, kAnregungen + 1> m_tf{};
+    std::array<Uebertragung, kAnregungen + 1> m_tf{}; // by excitation 1..6
+    Spurfunktionen m_spur; // those of the lanes
     Satz m_D{};
 
     Tagesanregung m_anlauf{}; // hours of the start-up days
     Tagesanregung m_normal{}; // hours of days 6..14
 
-    size_t m_slots;
-    std::vector<Satz> m_E; // excitations by slot: W for 1, 2, 6; K for 3, 4, 5
-    std::vector<Satz> m_WL; // loads of the transfer functions by slot, W
-    std::vector<double> m_thetaIst; // actual room temperature, °C
-    std::vector<double> m_Lk; // conductance of the convective heat potentials, W/K
-    std::vector<double> m_WLk; // load holding the set temperature, W
-    std::vector<double> m_IWL; // actual room reaction, W
+    // The plant entry that decides hour 1..24 (the first active one), nullptr when none is
+    // active; fixed once the hours with persons are known.
+    std::array<const tAnlage *, kStunden + 1> m_anlage{};
+
+    std::unique_ptr<Slot[]> m_slots; // by slot 1..kTage × 24
 };
 
 void EDVLauf::kopf(const QString &Titel, int Stunde)
@@ -233,8 +291,18 @@ bool EDVLauf::faktoren()
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
-        const double f = F[static_cast<size_t>(k)];
-        m_tf[static_cast<size_t>(k)] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+        const auto i = static_cast<size_t>(k);
+        const double f = F[i];
+        m_tf[i] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+    }
+    for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
+        const Uebertragung &t = m_tf[kSpurAnregung[i]];
+        m_spur.B1[i] = t.B1;
+        m_spur.B2[i] = t.B2;
+        m_spur.A0[i] = t.A0;
+        m_spur.A1[i] = t.A1;
+        m_spur.A2[i] = t.A2;
+        m_spur.A3[i] = t.A3;
     }
     return true;
 }
@@ -272,17 +340,23 @@ void EDVLauf::anfangszustand()
             summe[k] += m_normal[static_cast<size_t>(h)].E[k];
         }
     }
-    m_E[1] = m_normal[kStunden].E;
-    m_thetaIst[1] = m_k.Solltemp;
+    Satz WL{};
     for (size_t k = 3; k <= 5; ++k) {
         const Uebertragung &t = m_tf[k];
         const double nenner = 1.0 - t.B1 - t.B2;
         const double mittel = summe[k] / kStunden;
         // A transfer function without a steady state (poles at 1) starts from rest.
-        m_WL[1][k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
+        WL[k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
     }
-    m_WL[2] = m_WL[1];
-    m_WL[3] = m_WL[1];
+    Slot *sl = m_slots.get();
+    const Satz &E = m_normal[kStunden].E;
+    sl[1].E = Spuren::von(E);
+    sl[1].E3 = E[3];
+    sl[1].thetaIst = m_k.Solltemp;
+    for (size_t s = 1; s <= 3; ++s) {
+        sl[s].WL = Spuren::von(WL);
+        sl[s].WL3 = WL[3];
+    }
 }
 
 // The excitations of hour h by the load routines, with their detail rows and the six
@@ -296,8 +370,9 @@ Stundenanregung EDVLauf::auswerten(int h)
     Satz E{};
     double theta = m_thetaLa[static_cast<size_t>(h)];
     if (K.Anlaufphase) {
+        // The window radiation of the start-up days enters no excitation, and the normal
+        // phase, computed after it, writes the same hours' rows: it is left out here.
         theta += kBezug - m_thetaLaM;
-        AeussereLast(K, R, h);
         E[2] = Nachbarraumlast(K, R, kBezug);
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
@@ -306,6 +381,16 @@ Stundenanregung EDVLauf::auswerten(int h)
         // The ground is no internal load: its flow acts from the first day on.
         E[1] = K.Erdstrom;
     } else {
+        // The outer loads share no sum and no state with the inner ones; without detail rows,
+        // whose order the report keeps, they come first, so that their angles and divisions
+        // are under way while the inner loads are computed.
+        const bool aussenZuerst = !K.Drucken;
+        double erdstrom = 0.0;
+        if (aussenZuerst) {
+            AeussereLast(K, R, h);
+            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            erdstrom = K.Erdstrom;
+        }
         const double P = Personenlast(K, R, h);
         double lichtStrahlung = 0.0;
         const double licht = Beleuchtungslast(K, R, h, lichtStrahlung);
@@ -313,11 +398,14 @@ Stundenanregung EDVLauf::auswerten(int h)
         double maschinenStrahlung = 0.0;
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
         const double N = Nachbarraumlast(K, R, kBezug);
-        AeussereLast(K, R, h);
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        if (!aussenZuerst) {
+            AeussereLast(K, R, h);
+            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            erdstrom = K.Erdstrom;
+        }
         // The flow of ground-contact surfaces enters at once, as a convective load.
         E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
-               + K.Erdstrom;
+               + erdstrom;
         E[2] = N + stoff.Luftstrom;
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
@@ -328,22 +416,22 @@ Stundenanregung EDVLauf::auswerten(int h)
     if (K.Drucken) {
         drucke(h, E, theta);
     }
-    return {E, K.Lk};
+    return {E, K.Lk, Spuren::von(E)};
 }
 
-// The excitations of hour h into slot s, K.E and K.Lk: computed afresh while printing, else
-// those of the hour in the current phase.
-void EDVLauf::anregungen(int h, size_t s)
+// The excitations of hour h, also into K.E and K.Lk: computed afresh into Frisch for the
+// detailed hour (with its detail rows while printing, and the surfaces' loads of that
+// hour), else those of the hour in the current phase.
+const Stundenanregung &EDVLauf::anregungen(int h, Lauf lauf, Stundenanregung &Frisch)
 {
-    if (m_k.Drucken) {
-        const Stundenanregung a = auswerten(h);
-        m_E[s] = a.E;
-        return;
+    if (lauf == Lauf::Einzelstunde) {
+        Frisch = auswerten(h);
+        return Frisch;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];
-    m_E[s] = a.E;
     m_k.E = a.E;
     m_k.Lk = a.Lk;
+    return a;
 }
 
 void EDVLauf::drucke(int h, const Satz &E, double theta)
@@ -381,6 +469,22 @@ void EDVLauf::drucke(int h, const Satz &E, double theta)
             + dez(0, E[6]) + QStringLiteral(" W"));
 }
 
+// The deciding plant entry of every hour: the first entry active in it. The hours with
+// persons must be known.
+void EDVLauf::anlagenStunden()
+{
+    for (int h = 1; h <= kStunden; ++h) {
+        const tAnlage *a = nullptr;
+        for (const tAnlage &e : m_raum.Anlagen) {
+            if (EintragAktiv(e.Von, e.Bis, h, m_k)) {
+                a = &e;
+                break;
+            }
+        }
+        m_anlage[static_cast<size_t>(h)] = a;
+    }
+}
+
 // What the plant delivers of the load Q (W, negative for cooling) in hour h; laeuft tells
 // whether it runs. Without plant entries it delivers everything; otherwise the first entry
 // active in the hour decides and its limits (W, below 1 = none) cap the load.
@@ -393,49 +497,106 @@ double EDVLauf::anlage(int h, double Q, bool &laeuft) const
     if (m_raum.Anlagen.isEmpty()) {
         return Q;
     }
-    for (const tAnlage &a : m_raum.Anlagen) {
-        if (!EintragAktiv(a.Von, a.Bis, h, m_k)) {
-            continue;
-        }
-        if (Q < 0.0) {
-            return a.Cool >= 1 ? std::max(Q, -static_cast<double>(a.Cool)) : Q;
-        }
-        return a.Heat >= 1 ? std::min(Q, static_cast<double>(a.Heat)) : Q;
+    const tAnlage *a = m_anlage[static_cast<size_t>(h)];
+    if (!a) {
+        laeuft = false;
+        return 0.0;
     }
-    laeuft = false;
-    return 0.0;
+    if (Q < 0.0) {
+        return a->Cool >= 1 ? std::max(Q, -static_cast<double>(a->Cool)) : Q;
+    }
+    return a->Heat >= 1 ? std::min(Q, static_cast<double>(a->Heat)) : Q;
 }
 
-// One simulated hour h in slot s: set temperature, excitations, transfer functions, the load
-// holding the set temperature, the plant, the actual room temperature and its feedback.
+// The transfer functions of slot s from its excitations E (index 1..6) and the history:
+// writes E and WL of the lanes and of excitation 3 into Neu and returns the load WL(k) that
+// holds the set temperature at the conductance Lk (W/K), summed in the order of the
+// excitations (W).
+inline double EDVLauf::lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const
+{
+    const Slot &m1 = m_slots[s - 1];
+    const Slot &m2 = m_slots[s - 2];
+    const Slot &m3 = m_slots[s - 3];
+    const Spurfunktionen &t = m_spur;
+    const Spuren &e = a.S;
+    // Into a local first, which nothing else overlaps.
+    Spuren wl;
+    for (size_t i = 0; i < wl.size(); ++i) {
+        wl[i] = t.A0[i] * e[i] + t.A1[i] * m1.E[i] + t.A2[i] * m2.E[i] + t.A3[i] * m3.E[i]
+                + t.B1[i] * m1.WL[i] + t.B2[i] * m2.WL[i];
+    }
+    Neu.E = e;
+    Neu.WL = wl;
+    const Satz &E = a.E;
+    const Uebertragung &t3 = m_tf[3];
+    Neu.E3 = E[3];
+    Neu.WL3 = t3.A0 * E[3] + t3.A1 * m1.E3 + t3.A2 * m2.E3 + t3.A3 * m3.E3 + t3.B1 * m1.WL3
+              + t3.B2 * m2.WL3;
+    double Q = 0.0;
+    Q += wl[0] + m_D[1] * E[1];
+    Q += wl[1] + m_D[2] * E[2];
+    Q += Neu.WL3 + m_D[3] * E[3];
+    Q += wl[2] + m_D[4] * E[4];
+    Q += wl[3] + m_D[5] * E[5];
+    Q += wl[4] + m_D[6] * E[6];
+    return Q + Lk * E[3];
+}
+
+// The actual room temperature (°C) when the plant delivers geliefert of the load Q (W): what
+// it does not deliver moves the temperature through the room's instantaneous conductance
+// at Lk (W/K); without one (or with an absurd negative one) the room keeps its set
+// temperature.
+inline double EDVLauf::istTemperatur(double Q, double geliefert, double Lk) const
+{
+    const double soll = m_k.Solltemp;
+    const double l = leitwert(Lk);
+    if (!(l > kNull)) {
+        return soll;
+    }
+    if (geliefert == Q && std::isfinite(Q)) {
+        // The whole load delivered: (geliefert - Q) / l is +0 exactly. Written without Q,
+        // the next hour need not wait for this one's load.
+        return soll + 0.0;
+    }
+    return soll + (geliefert - Q) / l;
+}
+
+// One hour h of days 1..13 in slot s with the excitations of its phase: only the series.
+inline void EDVLauf::vortagesstunde(int h, size_t s, const Tagesanregung &phase)
+{
+    if (m_raum.Regelung == RegelungGleitend) {
+        m_k.Solltemp = gleitendeSolltemp(h);
+    }
+    const Stundenanregung &a = phase[static_cast<size_t>(h)];
+    Slot &slot = m_slots[s];
+    const double Q = lasten(s, a, a.Lk, slot);
+    bool laeuft = false;
+    const double geliefert = anlage(h, Q, laeuft);
+    const double thetaIst = istTemperatur(Q, geliefert, a.Lk);
+    slot.E3 = thetaIst - kBezug;
+    // The history of excitation 3 now follows the actual temperature.
+    slot.WL3 += m_tf[3].A0 * (thetaIst - m_k.Solltemp);
+}
+
+// One hour h of day 14 in slot s, or its detailed hour computed once more: as
+// vortagesstunde, and the day's maxima, the result rows and the report lines.
 void EDVLauf::stunde(int h, size_t s, Lauf lauf)
 {
-    const bool letzterTag = lauf != Lauf::Vortag;
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
-    const double thetaLa = m_thetaLa[static_cast<size_t>(h)];
     if (R.Regelung == RegelungGleitend) {
         K.Solltemp = gleitendeSolltemp(h);
     }
-    anregungen(h, s);
-    m_Lk[s] = K.Lk;
-
-    Satz &WL = m_WL[s];
-    const Satz &E = m_E[s];
-    double Q = 0.0;
-    for (size_t k = 1; k <= kAnregungen; ++k) {
-        const Uebertragung &t = m_tf[k];
-        WL[k] = t.A0 * E[k] + t.A1 * m_E[s - 1][k] + t.A2 * m_E[s - 2][k] + t.A3 * m_E[s - 3][k]
-                + t.B1 * m_WL[s - 1][k] + t.B2 * m_WL[s - 2][k];
-        Q += WL[k] + m_D[k] * E[k];
-    }
-    Q += m_Lk[s] * E[3];
-    m_WLk[s] = Q;
+    Stundenanregung frisch;
+    const Stundenanregung &a = anregungen(h, lauf, frisch);
+    const double Lk = K.Lk;
+    Slot &slot = m_slots[s];
+    const double Q = lasten(s, a, Lk, slot);
 
     bool laeuft = false;
     const double geliefert = anlage(h, Q, laeuft);
     // The detailed hour only reports: the maxima stay those of the day's run.
-    if (laeuft && lauf != Lauf::Einzelstunde) {
+    if (laeuft && lauf == Lauf::LetzterTag) {
         if (Q < -R.MaxKuehllast) {
             R.MaxKuehllast = rundeLast(-Q);
             R.MaxKuehllastStunde = h;
@@ -445,49 +606,43 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
             R.MaxWaermelastStunde = h;
         }
     }
+    const double thetaIst = istTemperatur(Q, geliefert, Lk);
+    slot.E3 = thetaIst - kBezug;
+    slot.Lk = Lk;
+    slot.WLk = Q;
+    slot.thetaIst = thetaIst;
+    slot.IWL = leitwert(Lk) * (thetaIst - K.Solltemp) + Q;
 
-    // What the plant does not deliver moves the room temperature through the room's
-    // instantaneous conductance; without one (or with an absurd negative one) the room
-    // keeps its set temperature.
-    const double A0_3 = m_tf[3].A0;
-    const double leitwert = A0_3 + m_D[3] + m_Lk[s];
-    const double thetaIst = leitwert > kNull ? K.Solltemp + (geliefert - Q) / leitwert : K.Solltemp;
-    m_thetaIst[s] = thetaIst;
-    m_E[s][3] = thetaIst - kBezug;
-    m_IWL[s] = leitwert * (thetaIst - K.Solltemp) + Q;
-
-    // Only day 14 stays in the result rows; the days before need not write them.
-    if (letzterTag) {
-        R.Ergebnisse(ErgAussenluft, h) = thetaLa;
-        R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
-        for (size_t k = 1; k <= kAnregungen; ++k) {
-            R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -WL[k];
-        }
-        R.Ergebnisse(ErgWLk, h) = -Q;
-        R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
-        R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
+    R.Ergebnisse(ErgAussenluft, h) = m_thetaLa[static_cast<size_t>(h)];
+    R.Ergebnisse(ErgGesamt, h) = laeuft ? -Q : 0.0;
+    for (size_t k = 1; k <= kAnregungen; ++k) {
+        R.Ergebnisse(ErgWL1 + static_cast<int>(k) - 1, h) = -slot.wl(k);
     }
+    R.Ergebnisse(ErgWLk, h) = -Q;
+    R.Ergebnisse(ErgIstTemperatur, h) = thetaIst;
+    R.Ergebnisse(ErgSollTemperatur, h) = K.Solltemp;
 
     if (K.Drucken) {
         einzelzeilen(h, s);
-    } else if (letzterTag && m_bericht) {
+    } else if (m_bericht) {
         tabellenzeile(h, s);
     }
 
     // The history of excitation 3 now follows the actual temperature.
-    WL[3] += A0_3 * (thetaIst - K.Solltemp);
+    slot.WL3 += m_tf[3].A0 * (thetaIst - K.Solltemp);
 }
 
 void EDVLauf::tabellenzeile(int h, size_t s)
 {
     const tRaum &R = m_raum;
-    const double Q = m_WLk[s];
+    const Slot &slot = m_slots[s];
+    const double Q = slot.WLk;
     QString z = ganz(h) + u'|' + dez(1, m_thetaLa[static_cast<size_t>(h)]) + u'|'
-                + dez(1, m_k.Solltemp) + u'|' + dez(1, m_thetaIst[s]);
+                + dez(1, m_k.Solltemp) + u'|' + dez(1, slot.thetaIst);
     for (size_t k = 1; k <= kAnregungen; ++k) {
-        z += u'|' + dez(0, m_WL[s][k]);
+        z += u'|' + dez(0, slot.wl(k));
     }
-    z += u'|' + dez(0, Q) + u'|' + dez(0, m_IWL[s]);
+    z += u'|' + dez(0, Q) + u'|' + dez(0, slot.IWL);
     if (R.VZuermitteln) {
         const double dt = m_k.Solltemp - R.VzuT;
         z += u'|' + dez(1, dt) + u'|';
@@ -506,16 +661,17 @@ void EDVLauf::tabellenzeile(int h, size_t s)
 void EDVLauf::einzelzeilen(int h, size_t s)
 {
     DruckDokument &D = m_k.Druck;
+    const Slot &slot = m_slots[s];
     QString z;
     for (size_t k = 1; k <= kAnregungen; ++k) {
         z += QStringLiteral("WL(") + ganz(static_cast<qint64>(k)) + QStringLiteral(")°(sub ")
-             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, m_WL[s][k]) + QStringLiteral("; ");
+             + ganz(h) + QStringLiteral("°(-sub = ") + dez(0, slot.wl(k)) + QStringLiteral("; ");
     }
     D.Zeile(z);
-    D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, m_Lk[s])
-            + QStringLiteral("  WL°(sub k°(-sub = ") + dez(0, m_WLk[s])
-            + QStringLiteral(" W  °(teta °(sub ist°(-sub : ") + dez(1, m_thetaIst[s])
-            + QStringLiteral(" °C  IWL:") + dez(0, m_IWL[s]) + QStringLiteral(" W"));
+    D.Zeile(QStringLiteral("L°(sub k°(-sub : ") + dez(1, slot.Lk)
+            + QStringLiteral("  WL°(sub k°(-sub = ") + dez(0, slot.WLk)
+            + QStringLiteral(" W  °(teta °(sub ist°(-sub : ") + dez(1, slot.thetaIst)
+            + QStringLiteral(" °C  IWL:") + dez(0, slot.IWL) + QStringLiteral(" W"));
     D.Leerzeile();
 }
 
@@ -588,44 +744,24 @@ void EDVLauf::legende()
 void EDVLauf::simulation()
 {
     tRaum &R = m_raum;
+    size_t s = kErsteStunde;
+    // Days 1..13 leave nothing but the series; their maxima would be reset anyway.
+    for (int tag = 1; tag < kTage; ++tag) {
+        const Tagesanregung &phase = tag <= kAnlauftage ? m_anlauf : m_normal;
+        for (int h = tag == 1 ? kErsteStunde : 1; h <= kStunden; ++h, ++s) {
+            vortagesstunde(h, s, phase);
+        }
+    }
+    m_k.Anlaufphase = false;
     R.MaxKuehllast = 0;
     R.MaxKuehllastStunde = 0;
     R.MaxWaermelast = 0;
     R.MaxWaermelastStunde = 0;
-    m_k.Anlaufphase = true;
-    bool letzterTag = false;
-    int tag = 1;
-    int h = kErsteStunde;
-    const size_t letzterSlot = static_cast<size_t>(kTage * kStunden);
-    for (size_t s = kErsteStunde; s <= letzterSlot; ++s) {
-        stunde(h, s, letzterTag ? Lauf::LetzterTag : Lauf::Vortag);
-        ++h;
-        if (h <= kStunden) {
-            continue;
-        }
-        if (letzterTag) {
-            tagesmaxima();
-        }
-        if (m_k.Anlaufphase) {
-            if (tag == kAnlauftage) {
-                m_k.Anlaufphase = false;
-            }
-        } else {
-            letzterTag = s >= static_cast<size_t>((kTage - 1) * kStunden);
-        }
-        if (s >= letzterSlot) {
-            break;
-        }
-        ++tag;
-        h = 1;
-        R.MaxKuehllast = 0;
-        R.MaxKuehllastStunde = 0;
-        R.MaxWaermelast = 0;
-        R.MaxWaermelastStunde = 0;
-        if (letzterTag) {
-            tabellenkopf();
-        }
+    tabellenkopf();
+    for (int h = 1; h <= kStunden; ++h, ++s) {
+        stunde(h, s, Lauf::LetzterTag);
     }
+    tagesmaxima();
 }
 
 // The chosen hour of day 14 once more, with every routine's detail rows.
@@ -642,7 +778,7 @@ void EDVLauf::einzelstunde()
         w.Kuehllast = 0.0;
     }
     {
-        // Without recording the detail rows would go nowhere; the numbers are the same.
+        // The hour is computed again also without recording: it leaves the surfaces' loads.
         const DruckSchalter schalter(m_k, m_bericht);
         stunde(h, static_cast<size_t>((kTage - 1) * kStunden + h), Lauf::Einzelstunde);
     }
@@ -655,16 +791,14 @@ EDVStatus EDVLauf::rechne()
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
+    const RaumdatenSchalter daten(K, m_daten);
     R.Tage = kTage;
     K.Drucken = false;
     K.Anlaufphase = false;
     for (int h = 1; h <= kStunden; ++h) {
-        m_thetaLa[static_cast<size_t>(h)] = R.Aussentemperatur(K.Tabellen,
-                                                               K.Projekt.Klimazone,
-                                                               K.Projekt.Monat,
-                                                               h);
+        m_thetaLa[static_cast<size_t>(h)] = m_daten.Aussentemperatur(h);
     }
-    m_thetaLaM = R.Aussentemperatur(K.Tabellen, K.Projekt.Klimazone, K.Projekt.Monat, kMittelwert);
+    m_thetaLaM = m_daten.Aussentemperatur(kMittelwert);
 
     kopf(QStringLiteral("Kühllastberechnung - EDV-Verfahren - Übersicht über den Tag"), 0);
     if (!faktoren()) {
@@ -683,7 +817,10 @@ EDVStatus EDVLauf::rechne()
         tagesanregungen(Phase::Normal, Sollwert::Gleitend, m_normal);
         K.Solltemp = soll;
     }
-    K.Druck.Schriftgroesse(8);
+    anlagenStunden();
+    if (m_bericht) {
+        K.Druck.Schriftgroesse(8);
+    }
     simulation();
     legende();
     einzelstunde();

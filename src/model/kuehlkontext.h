@@ -7,6 +7,7 @@ namespace frigano {
 
 class tProjekt;
 class DruckDokument;
+class KuehlRaumdaten;
 class VdiTabellen;
 
 // A set of hours 1..24. Hours outside 1..24 are never in the set; setting one does nothing.
@@ -45,7 +46,8 @@ struct KuehlKontext
     DruckDokument &Druck; // report document the detail rows go to
 
     bool edv = false; // true: computer method ("EDV-Verfahren"), false: short method
-    bool Drucken = false; // print switch: write the detail rows (single-hour passes only)
+    // Print switch: write the detail rows (single-hour passes while the document records).
+    bool Drucken = false;
     // Computer method: start-up days 1..5, in which the excitations leave out all internal
     // loads and the reference mean outdoor temperature is 22 °C.
     bool Anlaufphase = false;
@@ -64,7 +66,7 @@ struct KuehlKontext
     // KombinierteAussentemperatur.
     double Erdstrom = 0.0;
 
-    // Computer method: excitations E(1)..E(6) of the current hour at index 1..6 (index 0
+    // Computer method: excitations E(1)..E(6) of the hour last computed at index 1..6 (index 0
     // unused): E(1), E(2), E(6) in W, E(3), E(4), E(5) in K.
     std::array<double, 7> E{};
 
@@ -74,6 +76,10 @@ struct KuehlKontext
     // Hours 1..24 in which a persons entry is active, set hour by hour by Personenlast;
     // entries starting at -1 are active in them.
     Stundenmenge PersonenAnwesend{};
+
+    // The room's values read once for a method's run (RaumdatenSchalter); without them
+    // each routine reads what it needs from the room itself.
+    const KuehlRaumdaten *Raumdaten = nullptr;
 };
 
 // Sets the print switch K.Drucken for one scope and gives it its former value back at the

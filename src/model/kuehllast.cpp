@@ -220,8 +220,11 @@ void tRaum::kuehllast(
         Kurzverfahren(K, *this);
     }
 
-    for (const QString &h : KuehllastHinweise(*this, projekt, edv)) {
-        Druck.Zeile(QStringLiteral("Hinweis: ") + h);
+    // The notes are report lines only.
+    if (Druck.Aufzeichnen()) {
+        for (const QString &h : KuehllastHinweise(*this, projekt, edv)) {
+            Druck.Zeile(QStringLiteral("Hinweis: ") + h);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "kuehlkontext.h"
+#include "kuehlraumdaten.h"
 #include "lastenaussen.h"
 #include "lasteninnen.h"
 #include "projekt.h"
@@ -83,12 +84,12 @@ QString zuluftZelle(const tRaum &Raum, double Solltemp, double Last)
     return ganz(roundToInt64(strom));
 }
 
-void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
+// Head of the day overview: calculation header, the neighbour-room load, the supply-air
+// note and the table head.
+void tagesKopf(KuehlKontext &K, const tRaum &Raum)
 {
     DruckDokument &D = K.Druck;
     const bool zuluft = Raum.VZuermitteln;
-    const DruckSchalter schalter(K, false);
-    kuehllastenNull(Raum);
     Raum.Berechnungskopf(D,
                          K.Projekt,
                          K.Tabellen,
@@ -96,7 +97,6 @@ void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
                                  "Kühllastberechnung - Kurzverfahren - Übersicht über den Tag"),
                          false,
                          0);
-    Raum.QNachbarraum = Nachbarraumlast(K, Raum, K.Solltemp);
     D.Zeile(QStringLiteral("°.Q°(sub Nachbarraum°(-sub : ") + dez(0, Raum.QNachbarraum)
             + QStringLiteral(" Watt"));
     if (zuluft) {
@@ -115,13 +115,45 @@ void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
             + (zuluft ? QStringLiteral("|°.V °(sub Zu°(-sub") : QString()));
     D.Zellformat(QStringLiteral("+|+|+L|+|+|+|+|+L|+|+|+|+L")
                  + (zuluft ? QStringLiteral("|+|+") : QString()));
+}
+
+// The day maxima under the table and the page break.
+void tagesMaxima(const tRaum &Raum, DruckDokument &D)
+{
+    D.Leerzeile();
+    D.Zeile(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub K,trocken°(-sub = ")
+            + gruppiert(Raum.MaxKuehllast) + QStringLiteral(" W  ")
+            + (Raum.MaxKuehllastStunde == 0
+                       ? QStringLiteral("  es tritt über den Tag keine Kühllast auf!")
+                       : QStringLiteral("  Uhrzeit: ") + ganz(Raum.MaxKuehllastStunde)
+                                 + QStringLiteral(" Uhr")));
+    if (Raum.MaxWaermelastStunde > 0) {
+        D.Zeile(QStringLiteral("Maximale Heizlast = ") + gruppiert(Raum.MaxWaermelast)
+                + QStringLiteral(" W   Uhrzeit: ") + ganz(Raum.MaxWaermelastStunde)
+                + QStringLiteral(" Uhr"));
+    }
+    D.Seitenumbruch();
+}
+
+void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
+{
+    DruckDokument &D = K.Druck;
+    // Without recording nothing of the report is built.
+    const bool bericht = D.Aufzeichnen();
+    const bool zuluft = Raum.VZuermitteln;
+    const DruckSchalter schalter(K, false);
+    kuehllastenNull(Raum);
+    Raum.QNachbarraum = Nachbarraumlast(K, Raum, K.Solltemp);
+    if (bericht) {
+        tagesKopf(K, Raum);
+    }
     setzeMaxima0(Raum);
 
     for (int h = 1; h <= kStunden; ++h) {
         innereLasten(K, Raum, h, false);
         aeussereLasten(K, Raum, h);
         const double gesamt = Raum.Ergebnisse(ErgGesamt, h);
-        if (D.Aufzeichnen()) {
+        if (bericht) {
             QString zeile = ganz(h) + u'|' + dez(1, Raum.Ergebnisse(ErgAussenluft, h));
             for (const int r : {ErgPersonen,
                                 ErgBeleuchtung,
@@ -151,20 +183,9 @@ void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
             Raum.MaxKuehllastStunde = h;
         }
     }
-
-    D.Leerzeile();
-    D.Zeile(QStringLiteral("Tagesmaximum trockene Kühllast °.Q°(sub K,trocken°(-sub = ")
-            + gruppiert(Raum.MaxKuehllast) + QStringLiteral(" W  ")
-            + (Raum.MaxKuehllastStunde == 0
-                       ? QStringLiteral("  es tritt über den Tag keine Kühllast auf!")
-                       : QStringLiteral("  Uhrzeit: ") + ganz(Raum.MaxKuehllastStunde)
-                                 + QStringLiteral(" Uhr")));
-    if (Raum.MaxWaermelastStunde > 0) {
-        D.Zeile(QStringLiteral("Maximale Heizlast = ") + gruppiert(Raum.MaxWaermelast)
-                + QStringLiteral(" W   Uhrzeit: ") + ganz(Raum.MaxWaermelastStunde)
-                + QStringLiteral(" Uhr"));
+    if (bericht) {
+        tagesMaxima(Raum, D);
     }
-    D.Seitenumbruch();
 }
 
 void einzelneStunde(KuehlKontext &K, tRaum &Raum)
@@ -174,16 +195,24 @@ void einzelneStunde(KuehlKontext &K, tRaum &Raum)
     if (h < 1 || h > kStunden) {
         h = kErsatzstunde;
     }
-    const DruckSchalter schalter(K, true);
+    // The detail rows only while the document records.
+    const bool bericht = D.Aufzeichnen();
+    const DruckSchalter schalter(K, bericht);
     kuehllastenNull(Raum);
-    Raum.Berechnungskopf(D,
-                         K.Projekt,
-                         K.Tabellen,
-                         QStringLiteral("Kühllastberechnung - Kurzverfahren - Einzelne Stunde"),
-                         false,
-                         h);
-    D.Ueberschrift(QStringLiteral("Innere Kühllast"));
+    if (bericht) {
+        Raum.Berechnungskopf(D,
+                             K.Projekt,
+                             K.Tabellen,
+                             QStringLiteral("Kühllastberechnung - Kurzverfahren - Einzelne Stunde"),
+                             false,
+                             h);
+        D.Ueberschrift(QStringLiteral("Innere Kühllast"));
+    }
     innereLasten(K, Raum, h, true);
+    if (!bericht) {
+        aeussereLasten(K, Raum, h);
+        return;
+    }
     D.Zeile(QStringLiteral("°.Q°(sub innen°(-sub  = °.Q°(sub Personen,tr°(-sub  + °.Q°(sub "
                            "Beleuchtung°(-sub  + °.Q°(sub Nachbarräume°(-sub  + °.Q°(sub "
                            "Maschinen°(-sub  + °.Q°(sub Stoffdurchsatz°(-sub  = ")
@@ -210,6 +239,8 @@ void einzelneStunde(KuehlKontext &K, tRaum &Raum)
 void Kurzverfahren(KuehlKontext &K, tRaum &Raum)
 {
     Log(QStringLiteral("Kurzverfahren"), 0);
+    const KuehlRaumdaten daten(K, Raum);
+    const RaumdatenSchalter schalter(K, daten);
     setzeMaxima0(Raum);
     tagesUebersicht(K, Raum);
     einzelneStunde(K, Raum);

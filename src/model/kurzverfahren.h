@@ -13,7 +13,8 @@ struct KuehlKontext;
 // ErgAussenluft in °C, ErgPersonenDampf in g/h; the rows of the detailed hour are computed
 // twice with the same values), QNachbarraum (W) and the four maxima fields (W rounded half
 // to even, hour 1..24, 0 = none); the computer method's rows ErgWL1..ErgSollTemperatur
-// stay. K.Drucken is on only for the detailed hour and as before afterwards. Zero volume or
+// stay. K.Drucken is on only for the detailed hour while K.Druck records, and as before
+// afterwards; without recording no report text is built. Zero volume or
 // floor area gives no NaN: the specific loads show "0" or are left out.
 void Kurzverfahren(KuehlKontext &K, tRaum &Raum);
 

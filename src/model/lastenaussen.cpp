@@ -6,6 +6,7 @@
 #include "erdreich.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
+#include "kuehlraumdaten.h"
 #include "projekt.h"
 #include "raum.h"
 #include "vditabellen.h"
@@ -22,9 +23,7 @@ namespace frigano {
 
 namespace {
 
-constexpr double kAlphaAussen = 25.0; // outer heat transfer coefficient of VDI 2078, W/m²K
-constexpr double kRiWand = 0.13; // inner surface resistance of a wall, m²K/W
-constexpr double kRiBoden = 0.17; // inner surface resistance of a floor, m²K/W
+constexpr double kAlphaAussen = AlphaAussen;
 constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
 constexpr int kErsteSonnenstunde = 4; // Tables B2 and B6 hold hours 4..20
 constexpr int kLetzteSonnenstunde = 20;
@@ -80,25 +79,18 @@ const T &farbwert(const std::array<T, N> &Tabelle, int Index)
     return Tabelle[static_cast<size_t>(Index)];
 }
 
-bool fenstertypBekannt(const tProjekt &P, const QString &Titel)
-{
-    return std::any_of(P.Fenster.cbegin(), P.Fenster.cend(), [&Titel](const tFenster &F) {
-        return F.titel == Titel;
-    });
-}
-
-// Both ground-contact heat flows of one surface, W, positive into the room.
+// Both ground-contact heat flows of one surface, W, positive into the room, with the
+// surface's resistances R.
 struct Erdstrom
 {
-    Erdreich R;
+    const Erdreich &R;
     double Q1 = 0.0; // towards the outdoor air of a longer period
     double Q2 = 0.0; // towards the groundwater
 };
 
-Erdstrom erdstrom(const KuehlKontext &K, const tWand &w, double thetaAussen)
+Erdstrom erdstrom(const KuehlKontext &K, const KuehlFlaeche &f, const tWand &w, double thetaAussen)
 {
-    Erdstrom e;
-    e.R = ErdreichWiderstaende(K.Projekt, kWertVon(w).k, w.Typ == WandFB ? kRiBoden : kRiWand);
+    Erdstrom e{f.Erde};
     if (e.R.gueltig) {
         e.Q1 = ErdreichWaermestrom(thetaAussen, K.Solltemp, e.R.RAL, w.Flaeche);
         if (e.R.GWgueltig) {
@@ -114,9 +106,15 @@ double grundwasserWiderstand(const tProjekt &P)
 }
 
 // Short method: one ground-contact wall or floor.
-void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void erdeKurz(KuehlKontext &K,
+              tRaum &Raum,
+              tWand &w,
+              const KuehlFlaeche &f,
+              int Nummer,
+              int h,
+              double thetaLa)
 {
-    const Erdstrom e = erdstrom(K, w, thetaLa);
+    const Erdstrom e = erdstrom(K, f, w, thetaLa);
     Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
     w.Kuehllast = e.Q1 + e.Q2;
     if (!K.Drucken) {
@@ -149,7 +147,7 @@ void erdeKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double 
 
 // Short method: one outer wall or roof with the equivalent temperature differences of
 // VDI 2078 Tables A18 (walls) and A21 (roofs).
-void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
+void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int Nummer, int h)
 {
     const bool dach = w.Typ == WandDA;
     int zeile = -1;
@@ -158,13 +156,12 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
     } else if (w.FBS) {
         zeile = 8;
     } else {
-        const int r = HimmelsrichtungIndex(w.HR);
-        zeile = r < 0 ? -1 : ZeileA18[static_cast<size_t>(r)];
+        zeile = f.Richtung < 0 ? -1 : ZeileA18[static_cast<size_t>(f.Richtung)];
     }
     if (zeile < 0) {
         return;
     }
-    const QString farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
+    const QString &farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
     const int stunde = stundeDesTages(h + w.z);
     const double aeq1 = Raum.Aequivalenttemperatur(K.Tabellen, dach, w.Bauart, zeile, stunde);
     double aeq2 = 0.0;
@@ -206,10 +203,15 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h)
 }
 
 // Short method: transmission of one window.
-void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, double thetaLa)
+void fensterKurz(KuehlKontext &K,
+                 tRaum &Raum,
+                 tWand &w,
+                 const KuehlFlaeche &f,
+                 int Nummer,
+                 int h,
+                 double thetaLa)
 {
-    tFenster F;
-    K.Projekt.FensterVonTitel(w.fenstertyp, F);
+    const tFenster &F = *f.Fenster;
     const KWertAngabe kw = kWertVon(w);
     const double Q = w.Flaeche * kw.k * (thetaLa - K.Solltemp);
     Raum.Ergebnisse(ErgFensterTrans, h) += Q;
@@ -222,8 +224,7 @@ void fensterKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int h, doub
                   + dez(2, F.Hoehe) + QStringLiteral("m  A°(sub M°(-sub :") + dez(2, w.Flaeche)
                   + QStringLiteral("m²  k°(sub wert°(-sub :") + dez(2, kw.k)
                   + QStringLiteral("W/m²K    °(delta T = ") + dez(1, thetaLa - K.Solltemp)
-                  + QStringLiteral("K")
-                  + hinweis(!fenstertypBekannt(K.Projekt, w.fenstertyp), kFenstertypUnbekannt)
+                  + QStringLiteral("K") + hinweis(!f.FenstertypBekannt, kFenstertypUnbekannt)
                   + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
 }
 
@@ -246,11 +247,10 @@ void aussenluftbodenKurz(KuehlKontext &K, tRaum &Raum, tWand &w, int Nummer, int
 
 // Short method: rows ErgKorrektur and ErgAussenluft and the transmission of all surfaces
 // into rows ErgWaende and ErgFensterTrans.
-void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
+void transmissionKurz(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h)
 {
-    const tProjekt &P = K.Projekt;
-    const double thetaLaM = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, kMittelwert);
-    const double thetaLa = Raum.Aussentemperatur(K.Tabellen, P.Klimazone, P.Monat, h);
+    const double thetaLaM = Daten.Aussentemperatur(kMittelwert);
+    const double thetaLa = Daten.Aussentemperatur(h);
     // VDI 2078: the equivalent temperature differences hold for a daily mean of 24.5 °C
     // outside and 22 °C inside.
     Raum.Ergebnisse(ErgKorrektur, h) = (thetaLaM - 24.5) + (22.0 - K.Solltemp);
@@ -265,19 +265,22 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
                       + dez(1, thetaLa) + QStringLiteral("°C"));
         LastTabellenkopf(K.Druck, QString(), QStringLiteral("Transmission"));
     }
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
+        tWand &w = waende[i];
         const int nummer = static_cast<int>(i) + 1;
         const bool boden = w.Typ == WandFB;
         if (w.Typ == WandIR) {
             continue;
         }
+        const KuehlFlaeche &f = Daten.Flaeche(i);
         if ((w.Typ == WandAW || boden) && w.erde) {
-            erdeKurz(K, Raum, w, nummer, h, thetaLa);
+            erdeKurz(K, Raum, w, f, nummer, h, thetaLa);
         } else if (w.Typ == WandAW || w.Typ == WandDA) {
-            wandKurz(K, Raum, w, nummer, h);
+            wandKurz(K, Raum, w, f, nummer, h);
         } else if (w.Typ == WandAF) {
-            fensterKurz(K, Raum, w, nummer, h, thetaLa);
+            fensterKurz(K, Raum, w, f, nummer, h, thetaLa);
         } else if (boden && w.FBS) {
             aussenluftbodenKurz(K, Raum, w, nummer, h, thetaLa);
         }
@@ -296,213 +299,146 @@ void transmissionKurz(KuehlKontext &K, tRaum &Raum, int h)
     }
 }
 
-// Radiation values of one window: total I and diffuse Id in W/m² at sun hour hs.
-struct Fensterstrahlung
+// Radiation of a window in Table B2 column Spalte: the computer method's of hour h, the
+// short method's day maxima.
+Fensterstrahlung strahlungVon(
+        const KuehlKontext &K, const KuehlRaumdaten &Daten, int Spalte, int h, bool edv)
 {
-    int I = 0;
-    int Id = 0;
-    int hs = 0;
-};
-
-Fensterstrahlung strahlungVon(const KuehlKontext &K, int Spalte, int h, bool edv)
-{
-    const VdiTabellen &T = K.Tabellen;
-    const int monat = K.Projekt.Monat;
-    Fensterstrahlung s;
-    if (edv) {
-        s.hs = h;
-        if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-            const Strahlungswerte r = T.TabelleB2(monat, Spalte, h);
-            s.I = ohneFehlwert(r.Gesamt);
-            s.Id = ohneFehlwert(r.Diffus);
-        }
-        return s;
+    if (!edv) {
+        return Daten.Tagesmaximum(Spalte);
     }
-    // Short method: the day's maxima; only a strictly larger value replaces, so the
-    // earliest hour wins.
-    s.I = 1;
-    s.hs = 1;
-    s.Id = 1;
-    for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {
-        const Strahlungswerte r = T.TabelleB2(monat, Spalte, stunde);
-        if (r.Gesamt > s.I) {
-            s.I = r.Gesamt;
-            s.hs = stunde;
-        }
-        if (r.Diffus > s.Id) {
-            s.Id = r.Diffus;
-        }
+    Fensterstrahlung s;
+    s.hs = h;
+    if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
+        const Strahlungswerte r = K.Tabellen.TabelleB2(K.Projekt.Monat, Spalte, h);
+        s.I = ohneFehlwert(r.Gesamt);
+        s.Id = ohneFehlwert(r.Diffus);
     }
     return s;
 }
 
-// Both methods: solar radiation through the windows into rows ErgFensterTrans and
-// ErgFensterStrahlung.
-void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
+// One window's radiation in one hour, with what its report rows show.
+struct Fensterlast
 {
-    const tProjekt &P = K.Projekt;
-    const VdiTabellen &T = K.Tabellen;
+    Fensterstrahlung s;
+    bool horizontal = false;
+    int fensterAzimut = 0;
+    int sonnenHoehe = 0;
+    int sonnenAzimut = 0;
+    double B = 0.0; // m
+    double H = 0.0; // m
+    double bSZ = 0.0;
+    double konvAnteil = 0.0; // %
+    Besonnung bes;
+    double Q = 0.0; // W per window
+    double sa = 0.0; // short method: load factor
+    double konv = 0.0; // computer method: convective share, W per window
+    double strahl = 0.0; // computer method: radiative share, W per window
+};
+
+// Report rows of one window; only while printing, kept out of the loop.
+void fensterZeilen(KuehlKontext &K,
+                   const tWand &w,
+                   const KuehlFlaeche &f,
+                   qsizetype Index,
+                   int h,
+                   bool edv,
+                   const Fensterlast &l)
+{
     DruckDokument &D = K.Druck;
-    bool kopf = false;
-    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
-        if (w.Typ != WandAF) {
-            continue;
+    const tFenster &F = *f.Fenster;
+    const QString nummer = ganz(Index + 1);
+    const QString ges = edv ? QStringLiteral("/diffus") : QStringLiteral(",max/diffus,max");
+    QString text;
+    if (l.horizontal) {
+        text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
+               + QStringLiteral(" a°(sub w°(-sub :-  g°(sub v°(-sub =") + dez(2, F.gV)
+               + QStringLiteral("  ") + ganz(l.s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
+               + ges + QStringLiteral(" :") + ganz(l.s.I) + u'/' + ganz(l.s.Id)
+               + QStringLiteral(" W/m² ");
+        if (l.s.I > 0) {
+            text += QStringLiteral("  A:") + dez(2, l.B * l.H) + QStringLiteral("m²");
         }
-        // A window without orientation has no radiation column.
-        const int r = HimmelsrichtungIndex(w.HR);
-        if (r <= HimmelsrichtungKeine) {
-            continue;
+    } else if (w.FBS) {
+        text = nummer + QStringLiteral("|FBS Hr:") + Benutzertext(w.HR)
+               + QStringLiteral(" a°(sub w°(-sub :") + ganz(l.fensterAzimut)
+               + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
+               + ganz(l.s.hs) + QStringLiteral(" Uhr  °.Q°(sub ")
+               + (edv ? QStringLiteral("diffus") : QStringLiteral("diffus,max"))
+               + QStringLiteral("°(-sub  :") + ganz(l.s.Id) + QStringLiteral(" W/m² ");
+        if (l.s.I > 0) {
+            text += QStringLiteral("A°(sub 0°(-sub :") + dez(2, l.B * l.H) + QStringLiteral("m²");
         }
-        const int spalte = ZeileB2[static_cast<size_t>(r)];
-        const bool horizontal = r == HimmelsrichtungH;
-        const int fensterAzimut = Azimute[static_cast<size_t>(r)];
-        tFenster F;
-        P.FensterVonTitel(w.fenstertyp, F);
-        const double B = std::max(0.0, F.Breite);
-        const double H = std::max(0.0, F.Hoehe);
-
-        Fensterstrahlung s = strahlungVon(K, spalte, h, edv);
-        if (w.FBS) {
-            s.I = s.Id;
+    } else {
+        text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
+               + QStringLiteral(" a°(sub w°(-sub :") + ganz(l.fensterAzimut)
+               + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
+               + ganz(l.s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub") + ges
+               + QStringLiteral(" :") + ganz(l.s.I) + u'/' + ganz(l.s.Id)
+               + QStringLiteral(" W/m² ");
+        if (l.s.I > 0) {
+            text += QStringLiteral("h°(sub ") + ganz(l.s.hs) + QStringLiteral("Uhr °(-sub :")
+                    + ganz(l.sonnenHoehe) + QStringLiteral("°  a°(sub 0°(-sub :")
+                    + ganz(l.sonnenAzimut) + QStringLiteral("° ß =") + dez(0, l.bes.epsilon)
+                    + QStringLiteral("°");
         }
-        const double bSZ = s.I >= F.szabwatt ? F.bSz : 1.0;
-        const int sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, s.hs)));
-        const int sonnenAzimut = T.TabelleA15Azimut(P.Monat, s.hs);
-        Besonnung bes;
-        double Q = 0.0;
-        if (s.I > 0) {
-            if (horizontal) {
-                Q = B * H * F.gV * s.I * F.b * bSZ;
-            } else if (w.FBS) {
-                Q = B * H * F.gV * s.Id * F.b * bSZ;
-            } else {
-                bes = FensterBesonnung(F, sonnenAzimut, sonnenHoehe, fensterAzimut);
-                const double besonnt = F.gV * bes.A1;
-                const double beschattet = F.gV * (B * H - bes.A1);
-                Q = (s.I * besonnt + s.Id * beschattet) * F.b * bSZ;
-            }
-        }
-        double sa = 0.0;
-        double konv = 0.0;
-        double strahl = 0.0;
-        // Computer method: the sun protection's convective share plus the furnishing's share
-        // of the rest goes to the air at once, %.
-        const double konvAnteil = F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0;
-        if (edv) {
-            konv = Q * konvAnteil / 100.0;
-            strahl = Q - konv;
-            w.Kuehllast += strahl + konv;
-            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * strahl;
-            Raum.Ergebnisse(ErgFensterTrans, h) += w.Anz * konv;
-        } else {
-            const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
-            sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
-            Q *= sa;
-            w.Kuehllast += Q;
-            Raum.Ergebnisse(ErgFensterStrahlung, h) += w.Anz * Q;
-        }
-        if (!K.Drucken) {
-            continue;
-        }
-
-        if (!kopf) {
-            LastTabellenkopf(D,
-                             edv ? QStringLiteral("°.Q°(sub strahl°(-sub|°.Q°(sub konv°(-sub")
-                                 : QString(),
-                             QStringLiteral("Strahlung"));
-            kopf = true;
-        }
-        const QString nummer = ganz(i + 1);
-        const QString ges = edv ? QStringLiteral("/diffus") : QStringLiteral(",max/diffus,max");
-        QString text;
-        if (horizontal) {
-            text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
-                   + QStringLiteral(" a°(sub w°(-sub :-  g°(sub v°(-sub =") + dez(2, F.gV)
-                   + QStringLiteral("  ") + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub")
-                   + ges + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
-                   + QStringLiteral(" W/m² ");
-            if (s.I > 0) {
-                text += QStringLiteral("  A:") + dez(2, B * H) + QStringLiteral("m²");
-            }
-        } else if (w.FBS) {
-            text = nummer + QStringLiteral("|FBS Hr:") + Benutzertext(w.HR)
-                   + QStringLiteral(" a°(sub w°(-sub :") + ganz(fensterAzimut)
-                   + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
-                   + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ")
-                   + (edv ? QStringLiteral("diffus") : QStringLiteral("diffus,max"))
-                   + QStringLiteral("°(-sub  :") + ganz(s.Id) + QStringLiteral(" W/m² ");
-            if (s.I > 0) {
-                text += QStringLiteral("A°(sub 0°(-sub :") + dez(2, B * H) + QStringLiteral("m²");
-            }
-        } else {
-            text = nummer + QStringLiteral("|Hr:") + Benutzertext(w.HR)
-                   + QStringLiteral(" a°(sub w°(-sub :") + ganz(fensterAzimut)
-                   + QStringLiteral("° g°(sub v°(-sub =") + dez(2, F.gV) + QStringLiteral("  ")
-                   + ganz(s.hs) + QStringLiteral(" Uhr  °.Q°(sub ges°(-sub") + ges
-                   + QStringLiteral(" :") + ganz(s.I) + u'/' + ganz(s.Id)
-                   + QStringLiteral(" W/m² ");
-            if (s.I > 0) {
-                text += QStringLiteral("h°(sub ") + ganz(s.hs) + QStringLiteral("Uhr °(-sub :")
-                        + ganz(sonnenHoehe) + QStringLiteral("°  a°(sub 0°(-sub :")
-                        + ganz(sonnenAzimut) + QStringLiteral("° ß =") + dez(0, bes.epsilon)
-                        + QStringLiteral("°");
-            }
-        }
-        text += hinweis(!fenstertypBekannt(P, w.fenstertyp), kFenstertypUnbekannt);
-        if (s.I <= 0) {
-            D.Zeile(text + QStringLiteral("|0|0"));
-            continue;
-        }
-        D.Zeile(text);
-        if (!horizontal && !w.FBS) {
-            D.Zeile(QStringLiteral("|B°(sub 1°(-sub =") + dez(2, bes.B1)
-                    + QStringLiteral("m  H°(sub 1°(-sub =") + dez(2, bes.H1)
-                    + QStringLiteral("m  A°(sub 1°(-sub :") + dez(2, bes.A1)
-                    + QStringLiteral("m²  A°(sub 0°(-sub :") + dez(2, B * H - bes.A1)
-                    + QStringLiteral("m²"));
-        }
-        QString zeile = QStringLiteral("|b°(sub 1°(-sub :") + dez(2, F.b)
-                        + QStringLiteral("  b°(sub SZ°(-sub :") + dez(2, bSZ);
-        if (F.szabwatt > 0) {
-            zeile += F.szabwatt <= s.I ? QStringLiteral(" gezogen")
-                                       : QStringLiteral(" nicht gezogen");
-        }
-        zeile += QStringLiteral(" -> b= ") + dez(2, F.b * bSZ);
-        const QString anzahl = w.Anz != 1 ? QStringLiteral("    ") + gruppiert(w.Anz)
-                                                    + QStringLiteral(" Fenster")
-                                          : QString();
-        if (edv) {
-            // The split that is used: convective / radiative, furnishing included.
-            QString sz;
-            if (F.SZinnen == 50) {
-                sz = QStringLiteral("innen ");
-            } else if (F.SZinnen == 5) {
-                sz = QStringLiteral("außen ");
-            } else {
-                sz = QStringLiteral("vorgabe ");
-            }
-            sz += dezWennNoetig(konvAnteil) + u'/' + dezWennNoetig(100.0 - konvAnteil);
-            zeile += QStringLiteral("  SZ:") + sz + anzahl + u'|' + dez(0, w.Anz * strahl) + u'|'
-                     + dez(0, w.Anz * konv);
-        } else {
-            QString sz;
-            if (F.SZinnen == 50) {
-                sz = QStringLiteral("innen");
-            } else if (F.SZinnen == 5) {
-                sz = QStringLiteral("außen/ohne");
-            } else {
-                sz = ganz(F.SZinnen) + QStringLiteral("%kA");
-            }
-            zeile += QStringLiteral("  s°(sub a,") + sz + u',' + ganz(h)
-                     + QStringLiteral("Uhr°(-sub  :") + dez(2, sa) + QStringLiteral("  °.q  = ")
-                     + dez(1, Q) + QStringLiteral(" W/Fenster") + anzahl + u'|' + dez(0, w.Anz * Q);
-        }
-        D.Zeile(zeile);
     }
-    if (!K.Drucken) {
+    text += hinweis(!f.FenstertypBekannt, kFenstertypUnbekannt);
+    if (l.s.I <= 0) {
+        D.Zeile(text + QStringLiteral("|0|0"));
         return;
     }
+    D.Zeile(text);
+    if (!l.horizontal && !w.FBS) {
+        D.Zeile(QStringLiteral("|B°(sub 1°(-sub =") + dez(2, l.bes.B1)
+                + QStringLiteral("m  H°(sub 1°(-sub =") + dez(2, l.bes.H1)
+                + QStringLiteral("m  A°(sub 1°(-sub :") + dez(2, l.bes.A1)
+                + QStringLiteral("m²  A°(sub 0°(-sub :") + dez(2, l.B * l.H - l.bes.A1)
+                + QStringLiteral("m²"));
+    }
+    QString zeile = QStringLiteral("|b°(sub 1°(-sub :") + dez(2, F.b)
+                    + QStringLiteral("  b°(sub SZ°(-sub :") + dez(2, l.bSZ);
+    if (F.szabwatt > 0) {
+        zeile += F.szabwatt <= l.s.I ? QStringLiteral(" gezogen")
+                                     : QStringLiteral(" nicht gezogen");
+    }
+    zeile += QStringLiteral(" -> b= ") + dez(2, F.b * l.bSZ);
+    const QString anzahl = w.Anz != 1 ? QStringLiteral("    ") + gruppiert(w.Anz)
+                                                + QStringLiteral(" Fenster")
+                                      : QString();
+    if (edv) {
+        // The split that is used: convective / radiative, furnishing included.
+        QString sz;
+        if (F.SZinnen == 50) {
+            sz = QStringLiteral("innen ");
+        } else if (F.SZinnen == 5) {
+            sz = QStringLiteral("außen ");
+        } else {
+            sz = QStringLiteral("vorgabe ");
+        }
+        sz += dezWennNoetig(l.konvAnteil) + u'/' + dezWennNoetig(100.0 - l.konvAnteil);
+        zeile += QStringLiteral("  SZ:") + sz + anzahl + u'|' + dez(0, w.Anz * l.strahl) + u'|'
+                 + dez(0, w.Anz * l.konv);
+    } else {
+        QString sz;
+        if (F.SZinnen == 50) {
+            sz = QStringLiteral("innen");
+        } else if (F.SZinnen == 5) {
+            sz = QStringLiteral("außen/ohne");
+        } else {
+            sz = ganz(F.SZinnen) + QStringLiteral("%kA");
+        }
+        zeile += QStringLiteral("  s°(sub a,") + sz + u',' + ganz(h)
+                 + QStringLiteral("Uhr°(-sub  :") + dez(2, l.sa) + QStringLiteral("  °.q  = ")
+                 + dez(1, l.Q) + QStringLiteral(" W/Fenster") + anzahl + u'|' + dez(0, w.Anz * l.Q);
+    }
+    D.Zeile(zeile);
+}
+
+// The sum row of the radiation table.
+void fensterSumme(KuehlKontext &K, const tRaum &Raum, int h, bool edv)
+{
+    DruckDokument &D = K.Druck;
     if (edv) {
         D.Zellformat(QStringLiteral("||O|O"));
         LastSummenzeile(D,
@@ -520,6 +456,254 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, int h, bool edv)
     D.Leerzeile();
 }
 
+// Both methods: solar radiation through the windows into rows ErgFensterTrans and
+// ErgFensterStrahlung.
+void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h, bool edv)
+{
+    const tProjekt &P = K.Projekt;
+    const VdiTabellen &T = K.Tabellen;
+    const bool drucken = K.Drucken;
+    bool kopf = false;
+    // Summed in window order onto the rows as they stand.
+    double zeileStrahlung = Raum.Ergebnisse(ErgFensterStrahlung, h);
+    double zeileTrans = Raum.Ergebnisse(ErgFensterTrans, h);
+    // One detach for the loop, not one per surface.
+    tWand *waende = Raum.Waende.data();
+    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
+        tWand &w = waende[i];
+        if (w.Typ != WandAF) {
+            continue;
+        }
+        // A window without orientation has no radiation column.
+        const KuehlFlaeche &f = Daten.Flaeche(i);
+        const int r = f.Richtung;
+        if (r <= HimmelsrichtungKeine) {
+            continue;
+        }
+        Fensterlast l;
+        const int spalte = ZeileB2[static_cast<size_t>(r)];
+        l.horizontal = r == HimmelsrichtungH;
+        l.fensterAzimut = Azimute[static_cast<size_t>(r)];
+        const tFenster &F = *f.Fenster;
+        l.B = std::max(0.0, F.Breite);
+        l.H = std::max(0.0, F.Hoehe);
+
+        l.s = strahlungVon(K, Daten, spalte, h, edv);
+        if (w.FBS) {
+            l.s.I = l.s.Id;
+        }
+        l.bSZ = l.s.I >= F.szabwatt ? F.bSz : 1.0;
+        l.sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, l.s.hs)));
+        l.sonnenAzimut = T.TabelleA15Azimut(P.Monat, l.s.hs);
+        if (l.s.I > 0) {
+            if (l.horizontal) {
+                l.Q = l.B * l.H * F.gV * l.s.I * F.b * l.bSZ;
+            } else if (w.FBS) {
+                l.Q = l.B * l.H * F.gV * l.s.Id * F.b * l.bSZ;
+            } else {
+                if (f.BesonnungStunde != l.s.hs) {
+                    f.BesonnungWert = FensterBesonnung(F,
+                                                       l.sonnenAzimut,
+                                                       l.sonnenHoehe,
+                                                       l.fensterAzimut);
+                    f.BesonnungStunde = l.s.hs;
+                }
+                l.bes = f.BesonnungWert;
+                const double besonnt = F.gV * l.bes.A1;
+                const double beschattet = F.gV * (l.B * l.H - l.bes.A1);
+                l.Q = (l.s.I * besonnt + l.s.Id * beschattet) * F.b * l.bSZ;
+            }
+        }
+        // Computer method: the sun protection's convective share plus the furnishing's share
+        // of the rest goes to the air at once, %.
+        l.konvAnteil = F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0;
+        if (edv) {
+            l.konv = l.Q * l.konvAnteil / 100.0;
+            l.strahl = l.Q - l.konv;
+            w.Kuehllast += l.strahl + l.konv;
+            zeileStrahlung += w.Anz * l.strahl;
+            zeileTrans += w.Anz * l.konv;
+        } else {
+            const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
+            l.sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
+            l.Q *= l.sa;
+            w.Kuehllast += l.Q;
+            zeileStrahlung += w.Anz * l.Q;
+        }
+        if (drucken) [[unlikely]] {
+            if (!kopf) {
+                LastTabellenkopf(K.Druck,
+                                 edv ? QStringLiteral("°.Q°(sub strahl°(-sub|°.Q°(sub konv°(-sub")
+                                     : QString(),
+                                 QStringLiteral("Strahlung"));
+                kopf = true;
+            }
+            fensterZeilen(K, w, f, i, h, edv, l);
+        }
+    }
+    Raum.Ergebnisse(ErgFensterStrahlung, h) = zeileStrahlung;
+    Raum.Ergebnisse(ErgFensterTrans, h) = zeileTrans;
+    if (drucken) [[unlikely]] {
+        fensterSumme(K, Raum, h, edv);
+    }
+}
+
+void aeussereLast(KuehlKontext &K, tRaum &Raum, int h, const KuehlRaumdaten &daten)
+{
+    const bool edv = K.edv;
+    Raum.Ergebnisse(ErgWaende, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
+    Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
+    if (!edv) {
+        transmissionKurz(K, Raum, daten, h);
+    }
+    fensterStrahlung(K, Raum, daten, h, edv);
+}
+
+// Report rows of KombinierteAussentemperatur; only while printing, kept out of its loop.
+void kombiErdeZeilen(
+        KuehlKontext &K, const tWand &w, qsizetype Index, const Erdstrom &e, double theta)
+{
+    DruckDokument &D = K.Druck;
+    const tProjekt &P = K.Projekt;
+    const double soll = K.Solltemp;
+    const QString text = ganz(Index + 1) + u'|'
+                         + (w.Typ == WandFB ? QString() : QStringLiteral("Hr:") + Benutzertext(w.HR))
+                         + QStringLiteral("  erdberührt Anzahl: ") + ganz(w.Anz)
+                         + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
+                         + QStringLiteral(" A'= ") + dez(1, w.Flaeche) + QStringLiteral(" m²  ");
+    if (!e.R.gueltig) {
+        D.Zeile(text + e.R.Hinweis + QStringLiteral("|0"));
+        return;
+    }
+    D.Zeile(text + QStringLiteral("R°(colsub lambda,A°(col-sub  = ") + dez(2, e.R.RlambdaA)
+            + QStringLiteral(" m²K/W R°(colsub AL°(col-sub = ") + dez(2, e.R.RAL)
+            + QStringLiteral(" m²K/W k= ") + dez(2, 1.0 / e.R.RAL)
+            + QStringLiteral(" W/m²K  °(delta t= ") + dez(1, theta - soll) + QStringLiteral(" K|")
+            + dez(0, e.Q1));
+    if (!e.R.GWgueltig) {
+        D.Zeile(u'|' + kErdreichLambdaFehlt + QStringLiteral("|0"));
+        return;
+    }
+    D.Zeile(QStringLiteral("|k= ") + dez(2, 1.0 / e.R.RGW) + QStringLiteral(" W/m²K  °(delta t= ")
+            + dez(1, P.tWasser - soll) + QStringLiteral("K  R°(colsub lambda,E°(col-sub = ")
+            + dez(2, grundwasserWiderstand(P)) + QStringLiteral("m²K/W  R°(colsub GW°(col-sub = ")
+            + dez(2, e.R.RGW) + QStringLiteral(" m²K/W|") + dez(0, e.Q2));
+}
+
+void kombiBodenZeile(KuehlKontext &K, const tWand &w, qsizetype Index, double theta, double Q)
+{
+    const KWertAngabe kw = kWertVon(w);
+    K.Druck.Zeile(ganz(Index + 1) + QStringLiteral("|FB außenluftberührt Anzahl: ") + ganz(w.Anz)
+                  + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
+                  + QStringLiteral(" A'= ") + dez(1, w.Flaeche) + QStringLiteral(" m²   k= ")
+                  + dez(2, kw.k) + QStringLiteral(" W/m²K  °(delta t= ")
+                  + dez(1, theta - K.Solltemp) + QStringLiteral(" K")
+                  + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
+}
+
+void kombiSonneZeile(KuehlKontext &K,
+                     const tWand &w,
+                     const KuehlFlaeche &f,
+                     qsizetype Index,
+                     double theta,
+                     int I,
+                     double thetaKA,
+                     double Q)
+{
+    K.Druck.Zeile(ganz(Index + 1) + u'|'
+                  + (w.Typ == WandDA ? QStringLiteral("DA")
+                                     : QStringLiteral("AW Hr:") + Benutzertext(w.HR))
+                  + QStringLiteral(" a°(colsub s°(col-sub :") + dez(1, f.aS)
+                  + QStringLiteral(" °(epsilon : ") + dez(1, f.eps) + QStringLiteral(" A=")
+                  + dez(1, w.Flaeche) + QStringLiteral(" m²  °(teta °(colsub La°(col-sub : ")
+                  + dez(1, theta) + QStringLiteral(" °C  I:") + gruppiert(I)
+                  + QStringLiteral(" W  °(teta °(colsub KA°(col-sub =") + dez(1, thetaKA)
+                  + QStringLiteral("°C|") + dez(0, Q));
+}
+
+void kombiSumme(KuehlKontext &K, int h, double Qsum, double Asum, double theta, double E5)
+{
+    DruckDokument &D = K.Druck;
+    D.Zellformat(QStringLiteral("||O|O"));
+    LastSummenzeile(D,
+                    true,
+                    QStringLiteral("E(5)°(colsub ") + ganz(h) + QStringLiteral("°(col-sub = ")
+                            + dez(0, Qsum) + QStringLiteral(" / ( °(alpha * ") + dez(2, Asum)
+                            + QStringLiteral(" ) + ") + dez(1, theta) + QStringLiteral(" - 22 = ")
+                            + dez(1, E5) + QStringLiteral(" °C"));
+    D.Leerzeile();
+}
+
+double kombinierteAussentemperatur(
+        KuehlKontext &K, tRaum &Raum, int h, double theta, const KuehlRaumdaten &daten)
+{
+    const tProjekt &P = K.Projekt;
+    const VdiTabellen &T = K.Tabellen;
+    const double tm = K.Anlaufphase ? 22.0 : daten.Aussentemperatur(kMittelwert);
+    const double T4 = daten.Himmelsterm(K.Anlaufphase);
+    const double Asum = daten.Aussenflaeche();
+    const bool drucken = K.Drucken;
+    double Qsum = 0.0;
+    // Summed in surface order into the row and the ground flow, as they stand.
+    double zeileWaende = Raum.Ergebnisse(ErgWaende, h);
+    double erdstromSumme = 0.0;
+    bool kopf = false;
+    tWand *waende = Raum.Waende.data();
+    for (const KuehlAussenflaeche &a : daten.Aussenflaechen()) {
+        tWand &w = waende[a.Index];
+        const KuehlFlaeche &f = daten.Flaeche(a.Index);
+        if (a.art == KuehlAussenflaeche::Art::Erde) {
+            // The ground is no outdoor air: its flow goes to the load directly, not into
+            // the combined outdoor temperature's area.
+            const Erdstrom e = erdstrom(K, f, w, theta);
+            zeileWaende += e.Q1 + e.Q2;
+            erdstromSumme += e.Q1 + e.Q2;
+            if (drucken) [[unlikely]] {
+                KombiKopfzeile(K, kopf);
+                kombiErdeZeilen(K, w, a.Index, e, theta);
+            }
+        } else if (a.art == KuehlAussenflaeche::Art::Boden) {
+            const double Q = a.Ak * (theta - K.Solltemp);
+            zeileWaende += Q;
+            if (drucken) [[unlikely]] {
+                kombiBodenZeile(K, w, a.Index, theta, Q);
+            }
+        } else {
+            if (!f.FarbeGueltig) {
+                // A colour outside its table throws as the lookup does.
+                static_cast<void>(w.Typ == WandDA ? farbwert(AbsorptionDach, w.abso)
+                                                  : farbwert(AbsorptionWand, w.abso));
+            }
+            int I = 0;
+            if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
+                I = ohneFehlwert(T.TabelleB6(P.Monat, a.Spalte, h).Gesamt);
+            }
+            // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
+            // exchange with the sky cools it.
+            const double thetaKA = theta + f.aS * I / kAlphaAussen
+                                   - LangwelligerVerlust(a.Langwellig, T4, theta, tm);
+            const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
+            Qsum += Q;
+            w.Kuehllast = Q;
+            if (drucken) [[unlikely]] {
+                KombiKopfzeile(K, kopf);
+                kombiSonneZeile(K, w, f, a.Index, theta, I, thetaKA, Q);
+            }
+        }
+    }
+    Raum.Ergebnisse(ErgWaende, h) = zeileWaende;
+    K.Erdstrom = erdstromSumme;
+    if (nearlyEqual(Asum, 0.0, 1e-12)) {
+        return 0.0;
+    }
+    const double E5 = Qsum / kAlphaAussen / Asum + theta - 22.0;
+    if (drucken) [[unlikely]] {
+        kombiSumme(K, h, Qsum, Asum, theta, E5);
+    }
+    return E5;
+}
+
 } // namespace
 
 double Himmelssichtfaktor(bool Dach)
@@ -530,10 +714,22 @@ double Himmelssichtfaktor(bool Dach)
 
 double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha)
 {
+    return LangwelligerVerlust(LangwelligerFaktor(Dach, eps, alpha),
+                               LangwelligerStrahlungsterm(tm),
+                               theta,
+                               tm);
+}
+
+double LangwelligerFaktor(bool Dach, double eps, double alpha)
+{
     // 0.418 · σ · ε · T⁴ with σ = 5.67 W/m²K⁴ per (100 K)⁴, linearised around t_m (the
     // slope of ((273.15 + θ) / 100)⁴ there is about 1.05 per K).
-    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha)
-           * (std::pow((273.15 + tm) / 100.0, 4) + 1.05 * (theta - tm));
+    return Himmelssichtfaktor(Dach) * 0.418 * (5.67 * eps / alpha);
+}
+
+double LangwelligerStrahlungsterm(double tm)
+{
+    return std::pow((273.15 + tm) / 100.0, 4);
 }
 
 Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
@@ -560,14 +756,9 @@ Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe,
 
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)
 {
-    const bool edv = K.edv;
-    Raum.Ergebnisse(ErgWaende, h) = 0.0;
-    Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
-    Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
-    if (!edv) {
-        transmissionKurz(K, Raum, h);
-    }
-    fensterStrahlung(K, Raum, h, edv);
+    return mitRaumdaten(K, Raum, [&](const KuehlRaumdaten &daten) {
+        return aeussereLast(K, Raum, h, daten);
+    });
 }
 
 void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
@@ -584,125 +775,9 @@ void KombiKopfzeile(KuehlKontext &K, bool &Geschrieben)
 
 double KombinierteAussentemperatur(KuehlKontext &K, tRaum &Raum, int h, double theta)
 {
-    const tProjekt &P = K.Projekt;
-    const VdiTabellen &T = K.Tabellen;
-    DruckDokument &D = K.Druck;
-    const double tm = K.Anlaufphase ? 22.0
-                                    : Raum.Aussentemperatur(T, P.Klimazone, P.Monat, kMittelwert);
-    double Asum = 0.0;
-    double Qsum = 0.0;
-    K.Erdstrom = 0.0;
-    bool kopf = false;
-    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
-        const QString nummer = ganz(i + 1);
-        const bool boden = w.Typ == WandFB;
-        if (w.Typ == WandIR) {
-            continue;
-        }
-        if ((w.Typ == WandAW || boden) && w.erde) {
-            // The ground is no outdoor air: its flow goes to the load directly, not into
-            // the combined outdoor temperature's area.
-            const Erdstrom e = erdstrom(K, w, theta);
-            Raum.Ergebnisse(ErgWaende, h) += e.Q1 + e.Q2;
-            K.Erdstrom += e.Q1 + e.Q2;
-            if (!K.Drucken) {
-                continue;
-            }
-            KombiKopfzeile(K, kopf);
-            const QString text = nummer + u'|'
-                                 + (boden ? QString() : QStringLiteral("Hr:") + Benutzertext(w.HR))
-                                 + QStringLiteral("  erdberührt Anzahl: ") + ganz(w.Anz)
-                                 + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
-                                 + QStringLiteral(" A'= ") + dez(1, w.Flaeche)
-                                 + QStringLiteral(" m²  ");
-            if (!e.R.gueltig) {
-                D.Zeile(text + e.R.Hinweis + QStringLiteral("|0"));
-                continue;
-            }
-            D.Zeile(text + QStringLiteral("R°(colsub lambda,A°(col-sub  = ") + dez(2, e.R.RlambdaA)
-                    + QStringLiteral(" m²K/W R°(colsub AL°(col-sub = ") + dez(2, e.R.RAL)
-                    + QStringLiteral(" m²K/W k= ") + dez(2, 1.0 / e.R.RAL)
-                    + QStringLiteral(" W/m²K  °(delta t= ") + dez(1, theta - K.Solltemp)
-                    + QStringLiteral(" K|") + dez(0, e.Q1));
-            if (!e.R.GWgueltig) {
-                D.Zeile(u'|' + kErdreichLambdaFehlt + QStringLiteral("|0"));
-                continue;
-            }
-            D.Zeile(QStringLiteral("|k= ") + dez(2, 1.0 / e.R.RGW)
-                    + QStringLiteral(" W/m²K  °(delta t= ") + dez(1, P.tWasser - K.Solltemp)
-                    + QStringLiteral("K  R°(colsub lambda,E°(col-sub = ")
-                    + dez(2, grundwasserWiderstand(P))
-                    + QStringLiteral("m²K/W  R°(colsub GW°(col-sub = ") + dez(2, e.R.RGW)
-                    + QStringLiteral(" m²K/W|") + dez(0, e.Q2));
-        } else if (boden && w.FBS) {
-            Asum += w.Flaeche;
-            const KWertAngabe kw = kWertVon(w);
-            const double Q = w.Flaeche * kw.k * (theta - K.Solltemp);
-            Raum.Ergebnisse(ErgWaende, h) += Q;
-            if (!K.Drucken) {
-                continue;
-            }
-            D.Zeile(nummer + QStringLiteral("|FB außenluftberührt Anzahl: ") + ganz(w.Anz)
-                    + QStringLiteral("  ") + dez(2, w.Breite) + u'x' + dez(2, w.Hoehe)
-                    + QStringLiteral(" A'= ") + dez(1, w.Flaeche) + QStringLiteral(" m²   k= ")
-                    + dez(2, kw.k) + QStringLiteral(" W/m²K  °(delta t= ")
-                    + dez(1, theta - K.Solltemp) + QStringLiteral(" K")
-                    + hinweis(kw.unbekannt, kKWertUnbekannt) + u'|' + dez(0, Q));
-        } else if (w.Typ == WandAW || w.Typ == WandDA) {
-            Asum += w.Flaeche;
-            const bool dach = w.Typ == WandDA;
-            int spalte = 1;
-            if (!dach) {
-                const int r = HimmelsrichtungIndex(w.HR);
-                spalte = r < 0 ? -1 : ZeileB2[static_cast<size_t>(r)];
-            }
-            if (spalte < 0) {
-                continue;
-            }
-            const double aS = dach ? farbwert(AbsorptionDach, w.abso)
-                                   : farbwert(AbsorptionWand, w.abso);
-            const double eps = dach ? farbwert(EpsilonDach, w.abso) : farbwert(EpsilonWand, w.abso);
-            int I = 0;
-            if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-                I = ohneFehlwert(T.TabelleB6(P.Monat, spalte, h).Gesamt);
-            }
-            // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
-            // exchange with the sky cools it.
-            const double thetaKA = theta + aS * I / kAlphaAussen
-                                   - LangwelligerVerlust(dach, eps, theta, tm, kAlphaAussen);
-            const double Q = (thetaKA - theta) * w.Flaeche * kAlphaAussen;
-            Qsum += Q;
-            w.Kuehllast = Q;
-            if (!K.Drucken) {
-                continue;
-            }
-            KombiKopfzeile(K, kopf);
-            D.Zeile(nummer + u'|'
-                    + (dach ? QStringLiteral("DA") : QStringLiteral("AW Hr:") + Benutzertext(w.HR))
-                    + QStringLiteral(" a°(colsub s°(col-sub :") + dez(1, aS)
-                    + QStringLiteral(" °(epsilon : ") + dez(1, eps) + QStringLiteral(" A=")
-                    + dez(1, w.Flaeche) + QStringLiteral(" m²  °(teta °(colsub La°(col-sub : ")
-                    + dez(1, theta) + QStringLiteral(" °C  I:") + gruppiert(I)
-                    + QStringLiteral(" W  °(teta °(colsub KA°(col-sub =") + dez(1, thetaKA)
-                    + QStringLiteral("°C|") + dez(0, Q));
-        }
-    }
-    if (nearlyEqual(Asum, 0.0, 1e-12)) {
-        return 0.0;
-    }
-    const double E5 = Qsum / kAlphaAussen / Asum + theta - 22.0;
-    if (K.Drucken) {
-        D.Zellformat(QStringLiteral("||O|O"));
-        LastSummenzeile(D,
-                        true,
-                        QStringLiteral("E(5)°(colsub ") + ganz(h) + QStringLiteral("°(col-sub = ")
-                                + dez(0, Qsum) + QStringLiteral(" / ( °(alpha * ") + dez(2, Asum)
-                                + QStringLiteral(" ) + ") + dez(1, theta)
-                                + QStringLiteral(" - 22 = ") + dez(1, E5) + QStringLiteral(" °C"));
-        D.Leerzeile();
-    }
-    return E5;
+    return mitRaumdaten(K, Raum, [&](const KuehlRaumdaten &daten) {
+        return kombinierteAussentemperatur(K, Raum, h, theta, daten);
+    });
 }
 
 } // namespace frigano

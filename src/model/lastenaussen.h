@@ -41,6 +41,9 @@ void AeussereLast(KuehlKontext &K, tRaum &Raum, int h);
 // (horizontal), 0.5 for a wall (vertical; the other half sees the ground).
 double Himmelssichtfaktor(bool Dach);
 
+// Outer heat-transfer coefficient of VDI 2078, W/m²K.
+inline constexpr double AlphaAussen = 25.0;
+
 // Long-wave loss of an opaque outer surface to the sky in K below the outdoor air theta
 // (°C): Himmelssichtfaktor(Dach) × 0.418 × 5.67 × eps / alpha × (((273.15 + tm) / 100)^4 +
 // 1.05 × (theta − tm)), for the emissivity eps (0..1), the reference mean outdoor
@@ -48,6 +51,16 @@ double Himmelssichtfaktor(bool Dach);
 // computer method's combined outdoor temperature and the generator of Tables A18/A21 share
 // it.
 double LangwelligerVerlust(bool Dach, double eps, double theta, double tm, double alpha);
+// Its two parts that stay the same over many hours: the factor of a surface,
+// Himmelssichtfaktor(Dach) × 0.418 × 5.67 × eps / alpha, and the term of a reference
+// temperature, ((273.15 + tm) / 100)^4. LangwelligerVerlust is Faktor × (T4 + 1.05 ×
+// (theta − tm)), computed so to the last bit.
+double LangwelligerFaktor(bool Dach, double eps, double alpha);
+double LangwelligerStrahlungsterm(double tm);
+inline double LangwelligerVerlust(double Faktor, double T4, double theta, double tm)
+{
+    return Faktor * (T4 + 1.05 * (theta - tm));
+}
 
 // Computer method, excitation E(5) in K for hour h (1..24) at outdoor temperature theta
 // (°C): the area-weighted excess of the combined outdoor temperature of the outer walls and

@@ -4,6 +4,7 @@
 #include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "konstanten.h"
+#include "kuehlraumdaten.h"
 #include "projekt.h"
 #include "raum.h"
 
@@ -50,11 +51,10 @@ constexpr std::array<Personenkurven, 3> kPersonen = {{
 // Linear between the points; the value at 18 °C below, the last segment extended above 26 °C.
 double kurvenwert(const std::array<float, 7> &Werte, double theta)
 {
-    TKurve kurve(0);
-    for (size_t i = 0; i < Werte.size(); ++i) {
-        kurve.Add(kPersonenTemperaturen[i], Werte[i]);
-    }
-    return kurve.Value(static_cast<float>(theta));
+    return LinearerKurvenwert(kPersonenTemperaturen.data(),
+                              Werte.data(),
+                              Werte.size(),
+                              static_cast<float>(theta));
 }
 
 struct Personenwaerme
@@ -123,6 +123,314 @@ void summeInnen(KuehlKontext &Kontext, const QString &Label, double Strahlung, d
     druck.Leerzeile();
 }
 
+// Report rows of the internal loads; only while printing, kept out of their loops.
+void personenZeile(KuehlKontext &Kontext,
+                   Tabellenkopf &Kopf,
+                   qsizetype i,
+                   const tPerson &p,
+                   const Personenwaerme &q,
+                   double faktor)
+{
+    Kopf.vorZeile([](DruckDokument &d) {
+        d.Tabelle(QStringLiteral("0,-5,*,-12,-10,-7,-7,-7,-10"));
+        d.Zeile(QStringLiteral(
+                "Zeile|Last durch Personen|°.q °(colsub P,f°(col-sub [W/Per]|°.m °(colsub "
+                "D°(col-sub [g/h]|Anz|°.Q°(colsub P,tr°(col-sub|°.Q°(colsub "
+                "P,f°(col-sub|°.m °(colsub D°(col-sub [g/h]"));
+    });
+    const double n = p.Anz;
+    const QString faktorText = Kontext.edv ? QStringLiteral("kA:50%")
+                                           : QStringLiteral("Si°(colsub 50%°(col-sub :")
+                                                     + dez(2, faktor);
+    Kontext.Druck.Zeile(ganz(i + 1) + QStringLiteral("|Aktivitätsgrad ") + ganz(p.Aktiv)
+                        + QStringLiteral(" °.q °(colsub P,tr°(col-sub ") + dez(0, q.trocken)
+                        + QStringLiteral("[W/Per]  ") + faktorText + u'|' + dez(0, q.feucht) + u'|'
+                        + dez(0, q.dampf) + u'|' + gruppiert(p.Anz) + u'|'
+                        + dez(0, n * q.trocken * faktor) + u'|' + dez(0, n * q.feucht) + u'|'
+                        + dez(0, n * q.dampf));
+}
+
+void personenSumme(DruckDokument &Druck, double trocken, double feucht, double dampf)
+{
+    Druck.Zellformat(QStringLiteral("OC6r|AOr"));
+    Druck.Zeile(dez(0, trocken) + u'|' + dez(0, feucht) + u'|' + dez(0, dampf));
+    Druck.Leerzeile();
+}
+
+void beleuchtungsZeile(KuehlKontext &Kontext,
+                       Tabellenkopf &Kopf,
+                       qsizetype i,
+                       const tBeleuchtung &b,
+                       double strahlAnteil,
+                       double si,
+                       double anteil)
+{
+    Kopf.vorZeile([&Kontext](DruckDokument &d) {
+        innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Beleuchtung"));
+    });
+    Kontext.Druck.Zeile(
+            ganz(i + 1) + QStringLiteral("|P:") + gruppiert(b.P)
+            + QStringLiteral(" W,  µ°(colsub B°(col-sub :") + dez(2, b.Mueh)
+            + QStringLiteral("  Gleichzeitigkeitsfaktor L:") + dez(2, b.L) + QStringLiteral(" kA:")
+            + ganz(b.kA) + QStringLiteral(" %")
+            + (Kontext.edv ? u'|' + dez(0, strahlAnteil) : QStringLiteral("  Si= ") + dez(2, si))
+            + u'|' + dez(0, anteil));
+}
+
+void maschinenZeile(KuehlKontext &Kontext,
+                    Tabellenkopf &Kopf,
+                    qsizetype i,
+                    const tMaschine &m,
+                    bool ohneWirkungsgrad,
+                    double strahlAnteil,
+                    double si,
+                    double anteil)
+{
+    Kopf.vorZeile([&Kontext](DruckDokument &d) {
+        innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Maschinen & Geräte"));
+    });
+    QString zeile = ganz(i + 1) + QStringLiteral("|Anzahl: ") + gruppiert(m.Anz)
+                    + QStringLiteral("  P:") + gruppiert(m.P) + QStringLiteral(" W,  ");
+    if (m.Typ == MaschineMotor) {
+        zeile += QStringLiteral("µ°(colsub B°(col-sub :") + dez(2, m.mueh)
+                 + QStringLiteral(" °(eta :") + dez(2, m.eta) + QStringLiteral("  ");
+    }
+    zeile += QStringLiteral("  Gleichzeitigkeit l:") + ganz(m.l) + QStringLiteral("%  kA:")
+             + ganz(m.kA) + QStringLiteral(" % ") + Benutzertext(m.Text);
+    if (ohneWirkungsgrad) {
+        zeile += QStringLiteral("  Wirkungsgrad fehlt");
+    }
+    zeile += Kontext.edv ? u'|' + dez(0, strahlAnteil) : QStringLiteral("  Si = ") + dez(2, si);
+    Kontext.Druck.Zeile(zeile + u'|' + dez(0, anteil));
+}
+
+// One entry of Stofflast: its load q (W), the computer method's shares of material
+// throughput (W), the short method's load factor and the outdoor temperature (°C).
+struct Stoffzeile
+{
+    double q = 0.0;
+    double strahl = 0.0;
+    double konv = 0.0;
+    double si = 1.0;
+    double thetaLa = 0.0;
+};
+
+void stoffZeile(KuehlKontext &Kontext,
+                Tabellenkopf &Kopf,
+                qsizetype i,
+                const tStoff &s,
+                const Stoffzeile &z)
+{
+    const bool edv = Kontext.edv;
+    Kopf.vorZeile([edv](DruckDokument &d) {
+        if (edv) {
+            LastTabellenkopf(d,
+                             QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
+                                            "konv°(col-sub"),
+                             QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
+        } else {
+            LastTabellenkopf(d, QString(), QStringLiteral("Last durch Stoffdurchsatz"));
+        }
+    });
+    QString zeile = ganz(i + 1);
+    if (s.Typ == StoffDurchsatz) {
+        zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:") + dez(2, s.c)
+                 + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :") + ganz(s.tein)
+                 + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :") + ganz(s.taus)
+                 + QStringLiteral(" °C  konvektiv Anteil:") + ganz(s.kA) + QStringLiteral(" %")
+                 + (edv ? u'|' + dez(0, z.strahl) + u'|' + dez(0, z.konv)
+                        : QStringLiteral("  Si = ") + dez(2, z.si) + u'|' + dez(0, z.si * z.q));
+    } else if (s.Typ == StoffNachbarluft) {
+        zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
+                 + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
+                 + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "
+                                         "100%|0|")
+                        : QStringLiteral(" °C °(teta °(colsub Raum°(col-sub :")
+                                    + dez(0, Kontext.Solltemp)
+                                    + QStringLiteral(" °C  kA:100%  Si = 1|"))
+                 + dez(0, z.q);
+    } else {
+        zeile += QStringLiteral("|°.V°(colsub Außenluft°(col-sub : ") + dez(0, s.M)
+                 + QStringLiteral(" m³/h  °.Q°(colsub Vau°(col-sub  = °.V °(* 1,2 [kg/m³] "
+                                  "°(* 1 [kJ/kgK] * (°(teta °(colsub la°(col-sub  - ")
+                 + (edv ? QStringLiteral("22") : dez(0, Kontext.Solltemp))
+                 + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, z.thetaLa)
+                 + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, z.q);
+    }
+    Kontext.Druck.Zeile(zeile);
+}
+
+void stoffSumme(KuehlKontext &Kontext, const StofflastWerte &last)
+{
+    DruckDokument &druck = Kontext.Druck;
+    const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
+    if (Kontext.edv) {
+        druck.Zellformat(QStringLiteral("||O|O"));
+        LastSummenzeile(druck,
+                        false,
+                        label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
+        if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
+            druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
+                        + dez(0, last.Luftstrom));
+        }
+    } else {
+        druck.Zellformat(QStringLiteral("||O"));
+        LastSummenzeile(druck, false, label + dez(0, last.Konvektiv));
+    }
+    druck.Leerzeile();
+}
+
+StofflastWerte stofflast(KuehlKontext &Kontext,
+                         const tRaum &Raum,
+                         int Stunde,
+                         const KuehlRaumdaten &daten)
+{
+    Tabellenkopf kopf(Kontext);
+    const bool edv = Kontext.edv;
+    const bool drucken = Kontext.Drucken;
+    StofflastWerte last;
+    // Summed in entry order onto the conductance as it stands.
+    double Lk = Kontext.Lk;
+    for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
+        const tStoff &s = Raum.Stoffe.at(i);
+        if (s.Typ < StoffDurchsatz || s.Typ > StoffAussenluft
+            || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
+            continue;
+        }
+        Stoffzeile z;
+        switch (s.Typ) {
+        case StoffDurchsatz: {
+            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
+            const double leitwert = s.M * s.c * 1000.0;
+            Lk += leitwert;
+            z.q = leitwert * (s.tein - s.taus);
+            if (edv) {
+                z.strahl = z.q * (100 - s.kA) / 100.0;
+                z.konv = z.q * s.kA / 100.0;
+                last.Strahlung += z.strahl;
+                last.Konvektiv += z.konv;
+            } else {
+                z.si = Raum.KuehllastfaktorSi(Kontext.Tabellen,
+                                              Raum.Raumtypindex,
+                                              false,
+                                              Stunde,
+                                              s.kA);
+                last.Konvektiv += z.si * z.q;
+            }
+            break;
+        }
+        case StoffNachbarluft: {
+            // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
+            const double leitwert = s.M / 3.6 * 1.2;
+            if (edv) {
+                z.q = leitwert * (s.tein - 22);
+                Lk += leitwert;
+                last.Luftstrom += z.q;
+            } else {
+                z.q = (s.tein - Kontext.Solltemp) * leitwert;
+                last.Konvektiv += z.q;
+            }
+            break;
+        }
+        default: { // StoffAussenluft
+            z.thetaLa = daten.Aussentemperatur(Stunde);
+            const double leitwert = s.M / 3.6 * 1.2 * 1.0;
+            if (edv) {
+                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
+                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
+                z.q = leitwert * (z.thetaLa - 22.0);
+                Lk += leitwert;
+                last.Luftstrom += z.q;
+            } else {
+                z.q = leitwert * (z.thetaLa - Kontext.Solltemp);
+                last.Konvektiv += z.q;
+            }
+            break;
+        }
+        }
+        if (drucken) [[unlikely]] {
+            stoffZeile(Kontext, kopf, i, s, z);
+        }
+    }
+    Kontext.Lk = Lk;
+    if (kopf.offen()) {
+        stoffSumme(Kontext, last);
+    }
+    return last;
+}
+
+// Report rows of Nachbarraumlast; only while printing, kept out of its loop.
+void nachbarZeile(KuehlKontext &Kontext,
+                  Tabellenkopf &Kopf,
+                  const tWand &w,
+                  qsizetype Index,
+                  double tNR,
+                  double thetaBezug,
+                  double term)
+{
+    Kopf.vorZeile([&Kontext, thetaBezug](DruckDokument &d) {
+        LastTabellenkopf(d,
+                         QString(),
+                         Kontext.edv
+                                 ? QStringLiteral("Transmission Nachbarräume  Bezugstemperatur: ")
+                                           + dez(0, thetaBezug) + QStringLiteral("°C")
+                                 : QStringLiteral("Transmission Nachbarräume"));
+    });
+    // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
+    const bool kUnbekannt = w.kWert < 0.0;
+    const double k = kUnbekannt ? 0.0 : w.kWert;
+    Kontext.Druck.Zeile(ganz(Index + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
+                        + QStringLiteral(" Hr:") + Benutzertext(w.HR) + QStringLiteral("  Fläche: ")
+                        + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
+                        + dez(2, k) + QStringLiteral("W/m²K  ")
+                        + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())
+                        + QStringLiteral("t°(colsub NR°(col-sub :") + dez(1, tNR)
+                        + QStringLiteral("°C   °(delta t = ") + dez(1, tNR - thetaBezug)
+                        + QStringLiteral("K|") + dez(0, term));
+}
+
+void nachbarSumme(DruckDokument &Druck, double Summe)
+{
+    Druck.Zellformat(QStringLiteral("||O"));
+    LastSummenzeile(Druck,
+                    false,
+                    QStringLiteral("°.Q°(colsub Nachbarräume°(col-sub|") + dez(0, Summe));
+    Druck.Leerzeile();
+}
+
+double nachbarraumlast(KuehlKontext &Kontext,
+                       tRaum &Raum,
+                       double thetaBezug,
+                       const KuehlRaumdaten &daten)
+{
+    Tabellenkopf kopf(Kontext);
+    const bool drucken = Kontext.Drucken;
+    const bool edv = Kontext.edv;
+    const double soll = Kontext.Solltemp;
+    double summe = 0.0;
+    // Summed in surface order onto the conductance as it stands.
+    double Lk = Kontext.Lk;
+    tWand *waende = Raum.Waende.data();
+    for (const KuehlNachbarflaeche &n : daten.Nachbarflaechen()) {
+        tWand &w = waende[n.Index];
+        const double tNR = n.Nachbar.bei(soll);
+        const double term = n.kA * (tNR - thetaBezug);
+        w.Kuehllast = term;
+        summe += term;
+        if (edv) {
+            Lk += n.kA;
+        }
+        if (drucken) [[unlikely]] {
+            nachbarZeile(Kontext, kopf, w, n.Index, tNR, thetaBezug, term);
+        }
+    }
+    Kontext.Lk = Lk;
+    if (kopf.offen()) {
+        nachbarSumme(Kontext.Druck, summe);
+    }
+    return summe;
+}
+
 } // namespace
 
 bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
@@ -176,8 +484,8 @@ Stundenmenge KurzZeitSpanne(int SiBereich)
 
 double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde)
 {
-    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
+    const bool drucken = Kontext.Drucken;
     double trocken = 0.0;
     double feucht = 0.0;
     double dampf = 0.0;
@@ -201,42 +509,24 @@ double Personenlast(KuehlKontext &Kontext, tRaum &Raum, int Stunde)
         trocken += n * q.trocken * faktor;
         feucht += n * q.feucht;
         dampf += n * q.dampf;
-        if (!Kontext.Drucken) {
-            continue;
+        if (drucken) [[unlikely]] {
+            personenZeile(Kontext, kopf, i, p, q, faktor);
         }
-        kopf.vorZeile([](DruckDokument &d) {
-            d.Tabelle(QStringLiteral("0,-5,*,-12,-10,-7,-7,-7,-10"));
-            d.Zeile(QStringLiteral(
-                    "Zeile|Last durch Personen|°.q °(colsub P,f°(col-sub [W/Per]|°.m °(colsub "
-                    "D°(col-sub [g/h]|Anz|°.Q°(colsub P,tr°(col-sub|°.Q°(colsub "
-                    "P,f°(col-sub|°.m °(colsub D°(col-sub [g/h]"));
-        });
-        const QString faktorText = Kontext.edv ? QStringLiteral("kA:50%")
-                                               : QStringLiteral("Si°(colsub 50%°(col-sub :")
-                                                         + dez(2, faktor);
-        druck.Zeile(ganz(i + 1) + QStringLiteral("|Aktivitätsgrad ") + ganz(p.Aktiv)
-                    + QStringLiteral(" °.q °(colsub P,tr°(col-sub ") + dez(0, q.trocken)
-                    + QStringLiteral("[W/Per]  ") + faktorText + u'|' + dez(0, q.feucht) + u'|'
-                    + dez(0, q.dampf) + u'|' + gruppiert(p.Anz) + u'|'
-                    + dez(0, n * q.trocken * faktor) + u'|' + dez(0, n * q.feucht) + u'|'
-                    + dez(0, n * q.dampf));
     }
     Raum.Ergebnisse(ErgPersonenLatent, Stunde) = feucht;
     Raum.Ergebnisse(ErgPersonenDampf, Stunde) = dampf;
     Kontext.PersonenAnwesend.setze(Stunde, anwesend);
     if (kopf.offen()) {
-        druck.Zellformat(QStringLiteral("OC6r|AOr"));
-        druck.Zeile(dez(0, trocken) + u'|' + dez(0, feucht) + u'|' + dez(0, dampf));
-        druck.Leerzeile();
+        personenSumme(Kontext.Druck, trocken, feucht, dampf);
     }
     return trocken;
 }
 
 double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
 {
-    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
-    Strahlung = 0.0;
+    const bool drucken = Kontext.Drucken;
+    double strahlung = 0.0;
     double last = 0.0;
     for (qsizetype i = 0; i < Raum.Beleuchtung.size(); ++i) {
         const tBeleuchtung &b = Raum.Beleuchtung.at(i);
@@ -250,26 +540,17 @@ double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, do
         if (Kontext.edv) {
             anteil = q * b.kA / 100.0;
             strahlAnteil = q * (100 - b.kA) / 100.0;
-            Strahlung += strahlAnteil;
+            strahlung += strahlAnteil;
         } else {
             si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, true, Stunde, b.kA);
             anteil = q * si;
         }
         last += anteil;
-        if (!Kontext.Drucken) {
-            continue;
+        if (drucken) [[unlikely]] {
+            beleuchtungsZeile(Kontext, kopf, i, b, strahlAnteil, si, anteil);
         }
-        kopf.vorZeile([&Kontext](DruckDokument &d) {
-            innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Beleuchtung"));
-        });
-        druck.Zeile(ganz(i + 1) + QStringLiteral("|P:") + gruppiert(b.P)
-                    + QStringLiteral(" W,  µ°(colsub B°(col-sub :") + dez(2, b.Mueh)
-                    + QStringLiteral("  Gleichzeitigkeitsfaktor L:") + dez(2, b.L)
-                    + QStringLiteral(" kA:") + ganz(b.kA) + QStringLiteral(" %")
-                    + (Kontext.edv ? u'|' + dez(0, strahlAnteil)
-                                   : QStringLiteral("  Si= ") + dez(2, si))
-                    + u'|' + dez(0, anteil));
     }
+    Strahlung = strahlung;
     if (kopf.offen()) {
         summeInnen(Kontext, QStringLiteral("°.Q°(colsub Beleuchtung°(col-sub"), Strahlung, last);
     }
@@ -278,9 +559,9 @@ double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, do
 
 double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, double &Strahlung)
 {
-    DruckDokument &druck = Kontext.Druck;
     Tabellenkopf kopf(Kontext);
-    Strahlung = 0.0;
+    const bool drucken = Kontext.Drucken;
+    double strahlung = 0.0;
     double last = 0.0;
     for (qsizetype i = 0; i < Raum.Maschinen.size(); ++i) {
         const tMaschine &m = Raum.Maschinen.at(i);
@@ -302,32 +583,17 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
         if (Kontext.edv) {
             strahlAnteil = (100 - m.kA) * q / 100.0 * m.Anz;
             anteil = m.kA * q / 100.0 * m.Anz;
-            Strahlung += strahlAnteil;
+            strahlung += strahlAnteil;
         } else {
             si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, m.kA);
             anteil = q * si * m.Anz;
         }
         last += anteil;
-        if (!Kontext.Drucken) {
-            continue;
+        if (drucken) [[unlikely]] {
+            maschinenZeile(Kontext, kopf, i, m, ohneWirkungsgrad, strahlAnteil, si, anteil);
         }
-        kopf.vorZeile([&Kontext](DruckDokument &d) {
-            innenTabellenkopf(d, Kontext.edv, QStringLiteral("Last durch Maschinen & Geräte"));
-        });
-        QString zeile = ganz(i + 1) + QStringLiteral("|Anzahl: ") + gruppiert(m.Anz)
-                        + QStringLiteral("  P:") + gruppiert(m.P) + QStringLiteral(" W,  ");
-        if (m.Typ == MaschineMotor) {
-            zeile += QStringLiteral("µ°(colsub B°(col-sub :") + dez(2, m.mueh)
-                     + QStringLiteral(" °(eta :") + dez(2, m.eta) + QStringLiteral("  ");
-        }
-        zeile += QStringLiteral("  Gleichzeitigkeit l:") + ganz(m.l) + QStringLiteral("%  kA:")
-                 + ganz(m.kA) + QStringLiteral(" % ") + Benutzertext(m.Text);
-        if (ohneWirkungsgrad) {
-            zeile += QStringLiteral("  Wirkungsgrad fehlt");
-        }
-        zeile += Kontext.edv ? u'|' + dez(0, strahlAnteil) : QStringLiteral("  Si = ") + dez(2, si);
-        druck.Zeile(zeile + u'|' + dez(0, anteil));
     }
+    Strahlung = strahlung;
     if (kopf.offen()) {
         summeInnen(Kontext, QStringLiteral("°.Q°(colsub Maschine°(col-sub"), Strahlung, last);
     }
@@ -336,193 +602,21 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
 {
-    DruckDokument &druck = Kontext.Druck;
-    Tabellenkopf kopf(Kontext);
-    const bool edv = Kontext.edv;
-    StofflastWerte last;
-    for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
-        const tStoff &s = Raum.Stoffe.at(i);
-        if (s.Typ < StoffDurchsatz || s.Typ > StoffAussenluft
-            || !EintragAktiv(s.Von, s.Bis, Stunde, Kontext)) {
-            continue;
-        }
-        double q = 0.0; // the entry's load, W
-        double strahl = 0.0; // material, computer method: radiative share
-        double konv = 0.0; // material, computer method: convective share
-        double si = 1.0; // material, short method: load factor
-        double thetaLa = 0.0; // outdoor air: temperature of the hour, °C
-        switch (s.Typ) {
-        case StoffDurchsatz: {
-            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
-            const double leitwert = s.M * s.c * 1000.0;
-            Kontext.Lk += leitwert;
-            q = leitwert * (s.tein - s.taus);
-            if (edv) {
-                strahl = q * (100 - s.kA) / 100.0;
-                konv = q * s.kA / 100.0;
-                last.Strahlung += strahl;
-                last.Konvektiv += konv;
-            } else {
-                si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, false, Stunde, s.kA);
-                last.Konvektiv += si * q;
-            }
-            break;
-        }
-        case StoffNachbarluft: {
-            // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
-            const double leitwert = s.M / 3.6 * 1.2;
-            if (edv) {
-                q = leitwert * (s.tein - 22);
-                Kontext.Lk += leitwert;
-                last.Luftstrom += q;
-            } else {
-                q = (s.tein - Kontext.Solltemp) * leitwert;
-                last.Konvektiv += q;
-            }
-            break;
-        }
-        default: { // StoffAussenluft
-            thetaLa = Raum.Aussentemperatur(Kontext.Tabellen,
-                                            Kontext.Projekt.Klimazone,
-                                            Kontext.Projekt.Monat,
-                                            Stunde);
-            const double leitwert = s.M / 3.6 * 1.2 * 1.0;
-            if (edv) {
-                // As the neighbour-room air: referred to 22 °C, and its conductance lets the
-                // room temperature feedback turn it into leitwert × (θ_La − θ_Raum).
-                q = leitwert * (thetaLa - 22.0);
-                Kontext.Lk += leitwert;
-                last.Luftstrom += q;
-            } else {
-                q = leitwert * (thetaLa - Kontext.Solltemp);
-                last.Konvektiv += q;
-            }
-            break;
-        }
-        }
-        if (!Kontext.Drucken) {
-            continue;
-        }
-        kopf.vorZeile([edv](DruckDokument &d) {
-            if (edv) {
-                LastTabellenkopf(d,
-                                 QStringLiteral("°.Q°(colsub strahl°(col-sub|°.Q°(colsub "
-                                                "konv°(col-sub"),
-                                 QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
-            } else {
-                LastTabellenkopf(d, QString(), QStringLiteral("Last durch Stoffdurchsatz"));
-            }
-        });
-        QString zeile = ganz(i + 1);
-        if (s.Typ == StoffDurchsatz) {
-            zeile += QStringLiteral("|°.m :") + dez(2, s.M) + QStringLiteral(" kg/s,  c:")
-                     + dez(2, s.c) + QStringLiteral(" kJ/kgK  °(teta °(colsub ein°(col-sub :")
-                     + ganz(s.tein) + QStringLiteral(" °C °(teta °(colsub aus°(col-sub :")
-                     + ganz(s.taus) + QStringLiteral(" °C  konvektiv Anteil:") + ganz(s.kA)
-                     + QStringLiteral(" %")
-                     + (edv ? u'|' + dez(0, strahl) + u'|' + dez(0, konv)
-                            : QStringLiteral("  Si = ") + dez(2, si) + u'|' + dez(0, si * q));
-        } else if (s.Typ == StoffNachbarluft) {
-            zeile += QStringLiteral("|°.V°(colsub Nachbarraum°(col-sub :") + dez(0, s.M)
-                     + QStringLiteral(" m³/h  °(teta °(colsub NR°(col-sub :") + ganz(s.tein)
-                     + (edv ? QStringLiteral("°C °(teta °(colsub Bezug°(col-sub :22°C  kA: "
-                                             "100%|0|")
-                            : QStringLiteral(" °C °(teta °(colsub Raum°(col-sub :")
-                                        + dez(0, Kontext.Solltemp)
-                                        + QStringLiteral(" °C  kA:100%  Si = 1|"))
-                     + dez(0, q);
-        } else {
-            zeile += QStringLiteral("|°.V°(colsub Außenluft°(col-sub : ") + dez(0, s.M)
-                     + QStringLiteral(" m³/h  °.Q°(colsub Vau°(col-sub  = °.V °(* 1,2 [kg/m³] "
-                                      "°(* 1 [kJ/kgK] * (°(teta °(colsub la°(col-sub  - ")
-                     + (edv ? QStringLiteral("22") : dez(0, Kontext.Solltemp))
-                     + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, thetaLa)
-                     + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, q);
-        }
-        druck.Zeile(zeile);
-    }
-    if (kopf.offen()) {
-        const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
-        if (edv) {
-            druck.Zellformat(QStringLiteral("||O|O"));
-            LastSummenzeile(druck,
-                            false,
-                            label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
-            if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
-                druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
-                            + dez(0, last.Luftstrom));
-            }
-        } else {
-            druck.Zellformat(QStringLiteral("||O"));
-            LastSummenzeile(druck, false, label + dez(0, last.Konvektiv));
-        }
-        druck.Leerzeile();
-    }
-    return last;
+    return mitRaumdaten(Kontext, Raum, [&](const KuehlRaumdaten &daten) {
+        return stofflast(Kontext, Raum, Stunde, daten);
+    });
 }
 
 double Nachbartemperatur(const QString &tnr, double Solltemp)
 {
-    if (tnr.startsWith(u'g')) {
-        // "g" ("gleich"): the room's set temperature, optionally shifted by "+n" or "-n" K.
-        if (tnr.size() > 2 && (tnr.at(1) == u'+' || tnr.at(1) == u'-')) {
-            return Solltemp + static_cast<double>(myStrToInt64(tnr.mid(1)));
-        }
-        return Solltemp;
-    }
-    return static_cast<double>(myStrToInt64(tnr));
+    return NachbarTemperatur::lesen(tnr).bei(Solltemp);
 }
 
 double Nachbarraumlast(KuehlKontext &Kontext, tRaum &Raum, double thetaBezug)
 {
-    DruckDokument &druck = Kontext.Druck;
-    Tabellenkopf kopf(Kontext);
-    double summe = 0.0;
-    for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
-        tWand &w = Raum.Waende[i];
-        const bool gezaehlt = w.Typ == WandIW || w.Typ == WandIT || w.Typ == WandDE
-                              || (w.Typ == WandFB && !w.FBS && !w.erde);
-        if (!gezaehlt) {
-            continue;
-        }
-        // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
-        const bool kUnbekannt = w.kWert < 0.0;
-        const double k = kUnbekannt ? 0.0 : w.kWert;
-        const double tNR = Nachbartemperatur(w.tnr, Kontext.Solltemp);
-        const double term = k * w.Flaeche * (tNR - thetaBezug);
-        w.Kuehllast = term;
-        summe += term;
-        if (Kontext.edv) {
-            Kontext.Lk += k * w.Flaeche;
-        }
-        if (!Kontext.Drucken) {
-            continue;
-        }
-        kopf.vorZeile([&Kontext, thetaBezug](DruckDokument &d) {
-            LastTabellenkopf(d,
-                             QString(),
-                             Kontext.edv ? QStringLiteral(
-                                                   "Transmission Nachbarräume  Bezugstemperatur: ")
-                                                   + dez(0, thetaBezug) + QStringLiteral("°C")
-                                         : QStringLiteral("Transmission Nachbarräume"));
-        });
-        druck.Zeile(ganz(i + 1) + u'|' + Wandkuerzel[static_cast<size_t>(w.Typ)]
-                    + QStringLiteral(" Hr:") + Benutzertext(w.HR) + QStringLiteral("  Fläche: ")
-                    + dez(1, w.Flaeche) + QStringLiteral("m²  k°(colsub wert°(col-sub : ")
-                    + dez(2, k) + QStringLiteral("W/m²K  ")
-                    + (kUnbekannt ? QStringLiteral("k-Wert unbekannt  ") : QString())
-                    + QStringLiteral("t°(colsub NR°(col-sub :") + dez(1, tNR)
-                    + QStringLiteral("°C   °(delta t = ") + dez(1, tNR - thetaBezug)
-                    + QStringLiteral("K|") + dez(0, term));
-    }
-    if (kopf.offen()) {
-        druck.Zellformat(QStringLiteral("||O"));
-        LastSummenzeile(druck,
-                        false,
-                        QStringLiteral("°.Q°(colsub Nachbarräume°(col-sub|") + dez(0, summe));
-        druck.Leerzeile();
-    }
-    return summe;
+    return mitRaumdaten(Kontext, Raum, [&](const KuehlRaumdaten &daten) {
+        return nachbarraumlast(Kontext, Raum, thetaBezug, daten);
+    });
 }
 
 } // namespace frigano

@@ -9,8 +9,6 @@ namespace frigano {
 
 namespace {
 
-constexpr int StundenProTag = 24;
-
 // Orientation index after mirroring, by axis 0 N-S, 1 NO-SW, 2 O-W, 3 SO-NW.
 constexpr std::array<std::array<int, HimmelsrichtungAnzahl>, 4> Spiegeltabelle = {{
         {0, 1, 8, 7, 6, 5, 4, 3, 2, 9},
@@ -47,16 +45,6 @@ int addiere(int a, int b)
     return Summe;
 }
 
-void pruefeErgebnisIndex(int Zeile, int Stunde)
-{
-    if (Zeile < 0 || Zeile >= tRaum::ErgebnisZeilen) {
-        throw RangeError(QStringLiteral("Ergebniszeile außerhalb 0..22: %1").arg(Zeile));
-    }
-    if (Stunde < 1 || Stunde > StundenProTag) {
-        throw RangeError(QStringLiteral("Stunde außerhalb 1..24: %1").arg(Stunde));
-    }
-}
-
 } // namespace
 
 int HimmelsrichtungIndex(const QString &Text)
@@ -69,16 +57,12 @@ int HimmelsrichtungIndex(const QString &Text)
     return -1;
 }
 
-double tRaum::Ergebnisse(int Zeile, int Stunde) const
+void tRaum::ergebnisIndexFehler(int Zeile, int Stunde)
 {
-    pruefeErgebnisIndex(Zeile, Stunde);
-    return m_ergebnisse[Zeile][Stunde - 1];
-}
-
-double &tRaum::Ergebnisse(int Zeile, int Stunde)
-{
-    pruefeErgebnisIndex(Zeile, Stunde);
-    return m_ergebnisse[Zeile][Stunde - 1];
+    if (Zeile < 0 || Zeile >= tRaum::ErgebnisZeilen) {
+        throw RangeError(QStringLiteral("Ergebniszeile außerhalb 0..22: %1").arg(Zeile));
+    }
+    throw RangeError(QStringLiteral("Stunde außerhalb 1..24: %1").arg(Stunde));
 }
 
 void tRaum::KopiereNach(tRaum &Ziel) const

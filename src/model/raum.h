@@ -219,8 +219,11 @@ public:
 
     // Hourly results: Zeile 0..22 (ErgebnisZeile), Stunde 1..24. Either index outside its
     // range throws RangeError.
-    double Ergebnisse(int Zeile, int Stunde) const;
-    double &Ergebnisse(int Zeile, int Stunde);
+    double Ergebnisse(int Zeile, int Stunde) const
+    {
+        return m_ergebnisse[ergebnisIndex(Zeile, Stunde)];
+    }
+    double &Ergebnisse(int Zeile, int Stunde) { return m_ergebnisse[ergebnisIndex(Zeile, Stunde)]; }
 
     // KopiereTeileNach(Ziel, true, true, true, true, true, true, true).
     void KopiereNach(tRaum &Ziel) const;
@@ -341,7 +344,17 @@ public:
     bool NennerNull = false;
 
 private:
-    std::array<std::array<double, 24>, ErgebnisZeilen> m_ergebnisse{};
+    // The calculations read and write the results hour by hour: the check stays inline.
+    static size_t ergebnisIndex(int Zeile, int Stunde)
+    {
+        if (Zeile < 0 || Zeile >= ErgebnisZeilen || Stunde < 1 || Stunde > 24) [[unlikely]] {
+            ergebnisIndexFehler(Zeile, Stunde);
+        }
+        return static_cast<size_t>(Zeile * 24 + Stunde - 1);
+    }
+    [[noreturn]] static void ergebnisIndexFehler(int Zeile, int Stunde);
+
+    std::array<double, ErgebnisZeilen * 24> m_ergebnisse{}; // row by row, hours 1..24
 };
 
 } // namespace frigano

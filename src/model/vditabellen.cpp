@@ -58,6 +58,7 @@ const QString kTag = QStringLiteral("VDI 2078");
 }
 
 // Offset of Wert in Von..Bis; throws RangeError naming the table and index outside it.
+// Every lookup passes here, so the check stays inline and the message is built apart.
 inline int stelle(const char *tabelle, const char *index, int wert, int von, int bis)
 {
     if (wert < von || wert > bis) [[unlikely]] {
@@ -864,12 +865,15 @@ double tRaum::KuehllastfaktorSi(
     // VDI 2078 Table A5: rows for convective shares 0 %, 30 % and 40 % or 50 %; a fully
     // convective load (100 %) reaches the room at once.
     const int r = 12 * Raumtyp + 3 * SiBereich;
-    TKurve kurve(0);
-    kurve.Add(0, static_cast<float>(t.TabelleA05(r, Stunde)));
-    kurve.Add(30, static_cast<float>(t.TabelleA05(r + 1, Stunde)));
-    kurve.Add(FuenfzigProzent ? 50 : 40, static_cast<float>(t.TabelleA05(r + 2, Stunde)));
-    kurve.Add(100, 1.0f);
-    return kurve.Value(static_cast<float>(kA));
+    const std::array<float, 4> anteile = {0.0f, 30.0f, FuenfzigProzent ? 50.0f : 40.0f, 100.0f};
+    const std::array<float, 4> faktoren = {static_cast<float>(t.TabelleA05(r, Stunde)),
+                                           static_cast<float>(t.TabelleA05(r + 1, Stunde)),
+                                           static_cast<float>(t.TabelleA05(r + 2, Stunde)),
+                                           1.0f};
+    return LinearerKurvenwert(anteile.data(),
+                              faktoren.data(),
+                              anteile.size(),
+                              static_cast<float>(kA));
 }
 
 } // namespace frigano

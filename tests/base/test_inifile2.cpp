@@ -272,6 +272,20 @@ TEST_F(IniTest, UnmodifiedStoreAndStoreWithoutFileAreNotSaved)
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("test.ini")});
 }
 
+TEST_F(IniTest, DiscardedStoreLeavesTheFileAsItWas)
+{
+    writeFile("[A]\nx=1\n");
+    {
+        TIniFile2 ini(file);
+        ini.Clear();
+        ini.WriteString(QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("2"));
+        ini.Discard();
+        EXPECT_FALSE(ini.Active());
+        EXPECT_TRUE(ini.Close());
+    }
+    EXPECT_EQ(readFile(), QByteArray("[A]\nx=1\n"));
+}
+
 TEST_F(IniTest, EmptyKeyNameIsRefused)
 {
     TIniFile2 ini(file);

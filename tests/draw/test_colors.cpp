@@ -250,10 +250,34 @@ TEST(Colors, QtKeysAndModifiersMapToVirtualKeys)
             {Qt::Key_F24, 135},
             {Qt::Key_Exclam, 0},
             {Qt::Key_Print, Qt::Key_Print},
+            {Qt::Key_Plus, 187},
+            {Qt::Key_Minus, 189},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.qtKey);
         EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey), c.vk);
+    }
+    // The number pad's operators have codes of their own, its digits do not; "*" and "/"
+    // have none off the pad.
+    const struct
+    {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        int vk;
+    } mitZusatz[] = {
+            {Qt::Key_Asterisk, Qt::KeypadModifier, 106},
+            {Qt::Key_Plus, Qt::KeypadModifier, 107},
+            {Qt::Key_Minus, Qt::KeypadModifier | Qt::ShiftModifier, 109},
+            {Qt::Key_Slash, Qt::KeypadModifier, 111},
+            {Qt::Key_Minus, Qt::ShiftModifier, 189},
+            {Qt::Key_Asterisk, Qt::ShiftModifier, 0},
+            {Qt::Key_Slash, Qt::NoModifier, 0},
+            {Qt::Key_5, Qt::KeypadModifier, 53},
+            {Qt::Key_Down, Qt::KeypadModifier, 40},
+    };
+    for (const auto &c : mitZusatz) {
+        SCOPED_TRACE(c.qtKey);
+        EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey, c.modifiers), c.vk);
     }
     EXPECT_EQ(KeyName(VirtualKeyFromQtKey(Qt::Key_Home),
                       ShiftStateFromQt(Qt::ControlModifier | Qt::AltModifier)),

@@ -14,13 +14,16 @@
 #include "support/beispielprojekt.h"
 #include "support/fakes.h"
 #include "support/raumbau.h"
+#include "support/zufallsraum.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace frigano {
@@ -503,13 +506,23 @@ protected:
     {
         test::FoundationTest::SetUp();
         LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
-        const QString datei = m_ordner.filePath(QStringLiteral("beispiel.frg"));
-        ASSERT_TRUE(test::schreibeBeispielprojekt(datei));
-        TIniFile2 ini(datei);
+        ASSERT_TRUE(test::schreibeBeispielprojekt(datei()));
+        TIniFile2 ini(datei());
         ASSERT_TRUE(projekt.Laden(ini));
         projekt.Fenster = FensterLaden(ini);
-        raum.Laden(ini, QStringLiteral("1"));
+        raum = raumAusBeispiel(QStringLiteral("1"));
         ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
+    }
+
+    QString datei() const { return m_ordner.filePath(QStringLiteral("beispiel.frg")); }
+
+    // The example project's room in section Sektion.
+    tRaum raumAusBeispiel(const QString &Sektion) const
+    {
+        TIniFile2 ini(datei());
+        tRaum r;
+        r.Laden(ini, Sektion);
+        return r;
     }
 
     tProjekt projekt;
@@ -520,6 +533,47 @@ protected:
 private:
     QTemporaryDir m_ordner;
 };
+
+// The bits of a double, so that a comparison tells +0 from -0 and sees every last digit.
+std::uint64_t bits(double Wert)
+{
+    return std::bit_cast<std::uint64_t>(Wert);
+}
+
+// Raum computed by the method edv once with the document recording and once without: the
+// results, the maxima, the neighbour load and every surface's load agree bit for bit, and
+// the silent document stays empty.
+void erwarteOhneBerichtGleich(const tRaum &Raum,
+                              const tProjekt &Projekt,
+                              const VdiTabellen &Tabellen,
+                              bool edv)
+{
+    tRaum mit = Raum;
+    DruckDokument bericht;
+    mit.kuehllast(bericht, Projekt, Tabellen, edv, !edv);
+    ASSERT_FALSE(bericht.Zeilen().isEmpty());
+    tRaum ohne = Raum;
+    DruckDokument still;
+    still.setAufzeichnen(false);
+    ohne.kuehllast(still, Projekt, Tabellen, edv, !edv);
+    EXPECT_TRUE(still.Zeilen().isEmpty());
+
+    for (int z = 0; z < tRaum::ErgebnisZeilen; ++z) {
+        for (int h = 1; h <= 24; ++h) {
+            ASSERT_EQ(bits(ohne.Ergebnisse(z, h)), bits(mit.Ergebnisse(z, h)))
+                    << "Zeile " << z << " Stunde " << h;
+        }
+    }
+    EXPECT_EQ(ohne.MaxKuehllast, mit.MaxKuehllast);
+    EXPECT_EQ(ohne.MaxKuehllastStunde, mit.MaxKuehllastStunde);
+    EXPECT_EQ(ohne.MaxWaermelast, mit.MaxWaermelast);
+    EXPECT_EQ(ohne.MaxWaermelastStunde, mit.MaxWaermelastStunde);
+    EXPECT_EQ(bits(ohne.QNachbarraum), bits(mit.QNachbarraum));
+    ASSERT_EQ(ohne.Waende.size(), mit.Waende.size());
+    for (qsizetype i = 0; i < mit.Waende.size(); ++i) {
+        EXPECT_EQ(bits(ohne.Waende[i].Kuehllast), bits(mit.Waende[i].Kuehllast)) << "Wand " << i;
+    }
+}
 
 TEST_F(KuehllastBeispielTest, DrawingRoomComputesByBothMethodsWithPlausibleLoads)
 {
@@ -546,6 +600,32 @@ TEST_F(KuehllastBeispielTest, DrawingRoomComputesByBothMethodsWithPlausibleLoads
         EXPECT_LT(proM2, 250.0);
         EXPECT_GE(raum.MaxKuehllastStunde, 8);
         EXPECT_LE(raum.MaxKuehllastStunde, 19);
+    }
+}
+
+TEST_F(KuehllastBeispielTest, RecordingOffGivesTheSameResultsBitForBit)
+{
+    // The example's rooms, with the hour of the maximum and two fixed detailed hours, then
+    // random rooms: both methods compute the same with the report as without it.
+    for (const QString &sektion : {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4")}) {
+        const tRaum r = raumAusBeispiel(sektion);
+        for (const int uhrzeit : {0, 9, 24}) {
+            projekt.Uhrzeit = uhrzeit;
+            for (const bool edv : {false, true}) {
+                SCOPED_TRACE(testing::Message() << r.Titel.toStdString() << " Uhrzeit " << uhrzeit
+                                                << (edv ? " EDV" : " kurz"));
+                erwarteOhneBerichtGleich(r, projekt, tabellen, edv);
+            }
+        }
+    }
+    test::Zufall zufall(2078);
+    for (int i = 0; i < 40; ++i) {
+        const tProjekt p = test::zufallsprojekt(zufall);
+        const tRaum r = test::zufallsraum(zufall);
+        for (const bool edv : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "Zufallsraum " << i << (edv ? " EDV" : " kurz"));
+            erwarteOhneBerichtGleich(r, p, tabellen, edv);
+        }
     }
 }
 

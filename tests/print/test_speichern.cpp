@@ -1,6 +1,8 @@
 // Saves that meet a full disk or a folder without write right: every writer of the program's
 // files reports the failure and leaves the file it would have replaced as it was.
 
+#include "print/layout/layout.h"
+#include "print/layout/werkzeuge.h"
 #include "print/pdfausgabe.h"
 #include "print/seitenspeicher.h"
 
@@ -94,6 +96,15 @@ bool registrySpeichern(const QString &Datei, int Runde)
                            RegistryValue::string(QString(100 + Runde * 5000, u'r')));
 }
 
+bool layoutSpeichern(const QString &Datei, int Runde)
+{
+    TTool_Layout layout;
+    for (int i = 0; i <= Runde * 50; ++i) {
+        layout.Tools().Add(std::make_unique<TTool_Line>());
+    }
+    return layout.SaveToFile(Datei);
+}
+
 const Schreiber kSchreiber[] = {
         {"Projektdatei",
          [](const QString &d, int r) { return projektSpeichern(d, r, false); },
@@ -104,6 +115,7 @@ const Schreiber kSchreiber[] = {
         {"Ini-Datei", iniSpeichern, true},
         {"PDF", pdfSpeichern, false},
         {"Registry-Datei", registrySpeichern, false},
+        {"Layout-Datei", layoutSpeichern, false},
 };
 
 class Speichern : public test::FoundationTest

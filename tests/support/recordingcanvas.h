@@ -51,15 +51,16 @@ struct RecordedPicture
 // - `calls`, one line per drawing call: TextOut(x,y,"text") followed by the settings that
 //   differ from the defaults ("Arial", -11, black, plain, normal script): " h=-7",
 //   " font=Symbol", " color=0000FF" (BBGGRR), " style=B" / "I" / "U" / "S", " sub" /
-//   " super"; MoveTo(x,y); LineTo(x,y); Ellipse(x1,y1,x2,y2) with the fill (brush style
-//   solid or clear and the brush colour) and the pen colour; Polygon(x,y x,y ...);
+//   " super"; MoveTo(x,y); LineTo(x,y); Ellipse(x1,y1,x2,y2) and
+//   RoundRect(x1,y1,x2,y2,cw,ch) with the fill (brush style solid or clear and the brush
+//   colour) and the pen colour; Polygon(x,y x,y ...);
 //   "PenStyle n" when the pen style changes; FillRect(l,t,r,b) with the brush colour
 //   (right and bottom outside; nothing with a clear brush); TextRect(l,t,r,b,x,y,"text")
 //   like TextOut; Draw(x,y,w,h) with the picture's "name" text when it has one;
 //   GradientRect(l,t,r,b) c1 c2 angle; DottedLine(x1,y1,x2,y2) with the pen colour;
 //   FocusFrame(l,t,r,b); RadioCircle(x,y) and " checked"; Frame3D(l,t,r,b) with the two
-//   colours; ListImage(index,x,y) and " disabled". With recordSetters every setter as well
-//   ("SetPenColor 0000FF" ...).
+//   colours; ControlBorder(l,t,r,b) and " error"; ListImage(index,x,y) and " disabled".
+//   With recordSetters every setter as well ("SetPenColor 0000FF" ...).
 // - texts (TextOut, TextRect), turnedTexts (TextOutAngle), lines (LineTo) and pictures
 //   (StretchDraw) as records, each with the page that `page` names at the time (0 when it
 //   is not set).
@@ -186,6 +187,20 @@ public:
                              .arg(hex(this->GetBrushColor()), hex(this->GetPenColor())));
         Surface::Ellipse(X1, Y1, X2, Y2);
     }
+    void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) override
+    {
+        calls.append(QStringLiteral("RoundRect(%1,%2,%3,%4,%5,%6) %7 fill=%8 pen=%9")
+                             .arg(X1)
+                             .arg(Y1)
+                             .arg(X2)
+                             .arg(Y2)
+                             .arg(CornerWidth)
+                             .arg(CornerHeight)
+                             .arg(this->GetBrushStyle() == bsSolid ? QStringLiteral("solid")
+                                                                   : QStringLiteral("clear"))
+                             .arg(hex(this->GetBrushColor()), hex(this->GetPenColor())));
+        Surface::RoundRect(X1, Y1, X2, Y2, CornerWidth, CornerHeight);
+    }
     void Polygon(const QPolygon &Points) override
     {
         QStringList points;
@@ -287,6 +302,12 @@ public:
                              .arg(edges(Rect), hex(TopLeft), hex(BottomRight)));
         Surface::Draw3DFrame(Rect, TopLeft, BottomRight);
     }
+    void DrawControlBorder(const QRect &Rect, bool Error) override
+    {
+        calls.append(QStringLiteral("ControlBorder(%1)%2")
+                             .arg(edges(Rect), Error ? QStringLiteral(" error") : QString()));
+        Surface::DrawControlBorder(Rect, Error);
+    }
     void DrawListImage(const TImageList &List, int Index, int X, int Y, bool Enabled) override
     {
         calls.append(QStringLiteral("ListImage(%1,%2,%3)%4")
@@ -363,7 +384,7 @@ private:
 // units wide (7 for the default height -11; h is the font height of the script mode, two
 // thirds in sub- and superscript), a text |h| high, whatever its characters. The font starts
 // as "Arial" -11 black; Rectangle, Circle, Line, DrawMarkup, MarkupWidth and TextOutMarkup
-// are the base class's own.
+// are the base class's own, RoundRect draws nothing.
 class FixedMetricsCanvas : public TmyCanvas
 {
 public:
@@ -400,6 +421,7 @@ public:
         return int(Text.size()) * (std::abs(h) * m_charWidth11 / 11);
     }
     int TextHeight(const QString &) const override { return std::abs(m_font.Height); }
+    void RoundRect(int, int, int, int, int, int) override { }
 
 private:
     int m_charWidth11;

@@ -78,7 +78,9 @@ QString pruefeEintrag(const Eintrag &e, int Wert)
     return HatEigenesBild(bild) ? QString() : QStringLiteral("has no picture of its own");
 }
 
-QString quelleText(const Eintrag &e)
+} // namespace
+
+QString QuelleText(const Eintrag &e)
 {
     switch (e.Quelle) {
     case Eintrag::Art::Tango:
@@ -94,6 +96,8 @@ QString quelleText(const Eintrag &e)
     }
     return QString();
 }
+
+namespace {
 
 QString liesmich(const QList<Eintrag> &Eintraege)
 {
@@ -119,18 +123,62 @@ QString liesmich(const QList<Eintrag> &Eintraege)
             "- lettered tile: a coloured tile with one or two letters of the generator's own "
             "5 x 7 pixel font.\n"
             "\n"
+            "The generator also draws the three sort arrows of the list view's header, built "
+            "in as the data blocks PFEILUP (sorted ascending), PFEILDO (sorted descending) and "
+            "PFEILNIX (sortable, not sorted) from `pfeilup.png`, `pfeildo.png` and "
+            "`pfeilnix.png`: 16 x 12 pixels without alpha, the colour of pixel (0, 0) being "
+            "transparent.\n"
+            "\n"
             "| Position | Name | Source |\n"
             "|---:|---|---|\n");
     for (int i = 0; i < Eintraege.size(); ++i) {
         const int position = ImageIndexOfBild(tbild(i));
         t += QStringLiteral("| ") + (position < 0 ? QStringLiteral("-") : QString::number(position))
              + QStringLiteral(" | `") + Eintraege[i].Name + QStringLiteral("` | ")
-             + quelleText(Eintraege[i]) + QStringLiteral(" |\n");
+             + QuelleText(Eintraege[i]) + QStringLiteral(" |\n");
     }
     return t;
 }
 
-QImage zelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler)
+// Key colour of the arrows: marks their transparent pixels.
+constexpr QRgb kSchluessel = 0xFFFF00FF;
+
+// A triangle centred on x 7: Reihen rows from row Oben, widening by one pixel to each side per
+// row (Auf) or narrowing (ab).
+void dreieck(QImage &Bild, int Oben, int Reihen, bool Auf, QRgb Farbe)
+{
+    for (int k = 0; k < Reihen; ++k) {
+        const int halb = Auf ? k : Reihen - 1 - k;
+        for (int x = 7 - halb; x <= 7 + halb; ++x) {
+            Bild.setPixel(x, Oben + k, Farbe);
+        }
+    }
+}
+
+QList<std::pair<QString, QImage>> pfeile()
+{
+    QList<std::pair<QString, QImage>> liste;
+    const auto neu = [] {
+        QImage bild(16, 12, QImage::Format_RGB32);
+        bild.fill(kSchluessel);
+        return bild;
+    };
+    QImage auf = neu();
+    dreieck(auf, 3, 5, true, 0xFF404040);
+    QImage ab = neu();
+    dreieck(ab, 3, 5, false, 0xFF404040);
+    QImage nix = neu();
+    dreieck(nix, 1, 3, true, 0xFFA0A0A0);
+    dreieck(nix, 7, 3, false, 0xFFA0A0A0);
+    liste.append({QStringLiteral("PFEILUP"), auf});
+    liste.append({QStringLiteral("PFEILDO"), ab});
+    liste.append({QStringLiteral("PFEILNIX"), nix});
+    return liste;
+}
+
+} // namespace
+
+QImage ZeichneZelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler)
 {
     QImage bild(Size, Size, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
@@ -152,8 +200,6 @@ QImage zelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fe
     }
     return bild;
 }
-
-} // namespace
 
 bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler)
 {
@@ -211,7 +257,7 @@ bool Erzeuge(const QList<Eintrag> &Eintraege,
             if (e.Quelle == Eintrag::Art::Ohne || e.Quelle == Eintrag::Art::Gleich) {
                 continue;
             }
-            const QImage bild = zelle(e, TangoOrdner, groesse, Fehler);
+            const QImage bild = ZeichneZelle(e, TangoOrdner, groesse, Fehler);
             if (bild.isNull()) {
                 return false;
             }
@@ -230,8 +276,14 @@ bool Erzeuge(const QList<Eintrag> &Eintraege,
         (groesse == 16 ? Ausgabe.Streifen16 : Ausgabe.Streifen32) = streifen.convertToFormat(
                 QImage::Format_ARGB32);
     }
+    Ausgabe.Pfeile = pfeile();
     Ausgabe.Liesmich = liesmich(Eintraege);
     return true;
+}
+
+QString PfeilDatei(const QString &Block)
+{
+    return Block.toLower() + QStringLiteral(".png");
 }
 
 } // namespace frigano::bildgen

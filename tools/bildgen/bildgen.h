@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace frigano::bildgen {
 
 // One line of the manifest: a tbild name and where its picture comes from.
@@ -27,15 +29,28 @@ struct Eintrag
 // the strip positions of the program.
 bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler);
 
+// The picture of a tango, glyph or tile entry at Size x Size pixels; a null image with Fehler
+// set when a Tango icon is missing or has the wrong size.
+QImage ZeichneZelle(const Eintrag &e, const QString &TangoOrdner, int Size, QString &Fehler);
+// The source of an entry as the description names it.
+QString QuelleText(const Eintrag &e);
+
 // The two strips and their description.
 struct Ergebnis
 {
     // 512 x 256 and 1024 x 512 pixels, ARGB32: 32 columns x 16 rows of 16 and 32 pixels.
     QImage Streifen16;
     QImage Streifen32;
+    // The sort arrows of the list view's header, each with its block name ("PFEILUP",
+    // "PFEILDO", "PFEILNIX"): 16 x 12 pixels without alpha, the key colour of pixel (0, 0)
+    // around the arrow.
+    QList<std::pair<QString, QImage>> Pfeile;
     // The text of data/images/README.md.
     QString Liesmich;
 };
+
+// The file of a sort arrow in data/images: its block name in lower case + ".png".
+QString PfeilDatei(const QString &Block);
 
 // Draws every picture into its cell (the value's strip position): Tango icons read from
 // TangoOrdner + "/16x16/" (or "/32x32/") + path + ".png", glyphs and lettered tiles drawn at

@@ -245,6 +245,20 @@ void farbe(QPainter &p)
     }
 }
 
+// A snowflake around the origin: three bars of half length Arm, each end with two branches
+// from Ast to AstEnde along the bar.
+void flocke(QPainter &p, double Arm, double Ast, double AstEnde)
+{
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(QPointF(0, -Arm), QPointF(0, Arm));
+        for (const double s : {-1.0, 1.0}) {
+            p.drawLine(QPointF(0, s * Ast), QPointF(-2, s * AstEnde));
+            p.drawLine(QPointF(0, s * Ast), QPointF(2, s * AstEnde));
+        }
+        p.rotate(60);
+    }
+}
+
 void logo(QPainter &p)
 {
     p.setPen(stift(QColor(0x20, 0x4A, 0x87), 1));
@@ -252,14 +266,63 @@ void logo(QPainter &p)
     p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
     p.setPen(stift(QColor(0x34, 0x65, 0xA4), 1.3));
     p.translate(8, 8);
-    for (int i = 0; i < 3; ++i) {
-        p.drawLine(QPointF(0, -6), QPointF(0, 6));
-        for (const double s : {-1.0, 1.0}) {
-            p.drawLine(QPointF(0, s * 3.5), QPointF(-2, s * 5.2));
-            p.drawLine(QPointF(0, s * 3.5), QPointF(2, s * 5.2));
-        }
-        p.rotate(60);
+    flocke(p, 6, 3.5, 5.2);
+}
+
+void heizkoerper(QPainter &p)
+{
+    const QColor rot(0xCC, 0, 0);
+    p.setPen(stift(QColor(0xA4, 0, 0), 1.2));
+    p.drawLine(QPointF(2, 3.5), QPointF(14, 3.5));
+    p.drawLine(QPointF(2, 12.5), QPointF(14, 12.5));
+    p.setBrush(QColor(0xEF, 0x29, 0x29));
+    for (const double x : {2.5, 6.0, 9.5}) {
+        p.drawRoundedRect(QRectF(x, 2.5, 3, 11), 1.4, 1.4);
     }
+    p.setPen(stift(rot, 1.6));
+    p.drawLine(QPointF(13.5, 12.5), QPointF(15, 12.5));
+}
+
+void schneeflocke(QPainter &p)
+{
+    p.translate(8, 8);
+    p.setPen(stift(QColor(0x20, 0x4A, 0x87), 1.4));
+    flocke(p, 6.5, 4, 5.8);
+}
+
+void geschoss(QPainter &p)
+{
+    p.setPen(stift(kGrau, 1));
+    p.setBrush(QColor(0xFC, 0xE9, 0x4F));
+    p.drawRect(QRectF(1.5, 4.5, 13, 7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x72, 0x9F, 0xCF));
+    for (const double x : {3.5, 7.0, 10.5}) {
+        p.drawRect(QRectF(x, 6.5, 2, 3));
+    }
+    p.setBrush(kDunkel);
+    p.drawRect(QRectF(0.5, 11.5, 15, 2));
+}
+
+// A room's plan: walls with a door, filled with the colours of its loads (left and right).
+void grundriss(QPainter &p, const QColor &links, const QColor &rechts)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(links);
+    p.drawRect(QRectF(2.5, 2.5, 5.5, 11));
+    p.setBrush(rechts);
+    p.drawRect(QRectF(8, 2.5, 5.5, 11));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stift(kDunkel, 1.6));
+    p.drawPolyline(QPolygonF({QPointF(6, 13.5),
+                              QPointF(2.5, 13.5),
+                              QPointF(2.5, 2.5),
+                              QPointF(13.5, 2.5),
+                              QPointF(13.5, 13.5),
+                              QPointF(10, 13.5)}));
+    p.setPen(stift(kGrau, 0.8));
+    p.drawLine(QPointF(6, 13.5), QPointF(6, 10));
+    p.drawArc(QRectF(2, 10, 8, 7), 0, 90 * 16);
 }
 
 using Glyphe = std::function<void(QPainter &, int)>;
@@ -334,6 +397,24 @@ const QMap<QString, Glyphe> &glyphen()
             {QStringLiteral("key"), [](QPainter &p, int) { schluessel(p); }},
             {QStringLiteral("colour"), [](QPainter &p, int) { farbe(p); }},
             {QStringLiteral("logo"), [](QPainter &p, int) { logo(p); }},
+            {QStringLiteral("heating"), [](QPainter &p, int) { heizkoerper(p); }},
+            {QStringLiteral("cooling"), [](QPainter &p, int) { schneeflocke(p); }},
+            {QStringLiteral("storey"), [](QPainter &p, int) { geschoss(p); }},
+            {QStringLiteral("room"), [](QPainter &p, int) { grundriss(p, Qt::white, Qt::white); }},
+            {QStringLiteral("roomheating"),
+             [](QPainter &p, int) {
+                 const QColor rot(0xF5, 0x9A, 0x9A);
+                 grundriss(p, rot, rot);
+             }},
+            {QStringLiteral("roomcooling"),
+             [](QPainter &p, int) {
+                 const QColor blau(0x9C, 0xC3, 0xEB);
+                 grundriss(p, blau, blau);
+             }},
+            {QStringLiteral("roomboth"),
+             [](QPainter &p, int) {
+                 grundriss(p, QColor(0xF5, 0x9A, 0x9A), QColor(0x9C, 0xC3, 0xEB));
+             }},
     };
     return alle;
 }

@@ -1,4 +1,5 @@
 #include "bildgen.h"
+#include "formbilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,10 @@
 
 #include <cstdio>
 
-// frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt and the
-// Tango icons of the first folder and writes images16.png, images32.png and README.md into
-// the second. Exit code 0 on success, 1 with a line on stderr otherwise.
+// frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt,
+// kuehlform16.txt and the Tango icons of the first folder and writes images16.png,
+// images32.png, kuehlform16.png, the list view's sort arrows and README.md into the second.
+// Exit code 0 on success, 1 with a line on stderr otherwise.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,9 +43,36 @@ int main(int argc, char **argv)
                                    fehler)) {
         return fail(fehler);
     }
+    QFile formManifest(quelle.filePath(QStringLiteral("kuehlform16.txt")));
+    if (!formManifest.open(QIODevice::ReadOnly)) {
+        return fail(QStringLiteral("cannot read ") + formManifest.fileName());
+    }
+    QList<frigano::bildgen::FormBild> formBilder;
+    QImage formStreifen;
+    QString formText;
+    if (!frigano::bildgen::LeseFormManifest(QString::fromUtf8(formManifest.readAll()),
+                                            formBilder,
+                                            fehler)
+        || !frigano::bildgen::ErzeugeFormStreifen(formBilder,
+                                                  quelle.filePath(QStringLiteral("tango")),
+                                                  QStringLiteral(
+                                                          "The main window's strip ImageList1"),
+                                                  QStringLiteral("kuehlform16.png"),
+                                                  formStreifen,
+                                                  formText,
+                                                  fehler)) {
+        return fail(fehler);
+    }
+    ergebnis.Liesmich += formText;
     if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
-        || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")) {
+        || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")
+        || !formStreifen.save(ziel.filePath(QStringLiteral("kuehlform16.png")), "PNG")) {
         return fail(QStringLiteral("cannot write the strips into ") + ziel.path());
+    }
+    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+        if (!bild.save(ziel.filePath(frigano::bildgen::PfeilDatei(block)), "PNG")) {
+            return fail(QStringLiteral("cannot write the arrows into ") + ziel.path());
+        }
     }
     QSaveFile liesmich(ziel.filePath(QStringLiteral("README.md")));
     const QByteArray text = ergebnis.Liesmich.toUtf8();

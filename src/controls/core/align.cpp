@@ -195,4 +195,25 @@ void RealignChildren(QWidget *Container)
     busy().remove(Container);
 }
 
+AlignDisabled::AlignDisabled(QWidget *Container)
+    : m_container(Container)
+    , m_raw(Container)
+{
+    if (Container && !busy().contains(Container)) {
+        busy().insert(Container);
+        m_outer = true;
+    }
+}
+
+AlignDisabled::~AlignDisabled()
+{
+    if (!m_outer) {
+        return;
+    }
+    busy().remove(m_raw);
+    if (m_container) {
+        RealignChildren(m_container);
+    }
+}
+
 } // namespace frigano

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
+#include <QWidget>
 #include <QtGlobal>
-
-class QWidget;
 
 namespace frigano {
 
@@ -36,5 +36,22 @@ TAlign GetAlign(const QWidget *Widget);
 void SetAlign(QWidget *Widget, TAlign Align);
 // Arranges the aligned children of Container in its client rectangle.
 void RealignChildren(QWidget *Container);
+
+// Keeps Container from arranging its aligned children while it lives; at its end (also
+// after an exception) the container arranges them again. A nested guard for the same
+// container leaves the switching to the outer one.
+class AlignDisabled
+{
+public:
+    explicit AlignDisabled(QWidget *Container);
+    ~AlignDisabled();
+    AlignDisabled(const AlignDisabled &) = delete;
+    AlignDisabled &operator=(const AlignDisabled &) = delete;
+
+private:
+    QPointer<QWidget> m_container;
+    const QWidget *m_raw = nullptr;
+    bool m_outer = false;
+};
 
 } // namespace frigano

@@ -26,18 +26,6 @@ namespace {
 
 const char *const kLabelProperty = "friganoLabel";
 
-TMouseButton mouseButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton:
-        return mbRight;
-    case Qt::MiddleButton:
-        return mbMiddle;
-    default:
-        return mbLeft;
-    }
-}
-
 // The local files among the dropped URLs, in the dropped order.
 QStringList localFiles(const QMimeData *data)
 {
@@ -179,12 +167,7 @@ void TMyControl::SetAcceptExplorerDrop(bool Value)
 
 QString TMyControl::FullName() const
 {
-    QString name = objectName();
-    for (const QWidget *p = parentWidget(); p; p = p->parentWidget()) {
-        const QString own = p->objectName();
-        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
-    }
-    return name;
+    return ControlFullName(this);
 }
 
 int TMyControl::InnerWidth() const
@@ -348,7 +331,7 @@ void TMyControl::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     TMyForm *form = ParentForm();
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     const TShiftState shift = ShiftStateFromQt(e->modifiers());
     if (key != 0 && key <= 0xFF) {
         if (form && form->KeyPreview()) {
@@ -385,7 +368,7 @@ void TMyControl::keyReleaseEvent(QKeyEvent *e)
     if (e->isAutoRepeat()) {
         return;
     }
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     if (key != 0 && key <= 0xFF) {
         KeyUp(this, key, ShiftStateFromQt(e->modifiers()));
     }
@@ -407,7 +390,7 @@ void TMyControl::mousePressEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons()),
               p.x(),
               p.y());
@@ -423,7 +406,7 @@ void TMyControl::mouseReleaseEvent(QMouseEvent *e)
         }
     }
     MouseUp(this,
-            mouseButton(e->button()),
+            MouseButtonFromQt(e->button()),
             ShiftStateFromQt(e->modifiers(), e->buttons()),
             p.x(),
             p.y());
@@ -436,7 +419,7 @@ void TMyControl::mouseDoubleClickEvent(QMouseEvent *e)
         DblClick(this);
     }
     MouseDown(this,
-              mouseButton(e->button()),
+              MouseButtonFromQt(e->button()),
               ShiftStateFromQt(e->modifiers(), e->buttons(), true),
               p.x(),
               p.y());
@@ -546,8 +529,25 @@ int BorderWidth()
     return currentStil().Modern ? 1 : 2;
 }
 
+QString ControlFullName(const QWidget *Control)
+{
+    if (!Control) {
+        return QString();
+    }
+    QString name = Control->objectName();
+    for (const QWidget *p = Control->parentWidget(); p; p = p->parentWidget()) {
+        const QString own = p->objectName();
+        name = (own.isEmpty() ? QStringLiteral("?") : own) + QLatin1Char('.') + name;
+    }
+    return name;
+}
+
 TColor ParentBackColor(const QWidget *Control)
 {
+    // An input field stands on its parent's colour.
+    if (Control && Control->inherits("frigano::TEditinternal")) {
+        return ParentBackColor(Control->parentWidget());
+    }
     if (const auto *c = qobject_cast<const TMyControl *>(Control)) {
         return c->Color();
     }
@@ -613,6 +613,18 @@ QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisable
         }
     }
     return label;
+}
+
+TMouseButton MouseButtonFromQt(Qt::MouseButton Button)
+{
+    switch (Button) {
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return mbLeft;
+    }
 }
 
 QString KeyPressChars(int QtKey, Qt::KeyboardModifiers Modifiers, const QString &Text)

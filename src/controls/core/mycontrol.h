@@ -171,11 +171,16 @@ private:
     bool m_leftPressed = false;
 };
 
+// The names from the outermost parent to Control, each followed by "."; a parent without
+// name gives "?"; empty for nullptr.
+QString ControlFullName(const QWidget *Control);
+
 // Border width of own controls: 1 in the modern look (TStil.Modern), else 2.
 int BorderWidth();
 
-// The colour a control draws itself on: a TMyControl its Color, a plain panel or a form its
-// Color, anything else (also nullptr) the style's form colour FarbeForm.
+// The colour a control draws itself on: an input field its parent's, a TMyControl its Color,
+// a plain panel or a form its Color, anything else (also nullptr) the style's form colour
+// FarbeForm.
 TColor ParentBackColor(const QWidget *Control);
 
 // Has Widget fill its background with Color (containers and forms).
@@ -196,6 +201,9 @@ bool IsLabel(const QWidget *Widget);
 // IncludeDisabled, disabled ones: the first hit that is no label, else the last label hit,
 // else nullptr (also for a null Parent).
 QWidget *ControlAtPoint(const QWidget *Parent, int X, int Y, bool IncludeDisabled);
+
+// The button of the mouse events: right and middle as they are, any other as the left.
+TMouseButton MouseButtonFromQt(Qt::MouseButton Button);
 
 // The characters a key press types, as the KeyPress events get them: Enter 13, Esc 27,
 // Backspace 8, Ctrl (without Alt) + letter 1..26; otherwise the event's text without other

@@ -116,7 +116,7 @@ void TMyForm::keyPressEvent(QKeyEvent *e)
     if (DialogKeyPressed(e)) {
         return;
     }
-    quint16 key = quint16(VirtualKeyFromQtKey(e->key()));
+    quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     if (key != 0 && key <= 0xFF) {
         KeyDown(this, key, ShiftStateFromQt(e->modifiers()));
     }

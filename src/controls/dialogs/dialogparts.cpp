@@ -15,10 +15,15 @@ constexpr int kFrameAllowance = 40;
 
 } // namespace
 
-int DialogScreenWidth()
+QSize DialogScreenSize()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    return screen ? screen->geometry().size() : QSize(0, 0);
+}
+
+int DialogScreenWidth()
+{
+    return DialogScreenSize().width();
 }
 
 int DialogMaxClientHeight()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QSize>
+
 class QScrollArea;
 class QWidget;
 
 namespace frigano {
 
+// Size of the primary screen, pixels; 0 x 0 without screen.
+QSize DialogScreenSize();
 // Width of the primary screen, pixels; 0 without screen.
 int DialogScreenWidth();
 // The largest client height that keeps a dialog with its frame and title bar inside the

@@ -1,5 +1,6 @@
 #include "dialoguiservices.h"
 
+#include "inputdlg.h"
 #include "messagedlg.h"
 #include "messageerror.h"
 #include "messagerules.h"
@@ -69,7 +70,7 @@ bool DialogUiServices::inputText(const QString &caption,
                                  int fehlerMinLength,
                                  int maxLength)
 {
-    return loggingUiServices().inputText(caption, prompt, text, image, fehlerMinLength, maxLength);
+    return InputDlgText2(caption, prompt, text, image, fehlerMinLength, maxLength);
 }
 
 DialogUiServices &dialogUiServices()

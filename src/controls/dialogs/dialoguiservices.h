@@ -6,8 +6,8 @@ namespace frigano {
 
 // The real user-interface services: every message box runs a TMessageDlg (an information
 // with the one button "o", with a check box that starts unticked for showInfoCheckbox, myMessageDlg's button set as MessageDlgCodes, its answer as
-// MessageDlgResult), the error report runs a TMessageError. The input box keeps the logging
-// default's answer until the input dialog exists.
+// MessageDlgResult), the error report runs a TMessageError, the input box a TInputdlg
+// (InputDlgText2).
 class DialogUiServices : public UiServices
 {
 public:

@@ -6,7 +6,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
-#include "controls/core/applystil.h"
+#include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainimage.h"
 #include "controls/images/bildlisten.h"

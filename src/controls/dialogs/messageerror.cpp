@@ -5,9 +5,9 @@
 #include "errorreporttext.h"
 
 #include "controls/buttons/mybtn.h"
-#include "controls/core/applystil.h"
+#include "controls/forms/applystil.h"
 #include "controls/core/myform.h"
-#include "controls/edit/memolength.h"
+#include "controls/edit/mymemo.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelbtn.h"
 
@@ -15,9 +15,6 @@
 #include "base/proginfo.h"
 #include "base/uiservices.h"
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -27,30 +24,7 @@ namespace {
 
 constexpr int kMaxErrorLength = 60000;
 constexpr int kFehlerMinLength = 10;
-
-// Esc in the description drops the report.
-class MemoEscape : public QObject
-{
-public:
-    MemoEscape(QObject *parent, TMyForm *form)
-        : QObject(parent)
-        , m_form(form)
-    { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            m_form->SetModalResult(mrCancel);
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TMyForm *m_form;
-};
+constexpr int kEsc = 27;
 
 Tmybtn *reportButton(QWidget *panel, const QString &caption, tbild image, int modalResult)
 {
@@ -88,14 +62,16 @@ TMessageError::TMessageError()
     m_errorLabel->SetAutoheight(true);
     m_errorView = TextScrollView(m_form, m_errorLabel);
 
-    m_memo = new QPlainTextEdit(m_form);
+    m_memo = new TMyMemo(m_form);
     m_memo->setObjectName(QStringLiteral("Memo"));
-    m_memo->setTabChangesFocus(true);
-    m_memo->installEventFilter(new MemoEscape(m_memo, m_form));
-    QObject::connect(m_memo, &QPlainTextEdit::textChanged, m_memo, [this] { MemoChange(); });
-    m_memoCaption = new QLabel(QStringLiteral("Wo und wie kann der Fehler ausgelöst werden?"),
-                               m_form);
-    m_memoCaption->setTextFormat(Qt::PlainText);
+    m_memo->SetCapOben(QStringLiteral("Wo und wie kann der Fehler ausgelöst werden?"));
+    m_memo->SetFehlerMinLength(kFehlerMinLength);
+    m_memo->OnKeyPress = [this](QObject *, QChar &Key) {
+        if (Key.unicode() == kEsc) {
+            m_form->SetModalResult(mrCancel);
+        }
+    };
+    m_memo->OnChange = [this](QObject *) { MemoChange(); };
 
     m_panel = new TPanelBtn(m_form);
     m_mailButton = reportButton(m_panel, QStringLiteral("per E-Mail"), bi_mail, mrOk);
@@ -127,10 +103,8 @@ void TMessageError::Execute(const QString &ErrorText)
     ApplyStil(m_form);
     const int result = m_form->ShowModal();
 
-    QString description = m_memo->toPlainText();
-    description.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QString report = ErrorReportText(error,
-                                           description,
+                                           m_memo->GetText(),
                                            LogHistory(10),
                                            CurrentErrorReportFacts());
     if (result == mrOk) {
@@ -148,7 +122,7 @@ void TMessageError::Execute(const QString &ErrorText)
 
 void TMessageError::MemoChange()
 {
-    m_mailButton->SetEnabled(MemoLengthOk(m_memo->toPlainText(), kFehlerMinLength));
+    m_mailButton->SetEnabled(m_memo->CheckLength());
 }
 
 void TMessageError::layOut()
@@ -172,8 +146,6 @@ void TMessageError::layOut()
     m_errorView->setVerticalScrollBarPolicy(l.scrolls ? Qt::ScrollBarAlwaysOn
                                                       : Qt::ScrollBarAlwaysOff);
     m_memo->setGeometry(l.memo);
-    m_memoCaption->adjustSize();
-    m_memoCaption->move(l.memo.x(), l.memo.y() - m_memoCaption->height() - 2);
     m_mailButton->move(l.buttonLefts.at(0), 6);
     m_clipboardButton->move(l.buttonLefts.at(1), 6);
     m_dropButton->move(l.buttonLefts.at(2), 6);

@@ -4,14 +4,13 @@
 
 #include <QString>
 
-class QLabel;
-class QPlainTextEdit;
 class QScrollArea;
 
 namespace frigano {
 
 class TMyForm;
 class TMyLabel;
+class TMyMemo;
 class TPanelBtn;
 class Tmybtn;
 
@@ -41,9 +40,8 @@ public:
     TMyLabel *HeadLabel() const { return m_headLabel; }
     TMyLabel *ErrorLabel() const { return m_errorLabel; }
     QScrollArea *ErrorView() const { return m_errorView; }
-    // The description field with its caption above it.
-    QPlainTextEdit *Memo() const { return m_memo; }
-    QLabel *MemoCaption() const { return m_memoCaption; }
+    // The description field with its caption above it (CapOben).
+    TMyMemo *Memo() const { return m_memo; }
     Tmybtn *MailButton() const { return m_mailButton; }
     Tmybtn *ClipboardButton() const { return m_clipboardButton; }
     Tmybtn *DropButton() const { return m_dropButton; }
@@ -59,8 +57,7 @@ private:
     TMyLabel *m_headLabel = nullptr;
     TMyLabel *m_errorLabel = nullptr;
     QScrollArea *m_errorView = nullptr;
-    QPlainTextEdit *m_memo = nullptr;
-    QLabel *m_memoCaption = nullptr;
+    TMyMemo *m_memo = nullptr;
     Tmybtn *m_mailButton = nullptr;
     Tmybtn *m_clipboardButton = nullptr;
     Tmybtn *m_dropButton = nullptr;

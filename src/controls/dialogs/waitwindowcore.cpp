@@ -146,6 +146,7 @@ void WaitWindowCore::show()
 {
     m_host.ShowWindow();
     Shown();
+    m_host.RepaintNow();
 }
 
 void WaitWindowCore::process()

@@ -50,8 +50,9 @@ public:
         std::function<QString()> clipboardText;
         std::function<void(const QString &)> setClipboardText;
         // Shows the date picker preset with Date (-1: none); true with the chosen date.
-        // The widget gives the field the focus again afterwards.
         std::function<bool(TDateTime &Date)> datePicker;
+        // The picker closed and its date is written: the widget takes the focus again.
+        std::function<void()> pickerClosed;
     };
 
     EditCore(Measures measures, Hooks hooks);
@@ -232,6 +233,10 @@ public:
     int AutoHeight(bool Compact) const;
     // Width the kind gives the field (Na_typ and ReadOnly writers); -1 when it gives none.
     int KindWidth() const;
+
+protected:
+    // A derived field's own finding after Check: Fehler set, Text the error text.
+    void SetFoundError(const QString &Text);
 
 private:
     enum class KeyResult : quint8 { Pass, Consumed, Refused, Done };

@@ -358,6 +358,13 @@ void EditCore::Check()
     invalidate();
 }
 
+void EditCore::SetFoundError(const QString &Text)
+{
+    m_foundError = Text;
+    m_fehler = true;
+    invalidate();
+}
+
 QString EditCore::checkKind(bool &Error)
 {
     const int length = TextLength();

@@ -310,6 +310,9 @@ void EditCore::ButtonAction()
             if (m_hooks.datePicker(date)) {
                 SetDateTime(date);
             }
+            if (m_hooks.pickerClosed) {
+                m_hooks.pickerClosed();
+            }
         }
         break;
     default:

@@ -11,6 +11,29 @@
 
 namespace frigano {
 
+namespace {
+
+// The picture with every pixel of the colour of its pixel (0, 0) made transparent.
+QImage keyedTransparent(const QImage &Picture)
+{
+    QImage bilder = Picture.convertToFormat(QImage::Format_ARGB32);
+    if (bilder.isNull()) {
+        return bilder;
+    }
+    const QRgb schluessel = bilder.pixel(0, 0) | 0xFF000000u;
+    for (int y = 0; y < bilder.height(); ++y) {
+        auto *zeile = reinterpret_cast<QRgb *>(bilder.scanLine(y));
+        for (int x = 0; x < bilder.width(); ++x) {
+            if ((zeile[x] | 0xFF000000u) == schluessel) {
+                zeile[x] = 0;
+            }
+        }
+    }
+    return bilder;
+}
+
+} // namespace
+
 bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size)
 {
     List.Width = Size;
@@ -20,22 +43,9 @@ bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size)
     if (Size < 1 || LadeBildAusStream(&Stream, gitter) != im_PNG) {
         return false;
     }
-    QImage bilder;
-    if (gitter.hasAlphaChannel()) {
-        bilder = gitter.convertToFormat(QImage::Format_ARGB32);
-    } else {
-        // The grid's key colour marks the transparent pixels.
-        bilder = gitter.convertToFormat(QImage::Format_ARGB32);
-        const QRgb schluessel = bilder.pixel(0, 0) | 0xFF000000u;
-        for (int y = 0; y < bilder.height(); ++y) {
-            auto *zeile = reinterpret_cast<QRgb *>(bilder.scanLine(y));
-            for (int x = 0; x < bilder.width(); ++x) {
-                if ((zeile[x] | 0xFF000000u) == schluessel) {
-                    zeile[x] = 0;
-                }
-            }
-        }
-    }
+    // Without alpha, the grid's key colour marks the transparent pixels.
+    const QImage bilder = gitter.hasAlphaChannel() ? gitter.convertToFormat(QImage::Format_ARGB32)
+                                                   : keyedTransparent(gitter);
     const int spalten = bilder.width() / Size;
     const int zeilen = bilder.height() / Size;
     if (spalten < 1 || zeilen < 1) {
@@ -64,6 +74,17 @@ bool LoadImageStrip(const QString &ResourceName, TImageList &List, int Size)
         return false;
     }
     return LoadImageStripFromStream(stream, List, Size);
+}
+
+QImage LoadKeyedBitmap(const QString &ResourceName)
+{
+    QBuffer stream;
+    QImage bild;
+    if (!LoadResourceToStream(ResourceName, QStringLiteral("PNG"), stream)
+        || LadeBildAusStream(&stream, bild) != im_PNG) {
+        return {};
+    }
+    return keyedTransparent(bild);
 }
 
 void LoadImageLists()

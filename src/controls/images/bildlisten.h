@@ -4,6 +4,7 @@
 #include "draw/stil.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 class QBuffer;
@@ -25,6 +26,11 @@ bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size);
 // LoadImageStripFromStream from the built-in block ResourceName of type "PNG"; a missing
 // block is logged ("Can't load resource: ") and leaves List empty. No message to the user.
 bool LoadImageStrip(const QString &ResourceName, TImageList &List, int Size);
+
+// The bitmap of the built-in block ResourceName of type "PNG" (the sort arrows "PFEILUP",
+// "PFEILDO", "PFEILNIX"), every pixel of the colour of its pixel (0, 0) transparent; a null
+// image when the block is missing (logged) or holds no PNG.
+QImage LoadKeyedBitmap(const QString &ResourceName);
 
 // Fills currentStil().Bilder16 from "IMAGES16" and Bilder32 from "IMAGES32".
 void LoadImageLists();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/inputcodes.h"
+
 #include <QFlags>
 #include <QRect>
 #include <QString>
@@ -43,30 +45,16 @@ TAlignmentH AlignmentH(TAlignment Value);
 // Owner-draw state of a row, as the class library numbers it: odDefault always, odSelected
 // for the selected row, odFocused for the focused row while the view has the focus, and
 // odReserved1 on every second drawn row (the rows drawn without the alternate shading).
+// odDisabled: an input field drawn disabled.
 enum TOwnerDrawStateFlag : quint16 {
     odSelected = 0x0001,
+    odDisabled = 0x0004,
     odFocused = 0x0010,
     odDefault = 0x0020,
     odReserved1 = 0x0400
 };
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TOwnerDrawState)
-
-// Scroll codes of a scroll bar, in the class library's order.
-enum TScrollCode : quint8 {
-    scLineUp,
-    scLineDown,
-    scPageUp,
-    scPageDown,
-    scPosition,
-    scTrack,
-    scTop,
-    scBottom,
-    scEndScroll
-};
-
-// What a drag-over reports: the drag entered, left or moved over the control.
-enum TDragState : quint8 { dsDragEnter, dsDragLeave, dsDragMove };
 
 // The shape of the mouse cursor over the view.
 enum class ListCursor : quint8 { Default, HorizontalSplit };

@@ -483,10 +483,14 @@ int tmylistitem::CalcZeilen()
     const TmyColumns &columns = View()->Columns();
     int lines = 1;
     const int count = std::min(columns.Count(), m_zellen.Count());
+    // The columns first: the cells of a row are only read where a column wraps.
     for (int k = 0; k < count; ++k) {
-        const QString &text = m_zellen.Items(k)->Text();
         const tMyColumn *column = columns.GetColumn(k);
-        if (!text.isEmpty() && column->Visible() && column->WordWrap()) {
+        if (!column->Visible() || !column->WordWrap()) {
+            continue;
+        }
+        const QString &text = m_zellen.Items(k)->Text();
+        if (!text.isEmpty()) {
             lines = std::max(lines, int(text.count(kCrLf)) + 1);
         }
     }

@@ -7,14 +7,16 @@
 #include "print/druckbefehle.h"
 
 #include "base/datetime.h"
+#include "base/log.h"
 #include "base/proginfo.h"
 #include "base/xmltree.h"
+
+#include "platform/savefile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <climits>
 
@@ -121,21 +123,17 @@ bool TTool_Layout::SaveToStream(QIODevice &Stream, const ZonenListe *ZoneList) c
 
 bool TTool_Layout::SaveToFile(const QString &Name, const ZonenListe *ZoneList) const
 {
-    QSaveFile datei(Name);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        return false;
-    }
     QBuffer puffer;
     puffer.open(QIODevice::ReadWrite);
     if (!SaveToStream(puffer, ZoneList)) {
-        datei.cancelWriting();
         return false;
     }
-    if (datei.write(puffer.data()) != puffer.size()) {
-        datei.cancelWriting();
+    QString fehler;
+    if (!saveFileAtomically(Name, puffer.data(), fehler)) {
+        Log(QStringLiteral("TTool_Layout.SaveToFile: ") + Name + QStringLiteral(": ") + fehler, 0);
         return false;
     }
-    return datei.commit();
+    return true;
 }
 
 bool TTool_Layout::LoadFromStream(QIODevice *Stream,

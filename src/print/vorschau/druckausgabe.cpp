@@ -20,7 +20,9 @@
 #include "base/textcollector.h"
 #include "base/uiservices.h"
 
+#include <QCursor>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -33,6 +35,30 @@ namespace {
 
 // Resolution of the stored pages: one unit is 0.1 mm.
 constexpr double kSeitenProZoll = 254.0;
+
+// The hourglass while it exists (only with an application object).
+class Sanduhr
+{
+public:
+    Sanduhr()
+        : m_an(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_an) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+    }
+    ~Sanduhr()
+    {
+        if (m_an) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    Sanduhr(const Sanduhr &) = delete;
+    Sanduhr &operator=(const Sanduhr &) = delete;
+
+private:
+    bool m_an;
+};
 
 void keinDrucker()
 {
@@ -332,22 +358,22 @@ void DruckAusgabe::pdfMailen()
 
 bool DruckAusgabe::pdfSchreiben(const QString &Datei, const QString &Fehlermeldung)
 {
+    QString fehler;
     try {
-        QString fehler;
-        if (!SaveAsPDF(m_seiten, Datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
-            Log(QStringLiteral("PDF: ") + fehler, 0);
-            ShowInfo(Fehlermeldung + Datei);
-            return false;
+        const Sanduhr sanduhr;
+        if (SaveAsPDF(m_seiten, Datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
+            if (m_einstellungen.AutoOpen) {
+                StarteHTML(Datei);
+            }
+            return true;
         }
-        if (m_einstellungen.AutoOpen) {
-            StarteHTML(Datei);
-        }
-        return true;
     } catch (const std::exception &e) {
-        Log(QStringLiteral("PDF: ") + QString::fromLocal8Bit(e.what()), 0);
-        ShowInfo(Fehlermeldung + Datei);
-        return false;
+        fehler = QString::fromLocal8Bit(e.what());
     }
+    // The normal cursor is back before the message.
+    Log(QStringLiteral("PDF: ") + fehler, 0);
+    ShowInfo(Fehlermeldung + Datei);
+    return false;
 }
 
 } // namespace frigano

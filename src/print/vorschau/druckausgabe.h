@@ -130,8 +130,8 @@ public:
 private:
     bool seitenDrucken(QPrinter &Drucker, const DruckPlan &Plan);
     void papierVomDrucker();
-    // Writes the pages into Datei and opens it with "AutoOpen"; a file not written shows
-    // Fehlermeldung filled with Datei and gives false.
+    // Writes the pages into Datei (the hourglass meanwhile) and opens it with "AutoOpen"; a
+    // file not written shows Fehlermeldung filled with Datei and gives false.
     bool pdfSchreiben(const QString &Datei, const QString &Fehlermeldung);
 
     DruckerZugang &m_drucker;

@@ -4,6 +4,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/myform.h"
+#include "controls/edit/mymemo.h"
 #include "controls/panels/mylabel.h"
 
 #include "base/log.h"
@@ -74,7 +75,7 @@ protected:
     static test::ModalStep describe(const QString &text)
     {
         return inspect([text](QWidget *modal) {
-            modal->findChild<QPlainTextEdit *>(QStringLiteral("Memo"))->setPlainText(text);
+            modal->findChild<TMyMemo *>(QStringLiteral("Memo"))->SetText(text);
         });
     }
 
@@ -91,7 +92,7 @@ TEST_F(ErrorReportTest, MailButtonNeedsTenCharactersOfDescription)
     QList<bool> enabled;
     const auto with = [&](const QString &text) {
         return inspect([&, text](QWidget *) {
-            report.Memo()->setPlainText(text);
+            report.Memo()->SetText(text);
             enabled.append(report.MailButton()->Enabled());
         });
     };

@@ -1,4 +1,5 @@
 #include "bildgen/bildgen.h"
+#include "bildgen/formbilder.h"
 
 #include "support/uitest.h"
 
@@ -32,12 +33,35 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
                                  ergebnis,
                                  fehler))
             << fehler.toStdString();
+    QList<bildgen::FormBild> formBilder;
+    ASSERT_TRUE(bildgen::LeseFormManifest(lesen(QStringLiteral("/tools/bildgen/kuehlform16.txt")),
+                                          formBilder,
+                                          fehler))
+            << fehler.toStdString();
+    QImage formStreifen;
+    QString formText;
+    ASSERT_TRUE(bildgen::ErzeugeFormStreifen(formBilder,
+                                             kQuelle + QStringLiteral("/tools/bildgen/tango"),
+                                             QStringLiteral("The main window's strip ImageList1"),
+                                             QStringLiteral("kuehlform16.png"),
+                                             formStreifen,
+                                             formText,
+                                             fehler))
+            << fehler.toStdString();
     const QImage s16(kQuelle + QStringLiteral("/data/images/images16.png"));
     const QImage s32(kQuelle + QStringLiteral("/data/images/images32.png"));
+    const QImage form(kQuelle + QStringLiteral("/data/images/kuehlform16.png"));
     EXPECT_EQ(s16.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen16)
             << "regenerate with: frigano_bildgen tools/bildgen data/images";
     EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
-    EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich);
+    EXPECT_EQ(form.convertToFormat(QImage::Format_ARGB32), formStreifen);
+    EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich + formText);
+    ASSERT_EQ(ergebnis.Pfeile.size(), 3);
+    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+        SCOPED_TRACE(block.toStdString());
+        const QImage datei(kQuelle + QStringLiteral("/data/images/") + bildgen::PfeilDatei(block));
+        EXPECT_EQ(datei.convertToFormat(QImage::Format_RGB32), bild);
+    }
 }
 
 TEST_F(BildgenTest, ManifestMistakesAreNamed)
@@ -93,6 +117,29 @@ TEST_F(BildgenTest, ManifestMistakesAreNamed)
                                   ergebnis,
                                   fehler));
     EXPECT_TRUE(fehler.contains(QStringLiteral("looks like bi_Frau"))) << fehler.toStdString();
+}
+
+TEST_F(BildgenTest, FormManifestMistakesAreNamed)
+{
+    const struct
+    {
+        const char *zeile;
+        const char *meldung;
+    } faelle[] = {
+            {"70 glyph clock | a\n70 glyph ok | b", "rising position"},
+            {"96 glyph clock | a", "rising position"},
+            {"70 glyph clock", "position kind"},
+            {"70 paint x | a", "position kind"},
+            {"70 glyph nix | a", "unknown glyph"},
+            {"70 tile ABC 112233 | a", "RRGGBB"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        QList<bildgen::FormBild> bilder;
+        QString fehler;
+        EXPECT_FALSE(bildgen::LeseFormManifest(QString::fromUtf8(f.zeile), bilder, fehler));
+        EXPECT_TRUE(fehler.contains(QLatin1String(f.meldung))) << fehler.toStdString();
+    }
 }
 
 } // namespace

@@ -103,6 +103,22 @@ TEST_F(BildlistenTest, RgbGridTakesPixelZeroAsTransparent)
     }
 }
 
+TEST_F(BildlistenTest, SortArrowsAreKeyedBitmapsOfSixteenByTwelve)
+{
+    for (const QString &name :
+         {QStringLiteral("PFEILUP"), QStringLiteral("PFEILDO"), QStringLiteral("PFEILNIX")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage arrow = LoadKeyedBitmap(name);
+        ASSERT_EQ(arrow.size(), QSize(16, 12));
+        EXPECT_EQ(qAlpha(arrow.pixel(0, 0)), 0);
+        EXPECT_FALSE(transparent(arrow));
+    }
+    // Up and down differ: the apex of the one is the base of the other.
+    EXPECT_NE(LoadKeyedBitmap(QStringLiteral("PFEILUP")),
+              LoadKeyedBitmap(QStringLiteral("PFEILDO")));
+    EXPECT_TRUE(LoadKeyedBitmap(QStringLiteral("PFEILNICHTS")).isNull());
+}
+
 TEST_F(BildlistenTest, WrongGridsGiveWholeCellsOrNothing)
 {
     // 40 x 20 at 16 pixels: two whole cells.

@@ -1,22 +1,18 @@
 #include "print/vorschau/druckausgabe.h"
 
 #include "pdfdateidrucker.h"
+#include "vorschauumgebung.h"
 
 #include "base/inifile2.h"
 #include "base/proginfo.h"
 #include "base/rangeerror.h"
 
-#include "platform/launcher.h"
-#include "platform/mailhandoff.h"
-
 #include "support/fakes.h"
 #include "support/poppler.h"
 #include "support/testfiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,17 +28,8 @@ protected:
     void SetUp() override
     {
         FoundationTest::SetUp();
-        ASSERT_TRUE(tmp.isValid());
-        TProgInfo &info = progInfo();
-        info.ProgId = QStringLiteral("FRIGANO");
-        info.Titel = QStringLiteral("Frigano");
-        info.TitelVersion = QStringLiteral("Frigano 1.0");
-        info.Firma = QStringLiteral("Kältebau Muster");
-        info.TempPfad = ordner(QStringLiteral("temp"));
-        info.DatenPfad = ordner(QStringLiteral("daten"));
-        info.EigenePfad = ordner(QStringLiteral("dokumente"));
-        setLauncher(&launched);
-        setMailHandoff(&handoff);
+        umgebung = std::make_unique<test::VorschauUmgebung>();
+        ASSERT_TRUE(umgebung->tmp.isValid());
         drucker = std::make_unique<test::PdfDateiDrucker>(pfad(QStringLiteral("druck.pdf")));
         neu();
     }
@@ -50,8 +37,7 @@ protected:
     void TearDown() override
     {
         ausgabe.reset();
-        setLauncher(nullptr);
-        setMailHandoff(nullptr);
+        umgebung.reset();
         FoundationTest::TearDown();
     }
 
@@ -63,12 +49,8 @@ protected:
         ausgabe->setWarteAnzeige(&warten);
     }
 
-    QString pfad(const QString &Name) const { return tmp.filePath(Name); }
-    QString ordner(const QString &Name) const
-    {
-        QDir(tmp.path()).mkpath(Name);
-        return tmp.filePath(Name) + u'/';
-    }
+    QString pfad(const QString &Name) const { return umgebung->pfad(Name); }
+    QString ordner(const QString &Name) const { return umgebung->ordner(Name); }
 
     // Two pages, each named by its text.
     void zweiSeiten()
@@ -88,11 +70,9 @@ protected:
         return n;
     }
 
-    QStringList geoeffnet() const { return launched.targets(test::LaunchCall::Kind::Document); }
+    QStringList geoeffnet() const { return umgebung->geoeffnet(); }
 
-    QTemporaryDir tmp;
-    test::RecordingLauncher launched;
-    test::RecordingMailHandoff handoff;
+    std::unique_ptr<test::VorschauUmgebung> umgebung;
     test::AufzeichnendeWarteAnzeige warten;
     TIniFile2 ini;
     std::unique_ptr<test::PdfDateiDrucker> drucker;
@@ -495,7 +475,7 @@ TEST_F(PdfBefehle, CancelAndTheOutsidePdfPrinterWriteNothing)
                           QStringLiteral("Der externe PDF-Drucker (PDFCreator) ist auf diesem "
                                          "System nicht verfügbar.")));
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("extern.pdf"))));
-    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
 }
 
 TEST_F(PdfBefehle, MailAttachesTheCleanedNameFromTheTemporaryFolder)
@@ -503,12 +483,12 @@ TEST_F(PdfBefehle, MailAttachesTheCleanedNameFromTheTemporaryFolder)
     ui.inputs = {QStringLiteral("a:b...")};
     ausgabe->pdfMailen();
     const QString datei = progInfo().TempPfad + QStringLiteral("ab.pdf");
-    ASSERT_EQ(handoff.messages.size(), 1);
-    const MailMessage &mail = handoff.messages.first();
+    ASSERT_EQ(umgebung->handoff.messages.size(), 1);
+    const MailMessage &mail = umgebung->handoff.messages.first();
     EXPECT_EQ(mail.attachments, QStringList{datei});
     EXPECT_TRUE(mail.to.isEmpty());
     EXPECT_TRUE(mail.subject.isEmpty());
-    EXPECT_TRUE(handoff.dialogs.first());
+    EXPECT_TRUE(umgebung->handoff.dialogs.first());
     ASSERT_EQ(ui.requests.size(), 1);
     EXPECT_EQ(ui.requests.first().kind, QStringLiteral("input"));
     EXPECT_EQ(ui.requests.first().text, QStringLiteral("Dateiname für den E-Mail-Anhang"));
@@ -524,14 +504,14 @@ TEST_F(PdfBefehle, MailStopsOnAnEmptyNameAndReportsAnUnwritableAttachment)
     ausgabe->pdfMailen();
     ausgabe->pdfMailen();
     EXPECT_EQ(ui.requests.size(), 2);
-    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
 
     ui.requests.clear();
     const QString datei = ordner(QStringLiteral("temp/ab.pdf")).chopped(1);
     ui.inputs = {QStringLiteral("ab")};
     ausgabe->pdfMailen();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Fehler beim Speichern der Datei ") + datei);
-    EXPECT_TRUE(handoff.messages.isEmpty());
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
     EXPECT_TRUE(geoeffnet().isEmpty());
 }
 

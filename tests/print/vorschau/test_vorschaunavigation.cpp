@@ -161,3 +161,34 @@ TEST(Zoom, MeasuresWithoutAreaKeepTheZoom)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Zoom, PagePixelsFollowZoomAndScreen)
+{
+    // A4 at 100 % on a 96-dpi screen: 793.7 × 1122.5 pixels.
+    EXPECT_EQ(seitenPixel(QSize(2100, 2970), 96.0, 100), QSize(794, 1123));
+    EXPECT_EQ(seitenPixel(QSize(2100, 2970), 96.0, 10), QSize(79, 112));
+    // Kept within the zoom range; nothing without a page or screen.
+    EXPECT_EQ(seitenPixel(QSize(2100, 2970), 96.0, 900), QSize(3175, 4490));
+    EXPECT_EQ(seitenPixel(QSize(), 96.0, 100), QSize());
+    EXPECT_EQ(seitenPixel(QSize(2100, 2970), 0.0, 100), QSize());
+}
+
+TEST(Zoom, PageIsCentredWhereItFitsAndScrolledWhereNot)
+{
+    // Fits across, not down: centred across, scrolled down within 0..343.
+    SeitenLage lage = seitenLage(QSize(794, 1123), QSize(1000, 800), 10, QPoint(50, 100));
+    EXPECT_EQ(lage.Seite, QRect(103, -90, 794, 1123));
+    EXPECT_EQ(lage.Scrollweite, QSize(0, 343));
+    lage = seitenLage(QSize(794, 1123), QSize(1000, 800), 10, QPoint(0, 9999));
+    EXPECT_EQ(lage.Seite.top(), 10 - 343);
+    lage = seitenLage(QSize(794, 1123), QSize(1000, 800), 10, QPoint(0, -5));
+    EXPECT_EQ(lage.Seite.top(), 10);
+    // Fits both ways.
+    lage = seitenLage(QSize(200, 300), QSize(1000, 800), 10, QPoint(70, 70));
+    EXPECT_EQ(lage.Seite, QRect(400, 250, 200, 300));
+    EXPECT_EQ(lage.Scrollweite, QSize(0, 0));
+}
+
+} // namespace

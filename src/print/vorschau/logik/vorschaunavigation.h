@@ -28,10 +28,16 @@ enum class VorschauTaste : quint8 {
     LetzteSeite,
 };
 
-// Windows virtual-key codes the preview answers.
+// Windows virtual-key codes the preview answers (page and arrow keys scroll the page).
 inline constexpr int vkEscape = 27;
+inline constexpr int vkPrior = 33;
+inline constexpr int vkNext = 34;
 inline constexpr int vkEnd = 35;
 inline constexpr int vkHome = 36;
+inline constexpr int vkLeft = 37;
+inline constexpr int vkUp = 38;
+inline constexpr int vkRight = 39;
+inline constexpr int vkDown = 40;
 inline constexpr int vkAdd = 107;
 inline constexpr int vkSubtract = 109;
 inline constexpr int vkOemPlus = 187;

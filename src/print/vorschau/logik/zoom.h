@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace frigano {
@@ -39,5 +41,22 @@ struct ZoomMasse
 // to a whole percent and kept within kZoomMin..kZoomMax. zsZoomOther, a page or view
 // without area or a Dpi <= 0 give Aktuell unchanged.
 int passenderZoom(ZoomZustand Zustand, const ZoomMasse &Masse, int Aktuell);
+
+// The size in pixels of a page of Seite (0.1 mm) shown at Prozent on a screen of Dpi pixels
+// per inch, each side rounded to the nearest pixel and at least 1; an empty page or a
+// Dpi <= 0 gives an empty size.
+QSize seitenPixel(const QSize &Seite, double Dpi, int Prozent);
+
+// Where a page of SeitePx pixels sits in a view of Sicht pixels that keeps Rand pixels free
+// around it: a page that fits across (or down) is centred that way, else it begins at Rand
+// less the scroll offset. Scroll is kept within 0..Scrollweite.
+struct SeitenLage
+{
+    // The page in view coordinates.
+    QRect Seite;
+    // The largest scroll offsets (0 where the page fits).
+    QSize Scrollweite;
+};
+SeitenLage seitenLage(const QSize &SeitePx, const QSize &Sicht, int Rand, const QPoint &Scroll);
 
 } // namespace frigano

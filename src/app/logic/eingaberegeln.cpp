@@ -1,0 +1,42 @@
+#include "eingaberegeln.h"
+
+#include "base/stringlib.h"
+
+#include <QFileInfo>
+
+namespace frigano {
+
+QString ProjektdateiAusIni(const QString &Wert, const QString &Arbeitsordner)
+{
+    if (Wert.isEmpty() || ContainsNoCase(QStringLiteral("frigano.frg"), Wert)
+        || QFileInfo(Wert).isDir()) {
+        return Arbeitsordner + QStringLiteral("projekt.frg");
+    }
+    return Wert;
+}
+
+bool NameVorhanden(const QStringList &Namen, const QString &Name)
+{
+    const QString gross = ansiUpper(Name);
+    for (const QString &n : Namen) {
+        if (ansiUpper(n) == gross) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProjektnameGueltig(const QString &Name)
+{
+    if (Name.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : Name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace frigano

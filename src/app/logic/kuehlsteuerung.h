@@ -1,0 +1,174 @@
+#pragma once
+
+#include "fensterteile.h"
+#include "projektdaten.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace frigano {
+
+class ListViewCore;
+class TIniFile2;
+class tmylistitem;
+
+// Which items of the tree's context menu are enabled.
+struct BaumMenuZustand
+{
+    bool NeueEtage = true;
+    bool NeuerRaum = false;
+    bool Umbenennen = false;
+    bool Dublizieren = false;
+    bool Kopieren = false;
+    bool Loeschen = false;
+    bool KuehllastErgaenzen = false;
+
+    bool operator==(const BaumMenuZustand &) const = default;
+};
+
+// The main window's project logic without its widgets: the project file (load, save, new),
+// the project tree of floors and rooms with its context-menu commands, and the time-range
+// list. It works on the two list views' cores, the project state and the window's sheets
+// (Hauptansicht); the room editor and the pages plug in through their interfaces. Questions
+// and notes go through the message boxes of uiservices.h.
+//
+// The tree rows own their floors and rooms (BaumObjekt), the time-range rows their
+// ZeitraumEintrag; the working room refers to the row it was taken from (Listeneintrag) and
+// loses that reference whenever the row goes.
+class KuehlSteuerung
+{
+public:
+    KuehlSteuerung(Projektdaten &Daten,
+                   ListViewCore &Baum,
+                   ListViewCore &Zeiten,
+                   Hauptansicht &Ansicht);
+    // Empties both views, which frees the objects of their rows.
+    ~KuehlSteuerung();
+    KuehlSteuerung(const KuehlSteuerung &) = delete;
+    KuehlSteuerung &operator=(const KuehlSteuerung &) = delete;
+
+    // The room editor and the pages; nullptr puts the defaults back. Not owned.
+    void SetEditor(RaumEditor *Editor);
+    void SetSeiten(ProjektSeiten *Seiten);
+    RaumEditor &Editor() const { return *m_editor; }
+
+    Projektdaten &Daten() const { return m_daten; }
+    ListViewCore &Baum() const { return m_baum; }
+    ListViewCore &Zeiten() const { return m_zeiten; }
+
+    // Full path of the current project file.
+    const QString &Dateiname() const { return m_dateiname; }
+    void SetDateiname(const QString &Value) { m_dateiname = Value; }
+    // Set while the program fills the editor's controls itself.
+    bool Fuellen = true;
+    // Room edits are pending; the setter also enables "sichern".
+    bool RaumGeaendert() const { return m_raumGeaendert; }
+    void SetRaumGeaendert(bool Value);
+    // Result of the last project save.
+    bool SpeichernOk() const { return m_speichernOk; }
+    // The last save ended by the user's choice ("a", a closed box or a refused apply) and not
+    // by a file that could not be written.
+    bool SpeichernAbgebrochen() const { return m_speichernAbgebrochen; }
+
+    // Project file. ProjektLaden loads Dateiname: nothing when it names no existing file. A
+    // file that cannot be read or unpacked, or whose tree the list view refuses, gives the
+    // information "Die Projektdatei "..." konnte nicht gelesen werden."; when nothing was
+    // read the project and Dateiname stay, a tree broken part-way keeps the rows read and
+    // the file is never written over by ProjektSpeichern. True when read whole.
+    bool ProjektLaden();
+    // Dateiname := Datei when it can be read, then as ProjektLaden.
+    bool ProjektLadenAus(const QString &Datei);
+    // Asks about pending room edits ("j|n|a"), then writes Dateiname packed. False (and
+    // SpeichernOk false, pending flag kept) on "a", a refused apply, a file that was not
+    // read whole, or a store that does not write.
+    bool ProjektSpeichern();
+    // "Speichern unter...": Dateiname := Datei (chosen by the user, so it may replace a file
+    // that was not read whole), then ProjektSpeichern.
+    bool ProjektSpeichernUnter(const QString &Datei);
+    // "Neu...": asks for a name, then starts an empty project in working folder + name +
+    // ".frg" (nothing written yet).
+    void Neu();
+    // Refreshes the pages, the U-value box and the sheet "Raum" from the project.
+    void SeitenAktualisieren();
+    // Shows the sheet "Raum" only when some floor has rooms.
+    void RaumsheetPruefen();
+    bool HatRaeume() const;
+    // Index of the selected tree row ("Treenode"); 0 when none.
+    int Treenode() const;
+
+    // Tree. BaumKlick is the click handler (treeClick).
+    void BaumKlick();
+    // "sichern": the working room into its row's room; false when it has no row or the
+    // editor refuses.
+    bool Sichern();
+    void NeueEtage();
+    void NeuerRaum();
+    void Umbenennen();
+    void Dublizieren();
+    void Loeschen();
+    // "einzelne Daten aus anderen Raum kopieren...".
+    void DatenKopieren();
+    // "Raum um Kühllast ergänzen...".
+    void KuehllastErgaenzen();
+    BaumMenuZustand MenuZustand() const;
+    // Key released in the tree (treeKeyUp): Delete runs "Löschen...". Virtual-key codes.
+    void BaumTaste(quint16 Key);
+
+    // Key released in the time-range list (ptreeKeyUp): Delete asks "Eintrag löschen?".
+    void ZeitTaste(quint16 Key);
+
+    // Forms of later parts of the program. Unset: the copy dialog is never open, the sketch
+    // not shown, "Raum um Kühllast ergänzen..." does nothing.
+    // The copy dialog is open: it takes the clicked row as the room to copy from (true).
+    std::function<bool(tmylistitem *Zeile)> Kopierquelle;
+    // Shows the copy dialog with the row as the room to copy into.
+    std::function<void(tmylistitem *Zeile)> Kopierziel;
+    // Refreshes the room sketch with surface Wand (-1: none).
+    std::function<void(int Wand)> SkizzeAktualisieren;
+    // The add-cooling-load dialog preset with the room's title; true on OK with the chosen
+    // construction class (index of its box) and set temperature in °C.
+    std::function<bool(const QString &Titel, int &Bauart, double &Solltemp)> KuehllastDialog;
+    // Input box with a check box; unset: the plain input box and an unticked check box.
+    std::function<bool(const QString &Caption,
+                       const QString &Prompt,
+                       const QString &CheckText,
+                       QString &Text,
+                       bool &Checked)>
+            EingabeMitHaken;
+
+private:
+    void baumZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
+    void baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
+    void zeitZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
+    void zeitZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
+    // Rows of level 2 or deeper leave the tree, logged.
+    void tiefeZeilenEntfernen();
+    // The working room forgets its row and floor (before rows go).
+    void arbeitsraumLoesen();
+    // Asks about pending edits of the working room; false when a "yes" apply was refused.
+    bool aenderungenAbfragen();
+    // Selects Zeile without the click handling.
+    void stillWaehlen(ListViewCore &View, tmylistitem *Zeile);
+    // The row's room into the working room (with its memo), the row as its row.
+    void raumUebernehmen(tmylistitem *Zeile);
+    bool zeileEinlesen(TIniFile2 &Ini, bool &Vollstaendig);
+
+    Projektdaten &m_daten;
+    ListViewCore &m_baum;
+    ListViewCore &m_zeiten;
+    Hauptansicht &m_ansicht;
+    RaumEditor m_standardEditor;
+    ProjektSeiten m_standardSeiten;
+    RaumEditor *m_editor = &m_standardEditor;
+    ProjektSeiten *m_seiten = &m_standardSeiten;
+    QString m_dateiname;
+    // The file whose tree was read only in part: never written over implicitly.
+    QString m_gesperrt;
+    bool m_raumGeaendert = false;
+    bool m_speichernOk = true;
+    bool m_speichernAbgebrochen = false;
+};
+
+} // namespace frigano

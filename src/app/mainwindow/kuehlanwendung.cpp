@@ -1,0 +1,32 @@
+#include "kuehlanwendung.h"
+
+#include "print/vorschau/druckerzugang.h"
+#include "print/vorschau/druckform.h"
+
+#include "base/log.h"
+
+namespace frigano {
+
+KuehlAnwendung::KuehlAnwendung() = default;
+
+KuehlAnwendung::~KuehlAnwendung()
+{
+    // The form before the printers it reads.
+    m_druck.reset();
+}
+
+void KuehlAnwendung::TabellenLaden()
+{
+    Log(QStringLiteral("Tabellen laden"), 0);
+    LadeVDITabellen(*Daten.Tabellen, VdiBlockAusProgramm);
+    m_tabellenGeladen = true;
+}
+
+void KuehlAnwendung::DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker)
+{
+    m_druck.reset();
+    m_drucker = Drucker ? std::move(Drucker) : std::make_unique<SystemDrucker>();
+    m_druck = std::make_unique<TDruck>(*m_drucker);
+}
+
+} // namespace frigano

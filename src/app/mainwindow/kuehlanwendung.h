@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/logic/projektdaten.h"
+
+#include <memory>
+
+namespace frigano {
+
+class DruckerZugang;
+class TDruck;
+
+// The application object the main window owns: the project state of the running program
+// (the project, the working room, the VDI 2078 tables) and the print preview "Druck" that
+// holds the report document of every report.
+class KuehlAnwendung
+{
+public:
+    KuehlAnwendung();
+    ~KuehlAnwendung();
+
+    Projektdaten Daten;
+
+    // Loads the VDI 2078 tables from the program's blocks (the hidden table form's creation,
+    // second in the start order).
+    void TabellenLaden();
+    bool TabellenGeladen() const { return m_tabellenGeladen; }
+
+    // Creates the print preview on the printers of Drucker (the system's when nullptr).
+    void DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
+    // The print preview; nullptr before DruckErzeugen.
+    TDruck *Druck() const { return m_druck.get(); }
+
+private:
+    bool m_tabellenGeladen = false;
+    std::unique_ptr<DruckerZugang> m_drucker;
+    std::unique_ptr<TDruck> m_druck;
+};
+
+} // namespace frigano

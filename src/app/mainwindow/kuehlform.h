@@ -1,0 +1,170 @@
+#pragma once
+
+#include "kuehlanwendung.h"
+
+#include "app/logic/fensterteile.h"
+
+#include "controls/core/myform.h"
+
+#include "base/programini.h"
+#include "draw/stil.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QCloseEvent;
+class QShowEvent;
+
+namespace frigano {
+
+class KuehlSteuerung;
+class Tmybtn;
+class Tmylistview;
+class TmySplitter;
+class TMyPanel;
+class TmyMenuItem;
+class TmyPageControl;
+class TmyPopupMenu;
+class TmyTabSheet;
+class tmyMainMenu;
+
+// The main window "KuehlForm": the project tree and the time-range list on the left, the
+// sheets "Projekt", "Raum", "Fenster" and "k-Werte" on the right, the menus "Projekt" and
+// "Hilfe". It owns the application object (project, working room, tables) and the project
+// logic (KuehlSteuerung). Its first show restores its placement, writes the example project
+// into the working folder when it is missing and loads the last project ("Datei" of the
+// program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
+// Esc and Enter never close it; while a wait runs it takes no input and stays open.
+class TKuehlForm : public TMyForm, private Hauptansicht
+{
+    Q_OBJECT
+public:
+    // FormCreate: builds the window, the project and the working room.
+    explicit TKuehlForm(QWidget *Owner = nullptr);
+    // FormDestroy: the tree's floors and rooms, the working room, then the project.
+    ~TKuehlForm() override;
+
+    KuehlAnwendung &Anwendung() { return m_anwendung; }
+    Projektdaten &Daten() { return m_anwendung.Daten; }
+    // The project logic: project file, tree and time ranges.
+    KuehlSteuerung &Steuerung() const { return *m_steuerung; }
+
+    QString Dateiname() const;
+    bool RaumGeaendert() const;
+    void SetRaumGeaendert(bool Value);
+    bool SpeichernOk() const;
+
+    // Refreshes the pages from the project and shows the sheet "Raum" only when rooms exist.
+    void SeitenAktualisieren();
+    void RaumsheetPruefen();
+    // The main page control's change handler (also the project page's callback).
+    void PageControl1Change();
+
+    // The window's own image strip ImageList1 (pictures 70..89).
+    const TImageList &ImageList1() const { return m_imageList1; }
+    // The placement the program ini keeps ("Fenster" + "KuehlForm").
+    FormPlacement Placement() const;
+
+    // Forms of later parts of the program; a menu item whose form is missing is disabled.
+    std::function<void()> Einstellungen;
+    std::function<void()> VorschlagMailen;
+    std::function<void()> ScreenshotMailen;
+    std::function<void()> Ueber;
+    // The room sketch: shows it, tells whether it is visible, closes it.
+    std::function<void()> SkizzeZeigen;
+    std::function<bool()> SkizzeSichtbar;
+    std::function<void()> SkizzeSchliessen;
+
+    // The manual's web address (build setting); empty disables "Anleitung im Internet".
+    QString AnleitungAdresse;
+
+    // Menus and sheets, named as the form names them.
+    tmyMainMenu *MainMenu1 = nullptr;
+    TmyMenuItem *Projektmnu = nullptr;
+    TmyMenuItem *Neu1 = nullptr;
+    TmyMenuItem *Laden1 = nullptr;
+    TmyMenuItem *Speichern1 = nullptr;
+    TmyMenuItem *Speichernunter1 = nullptr;
+    TmyMenuItem *Einstellungen1 = nullptr;
+    TmyMenuItem *Ende1 = nullptr;
+    TmyMenuItem *Info1 = nullptr;
+    TmyMenuItem *Vorschlagmailen1 = nullptr;
+    TmyMenuItem *Screenshotmailen1 = nullptr;
+    TmyMenuItem *AnleitungimInternet1 = nullptr;
+    TmyMenuItem *ber1 = nullptr;
+    TmyMenuItem *Homepagebesuchen1 = nullptr;
+    TMyPanel *MyPanel1 = nullptr;
+    Tmylistview *tree = nullptr;
+    TmySplitter *TreeSplitter = nullptr;
+    Tmylistview *ptree = nullptr;
+    TmyPageControl *PageControl1 = nullptr;
+    TmyTabSheet *Projektsheet = nullptr;
+    TmyTabSheet *Raumsheet = nullptr;
+    TmyTabSheet *SheetFenster = nullptr;
+    TmyTabSheet *sheetKwert = nullptr;
+    TMyPanel *gebaeudepanel = nullptr;
+    Tmybtn *gebaeudeCoolbtn = nullptr;
+    Tmybtn *gebaeudeHeatbtn = nullptr;
+    TMyPanel *kopfpanel = nullptr;
+    Tmybtn *UpdateRaumbtn = nullptr;
+    Tmybtn *edvbtn = nullptr;
+    Tmybtn *kurzbtn = nullptr;
+    Tmybtn *Jahresbtn = nullptr;
+    Tmybtn *heizbtn = nullptr;
+    Tmybtn *skizzebtn = nullptr;
+    Tmybtn *Raumaufbaubtn = nullptr;
+    TmyPageControl *ArtControl = nullptr;
+    TmyTabSheet *Raum2Sheet = nullptr;
+    TmyTabSheet *KuehlSheet = nullptr;
+    TmyTabSheet *WaermeSheet = nullptr;
+    TmyPopupMenu *TreeMenu = nullptr;
+    TmyMenuItem *NeueEtage1 = nullptr;
+    TmyMenuItem *NeuerRaum1 = nullptr;
+    TmyMenuItem *TreeUmbenennen = nullptr;
+    TmyMenuItem *TreeKopieerstellen = nullptr;
+    TmyMenuItem *TreeKopieren = nullptr;
+    TmyMenuItem *TreeLschen = nullptr;
+    TmyMenuItem *umKhllastergnzen = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    // Hauptansicht.
+    void RaumsheetZeigen(bool Sichtbar) override;
+    void ProjektsheetWaehlen() override;
+    void RaumdatenWaehlen() override;
+    void KuehlsheetWaehlen() override;
+    void SichernFreigeben(bool Frei) override;
+
+    // Layout (kuehlformaufbau.cpp).
+    void aufbauen();
+    void menuesAufbauen();
+    void baumMenuAufbauen();
+    void projektsheetAufbauen();
+    void raumsheetAufbauen();
+    // The buttons of the button bars side by side again after the styling changed their
+    // widths.
+    void knopfleistenOrdnen();
+
+    // FormShow, once; FormClose: false keeps the window open.
+    void FormShow();
+    bool FormClose();
+    void ProjektmnuClick();
+    void TreeMenuPopup();
+    // "Laden..." and "Speichern unter..." through the project file dialogs.
+    void loadbtnClick();
+    void Speichernunter1Click();
+
+    KuehlAnwendung m_anwendung;
+    TImageList m_imageList1;
+    std::unique_ptr<KuehlSteuerung> m_steuerung;
+    bool m_gezeigt = false;
+    bool m_skizze = false;
+};
+
+} // namespace frigano

@@ -1,7 +1,0 @@
-#include "applystil.h"
-
-namespace frigano {
-
-void ApplyStil(QWidget *) { }
-
-} // namespace frigano

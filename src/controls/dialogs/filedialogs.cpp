@@ -1,0 +1,76 @@
+#include "filedialogs.h"
+
+#include "base/proginfo.h"
+
+#include <QFileDialog>
+
+namespace frigano {
+
+namespace {
+
+DateiDialogLauf &lauf()
+{
+    static DateiDialogLauf runner;
+    return runner;
+}
+
+bool runQtDialog(QWidget *owner, const DateiDialogAnfrage &anfrage, QString &file)
+{
+    QFileDialog dialog(owner, anfrage.Titel, anfrage.Ordner);
+    dialog.setAcceptMode(anfrage.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(anfrage.Optionen.testFlag(ofFileMustExist) ? QFileDialog::ExistingFile
+                                                                  : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite,
+                     !anfrage.Optionen.testFlag(ofOverwritePrompt));
+    dialog.setNameFilters(anfrage.Filter);
+    dialog.setDefaultSuffix(anfrage.Endung);
+    if (!anfrage.DateiName.isEmpty()) {
+        dialog.selectFile(anfrage.DateiName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    file = dialog.selectedFiles().constFirst();
+    return true;
+}
+
+} // namespace
+
+void setDateiDialogLauf(DateiDialogLauf Lauf)
+{
+    lauf() = std::move(Lauf);
+}
+
+TMyOpenDialog::TMyOpenDialog(QWidget *Owner)
+    : InitialDir(DialogStartOrdner())
+    , m_owner(Owner)
+{ }
+
+bool TMyOpenDialog::Execute()
+{
+    DateiDialogAnfrage anfrage;
+    anfrage.Speichern = Speichern();
+    anfrage.Titel = Title;
+    anfrage.Ordner = InitialDir;
+    anfrage.DateiName = Speichern() ? SaveStartName(FileName) : FileName;
+    anfrage.Filter = QtNameFilters(Filter);
+    anfrage.Endung = QtDefaultSuffix(DefaultExt);
+    anfrage.Optionen = Options;
+    QString file;
+    const bool confirmed = lauf() ? lauf()(anfrage, file) : runQtDialog(m_owner, anfrage, file);
+    if (!confirmed || file.isEmpty()) {
+        return false;
+    }
+    FileName = file;
+    // The folder part kept in Unicode: an 8-bit pass would lose characters such as "Ł".
+    progInfo().DialogOrdner = file.left(file.lastIndexOf(u'/') + 1);
+    return true;
+}
+
+TMySaveDialog::TMySaveDialog(QWidget *Owner)
+    : TMyOpenDialog(Owner)
+{
+    Options = ofOverwritePrompt | ofPathMustExist | ofEnableIncludeNotify | ofEnableSizing;
+}
+
+} // namespace frigano

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "druckausgabe.h"
+
+#include "controls/core/myform.h"
+
+#include <array>
+#include <memory>
+
+namespace frigano {
+
+class DruckerZugang;
+class TMyLabel;
+class TMyPanel;
+class TPanelFuss;
+class TPrintPreview;
+class TThumbnailPreview;
+class TmyMenuItem;
+class TmyPopupMenu;
+class TmySplitter;
+class Tmybtn;
+class WarteAnzeige;
+
+// The print preview form "Druckvorschau": holds the report document that the calculations
+// write into, renders it into pages when shown, shows them with page thumbnails, pages and
+// zooms, prints them, saves them as PDF and mails them. The application owns the one form.
+// A report: clear(), lines appended to Dokument(), then ShowModal(). Each show reads the
+// settings (section "FensterDruck" of the program ini) and renders the document from the
+// copy saved at that moment; each close writes the settings back and drops the pages.
+// Keys (the form sees them first): Esc closes, "+" / "-" of the number pad or the main
+// keyboard zoom in and out, End and Home show the last and first page; Page Up, Page Down
+// and the arrows scroll the page.
+class TDruck : public TMyForm
+{
+    Q_OBJECT
+public:
+    // Reads the printer list of Drucker (which must outlive the form) and clears the
+    // document. The form takes the work area of the screen, at least 400 x 400 pixels.
+    explicit TDruck(DruckerZugang &Drucker, QWidget *Owner = nullptr);
+    ~TDruck() override;
+
+    // The report document (TDruck.Zeilen with its recording switch and head lines).
+    DruckDokument &Dokument() { return m_ausgabe.Dokument(); }
+    // Rendering, printing, PDF and mail without the window.
+    DruckAusgabe &Ausgabe() { return m_ausgabe; }
+
+    // Resets the document for the next report (DruckAusgabe::clear).
+    void clear();
+    // Renders the copy saved at show into the pages and shows them (a render entered while
+    // one runs returns at once); then StatusZeigen.
+    void ausgabe();
+    // Buttons and status labels after the current page and zoom: back, forward, zoom in and
+    // out enabled while possible; "Seite 1/3" and "Zoom: 100%".
+    void StatusZeigen();
+    // Tool bar 50 pixels high with buttons of 40 and the large images, else 36 and 30.
+    void GrosseSymbole(bool On);
+
+    // The wait window that printing reports to: the control library's, unless another is
+    // set here (nullptr: none; not owned).
+    void setWarteAnzeige(WarteAnzeige *Anzeige);
+
+    // The commands of the tool bar and the menu.
+    void DruckenbtnClick();
+    void DruckersetupClick();
+    void SavePDFButtonClick();
+    void mailbtnClick();
+
+    TPanelFuss *Panel1() const { return m_panel1; }
+    Tmybtn *menubtn() const { return m_leiste[0]; }
+    Tmybtn *Druckenbtn() const { return m_leiste[1]; }
+    Tmybtn *faxbtn() const { return m_leiste[2]; }
+    Tmybtn *mailbtn() const { return m_leiste[3]; }
+    Tmybtn *SavePDFButton() const { return m_leiste[4]; }
+    Tmybtn *btnSpace1() const { return m_leiste[5]; }
+    Tmybtn *PageBackbtn() const { return m_leiste[6]; }
+    Tmybtn *PageVorbtn() const { return m_leiste[7]; }
+    Tmybtn *btnSpace2() const { return m_leiste[8]; }
+    Tmybtn *Zoominbtn() const { return m_leiste[9]; }
+    Tmybtn *ZoomOutBtn() const { return m_leiste[10]; }
+    Tmybtn *zoomOriginalbtn() const { return m_leiste[11]; }
+    Tmybtn *zoomHeightbtn() const { return m_leiste[12]; }
+    Tmybtn *zoomWidthbtn() const { return m_leiste[13]; }
+    Tmybtn *zoomFitbtn() const { return m_leiste[14]; }
+    // The fifteen buttons of the tool bar in their keyboard chain.
+    const std::array<Tmybtn *, 15> &Leiste() const { return m_leiste; }
+    TMyLabel *Labelseite() const { return m_labelseite; }
+    TMyLabel *labelzoom() const { return m_labelzoom; }
+    TMyPanel *PanelLeft() const { return m_panelLeft; }
+    TThumbnailPreview *ThumbnailPreview() const { return m_thumbnails; }
+    TmySplitter *Splitter() const { return m_splitter; }
+    TMyPanel *PanelMain() const { return m_panelMain; }
+    TPrintPreview *PP() const { return m_pp; }
+    TmyPopupMenu *PopupMenu() const { return m_popup; }
+    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
+    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
+    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
+    TmyMenuItem *menu_autoopen() const { return m_autoopen; }
+    TmyMenuItem *menu_externalPDF() const { return m_externalPdf; }
+    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
+    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
+    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
+    TmyMenuItem *menu_big_icons() const { return m_bigIcons; }
+    TmyMenuItem *Mehrfachdruckintern1() const { return m_mehrfachIntern; }
+
+    // FormKeyDown (with KeyPreview every key of the form's controls comes here first).
+    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
+    // Closing writes the settings and drops the pages (FormClose), then ends the form.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void aufbauen();
+    void leisteAufbauen();
+    void menueAufbauen();
+    void FormShow();
+    void FormClose();
+    // The preview and the status after the core rendered.
+    void nachRendern();
+    void menueVonEinstellungen();
+    // The printable area of the printer to the preview, 0.1 mm from the paper's edges.
+    void druckbereichZeigen();
+    void focusEntfernen();
+
+    void PageBackbtnClick();
+    void PageVorbtnClick();
+    void ZoominbtnClick(QObject *Sender);
+    void druckfarbe1Click();
+    void Druckgrenze1Click();
+    void Mehrfachdruckintern1Click();
+    void menu_autoopenClick();
+    void menu_externalPDFClick();
+    void menu_big_iconsClick();
+
+    DruckerZugang &m_drucker;
+    DruckAusgabe m_ausgabe;
+    std::unique_ptr<WarteAnzeige> m_warten;
+    bool m_gezeigt = false;
+
+    TPanelFuss *m_panel1 = nullptr;
+    std::array<Tmybtn *, 15> m_leiste{};
+    TMyLabel *m_labelseite = nullptr;
+    TMyLabel *m_labelzoom = nullptr;
+    TMyPanel *m_panelLeft = nullptr;
+    TThumbnailPreview *m_thumbnails = nullptr;
+    TmySplitter *m_splitter = nullptr;
+    TMyPanel *m_panelMain = nullptr;
+    TPrintPreview *m_pp = nullptr;
+    TmyPopupMenu *m_popup = nullptr;
+    TmyMenuItem *m_druckersetup = nullptr;
+    TmyMenuItem *m_dateiladen = nullptr;
+    TmyMenuItem *m_dateisichern = nullptr;
+    TmyMenuItem *m_autoopen = nullptr;
+    TmyMenuItem *m_externalPdf = nullptr;
+    TmyMenuItem *m_druckfarbe = nullptr;
+    TmyMenuItem *m_druckgrenze = nullptr;
+    TmyMenuItem *m_sonderzeichen = nullptr;
+    TmyMenuItem *m_bigIcons = nullptr;
+    TmyMenuItem *m_mehrfachIntern = nullptr;
+};
+
+} // namespace frigano

@@ -1,0 +1,441 @@
+#include "steuerungfixture.h"
+
+#include "model/etage.h"
+#include "model/konstanten.h"
+
+namespace frigano {
+namespace {
+
+constexpr quint16 kDelete = 46;
+
+class BaumsteuerungTest : public test::SteuerungTest
+{
+protected:
+    void SetUp() override
+    {
+        SteuerungTest::SetUp();
+        ASSERT_TRUE(ladeBeispiel());
+        editor.calls.clear();
+        steuerung->EingabeMitHaken = [this](const QString &Caption,
+                                            const QString &Prompt,
+                                            const QString &CheckText,
+                                            QString &Text,
+                                            bool &Checked) {
+            ui.requests.append({QStringLiteral("input"), Caption, Prompt, -1, {}, CheckText});
+            if (ui.inputs.isEmpty()) {
+                return false;
+            }
+            Text = ui.inputs.takeFirst();
+            Checked = haken;
+            return true;
+        };
+    }
+
+    bool haken = false;
+};
+
+// One command of the tree's context menu, run on the example project.
+struct Befehl
+{
+    const char *name;
+    int zeile; // selected row before the command, -1 none
+    QStringList inputs;
+    QList<int> answers;
+    std::function<void(KuehlSteuerung &)> run;
+    QStringList meldungen; // texts of the message boxes after the input boxes
+    QStringList baum; // empty: unchanged
+};
+
+TEST_F(BaumsteuerungTest, ContextMenuCommands)
+{
+    const QStringList beispiel = baumZeilen();
+    auto neuerRaum = [](KuehlSteuerung &s) { s.NeuerRaum(); };
+    auto umbenennen = [](KuehlSteuerung &s) { s.Umbenennen(); };
+    auto loeschen = [](KuehlSteuerung &s) { s.Loeschen(); };
+    const Befehl faelle[] = {
+            {"room name taken in other case",
+             2,
+             {QStringLiteral("01 HOBBYRAUM")},
+             {},
+             neuerRaum,
+             {QStringLiteral("Der Raum \"01 HOBBYRAUM\" existiert schon.")},
+             {}},
+            {"room name free on another floor",
+             1,
+             {QStringLiteral("05 Schlafzimmer")},
+             {},
+             neuerRaum,
+             {},
+             {QStringLiteral("VDI 2078 72"),
+              QStringLiteral("  Zeichensaal 89"),
+              QStringLiteral("  05 Schlafzimmer 89"),
+              QStringLiteral("DIN 4701 72"),
+              QStringLiteral("  01 Hobbyraum 89"),
+              QStringLiteral("  05 Schlafzimmer 87")}},
+            {"new room without a floor",
+             -1,
+             {},
+             {},
+             neuerRaum,
+             {QStringLiteral("Sie müssen zuerst eine Etage auswählen.")},
+             {}},
+            {"empty room name", 0, {QStringLiteral("  ")}, {}, neuerRaum, {}, {}},
+            {"rename a room to itself in other case",
+             1,
+             {QStringLiteral("ZEICHENSAAL")},
+             {},
+             umbenennen,
+             {QStringLiteral("Der Name existiert schon.")},
+             {}},
+            {"rename a room to a sibling",
+             3,
+             {QStringLiteral("05 schlafzimmer")},
+             {},
+             umbenennen,
+             {QStringLiteral("Der Name existiert schon.")},
+             {}},
+            {"rename to the same name", 1, {QStringLiteral("Zeichensaal")}, {}, umbenennen, {}, {}},
+            {"rename a floor to another floor's name",
+             0,
+             {QStringLiteral("din 4701")},
+             {},
+             umbenennen,
+             {QStringLiteral("Der Name existiert schon.")},
+             {}},
+            {"name with a bar stays one cell",
+             4,
+             {QStringLiteral("Bad|WC")},
+             {},
+             umbenennen,
+             {},
+             {QStringLiteral("VDI 2078 72"),
+              QStringLiteral("  Zeichensaal 89"),
+              QStringLiteral("DIN 4701 72"),
+              QStringLiteral("  01 Hobbyraum 89"),
+              QStringLiteral("  Bad|WC 87")}},
+            {"floor with rooms", 2, {}, {}, loeschen, {QStringLiteral("Enthält noch Räume.")}, {}},
+            {"delete a room: cancel",
+             4,
+             {},
+             {1},
+             loeschen,
+             {QStringLiteral("Wollen Sie den Raum \"05 Schlafzimmer\" wirklich löschen?")},
+             {}},
+            {"delete a room: yes",
+             4,
+             {},
+             {0},
+             loeschen,
+             {QStringLiteral("Wollen Sie den Raum \"05 Schlafzimmer\" wirklich löschen?")},
+             {QStringLiteral("VDI 2078 72"),
+              QStringLiteral("  Zeichensaal 89"),
+              QStringLiteral("DIN 4701 72"),
+              QStringLiteral("  01 Hobbyraum 89")}},
+            {"duplicate a floor",
+             0,
+             {},
+             {},
+             [](KuehlSteuerung &s) { s.Dublizieren(); },
+             {QStringLiteral("Es wurde kein Raum ausgewählt")},
+             {}},
+            {"new floor",
+             -1,
+             {QStringLiteral(" OG ")},
+             {},
+             [](KuehlSteuerung &s) { s.NeueEtage(); },
+             {},
+             beispiel + QStringList{QStringLiteral("OG 72")}},
+    };
+    for (const Befehl &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(steuerung->ProjektLaden());
+        waehle(f.zeile);
+        ui.requests.clear();
+        ui.inputs = f.inputs;
+        ui.answers = f.answers;
+        f.run(*steuerung);
+        QStringList meldungen;
+        for (const auto &r : ui.requests) {
+            if (r.kind != QStringLiteral("input")) {
+                meldungen << r.text;
+            }
+        }
+        EXPECT_EQ(meldungen, f.meldungen);
+        EXPECT_EQ(baumZeilen(), f.baum.isEmpty() ? beispiel : f.baum);
+        EXPECT_TRUE(ui.inputs.isEmpty());
+        EXPECT_TRUE(ui.answers.isEmpty());
+    }
+}
+
+TEST_F(BaumsteuerungTest, MenuStates)
+{
+    BaumMenuZustand keine;
+    BaumMenuZustand etage = keine;
+    etage.NeuerRaum = etage.Loeschen = etage.Umbenennen = true;
+    BaumMenuZustand raum = etage;
+    raum.Dublizieren = raum.Kopieren = true;
+    BaumMenuZustand heizraum = raum;
+    heizraum.KuehllastErgaenzen = true;
+    BaumMenuZustand ohneAuswahl = keine;
+    ohneAuswahl.NeuerRaum = true;
+
+    waehle(-1);
+    EXPECT_EQ(steuerung->MenuZustand(), ohneAuswahl);
+    waehle(0);
+    EXPECT_EQ(steuerung->MenuZustand(), etage);
+    waehle(1);
+    EXPECT_EQ(steuerung->MenuZustand(), raum);
+    waehle(4);
+    EXPECT_EQ(steuerung->MenuZustand(), heizraum);
+    baum.view.ClearItems();
+    EXPECT_EQ(steuerung->MenuZustand(), keine);
+}
+
+TEST_F(BaumsteuerungTest, NewRoomWithoutCoolingLoadBecomesTheEditorsRoom)
+{
+    waehle(3);
+    haken = true;
+    ui.inputs = {QStringLiteral(" Büro ")};
+    steuerung->NeuerRaum();
+    EXPECT_EQ(baumZeilen().at(5), QStringLiteral("  Büro 87"));
+    EXPECT_EQ(baum.view.ItemIndex(), 5);
+    EXPECT_EQ(RaumVon(zeile(5))->Typ, 1);
+    EXPECT_EQ(RaumVon(zeile(5))->Etage, EtageVon(zeile(2)));
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(5));
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Büro"));
+    EXPECT_EQ(ui.requests[0].checkText, QStringLiteral("keine Kühllast"));
+    EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Raumdaten"));
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
+
+    haken = false;
+    ui.inputs = {QStringLiteral("büro")};
+    steuerung->NeuerRaum();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Der Raum \"büro\" existiert schon."));
+}
+
+TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
+{
+    daten.Arbeitsraum.Anzahl = 4;
+    steuerung->SetRaumGeaendert(true);
+    waehle(0);
+    ui.inputs = {QStringLiteral("Flur")};
+    ui.answers = {0};
+    steuerung->NeuerRaum();
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(ui.requests[1].text,
+              QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?"));
+    EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
+    EXPECT_EQ(RaumVon(zeile(2))->Titel, QStringLiteral("Flur"));
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+
+    // "n": the edits go, the new room comes without a second question.
+    daten.Arbeitsraum.Anzahl = 5;
+    steuerung->SetRaumGeaendert(true);
+    ui.requests.clear();
+    ui.inputs = {QStringLiteral("Lager")};
+    ui.answers = {1};
+    steuerung->NeuerRaum();
+    EXPECT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Lager"));
+
+    // A refused apply ends the command: no new room.
+    steuerung->SetRaumGeaendert(true);
+    editor.refuse = true;
+    ui.inputs = {QStringLiteral("Archiv")};
+    ui.answers = {0};
+    const int vorher = baum.view.ItemCount();
+    steuerung->NeuerRaum();
+    EXPECT_EQ(baum.view.ItemCount(), vorher);
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Lager"));
+}
+
+TEST_F(BaumsteuerungTest, ClickAsksAboutTheEditedRoom)
+{
+    RaumVon(zeile(3))->memo = QStringLiteral("Nordseite");
+    daten.Arbeitsraum.Anzahl = 3;
+    steuerung->SetRaumGeaendert(true);
+
+    // "yes" refused: the click ends, the editor keeps its room and row.
+    editor.refuse = true;
+    ui.answers = {0};
+    baum.view.SetItemIndex(3);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(daten.Arbeitsraum.Anzahl, 3);
+    EXPECT_TRUE(steuerung->RaumGeaendert());
+
+    // "yes" applied: into the edited room, then the clicked room with its memo.
+    editor.refuse = false;
+    ui.answers = {0};
+    waehle(1);
+    baum.view.SetItemIndex(3);
+    EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 3);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(3));
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten.Arbeitsraum.memo, QStringLiteral("Nordseite"));
+    EXPECT_EQ(daten.Arbeitsraum.Etage->Etage, QStringLiteral("DIN 4701"));
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_FALSE(ansicht.sichern);
+
+    // A floor changes nothing.
+    editor.calls.clear();
+    baum.view.SetItemIndex(0);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(3));
+    EXPECT_TRUE(editor.calls.isEmpty());
+}
+
+TEST_F(BaumsteuerungTest, SaveButtonWritesTheWorkingRoomIntoItsRowWithTheMemo)
+{
+    daten.Arbeitsraum.memo = QStringLiteral("neu");
+    daten.Arbeitsraum.Typ = 1;
+    steuerung->SetRaumGeaendert(true);
+    ASSERT_TRUE(steuerung->Sichern());
+    EXPECT_EQ(RaumVon(zeile(1))->memo, QStringLiteral("neu"));
+    EXPECT_EQ(RaumVon(zeile(1))->Listeneintrag, zeile(1));
+    EXPECT_EQ(zeile(1)->ImageIndex(), 87);
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+}
+
+TEST_F(BaumsteuerungTest, RenameAndDeleteTouchTheEditorOnlyForItsRow)
+{
+    waehle(3);
+    ui.inputs = {QStringLiteral("Keller")};
+    steuerung->Umbenennen();
+    EXPECT_EQ(RaumVon(zeile(3))->Titel, QStringLiteral("Keller"));
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+
+    waehle(1);
+    ui.inputs = {QStringLiteral("Labor")};
+    steuerung->Umbenennen();
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Labor"));
+    EXPECT_EQ(RaumVon(zeile(1))->Titel, QStringLiteral("Labor"));
+
+    waehle(2);
+    ui.inputs = {QStringLiteral("Erdgeschoss")};
+    steuerung->Umbenennen();
+    EXPECT_EQ(EtageVon(zeile(2))->Etage, QStringLiteral("Erdgeschoss"));
+    EXPECT_EQ(ui.requests.at(2).text, QStringLiteral("Etage umbenennen"));
+
+    // Deleting another room leaves the editor alone.
+    editor.calls.clear();
+    waehle(3);
+    ui.answers = {0};
+    steuerung->BaumTaste(kDelete);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_TRUE(editor.calls.isEmpty());
+
+    // Deleting the editor's room clears it.
+    steuerung->SetRaumGeaendert(true);
+    waehle(1);
+    ui.answers = {0};
+    steuerung->Loeschen();
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(editor.calls, QStringList{QStringLiteral("RaumZuForm")});
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_TRUE(ansicht.raumsheet);
+
+    // The renamed floor survives a save and a load.
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    ASSERT_TRUE(steuerung->ProjektLaden());
+    EXPECT_EQ(baumZeilen(),
+              (QStringList{QStringLiteral("VDI 2078 72"),
+                           QStringLiteral("Erdgeschoss 72"),
+                           QStringLiteral("  05 Schlafzimmer 87")}));
+}
+
+TEST_F(BaumsteuerungTest, DeletingTheLastRoomHidesTheRoomSheet)
+{
+    ui.inputs = {QStringLiteral("Neu"), QStringLiteral("EG"), QStringLiteral("R")};
+    steuerung->Neu();
+    steuerung->NeueEtage();
+    steuerung->NeuerRaum();
+    EXPECT_EQ(baumZeilen(), (QStringList{QStringLiteral("EG 72"), QStringLiteral("  R 89")}));
+    EXPECT_TRUE(ansicht.raumsheet);
+    ui.answers = {0};
+    steuerung->Loeschen();
+    EXPECT_EQ(baumZeilen(), QStringList{QStringLiteral("EG 72")});
+    EXPECT_FALSE(ansicht.raumsheet);
+    // An empty floor goes without a question.
+    ui.requests.clear();
+    waehle(0);
+    steuerung->Loeschen();
+    EXPECT_EQ(baum.view.ItemCount(), 0);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(BaumsteuerungTest, DuplicateRefersToItsOwnRowAndKeepsTheMemo)
+{
+    RaumVon(zeile(3))->memo = QStringLiteral("Kellerraum");
+    waehle(3);
+    steuerung->Dublizieren();
+    EXPECT_EQ(baumZeilen().at(5), QStringLiteral("  Kopie 01 Hobbyraum 89"));
+    EXPECT_EQ(baum.view.ItemIndex(), 5);
+    const tRaum *kopie = RaumVon(zeile(5));
+    EXPECT_EQ(kopie->Listeneintrag, zeile(5));
+    EXPECT_EQ(kopie->Etage, EtageVon(zeile(2)));
+    EXPECT_EQ(kopie->memo, QStringLiteral("Kellerraum"));
+    EXPECT_EQ(kopie->Waende.size(), RaumVon(zeile(3))->Waende.size());
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+
+    // "sichern" of the copy's room later writes into the copy, not the original.
+    baum.view.SetItemIndex(5);
+    daten.Arbeitsraum.Anzahl = 6;
+    ASSERT_TRUE(steuerung->Sichern());
+    EXPECT_EQ(kopie->Anzahl, 6);
+    EXPECT_EQ(RaumVon(zeile(3))->Anzahl, 1);
+}
+
+TEST_F(BaumsteuerungTest, AddingTheCoolingLoadToAHeatingRoom)
+{
+    baum.view.SetItemIndex(4);
+    ASSERT_EQ(daten.Arbeitsraum.Typ, 1);
+    QString titel;
+    steuerung->KuehllastDialog = [&titel](const QString &Titel, int &Bauart, double &Solltemp) {
+        titel = Titel;
+        Bauart = 7;
+        Solltemp = 24.0;
+        return true;
+    };
+    editor.calls.clear();
+    steuerung->KuehllastErgaenzen();
+    const tRaum &a = daten.Arbeitsraum;
+    EXPECT_EQ(titel, QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(a.Typ, 3);
+    EXPECT_EQ(a.Bauart, 7);
+    EXPECT_DOUBLE_EQ(a.Solltemp, 24.0);
+    EXPECT_EQ(a.Moeblierung, 20);
+    for (const tWand &w : a.Waende) {
+        if (w.Typ != WandIR) {
+            EXPECT_EQ(w.tnr, QStringLiteral("19"));
+            EXPECT_EQ(w.fenstertyp, QStringLiteral("Vorgabe"));
+        }
+    }
+    EXPECT_EQ(RaumVon(zeile(4))->Typ, 1);
+    EXPECT_TRUE(steuerung->RaumGeaendert());
+    EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Kuehlsheet"));
+    EXPECT_EQ(editor.calls.first(), QStringLiteral("Form2cool"));
+}
+
+TEST_F(BaumsteuerungTest, DeleteKeyInTheTimeRangeListAsksFirst)
+{
+    zeiten.view.SetItemIndex(0);
+    ui.answers = {1};
+    steuerung->ZeitTaste(kDelete);
+    EXPECT_EQ(zeiten.view.ItemCount(), 1);
+    EXPECT_EQ(ui.requests.at(0).text, QStringLiteral("Eintrag löschen?"));
+    ui.answers = {0};
+    steuerung->ZeitTaste(kDelete);
+    EXPECT_EQ(zeiten.view.ItemCount(), 0);
+    ui.requests.clear();
+    steuerung->ZeitTaste(kDelete);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+} // namespace
+} // namespace frigano

@@ -1,0 +1,355 @@
+#include "steuerungfixture.h"
+
+#include "base/binarydata.h"
+
+#include "model/etage.h"
+
+namespace frigano {
+namespace {
+
+using DateisteuerungTest = test::SteuerungTest;
+
+const QStringList kBeispielbaum = {QStringLiteral("VDI 2078 72"),
+                                   QStringLiteral("  Zeichensaal 89"),
+                                   QStringLiteral("DIN 4701 72"),
+                                   QStringLiteral("  01 Hobbyraum 89"),
+                                   QStringLiteral("  05 Schlafzimmer 87")};
+
+// A plain project file of CR LF lines.
+void schreibe(const QString &Pfad, const QStringList &Zeilen)
+{
+    QFile f(Pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+}
+
+TEST_F(DateisteuerungTest, ExampleProjectFillsTreeTimeRangesAndWorkingRoom)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    EXPECT_EQ(baumZeilen(), kBeispielbaum);
+    EXPECT_EQ(baum.view.ItemIndex(), 1);
+    const tRaum &a = daten.Arbeitsraum;
+    EXPECT_EQ(a.Titel, QStringLiteral("Zeichensaal"));
+    EXPECT_EQ(a.Listeneintrag, zeile(1));
+    ASSERT_NE(a.Etage, nullptr);
+    EXPECT_EQ(a.Etage->Etage, QStringLiteral("VDI 2078"));
+    EXPECT_EQ(RaumVon(zeile(4))->Etage, EtageVon(zeile(2)));
+    ASSERT_EQ(zeiten.view.ItemCount(), 1);
+    EXPECT_EQ(zeiten.view.FirstItem()->GetCaption(), QStringLiteral("1 bis 24"));
+    EXPECT_EQ(zeiten.view.FirstItem()->ImageIndex(), 86);
+    EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+    EXPECT_EQ(daten.Projekt.Fenster.size(), 2);
+    EXPECT_TRUE(ansicht.raumsheet);
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_EQ(editor.calls,
+              (QStringList{QStringLiteral("KWerte"),
+                           QStringLiteral("RaumZuForm"),
+                           QStringLiteral("Wandpanel"),
+                           QStringLiteral("Ergebnis")}));
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DateisteuerungTest, SaveWritesThePackedExampleAndSavesAgainByteForByte)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    EXPECT_TRUE(steuerung->SpeichernOk());
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")).startsWith("vov"));
+    TBinaryData block(QStringLiteral("beispieldatei"));
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), block.Lines());
+
+    const QByteArray erstes = bytes(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(steuerung->ProjektLaden());
+    EXPECT_EQ(baumZeilen(), kBeispielbaum);
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == erstes);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DateisteuerungTest, MissingFileChangesNothingAndSaysNothing)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    editor.calls.clear();
+    steuerung->SetDateiname(pfad(QStringLiteral("fehlt.frg")));
+    EXPECT_FALSE(steuerung->ProjektLaden());
+    EXPECT_EQ(baumZeilen(), kBeispielbaum);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_TRUE(editor.calls.isEmpty());
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DateisteuerungTest, UnreadableFileKeepsProjectAndFileName)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    const QString kaputt = pfad(QStringLiteral("kaputt.frg"));
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vovare\x01\x02\x03 kein Block");
+    f.close();
+
+    EXPECT_FALSE(steuerung->ProjektLadenAus(kaputt));
+    // The packer names the broken header first.
+    ASSERT_FALSE(ui.requests.isEmpty());
+    EXPECT_EQ(ui.texts().last(),
+              QStringLiteral("Die Projektdatei \"") + kaputt
+                      + QStringLiteral("\" konnte nicht gelesen werden."));
+    EXPECT_EQ(steuerung->Dateiname(), pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(baumZeilen(), kBeispielbaum);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+}
+
+// Hand-edited files: the defaults, or one message and a file that is never written over.
+TEST_F(DateisteuerungTest, HandEditedFiles)
+{
+    const QStringList etageMitRaum = {QStringLiteral("[List]"),
+                                      QStringLiteral("Count=2"),
+                                      QStringLiteral("[0]"),
+                                      QStringLiteral("Level=0"),
+                                      QStringLiteral("Etage=EG"),
+                                      QStringLiteral("[1]"),
+                                      QStringLiteral("Level=1"),
+                                      QStringLiteral("Titel=Büro|Nord")};
+    const struct
+    {
+        const char *name;
+        QStringList zeilen;
+        QStringList baum;
+        int auswahl;
+        bool gelesen;
+    } faelle[] = {
+            {"only Info", {QStringLiteral("[Info]"), QStringLiteral("Prog=Frigano")}, {}, -1, true},
+            {"Treenode negative",
+             QStringList{QStringLiteral("[Allgemein]"), QStringLiteral("Treenode=-5")}
+                     + etageMitRaum,
+             {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
+             0,
+             true},
+            {"Treenode past the end",
+             QStringList{QStringLiteral("[Allgemein]"), QStringLiteral("Treenode=2")} + etageMitRaum,
+             {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
+             -1,
+             true},
+            {"room before any floor",
+             {QStringLiteral("[List]"),
+              QStringLiteral("Count=1"),
+              QStringLiteral("[0]"),
+              QStringLiteral("Level=1"),
+              QStringLiteral("Titel=R")},
+             {},
+             -1,
+             false},
+            {"absurd count",
+             {QStringLiteral("[List]"), QStringLiteral("Count=999999999")},
+             {},
+             -1,
+             false},
+            {"broken part-way",
+             etageMitRaum.mid(0, 8) + QStringList{QStringLiteral("[2]"), QStringLiteral("Level=5")},
+             {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
+             0,
+             false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = pfad(QStringLiteral("hand.frg"));
+        QStringList zeilen = f.zeilen;
+        if (QString::fromLatin1(f.name) == QStringLiteral("broken part-way")) {
+            zeilen[1] = QStringLiteral("Count=3");
+        }
+        schreibe(datei, zeilen);
+        const QByteArray vorher = bytes(QStringLiteral("hand.frg"));
+        ui.requests.clear();
+
+        EXPECT_EQ(steuerung->ProjektLadenAus(datei), f.gelesen);
+        EXPECT_EQ(steuerung->Dateiname(), datei);
+        EXPECT_EQ(baumZeilen(), f.baum);
+        EXPECT_EQ(baum.view.ItemIndex(), f.auswahl);
+        // A floor row never fills the editor.
+        EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+        if (f.gelesen) {
+            EXPECT_TRUE(ui.requests.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(ui.texts(),
+                  QStringList{QStringLiteral("Die Projektdatei \"") + datei
+                              + QStringLiteral("\" konnte nicht gelesen werden.")});
+        EXPECT_FALSE(steuerung->ProjektSpeichern());
+        EXPECT_FALSE(steuerung->SpeichernOk());
+        EXPECT_TRUE(bytes(QStringLiteral("hand.frg")) == vorher);
+        EXPECT_TRUE(steuerung->ProjektSpeichernUnter(pfad(QStringLiteral("gerettet.frg"))));
+        EXPECT_EQ(baumZeilen(), f.baum);
+    }
+}
+
+TEST_F(DateisteuerungTest, RowsBelowARoomAreDroppedWithALogLine)
+{
+    schreibe(pfad(QStringLiteral("tief.frg")),
+             {QStringLiteral("[List]"),
+              QStringLiteral("Count=4"),
+              QStringLiteral("[0]"),
+              QStringLiteral("Level=0"),
+              QStringLiteral("Etage=EG"),
+              QStringLiteral("[1]"),
+              QStringLiteral("Level=1"),
+              QStringLiteral("Titel=Raum"),
+              QStringLiteral("[2]"),
+              QStringLiteral("Level=2"),
+              QStringLiteral("Titel=Unterraum"),
+              QStringLiteral("[3]"),
+              QStringLiteral("Level=3")});
+    EXPECT_TRUE(steuerung->ProjektLadenAus(pfad(QStringLiteral("tief.frg"))));
+    EXPECT_EQ(baumZeilen(), (QStringList{QStringLiteral("EG 72"), QStringLiteral("  Raum 89")}));
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("unter einem Raum ausgelassen")));
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(DateisteuerungTest, PendingEditsQuestionDecidesTheSave)
+{
+    const struct
+    {
+        const char *name;
+        int antwort;
+        bool refuse;
+        bool gespeichert;
+        int anzahl;
+    } faelle[] = {
+            {"a", 2, false, false, 1},
+            {"closed", -1, false, false, 1},
+            {"j refused", 0, true, false, 1},
+            {"j", 0, false, true, 7},
+            {"n", 1, false, true, 1},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(test::schreibeBeispielprojekt(pfad(QStringLiteral("beispiel.frg"))));
+        ASSERT_TRUE(ladeBeispiel());
+        const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        daten.Arbeitsraum.Anzahl = 7;
+        steuerung->SetRaumGeaendert(true);
+        editor.refuse = f.refuse;
+        ui.requests.clear();
+        ui.answers = {f.antwort};
+
+        EXPECT_EQ(steuerung->ProjektSpeichern(), f.gespeichert);
+        EXPECT_EQ(steuerung->SpeichernOk(), f.gespeichert);
+        EXPECT_EQ(steuerung->SpeichernAbgebrochen(), !f.gespeichert);
+        ASSERT_EQ(ui.requests.size(), 1);
+        EXPECT_EQ(ui.requests[0].text,
+                  QStringLiteral("Sie haben Änderungen am Raum vorgenommen. Sollen diese "
+                                 "übernommen werden?"));
+        EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("j|n|a"));
+        EXPECT_EQ(steuerung->RaumGeaendert(), !f.gespeichert);
+        EXPECT_EQ(ansicht.sichern, !f.gespeichert);
+        EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")) == vorher, !f.gespeichert);
+        EXPECT_EQ(RaumVon(zeile(1))->Anzahl, f.anzahl);
+        editor.refuse = false;
+    }
+}
+
+TEST_F(DateisteuerungTest, WriteProtectedFileFailsTheSaveAndKeepsThePendingFlag)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    const QString datei = pfad(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup));
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    steuerung->SetRaumGeaendert(true);
+    ui.answers = {1};
+
+    EXPECT_FALSE(steuerung->ProjektSpeichern());
+    EXPECT_FALSE(steuerung->SpeichernOk());
+    EXPECT_FALSE(steuerung->SpeichernAbgebrochen());
+    EXPECT_TRUE(steuerung->RaumGeaendert());
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_TRUE(ui.requests[1].text.contains(QStringLiteral("schreibgeschützt")));
+    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(DateisteuerungTest, NewProjectStartsEmptyInTheWorkingFolder)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    steuerung->SetRaumGeaendert(true);
+    editor.calls.clear();
+    ui.inputs = {QStringLiteral(" Test ")};
+
+    steuerung->Neu();
+    EXPECT_EQ(steuerung->Dateiname(), pfad(QStringLiteral("Test.frg")));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("Test.frg"))));
+    EXPECT_EQ(baum.view.ItemCount(), 0);
+    EXPECT_EQ(zeiten.view.ItemCount(), 1);
+    EXPECT_EQ(daten.Projekt.Fenster.size(), 2);
+    EXPECT_EQ(daten.Projekt.pb1, QString());
+    EXPECT_EQ(daten.Projekt.BeDatum, QStringLiteral("05.03.2024"));
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(daten.Arbeitsraum.Etage, nullptr);
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_FALSE(ansicht.raumsheet);
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("ListenLeeren")));
+    EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Projektsheet"));
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(ui.requests[0].text, QStringLiteral("Neues Projekt anlegen..."));
+    EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("Projektname:"));
+    EXPECT_EQ(ui.requests[1].text,
+              QStringLiteral("Vervollständigen Sie zuerst die Gebäudedaten auf der Registerkarte "
+                             "Projekt, bevor Sie einen Raum berechnen."));
+
+    // Nothing of the old tree is reached by a later "sichern".
+    EXPECT_FALSE(steuerung->Sichern());
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    EXPECT_EQ(zeilen(QStringLiteral("Test.frg")).filter(QStringLiteral("Count=")),
+              (QStringList{QStringLiteral("Count=0"), QStringLiteral("Count=1")}));
+}
+
+TEST_F(DateisteuerungTest, NewProjectNamesThatAreRefusedOrReplaceAFile)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    const QString alt = steuerung->Dateiname();
+    for (const QString &name :
+         {QStringLiteral("a/b"), QStringLiteral("..\\x"), QStringLiteral("a\tb")}) {
+        SCOPED_TRACE(name.toStdString());
+        ui.requests.clear();
+        ui.inputs = {name};
+        steuerung->Neu();
+        EXPECT_EQ(ui.texts().last(), QStringLiteral("Ungültiger Projektname."));
+        EXPECT_EQ(steuerung->Dateiname(), alt);
+        EXPECT_EQ(baum.view.ItemCount(), 5);
+    }
+
+    ui.requests.clear();
+    ui.inputs = {QStringLiteral("beispiel")};
+    ui.answers = {1};
+    steuerung->Neu();
+    ASSERT_EQ(ui.requests.size(), 2);
+    EXPECT_EQ(ui.requests[1].text,
+              QStringLiteral("Die Datei \"") + alt
+                      + QStringLiteral("\" existiert bereits. Überschreiben?"));
+    EXPECT_EQ(ui.requests[1].buttons, QStringLiteral("j|n"));
+    EXPECT_EQ(baum.view.ItemCount(), 5);
+
+    ui.inputs = {QStringLiteral("beispiel")};
+    ui.answers = {0};
+    steuerung->Neu();
+    EXPECT_EQ(baum.view.ItemCount(), 0);
+    EXPECT_EQ(steuerung->Dateiname(), alt);
+
+    ui.requests.clear();
+    steuerung->Neu();
+    EXPECT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(steuerung->Dateiname(), alt);
+}
+
+TEST_F(DateisteuerungTest, LoadingDropsTheWorkingRoomsRowBeforeTheRowsGo)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 9;
+    ASSERT_TRUE(steuerung->ProjektLaden());
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 1);
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+} // namespace
+} // namespace frigano

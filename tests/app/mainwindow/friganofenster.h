@@ -1,0 +1,140 @@
+#pragma once
+
+#include "app/logic/kuehlsteuerung.h"
+#include "app/mainwindow/kuehlform.h"
+#include "app/startblock.h"
+
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/menus/mymainmenu.h"
+#include "controls/menus/mymenuitem.h"
+
+#include "print/vorschau/pdfdateidrucker.h"
+#include "support/dateidialoge.h"
+#include "support/uitest.h"
+
+#include "base/inifile2.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace frigano::test {
+
+// The program started in process in a fresh working folder, its main window shown
+// offscreen and driven with real mouse clicks and keys; modal forms and popups are answered
+// through answerNextModal, message boxes through `ui`, program and web starts and mails
+// are recorded. Each test starts the program once (starten) and may stop and start it again.
+class FriganoFenster : public UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(ordner.isValid());
+        setLauncher(&launcher);
+        setMailHandoff(&mails);
+    }
+    void TearDown() override
+    {
+        lauf.reset();
+        setLauncher(nullptr);
+        setMailHandoff(nullptr);
+        UiTest::TearDown();
+    }
+
+    // The start block in the working folder, then the main window shown as the loop would.
+    void starten()
+    {
+        lauf = std::make_unique<Testlauf>(ordner.path(),
+                                          std::make_unique<PdfDateiDrucker>(
+                                                  pfad(QStringLiteral("drucker.pdf"))));
+        fenster().show();
+        QApplication::processEvents();
+    }
+    // Closes the main window as its close box does; true when it closed.
+    bool schliessen()
+    {
+        fenster().close();
+        QApplication::processEvents();
+        return !fenster().isVisible();
+    }
+
+    TKuehlForm &fenster() const { return lauf->Hauptfenster(); }
+    KuehlSteuerung &steuerung() const { return fenster().Steuerung(); }
+    Projektdaten &daten() const { return fenster().Daten(); }
+    ListViewCore &baum() const { return fenster().tree->Core(); }
+    QString pfad(const QString &Name) const { return ordner.filePath(Name); }
+    QByteArray bytes(const QString &Name) const
+    {
+        QFile f(pfad(Name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The lines of a file of the working folder as the ini store reads it (packed or plain).
+    QStringList zeilen(const QString &Name) const
+    {
+        TIniFile2 ini(pfad(Name));
+        return ini.Lines();
+    }
+    // The program ini's lines (it is written packed).
+    QStringList programmIni() const { return zeilen(QStringLiteral("FRIGANO.ini")); }
+
+    // The row with that caption; fails when there is none.
+    tmylistitem *zeile(const QString &Caption) const
+    {
+        tmylistitem *z = baum().FindItem(Caption, 0, nullptr, true, 0);
+        EXPECT_NE(z, nullptr) << Caption.toStdString();
+        return z;
+    }
+    // A left click on the row's caption in the tree.
+    void klickeZeile(const QString &Caption)
+    {
+        const tmylistitem *z = zeile(Caption);
+        ASSERT_NE(z, nullptr);
+        const QPoint oben = z->GetPosition();
+        QTest::mouseClick(fenster().tree,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          oben + QPoint(48, baum().LineHeight() / 2));
+    }
+    // Opens a menu of the menu bar with a click; script answers the popup.
+    void klickeMenu(TmyMenuItem *Menu, QList<ModalStep> Script)
+    {
+        answerNextModal(std::move(Script));
+        QMenuBar *leiste = fenster().MainMenu1;
+        QTest::mouseClick(leiste,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          leiste->actionGeometry(Menu).center());
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir ordner;
+    RecordingLauncher launcher;
+    RecordingMailHandoff mails;
+    // The open and save dialogs answer from dialoge.answers.
+    PresetFileDialogs dialoge;
+    std::unique_ptr<Testlauf> lauf;
+};
+
+// A click on an item of the shown popup menu.
+inline ModalStep waehlePunkt(TmyMenuItem *Punkt)
+{
+    return {QStringLiteral("menu item ") + Punkt->Caption(), [Punkt](QWidget *modal) {
+                auto *menu = qobject_cast<QMenu *>(modal);
+                ASSERT_NE(menu, nullptr);
+                QTest::mouseClick(menu,
+                                  Qt::LeftButton,
+                                  Qt::NoModifier,
+                                  menu->actionGeometry(Punkt).center());
+            }};
+}
+
+} // namespace frigano::test

@@ -1,0 +1,293 @@
+#include "friganofenster.h"
+
+#include "app/logic/baumzeilen.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/dialogs/wartenform.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+
+#include "model/druckdokument.h"
+#include "model/etage.h"
+
+#include "print/vorschau/druckform.h"
+
+#include "base/binarydata.h"
+#include "base/proginfo.h"
+
+#include <QContextMenuEvent>
+
+namespace frigano {
+namespace {
+
+using KuehlFormTest = test::FriganoFenster;
+
+// The program ini of the working folder, plain, with these keys of "Allgemein".
+void programmIniSchreiben(const QString &Pfad, const QStringList &Schluessel)
+{
+    QFile f(Pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Allgemein]\r\n" + Schluessel.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+}
+
+TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
+{
+    starten();
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_TRUE(fenster().windowTitle().endsWith(QStringLiteral(
+            " - Kühllast nach VDI 2078 und Norm-Wärmebedarfsberechnung nach DIN 4701")));
+    ASSERT_TRUE(QFile::exists(pfad(QStringLiteral("beispiel.frg"))));
+    EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")),
+              TBinaryData(QStringLiteral("beispieldatei")).DataStream().data());
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("beispiel.frg")));
+
+    QStringList zeilen;
+    for (int i = 0; i < baum().ItemCount(); ++i) {
+        const tmylistitem *z = baum().Items().GetItem(i);
+        zeilen << z->GetCaption() + QStringLiteral(" %1").arg(z->ImageIndex());
+    }
+    EXPECT_EQ(zeilen,
+              (QStringList{QStringLiteral("VDI 2078 72"),
+                           QStringLiteral("Zeichensaal 89"),
+                           QStringLiteral("DIN 4701 72"),
+                           QStringLiteral("01 Hobbyraum 89"),
+                           QStringLiteral("05 Schlafzimmer 87")}));
+    EXPECT_EQ(baum().ItemIndex(), 1);
+    const tRaum &a = fenster().Daten().Arbeitsraum;
+    EXPECT_EQ(a.Titel, QStringLiteral("Zeichensaal"));
+    ASSERT_NE(a.Etage, nullptr);
+    EXPECT_EQ(a.Etage->Etage, QStringLiteral("VDI 2078"));
+    const ListViewCore &zeiten = fenster().ptree->Core();
+    ASSERT_EQ(zeiten.ItemCount(), 1);
+    EXPECT_EQ(zeiten.FirstItem()->GetCaption(), QStringLiteral("1 bis 24"));
+    EXPECT_EQ(zeiten.FirstItem()->ImageIndex(), 86);
+
+    EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+    EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
+    EXPECT_TRUE(fenster().Raumsheet->TabVisible());
+    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
+    EXPECT_FALSE(steuerung().Fuellen);
+    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
+    ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
+    const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
+    EXPECT_EQ(dokument.Kopfzeile(1), progInfo().TitelVersion + QStringLiteral("|| : Frigano "));
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(KuehlFormTest, ProjectFileFromTheProgramIni)
+{
+    const struct
+    {
+        const char *name;
+        QStringList schluessel;
+        const char *datei;
+        int zeilen;
+    } faelle[] = {
+            {"old default", {QStringLiteral("Datei=D:\\X\\FRIGANO.FRG")}, "projekt.frg", 0},
+            {"empty", {QStringLiteral("Datei=")}, "projekt.frg", 0},
+            {"absent", {QStringLiteral("Skizze=0")}, "beispiel.frg", 5},
+            {"a folder", {QStringLiteral("Datei=") + QDir::tempPath()}, "projekt.frg", 0},
+            {"missing file", {QStringLiteral("Datei=fehlt.frg")}, nullptr, 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QStringList schluessel = f.schluessel;
+        if (!f.datei) {
+            schluessel = {QStringLiteral("Datei=") + pfad(QStringLiteral("fehlt.frg"))};
+        }
+        programmIniSchreiben(pfad(QStringLiteral("FRIGANO.ini")), schluessel);
+        starten();
+        EXPECT_EQ(fenster().Dateiname(), pfad(QString::fromLatin1(f.datei ? f.datei : "fehlt.frg")));
+        EXPECT_EQ(baum().ItemCount(), f.zeilen);
+        EXPECT_TRUE(ui.requests.isEmpty());
+        lauf.reset();
+    }
+}
+
+TEST_F(KuehlFormTest, CloseSavesAndWritesTheProgramIni)
+{
+    starten();
+    ASSERT_TRUE(schliessen());
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")).startsWith("vov"));
+    EXPECT_TRUE(bytes(QStringLiteral("FRIGANO.ini")).startsWith("vov"));
+    const QStringList ini = programmIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Datei=") + pfad(QStringLiteral("beispiel.frg"))));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Skizze=0")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("[FensterKuehlForm]")));
+}
+
+TEST_F(KuehlFormTest, AnswerAKeepsTheWindowOpenAndTheFileUnchanged)
+{
+    starten();
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    fenster().SetRaumGeaendert(true);
+    ui.answers = {2};
+    EXPECT_FALSE(schliessen());
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_FALSE(fenster().SpeichernOk());
+    EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")), vorher);
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Datei=")
+                                       + pfad(QStringLiteral("beispiel.frg"))));
+    EXPECT_EQ(
+            ui.texts(),
+            QStringList{QStringLiteral(
+                    "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?")});
+}
+
+TEST_F(KuehlFormTest, FailedSaveAsksBeforeTheProgramEnds)
+{
+    starten();
+    const QString datei = pfad(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner));
+    const QString frage = QStringLiteral(
+            "Das Projekt wurde nicht gespeichert. Programm trotzdem beenden?");
+
+    ui.answers = {mrOk, 1};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(ui.texts().last(), frage);
+    EXPECT_EQ(ui.requests.last().buttons, QStringLiteral("j|n"));
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Datei=") + datei));
+
+    ui.answers = {mrOk, 0};
+    EXPECT_TRUE(schliessen());
+    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(KuehlFormTest, EscEnterAndAWaitNeverCloseTheWindow)
+{
+    starten();
+    QTest::keyClick(&fenster(), Qt::Key_Escape);
+    QTest::keyClick(&fenster(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(fenster().isVisible());
+
+    TWartenForm *warten = GetWartenForm();
+    warten->Start(QStringLiteral("Gebäudekühllast"), false, true);
+    ASSERT_TRUE(WartenFormLaeuft());
+    const QString vorher = daten().Arbeitsraum.Titel;
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, vorher);
+    EXPECT_FALSE(schliessen());
+    warten->Ende();
+    FreeWartenForm();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+}
+
+TEST_F(KuehlFormTest, RestoringTheWindowDoesNotLoadAgain)
+{
+    starten();
+    baum().ClearItems();
+    fenster().showMinimized();
+    QApplication::processEvents();
+    fenster().showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(baum().ItemCount(), 0);
+}
+
+TEST_F(KuehlFormTest, MenusNameTheFileAndStartTheHomePage)
+{
+    starten();
+    klickeMenu(fenster().Projektmnu,
+               {test::inspect([this](QWidget *) {
+                    EXPECT_EQ(fenster().Speichern1->Caption(),
+                              QStringLiteral("Speichern  (") + fenster().Dateiname() + u')');
+                }),
+                test::closeBox()});
+
+    klickeMenu(fenster().Info1,
+               {test::inspect([this](QWidget *) {
+                    EXPECT_FALSE(fenster().Homepagebesuchen1->isEnabled());
+                    EXPECT_FALSE(fenster().AnleitungimInternet1->isEnabled());
+                }),
+                test::closeBox()});
+
+    progInfo().WWW = QStringLiteral("www.frigano.de");
+    fenster().AnleitungAdresse = QStringLiteral("https://www.frigano.de/anleitung");
+    klickeMenu(fenster().Info1, {test::waehlePunkt(fenster().Homepagebesuchen1)});
+    klickeMenu(fenster().Info1, {test::waehlePunkt(fenster().AnleitungimInternet1)});
+    EXPECT_EQ(launcher.targets(),
+              (QStringList{QStringLiteral("http://www.frigano.de"),
+                           QStringLiteral("https://www.frigano.de/anleitung")}));
+}
+
+TEST_F(KuehlFormTest, TreeMenuCommandsOnTheRowUnderTheMouse)
+{
+    starten();
+    const tmylistitem *hobby = zeile(QStringLiteral("01 Hobbyraum"));
+    ASSERT_NE(hobby, nullptr);
+    const QPoint punkt = hobby->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+    ui.inputs = {QStringLiteral("Keller")};
+    answerNextModal({test::inspect([this](QWidget *) {
+                         EXPECT_TRUE(fenster().TreeUmbenennen->isEnabled());
+                         EXPECT_TRUE(fenster().TreeKopieerstellen->isEnabled());
+                         EXPECT_FALSE(fenster().umKhllastergnzen->isEnabled());
+                     }),
+                     test::waehlePunkt(fenster().TreeUmbenennen)});
+    QTest::mousePress(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+    QContextMenuEvent menuEreignis(QContextMenuEvent::Mouse,
+                                   punkt,
+                                   fenster().tree->mapToGlobal(punkt));
+    QApplication::sendEvent(fenster().tree, &menuEreignis);
+    QTest::mouseRelease(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+    QApplication::processEvents();
+    EXPECT_EQ(baum().Items().GetItem(3)->GetCaption(), QStringLiteral("Keller"));
+
+    // The Delete key asks before the room goes.
+    ui.answers = {0};
+    QTest::keyClick(fenster().tree, Qt::Key_Delete);
+    EXPECT_EQ(baum().ItemCount(), 4);
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Wollen Sie den Raum \"Keller\" wirklich löschen?"));
+}
+
+TEST_F(KuehlFormTest, SaveAsWritesTheChosenFileAndKeepsIt)
+{
+    starten();
+    dialoge.answers = {pfad(QStringLiteral("kopie.frg"))};
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_TRUE(dialoge.requests[0].Speichern);
+    EXPECT_TRUE(dialoge.requests[0].Optionen & ofOverwritePrompt);
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("kopie.frg")));
+    EXPECT_TRUE(bytes(QStringLiteral("kopie.frg")).startsWith("vov"));
+
+    // A cancelled dialog changes nothing.
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("kopie.frg")));
+    EXPECT_EQ(baum().ItemCount(), 5);
+}
+
+TEST_F(KuehlFormTest, NewRoomThroughTheInputDialogWithItsCheckBox)
+{
+    starten();
+    klickeZeile(QStringLiteral("DIN 4701"));
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Neuen Raum anlegen"));
+                     }),
+                     test::typeText(QStringLiteral("Bad")),
+                     test::clickOn(QStringLiteral("CheckBox")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    fenster().NeuerRaum1->Click();
+    QApplication::processEvents();
+    const tmylistitem *bad = zeile(QStringLiteral("Bad"));
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->ImageIndex(), 87);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Bad"));
+    EXPECT_EQ(daten().Arbeitsraum.Typ, 1);
+    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
+}
+
+TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
+{
+    starten();
+    fenster().resize(943, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster")).isEmpty());
+    fenster().PageControl1->SetActivePage(fenster().Raumsheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster_raum")).isEmpty());
+}
+
+} // namespace
+} // namespace frigano

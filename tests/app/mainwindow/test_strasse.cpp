@@ -1,0 +1,85 @@
+#include "friganofenster.h"
+
+#include "model/etage.h"
+
+namespace frigano {
+namespace {
+
+// The user's road through the real main window, one step after the other: each step is a
+// method, so that the steps of later parts of the program slot in between.
+class Strasse : public test::FriganoFenster
+{
+protected:
+    // Start in a fresh working folder: the example project is loaded.
+    void start()
+    {
+        starten();
+        ASSERT_EQ(baum().ItemCount(), 5);
+        ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    }
+    // A mouse click on a room of the tree puts it into the editor.
+    void raumWaehlen(const QString &Raum, const QString &Etage)
+    {
+        klickeZeile(Raum);
+        const tRaum &a = daten().Arbeitsraum;
+        EXPECT_EQ(a.Titel, Raum);
+        ASSERT_NE(a.Etage, nullptr);
+        EXPECT_EQ(a.Etage->Etage, Etage);
+        EXPECT_EQ(a.Listeneintrag, baum().SelectedItem());
+    }
+    // "Projekt" / "Speichern": the file is written packed.
+    void speichern()
+    {
+        klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichern1)});
+        EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")).startsWith("vov"));
+        EXPECT_TRUE(fenster().SpeichernOk());
+    }
+    // "Projekt" / "Laden..." through the open dialog: the file is read again.
+    void laden(const QString &Datei)
+    {
+        dialoge.answers = {Datei};
+        klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+        EXPECT_TRUE(dialoge.answers.isEmpty());
+        EXPECT_EQ(fenster().Dateiname(), Datei);
+    }
+    // The tree as captions indented by level.
+    QStringList baumZeilen() const
+    {
+        QStringList z;
+        for (int i = 0; i < baum().ItemCount(); ++i) {
+            const tmylistitem *r = baum().Items().GetItem(i);
+            z << QString(2 * r->Level(), u' ') + r->GetCaption();
+        }
+        return z;
+    }
+    // The close box ends the program, saving once more.
+    void ende()
+    {
+        EXPECT_TRUE(schliessen());
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    }
+};
+
+TEST_F(Strasse, StartExampleRoomSaveLoadClose)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Treenode=3")));
+    const QStringList baum = baumZeilen();
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(baumZeilen(), baum);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_FALSE(dialoge.requests[0].Speichern);
+    EXPECT_EQ(QDir(dialoge.requests[0].Ordner).absolutePath(), QDir(ordner.path()).absolutePath());
+    EXPECT_EQ(dialoge.requests[0].Endung, QStringLiteral("frg"));
+
+    ende();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+} // namespace
+} // namespace frigano

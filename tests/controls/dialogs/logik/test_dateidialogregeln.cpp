@@ -1,0 +1,55 @@
+#include "controls/dialogs/logik/dateidialogregeln.h"
+
+#include "base/proginfo.h"
+
+#include "support/fakes.h"
+
+namespace frigano {
+namespace {
+
+TEST(DateiDialogRegeln, FilterPairsBecomeNameFilters)
+{
+    struct Case
+    {
+        QString filter;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+            {QStringLiteral("Alle Dateien (*.*)|*.*"), {QStringLiteral("Alle Dateien (*)")}},
+            {QStringLiteral("Text (*.x)|*.x"), {QStringLiteral("Text (*.x)")}},
+            {QStringLiteral("Frigano-Projekt|*.frg|Bilder (*.png;*.jpg)|*.png; *.jpg"),
+             {QStringLiteral("Frigano-Projekt (*.frg)"), QStringLiteral("Bilder (*.png *.jpg)")}},
+            {QStringLiteral("PDF (*.pdf)|*.pdf|Alle|*.*"),
+             {QStringLiteral("PDF (*.pdf)"), QStringLiteral("Alle (*)")}},
+            {QStringLiteral("Ohne Muster"), {QStringLiteral("Ohne Muster (*)")}},
+            {QString(), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.filter.toStdString());
+        EXPECT_EQ(QtNameFilters(c.filter), c.expected);
+    }
+}
+
+TEST(DateiDialogRegeln, DefaultExtensionAndSaveStartName)
+{
+    EXPECT_EQ(QtDefaultSuffix(QStringLiteral("*.frg")), QStringLiteral("frg"));
+    EXPECT_EQ(QtDefaultSuffix(QStringLiteral(".pdf")), QStringLiteral("pdf"));
+    EXPECT_EQ(QtDefaultSuffix(QStringLiteral("jpg")), QStringLiteral("jpg"));
+    EXPECT_EQ(QtDefaultSuffix(QStringLiteral("*.*")), QString());
+    EXPECT_EQ(QtDefaultSuffix(QString()), QString());
+    EXPECT_EQ(SaveStartName(QStringLiteral("/x/y/")), QString());
+    EXPECT_EQ(SaveStartName(QStringLiteral("/x/y/a.frg")), QStringLiteral("/x/y/a.frg"));
+}
+
+using DialogStartTest = test::FoundationTest;
+
+TEST_F(DialogStartTest, StartsInTheRememberedFolderElseTheWorkingFolder)
+{
+    progInfo().DatenPfad = QStringLiteral("/daten/");
+    EXPECT_EQ(DialogStartOrdner(), QStringLiteral("/daten/"));
+    progInfo().DialogOrdner = QStringLiteral("/zuletzt/");
+    EXPECT_EQ(DialogStartOrdner(), QStringLiteral("/zuletzt/"));
+}
+
+} // namespace
+} // namespace frigano
