@@ -7,28 +7,56 @@
 
 #include "benchbericht.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 namespace frigano {
 namespace {
 
-// The report built into a page store and written as PDF; the number of pages.
-int berichtZuPdf(DruckRenderer &renderer, const DruckDokument &dokument, const QString &datei)
+// CPU seconds spent in the two steps of a report to PDF.
+struct PdfZeiten
 {
+    double Aufbau = 0.0;
+    double Schreiben = 0.0;
+};
+
+// CPU time of this thread in seconds: the machine's other work does not count.
+double cpuSekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The report built into a page store and written as PDF; the number of pages (-1: the PDF
+// was not written). Zeiten gets the time of each step added.
+int berichtZuPdf(DruckRenderer &renderer,
+                 const DruckDokument &dokument,
+                 const QString &datei,
+                 PdfZeiten &Zeiten)
+{
+    const double start = cpuSekunden();
     SeitenSpeicher seiten;
     renderer.aufbauen(dokument, seiten);
+    const double aufgebaut = cpuSekunden();
     QString fehler;
     if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
         return -1;
     }
+    Zeiten.Aufbau += aufgebaut - start;
+    Zeiten.Schreiben += cpuSekunden() - aufgebaut;
     return seiten.Anzahl();
 }
 
 // One untimed round first (fonts loaded, caches filled), then three timed rounds.
+// "Verhaeltnis" is the speed of the report to PDF relative to that of writing its finished
+// page store to PDF (the writing's share of the whole), measured in the same rounds.
 void BM_BerichtZuPdf(benchmark::State &state)
 {
     DruckDokument dokument;
@@ -36,22 +64,30 @@ void BM_BerichtZuPdf(benchmark::State &state)
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
     DruckRenderer renderer;
-    if (berichtZuPdf(renderer, dokument, datei) < 0) {
+    PdfZeiten zeiten;
+    if (berichtZuPdf(renderer, dokument, datei, zeiten) < 0) {
         state.SkipWithError("PDF not written");
         return;
     }
+    zeiten = PdfZeiten();
     int seitenGesamt = 0;
     for (auto _ : state) {
-        const int seiten = berichtZuPdf(renderer, dokument, datei);
+        const int seiten = berichtZuPdf(renderer, dokument, datei, zeiten);
         if (seiten < 0) {
             state.SkipWithError("PDF not written");
             return;
         }
         seitenGesamt += seiten;
     }
-    state.counters["Seiten"] = double(seitenGesamt) / double(state.iterations());
+    const double runden = double(state.iterations());
+    state.counters["Seiten"] = double(seitenGesamt) / runden;
     state.counters["Seiten/s"] = benchmark::Counter(double(seitenGesamt),
                                                     benchmark::Counter::kIsRate);
+    state.counters["Bytes/Seite"] = double(QFileInfo(datei).size())
+                                    / (double(seitenGesamt) / runden);
+    state.counters["Aufbau_ms"] = zeiten.Aufbau * 1000.0 / runden;
+    state.counters["Schreiben_ms"] = zeiten.Schreiben * 1000.0 / runden;
+    state.counters["Verhaeltnis"] = zeiten.Schreiben / (zeiten.Aufbau + zeiten.Schreiben);
 }
 BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 

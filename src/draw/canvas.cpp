@@ -5,17 +5,23 @@
 #include "colors.h"
 #include "controldraw.h"
 #include "fontmap.h"
+#include "aufnahmegeraet.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace frigano {
 
@@ -361,12 +367,72 @@ void TmyCanvas::GetCanvasStyle(CanvasStyle &Style) const
     Style.FontStyle = GetFontStyle();
 }
 
-struct TCanvasOri::MetricsCache
+struct TCanvasOri::ShownText
 {
-    CanvasFont font;
-    int height = 0;
-    QFontMetrics metrics;
+    QString text;
+    int width = 0;
+    // One run of the font's own glyphs in one script, so that a recording device may take it
+    // whole; found out when it is first drawn.
+    std::optional<bool> plain;
 };
+
+struct TCanvasOri::FontEntry
+{
+    FontEntry(const CanvasFont &Settings, int Height, bool Styled, const QFont &Font)
+        : name(Settings.Name)
+        , style(Styled ? Settings.Style : TFontStyles())
+        , height(Height)
+        , pixelsPerInch(Settings.PixelsPerInch)
+        , styled(Styled)
+        , font(Font)
+        , metrics(Font)
+        , ascent(metrics.ascent())
+        , lineHeight(metrics.height())
+    { }
+
+    QString name;
+    TFontStyles style;
+    int height = 0;
+    int pixelsPerInch = 0;
+    bool styled = false;
+    QFont font;
+    QFontMetrics metrics;
+    int ascent = 0;
+    int lineHeight = 0;
+    QHash<QString, ShownText> texts;
+    // The text looked up last (a piece is measured right after it is drawn), and its entry
+    // until the next insertion moves the entries.
+    QString lastText;
+    ShownText *lastShown = nullptr;
+    // Widths of markup texts measured from this font, per script mode (normal, sub, super).
+    std::array<QHash<QString, int>, 3> markupWidths;
+    // The font's own glyphs (without fallback fonts), made on first use.
+    std::optional<QRawFont> raw;
+    // The painter's font after this one was last set on it.
+    std::optional<QFont> painterFont;
+};
+
+// Building a font, looking up its engine and shaping a text cost far more than the drawing
+// itself; a report draws the same few fonts and many repeated texts (numbers, units, table
+// heads) on every page, and thousands of table borders in one pen.
+struct TCanvasOri::QtCache
+{
+    std::vector<std::unique_ptr<FontEntry>> entries;
+    FontEntry *last = nullptr;
+    // The pen of the last text colour.
+    std::optional<std::pair<TColor, QPen>> textPen;
+    // The painter's pen and brush of the last shape settings.
+    std::optional<std::pair<CanvasPen, QPen>> shapePen;
+    std::optional<std::pair<CanvasBrush, QBrush>> shapeBrush;
+};
+
+namespace {
+
+// Bounds of the caches: fonts per surface and texts per font, each dropped whole when full.
+constexpr std::size_t kMaxFonts = 32;
+constexpr qsizetype kMaxTexts = 8192;
+
+} // namespace
 
 TCanvasOri::TCanvasOri() = default;
 
@@ -585,17 +651,20 @@ void TCanvasOri::Polygon(const QPolygon &Points)
 
 void TCanvasOri::TextOut(int X, int Y, const QString &Text)
 {
+    if (!m_painter || Text.isEmpty()) {
+        return;
+    }
     const int h = m_font.Height;
     const int absH = h < 0 ? -h : h;
     switch (GetSubSuper()) {
     case ssSuperscript:
-        drawText(X + 1, Y - absH / 4, Text, makeFont(h * 2 / 3, true));
+        drawText(X + 1, Y - absH / 4, Text, fontEntry(h * 2 / 3, true));
         break;
     case ssSubscript:
-        drawText(X, Y + (2 * absH) / 5, Text, makeFont(h * 2 / 3, true));
+        drawText(X, Y + (2 * absH) / 5, Text, fontEntry(h * 2 / 3, true));
         break;
     default:
-        drawText(X, Y, Text, makeFont(h, true));
+        drawText(X, Y, Text, fontEntry(h, true));
         break;
     }
 }
@@ -615,15 +684,38 @@ void TCanvasOri::TextOutAngle(int X, int Y, int Angle, const QString &Text)
     m_painter->save();
     m_painter->translate(X, Y);
     m_painter->rotate(-Angle);
-    drawText(0, 0, Text, makeFont(m_font.Height, false));
+    drawText(0, 0, Text, fontEntry(m_font.Height, false));
     m_painter->restore();
 }
 
 int TCanvasOri::MarkupWidth(const QString &Text)
 {
+    if (!Text.contains(QChar(0x00B0)) && !Text.contains(u'\t')) {
+        // No code and no tab: one piece and the gap after it.
+        return TextWidth(Text) + 2;
+    }
+    // The width follows from the font, the script mode and the text alone (measuring sets
+    // the font back), except where the text asks for the time; a report measures the same
+    // lines again in its second pass, and paragraphs word by word.
+    const quint8 mode = GetSubSuper();
+    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
+    if (keep) {
+        const QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
+        if (const auto it = widths.constFind(Text); it != widths.constEnd()) {
+            return it.value();
+        }
+    }
     int width = -1;
     int height = -1;
     DrawMarkup(0, 0, Text, width, height);
+    if (keep) {
+        // Measuring may have made fonts anew; the entry is looked up again.
+        QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
+        if (widths.size() >= kMaxTexts) {
+            widths.clear();
+        }
+        widths.insert(Text, width);
+    }
     return width;
 }
 
@@ -632,26 +724,62 @@ int TCanvasOri::TextWidth(const QString &Text) const
     if (Text.isEmpty()) {
         return 0;
     }
-    return metrics(scriptHeight()).horizontalAdvance(shownText(Text));
+    return shown(fontEntry(scriptHeight(), true), Text).width;
 }
 
 int TCanvasOri::TextHeight(const QString &) const
 {
-    return metrics(m_font.Height).height();
+    return fontEntry(m_font.Height, true).lineHeight;
 }
 
-const QFontMetrics &TCanvasOri::metrics(int height) const
+TCanvasOri::FontEntry &TCanvasOri::fontEntry(int height, bool styled) const
 {
-    // Measuring builds a font and looks up its engine each time; labels and reports measure
-    // word by word in one font.
-    const bool same = m_metrics && m_metrics->height == height
-                      && m_metrics->font.Name == m_font.Name
-                      && m_metrics->font.Style == m_font.Style
-                      && m_metrics->font.PixelsPerInch == m_font.PixelsPerInch;
-    if (!same) {
-        m_metrics.reset(new MetricsCache{m_font, height, QFontMetrics(makeFont(height, true))});
+    const TFontStyles style = styled ? m_font.Style : TFontStyles();
+    auto matches = [&](const FontEntry &e) {
+        return e.height == height && e.styled == styled && e.style == style
+               && e.pixelsPerInch == m_font.PixelsPerInch && e.name == m_font.Name;
+    };
+    if (!m_cache) {
+        m_cache = std::make_unique<QtCache>();
     }
-    return m_metrics->metrics;
+    if (m_cache->last && matches(*m_cache->last)) {
+        return *m_cache->last;
+    }
+    for (const std::unique_ptr<FontEntry> &e : m_cache->entries) {
+        if (matches(*e)) {
+            m_cache->last = e.get();
+            return *e;
+        }
+    }
+    if (m_cache->entries.size() >= kMaxFonts) {
+        m_cache->entries.clear();
+    }
+    m_cache->entries.push_back(
+            std::make_unique<FontEntry>(m_font, height, styled, makeFont(height, styled)));
+    m_cache->last = m_cache->entries.back().get();
+    return *m_cache->last;
+}
+
+TCanvasOri::ShownText &TCanvasOri::shown(FontEntry &entry, const QString &text) const
+{
+    // The same characters as the last text (held here, so they cannot have changed).
+    if (entry.lastShown && text.constData() == entry.lastText.constData()
+        && text.size() == entry.lastText.size()) {
+        return *entry.lastShown;
+    }
+    auto it = entry.texts.find(text);
+    if (it == entry.texts.end()) {
+        if (entry.texts.size() >= kMaxTexts) {
+            entry.texts.clear();
+        }
+        ShownText s;
+        s.text = shownText(text);
+        s.width = entry.metrics.horizontalAdvance(s.text);
+        it = entry.texts.insert(text, s);
+    }
+    entry.lastText = text;
+    entry.lastShown = &it.value();
+    return it.value();
 }
 
 void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)
@@ -664,7 +792,7 @@ void TCanvasOri::TextRect(const QRect &Rect, int X, int Y, const QString &Text)
         m_painter->fillRect(Rect, toQColor(m_brush.Color));
     }
     m_painter->setClipRect(Rect, Qt::IntersectClip);
-    drawText(X, Y, Text, makeFont(m_font.Height, true));
+    drawText(X, Y, Text, fontEntry(m_font.Height, true));
     m_painter->restore();
 }
 
@@ -815,28 +943,70 @@ int TCanvasOri::scriptHeight() const
     return GetSubSuper() == ssNormal ? m_font.Height : m_font.Height * 2 / 3;
 }
 
-void TCanvasOri::drawText(int x, int y, const QString &text, const QFont &font)
+void TCanvasOri::drawText(int x, int y, const QString &text, FontEntry &entry)
 {
     if (!m_painter || text.isEmpty()) {
         return;
     }
-    const QString shown = shownText(text);
-    const QFontMetrics metrics(font);
+    ShownText &s = shown(entry, text);
     if (m_brush.Style == bsSolid) {
         // The opaque background of the Windows text output, in the brush colour.
-        m_painter->fillRect(QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()),
-                            toQColor(m_brush.Color));
+        m_painter->fillRect(QRect(x, y, s.width, entry.lineHeight), toQColor(m_brush.Color));
     }
-    m_painter->setFont(font);
-    m_painter->setPen(QPen(toQColor(m_font.Color)));
-    m_painter->drawText(QPoint(x, y + metrics.ascent()), shown);
+    // Setting a font resolves it again each time, and a pen is made anew; a report draws
+    // piece after piece in one font and colour.
+    if (!entry.painterFont || !(m_painter->font() == *entry.painterFont)) {
+        m_painter->setFont(entry.font);
+        entry.painterFont = m_painter->font();
+    }
+    if (!m_cache->textPen || m_cache->textPen->first != m_font.Color) {
+        m_cache->textPen = std::make_pair(m_font.Color, QPen(toQColor(m_font.Color)));
+    }
+    m_painter->setPen(m_cache->textPen->second);
+    const QPoint punkt(x, y + entry.ascent);
+    if (!s.plain) {
+        s.plain = plainRun(entry, s.text);
+    }
+    if (*s.plain) {
+        if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(m_painter->device());
+            geraet && geraet->textAufnehmen(*m_painter, punkt, s.text)) {
+            return;
+        }
+    }
+    m_painter->drawText(punkt, s.text);
+}
+
+bool TCanvasOri::plainRun(FontEntry &entry, const QString &text)
+{
+    if (!entry.raw) {
+        entry.raw = QRawFont::fromFont(entry.font);
+    }
+    // Characters of the 8-bit code page (no control characters) are Latin or common script,
+    // so the painter lays the text out as one item; drawn from the font itself it is one run.
+    return entry.raw->isValid() && std::all_of(text.cbegin(), text.cend(), [&entry](QChar c) {
+               const char16_t u = c.unicode();
+               return u >= 0x20 && (u < 0x7F || u > 0x9F) && unicodeToAnsi(u) >= 0
+                      && entry.raw->supportsCharacter(c);
+           });
 }
 
 void TCanvasOri::prepareShape()
 {
+    if (!m_cache) {
+        m_cache = std::make_unique<QtCache>();
+    }
+    QtCache &c = *m_cache;
+    if (!c.shapePen || c.shapePen->first.Color != m_pen.Color
+        || c.shapePen->first.Width != m_pen.Width || c.shapePen->first.Style != m_pen.Style) {
+        c.shapePen = std::make_pair(m_pen, qtPen(m_pen));
+    }
+    if (!c.shapeBrush || c.shapeBrush->first.Color != m_brush.Color
+        || c.shapeBrush->first.Style != m_brush.Style) {
+        c.shapeBrush = std::make_pair(m_brush, qtBrush(m_brush));
+    }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setPen(qtPen(m_pen));
-    m_painter->setBrush(qtBrush(m_brush));
+    m_painter->setPen(c.shapePen->second);
+    m_painter->setBrush(c.shapeBrush->second);
 }
 
 } // namespace frigano

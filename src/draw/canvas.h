@@ -304,15 +304,22 @@ public:
     QPainter *Handle() const override;
 
 private:
-    struct MetricsCache;
+    struct FontEntry;
+    struct QtCache;
+    struct ShownText;
 
     QFont makeFont(int height, bool styled) const;
-    // The metrics of the styled font in Height, kept while the font stays the same.
-    const QFontMetrics &metrics(int height) const;
+    // The font of the current settings in Height (styled: with the font style), its metrics
+    // and the texts measured in it, kept for the surface's life.
+    FontEntry &fontEntry(int height, bool styled) const;
+    // A text as the font shows it and its width there.
+    ShownText &shown(FontEntry &entry, const QString &text) const;
+    // True when the painter draws Text as one run of Entry's own glyphs.
+    static bool plainRun(FontEntry &entry, const QString &text);
     int scriptHeight() const;
     // The characters a text is drawn and measured with.
     QString shownText(const QString &text) const;
-    void drawText(int x, int y, const QString &text, const QFont &font);
+    void drawText(int x, int y, const QString &text, FontEntry &entry);
     void prepareShape();
 
     std::unique_ptr<QPainter> m_ownedPainter;
@@ -321,7 +328,7 @@ private:
     CanvasPen m_pen;
     CanvasBrush m_brush;
     QPoint m_penPos;
-    mutable std::unique_ptr<MetricsCache> m_metrics;
+    mutable std::unique_ptr<QtCache> m_cache;
 };
 
 } // namespace frigano

@@ -1,5 +1,7 @@
 #include "colors.h"
 
+#include "aufnahmegeraet.h"
+
 #include "base/codec1252.h"
 
 #include <QFontMetrics>
@@ -25,9 +27,19 @@ TColor penColor(const QPainter &canvas)
     return fromQColor(canvas.pen().color());
 }
 
+// A solid rectangle; a recording device takes it whole.
+void fillSolid(QPainter &canvas, const QRect &rect, const QColor &color)
+{
+    if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(canvas.device());
+        geraet && geraet->flaecheAufnehmen(canvas, rect, color)) {
+        return;
+    }
+    canvas.fillRect(rect, color);
+}
+
 void setPixel(QPainter &canvas, int x, int y, const QColor &color)
 {
-    canvas.fillRect(QRect(x, y, 1, 1), color);
+    fillSolid(canvas, QRect(x, y, 1, 1), color);
 }
 
 } // namespace
@@ -179,11 +191,11 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
     const int dx = X2 - X1;
     const int dy = Y2 - Y1;
     if (dy == 0) {
-        Canvas.fillRect(QRect(dx > 0 ? X1 : X2 + 1, Y1, qAbs(dx), 1), color);
+        fillSolid(Canvas, QRect(dx > 0 ? X1 : X2 + 1, Y1, qAbs(dx), 1), color);
         return;
     }
     if (dx == 0) {
-        Canvas.fillRect(QRect(X1, dy > 0 ? Y1 : Y2 + 1, 1, qAbs(dy)), color);
+        fillSolid(Canvas, QRect(X1, dy > 0 ? Y1 : Y2 + 1, 1, qAbs(dy)), color);
         return;
     }
     const int steps = qMax(qAbs(dx), qAbs(dy));

@@ -78,6 +78,11 @@ public:
 
     void column(const QString &text)
     {
+        if (!text.contains(QChar(kDegree))) {
+            // No code: the column is its one last piece.
+            piece(text, true);
+            return;
+        }
         const QList<MarkupToken> tokens = markupTokens(text);
         for (qsizetype i = 0; i < tokens.size(); ++i) {
             const MarkupToken &token = tokens.at(i);
@@ -301,35 +306,36 @@ QList<MarkupToken> markupTokens(const QString &column)
     static const QString open = QString(QChar(kDegree)) + u'(';
     static const QString dotted = QString(QChar(kDegree)) + u'.';
     QList<MarkupToken> tokens;
-    QString rest = column;
+    const qsizetype size = column.size();
+    qsizetype pos = 0;
     for (;;) {
-        const qsizetype atOpen = rest.indexOf(open);
-        const qsizetype atDot = rest.indexOf(dotted);
+        const qsizetype atOpen = column.indexOf(open, pos);
+        const qsizetype atDot = column.indexOf(dotted, pos);
         if (atOpen < 0 && atDot < 0) {
-            tokens.append({MarkupToken::Kind::Text, rest});
+            tokens.append({MarkupToken::Kind::Text, column.mid(pos)});
             return tokens;
         }
         const bool isCommand = atDot < 0 || (atOpen >= 0 && atOpen < atDot);
         const qsizetype at = isCommand ? atOpen : atDot;
-        tokens.append({MarkupToken::Kind::Text, rest.left(at)});
-        rest.remove(0, at + 2);
-        const qsizetype blank = rest.indexOf(u' ');
+        tokens.append({MarkupToken::Kind::Text, column.mid(pos, at - pos)});
+        pos = at + 2;
+        const qsizetype blank = column.indexOf(u' ', pos);
         if (isCommand) {
-            tokens.append(
-                    {MarkupToken::Kind::Command, myLowerCase(blank < 0 ? rest : rest.left(blank))});
-            rest = blank < 0 ? QString() : rest.mid(blank + 1);
+            tokens.append({MarkupToken::Kind::Command,
+                           myLowerCase(blank < 0 ? column.mid(pos) : column.mid(pos, blank - pos))});
+            pos = blank < 0 ? size : blank + 1;
             continue;
         }
-        const qsizetype degree = rest.indexOf(QChar(kDegree));
+        const qsizetype degree = column.indexOf(QChar(kDegree), pos);
         if (blank >= 0 && (degree < 0 || blank < degree)) {
-            tokens.append({MarkupToken::Kind::Dot, rest.left(blank)});
-            rest.remove(0, blank + 1);
+            tokens.append({MarkupToken::Kind::Dot, column.mid(pos, blank - pos)});
+            pos = blank + 1;
         } else if (degree >= 0) {
-            tokens.append({MarkupToken::Kind::Dot, rest.left(degree)});
-            rest.remove(0, degree);
+            tokens.append({MarkupToken::Kind::Dot, column.mid(pos, degree - pos)});
+            pos = degree;
         } else {
-            tokens.append({MarkupToken::Kind::Dot, rest});
-            rest.clear();
+            tokens.append({MarkupToken::Kind::Dot, column.mid(pos)});
+            pos = size;
         }
     }
 }
@@ -395,6 +401,16 @@ void TmyCanvas::DrawMarkup(int X, int Y, const QString &Text, int &Width, int &H
 {
     const bool draw = Width >= 0;
     const bool keep = Width == -2;
+    if ((draw || keep) && !Text.contains(QChar(kDegree)) && !Text.contains(u'\t')) {
+        // No code and no tab: one piece, and nothing to set back.
+        const int lineHeight = TextHeight(QStringLiteral("A_"));
+        if (draw && !Text.isEmpty()) {
+            TextOut(X, Y + 2, Text);
+        }
+        Width = TextWidth(Text) + 2;
+        Height = qMax(lineHeight, TextHeight(Text)) + 4;
+        return;
+    }
     const QString name = GetFontName();
     const TColor color = GetFontColor();
     const TFontStyles style = GetFontStyle();

@@ -11,6 +11,7 @@ namespace frigano {
 namespace {
 
 constexpr QChar kZeilenumbruch{0x00FE};
+constexpr QChar kGrad{0x00B0};
 
 bool istZiffer(QChar c)
 {
@@ -221,13 +222,14 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                 }
                 const QString wort = text.left(ende);
                 const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
+                const bool letztes = ende == text.size();
                 const QString kandidat = woerter ? gesammelt + u' ' + wort : wort;
                 if (woerter && Messen(kandidat) > breite) {
                     break;
                 }
                 // A word that fits, or the first word of the row's part even when it is
-                // wider than the column.
-                const bool passt = !woerter ? Messen(kandidat) <= breite : true;
+                // wider than the column (the last word of a cell goes in without measuring).
+                const bool passt = woerter || letztes || Messen(kandidat) <= breite;
                 gesammelt = kandidat;
                 woerter = true;
                 text.remove(0, std::min(ende + 1, text.size()));
@@ -378,11 +380,13 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         faktor = h > 0 ? hoehe / h + 1 : 1;
     }
 
-    const QStringList texte = zellTexte();
+    // The measuring pass takes nothing from the cells of a body row without codes.
+    const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
+    const QStringList texte = zellen ? zellTexte() : QStringList();
     const int einzug = zeilenhoehe0 / 8;
     int x = m_f.Raender.Links;
     int spanne = 0;
-    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+    for (int c = 0; zellen && c + spanne <= t.LetzteSpalte; ++c) {
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
@@ -393,7 +397,9 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         int weitere = 0;
         const int breite = Spaltenbreite(t, formate, spalte, weitere);
         spanne += weitere;
-        if (!text.isEmpty()) {
+        // Nor from a cell but the style changes of its codes.
+        const bool auswerten = zeichnet() || text.contains(kGrad);
+        if (!text.isEmpty() && auswerten) {
             if (format.contains(u'Q')) {
                 if (zeichnet()) {
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);

@@ -4,6 +4,7 @@
 
 #include "drucklauf.h"
 #include "seitenspeicher.h"
+#include "textausgabe.h"
 
 #include "model/druckdokument.h"
 
@@ -43,13 +44,20 @@ QString ohneStriche(const QString &Zeile)
 } // namespace
 
 DruckRenderer::DruckRenderer()
-    : m_diagramm([](const DiagrammKopf &Kopf,
+    : m_iconQuadrat(IconQuadratBild(QImage()))
+    , m_diagramm([](const DiagrammKopf &Kopf,
                     const QStringList &Zeilen,
                     TmyCanvas &Canvas,
                     const QRect &Bereich) { DrawChartBlock(Kopf, Zeilen, Canvas, Bereich); })
 { }
 
 DruckRenderer::~DruckRenderer() = default;
+
+void DruckRenderer::setProgrammIcon(const QImage &Icon)
+{
+    m_icon = Icon;
+    m_iconQuadrat = IconQuadratBild(Icon);
+}
 
 void DruckRenderer::aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten)
 {

@@ -80,7 +80,7 @@ public:
 
     // The program's icon, drawn into a white 32 × 32 square at the top left of every page;
     // a null image leaves the square white.
-    void setProgrammIcon(const QImage &Icon) { m_icon = Icon; }
+    void setProgrammIcon(const QImage &Icon);
     QImage ProgrammIcon() const { return m_icon; }
 
     // The chart component's painter (DrawChartBlock in colour unless replaced); without one,
@@ -111,6 +111,8 @@ private:
     SeitenRaender m_raender;
     QString m_datumtext;
     QImage m_icon;
+    // The square with the icon, one image for every page.
+    QImage m_iconQuadrat;
     DiagrammZeichner m_diagramm;
     Fortschritt m_fortschritt;
     QList<tseite> m_seiten;

@@ -117,7 +117,7 @@ void DruckLauf::kopfFuss()
     m_c.SetFontColor(clBlack);
     m_c.SetBrushStyle(bsClear);
     if (!misst()) {
-        IconQuadrat(m_c, m_renderer.m_icon);
+        m_c.StretchDraw(kIconFeld, m_renderer.m_iconQuadrat);
     }
 
     // Head and foot pictures placed without "O" move the page's content down.

@@ -1,5 +1,7 @@
 #include "seitenspeicher.h"
 
+#include "draw/aufnahmegeraet.h"
+
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -10,7 +12,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <optional>
 
 namespace frigano {
 
@@ -48,13 +53,110 @@ QPageLayout seitenLayout(const QSize &Groesse, bool Quer)
 }
 
 // One painter call, replayed onto a painter whose transform at the start of the replay is
-// Basis.
-using Aufruf = std::function<void(QPainter &Maler, const QTransform &Basis)>;
+// Basis. The call's data is kept in place: a page records thousands of calls, and a heap
+// block for each would cost more than recording it.
+class Aufruf
+{
+public:
+    template<class F>
+    explicit Aufruf(F Funktion)
+    {
+        if constexpr (sizeof(F) <= kPlatz && alignof(F) <= alignof(std::max_align_t)) {
+            anlegen<F>(std::move(Funktion));
+        } else {
+            anlegen<AufDemHeap<F>>(AufDemHeap<F>{std::make_unique<F>(std::move(Funktion))});
+        }
+    }
+    // The recorded values are Qt's implicitly shared types and plain values: copying them
+    // (QFont and QBrush have no move) only counts a reference up and cannot fail.
+    Aufruf(Aufruf &&Andere) noexcept
+        : m_art(Andere.m_art)
+    {
+        m_art->verschieben(m_platz, Andere.m_platz);
+    }
+    Aufruf(const Aufruf &) = delete;
+    Aufruf &operator=(const Aufruf &) = delete;
+    Aufruf &operator=(Aufruf &&) = delete;
+    ~Aufruf() { m_art->zerstoeren(m_platz); }
+
+    void operator()(QPainter &Maler, const QTransform &Basis) const
+    {
+        m_art->ausfuehren(m_platz, Maler, Basis);
+    }
+
+private:
+    static constexpr std::size_t kPlatz = 64;
+
+    struct Art
+    {
+        void (*ausfuehren)(const void *, QPainter &, const QTransform &);
+        void (*verschieben)(void *Ziel, void *Quelle);
+        void (*zerstoeren)(void *);
+    };
+
+    template<class F>
+    struct AufDemHeap
+    {
+        std::unique_ptr<F> f;
+        void operator()(QPainter &Maler, const QTransform &Basis) const { (*f)(Maler, Basis); }
+    };
+
+    template<class F>
+    static constexpr Art kArt = {
+            [](const void *p, QPainter &Maler, const QTransform &Basis) {
+                (*static_cast<const F *>(p))(Maler, Basis);
+            },
+            [](void *Ziel, void *Quelle) { new (Ziel) F(std::move(*static_cast<F *>(Quelle))); },
+            [](void *p) { static_cast<F *>(p)->~F(); },
+    };
+
+    template<class F>
+    void anlegen(F &&Funktion)
+    {
+        new (m_platz) F(std::move(Funktion));
+        m_art = &kArt<F>;
+    }
+
+    const Art *m_art = nullptr;
+    alignas(std::max_align_t) unsigned char m_platz[kPlatz];
+};
+
+// The state a replay has set on its painter so far (unset: not recorded on this page, the
+// replay painter keeps its own).
+struct GesetzterZustand
+{
+    std::optional<QPen> Stift;
+    std::optional<QBrush> Pinsel;
+    std::optional<QPointF> PinselUrsprung;
+    std::optional<QBrush> Hintergrund;
+    std::optional<Qt::BGMode> HintergrundModus;
+    std::optional<QFont> Schrift;
+    std::optional<QTransform> Transform;
+    std::optional<QPainter::RenderHints> Hinweise;
+    std::optional<QPainter::CompositionMode> Verknuepfung;
+    std::optional<qreal> Deckkraft;
+};
+
+// The recording painter's state as its engine last saw it (at the page's start: the
+// painter's defaults), for what a text's or a fill's drawing depends on besides font, pen
+// and brush.
+struct TextZustand
+{
+    QTransform Transform;
+    QPainter::RenderHints Hinweise;
+    QPainter::CompositionMode Verknuepfung = QPainter::CompositionMode_SourceOver;
+    qreal Deckkraft = 1.0;
+    Qt::BGMode HintergrundModus = Qt::TransparentMode;
+    // Any clip on this page: texts and fills then take the painter's path.
+    bool Beschnitten = false;
+};
 
 // Paint engine that records every call as the painter hands it over: with all features
 // claimed, QPainter passes shapes, text and pictures in logical coordinates with the state
 // (pen, brush, transform, clip, hints) beside them, so a replay through the same QPainter
-// calls on another device draws what drawing there directly would draw.
+// calls on another device draws what drawing there directly would draw. A state that the
+// replay has already set to the same value is not recorded again (the painter marks pen and
+// brush changed around every filled rectangle).
 class AufnahmeEngine : public QPaintEngine
 {
 public:
@@ -67,78 +169,179 @@ public:
     bool end() override { return true; }
     Type type() const override { return QPaintEngine::User; }
 
+    // The painter has begun the page: its defaults are what the engine sees until a change.
+    void begonnen(const QPainter &Maler)
+    {
+        m_gesetzt = GesetzterZustand();
+        m_abgleichen = false;
+        m_text = TextZustand();
+        m_text.Transform = Maler.combinedTransform();
+        m_text.Hinweise = Maler.renderHints();
+        m_text.Verknuepfung = Maler.compositionMode();
+        m_text.Deckkraft = Maler.opacity();
+        m_text.HintergrundModus = Maler.backgroundMode();
+    }
+
     void updateState(const QPaintEngineState &State) override
     {
         const DirtyFlags flags = State.state();
         // The order of QPicture's recording: the transform before the clip it applies to.
         if (flags & DirtyPen) {
-            add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+            if (neu(m_gesetzt.Stift, State.pen())) {
+                add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+            }
         }
         if (flags & DirtyBrush) {
-            add([brush = State.brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+            if (neu(m_gesetzt.Pinsel, State.brush())) {
+                add([brush = State.brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+            }
         }
         if (flags & DirtyBrushOrigin) {
-            add([o = State.brushOrigin()](QPainter &m, const QTransform &) { m.setBrushOrigin(o); });
+            if (neu(m_gesetzt.PinselUrsprung, State.brushOrigin())) {
+                add([o = State.brushOrigin()](QPainter &m, const QTransform &) {
+                    m.setBrushOrigin(o);
+                });
+            }
         }
         if (flags & DirtyBackground) {
-            add([b = State.backgroundBrush()](QPainter &m, const QTransform &) {
-                m.setBackground(b);
-            });
+            if (neu(m_gesetzt.Hintergrund, State.backgroundBrush())) {
+                add([b = State.backgroundBrush()](QPainter &m, const QTransform &) {
+                    m.setBackground(b);
+                });
+            }
         }
         if (flags & DirtyBackgroundMode) {
-            add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
-                m.setBackgroundMode(b);
-            });
+            m_text.HintergrundModus = State.backgroundMode();
+            if (neu(m_gesetzt.HintergrundModus, State.backgroundMode())) {
+                add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
+                    m.setBackgroundMode(b);
+                });
+            }
         }
         if (flags & DirtyFont) {
-            add([f = pixelFont(State.font())](QPainter &m, const QTransform &) { m.setFont(f); });
+            if (const QFont f = pixelFont(State.font()); neu(m_gesetzt.Schrift, f)) {
+                add([f](QPainter &m, const QTransform &) { m.setFont(f); });
+            }
         }
         if (flags & DirtyTransform) {
-            add([t = State.transform()](QPainter &m, const QTransform &Basis) {
-                m.setTransform(t * Basis);
-            });
+            m_text.Transform = State.transform();
+            if (neu(m_gesetzt.Transform, State.transform())) {
+                add([t = State.transform()](QPainter &m, const QTransform &Basis) {
+                    m.setTransform(t * Basis);
+                });
+            }
         }
         if (flags & DirtyClipEnabled) {
+            m_text.Beschnitten = true;
             add([an = State.isClipEnabled()](QPainter &m, const QTransform &) {
                 m.setClipping(an);
             });
         }
         if (flags & DirtyClipRegion) {
+            m_text.Beschnitten = true;
             add([r = State.clipRegion(), op = State.clipOperation()](QPainter &m,
                                                                      const QTransform &) {
                 m.setClipRegion(r, op);
             });
         }
         if (flags & DirtyClipPath) {
+            m_text.Beschnitten = true;
             add([pfad = State.clipPath(), op = State.clipOperation()](QPainter &m,
                                                                       const QTransform &) {
                 m.setClipPath(pfad, op);
             });
         }
         if (flags & DirtyHints) {
-            add([h = State.renderHints()](QPainter &m, const QTransform &) {
-                m.setRenderHints(m.renderHints(), false);
-                m.setRenderHints(h, true);
-            });
+            m_text.Hinweise = State.renderHints();
+            if (neu(m_gesetzt.Hinweise, State.renderHints())) {
+                add([h = State.renderHints()](QPainter &m, const QTransform &) {
+                    m.setRenderHints(m.renderHints(), false);
+                    m.setRenderHints(h, true);
+                });
+            }
         }
         if (flags & DirtyCompositionMode) {
-            add([c = State.compositionMode()](QPainter &m, const QTransform &) {
-                m.setCompositionMode(c);
-            });
+            m_text.Verknuepfung = State.compositionMode();
+            if (neu(m_gesetzt.Verknuepfung, State.compositionMode())) {
+                add([c = State.compositionMode()](QPainter &m, const QTransform &) {
+                    m.setCompositionMode(c);
+                });
+            }
         }
         if (flags & DirtyOpacity) {
-            add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
+            m_text.Deckkraft = State.opacity();
+            if (neu(m_gesetzt.Deckkraft, State.opacity())) {
+                add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
+            }
         }
     }
 
+    // A text handed over by the surface (see AufnahmeGeraet): recorded with its font and
+    // pen when what else the painter would apply to it is what the engine last saw, which the
+    // replay has set then as well. Decorations (drawn by the painter as shapes) take the
+    // painter's path.
+    bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text)
+    {
+        const QFont font = pixelFont(Maler.font());
+        const QPen pen = Maler.pen();
+        if (!rahmenGesehen(Maler) || pen.style() == Qt::NoPen || font.underline()
+            || font.strikeOut() || font.overline() || Maler.backgroundMode() != Qt::TransparentMode
+            || m_text.HintergrundModus != Qt::TransparentMode) {
+            return false;
+        }
+        m_gesetzt.Schrift = font;
+        m_gesetzt.Stift = pen;
+        direkt([Punkt, Text, font, pen](QPainter &m, const QTransform &) {
+            m.setFont(font);
+            m.setPen(pen);
+            m.drawText(Punkt, Text);
+        });
+        return true;
+    }
+
+    // A solid rectangle handed over by the surface: recorded as the painter records its
+    // fillRect (no pen, a brush of Farbe, the rectangle), when the painter's frame is what the
+    // engine last saw. The painter keeps its pen and brush, so the next call it hands over
+    // first brings them into the recording again.
+    bool flaeche(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
+    {
+        if (!rahmenGesehen(Maler)) {
+            return false;
+        }
+        if (!m_gesetzt.Stift || m_gesetzt.Stift->style() != Qt::NoPen) {
+            m_gesetzt.Stift = QPen(Qt::NoPen);
+            direkt([](QPainter &m, const QTransform &) { m.setPen(Qt::NoPen); });
+        }
+        // The brush the painter would fill with: solid in Farbe, not transformed.
+        const std::optional<QBrush> &gesetzt = m_gesetzt.Pinsel;
+        if (!gesetzt || gesetzt->style() != Qt::SolidPattern || gesetzt->color() != Farbe
+            || !gesetzt->transform().isIdentity()) {
+            const QBrush pinsel(Farbe);
+            m_gesetzt.Pinsel = pinsel;
+            direkt([pinsel](QPainter &m, const QTransform &) { m.setBrush(pinsel); });
+        }
+        direkt([Rechteck](QPainter &m, const QTransform &) { m.drawRects(&Rechteck, 1); });
+        m_abgleichen = true;
+        return true;
+    }
+
+    // A filled rectangle and a border line arrive one at a time.
     void drawRects(const QRect *Rects, int Anzahl) override
     {
+        if (Anzahl == 1) {
+            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            return;
+        }
         add([r = QList<QRect>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
             m.drawRects(r);
         });
     }
     void drawRects(const QRectF *Rects, int Anzahl) override
     {
+        if (Anzahl == 1) {
+            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            return;
+        }
         add([r = QList<QRectF>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
             m.drawRects(r);
         });
@@ -226,7 +429,59 @@ public:
     }
 
 private:
-    void add(Aufruf a) { m_aufrufe.push_back(std::move(a)); }
+    // A call the painter hands over.
+    template<class F>
+    void add(F Funktion)
+    {
+        abgleichen();
+        m_aufrufe.emplace_back(std::move(Funktion));
+    }
+
+    // A call handed over by the surface, past the painter.
+    template<class F>
+    void direkt(F Funktion)
+    {
+        m_aufrufe.emplace_back(std::move(Funktion));
+    }
+
+    // After a rectangle handed over past the painter: the painter's own pen and brush.
+    void abgleichen()
+    {
+        const QPainter *maler = m_abgleichen ? painter() : nullptr;
+        m_abgleichen = false;
+        if (!maler) {
+            return;
+        }
+        if (neu(m_gesetzt.Stift, maler->pen())) {
+            direkt([pen = maler->pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+        }
+        if (neu(m_gesetzt.Pinsel, maler->brush())) {
+            direkt([brush = maler->brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });
+        }
+    }
+
+    // True when what the painter applies to a drawing besides pen, brush and font (transform,
+    // hints, composition, opacity; no clip on this page) is what the engine last saw.
+    bool rahmenGesehen(const QPainter &Maler) const
+    {
+        return !m_text.Beschnitten && !Maler.hasClipping()
+               && (Maler.viewTransformEnabled() ? Maler.combinedTransform() : Maler.worldTransform())
+                          == m_text.Transform
+               && Maler.renderHints() == m_text.Hinweise
+               && Maler.compositionMode() == m_text.Verknuepfung
+               && Maler.opacity() == m_text.Deckkraft;
+    }
+
+    // Wert into Gesetzt; false when the replay has it set already.
+    template<class T>
+    static bool neu(std::optional<T> &Gesetzt, const T &Wert)
+    {
+        if (Gesetzt && *Gesetzt == Wert) {
+            return false;
+        }
+        Gesetzt = Wert;
+        return true;
+    }
 
     // A font in points turned into pixels of this device, so that replaying at another
     // resolution keeps its size.
@@ -259,12 +514,15 @@ private:
     }
 
     std::vector<Aufruf> &m_aufrufe;
+    GesetzterZustand m_gesetzt;
+    TextZustand m_text;
+    bool m_abgleichen = false;
 };
 
 } // namespace
 
 // The recording device of one page: its size in 0.1 mm at 254 dpi and the calls drawn on it.
-class SeitenSpeicher::Aufnahme : public QPaintDevice
+class SeitenSpeicher::Aufnahme : public QPaintDevice, public AufnahmeGeraet
 {
 public:
     explicit Aufnahme(const QSize &Groesse)
@@ -274,6 +532,23 @@ public:
     ~Aufnahme() override = default;
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
+
+    void begonnen(const QPainter &Maler) { m_engine.begonnen(Maler); }
+
+    // Room for Anzahl calls: the pages of a report record about as many calls each, and
+    // growing the list call by call moves every call again and again.
+    void reservieren(std::size_t Anzahl) { m_aufrufe.reserve(Anzahl); }
+    std::size_t anzahl() const { return m_aufrufe.size(); }
+
+    bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) override
+    {
+        return Maler.device() == this && m_engine.text(Maler, Punkt, Text);
+    }
+
+    bool flaecheAufnehmen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe) override
+    {
+        return Maler.device() == this && m_engine.flaeche(Maler, Rechteck, Farbe);
+    }
 
     void abspielen(QPainter &Ziel) const
     {
@@ -461,8 +736,12 @@ void SeitenSpeicher::seiteBeginnen()
     seite->Groesse = QSize(PapierBreite(), PapierHoehe());
     seite->Quer = m_quer;
     seite->Bild = std::make_unique<Aufnahme>(seite->Groesse);
+    if (!m_seiten.empty()) {
+        seite->Bild->reservieren(m_seiten.back()->Bild->anzahl() + 64);
+    }
     m_seiten.push_back(std::move(seite));
     m_painter.begin(m_seiten.back()->Bild.get());
+    m_seiten.back()->Bild->begonnen(m_painter);
 }
 
 void SeitenSpeicher::seiteBeenden()

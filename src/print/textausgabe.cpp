@@ -89,7 +89,7 @@ void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Re
     }
 }
 
-void IconQuadrat(TmyCanvas &Canvas, const QImage &Icon)
+QImage IconQuadratBild(const QImage &Icon)
 {
     QImage icon(kIconPixel, kIconPixel, QImage::Format_RGB888);
     icon.fill(Qt::white);
@@ -97,7 +97,7 @@ void IconQuadrat(TmyCanvas &Canvas, const QImage &Icon)
         QPainter maler(&icon);
         maler.drawImage(0, 0, Icon);
     }
-    Canvas.StretchDraw(kIconFeld, icon);
+    return icon;
 }
 
 } // namespace frigano

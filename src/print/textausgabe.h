@@ -27,8 +27,9 @@ void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Re
 // from the top edge (0.1 mm).
 inline const QRect kIconFeld(90, 50, 32, 32);
 
-// Draws Icon into a white 32 × 32 square stretched into kIconFeld; a null Icon leaves the
-// square white.
-void IconQuadrat(TmyCanvas &Canvas, const QImage &Icon);
+// The picture drawn into kIconFeld on every page: a white 32 × 32 square with Icon drawn into
+// it (a null Icon leaves it white). A renderer makes it once and draws that one image on
+// every page, so that a PDF stores it once.
+QImage IconQuadratBild(const QImage &Icon);
 
 } // namespace frigano

@@ -182,6 +182,61 @@ TEST(TCanvasOri, StartsWithClassLibraryDefaults)
     c.Rectangle(0, 0, 10, 10);
 }
 
+// The surface keeps fonts and measured texts: whatever it measured before, each setting
+// measures texts and markup texts as a fresh surface does (name, height, style, resolution
+// of a zero height, script mode, symbol font).
+TEST(TCanvasOri, MeasuresAsAFreshSurfaceAfterAnyChange)
+{
+    const struct
+    {
+        QString name;
+        int height;
+        TFontStyles style;
+        int pixelsPerInch;
+        quint8 mode;
+    } cases[] = {
+            {u"Arial"_s, -35, {}, 254, ssNormal},
+            {u"Arial"_s, -35, fsBold, 254, ssNormal},
+            {u"Arial"_s, -35, fsBold | fsItalic, 254, ssNormal},
+            {u"Arial"_s, -42, {}, 254, ssNormal},
+            {u"Arial"_s, -42, {}, 254, ssSubscript},
+            {u"Arial"_s, 40, {}, 254, ssNormal},
+            {u"Times New Roman"_s, -35, {}, 254, ssNormal},
+            {u"Symbol"_s, -35, {}, 254, ssNormal},
+            {u"Arial"_s, 0, {}, 254, ssNormal},
+            {u"Arial"_s, 0, {}, 96, ssNormal},
+            {u"Arial"_s, -35, {}, 254, ssSuperscript},
+    };
+    const QString texts[] = {u"Kühllast 1.234 W"_s, u"abc"_s, u"WWW"_s};
+    const QString markup[] = {u"°(colfett fett°(col-fett  und °.Q°(sub K°(-sub  x"_s,
+                              u"°(colfs14 groß°(col- °(alpha  a\tb"_s,
+                              u"°(super 2°(-super  mehr"_s};
+    TCanvasOri kept;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE((c.name + u' ' + QString::number(c.height) + u' '
+                          + QString::number(c.style.toInt()) + u' '
+                          + QString::number(c.pixelsPerInch) + u' ' + QString::number(c.mode))
+                                 .toStdString());
+            TCanvasOri fresh;
+            for (TCanvasOri *canvas : {&kept, &fresh}) {
+                canvas->SetFontName(c.name);
+                canvas->SetPixelsPerInch(c.pixelsPerInch);
+                canvas->SetFontHeight(c.height);
+                canvas->SetFontStyle(c.style);
+                canvas->SetSubSuper(c.mode);
+            }
+            for (const QString &text : texts) {
+                EXPECT_EQ(kept.TextWidth(text), fresh.TextWidth(text)) << text.toStdString();
+            }
+            for (const QString &text : markup) {
+                EXPECT_EQ(kept.MarkupWidth(text), fresh.MarkupWidth(text)) << text.toStdString();
+            }
+            EXPECT_EQ(kept.TextHeight(texts[0]), fresh.TextHeight(texts[0]));
+        }
+    }
+}
+
 // Superscript with height -12 at (100, 50) is x in height -8 at (101, 47); subscript at
 // (100, 54). The font height is -12 again afterwards.
 TEST(TCanvasOri, ScriptModeTextOut)

@@ -1,6 +1,10 @@
 #include "drucktest.h"
 
+#include "print/pdfausgabe.h"
 #include "print/seitenkopf.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +184,33 @@ TEST_F(KopfDruck, IconOnEveryPageAlsoWithoutHeadLines)
     }
     const QImage seite = seiten.bild(0, 10.0);
     EXPECT_EQ(seite.pixelColor(105, 65), QColor(Qt::red));
+}
+
+// The icon and a head picture on every page are stored once in a PDF, with or without an
+// icon of the program.
+TEST_F(KopfDruck, PdfStoresTheIconAndAHeadPictureOnce)
+{
+    QTemporaryDir ordner;
+    for (const bool mitIcon : {false, true}) {
+        SCOPED_TRACE(mitIcon);
+        QImage icon(32, 32, QImage::Format_RGB888);
+        icon.fill(Qt::red);
+        renderer.setProgrammIcon(mitIcon ? icon : QImage());
+        dokument.clear();
+        zeilen({QStringLiteral("°GXlogo|QRDATA|w=2,h=2,data=1001"),
+                QStringLiteral("°KLlogo,B10"),
+                QStringLiteral("A"),
+                QStringLiteral("°XA"),
+                QStringLiteral("B")});
+        rendern();
+        ASSERT_EQ(seiten.Anzahl(), 2);
+        const QString pdf = ordner.filePath(QStringLiteral("bericht.pdf"));
+        QString fehler;
+        ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler));
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll().count("/Subtype /Image"), 2);
+    }
 }
 
 TEST_F(KopfDruck, FootNoteStandsRightAlignedAboveTheFootLine)

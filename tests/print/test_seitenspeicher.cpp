@@ -16,8 +16,11 @@ namespace {
 // Pixels per millimetre of the test renders.
 constexpr double kPixelProMm = 4.0;
 
-// A page's worth of drawing in 0.1 mm: text in two sizes and styles, a turned text, a
-// clipped text, lines of two widths, a filled rectangle, an ellipse and a stretched picture.
+// A page's worth of drawing in 0.1 mm: text in two sizes, styles and colours, a turned
+// text, lines of two widths, a filled rectangle, an ellipse, a stretched picture and a
+// clipped text, with plain texts between them. The store takes plain texts and thin lines
+// past the painter; shapes after them, and texts after a turn or a clip, check that the
+// painter's own state comes back into the recording.
 void zeichneSzene(TmyCanvas &c)
 {
     CanvasFont font;
@@ -32,13 +35,17 @@ void zeichneSzene(TmyCanvas &c)
     c.TextOut(200, 300, QStringLiteral("Überschrift 14 pt"));
     c.SetFontStyle({});
     c.TextOutAngle(150, 1500, 90, QStringLiteral("gedreht"));
-    c.SetBrushStyle(bsSolid);
-    c.SetBrushColor(TColor(0x00E0E0E0));
-    c.TextRect(QRect(200, 450, 300, 40), 200, 440, QStringLiteral("abgeschnittener Text"));
+    c.SetFontColor(clRed);
+    c.TextOut(200, 380, QStringLiteral("nach dem Drehen"));
+    c.SetFontColor(clBlack);
+    c.SetFontStyle(fsItalic);
+    c.TextOut(900, 380, QStringLiteral("kursiv"));
+    c.SetFontStyle({});
     c.SetPenWidth(4);
     c.Line(200, 600, 1900, 600);
+    c.TextOut(200, 630, QStringLiteral("zwischen den Linien"));
     c.SetPenWidth(1);
-    c.LineColor(200, 620, 1900, 620, TColor(0x004040D0));
+    c.LineColor(200, 680, 1900, 680, TColor(0x004040D0));
     c.SetBrushColor(TColor(0x00FFCC99));
     c.Rectangle(300, 700, 800, 1000);
     c.Ellipse(900, 700, 1400, 1000);
@@ -49,6 +56,13 @@ void zeichneSzene(TmyCanvas &c)
         }
     }
     c.StretchDraw(QRect(1500, 700, 320, 320), muster);
+    c.SetBrushStyle(bsClear);
+    c.TextOut(300, 1050, QStringLiteral("nach den Flächen"));
+    c.SetBrushStyle(bsSolid);
+    c.SetBrushColor(TColor(0x00E0E0E0));
+    c.TextRect(QRect(200, 1150, 300, 40), 200, 1140, QStringLiteral("abgeschnittener Text"));
+    c.SetBrushStyle(bsClear);
+    c.TextOut(600, 1140, QStringLiteral("nach dem Schnitt"));
 }
 
 QImage leeresBild(const QSize &Groesse)

@@ -67,12 +67,18 @@ struct TDruckRender::Pass
 };
 
 TDruckRender::TDruckRender()
+    : m_iconQuadrat(IconQuadratBild(QImage()))
 {
     m_felder.append(TSatz());
     m_layout.Programmstile = DefaultFontStyles();
 }
 
 TDruckRender::~TDruckRender() = default;
+
+void TDruckRender::setProgrammIcon(const QImage &Icon)
+{
+    m_iconQuadrat = IconQuadratBild(Icon);
+}
 
 void TDruckRender::clear()
 {
@@ -467,7 +473,7 @@ void TDruckRender::SeitenToolsZeichnen(bool ErsteSeite)
 
 void TDruckRender::SeiteAbschliessen()
 {
-    IconQuadrat(*m_c, m_icon);
+    m_c->StretchDraw(kIconFeld, m_iconQuadrat);
 }
 
 int TDruckRender::kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan)

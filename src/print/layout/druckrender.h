@@ -97,7 +97,7 @@ public:
     // The page store the rendering paints into; nullptr: none.
     void setVorschau(SeitenSpeicher *Vorschau) { m_vorschau = Vorschau; }
     // The program's icon on every page (a null image leaves its square white).
-    void setProgrammIcon(const QImage &Icon) { m_icon = Icon; }
+    void setProgrammIcon(const QImage &Icon);
 
     int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
     TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
@@ -134,7 +134,8 @@ private:
     bool m_quer = false;
     bool m_prescan = false;
     SeitenSpeicher *m_vorschau = nullptr;
-    QImage m_icon;
+    // The square with the icon, one image for every page.
+    QImage m_iconQuadrat;
     bool m_rendert = false;
     TDateTime m_moment = 0.0;
     QStringList m_kopf = {QString(), QString(), QString(), QString(), QString(), QString()};

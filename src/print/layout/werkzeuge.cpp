@@ -416,11 +416,7 @@ void TTool_Line::Measure(TmyCanvas &)
 void TTool_Line::Assign(const TTool_grund &Other)
 {
     TTool_grund::Assign(Other);
-    if (const auto *linie = dynamic_cast<const TTool_Line *>(&Other)) {
-        Griff = linie->Griff;
-        p0 = linie->p0;
-        p1 = linie->p1;
-    }
+    WerkzeugFelder(*this, Other, &TTool_Line::Griff, &TTool_Line::p0, &TTool_Line::p1);
 }
 
 // ---- TTool_Rectangle ----
@@ -791,11 +787,7 @@ void TTool_Text::Measure(TmyCanvas &Canvas)
 void TTool_Text::Assign(const TTool_grund &Other)
 {
     TTool_Rectangle::Assign(Other);
-    if (const auto *t = dynamic_cast<const TTool_Text *>(&Other)) {
-        text = t->text;
-        texttrans = t->texttrans;
-        Formeln = t->Formeln;
-    }
+    WerkzeugFelder(*this, Other, &TTool_Text::text, &TTool_Text::texttrans, &TTool_Text::Formeln);
 }
 
 // ---- TTool_Image ----
@@ -848,9 +840,7 @@ int TTool_Image::Paint(TmyCanvas &Canvas)
 void TTool_Image::Assign(const TTool_grund &Other)
 {
     TTool_Rectangle::Assign(Other);
-    if (const auto *b = dynamic_cast<const TTool_Image *>(&Other)) {
-        Bild = b->Bild;
-    }
+    WerkzeugFelder(*this, Other, &TTool_Image::Bild);
 }
 
 bool TTool_Image::LoadFromFile(const QString &)

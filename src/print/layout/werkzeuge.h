@@ -107,6 +107,16 @@ std::unique_ptr<TTool_grund> WerkzeugKopie(const T &Tool)
     return kopie;
 }
 
+// The part of an Assign after its base class's: the fields Felder of T taken from Quelle
+// when Quelle is a tool of T's class, else nothing.
+template<class T, class... Typen>
+void WerkzeugFelder(T &Ziel, const TTool_grund &Quelle, Typen T::*...Felder)
+{
+    if (const auto *q = dynamic_cast<const T *>(&Quelle)) {
+        ((Ziel.*Felder = q->*Felder), ...);
+    }
+}
+
 // Base of the tools of a report layout. Lengths in 0.1 mm, y downwards; colours are colour
 // numbers (kKeineFarbe / kFarbeNone: none). A tool is placed on a page or in a zone by its
 // owner, who sets Area before Measure and Paint.

@@ -56,6 +56,12 @@ TEST_F(LayoutBerichtTest, ExampleRoomThroughTheDefaultLayoutToPdf)
     QString fehler;
     ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
             << fehler.toStdString();
+    {
+        // The icon square of every page is stored once.
+        QFile datei(pdf);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll().count("/Subtype /Image"), 1);
+    }
     const QString kopie = qEnvironmentVariable("FRIGANO_LAYOUT_PDF");
     if (!kopie.isEmpty()) {
         QFile::remove(kopie);

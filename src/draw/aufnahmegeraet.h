@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace frigano {
+
+// A paint device that records what is drawn on it (the preview's page store). The drawing
+// surface hands it plain texts and solid fills whole: QPainter lays every text out (shaping)
+// and wraps every fill in pen and brush changes before either reaches the device, only for
+// the recording to keep the text or the rectangle.
+class AufnahmeGeraet
+{
+public:
+    virtual ~AufnahmeGeraet() = default;
+
+    // Records what Maler.drawText(Punkt, Text) would draw: Text in Maler's font and pen, its
+    // baseline beginning at Punkt (the painter's logical units). The caller vouches that the
+    // text is one run of the font's own glyphs (no fallback font, no script change). False
+    // when Maler's state needs the painter's own path; nothing is recorded then.
+    virtual bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) = 0;
+
+    // Records what Maler.fillRect(Rechteck, Farbe) would draw; Maler's pen and brush stay as
+    // they are. False as textAufnehmen.
+    virtual bool flaecheAufnehmen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe) = 0;
+};
+
+} // namespace frigano
