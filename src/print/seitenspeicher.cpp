@@ -61,7 +61,7 @@ public:
     template<class F>
     explicit Aufruf(F Funktion)
     {
-        if constexpr (sizeof(F) <= kPlatz && alignof(F) <= alignof(std::max_align_t)) {
+        if constexpr (sizeof(F) <= kPlatz && alignof(F) <= kAusrichtung) {
             anlegen<F>(std::move(Funktion));
         } else {
             anlegen<AufDemHeap<F>>(AufDemHeap<F>{std::make_unique<F>(std::move(Funktion))});
@@ -86,6 +86,7 @@ public:
 
 private:
     static constexpr std::size_t kPlatz = 64;
+    static constexpr std::size_t kAusrichtung = alignof(void *);
 
     struct Art
     {
@@ -118,7 +119,7 @@ private:
     }
 
     const Art *m_art = nullptr;
-    alignas(std::max_align_t) unsigned char m_platz[kPlatz];
+    alignas(kAusrichtung) unsigned char m_platz[kPlatz];
 };
 
 // The state a replay has set on its painter so far (unset: not recorded on this page, the
@@ -140,7 +141,7 @@ struct GesetzterZustand
 // The recording painter's state as its engine last saw it (at the page's start: the
 // painter's defaults), for what a text's or a fill's drawing depends on besides font, pen
 // and brush.
-struct TextZustand
+struct MalerRahmen
 {
     QTransform Transform;
     QPainter::RenderHints Hinweise;
@@ -174,12 +175,12 @@ public:
     {
         m_gesetzt = GesetzterZustand();
         m_abgleichen = false;
-        m_text = TextZustand();
-        m_text.Transform = Maler.combinedTransform();
-        m_text.Hinweise = Maler.renderHints();
-        m_text.Verknuepfung = Maler.compositionMode();
-        m_text.Deckkraft = Maler.opacity();
-        m_text.HintergrundModus = Maler.backgroundMode();
+        m_rahmen = MalerRahmen();
+        m_rahmen.Transform = Maler.combinedTransform();
+        m_rahmen.Hinweise = Maler.renderHints();
+        m_rahmen.Verknuepfung = Maler.compositionMode();
+        m_rahmen.Deckkraft = Maler.opacity();
+        m_rahmen.HintergrundModus = Maler.backgroundMode();
     }
 
     void updateState(const QPaintEngineState &State) override
@@ -211,7 +212,7 @@ public:
             }
         }
         if (flags & DirtyBackgroundMode) {
-            m_text.HintergrundModus = State.backgroundMode();
+            m_rahmen.HintergrundModus = State.backgroundMode();
             if (neu(m_gesetzt.HintergrundModus, State.backgroundMode())) {
                 add([b = State.backgroundMode()](QPainter &m, const QTransform &) {
                     m.setBackgroundMode(b);
@@ -224,7 +225,7 @@ public:
             }
         }
         if (flags & DirtyTransform) {
-            m_text.Transform = State.transform();
+            m_rahmen.Transform = State.transform();
             if (neu(m_gesetzt.Transform, State.transform())) {
                 add([t = State.transform()](QPainter &m, const QTransform &Basis) {
                     m.setTransform(t * Basis);
@@ -232,27 +233,27 @@ public:
             }
         }
         if (flags & DirtyClipEnabled) {
-            m_text.Beschnitten = true;
+            m_rahmen.Beschnitten = true;
             add([an = State.isClipEnabled()](QPainter &m, const QTransform &) {
                 m.setClipping(an);
             });
         }
         if (flags & DirtyClipRegion) {
-            m_text.Beschnitten = true;
+            m_rahmen.Beschnitten = true;
             add([r = State.clipRegion(), op = State.clipOperation()](QPainter &m,
                                                                      const QTransform &) {
                 m.setClipRegion(r, op);
             });
         }
         if (flags & DirtyClipPath) {
-            m_text.Beschnitten = true;
+            m_rahmen.Beschnitten = true;
             add([pfad = State.clipPath(), op = State.clipOperation()](QPainter &m,
                                                                       const QTransform &) {
                 m.setClipPath(pfad, op);
             });
         }
         if (flags & DirtyHints) {
-            m_text.Hinweise = State.renderHints();
+            m_rahmen.Hinweise = State.renderHints();
             if (neu(m_gesetzt.Hinweise, State.renderHints())) {
                 add([h = State.renderHints()](QPainter &m, const QTransform &) {
                     m.setRenderHints(m.renderHints(), false);
@@ -261,7 +262,7 @@ public:
             }
         }
         if (flags & DirtyCompositionMode) {
-            m_text.Verknuepfung = State.compositionMode();
+            m_rahmen.Verknuepfung = State.compositionMode();
             if (neu(m_gesetzt.Verknuepfung, State.compositionMode())) {
                 add([c = State.compositionMode()](QPainter &m, const QTransform &) {
                     m.setCompositionMode(c);
@@ -269,7 +270,7 @@ public:
             }
         }
         if (flags & DirtyOpacity) {
-            m_text.Deckkraft = State.opacity();
+            m_rahmen.Deckkraft = State.opacity();
             if (neu(m_gesetzt.Deckkraft, State.opacity())) {
                 add([o = State.opacity()](QPainter &m, const QTransform &) { m.setOpacity(o); });
             }
@@ -286,7 +287,7 @@ public:
         const QPen pen = Maler.pen();
         if (!rahmenGesehen(Maler) || pen.style() == Qt::NoPen || font.underline()
             || font.strikeOut() || font.overline() || Maler.backgroundMode() != Qt::TransparentMode
-            || m_text.HintergrundModus != Qt::TransparentMode) {
+            || m_rahmen.HintergrundModus != Qt::TransparentMode) {
             return false;
         }
         m_gesetzt.Schrift = font;
@@ -464,12 +465,12 @@ private:
     // hints, composition, opacity; no clip on this page) is what the engine last saw.
     bool rahmenGesehen(const QPainter &Maler) const
     {
-        return !m_text.Beschnitten && !Maler.hasClipping()
+        return !m_rahmen.Beschnitten && !Maler.hasClipping()
                && (Maler.viewTransformEnabled() ? Maler.combinedTransform() : Maler.worldTransform())
-                          == m_text.Transform
-               && Maler.renderHints() == m_text.Hinweise
-               && Maler.compositionMode() == m_text.Verknuepfung
-               && Maler.opacity() == m_text.Deckkraft;
+                          == m_rahmen.Transform
+               && Maler.renderHints() == m_rahmen.Hinweise
+               && Maler.compositionMode() == m_rahmen.Verknuepfung
+               && Maler.opacity() == m_rahmen.Deckkraft;
     }
 
     // Wert into Gesetzt; false when the replay has it set already.
@@ -515,7 +516,7 @@ private:
 
     std::vector<Aufruf> &m_aufrufe;
     GesetzterZustand m_gesetzt;
-    TextZustand m_text;
+    MalerRahmen m_rahmen;
     bool m_abgleichen = false;
 };
 
