@@ -91,16 +91,24 @@ void BM_BerichtZuPdf(benchmark::State &state)
 }
 BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Renders one dense report page (heading, paragraph, 24-row table, head and foot) into Seiten.
+void dichteSeite(SeitenSpeicher &Seiten)
+{
+    DruckDokument dokument;
+    bench::bericht(dokument);
+    DruckRenderer renderer;
+    renderer.aufbauen(dokument, Seiten);
+}
+
+// A 96-dpi screen.
+constexpr double kPixelProMm = 96.0 / 25.4;
+
 // The preview's work per shown page: one dense page (heading, paragraph, 24-row table, head
 // and foot) painted from the page store at 100 % on a 96-dpi screen, 794 × 1123 pixels.
 void BM_VorschauSeiteMalen(benchmark::State &state)
 {
-    DruckDokument dokument;
-    bench::bericht(dokument);
     SeitenSpeicher seiten;
-    DruckRenderer renderer;
-    renderer.aufbauen(dokument, seiten);
-    constexpr double kPixelProMm = 96.0 / 25.4;
+    dichteSeite(seiten);
     for (auto _ : state) {
         const QImage bild = seiten.bild(0, kPixelProMm);
         benchmark::DoNotOptimize(bild.constBits());
@@ -115,12 +123,8 @@ BENCHMARK(BM_VorschauSeiteMalen)->Unit(benchmark::kMillisecond);
 // (argument 0) and in grey (1).
 void BM_VorschauAusschnitt(benchmark::State &state)
 {
-    DruckDokument dokument;
-    bench::bericht(dokument);
     SeitenSpeicher seiten;
-    DruckRenderer renderer;
-    renderer.aufbauen(dokument, seiten);
-    constexpr double kPixelProMm = 96.0 / 25.4;
+    dichteSeite(seiten);
     const QRect ganz(0, 0, 794, 1123);
     const bool grau = state.range(0) != 0;
     for (auto _ : state) {

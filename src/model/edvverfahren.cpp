@@ -53,8 +53,8 @@ enum class Sollwert { Aktuell, Gleitend };
 
 // Excitations 1, 2, 4, 5 and 6 follow their own series only and are computed side by side
 // in lanes 0..4 of a Spuren (lane 5 stays 0); excitation 3 carries the room temperature's
-// feedback from hour to hour and is computed on its own, so that no hour waits for a lane
-// its predecessor wrote alone.
+// feedback from hour to hour and is computed on its own, so that the other lanes of an hour
+// never wait for the previous hour's result.
 constexpr std::array<size_t, 5> kSpurAnregung = {1, 2, 4, 5, 6};
 
 struct alignas(16) Spuren : std::array<double, 6>
