@@ -1,6 +1,11 @@
 #include "startblock.h"
 
+#include "dialogs/einstellungform.h"
 #include "mainwindow/kuehlform.h"
+#include "views/grafikform.h"
+#include "views/raumskizzeform.h"
+
+#include "app/logic/kuehlsteuerung.h"
 
 #include "base/foundation.h"
 #include "base/inifile2.h"
@@ -86,12 +91,45 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
     anwendung.DruckErzeugen(std::move(Drucker));
+    m_grafikForm = std::make_unique<TGrafikForm>(anwendung.Druck());
     // The settings dialog's creation is the first access to the program ini.
-    OpenProgramIni(nullptr, false);
+    m_einstellungform = std::make_unique<TKuehl_Einstellungform>();
+    m_skizzenform = std::make_unique<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
+    formenVerbinden();
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
-Startformen::~Startformen() = default;
+Startformen::~Startformen()
+{
+    // The main window goes first: its hooks point at the other forms, and the sketch, which
+    // draws the main window's working room, draws no more.
+    m_skizzenform->hide();
+    m_hauptfenster.reset();
+}
+
+void Startformen::formenVerbinden()
+{
+    TKuehlForm &k = *m_hauptfenster;
+    TGrafikForm *grafik = m_grafikForm.get();
+    TKuehl_Einstellungform *einstellungen = m_einstellungform.get();
+    Tkuehl_raumSkizzeform *skizze = m_skizzenform.get();
+    const tRaum *arbeitsraum = &k.Daten().Arbeitsraum;
+    k.Einstellungen = [einstellungen] { einstellungen->ShowModal(); };
+    k.Berichtseinstellungen = [einstellungen] { return einstellungen->Einstellungen(); };
+    k.Diagrammschreiber = [grafik, arbeitsraum](bool edv, int Modus) {
+        grafik->Raum = arbeitsraum;
+        grafik->EDV = edv;
+        grafik->Modus = Modus;
+        grafik->Werte(true);
+    };
+    k.SkizzeZeigen = [skizze] {
+        skizze->show();
+        skizze->raise();
+    };
+    k.SkizzeSichtbar = [skizze] { return skizze->isVisible(); };
+    k.SkizzeSchliessen = [skizze] { skizze->close(); };
+    k.Steuerung().SkizzeAktualisieren = [skizze](int Wand) { skizze->SetAuswahl(Wand); };
+}
 
 int runFrigano(int argc, char **argv)
 {

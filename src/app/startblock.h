@@ -8,13 +8,17 @@
 
 namespace frigano {
 
+class TGrafikForm;
 class TKuehlForm;
+class TKuehl_Einstellungform;
+class Tkuehl_raumSkizzeform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
-// to the program ini, which copies a template from the program folder.
+// Drucker (the system's when nullptr), the graph form, the settings dialog (the first access
+// to the program ini, which copies a template from the program folder) and the room sketch.
+// The main window's report commands, "Einstellungen..." and the sketch hooks use them.
 class Startformen
 {
 public:
@@ -24,9 +28,17 @@ public:
     Startformen &operator=(const Startformen &) = delete;
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+    TGrafikForm &GrafikForm() const { return *m_grafikForm; }
+    TKuehl_Einstellungform &Einstellungform() const { return *m_einstellungform; }
+    Tkuehl_raumSkizzeform &Skizzenform() const { return *m_skizzenform; }
 
 private:
+    void formenVerbinden();
+
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TGrafikForm> m_grafikForm;
+    std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
+    std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
 };
 
 // The program's start block: the foundation and the control library, the program start with
@@ -50,6 +62,7 @@ public:
     Testlauf &operator=(const Testlauf &) = delete;
 
     TKuehlForm &Hauptfenster() const { return m_formen->Hauptfenster(); }
+    Startformen &Formen() const { return *m_formen; }
 
 private:
     class Umgebung;

@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 
 #include "app/logic/fensterteile.h"
+#include "app/logic/kuehleinstellungen.h"
 
 #include "controls/core/myform.h"
 
@@ -77,6 +78,20 @@ public:
     std::function<bool()> SkizzeSichtbar;
     std::function<void()> SkizzeSchliessen;
 
+    // Room calculation commands (kuehlformberichte.cpp). Their report switches (unset: all
+    // on), the chart writer (the graph form in print mode over the working room; unset: no
+    // charts) and the project's cover sheet (unset: none).
+    std::function<KuehlEinstellungen()> Berichtseinstellungen;
+    std::function<void(bool edv, int Modus)> Diagrammschreiber;
+    std::function<void(const QString &Titel)> Deckblattschreiber;
+    // "EDV-Verfahren", "KurzVerfahren", "Wärmebedarf", "Raumaufbau": the report of the room
+    // in the editor, shown in the print preview; "Raumskizze" shows the sketch.
+    void edvbtnClick();
+    void kurzbtnClick();
+    void heizbtnClick();
+    void RaumaufbaubtnClick();
+    void skizzebtnClick();
+
     // The manual's web address (build setting); empty disables "Anleitung im Internet".
     QString AnleitungAdresse;
 
@@ -140,6 +155,9 @@ private:
     void RaumdatenWaehlen() override;
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
+
+    // The room calculation commands on their buttons (kuehlformberichte.cpp).
+    void berichteVerbinden();
 
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
