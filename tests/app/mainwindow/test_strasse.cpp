@@ -1,6 +1,14 @@
 #include "friganofenster.h"
 
+#include "controls/buttons/mybtn.h"
+#include "print/vorschau/druckform.h"
+#include "print/vorschau/printpreview.h"
+#include "support/poppler.h"
+
 #include "model/etage.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
 
 namespace frigano {
 namespace {
@@ -52,6 +60,66 @@ protected:
         }
         return z;
     }
+    // A report button of the room sheet: the preview shows modally; Pruefen looks at it
+    // (the preview form, its document's lines) before it is closed with Esc.
+    void bericht(Tmybtn *Knopf, std::function<void(TDruck &, const QStringList &)> Pruefen)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        bool gezeigt = false;
+        answerNextModal({test::inspect([&](QWidget *modal) {
+                             ASSERT_EQ(modal, &druck);
+                             gezeigt = true;
+                             Pruefen(druck, druck.Dokument().Zeilen());
+                         }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(gezeigt);
+    }
+    // The kinds of the chart blocks of a report, in order.
+    static QList<int> diagramme(const QStringList &Zeilen)
+    {
+        QList<int> typen;
+        for (const QString &z : Zeilen) {
+            if (z.startsWith(QStringLiteral("°Dctyp:"))) {
+                typen << z.mid(7, 1).toInt();
+            }
+        }
+        return typen;
+    }
+    // "EDV-Verfahren" on the selected room: several pages with the two charts; the preview's
+    // "PDF" writes the report as a PDF file.
+    void edvVerfahren(const QString &Pdf)
+    {
+        bericht(fenster().edvbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+            EXPECT_GT(Druck.PP()->TotalPages(), 1);
+            EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4}));
+            QKeyEvent ende(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QApplication::sendEvent(&Druck, &ende);
+            QTest::mouseClick(Druck.zoomFitbtn(), Qt::LeftButton);
+            test::saveShot(&Druck, QStringLiteral("edv_diagramme"));
+            dialoge.answers = {Pdf};
+            QTest::mouseClick(Druck.SavePDFButton(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(bytes(QFileInfo(Pdf).fileName()).startsWith("%PDF-"));
+    }
+    // "KurzVerfahren": its four charts.
+    void kurzVerfahren()
+    {
+        bericht(fenster().kurzbtn, [](TDruck &, const QStringList &Zeilen) {
+            EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4, 4, 4}));
+        });
+    }
+    // "Wärmebedarf": the heating report of the selected room.
+    void waermebedarf(const QString &Raum)
+    {
+        bericht(fenster().heizbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+            EXPECT_GE(Druck.PP()->TotalPages(), 1);
+            EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Raum: ") + Raum));
+            EXPECT_TRUE(diagramme(Zeilen).isEmpty());
+        });
+    }
+
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -79,6 +147,29 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    const QString pdf = pfad(QStringLiteral("zeichensaal.pdf"));
+    edvVerfahren(pdf);
+    if (const std::optional<QString> text = test::poppler(QStringLiteral("pdftotext"),
+                                                          {pdf, QStringLiteral("-")})) {
+        EXPECT_TRUE(text->contains(QStringLiteral("Kühllast - Raum - Eigenschaften")));
+    }
+    kurzVerfahren();
+
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    waermebedarf(QStringLiteral("01 Hobbyraum"));
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+    ende();
 }
 
 } // namespace
