@@ -49,15 +49,13 @@ TGrafikForm::TGrafikForm(TDruck *Druck, QWidget *Owner)
     Okbutton1->SetDefault(true);
     Okbutton1->setGeometry(8, 16, 80, 28);
 
-    const auto knopf =
-            [this](TMyGroupBox *Box, const QString &Name, const QString &Text, int Links) {
-                auto *b = new TMyRadioButton(Box);
-                b->setObjectName(Name);
-                b->SetCaption(Text);
-                b->move(Links, 24);
-                b->OnClick = [this](QObject *) { QgesClick(); };
-                return b;
-            };
+    const auto knopf = [](TMyGroupBox *Box, const QString &Name, const QString &Text, int Links) {
+        auto *b = new TMyRadioButton(Box);
+        b->setObjectName(Name);
+        b->SetCaption(Text);
+        b->move(Links, 24);
+        return b;
+    };
     kurzbox = new TMyGroupBox(Panel1);
     kurzbox->setObjectName(QStringLiteral("kurzbox"));
     kurzbox->SetCaption(QStringLiteral("Kurzverfahren"));
@@ -76,6 +74,9 @@ TGrafikForm::TGrafikForm(TDruck *Druck, QWidget *Owner)
     qnormal_ = knopf(edvbox, QStringLiteral("qnormal_"), QStringLiteral("°.Q°,Lasten"), 260);
     // The computer method's group on the short method's place.
     edvbox->setGeometry(kurzbox->geometry());
+    for (TMyRadioButton *b : {Qges, qIA, qinnen, qaussen, Qges_, qia_, qnormal_}) {
+        b->OnClick = [this](QObject *) { QgesClick(); };
+    }
 
     druckbtn = new Tmybtn(Panel1);
     druckbtn->setObjectName(QStringLiteral("druckbtn"));

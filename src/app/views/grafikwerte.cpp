@@ -182,6 +182,11 @@ void GrafikWerte(tDiagramm &Grafik, const tRaum *Raum, int Modus, bool Drucken)
     // An unknown mode would leave the temperature series without a chart head, joined to
     // the block before it: nothing at all is written.
     if (Raum && bekannterModus(Modus)) {
+        // A chart on screen keeps its axes from run to run: with the temperature axis still
+        // enabled the load series of a second run would go onto it.
+        if (!Drucken) {
+            Grafik.Yachse2().Enabled = false;
+        }
         lasten(Grafik, *Raum, Modus);
         if (Modus >= 10) {
             Log(QStringLiteral("setachse Temperatur"), 0);

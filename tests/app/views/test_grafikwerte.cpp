@@ -147,10 +147,12 @@ TEST_F(GrafikWerteTest, ScreenModeKeepsTheSeriesForPainting)
     EXPECT_EQ(d.dat().Items(0).Punkte.size(), 24);
     EXPECT_TRUE(d.Yachse2().Enabled);
 
-    // A second run starts a new chart.
+    // A second run starts a new chart, its loads again on the left axis.
     GrafikWerte(d, &raum, 0, false);
-    EXPECT_EQ(d.dat().Count(), 2);
+    ASSERT_EQ(d.dat().Count(), 2);
     EXPECT_EQ(d.typ(), dia_saeule_gestapelt);
+    EXPECT_FALSE(d.dat().Items(0).aufAchseY2);
+    EXPECT_TRUE(d.dat().Items(1).aufAchseY2);
 }
 
 } // namespace
