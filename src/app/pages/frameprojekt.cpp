@@ -103,6 +103,7 @@ TmyRadiogroup *gruppe(QWidget *Owner,
 TMyLabel *beschriftung(QWidget *Owner, const QString &Caption, int X, int Y)
 {
     auto *l = new TMyLabel(Owner);
+    l->SetAutosize(true);
     l->SetCaption(Caption);
     l->move(X, Y + 2);
     return l;
@@ -171,8 +172,8 @@ void TFrame_Projekt::kopfAufbauen()
     createdatumtxt->SetCapRechtsDatum(true);
     changetxt = feld(kopfpanel, "changetxt", QStringLiteral("Änderungsdatum"), 110, 6 + kZeile, 90);
     changetxt->SetNa_typ(na_datum);
-    bearbeitertxt = feld(kopfpanel, "bearbeitertxt", QStringLiteral("Bearbeiter"), 400, 6, 250);
-    bemerktxt = feld(kopfpanel, "bemerktxt", QStringLiteral("Bemerkung"), 400, 6 + kZeile, 250);
+    bearbeitertxt = feld(kopfpanel, "bearbeitertxt", QStringLiteral("Bearbeiter"), 330, 6, 360);
+    bemerktxt = feld(kopfpanel, "bemerktxt", QStringLiteral("Bemerkung"), 330, 6 + kZeile, 360);
 }
 
 void TFrame_Projekt::kuehlsheetAufbauen()
@@ -281,7 +282,7 @@ void TFrame_Projekt::waermesheetAufbauen()
     GroupBox6 = rahmen(waermesheet,
                        "GroupBox6",
                        QStringLiteral("Beheizte Fläche    (Räume mit t > 8°C)"),
-                       QRect(10, y, 600, 4 * kZeile + 24));
+                       QRect(10, y, 600, 3 * kZeile + 28));
     Glaengetxt = zahl(GroupBox6,
                       "Glaengetxt",
                       QStringLiteral("Länge (l) des Gebäudes"),
@@ -299,6 +300,7 @@ void TFrame_Projekt::waermesheetAufbauen()
                       QStringLiteral("m"));
     LBlabel = new TMyLabel(GroupBox6);
     LBlabel->setObjectName(QStringLiteral("LBlabel"));
+    LBlabel->SetAutosize(true);
     LBlabel->move(340, 24 + kZeile);
     LBlabel->setToolTip(QStringLiteral("Verhältnis für erdberührte Teile"));
     Abodentxt = zahl(GroupBox6,
@@ -311,7 +313,7 @@ void TFrame_Projekt::waermesheetAufbauen()
     Abodentxt->SetTextHint(QStringLiteral(
             "wärmeabgebende Grundfläch. z.B. alle beheizte Fläche aller Reihenhäuser"));
 
-    y += 4 * kZeile + 32;
+    y += 3 * kZeile + 36;
     beschriftung(waermesheet,
                  QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
                  10,
@@ -491,7 +493,14 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     }
     // A value outside a box's items shows no choice and is kept for the save.
     const auto waehle = [](TMyComboBox *Box, int Index) {
-        Box->SetItemIndex(Index >= 0 && Index < Box->ItemCount() ? Index : -1);
+        if (Index >= 0 && Index < Box->ItemCount()) {
+            Box->SetItemIndex(Index);
+        } else {
+            // A read-only box keeps its text for one that is none of its items.
+            Box->SetReadOnly(false);
+            Box->SetText(QString());
+            Box->SetReadOnly(true);
+        }
     };
     m_zone = Projekt.Klimazone;
     m_monat = Projekt.Monat;
