@@ -1,3 +1,4 @@
+#include "app/mainwindow/friganofenster.h"
 #include "app/mainwindow/kuehlanwendung.h"
 #include "app/pages/frameprojekt.h"
 
@@ -308,6 +309,28 @@ TEST_F(FrameProjektTest, LookAtTheSheets)
         EXPECT_FALSE(
                 test::saveShot(frame.get(), QStringLiteral("projekt_") + s->objectName()).isEmpty());
     }
+}
+
+using FrameProjektImFenster = test::FriganoFenster;
+
+TEST_F(FrameProjektImFenster, NewProjectAndEditsGoThroughTheMainWindow)
+{
+    starten();
+    TFrame_Projekt &seite = *fenster().Frame_Projekt;
+    EXPECT_EQ(seite.parentWidget(), fenster().Projektsheet);
+    ui.inputs = {QStringLiteral("Test")};
+    steuerung().Neu();
+    EXPECT_EQ(seite.createdatumtxt->Text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(seite.ortKtxt->Text(), QString());
+    EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("1"));
+    EXPECT_EQ(seite.p1->Text(), QString());
+
+    // Every reported edit is taken into the project at once.
+    seite.p1->SetText(QStringLiteral("Halle 3"));
+    EXPECT_EQ(daten().Projekt.pb1, QStringLiteral("Halle 3"));
+    seite.klimabox->SetItemIndex(4);
+    EXPECT_EQ(daten().Projekt.Klimazone, 5);
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
 }
 
 } // namespace
