@@ -2,6 +2,7 @@
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumbefehle.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "print/vorschau/druckform.h"
@@ -56,6 +57,7 @@ void TKuehlForm::berichteVerbinden()
     heizbtn->OnClick = [this](QObject *) { heizbtnClick(); };
     Raumaufbaubtn->OnClick = [this](QObject *) { RaumaufbaubtnClick(); };
     skizzebtn->OnClick = [this](QObject *) { skizzebtnClick(); };
+    Deckblattschreiber = [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
 }
 
 void TKuehlForm::edvbtnClick()

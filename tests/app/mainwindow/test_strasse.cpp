@@ -1,11 +1,19 @@
 #include "friganofenster.h"
 
+#include "app/pages/frameprojekt.h"
+
 #include "controls/buttons/mybtn.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+
+#include "model/druckdokument.h"
+#include "model/etage.h"
+
 #include "print/vorschau/druckform.h"
 #include "print/vorschau/printpreview.h"
 #include "support/poppler.h"
 
-#include "model/etage.h"
+#include "base/binarydata.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -24,6 +32,16 @@ protected:
         starten();
         ASSERT_EQ(baum().ItemCount(), 5);
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    }
+    // The project page shows the example's project.
+    void projektseite()
+    {
+        EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+        const TFrame_Projekt &seite = *fenster().Frame_Projekt;
+        EXPECT_TRUE(seite.isVisible());
+        EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
+        EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
+        EXPECT_EQ(seite.monatbox->Text(), QStringLiteral("Juli"));
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -93,6 +111,7 @@ protected:
     {
         bericht(fenster().edvbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
             EXPECT_GT(Druck.PP()->TotalPages(), 1);
+            EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜKühllastberechnung")));
             EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4}));
             QKeyEvent ende(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
             QApplication::sendEvent(&Druck, &ende);
@@ -115,6 +134,7 @@ protected:
     {
         bericht(fenster().heizbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
             EXPECT_GE(Druck.PP()->TotalPages(), 1);
+            EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜWärmebedarfsberechnung")));
             EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Raum: ") + Raum));
             EXPECT_TRUE(diagramme(Zeilen).isEmpty());
         });
@@ -169,6 +189,27 @@ TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
     waermebedarf(QStringLiteral("01 Hobbyraum"));
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+    ende();
+}
+
+TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
+{
+    start();
+    projektseite();
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")),
+              TBinaryData(QStringLiteral("beispieldatei")).Lines());
+
+    // The cover sheet the calculation commands put in front of a report.
+    TDruck *druck = fenster().Anwendung().Druck();
+    ASSERT_NE(druck, nullptr);
+    druck->Dokument().clear();
+    fenster().Frame_Projekt->drucken(QStringLiteral("Kühllastberechnung"));
+    const QStringList &z = druck->Dokument().Zeilen();
+    EXPECT_TRUE(z.contains(QStringLiteral("°ÜKühllastberechnung")));
+    EXPECT_TRUE(z.contains(QStringLiteral("|Projekt-Nr. |2024-017")));
+    EXPECT_TRUE(z.contains(QStringLiteral("||Zeichensaal, Hobbyraum und Schlafzimmer")));
+    EXPECT_EQ(z.last(), QStringLiteral("°XA"));
     ende();
 }
 
