@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace frigano {
 namespace {
 
@@ -130,6 +132,20 @@ TEST_F(GrafikWerteTest, UnknownModeOrNoRoomWritesNothing)
     tDiagramm d(&dok);
     GrafikWerte(d, nullptr, 10, true);
     EXPECT_TRUE(dok.Zeilen().isEmpty());
+}
+
+TEST_F(GrafikWerteTest, HugeNegativeAndBrokenValuesStayNumbers)
+{
+    raum.Ergebnisse(ErgWLk, 1) = 1e15;
+    raum.Ergebnisse(ErgWLk, 2) = -1e15;
+    raum.Ergebnisse(ErgWLk, 3) = std::numeric_limits<double>::quiet_NaN();
+    raum.Ergebnisse(ErgIstTemperatur, 1) = std::numeric_limits<double>::infinity();
+    const QStringList z = drucke({10});
+    ASSERT_EQ(z.size(), 105);
+    EXPECT_EQ(z[4], QStringLiteral("1|1.000.000.000.000.000"));
+    EXPECT_EQ(z[5], QStringLiteral("2|-1.000.000.000.000.000"));
+    EXPECT_EQ(z[6], QStringLiteral("3|0"));
+    EXPECT_EQ(z[80], QStringLiteral("1,0|0,0"));
 }
 
 TEST_F(GrafikWerteTest, ScreenModeKeepsTheSeriesForPainting)
