@@ -381,6 +381,24 @@ void KuehlSteuerung::KuehllastErgaenzen()
     m_ansicht.KuehlsheetWaehlen();
 }
 
+void KuehlSteuerung::DrehenSpiegeln()
+{
+    bool drehen = true;
+    int winkel = 0;
+    if (!DrehenDialog || !m_editor->Form2cool() || !DrehenDialog(drehen, winkel)) {
+        return;
+    }
+    tRaum &a = m_daten.Arbeitsraum;
+    if (drehen) {
+        a.Drehen(winkel);
+    } else {
+        a.Spiegeln(winkel);
+    }
+    m_editor->RaumZuForm();
+    SetRaumGeaendert(true);
+    m_editor->RaumErgebnisAnzeigen();
+}
+
 BaumMenuZustand KuehlSteuerung::MenuZustand() const
 {
     BaumMenuZustand z;

@@ -147,6 +147,9 @@ public:
     bool RaumTeileKopieren(tmylistitem *Quelle, tmylistitem *Ziel, const KopierTeile &Teile);
     // "Raum um Kühllast ergänzen...".
     void KuehllastErgaenzen();
+    // "Drehen / Spiegeln": the editor applied, the dialog (DrehenDialog), then the working room
+    // turned or mirrored by the chosen index; the editor shows it as a pending edit.
+    void DrehenSpiegeln();
     BaumMenuZustand MenuZustand() const;
     // Key released in the tree (treeKeyUp): Delete runs "Löschen...". Virtual-key codes.
     void BaumTaste(quint16 Key);
@@ -167,6 +170,8 @@ public:
     // The add-cooling-load dialog preset with the room's title; true on OK with the chosen
     // construction class (index of its box) and set temperature in °C.
     std::function<bool(const QString &Titel, int &Bauart, double &Solltemp)> KuehllastDialog;
+    // The rotate / mirror dialog; true on OK with "Drehen" (else mirror) and the rose's index.
+    std::function<bool(bool &Drehen, int &Winkel)> DrehenDialog;
     // Input box with a check box; unset: the plain input box and an unticked check box.
     std::function<bool(const QString &Caption,
                        const QString &Prompt,
