@@ -9,9 +9,12 @@
 namespace frigano {
 
 class TGrafikForm;
-class TKuehlForm;
 class TKuehl_Einstellungform;
+class TKuehl_Kopierform;
+class TKuehlForm;
+class Tkuehl_addkuehlform;
 class Tkuehl_raumSkizzeform;
+class TRaumDrehenForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
@@ -28,15 +31,22 @@ public:
     Startformen &operator=(const Startformen &) = delete;
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+    TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
     TGrafikForm &GrafikForm() const { return *m_grafikForm; }
+    TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
+    Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
     TKuehl_Einstellungform &Einstellungform() const { return *m_einstellungform; }
     Tkuehl_raumSkizzeform &Skizzenform() const { return *m_skizzenform; }
 
 private:
+    void raumdialogeVerbinden();
     void formenVerbinden();
 
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TGrafikForm> m_grafikForm;
+    std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
+    std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
     std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
 };
