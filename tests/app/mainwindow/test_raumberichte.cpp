@@ -52,6 +52,7 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
 
     einstellungen({test::inspect([](QWidget *modal) {
                        EXPECT_EQ(modal->windowTitle(), QStringLiteral("Einstellungen"));
+                       test::saveShot(modal, QStringLiteral("einstellungen"));
                    }),
                    test::clickOn(QStringLiteral("deckblattchk")),
                    test::clickOn(QStringLiteral("Abbruchbtn"))});
