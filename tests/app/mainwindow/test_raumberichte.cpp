@@ -102,6 +102,10 @@ TEST_F(Raumberichte, SketchOpenAtStartFollowsTheRoomAndIsStoredOnClose)
     // A click on the sketch closes it; "Raumskizze" shows it again.
     QTest::mouseClick(skizze().im, Qt::LeftButton);
     EXPECT_FALSE(skizze().isVisible());
+    // Hidden, it does not draw.
+    const qint64 bild = skizze().im->Picture().cacheKey();
+    skizze().SetAuswahl(-1);
+    EXPECT_EQ(skizze().im->Picture().cacheKey(), bild);
     fenster().skizzebtnClick();
     EXPECT_TRUE(skizze().isVisible());
 
