@@ -2,12 +2,15 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/logic/kwertrechnung.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
 #include "controls/menus/mymenuitem.h"
@@ -121,6 +124,10 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
+    RaumEditor &editor = *this;
+    m_steuerung->SetEditor(&editor);
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -185,6 +192,29 @@ void TKuehlForm::KuehlsheetWaehlen()
 void TKuehlForm::SichernFreigeben(bool Frei)
 {
     UpdateRaumbtn->SetEnabled(Frei);
+}
+
+void TKuehlForm::LadeProjekt(tProjekt &Projekt)
+{
+    kWertform->LadeProjekt(Projekt);
+}
+
+void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
+{
+    kWertform->SpeichereProjekt(Projekt);
+}
+
+void TKuehlForm::KWertListeFuellen()
+{
+    const QStringList items = KWertItems(Daten().Projekt.KWerte);
+    if (kwertbox) {
+        kwertbox->SetItems(items);
+        if (FensterKwertbox) {
+            FensterKwertbox->AssignItems(kwertbox);
+        }
+    } else if (FensterKwertbox) {
+        FensterKwertbox->SetItems(items);
+    }
 }
 
 void TKuehlForm::PageControl1Change()

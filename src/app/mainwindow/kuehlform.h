@@ -20,6 +20,7 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -27,6 +28,7 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
+class TMyComboBox;
 class TmyTabSheet;
 class tmyMainMenu;
 
@@ -37,7 +39,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
 {
     Q_OBJECT
 public:
@@ -128,6 +130,16 @@ public:
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
 
+    // The U-value page on the sheet "k-Werte".
+    Tkuehl_kWertform *kWertform = nullptr;
+    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
+    // either may be missing: the surface panel's box takes one item per catalogue entry,
+    // the window-type page's box then the same items, columns and choice.
+    TMyComboBox *kwertbox = nullptr;
+    TMyComboBox *FensterKwertbox = nullptr;
+    // Fills the U-value boxes from the project's catalogue.
+    void KWertListeFuellen() override;
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -141,12 +153,17 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the pages show the project and give their entries back.
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
+
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    void kwertsheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
