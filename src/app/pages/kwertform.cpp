@@ -66,6 +66,16 @@ double wert(const TEdit2 *Feld)
     return Feld->Text().isEmpty() ? 0.0 : Feld->valr();
 }
 
+// After a deletion no row is selected, without the click handling: the row that took the
+// deleted one's place is not what the editor shows.
+void ohneAuswahl(ListViewCore &View)
+{
+    const bool klick = View.FocusClick;
+    View.FocusClick = false;
+    View.SetItemIndex(-1);
+    View.FocusClick = klick;
+}
+
 TEdit2 *zahlfeld(
         QWidget *Owner, const char *Name, int Stellen, int X, int Y, int Breite, const QString &Oben)
 {
@@ -114,8 +124,7 @@ TMyLabel *label(QWidget *Owner, const char *Name, const QString &Caption, int X,
 TMyLabel *notiz(QWidget *Owner, const QString &Caption, int X, int Y, int Breite)
 {
     auto *l = new TMyLabel(Owner);
-    l->setGeometry(X, Y, Breite, 20);
-    l->SetAutoheight(true);
+    l->setGeometry(X, Y, Breite, 32);
     l->SetCaption(Caption);
     l->SetClickmarker(false);
     return l;
@@ -182,13 +191,13 @@ void Tkuehl_kWertform::aufbauen()
     SetAlign(alClient);
     auto *links = new TMyPanel(this);
     links->setObjectName(QStringLiteral("linkspanel"));
-    links->setGeometry(0, 0, 400, 560);
+    links->setGeometry(0, 0, 330, 560);
     links->SetAlign(alLeft);
     katalogAufbauen(links);
 
     PageControl = new TmyPageControl(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(400, 0, 500, 560);
+    PageControl->setGeometry(330, 0, 570, 560);
     PageControl->SetAlign(alClient);
     Sheet1 = blatt(PageControl, "Sheet1", QStringLiteral("direkte Vorgabe"));
     notiz(Sheet1,
@@ -208,7 +217,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
 {
     editpanel = new TMyPanel(Links);
     editpanel->setObjectName(QStringLiteral("editpanel"));
-    editpanel->setGeometry(0, 440, 400, 120);
+    editpanel->setGeometry(0, 440, 330, 120);
     editpanel->SetAlign(alBottom);
     titeltxt = textfeld(editpanel, "titeltxt", 8, 22, 60, QStringLiteral("Titel"));
     titeltxt->SetMaxLength(4);
@@ -216,7 +225,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
     ktxt = zahlfeld(editpanel, "ktxt", 2, 76, 22, 60, QStringLiteral("k-Wert"));
     ktxt->SetMinWert(0.01);
     ktxt->SetMaxWert(10);
-    btxt = textfeld(editpanel, "btxt", 144, 22, 248, QStringLiteral("Beschreibung"));
+    btxt = textfeld(editpanel, "btxt", 144, 22, 180, QStringLiteral("Beschreibung"));
     btxt->SetFehlerMinLength(3);
     Addbtn = knopf(editpanel, "Addbtn", QStringLiteral("Hinzufügen/Update"), bi_add, 8, 60);
     Addbtn->setGeometry(8, 60, 150, 24);
@@ -224,7 +233,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
 
     view = new Tmylistview(Links);
     view->setObjectName(QStringLiteral("view"));
-    view->setGeometry(0, 0, 400, 440);
+    view->setGeometry(0, 0, 330, 440);
     view->SetAlign(alClient);
     TmyColumns &spalten = view->Core().Columns();
     spalten.Add(QStringLiteral("Titel"), 50, -1, QString());
@@ -497,6 +506,7 @@ void Tkuehl_kWertform::delbtnClick()
         }
     }
     zeile->Delete(false);
+    ohneAuswahl(view->Core());
     katalogGeaendert();
     Pruefen();
 }
@@ -598,6 +608,7 @@ void Tkuehl_kWertform::delbtn2Click()
     const int i = list2->Core().ItemIndex();
     if (i >= 0) {
         list2->Core().Items().Delete(i, false);
+        ohneAuswahl(list2->Core());
     }
     Pruefen();
 }
