@@ -3,6 +3,7 @@
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
+#include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
@@ -71,12 +72,15 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
+    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -124,8 +128,6 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
-    ProjektSeiten &seiten = *this;
-    m_steuerung->SetSeiten(&seiten);
     RaumEditor &editor = *this;
     m_steuerung->SetEditor(&editor);
     m_steuerung->SetRaumGeaendert(false);
@@ -136,6 +138,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    Frame_Projekt->OnAenderung = nullptr;
     m_steuerung.reset();
 }
 
@@ -196,11 +199,13 @@ void TKuehlForm::SichernFreigeben(bool Frei)
 
 void TKuehlForm::LadeProjekt(tProjekt &Projekt)
 {
+    Frame_Projekt->LadeProjekt(Projekt);
     kWertform->LadeProjekt(Projekt);
 }
 
 void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
 {
+    Frame_Projekt->SpeichereProjekt(Projekt);
     kWertform->SpeichereProjekt(Projekt);
 }
 
@@ -219,7 +224,7 @@ void TKuehlForm::KWertListeFuellen()
 
 void TKuehlForm::PageControl1Change()
 {
-    m_steuerung->Editor().Form2cool();
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }

@@ -20,6 +20,7 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class TFrame_Projekt;
 class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
@@ -129,6 +130,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
 
     // The U-value page on the sheet "k-Werte".
     Tkuehl_kWertform *kWertform = nullptr;
@@ -153,7 +156,8 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
-    // ProjektSeiten: the pages show the project and give their entries back.
+    // ProjektSeiten: the project and U-value pages show the project and give their entries
+    // back (the window types keep the default exchange).
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
 
@@ -163,6 +167,8 @@ private:
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
     void kwertsheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.

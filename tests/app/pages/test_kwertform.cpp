@@ -9,11 +9,12 @@
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 
-#include "support/beispielprojekt.h"
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
 
 #include "model/projekt.h"
+
+#include "base/binarydata.h"
 
 #include <QImage>
 
@@ -331,9 +332,9 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
     EXPECT_EQ(fenster().sheetKwert->Anzahl(), 5);
 
     // Saving through the page writes the example's text.
-    ASSERT_TRUE(schreibeBeispielprojekt(pfad(QStringLiteral("vorlage.frg"))));
     ASSERT_TRUE(steuerung().ProjektSpeichern());
-    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), zeilen(QStringLiteral("vorlage.frg")));
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")),
+              TBinaryData(QStringLiteral("beispieldatei")).Lines());
 
     // A title a room still uses is kept.
     seite.delbtnClick();
