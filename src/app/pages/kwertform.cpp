@@ -591,7 +591,7 @@ void Tkuehl_kWertform::addbtn2Click()
     } else {
         schichtliste.InsertItem(position, SchichtZeile(m_schicht));
     }
-    Pruefen();
+    schichtenGeaendert();
 }
 
 void Tkuehl_kWertform::updatebtnClick()
@@ -600,7 +600,7 @@ void Tkuehl_kWertform::updatebtnClick()
     if (i >= 0) {
         SchichtZeileSetzen(i, m_schicht);
     }
-    Pruefen();
+    schichtenGeaendert();
 }
 
 void Tkuehl_kWertform::delbtn2Click()
@@ -610,7 +610,14 @@ void Tkuehl_kWertform::delbtn2Click()
         list2->Core().Items().Delete(i, false);
         ohneAuswahl(list2->Core());
     }
+    schichtenGeaendert();
+}
+
+void Tkuehl_kWertform::schichtenGeaendert()
+{
     Pruefen();
+    // The result and the drawing show the layers as they now are.
+    Zeichnen();
 }
 
 void Tkuehl_kWertform::Zeichnen()

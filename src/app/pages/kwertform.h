@@ -118,6 +118,8 @@ private:
     // The catalogue into the project and the U-value boxes refreshed.
     void katalogGeaendert();
     QList<tKwertwandteil> schichten() const;
+    // After "Einfügen", "Update" and the layer "löschen".
+    void schichtenGeaendert();
 
     tKwert m_eintrag;
     tKwertwandteil m_schicht;

@@ -164,6 +164,7 @@ TEST_F(KwertformTest, EinfuegenPutsTheLayerBySelection)
     seite->updatebtnClick();
     EXPECT_DOUBLE_EQ(seite->SchichtLesen(4).s, 0.03);
     seite->delbtn2Click();
+    EXPECT_EQ(seite->erglabel->Caption(), QStringLiteral("k= 0,71 °.q =21,4 [W]"));
     EXPECT_EQ(seite->list2->Core().ItemCount(), 4);
     EXPECT_EQ(seite->list2->Core().ItemIndex(), -1);
     EXPECT_EQ(seite->Eintrag().Wandteile.size(), 4);
