@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace frigano {
 
@@ -37,10 +38,10 @@ double zelleLesen(const QString &Zelle)
 }
 
 // Pixel position of a computed coordinate; hand-edited extremes stay far off the picture
-// instead of overflowing.
+// instead of overflowing, and what is no number at all (infinite thicknesses) counts 0.
 int pixel(double Wert)
 {
-    return roundToInt(std::clamp(Wert, -1.0e6, 1.0e6));
+    return std::isfinite(Wert) ? roundToInt(std::clamp(Wert, -1.0e6, 1.0e6)) : 0;
 }
 
 } // namespace

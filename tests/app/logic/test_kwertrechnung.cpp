@@ -218,6 +218,14 @@ TEST_F(KwertRechnungTest, DrawingWithoutThicknessOrTemperatureDifference)
     }
     EXPECT_EQ(z.Verlauf.last().p2(), QPoint(70, 150));
 
+    // Thicknesses too large to add up draw nothing sensible, but draw.
+    const QList<tKwertwandteil> riesig = {schicht(QStringLiteral("a"), 1e308, 0.5),
+                                          schicht(QStringLiteral("b"), 1e308, 0.5)};
+    const float r = KwertWiderstand(0.13, 0.04, riesig);
+    EXPECT_EQ(KwertZeichnen(QSize(400, 200), 20, -10, 0.13, 0.04, riesig, KwertWaermestrom(r, 20, -10))
+                      .Balken.size(),
+              2);
+
     // Inside equals outside: the course runs at half the height.
     const KwertZeichnung flach = KwertZeichnen(QSize(400, 200), 20, 20, 0.13, 0.04, aussenwand(), 0);
     for (const QLine &l : flach.Verlauf) {
