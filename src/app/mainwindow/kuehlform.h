@@ -21,6 +21,7 @@ namespace frigano {
 
 class KuehlSteuerung;
 class TFrame_Projekt;
+class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -28,6 +29,7 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
+class TMyComboBox;
 class TmyTabSheet;
 class tmyMainMenu;
 
@@ -38,7 +40,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
 {
     Q_OBJECT
 public:
@@ -132,6 +134,16 @@ public:
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
 
+    // The U-value page on the sheet "k-Werte".
+    Tkuehl_kWertform *kWertform = nullptr;
+    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
+    // either may be missing: the surface panel's box takes one item per catalogue entry,
+    // the window-type page's box then the same items, columns and choice.
+    TMyComboBox *kwertbox = nullptr;
+    TMyComboBox *FensterKwertbox = nullptr;
+    // Fills the U-value boxes from the project's catalogue.
+    void KWertListeFuellen() override;
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -145,7 +157,8 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
-    // ProjektSeiten: the project page's part (the window types keep the default exchange).
+    // ProjektSeiten: the project and U-value pages show the project and give their entries
+    // back (the window types keep the default exchange).
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
 
@@ -157,6 +170,7 @@ private:
     void raumsheetAufbauen();
     // The project page on the sheet "Projekt", below its button bar.
     void projektseiteAufbauen();
+    void kwertsheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();

@@ -1,9 +1,12 @@
 #include "friganofenster.h"
 
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/edit/mycombobox.h"
+#include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 
 #include "model/druckdokument.h"
 #include "model/etage.h"
@@ -72,6 +75,15 @@ protected:
         }
         return z;
     }
+    // The U-value page shows the example's catalogue, the first entry with its layers.
+    void kwertSeite()
+    {
+        const Tkuehl_kWertform &seite = *fenster().kWertform;
+        ASSERT_EQ(seite.view->Core().ItemCount(), 5);
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(), QStringLiteral("AW1"));
+        EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
+        EXPECT_EQ(fenster().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -83,6 +95,7 @@ protected:
 TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 {
     start();
+    kwertSeite();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     speichern();
     const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
