@@ -90,6 +90,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     TreeKopieerstellen->OnClick = [this](QObject *) { m_steuerung->Dublizieren(); };
     TreeKopieren->OnClick = [this](QObject *) { m_steuerung->DatenKopieren(); };
     Drehenbtn->OnClick = [this](QObject *) { m_steuerung->DrehenSpiegeln(); };
+    gebaeudeCoolbtn->OnClick = [this](QObject *) { gebaeudeCoolbtnClick(); };
+    gebaeudeHeatbtn->OnClick = [this](QObject *) { gebaeudeHeatbtnClick(); };
+    Jahresbtn->OnClick = [this](QObject *) { JahresbtnClick(); };
     TreeLschen->OnClick = [this](QObject *) { m_steuerung->Loeschen(); };
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };

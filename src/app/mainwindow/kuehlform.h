@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 
 #include "app/logic/fensterteile.h"
+#include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
 
@@ -174,6 +175,19 @@ private:
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
+
+    // Building commands and the annual course (gebaeudeknoepfe.cpp): the document of the
+    // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
+    Rechenlauf rechenlauf();
+    std::function<void(const QString &Titel)> deckblattschreiber();
+    void gebaeudeCoolbtnClick();
+    void gebaeudeHeatbtnClick();
+    // Runs a building command over the tree's floors and shows its report.
+    void gebaeudeBericht(
+            const std::function<bool(const Rechenlauf &,
+                                     const QList<Gebaeudeetage> &,
+                                     const std::function<void(const QString &)> &)> &Befehl);
+    void JahresbtnClick();
 
     // FormShow, once; FormClose: false keeps the window open.
     void FormShow();
