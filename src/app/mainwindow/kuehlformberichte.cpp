@@ -2,7 +2,6 @@
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumbefehle.h"
-#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "print/vorschau/druckform.h"
@@ -17,7 +16,10 @@ namespace {
 using Befehl = bool (*)(RaumBericht &);
 
 // Builds the report of one command over the working room and shows it in the preview.
-bool bericht(TKuehlForm &Form, Befehl Ausfuehren, const QString &Protokoll)
+bool bericht(TKuehlForm &Form,
+             Befehl Ausfuehren,
+             std::function<void(const QString &)> Deckblatt,
+             const QString &Protokoll)
 {
     TDruck *druck = Form.Anwendung().Druck();
     if (!druck) {
@@ -32,7 +34,7 @@ bool bericht(TKuehlForm &Form, Befehl Ausfuehren, const QString &Protokoll)
     KuehlSteuerung &steuerung = Form.Steuerung();
     b.Anwenden = [&steuerung] { return steuerung.Editor().Form2cool(); };
     b.Leeren = [druck] { druck->clear(); };
-    b.Deckblatt = Form.Deckblattschreiber;
+    b.Deckblatt = std::move(Deckblatt);
     b.Diagramm = Form.Diagrammschreiber;
     b.Hinweis = [](const QString &Text) { ShowInfo(Text); };
     if (!Ausfuehren(b)) {
@@ -57,27 +59,26 @@ void TKuehlForm::berichteVerbinden()
     heizbtn->OnClick = [this](QObject *) { heizbtnClick(); };
     Raumaufbaubtn->OnClick = [this](QObject *) { RaumaufbaubtnClick(); };
     skizzebtn->OnClick = [this](QObject *) { skizzebtnClick(); };
-    Deckblattschreiber = [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
 }
 
 void TKuehlForm::edvbtnClick()
 {
-    bericht(*this, &EdvBericht, QStringLiteral("edvbtn"));
+    bericht(*this, &EdvBericht, deckblattschreiber(), QStringLiteral("edvbtn"));
 }
 
 void TKuehlForm::kurzbtnClick()
 {
-    bericht(*this, &KurzBericht, QString());
+    bericht(*this, &KurzBericht, deckblattschreiber(), QString());
 }
 
 void TKuehlForm::heizbtnClick()
 {
-    bericht(*this, &HeizBericht, QString());
+    bericht(*this, &HeizBericht, deckblattschreiber(), QString());
 }
 
 void TKuehlForm::RaumaufbaubtnClick()
 {
-    bericht(*this, &RaumaufbauBericht, QString());
+    bericht(*this, &RaumaufbauBericht, nullptr, QString());
 }
 
 void TKuehlForm::skizzebtnClick()
