@@ -1,6 +1,8 @@
 #include "startblock.h"
 
+#include "dialogs/gvform.h"
 #include "mainwindow/kuehlform.h"
+#include "pages/framefenster.h"
 
 #include "base/foundation.h"
 #include "base/inifile2.h"
@@ -86,6 +88,9 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
     anwendung.DruckErzeugen(std::move(Drucker));
+    // The glazing dialog, seventh form.
+    m_gvForm = std::make_unique<TgvForm>();
+    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
     Log(QStringLiteral("Formen erzeugt"), -1);

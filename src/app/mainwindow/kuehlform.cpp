@@ -2,6 +2,7 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/framefenster.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
@@ -121,6 +122,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -185,6 +188,16 @@ void TKuehlForm::KuehlsheetWaehlen()
 void TKuehlForm::SichernFreigeben(bool Frei)
 {
     UpdateRaumbtn->SetEnabled(Frei);
+}
+
+void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
+{
+    FrameFenster->LadeFenster(Ini);
+}
+
+void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &)
+{
+    FrameFenster->SpeichereFenster(Ini);
 }
 
 void TKuehlForm::PageControl1Change()

@@ -28,6 +28,7 @@ class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
 class TmyTabSheet;
+class TFrame_Fenster;
 class tmyMainMenu;
 
 // The main window "KuehlForm": the project tree and the time-range list on the left, the
@@ -37,7 +38,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
 {
     Q_OBJECT
 public:
@@ -127,6 +128,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The window-type page on the sheet "Fenster".
+    TFrame_Fenster *FrameFenster = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -141,12 +144,17 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the window types through the window-type page.
+    void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
+    void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
+
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    void fenstersheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();

@@ -2,6 +2,7 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/framefenster.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -131,6 +132,7 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
+    fenstersheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -264,6 +266,16 @@ void TKuehlForm::raumsheetAufbauen()
                         QStringLiteral("WaermeSheet"),
                         QStringLiteral("Wärmebedarf"),
                         -1);
+}
+
+void TKuehlForm::fenstersheetAufbauen()
+{
+    FrameFenster = new TFrame_Fenster(SheetFenster);
+    FrameFenster->SetAlign(alClient);
+    FrameFenster->Projekt = &Daten().Projekt;
+    FrameFenster->Baum = &tree->Core();
+    FrameFenster->Sheet = SheetFenster;
+    FrameFenster->Init();
 }
 
 void TKuehlForm::baumMenuAufbauen()

@@ -1,6 +1,12 @@
 #include "friganofenster.h"
 
+#include "app/pages/framefenster.h"
+
+#include "controls/pages/mytabsheet.h"
+
 #include "model/etage.h"
+
+#include "base/binarydata.h"
 
 namespace frigano {
 namespace {
@@ -16,6 +22,15 @@ protected:
         starten();
         ASSERT_EQ(baum().ItemCount(), 5);
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    }
+    // The window-type page holds the example's two window types.
+    void fensterseite()
+    {
+        const ListViewCore &v = fenster().FrameFenster->view->Core();
+        ASSERT_EQ(v.ItemCount(), 2);
+        EXPECT_EQ(v.Items().GetItem(0)->GetCaption(), QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(v.Items().GetItem(1)->GetCaption(), QStringLiteral("Holzfenster 101/126"));
+        EXPECT_EQ(fenster().SheetFenster->Caption(), QStringLiteral("Fenster (2)"));
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -63,6 +78,7 @@ protected:
 TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 {
     start();
+    fensterseite();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     speichern();
     const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
@@ -79,6 +95,17 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+// Saving right after the start writes the example's text again, window types included.
+TEST_F(Strasse, StartPagesSaveWritesTheExample)
+{
+    start();
+    fensterseite();
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")),
+              TBinaryData(QStringLiteral("beispieldatei")).Lines());
+    ende();
 }
 
 } // namespace
