@@ -3,6 +3,7 @@
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/pages/framefenster.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
@@ -69,12 +70,15 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
+    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -83,6 +87,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     TreeUmbenennen->OnClick = [this](QObject *) { m_steuerung->Umbenennen(); };
     TreeKopieerstellen->OnClick = [this](QObject *) { m_steuerung->Dublizieren(); };
     TreeKopieren->OnClick = [this](QObject *) { m_steuerung->DatenKopieren(); };
+    Drehenbtn->OnClick = [this](QObject *) { m_steuerung->DrehenSpiegeln(); };
     TreeLschen->OnClick = [this](QObject *) { m_steuerung->Loeschen(); };
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
@@ -122,8 +127,6 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
-    ProjektSeiten &seiten = *this;
-    m_steuerung->SetSeiten(&seiten);
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -132,6 +135,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    Frame_Projekt->OnAenderung = nullptr;
     m_steuerung.reset();
 }
 
@@ -190,6 +194,16 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
+void TKuehlForm::LadeProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->LadeProjekt(Projekt);
+}
+
+void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->SpeichereProjekt(Projekt);
+}
+
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
 {
     FrameFenster->LadeFenster(Ini);
@@ -202,7 +216,7 @@ void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &)
 
 void TKuehlForm::PageControl1Change()
 {
-    m_steuerung->Editor().Form2cool();
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }

@@ -20,6 +20,7 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class TFrame_Projekt;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -116,6 +117,7 @@ public:
     Tmybtn *heizbtn = nullptr;
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
+    Tmybtn *Drehenbtn = nullptr;
     TmyPageControl *ArtControl = nullptr;
     TmyTabSheet *Raum2Sheet = nullptr;
     TmyTabSheet *KuehlSheet = nullptr;
@@ -128,6 +130,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
     // The window-type page on the sheet "Fenster".
     TFrame_Fenster *FrameFenster = nullptr;
 
@@ -144,6 +148,9 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the project page's part.
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
@@ -155,6 +162,8 @@ private:
     void projektsheetAufbauen();
     void raumsheetAufbauen();
     void fenstersheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
