@@ -220,6 +220,7 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
 
 TEST_F(FrameFensterTest, PageAsTheUserSeesIt)
 {
+    fenster().resize(1100, 700);
     waehle(0);
     seite().kEdit();
     QApplication::processEvents();
