@@ -4,8 +4,12 @@
 #include "print/layout/layoutxml.h"
 #include "print/layout/textformel.h"
 #include "print/layout/werkzeuge.h"
+#include "print/layouteditor/editorregeln.h"
 
 #include "base/numeric.h"
+#include "base/uiservices.h"
+
+#include <QFileInfo>
 
 #include <QPageSize>
 #include <QPrinterInfo>
@@ -131,6 +135,26 @@ void RaenderKopieren(SeitenFelder &Felder)
     Felder.Folgende.Oben = Felder.Erste.Oben;
     Felder.Folgende.Links = Felder.Erste.Links;
     Felder.Folgende.Unten = Felder.Erste.Unten;
+}
+
+bool VorlageLaden(const QString &Datei,
+                  const QString &Arbeitsordner,
+                  TTool_Layout &Vorlage,
+                  LayoutEditorAnbindung *Editor,
+                  int &Nummer,
+                  QString &Text)
+{
+    if (!DateiImOrdner(Datei, Arbeitsordner)) {
+        ShowInfo(QStringLiteral("Layout muß sich im Programmverzeichnis befinden."));
+        return false;
+    }
+    Nummer = 0;
+    if (!Vorlage.Load(Datei, Editor)) {
+        return false;
+    }
+    Nummer = 1;
+    Text = QFileInfo(Datei).fileName();
+    return true;
 }
 
 // ---- StilDialogKern ----

@@ -81,6 +81,17 @@ void SeitenFelderZurueck(const SeitenFelder &Felder, TTool_Layout &Layout);
 // "->": the first page's top, left and bottom margins for the following pages.
 void RaenderKopieren(SeitenFelder &Felder);
 
+// The page format dialog's template button on the chosen file Datei: a file outside the
+// working folder Arbeitsordner is refused with "Layout muß sich im Programmverzeichnis
+// befinden."; otherwise Nummer becomes 0 and Vorlage reads the file, and when that succeeds
+// Nummer becomes 1 and Text the file's name without folder. True when the template was read.
+bool VorlageLaden(const QString &Datei,
+                  const QString &Arbeitsordner,
+                  TTool_Layout &Vorlage,
+                  LayoutEditorAnbindung *Editor,
+                  int &Nummer,
+                  QString &Text);
+
 // The controls of the style dialog for one style.
 struct StilFelder
 {
