@@ -110,18 +110,21 @@ void LayoutEditorKern::LoadLayouts(const TLayoutdata &Daten)
     m_bereichGroesse = nullptr;
     for (std::size_t i = 0; i < Daten.size(); ++i) {
         m_daten[i].Nummer = Daten[i].Nummer;
-        m_daten[i].Dateiname = Daten[i].Dateiname;
-        m_daten[i].Stream = Daten[i].Nummer > 0 ? Daten[i].Stream : std::nullopt;
+        m_daten[i].Name = Daten[i].Name;
+        m_daten[i].Stream = Daten[i].Nummer > 0 ? Daten[i].Stream : QByteArray();
     }
-    m_dateiname = m_daten[0].Dateiname;
+    m_dateiname = m_daten[0].Name;
     m_arbeit->Reset();
     m_vorlage->Reset();
     const QByteArray standard = StandardLayoutDaten();
-    ladeAus(*m_arbeit, m_daten[0].Stream.value_or(standard), this);
+    const auto oderStandard = [&standard](const QByteArray &Xml) {
+        return Xml.isEmpty() ? standard : Xml;
+    };
+    ladeAus(*m_arbeit, oderStandard(m_daten[0].Stream), this);
     if (m_daten[1].Nummer > 0) {
         m_arbeit->basedonid = m_daten[1].Nummer;
-        m_arbeit->basedonidtext = m_daten[1].Dateiname;
-        ladeAus(*m_vorlage, m_daten[1].Stream.value_or(standard), this);
+        m_arbeit->basedonidtext = m_daten[1].Name;
+        ladeAus(*m_vorlage, oderStandard(m_daten[1].Stream), this);
     }
     m_geladen = xml(*m_arbeit);
     SetupPage();
@@ -141,14 +144,14 @@ TLayoutdata LayoutEditorKern::Layoutdaten() const
 {
     TLayoutdata d = m_daten;
     d[0].Nummer = 1;
-    d[0].Dateiname = m_dateiname;
+    d[0].Name = m_dateiname;
     d[0].Stream = xml(*m_arbeit);
     if (m_arbeit->basedonid > 0) {
         d[1].Nummer = m_arbeit->basedonid;
         d[1].Stream = xml(*m_vorlage);
     } else {
         d[1].Nummer = 0;
-        d[1].Stream.reset();
+        d[1].Stream.clear();
     }
     return d;
 }
@@ -1009,10 +1012,10 @@ void LayoutEditorKern::RasterEigenschaften()
 void LayoutEditorKern::SeiteEinrichten()
 {
     int nummer = m_arbeit->basedonid;
-    QString datei = m_daten[1].Dateiname;
+    QString datei = m_daten[1].Name;
     if (m_fenster.SeiteBearbeiten(*m_arbeit, *m_vorlage, nummer, datei)) {
         m_daten[1].Nummer = std::max(0, nummer);
-        m_daten[1].Dateiname = datei;
+        m_daten[1].Name = datei;
         SetupPage();
         Repaint();
     } else {

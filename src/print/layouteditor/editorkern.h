@@ -2,11 +2,11 @@
 
 #include "dialogregeln.h"
 #include "editorregeln.h"
-#include "layoutdaten.h"
 
 #include "print/layout/editoranbindung.h"
 #include "print/layout/layout.h"
 #include "print/layout/werkzeuge.h"
+#include "print/layoutform/layoutdaten.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "editorkern.h"
-#include "layoutdaten.h"
 
 #include "print/layout/druckrender.h"
+#include "print/layoutform/layoutdaten.h"
 
 #include "controls/core/myform.h"
 

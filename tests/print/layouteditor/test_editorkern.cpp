@@ -486,7 +486,7 @@ TEST_F(EditorKernTest, LayoutDataGoInAndComeBackAsXml)
 
     TLayoutdata aus = kern.Layoutdaten();
     EXPECT_EQ(aus[0].Nummer, 1);
-    ASSERT_TRUE(aus[0].Stream.has_value());
+    ASSERT_FALSE(aus[0].Stream.isEmpty());
     EXPECT_EQ(aus[1].Nummer, 0);
 
     klick({500, 270});

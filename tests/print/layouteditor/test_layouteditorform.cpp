@@ -108,15 +108,15 @@ TEST_F(LayoutEditorFormTest, LayoutBearbeitenHandsTheEditBack)
                      test::closeBox()});
     EXPECT_TRUE(LayoutBearbeiten(nullptr, daten, {{{QStringLiteral("raum"), {}}}}));
     EXPECT_EQ(daten[0].Nummer, 1);
-    ASSERT_TRUE(daten[0].Stream.has_value());
-    EXPECT_TRUE(daten[0].Stream->contains("point"
-                                          "p0.y=\"2750\""));
+    ASSERT_FALSE(daten[0].Stream.isEmpty());
+    EXPECT_TRUE(daten[0].Stream.contains("point"
+                                         "p0.y=\"2750\""));
 
     // Unchanged: false, the same XML.
-    const QByteArray xml = *daten[0].Stream;
+    const QByteArray xml = daten[0].Stream;
     answerNextModal({test::closeBox()});
     EXPECT_FALSE(LayoutBearbeiten(nullptr, daten, {}));
-    EXPECT_EQ(*daten[0].Stream, xml);
+    EXPECT_EQ(daten[0].Stream, xml);
 }
 
 TEST_F(LayoutEditorFormTest, ZoneMovesActAtOnceAndCancelKeepsThem)
