@@ -2,12 +2,16 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/logic/kwertrechnung.h"
+#include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
 #include "controls/menus/mymenuitem.h"
@@ -68,12 +72,15 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
+    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -82,6 +89,10 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     TreeUmbenennen->OnClick = [this](QObject *) { m_steuerung->Umbenennen(); };
     TreeKopieerstellen->OnClick = [this](QObject *) { m_steuerung->Dublizieren(); };
     TreeKopieren->OnClick = [this](QObject *) { m_steuerung->DatenKopieren(); };
+    Drehenbtn->OnClick = [this](QObject *) { m_steuerung->DrehenSpiegeln(); };
+    gebaeudeCoolbtn->OnClick = [this](QObject *) { gebaeudeCoolbtnClick(); };
+    gebaeudeHeatbtn->OnClick = [this](QObject *) { gebaeudeHeatbtnClick(); };
+    Jahresbtn->OnClick = [this](QObject *) { JahresbtnClick(); };
     TreeLschen->OnClick = [this](QObject *) { m_steuerung->Loeschen(); };
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
@@ -121,6 +132,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
+    RaumEditor &editor = *this;
+    m_steuerung->SetEditor(&editor);
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -129,6 +142,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    Frame_Projekt->OnAenderung = nullptr;
     m_steuerung.reset();
 }
 
@@ -187,9 +201,34 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
+void TKuehlForm::LadeProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->LadeProjekt(Projekt);
+    kWertform->LadeProjekt(Projekt);
+}
+
+void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->SpeichereProjekt(Projekt);
+    kWertform->SpeichereProjekt(Projekt);
+}
+
+void TKuehlForm::KWertListeFuellen()
+{
+    const QStringList items = KWertItems(Daten().Projekt.KWerte);
+    if (kwertbox) {
+        kwertbox->SetItems(items);
+        if (FensterKwertbox) {
+            FensterKwertbox->AssignItems(kwertbox);
+        }
+    } else if (FensterKwertbox) {
+        FensterKwertbox->SetItems(items);
+    }
+}
+
 void TKuehlForm::PageControl1Change()
 {
-    m_steuerung->Editor().Form2cool();
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }

@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 
 #include "app/logic/fensterteile.h"
+#include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
 
@@ -20,6 +21,8 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class TFrame_Projekt;
+class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -27,6 +30,7 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
+class TMyComboBox;
 class TmyTabSheet;
 class tmyMainMenu;
 
@@ -37,7 +41,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
 {
     Q_OBJECT
 public:
@@ -115,6 +119,7 @@ public:
     Tmybtn *heizbtn = nullptr;
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
+    Tmybtn *Drehenbtn = nullptr;
     TmyPageControl *ArtControl = nullptr;
     TmyTabSheet *Raum2Sheet = nullptr;
     TmyTabSheet *KuehlSheet = nullptr;
@@ -127,6 +132,18 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
+
+    // The U-value page on the sheet "k-Werte".
+    Tkuehl_kWertform *kWertform = nullptr;
+    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
+    // either may be missing: the surface panel's box takes one item per catalogue entry,
+    // the window-type page's box then the same items, columns and choice.
+    TMyComboBox *kwertbox = nullptr;
+    TMyComboBox *FensterKwertbox = nullptr;
+    // Fills the U-value boxes from the project's catalogue.
+    void KWertListeFuellen() override;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -141,15 +158,36 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the project and U-value pages show the project and give their entries
+    // back (the window types keep the default exchange).
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
+
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
+    void kwertsheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
+
+    // Building commands and the annual course (gebaeudeknoepfe.cpp): the document of the
+    // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
+    Rechenlauf rechenlauf();
+    std::function<void(const QString &Titel)> deckblattschreiber();
+    void gebaeudeCoolbtnClick();
+    void gebaeudeHeatbtnClick();
+    // Runs a building command over the tree's floors and shows its report.
+    void gebaeudeBericht(
+            const std::function<bool(const Rechenlauf &,
+                                     const QList<Gebaeudeetage> &,
+                                     const std::function<void(const QString &)> &)> &Befehl);
+    void JahresbtnClick();
 
     // FormShow, once; FormClose: false keeps the window open.
     void FormShow();

@@ -2,6 +2,8 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -131,6 +133,7 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
+    kwertsheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -216,6 +219,13 @@ void TKuehlForm::projektsheetAufbauen()
                             KuehlBild::Waermebedarf);
 }
 
+void TKuehlForm::projektseiteAufbauen()
+{
+    Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
+    Frame_Projekt->Init();
+    Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
+}
+
 void TKuehlForm::raumsheetAufbauen()
 {
     kopfpanel = knopfleiste(Raumsheet, QStringLiteral("kopfpanel"));
@@ -251,6 +261,10 @@ void TKuehlForm::raumsheetAufbauen()
                           QStringLiteral("Raumaufbaubtn"),
                           QStringLiteral("Raumaufbau"),
                           bi_none);
+    Drehenbtn = knopf(kopfpanel,
+                      QStringLiteral("Drehenbtn"),
+                      QStringLiteral("Drehen / Spiegeln"),
+                      bi_none);
 
     ArtControl = new TmyPageControl(Raumsheet);
     ArtControl->setObjectName(QStringLiteral("ArtControl"));
@@ -264,6 +278,14 @@ void TKuehlForm::raumsheetAufbauen()
                         QStringLiteral("WaermeSheet"),
                         QStringLiteral("Wärmebedarf"),
                         -1);
+}
+
+void TKuehlForm::kwertsheetAufbauen()
+{
+    kWertform = new Tkuehl_kWertform(sheetKwert);
+    kWertform->AktuellesProjekt = &Daten().Projekt;
+    kWertform->Baum = &tree->Core();
+    kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
 }
 
 void TKuehlForm::baumMenuAufbauen()
