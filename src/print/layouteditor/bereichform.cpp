@@ -24,49 +24,49 @@ Tdruck_tool_bereichform::Tdruck_tool_bereichform(TTool_Layout &Layout,
 {
     setObjectName(QStringLiteral("druck_tool_bereichform"));
     SetCaption(QStringLiteral("Bereich einstellen"));
-    resize(420, 250);
+    resize(500, 250);
     typbox = new TMyComboBox(this);
+    typbox->setGeometry(130, 10, 180, 21);
     typbox->setObjectName(QStringLiteral("typbox"));
     typbox->SetReadOnly(true);
     typbox->SetItems(ZonenArtEintraege());
     typbox->SetCapLinks(QStringLiteral("Bereichstyp"));
-    typbox->setGeometry(130, 10, 180, 21);
     heighttxt = new TEdit2(this);
+    heighttxt->setGeometry(130, 40, 80, 21);
     heighttxt->setObjectName(QStringLiteral("heighttxt"));
     heighttxt->SetNa_typ(na_zahl);
     heighttxt->SetMinWert(0);
     heighttxt->SetMaxWert(kMaxZonenhoehe);
     heighttxt->SetAlignment(EditAlignment::Right);
     heighttxt->SetCapLinks(QStringLiteral("Höhe"));
-    heighttxt->setGeometry(130, 40, 80, 21);
     heightautochk = new TMyCheckbox(this);
+    heightautochk->setGeometry(220, 40, 120, 21);
     heightautochk->setObjectName(QStringLiteral("heightautochk"));
     heightautochk->SetCaption(QStringLiteral("feste Höhe"));
-    heightautochk->setGeometry(220, 40, 120, 21);
     countmarkertxt = new TEdit2(this);
+    countmarkertxt->setGeometry(130, 70, 180, 21);
     countmarkertxt->setObjectName(QStringLiteral("countmarkertxt"));
     countmarkertxt->SetCapLinks(QStringLiteral("Variable Anzahl"));
-    countmarkertxt->setGeometry(130, 70, 180, 21);
     calcheighttxt = new TEdit2(this);
+    calcheighttxt->setGeometry(130, 100, 80, 21);
     calcheighttxt->setObjectName(QStringLiteral("calcheighttxt"));
     calcheighttxt->SetReadOnly(true);
     calcheighttxt->SetAlignment(EditAlignment::Right);
     calcheighttxt->SetCapLinks(QStringLiteral("berechnet"));
-    calcheighttxt->setGeometry(130, 100, 80, 21);
     const auto knopf = [this](const char *Name, const QString &Caption, int X, tbild Bild) {
         auto *b = new Tmybtn(this);
+        b->setGeometry(X, 140, 160, 25);
         b->setObjectName(QLatin1String(Name));
         b->SetCaption(Caption);
         b->SetImage(Bild);
-        b->setGeometry(X, 140, 130, 25);
         return b;
     };
     moveupbtn = knopf("moveupbtn", QStringLiteral("nach oben verschieben"), 8, bi_hochklein);
     movedownbtn = knopf("movedownbtn",
                         QStringLiteral("nach unten verschieben"),
-                        142,
+                        172,
                         bi_runterklein);
-    delbtn = knopf("delbtn", QStringLiteral("löschen"), 276, bi_del);
+    delbtn = knopf("delbtn", QStringLiteral("löschen"), 336, bi_del);
     KnopfPanel(*this);
 
     heighttxt->SetVal(m_zone.height);

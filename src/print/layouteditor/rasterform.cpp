@@ -16,17 +16,18 @@ Tdruck_layoutRasterForm::Tdruck_layoutRasterForm(QWidget *Owner)
     SetCaption(QStringLiteral("Rastereigenschaften"));
     resize(360, 230);
     rastermode = new TmyRadiogroup(this);
+    rastermode->setGeometry(8, 8, 140, 100);
     rastermode->setObjectName(QStringLiteral("rastermode"));
     rastermode->SetCaption(QStringLiteral("Raster anzeigen"));
     rastermode->SetItems(
             {QStringLiteral("aus"), QStringLiteral("immer"), QStringLiteral("automatisch")});
-    rastermode->setGeometry(8, 8, 140, 100);
     magneticchk = new TMyCheckbox(this);
+    magneticchk->setGeometry(8, 120, 140, 21);
     magneticchk->setObjectName(QStringLiteral("magneticchk"));
     magneticchk->SetCaption(QStringLiteral("magnetisch"));
-    magneticchk->setGeometry(8, 120, 140, 21);
     const auto feld = [this](const char *Name, const QString &Caption, int Y) {
         auto *f = new TEdit2(this);
+        f->setGeometry(176, Y, 80, 21);
         f->setObjectName(QLatin1String(Name));
         f->SetNa_typ(na_zahl);
         f->SetNa_Stellen(1);
@@ -35,7 +36,6 @@ Tdruck_layoutRasterForm::Tdruck_layoutRasterForm(QWidget *Owner)
         f->SetAlignment(EditAlignment::Right);
         f->SetCapOben(Caption);
         f->SetCapRechts(QStringLiteral("[mm]"));
-        f->setGeometry(176, Y, 80, 21);
         f->OnChange = [this](QObject *) { pruefen(); };
         return f;
     };

@@ -35,8 +35,8 @@ Tdruck_layoutstilform::Tdruck_layoutstilform(const TFontStyleArray &Stile,
     SetCaption(QStringLiteral("Stil-Vorlagen"));
     resize(640, 470);
     view = new Tmylistview(this);
-    view->setObjectName(QStringLiteral("view"));
     view->setGeometry(8, 8, 624, 220);
+    view->setObjectName(QStringLiteral("view"));
     TmyColumns &c = view->Core().Columns();
     c.Add(QStringLiteral("Stil"), 210, -1, QString());
     c.Add(QStringLiteral("Schriftart"), 150, -1, QString());
@@ -44,29 +44,29 @@ Tdruck_layoutstilform::Tdruck_layoutstilform(const TFontStyleArray &Stile,
     c.Add(QStringLiteral("Attribute"), 159, -1, QStringLiteral("a"));
 
     FontList = new TEdit2(this);
+    FontList->setGeometry(8, 256, 180, 21);
     FontList->setObjectName(QStringLiteral("FontList"));
     FontList->SetReadOnly(true);
     FontList->SetImage(bi_TrueType);
     FontList->SetCapOben(QStringLiteral("Schriftart"));
-    FontList->setGeometry(8, 256, 180, 21);
     SizeList = new TMyComboBox(this);
+    SizeList->setGeometry(200, 256, 60, 21);
     SizeList->setObjectName(QStringLiteral("SizeList"));
     SizeList->SetItems(kGroessen);
     SizeList->SetCapOben(QStringLiteral("Schriftgröße"));
-    SizeList->setGeometry(200, 256, 60, 21);
     colorbox = new TColorComboBox(this);
+    colorbox->setGeometry(272, 256, 150, 21);
     colorbox->setObjectName(QStringLiteral("colorbox"));
     colorbox->SetCapOben(QStringLiteral("Schriftfarbe"));
-    colorbox->setGeometry(272, 256, 150, 21);
     colorbox->SetFarbe(0);
     auto *attrbox = new TMyGroupBox(this);
-    attrbox->setObjectName(QStringLiteral("attrbox"));
     attrbox->setGeometry(8, 290, 414, 80);
+    attrbox->setObjectName(QStringLiteral("attrbox"));
     const auto haken = [](QWidget *Parent, const char *Name, const QString &Caption, QRect Lage) {
         auto *h = new TMyCheckbox(Parent);
+        h->setGeometry(Lage);
         h->setObjectName(QLatin1String(Name));
         h->SetCaption(Caption);
-        h->setGeometry(Lage);
         return h;
     };
     boldchk = haken(attrbox, "boldchk", QStringLiteral("Fett"), {10, 16, 180, 21});
@@ -84,9 +84,9 @@ Tdruck_layoutstilform::Tdruck_layoutstilform(const TFontStyleArray &Stile,
                     QStringLiteral("Programmvorgabe verwenden (P)"),
                     {8, 380, 300, 21});
     renamebtn = new Tmybtn(this);
+    renamebtn->setGeometry(440, 256, 140, 25);
     renamebtn->setObjectName(QStringLiteral("renamebtn"));
     renamebtn->SetCaption(QStringLiteral("Stil umbenennen"));
-    renamebtn->setGeometry(440, 256, 140, 25);
     KnopfPanel(*this);
 
     view->Core().OnClickItem = [this](ListViewCore *, tmylistitem *Zeile) {

@@ -25,10 +25,10 @@ Tmylistview *liste(QWidget *Parent, const char *Name, const QString &Titel, QRec
 {
     auto *titel = new TMyLabel(Parent);
     titel->SetCaption(Titel);
-    titel->move(Lage.x(), Lage.y() - 18);
+    titel->setGeometry(Lage.x(), Lage.y() - 20, Lage.width(), 18);
     auto *v = new Tmylistview(Parent);
-    v->setObjectName(QLatin1String(Name));
     v->setGeometry(Lage);
+    v->setObjectName(QLatin1String(Name));
     v->Core().Columns().Add(Titel, Lage.width() - 24, -1, QStringLiteral("a"));
     v->Core().SetHeaderVisible(false);
     if (Baum) {
@@ -60,9 +60,9 @@ Tdruck_layout_textedit::Tdruck_layout_textedit(const QString &Text,
     SetCaption(QStringLiteral("Text bearbeiten"));
     resize(888, 570);
     Edit = new TEdit2(this);
+    Edit->setGeometry(8, 26, 872, 21);
     Edit->setObjectName(QStringLiteral("Edit"));
     Edit->SetCapOben(QStringLiteral("Text"));
-    Edit->setGeometry(8, 26, 872, 21);
     viewv = liste(this,
                   "viewv",
                   QStringLiteral("Variable einfügen (Doppelklick)"),

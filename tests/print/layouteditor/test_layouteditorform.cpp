@@ -1,6 +1,8 @@
 #include "print/layouteditor/bereichform.h"
 #include "print/layouteditor/editorbild.h"
 #include "print/layouteditor/layouteditor.h"
+#include "print/layouteditor/positionsform.h"
+#include "print/layouteditor/rasterform.h"
 #include "print/layouteditor/seitenformat.h"
 #include "print/layouteditor/stilvorlagenform.h"
 #include "print/layouteditor/texteditform.h"
@@ -13,6 +15,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/listview/listviewcore.h"
@@ -24,6 +27,7 @@
 #include "support/dateidialoge.h"
 #include "support/uitest.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,6 +68,9 @@ TEST_F(LayoutEditorFormTest, FlexibleZoneWithZonesAndASelection)
     EXPECT_EQ(kern.Zoom().Zoom, 100);
     EXPECT_EQ(kern.Zoom().Bild, form.Bild()->size() - QSize(1, 1));
 
+    QApplication::processEvents();
+
+    test::saveShot(&form, QStringLiteral("layouteditor_seite1"));
     form.Knopf(QStringLiteral("btn_page_flex"))->Click(nullptr);
     EXPECT_TRUE(form.Knopf(QStringLiteral("btn_page_flex"))->Down());
     EXPECT_TRUE(form.Knopf(QStringLiteral("btn_tool_zone"))->Enabled());
@@ -85,6 +92,7 @@ TEST_F(LayoutEditorFormTest, FlexibleZoneWithZonesAndASelection)
     EXPECT_EQ(kern.Auswahl().size(), 2);
     EXPECT_FALSE(form.Knopf(QStringLiteral("btn_tool_line"))->Enabled());
     EXPECT_TRUE(form.Knopf(QStringLiteral("btnBordernone"))->Enabled());
+    QApplication::processEvents();
     test::saveShot(&form, QStringLiteral("layouteditor_flex"));
 
     // The arrow keys reach the core through the form.
@@ -135,6 +143,8 @@ TEST_F(LayoutEditorFormTest, ZoneMovesActAtOnceAndCancelKeepsThem)
                          EXPECT_EQ(f->typbox->Text(), QStringLiteral("Tabellen-Kopf"));
                          EXPECT_TRUE(f->countmarkertxt->Enabled());
                          EXPECT_TRUE(f->moveupbtn->Enabled());
+                         QApplication::processEvents();
+                         test::saveShot(w, QStringLiteral("layouteditor_bereich"));
                          f->typbox->SetItemIndex(2);
                          EXPECT_FALSE(f->countmarkertxt->Enabled());
                      }),
@@ -165,6 +175,9 @@ TEST_F(LayoutEditorFormTest, VariablesGoInAtTheCaretAndFormatStepsComeBackInOrde
                                 {TText_Formel(style_capital)},
                                 {QStringLiteral("raum")},
                                 nullptr);
+    form.show();
+    QApplication::processEvents();
+    test::saveShot(&form, QStringLiteral("layouteditor_text"));
     ListViewCore &variablen = form.viewv->Core();
     ASSERT_EQ(variablen.Items().GetItem(0)->GetCellText(0), QStringLiteral("PAGE"));
     form.Edit->SetCaretPos(6);
@@ -193,6 +206,9 @@ TEST_F(LayoutEditorFormTest, StyleDialogRowsAndItsControls)
     Tdruck_layoutstilform form(layout.Stile, DefaultFontStyles());
     ListViewCore &zeilen = form.view->Core();
     ASSERT_EQ(zeilen.Items().Count(), 9);
+    form.show();
+    QApplication::processEvents();
+    test::saveShot(&form, QStringLiteral("layouteditor_stile"));
     EXPECT_EQ(zeilen.Items().GetItem(4)->GetText(),
               QStringLiteral("Kommentar (P)|Arial|10|Kursiv|"));
     EXPECT_EQ(zeilen.Items().GetItem(8)->GetCellText(0), QStringLiteral("(frei)"));
@@ -223,6 +239,9 @@ TEST_F(LayoutEditorFormTest, PageFormatTakesPaperFormsAndRefusesOutsideTemplates
     form.formatbox->SetItemIndex(a4);
     EXPECT_EQ(form.pagewidth->val(), 2970);
     EXPECT_EQ(form.pageheight->val(), 2100);
+    form.show();
+    QApplication::processEvents();
+    test::saveShot(&form, QStringLiteral("layouteditor_seitenformat"));
     form.border0top->SetVal(150);
     form.copybtn->Click(nullptr);
     EXPECT_EQ(form.border1top->val(), 150);
@@ -252,6 +271,41 @@ TEST_F(LayoutEditorFormTest, PageFormatTakesPaperFormsAndRefusesOutsideTemplates
     EXPECT_EQ(arbeit.basedonid, 1);
     EXPECT_EQ(arbeit.basedonidtext, QStringLiteral("quer.lay"));
     EXPECT_EQ(arbeit.PapierBreite, 2970);
+}
+
+TEST_F(LayoutEditorFormTest, PositionAndGridDialogsGiveBackOnlyOnOk)
+{
+    PositionsDaten d{fhSchrift | fhAutoHoehe, 2100, 2970, true, {200, 251}, {819, 293}};
+    answerNextModal({test::inspect([](QWidget *w) {
+                         auto *f = static_cast<Tdruck_LayoutTextform *>(w);
+                         EXPECT_FALSE(f->heighttxt->Enabled());
+                         f->abstandrechts->SetValr(20.0);
+                         EXPECT_DOUBLE_EQ(f->righttxt->valr(), 190.0);
+                         QApplication::processEvents();
+                         test::saveShot(w, QStringLiteral("layouteditor_position"));
+                     }),
+                     test::clickOn(QStringLiteral("BtnCancel"))});
+    EXPECT_FALSE(PositionDialog(nullptr, d));
+    EXPECT_EQ(d.p1, QPoint(819, 293));
+    answerNextModal({test::inspect([](QWidget *w) {
+                         static_cast<Tdruck_LayoutTextform *>(w)->abstandrechts->SetValr(20.0);
+                     }),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    EXPECT_TRUE(PositionDialog(nullptr, d));
+    EXPECT_EQ(d.p1, QPoint(1900, 293));
+
+    RasterFelder r{2, true, 5.0, 5.0};
+    answerNextModal({test::inspect([](QWidget *w) {
+                         auto *f = static_cast<Tdruck_layoutRasterForm *>(w);
+                         f->distancehori->SetValr(2.5);
+                         f->rastermode->SetItemindex(1);
+                         QApplication::processEvents();
+                         test::saveShot(w, QStringLiteral("layouteditor_raster"));
+                     }),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    EXPECT_TRUE(RasterDialog(nullptr, r));
+    EXPECT_EQ(r.Art, 1);
+    EXPECT_DOUBLE_EQ(r.Horizontal, 2.5);
 }
 
 } // namespace
