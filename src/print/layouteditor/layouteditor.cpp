@@ -65,7 +65,20 @@ TDruck_Layoutedit::TDruck_Layoutedit(QWidget *Owner)
     aufbauen();
 }
 
-TDruck_Layoutedit::~TDruck_Layoutedit() = default;
+TDruck_Layoutedit::~TDruck_Layoutedit()
+{
+    // The children outlive the core: nothing they still fire may reach it.
+    m_stilbox->OnChange = nullptr;
+    m_sizeList->OnChange = nullptr;
+    m_fontList->OnButtonClick = nullptr;
+    m_bild->OnMouseDown = nullptr;
+    m_bild->OnMouseMove = nullptr;
+    m_bild->OnMouseUp = nullptr;
+    m_bild->OnDblClick = nullptr;
+    m_popup->OnPopup = nullptr;
+    m_bild = nullptr;
+    m_stilbox = nullptr;
+}
 
 void TDruck_Layoutedit::aufbauen()
 {
