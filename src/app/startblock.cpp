@@ -1,9 +1,11 @@
 #include "startblock.h"
 
 #include "dialogs/einstellungform.h"
+#include "dialogs/gvform.h"
 #include "dialogs/raumdialoge.h"
 #include "dialogs/screenshotform.h"
 #include "mainwindow/kuehlform.h"
+#include "pages/framefenster.h"
 #include "views/grafikform.h"
 #include "views/raumskizzeform.h"
 
@@ -95,6 +97,9 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
     anwendung.DruckErzeugen(std::move(Drucker));
+    // The glazing dialog, seventh form.
+    m_gvForm = std::make_unique<TgvForm>();
+    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
     m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
     m_grafikForm = std::make_unique<TGrafikForm>(anwendung.Druck());
     m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();

@@ -12,16 +12,18 @@ class TGrafikForm;
 class TKuehl_Einstellungform;
 class TKuehl_Kopierform;
 class TKuehlForm;
-class Tkuehl_addkuehlform;
 class Tkuehl_raumSkizzeform;
 class TRaumDrehenForm;
+class TgvForm;
+class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr), the graph form, the settings dialog (the first access
-// to the program ini, which copies a template from the program folder) and the room sketch.
-// The main window's report commands, "Einstellungen..." and the sketch hooks use them.
+// Drucker (the system's when nullptr), the glazing dialog, the graph form, the settings dialog
+// (the first access to the program ini, which copies a template from the program folder) and
+// the room sketch. The main window's report commands, "Einstellungen..." and the sketch hooks
+// use them.
 class Startformen
 {
 public:
@@ -37,6 +39,7 @@ public:
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
     TKuehl_Einstellungform &Einstellungform() const { return *m_einstellungform; }
     Tkuehl_raumSkizzeform &Skizzenform() const { return *m_skizzenform; }
+    TgvForm &gvForm() const { return *m_gvForm; }
 
 private:
     void raumdialogeVerbinden();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
     std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
+    std::unique_ptr<TgvForm> m_gvForm;
 };
 
 // The program's start block: the foundation and the control library, the program start with
