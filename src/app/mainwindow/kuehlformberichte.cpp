@@ -16,14 +16,14 @@ namespace {
 using Befehl = bool (*)(RaumBericht &);
 
 // Builds the report of one command over the working room and shows it in the preview.
-bool bericht(TKuehlForm &Form,
+void bericht(TKuehlForm &Form,
              Befehl Ausfuehren,
              std::function<void(const QString &)> Deckblatt,
              const QString &Protokoll)
 {
     TDruck *druck = Form.Anwendung().Druck();
     if (!druck) {
-        return false;
+        return;
     }
     Projektdaten &d = Form.Daten();
     RaumBericht b(druck->Dokument(),
@@ -38,7 +38,7 @@ bool bericht(TKuehlForm &Form,
     b.Diagramm = Form.Diagrammschreiber;
     b.Hinweis = [](const QString &Text) { ShowInfo(Text); };
     if (!Ausfuehren(b)) {
-        return false;
+        return;
     }
     if (!Protokoll.isEmpty()) {
         Log(QStringLiteral("ShowModal"), 0);
@@ -47,7 +47,6 @@ bool bericht(TKuehlForm &Form,
     if (!Protokoll.isEmpty()) {
         Log(Protokoll, 0);
     }
-    return true;
 }
 
 } // namespace
