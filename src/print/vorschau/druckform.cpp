@@ -77,8 +77,8 @@ TDruck::~TDruck()
     Log(QStringLiteral("Druckform.destroy"), 1);
     ProgrammEndet = true;
     // The controls outlive the document they show: they let go of it first.
-    disconnect(m_pp, nullptr, this, nullptr);
-    m_pp->setQuelle(nullptr, nullptr);
+    disconnect(PP(), nullptr, this, nullptr);
+    PP()->setQuelle(nullptr, nullptr);
     m_ausgabe.clear();
     Log(QStringLiteral("Druckform.destroy"), -1);
 }
@@ -96,24 +96,13 @@ void TDruck::ausgabe()
 
 void TDruck::nachRendern()
 {
-    m_pp->SeitenNeu();
+    PP()->SeitenNeu();
     StatusZeigen();
 }
 
 void TDruck::StatusZeigen()
 {
-    const VorschauStatus s = m_ausgabe.Navigation().Status();
-    PageVorbtn()->SetEnabled(s.Vor);
-    PageBackbtn()->SetEnabled(s.Zurueck);
-    Zoominbtn()->SetEnabled(s.Vergroessern);
-    ZoomOutBtn()->SetEnabled(s.Verkleinern);
-    m_labelseite->SetCaption(s.Seite);
-    m_labelzoom->SetCaption(s.Zoom);
-    // The labels stand right of the buttons, centred in the bar.
-    const int mitte = m_panel1->height() / 2;
-    m_labelseite->move(zoomFitbtn()->Right() + 12, mitte - m_labelseite->Height() / 2);
-    m_labelzoom->move(m_labelseite->x() + std::max(m_labelseite->width(), 70) + 12,
-                      mitte - m_labelzoom->Height() / 2);
+    m_teile.statusZeigen(m_ausgabe.Navigation().Status());
 }
 
 void TDruck::setWarteAnzeige(WarteAnzeige *Anzeige)
@@ -153,8 +142,8 @@ void TDruck::menueVonEinstellungen()
     m_druckgrenze->SetChecked(e.Druckgrenze);
     m_mehrfachIntern->SetChecked(e.MehrfachIntern);
     GrosseSymbole(e.big_icons);
-    m_pp->setGrau(e.DiaSW);
-    m_pp->setAnnotation(e.Druckgrenze);
+    PP()->setGrau(e.DiaSW);
+    PP()->setAnnotation(e.Druckgrenze);
 }
 
 void TDruck::done(int r)
@@ -169,21 +158,21 @@ void TDruck::FormClose()
 {
     m_gezeigt = false;
     m_ausgabe.schliessen();
-    m_pp->SeitenNeu();
+    PP()->SeitenNeu();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 void TDruck::druckbereichZeigen()
 {
     if (m_ausgabe.Druckeranzahl() == 0) {
-        m_pp->setDruckbereich(QMargins());
+        PP()->setDruckbereich(QMargins());
         return;
     }
     QPageLayout layout = m_drucker.printer().pageLayout();
     layout.setUnits(QPageLayout::Millimeter);
     const QMarginsF mm = layout.minimumMargins();
     const auto zehntel = [](double Wert) { return int(std::lround(Wert * 10.0)); };
-    m_pp->setDruckbereich(QMargins(zehntel(mm.left()),
+    PP()->setDruckbereich(QMargins(zehntel(mm.left()),
                                    zehntel(mm.top()),
                                    zehntel(mm.right()),
                                    zehntel(mm.bottom())));
@@ -207,7 +196,7 @@ void TDruck::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
     case VorschauTaste::Verkleinern:
     case VorschauTaste::ErsteSeite:
     case VorschauTaste::LetzteSeite:
-        m_pp->Aktualisieren();
+        PP()->Aktualisieren();
         break;
     case VorschauTaste::Keine:
         break;
@@ -218,13 +207,13 @@ void TDruck::keyPressEvent(QKeyEvent *e)
 {
     TMyForm::keyPressEvent(e);
     // Keys that reach the form itself (no control has the focus) scroll the page too.
-    m_pp->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
+    PP()->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
 }
 
 void TDruck::PageBackbtnClick()
 {
     if (PageBackbtn()->Enabled()) {
-        m_pp->setCurrentPage(m_pp->CurrentPage() - 1);
+        PP()->setCurrentPage(PP()->CurrentPage() - 1);
     }
     StatusZeigen();
 }
@@ -232,7 +221,7 @@ void TDruck::PageBackbtnClick()
 void TDruck::PageVorbtnClick()
 {
     if (PageVorbtn()->Enabled()) {
-        m_pp->setCurrentPage(m_pp->CurrentPage() + 1);
+        PP()->setCurrentPage(PP()->CurrentPage() + 1);
     }
     StatusZeigen();
 }
@@ -240,19 +229,19 @@ void TDruck::PageVorbtnClick()
 void TDruck::ZoominbtnClick(QObject *Sender)
 {
     if (Sender == zoomHeightbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToHeight);
+        PP()->setZoomState(ZoomZustand::zsZoomToHeight);
     } else if (Sender == zoomWidthbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToWidth);
+        PP()->setZoomState(ZoomZustand::zsZoomToWidth);
     } else if (Sender == zoomFitbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToFit);
+        PP()->setZoomState(ZoomZustand::zsZoomToFit);
     } else if (Sender == zoomOriginalbtn()) {
-        m_pp->setZoom(100);
+        PP()->setZoom(100);
     } else if (Sender == Zoominbtn()) {
         focusEntfernen();
-        m_pp->ZoomIn();
+        PP()->ZoomIn();
     } else if (Sender == ZoomOutBtn()) {
         focusEntfernen();
-        m_pp->ZoomOut();
+        PP()->ZoomOut();
     }
     StatusZeigen();
 }
@@ -289,7 +278,7 @@ void TDruck::mailbtnClick()
 void TDruck::druckfarbe1Click()
 {
     m_druckfarbe->SetChecked(!m_druckfarbe->Checked());
-    m_pp->setGrau(!m_druckfarbe->Checked());
+    PP()->setGrau(!m_druckfarbe->Checked());
     m_ausgabe.setFarbig(m_druckfarbe->Checked());
     nachRendern();
 }
@@ -298,7 +287,7 @@ void TDruck::Druckgrenze1Click()
 {
     m_druckgrenze->SetChecked(!m_druckgrenze->Checked());
     m_ausgabe.Einstellungen().Druckgrenze = m_druckgrenze->Checked();
-    m_pp->setAnnotation(m_druckgrenze->Checked());
+    PP()->setAnnotation(m_druckgrenze->Checked());
 }
 
 void TDruck::Mehrfachdruckintern1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "druckausgabe.h"
+#include "vorschauteile.h"
 
 #include "controls/core/myform.h"
 
@@ -10,15 +11,8 @@
 namespace frigano {
 
 class DruckerZugang;
-class TMyLabel;
-class TMyPanel;
-class TPanelFuss;
-class TPrintPreview;
-class TThumbnailPreview;
 class TmyMenuItem;
 class TmyPopupMenu;
-class TmySplitter;
-class Tmybtn;
 class WarteAnzeige;
 
 // The print preview form "Druckvorschau": holds the report document that the calculations
@@ -65,31 +59,31 @@ public:
     void SavePDFButtonClick();
     void mailbtnClick();
 
-    TPanelFuss *Panel1() const { return m_panel1; }
-    Tmybtn *menubtn() const { return m_leiste[0]; }
-    Tmybtn *Druckenbtn() const { return m_leiste[1]; }
-    Tmybtn *faxbtn() const { return m_leiste[2]; }
-    Tmybtn *mailbtn() const { return m_leiste[3]; }
-    Tmybtn *SavePDFButton() const { return m_leiste[4]; }
-    Tmybtn *btnSpace1() const { return m_leiste[5]; }
-    Tmybtn *PageBackbtn() const { return m_leiste[6]; }
-    Tmybtn *PageVorbtn() const { return m_leiste[7]; }
-    Tmybtn *btnSpace2() const { return m_leiste[8]; }
-    Tmybtn *Zoominbtn() const { return m_leiste[9]; }
-    Tmybtn *ZoomOutBtn() const { return m_leiste[10]; }
-    Tmybtn *zoomOriginalbtn() const { return m_leiste[11]; }
-    Tmybtn *zoomHeightbtn() const { return m_leiste[12]; }
-    Tmybtn *zoomWidthbtn() const { return m_leiste[13]; }
-    Tmybtn *zoomFitbtn() const { return m_leiste[14]; }
+    TPanelFuss *Panel1() const { return m_teile.Panel1; }
+    Tmybtn *menubtn() const { return m_teile.menubtn(); }
+    Tmybtn *Druckenbtn() const { return m_teile.Druckenbtn(); }
+    Tmybtn *faxbtn() const { return m_teile.faxbtn(); }
+    Tmybtn *mailbtn() const { return m_teile.mailbtn(); }
+    Tmybtn *SavePDFButton() const { return m_teile.SavePDFButton(); }
+    Tmybtn *btnSpace1() const { return m_teile.btnSpace1(); }
+    Tmybtn *PageBackbtn() const { return m_teile.PageBackbtn(); }
+    Tmybtn *PageVorbtn() const { return m_teile.PageVorbtn(); }
+    Tmybtn *btnSpace2() const { return m_teile.btnSpace2(); }
+    Tmybtn *Zoominbtn() const { return m_teile.Zoominbtn(); }
+    Tmybtn *ZoomOutBtn() const { return m_teile.ZoomOutBtn(); }
+    Tmybtn *zoomOriginalbtn() const { return m_teile.zoomOriginalbtn(); }
+    Tmybtn *zoomHeightbtn() const { return m_teile.zoomHeightbtn(); }
+    Tmybtn *zoomWidthbtn() const { return m_teile.zoomWidthbtn(); }
+    Tmybtn *zoomFitbtn() const { return m_teile.zoomFitbtn(); }
     // The fifteen buttons of the tool bar in their keyboard chain.
-    const std::array<Tmybtn *, 15> &Leiste() const { return m_leiste; }
-    TMyLabel *Labelseite() const { return m_labelseite; }
-    TMyLabel *labelzoom() const { return m_labelzoom; }
-    TMyPanel *PanelLeft() const { return m_panelLeft; }
-    TThumbnailPreview *ThumbnailPreview() const { return m_thumbnails; }
-    TmySplitter *Splitter() const { return m_splitter; }
-    TMyPanel *PanelMain() const { return m_panelMain; }
-    TPrintPreview *PP() const { return m_pp; }
+    const std::array<Tmybtn *, 15> &Leiste() const { return m_teile.Leiste; }
+    TMyLabel *Labelseite() const { return m_teile.Labelseite; }
+    TMyLabel *labelzoom() const { return m_teile.labelzoom; }
+    TMyPanel *PanelLeft() const { return m_teile.PanelLeft; }
+    TThumbnailPreview *ThumbnailPreview() const { return m_teile.ThumbnailPreview; }
+    TmySplitter *Splitter() const { return m_teile.Splitter; }
+    TMyPanel *PanelMain() const { return m_teile.PanelMain; }
+    TPrintPreview *PP() const { return m_teile.PP; }
     TmyPopupMenu *PopupMenu() const { return m_popup; }
     TmyMenuItem *Druckersetup() const { return m_druckersetup; }
     TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
@@ -113,7 +107,7 @@ protected:
 
 private:
     void aufbauen();
-    void leisteAufbauen();
+    void leisteVerbinden();
     void menueAufbauen();
     void FormShow();
     void FormClose();
@@ -139,15 +133,7 @@ private:
     std::unique_ptr<WarteAnzeige> m_warten;
     bool m_gezeigt = false;
 
-    TPanelFuss *m_panel1 = nullptr;
-    std::array<Tmybtn *, 15> m_leiste{};
-    TMyLabel *m_labelseite = nullptr;
-    TMyLabel *m_labelzoom = nullptr;
-    TMyPanel *m_panelLeft = nullptr;
-    TThumbnailPreview *m_thumbnails = nullptr;
-    TmySplitter *m_splitter = nullptr;
-    TMyPanel *m_panelMain = nullptr;
-    TPrintPreview *m_pp = nullptr;
+    VorschauTeile m_teile;
     TmyPopupMenu *m_popup = nullptr;
     TmyMenuItem *m_druckersetup = nullptr;
     TmyMenuItem *m_dateiladen = nullptr;
