@@ -6,8 +6,6 @@
 #include "warteanzeige.h"
 
 #include "controls/buttons/mybtn.h"
-#include "controls/dialogs/filedialogs.h"
-#include "controls/dialogs/wartenform.h"
 #include "controls/forms/applystil.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/panels/mylabel.h"
@@ -17,46 +15,9 @@
 #include "base/proginfo.h"
 
 #include <QKeyEvent>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QShowEvent>
 
-#include <algorithm>
-#include <cmath>
-
 namespace frigano {
-
-namespace {
-
-// The save dialog of a PDF file: the library's, so one runner answers every file dialog.
-bool pdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
-{
-    TMySaveDialog dialog(Owner);
-    dialog.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
-    dialog.DefaultExt = QStringLiteral("pdf");
-    dialog.InitialDir = Ordner;
-    if (!dialog.Execute()) {
-        return false;
-    }
-    Datei = dialog.FileName;
-    return true;
-}
-
-// The wait window of the control library as the print job sees it: cancellable, shown at
-// once.
-class WartenFormAnzeige : public WarteAnzeige
-{
-public:
-    void start(const QString &Text) override { GetWartenForm()->Start(Text, true, false); }
-    bool fortschritt(int Prozent) override
-    {
-        GetWartenForm()->SetProzent(Prozent);
-        return GetWartenForm()->Running();
-    }
-    void ende() override { GetWartenForm()->Ende(); }
-};
-
-} // namespace
 
 TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     : TMyForm(Owner)
@@ -64,7 +25,7 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     , m_ausgabe(Drucker)
 {
     aufbauen();
-    m_warten = std::make_unique<WartenFormAnzeige>();
+    m_warten = WartenFormAnzeige();
     m_ausgabe.setWarteAnzeige(m_warten.get());
     m_druckfarbe->SetChecked(true);
     m_autoopen->SetChecked(true);
@@ -164,42 +125,19 @@ void TDruck::FormClose()
 
 void TDruck::druckbereichZeigen()
 {
-    if (m_ausgabe.Druckeranzahl() == 0) {
-        PP()->setDruckbereich(QMargins());
-        return;
-    }
-    QPageLayout layout = m_drucker.printer().pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF mm = layout.minimumMargins();
-    const auto zehntel = [](double Wert) { return int(std::lround(Wert * 10.0)); };
-    PP()->setDruckbereich(QMargins(zehntel(mm.left()),
-                                   zehntel(mm.top()),
-                                   zehntel(mm.right()),
-                                   zehntel(mm.bottom())));
+    m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
 }
 
 void TDruck::focusEntfernen()
 {
-    if (QWidget *f = focusWidget()) {
-        f->clearFocus();
-    }
+    VorschauTeile::focusEntfernen(this);
 }
 
 void TDruck::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 {
     TMyForm::KeyDown(Sender, Key, Shift);
-    switch (m_ausgabe.Navigation().taste(Key)) {
-    case VorschauTaste::Schliessen:
+    if (m_teile.taste(Key) == VorschauTaste::Schliessen) {
         close();
-        break;
-    case VorschauTaste::Vergroessern:
-    case VorschauTaste::Verkleinern:
-    case VorschauTaste::ErsteSeite:
-    case VorschauTaste::LetzteSeite:
-        PP()->Aktualisieren();
-        break;
-    case VorschauTaste::Keine:
-        break;
     }
 }
 
@@ -212,37 +150,19 @@ void TDruck::keyPressEvent(QKeyEvent *e)
 
 void TDruck::PageBackbtnClick()
 {
-    if (PageBackbtn()->Enabled()) {
-        PP()->setCurrentPage(PP()->CurrentPage() - 1);
-    }
+    m_teile.blaettern(-1);
     StatusZeigen();
 }
 
 void TDruck::PageVorbtnClick()
 {
-    if (PageVorbtn()->Enabled()) {
-        PP()->setCurrentPage(PP()->CurrentPage() + 1);
-    }
+    m_teile.blaettern(1);
     StatusZeigen();
 }
 
 void TDruck::ZoominbtnClick(QObject *Sender)
 {
-    if (Sender == zoomHeightbtn()) {
-        PP()->setZoomState(ZoomZustand::zsZoomToHeight);
-    } else if (Sender == zoomWidthbtn()) {
-        PP()->setZoomState(ZoomZustand::zsZoomToWidth);
-    } else if (Sender == zoomFitbtn()) {
-        PP()->setZoomState(ZoomZustand::zsZoomToFit);
-    } else if (Sender == zoomOriginalbtn()) {
-        PP()->setZoom(100);
-    } else if (Sender == Zoominbtn()) {
-        focusEntfernen();
-        PP()->ZoomIn();
-    } else if (Sender == ZoomOutBtn()) {
-        focusEntfernen();
-        PP()->ZoomOut();
-    }
+    m_teile.zoomKlick(Sender);
     StatusZeigen();
 }
 
@@ -266,7 +186,7 @@ void TDruck::SavePDFButtonClick()
 {
     focusEntfernen();
     m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
-        return pdfDateiDialog(this, Ordner, Datei);
+        return PdfDateiDialog(this, Ordner, Datei);
     });
 }
 

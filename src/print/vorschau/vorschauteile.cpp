@@ -1,12 +1,16 @@
 #include "vorschauteile.h"
 
+#include "druckerzugang.h"
 #include "logik/fensterdruck.h"
 #include "logik/vorschaunavigation.h"
 #include "printpreview.h"
 #include "thumbnailpreview.h"
+#include "warteanzeige.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
+#include "controls/dialogs/filedialogs.h"
+#include "controls/dialogs/wartenform.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
@@ -14,7 +18,11 @@
 
 #include "draw/stil.h"
 
+#include <QPageLayout>
+#include <QPrinter>
+
 #include <algorithm>
+#include <cmath>
 
 namespace frigano {
 
@@ -55,7 +63,37 @@ const Knopf kKnoepfe[15] = {
         {"zoomFitbtn", "", "ganze Seite", bi_ZoomFit, false},
 };
 
+class WartenFormAnzeigeImpl : public WarteAnzeige
+{
+public:
+    void start(const QString &Text) override { GetWartenForm()->Start(Text, true, false); }
+    bool fortschritt(int Prozent) override
+    {
+        GetWartenForm()->SetProzent(Prozent);
+        return GetWartenForm()->Running();
+    }
+    void ende() override { GetWartenForm()->Ende(); }
+};
+
 } // namespace
+
+std::unique_ptr<WarteAnzeige> WartenFormAnzeige()
+{
+    return std::make_unique<WartenFormAnzeigeImpl>();
+}
+
+bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
+{
+    TMySaveDialog dialog(Owner);
+    dialog.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.InitialDir = Ordner;
+    if (!dialog.Execute()) {
+        return false;
+    }
+    Datei = dialog.FileName;
+    return true;
+}
 
 void VorschauTeile::aufbauen(QWidget *Form,
                              const SeitenSpeicher *Seiten,
@@ -153,6 +191,73 @@ void VorschauTeile::statusZeigen(const VorschauStatus &Status)
     Labelseite->move(zoomFitbtn()->Right() + 12, mitte - Labelseite->Height() / 2);
     labelzoom->move(Labelseite->x() + std::max(Labelseite->width(), 70) + 12,
                     mitte - labelzoom->Height() / 2);
+}
+
+void VorschauTeile::zoomKlick(QObject *Sender)
+{
+    if (Sender == zoomHeightbtn()) {
+        PP->setZoomState(ZoomZustand::zsZoomToHeight);
+    } else if (Sender == zoomWidthbtn()) {
+        PP->setZoomState(ZoomZustand::zsZoomToWidth);
+    } else if (Sender == zoomFitbtn()) {
+        PP->setZoomState(ZoomZustand::zsZoomToFit);
+    } else if (Sender == zoomOriginalbtn()) {
+        PP->setZoom(100);
+    } else if (Sender == Zoominbtn()) {
+        focusEntfernen(Panel1->window());
+        PP->ZoomIn();
+    } else if (Sender == ZoomOutBtn()) {
+        focusEntfernen(Panel1->window());
+        PP->ZoomOut();
+    }
+}
+
+void VorschauTeile::blaettern(int Richtung)
+{
+    Tmybtn *knopf = Richtung < 0 ? PageBackbtn() : PageVorbtn();
+    if (knopf->Enabled()) {
+        PP->setCurrentPage(PP->CurrentPage() + Richtung);
+    }
+}
+
+VorschauTaste VorschauTeile::taste(quint16 Key)
+{
+    const VorschauTaste getan = PP->Navigation().taste(Key);
+    switch (getan) {
+    case VorschauTaste::Vergroessern:
+    case VorschauTaste::Verkleinern:
+    case VorschauTaste::ErsteSeite:
+    case VorschauTaste::LetzteSeite:
+        PP->Aktualisieren();
+        break;
+    case VorschauTaste::Schliessen:
+    case VorschauTaste::Keine:
+        break;
+    }
+    return getan;
+}
+
+void VorschauTeile::druckbereichZeigen(DruckerZugang &Drucker, bool DruckerDa)
+{
+    if (!DruckerDa) {
+        PP->setDruckbereich(QMargins());
+        return;
+    }
+    QPageLayout layout = Drucker.printer().pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF mm = layout.minimumMargins();
+    const auto zehntel = [](double Wert) { return int(std::lround(Wert * 10.0)); };
+    PP->setDruckbereich(QMargins(zehntel(mm.left()),
+                                 zehntel(mm.top()),
+                                 zehntel(mm.right()),
+                                 zehntel(mm.bottom())));
+}
+
+void VorschauTeile::focusEntfernen(QWidget *Form)
+{
+    if (QWidget *f = Form ? Form->focusWidget() : nullptr) {
+        f->clearFocus();
+    }
 }
 
 } // namespace frigano

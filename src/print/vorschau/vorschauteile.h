@@ -1,11 +1,18 @@
 #pragma once
 
-#include <array>
+#include <QtGlobal>
 
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QObject;
 class QWidget;
 
 namespace frigano {
 
+class DruckerZugang;
 class SeitenSpeicher;
 class TMyLabel;
 class TMyPanel;
@@ -15,7 +22,9 @@ class TThumbnailPreview;
 class TmySplitter;
 class Tmybtn;
 class VorschauNavigation;
+class WarteAnzeige;
 struct VorschauStatus;
+enum class VorschauTaste : quint8;
 
 // The parts the print preview forms share: the tool bar "Panel1" on top with fifteen buttons
 // in one keyboard chain (menu, print, fax, mail, PDF, spacer, back, forward, spacer, zoom in,
@@ -34,6 +43,20 @@ struct VorschauTeile
     // Enabled states of back, forward, zoom in and out and the two labels from Status,
     // centred in the bar right of the buttons.
     void statusZeigen(const VorschauStatus &Status);
+
+    // A zoom button pressed (Sender): page height, width, whole page, 100 %, or one step in
+    // or out (no control focused then), each on the preview.
+    void zoomKlick(QObject *Sender);
+    // Back (Richtung -1) or forward (1) one page while that button is enabled.
+    void blaettern(int Richtung);
+    // A key the form saw first (virtual-key code): what the navigation did with it; the
+    // preview follows a zoom or page change. The form closes on VorschauTaste::Schliessen.
+    VorschauTaste taste(quint16 Key);
+    // The printable area of Drucker's printer to the preview (0.1 mm from the paper's
+    // edges); none without a printer (DruckerDa false).
+    void druckbereichZeigen(DruckerZugang &Drucker, bool DruckerDa);
+    // Takes the focus from the form's focused control.
+    static void focusEntfernen(QWidget *Form);
 
     Tmybtn *menubtn() const { return Leiste[0]; }
     Tmybtn *Druckenbtn() const { return Leiste[1]; }
@@ -61,5 +84,13 @@ struct VorschauTeile
     TMyPanel *PanelMain = nullptr;
     TPrintPreview *PP = nullptr;
 };
+
+// The wait window of the control library as a print job sees it: cancellable, shown at once.
+std::unique_ptr<WarteAnzeige> WartenFormAnzeige();
+
+// The save dialog of a PDF file (the library's, so one runner answers every file dialog):
+// opens in Ordner, filter "PDF-Datei (*.pdf)|*.pdf", default extension "pdf", asking before
+// overwriting; true with Datei set when confirmed.
+bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei);
 
 } // namespace frigano

@@ -1,0 +1,318 @@
+#include "druck2form.h"
+
+#include "print/vorschau/druckerzugang.h"
+#include "print/vorschau/printpreview.h"
+#include "print/vorschau/warteanzeige.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/forms/applystil.h"
+#include "controls/images/bildlisten.h"
+#include "controls/menus/mymenuitem.h"
+#include "controls/menus/mypopupmenu.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+#include "controls/panels/panelfuss.h"
+
+#include "draw/screen.h"
+
+#include "base/log.h"
+#include "base/proginfo.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace frigano {
+
+namespace {
+
+// Width of the primary screen in pixels; 0 without one.
+int bildschirmbreite()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().width() : 0;
+}
+
+} // namespace
+
+TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
+    : TMyForm(Owner)
+    , m_drucker(Drucker)
+    , m_ausgabe(Drucker)
+{
+    aufbauen();
+    m_warten = WartenFormAnzeige();
+    m_ausgabe.setWarteAnzeige(m_warten.get());
+    m_druckfarbe->SetChecked(true);
+    m_autoopen->SetChecked(true);
+    m_druckgrenze->SetChecked(true);
+    m_teile.anordnen(true);
+    StatusAktualisieren();
+}
+
+TDruck2::~TDruck2()
+{
+    ProgrammEndet = true;
+    // The controls outlive the document they show: they let go of it first.
+    disconnect(PP(), nullptr, this, nullptr);
+    PP()->setQuelle(nullptr, nullptr);
+    m_ausgabe.clear();
+}
+
+void TDruck2::aufbauen()
+{
+    setObjectName(QStringLiteral("Druck2"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    SetCaption(QStringLiteral("Druckvorschau"));
+    SetKeyPreview(true);
+    resize(820, 423);
+    setMinimumSize(400, 400);
+    SetFormIcon(bi_Print, this);
+    const QRect arbeitsbereich = GetWorkArea();
+    if (!arbeitsbereich.isEmpty()) {
+        setGeometry(arbeitsbereich);
+    }
+    m_teile.aufbauen(this, &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
+    connect(PP(), &TPrintPreview::Change, this, [this] { StatusAktualisieren(); });
+
+    m_briefbogen = new TMyCheckbox(Panel1());
+    m_briefbogen->setObjectName(QStringLiteral("Briefbogen"));
+    m_briefbogen->SetCaption(QStringLiteral("Briefbogen"));
+    m_briefbogen->SetChecked(m_ausgabe.Briefbogen());
+    m_briefbogen->OnClick = [this](QObject *) { ausgabe(); };
+    // A click on the bar itself, not on one of its controls, opens the editor.
+    Panel1()->installEventFilter(this);
+
+    m_teile.menubtn()->OnClick = [this](QObject *) { m_popup->PopupAtButton(m_teile.menubtn()); };
+    m_teile.Druckenbtn()->OnClick = [this](QObject *) { DruckenbtnClick(); };
+    m_teile.mailbtn()->OnClick = [this](QObject *) { mailbtnClick(); };
+    m_teile.SavePDFButton()->OnClick = [this](QObject *) { SavePDFButtonClick(); };
+    m_teile.PageBackbtn()->OnClick = [this](QObject *) {
+        m_teile.blaettern(-1);
+        StatusAktualisieren();
+    };
+    m_teile.PageVorbtn()->OnClick = [this](QObject *) {
+        m_teile.blaettern(1);
+        StatusAktualisieren();
+    };
+    for (Tmybtn *b : {m_teile.Zoominbtn(),
+                      m_teile.ZoomOutBtn(),
+                      m_teile.zoomOriginalbtn(),
+                      m_teile.zoomHeightbtn(),
+                      m_teile.zoomWidthbtn(),
+                      m_teile.zoomFitbtn()}) {
+        b->OnClick = [this](QObject *Sender) {
+            m_teile.zoomKlick(Sender);
+            StatusAktualisieren();
+        };
+    }
+    menueAufbauen();
+}
+
+void TDruck2::menueAufbauen()
+{
+    m_popup = new TmyPopupMenu(this);
+    m_popup->SetName(QStringLiteral("PopupMenu"));
+    const auto eintrag = [this](const char *Name, const QString &Caption, tbild Bild) {
+        TmyMenuItem *item = m_popup->AddItem(Caption, Bild);
+        item->SetName(QLatin1String(Name));
+        return item;
+    };
+    const auto schalter = [&eintrag](const char *Name, const QString &Caption, tbild Bild) {
+        TmyMenuItem *item = eintrag(Name, Caption, Bild);
+        item->SetCheckbox(true);
+        return item;
+    };
+    m_druckersetup = eintrag("Druckersetup", QStringLiteral("Drucker einrichten..."), bi_Drucker);
+    eintrag("N1", QStringLiteral("-"), bi_none);
+    m_dateiladen = eintrag("Dateiladen1", QStringLiteral("Datei laden..."), bi_Open);
+    m_dateisichern = eintrag("Dateisichern1", QStringLiteral("Datei sichern..."), bi_save);
+    eintrag("N2", QStringLiteral("-"), bi_none);
+    m_layoutBearbeiten = eintrag("LayoutBearbeiten1", QStringLiteral("Layout bearbeiten"), bi_none);
+    m_autoopen = schalter("menu_autoopen",
+                          QStringLiteral("PDF Datei nach Erstellung anzeigen"),
+                          bi_none);
+    eintrag("N3", QStringLiteral("-"), bi_none);
+    m_druckfarbe = schalter("druckfarbe1", QStringLiteral("Ansicht und Druck farbig"), bi_Farbe);
+    m_druckgrenze = schalter("Druckgrenze1",
+                             QStringLiteral("Druckgrenzen anzeigen"),
+                             bi_DruckGrenze);
+    m_sonderzeichen = eintrag("Sonderzeichen1", QStringLiteral("Sonderzeichen anzeigen"), bi_none);
+    // Entries without a command stay hidden.
+    m_dateiladen->SetVisible(false);
+    m_dateisichern->SetVisible(false);
+    m_sonderzeichen->SetVisible(false);
+
+    m_druckersetup->OnClick = [this](QObject *) { DruckersetupClick(); };
+    m_layoutBearbeiten->OnClick = [this](QObject *) { LayoutBearbeitenClick(); };
+    m_autoopen->OnClick = [this](QObject *) {
+        m_autoopen->SetChecked(!m_autoopen->Checked());
+        m_ausgabe.Einstellungen().AutoOpen = m_autoopen->Checked();
+    };
+    m_druckfarbe->OnClick = [this](QObject *) {
+        m_druckfarbe->SetChecked(!m_druckfarbe->Checked());
+        m_ausgabe.setFarbig(m_druckfarbe->Checked());
+        PP()->setGrau(!m_druckfarbe->Checked());
+        nachRendern();
+    };
+    m_druckgrenze->OnClick = [this](QObject *) {
+        m_druckgrenze->SetChecked(!m_druckgrenze->Checked());
+        m_ausgabe.Einstellungen().Druckgrenze = m_druckgrenze->Checked();
+        PP()->setAnnotation(m_druckgrenze->Checked());
+    };
+}
+
+void TDruck2::setWarteAnzeige(WarteAnzeige *Anzeige)
+{
+    m_ausgabe.setWarteAnzeige(Anzeige);
+}
+
+void TDruck2::ausgabe()
+{
+    m_ausgabe.setBriefbogen(m_briefbogen->Checked());
+    m_ausgabe.ausgabe();
+    nachRendern();
+}
+
+void TDruck2::nachRendern()
+{
+    m_layoutBearbeiten->SetCaption(m_ausgabe.LayoutMenuetext());
+    PP()->SeitenNeu();
+    StatusAktualisieren();
+}
+
+void TDruck2::StatusAktualisieren()
+{
+    m_teile.statusZeigen(m_ausgabe.Navigation().Status());
+    // "Briefbogen" right of the labels.
+    const TMyLabel *zoom = m_teile.labelzoom;
+    m_briefbogen->move(zoom->x() + std::max(zoom->width(), 80) + 12,
+                       (Panel1()->height() - m_briefbogen->height()) / 2);
+}
+
+void TDruck2::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous() && !m_gezeigt) {
+        FormShow();
+    }
+    TMyForm::showEvent(e);
+}
+
+void TDruck2::FormShow()
+{
+    m_gezeigt = true;
+    ApplyStil(this);
+    m_teile.SavePDFButton()->SetEnabled(true);
+    m_teile.mailbtn()->SetEnabled(true);
+    setWindowTitle(m_ausgabe.Titel());
+    m_ausgabe.setBriefbogen(m_briefbogen->Checked());
+    m_ausgabe.zeigen(bildschirmbreite());
+    const FensterDruckLayout &e = m_ausgabe.Einstellungen();
+    m_autoopen->SetChecked(e.AutoOpen);
+    m_druckfarbe->SetChecked(!e.DiaSW);
+    m_druckgrenze->SetChecked(e.Druckgrenze);
+    PP()->setGrau(e.DiaSW);
+    PP()->setAnnotation(e.Druckgrenze);
+    m_teile.PanelLeft->resize(e.Thumbwidth, m_teile.PanelLeft->height());
+    m_teile.faxbtn()->SetVisible(false);
+    Log(QStringLiteral("Druck.show"), 0);
+    m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
+    nachRendern();
+    VorschauTeile::focusEntfernen(this);
+}
+
+void TDruck2::done(int r)
+{
+    if (m_gezeigt) {
+        FormClose();
+    }
+    TMyForm::done(r);
+}
+
+void TDruck2::FormClose()
+{
+    m_gezeigt = false;
+    m_ausgabe.schliessen(m_teile.PanelLeft->width());
+    PP()->SeitenNeu();
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void TDruck2::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
+{
+    TMyForm::KeyDown(Sender, Key, Shift);
+    if (m_teile.taste(Key) == VorschauTaste::Schliessen) {
+        close();
+    }
+}
+
+void TDruck2::keyPressEvent(QKeyEvent *e)
+{
+    TMyForm::keyPressEvent(e);
+    // Keys that reach the form itself (no control has the focus) scroll the page too.
+    PP()->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
+}
+
+bool TDruck2::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == Panel1() && Event->type() == QEvent::MouseButtonRelease) {
+        const auto *maus = static_cast<QMouseEvent *>(Event);
+        if (maus->button() == Qt::LeftButton
+            && Panel1()->rect().contains(maus->position().toPoint())) {
+            LayoutBearbeitenClick();
+            return true;
+        }
+    }
+    return TMyForm::eventFilter(Watched, Event);
+}
+
+void TDruck2::DruckenbtnClick()
+{
+    VorschauTeile::focusEntfernen(this);
+    m_ausgabe.drucken();
+    m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
+    StatusAktualisieren();
+}
+
+void TDruck2::DruckersetupClick()
+{
+    VorschauTeile::focusEntfernen(this);
+    m_ausgabe.druckerEinrichten();
+    m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
+    nachRendern();
+}
+
+void TDruck2::SavePDFButtonClick()
+{
+    VorschauTeile::focusEntfernen(this);
+    m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
+        return PdfDateiDialog(this, Ordner, Datei);
+    });
+}
+
+void TDruck2::mailbtnClick()
+{
+    m_ausgabe.pdfMailen();
+}
+
+void TDruck2::LayoutBearbeitenClick()
+{
+    Log(QStringLiteral("Layout bearbeiten"), 0);
+    TLayoutdata daten = m_ausgabe.Layoutdata();
+    const bool geaendert = m_bearbeiter && m_bearbeiter(this, daten, m_ausgabe.Renderer().Felder());
+    m_ausgabe.SetLayoutdata(daten);
+    m_ausgabe.setBriefbogen(m_briefbogen->Checked());
+    if (geaendert) {
+        m_ausgabe.layoutGeaendert();
+    } else {
+        m_ausgabe.ausgabe();
+    }
+    nachRendern();
+}
+
+} // namespace frigano

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "druck2ausgabe.h"
+#include "layoutdaten.h"
+
+#include "print/vorschau/vorschauteile.h"
+
+#include "controls/core/myform.h"
+
+#include <memory>
+
+namespace frigano {
+
+class DruckerZugang;
+class TMyCheckbox;
+class TmyMenuItem;
+class TmyPopupMenu;
+class WarteAnzeige;
+
+// The layout print form "Druckvorschau": the print preview's twin that prints its document
+// through a report layout (Druck2Ausgabe). The start block creates it last of all forms; no
+// command of the program shows it. Tool bar, thumbnails, preview, keys, print, PDF and mail
+// as in the print preview; its own are the check box "Briefbogen" (letterhead tools on or
+// off), the menu entry "Layout bearbeiten" and a click on the tool bar's free area, which
+// open the layout editor. Each show reads six keys of section "FensterDruck" and
+// "Thumbwidth" (the thumbnail column's width, at most the screen's) and renders; each close
+// writes them back.
+class TDruck2 : public TMyForm
+{
+    Q_OBJECT
+public:
+    // Drucker must outlive the form. The form takes the work area of the screen, at least
+    // 400 x 400 pixels.
+    explicit TDruck2(DruckerZugang &Drucker, QWidget *Owner = nullptr);
+    ~TDruck2() override;
+
+    // The document (TDruck2.Zeilen with Zeile, Diagramm, DiagrammAchse and the recording
+    // switch).
+    DruckDokument &Dokument() { return m_ausgabe.Dokument(); }
+    Druck2Ausgabe &Ausgabe() { return m_ausgabe; }
+    void clear() { m_ausgabe.clear(); }
+
+    void setBetreff(const QString &Betreff) { m_ausgabe.setBetreff(Betreff); }
+    void setAutor(const QString &Autor) { m_ausgabe.setAutor(Autor); }
+    void setEmpfaenger(const QString &Empfaenger) { m_ausgabe.setEmpfaenger(Empfaenger); }
+
+    // The layout editor "Layout bearbeiten" opens (empty: the command only renders again).
+    void setLayoutBearbeiter(LayoutBearbeiter Bearbeiter) { m_bearbeiter = std::move(Bearbeiter); }
+    // The wait window printing reports to: the control library's unless another is set
+    // (nullptr: none; not owned).
+    void setWarteAnzeige(WarteAnzeige *Anzeige);
+
+    // Renders the document (briefly ignored while a render runs), then the status.
+    void ausgabe();
+    // Buttons and labels after the page and zoom ("Seite 1/2", "Zoom: 100%").
+    void StatusAktualisieren();
+
+    // The commands.
+    void DruckenbtnClick();
+    void DruckersetupClick();
+    void SavePDFButtonClick();
+    void mailbtnClick();
+    // The layout editor with both layout entries and the renderer's fields; the entries it
+    // leaves are taken back, a changed layout is converted again, and the document rendered.
+    void LayoutBearbeitenClick();
+
+    TPanelFuss *Panel1() const { return m_teile.Panel1; }
+    const VorschauTeile &Teile() const { return m_teile; }
+    TPrintPreview *PP() const { return m_teile.PP; }
+    TMyCheckbox *Briefbogen() const { return m_briefbogen; }
+    TmyPopupMenu *PopupMenu() const { return m_popup; }
+    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
+    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
+    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
+    TmyMenuItem *LayoutBearbeiten1() const { return m_layoutBearbeiten; }
+    TmyMenuItem *menu_autoopen() const { return m_autoopen; }
+    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
+    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
+    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
+
+    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
+    // Closing writes the settings and drops the pages (FormClose), then ends the form.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+    void aufbauen();
+    void menueAufbauen();
+    void FormShow();
+    void FormClose();
+    void nachRendern();
+
+    DruckerZugang &m_drucker;
+    Druck2Ausgabe m_ausgabe;
+    std::unique_ptr<WarteAnzeige> m_warten;
+    LayoutBearbeiter m_bearbeiter;
+    bool m_gezeigt = false;
+
+    VorschauTeile m_teile;
+    TMyCheckbox *m_briefbogen = nullptr;
+    TmyPopupMenu *m_popup = nullptr;
+    TmyMenuItem *m_druckersetup = nullptr;
+    TmyMenuItem *m_dateiladen = nullptr;
+    TmyMenuItem *m_dateisichern = nullptr;
+    TmyMenuItem *m_layoutBearbeiten = nullptr;
+    TmyMenuItem *m_autoopen = nullptr;
+    TmyMenuItem *m_druckfarbe = nullptr;
+    TmyMenuItem *m_druckgrenze = nullptr;
+    TmyMenuItem *m_sonderzeichen = nullptr;
+};
+
+} // namespace frigano
