@@ -19,6 +19,7 @@
 #include "controls/dialogs/vorschlagmailen.h"
 #include "print/vorschau/druckerzugang.h"
 #include "print/layout/radialdiagramm.h"
+#include "print/layoutform/druck2form.h"
 
 #include <QDir>
 #include <QScreen>
@@ -88,10 +89,15 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     anwendung.DruckErzeugen(std::move(Drucker));
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
+    // The layout print form, last of all forms.
+    m_druck2 = std::make_unique<TDruck2>(*anwendung.Drucker());
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
-Startformen::~Startformen() = default;
+Startformen::~Startformen()
+{
+    m_druck2.reset();
+}
 
 int runFrigano(int argc, char **argv)
 {

@@ -8,13 +8,15 @@
 
 namespace frigano {
 
+class TDruck2;
 class TKuehlForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
-// to the program ini, which copies a template from the program folder.
+// Drucker (the system's when nullptr), at the settings dialog's place the first access to the
+// program ini, which copies a template from the program folder, and last the layout print
+// form "Druck2" on the same printers, which no command shows. Freed in reverse order.
 class Startformen
 {
 public:
@@ -24,9 +26,11 @@ public:
     Startformen &operator=(const Startformen &) = delete;
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+    TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TDruck2> m_druck2;
 };
 
 // The program's start block: the foundation and the control library, the program start with
@@ -50,6 +54,7 @@ public:
     Testlauf &operator=(const Testlauf &) = delete;
 
     TKuehlForm &Hauptfenster() const { return m_formen->Hauptfenster(); }
+    TDruck2 &Druck2() const { return m_formen->Druck2(); }
 
 private:
     class Umgebung;

@@ -2,6 +2,11 @@
 
 #include "model/etage.h"
 
+#include "print/layoutform/druck2form.h"
+#include "print/vorschau/printpreview.h"
+
+#include "support/poppler.h"
+
 namespace frigano {
 namespace {
 
@@ -52,6 +57,35 @@ protected:
         }
         return z;
     }
+    // No command shows the layout print form: it is handed the working room's report (as
+    // the computer method writes it), shown through the built-in default layout, and its
+    // pages saved as PDF through the save dialog.
+    void layoutDruck()
+    {
+        TDruck2 &druck2 = lauf->Druck2();
+        Projektdaten &d = daten();
+        DruckDokument &dokument = druck2.Dokument();
+        d.Arbeitsraum.acalc(d.Projekt);
+        d.Arbeitsraum.DruckEigenschaften(dokument, d.Projekt, *d.Tabellen, true);
+        dokument.Seitenumbruch();
+        d.Arbeitsraum.kuehllast(dokument, d.Projekt, *d.Tabellen, true, false);
+        druck2.show();
+        QApplication::processEvents();
+        const int seiten = druck2.PP()->TotalPages();
+        ASSERT_GE(seiten, 2);
+        EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
+        test::saveShot(&druck2, QStringLiteral("strasse_druck2"));
+
+        dialoge.answers = {pfad(QStringLiteral("zeichensaal."))};
+        druck2.SavePDFButtonClick();
+        const QString pdf = pfad(QStringLiteral("zeichensaal.pdf"));
+        EXPECT_TRUE(QFile::exists(pdf));
+        if (const std::optional<QString> n = test::pdfInfoFeld(pdf, QStringLiteral("Pages"))) {
+            EXPECT_EQ(*n, QString::number(seiten));
+        }
+        druck2.close();
+        EXPECT_FALSE(druck2.isVisible());
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -79,6 +113,13 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
+{
+    start();
+    layoutDruck();
+    ende();
 }
 
 } // namespace
