@@ -9,7 +9,10 @@
 namespace frigano {
 
 class TDruck2;
+class TKuehl_Kopierform;
 class TKuehlForm;
+class Tkuehl_addkuehlform;
+class TRaumDrehenForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
@@ -26,10 +29,18 @@ public:
     Startformen &operator=(const Startformen &) = delete;
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+    TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
+    TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
+    Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
     TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
+    void raumdialogeVerbinden();
+
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TKuehl_Kopierform> m_kopierform;
+    std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
+    std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TDruck2> m_druck2;
 };
 
@@ -54,7 +65,7 @@ public:
     Testlauf &operator=(const Testlauf &) = delete;
 
     TKuehlForm &Hauptfenster() const { return m_formen->Hauptfenster(); }
-    TDruck2 &Druck2() const { return m_formen->Druck2(); }
+    Startformen &Formen() const { return *m_formen; }
 
 private:
     class Umgebung;

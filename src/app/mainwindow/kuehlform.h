@@ -20,6 +20,7 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class TFrame_Projekt;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -37,7 +38,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
 {
     Q_OBJECT
 public:
@@ -115,6 +116,7 @@ public:
     Tmybtn *heizbtn = nullptr;
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
+    Tmybtn *Drehenbtn = nullptr;
     TmyPageControl *ArtControl = nullptr;
     TmyTabSheet *Raum2Sheet = nullptr;
     TmyTabSheet *KuehlSheet = nullptr;
@@ -127,6 +129,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -141,12 +145,18 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the project page's part (the window types keep the default exchange).
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
+
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();

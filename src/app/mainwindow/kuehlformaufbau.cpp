@@ -2,6 +2,7 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -216,6 +217,13 @@ void TKuehlForm::projektsheetAufbauen()
                             KuehlBild::Waermebedarf);
 }
 
+void TKuehlForm::projektseiteAufbauen()
+{
+    Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
+    Frame_Projekt->Init();
+    Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
+}
+
 void TKuehlForm::raumsheetAufbauen()
 {
     kopfpanel = knopfleiste(Raumsheet, QStringLiteral("kopfpanel"));
@@ -251,6 +259,10 @@ void TKuehlForm::raumsheetAufbauen()
                           QStringLiteral("Raumaufbaubtn"),
                           QStringLiteral("Raumaufbau"),
                           bi_none);
+    Drehenbtn = knopf(kopfpanel,
+                      QStringLiteral("Drehenbtn"),
+                      QStringLiteral("Drehen / Spiegeln"),
+                      bi_none);
 
     ArtControl = new TmyPageControl(Raumsheet);
     ArtControl->setObjectName(QStringLiteral("ArtControl"));
