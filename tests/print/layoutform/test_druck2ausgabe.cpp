@@ -253,6 +253,13 @@ TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
     EXPECT_TRUE(ui.requests.isEmpty());
     if (const std::optional<QString> seiten = test::pdfInfoFeld(pdf, QStringLiteral("Pages"))) {
         EXPECT_EQ(*seiten, QStringLiteral("2"));
+        EXPECT_EQ(test::pdfInfoFeld(pdf, QStringLiteral("Creator")), QStringLiteral("Frigano 1.0"));
+        // Author and subject travel in the document's metadata.
+        const QString meta = test::poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf})
+                                     .value_or(QString());
+        EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li>Anna Muster</rdf:li>")))
+                << meta.toStdString();
+        EXPECT_TRUE(meta.contains(QStringLiteral(">Angebot</rdf:li>"))) << meta.toStdString();
     }
 
     // Cancelled: nothing changes.
