@@ -53,14 +53,10 @@ void TDruck::menueAufbauen()
     m_popup = new TmyPopupMenu(this);
     m_popup->SetName(QStringLiteral("PopupMenu"));
     const auto eintrag = [this](const char *Name, const QString &Caption, tbild Bild) {
-        TmyMenuItem *item = m_popup->AddItem(Caption, Bild);
-        item->SetName(QLatin1String(Name));
-        return item;
+        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild);
     };
-    const auto schalter = [&eintrag](const char *Name, const QString &Caption, tbild Bild) {
-        TmyMenuItem *item = eintrag(Name, Caption, Bild);
-        item->SetCheckbox(true);
-        return item;
+    const auto schalter = [this](const char *Name, const QString &Caption, tbild Bild) {
+        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild, true);
     };
     m_druckersetup = eintrag("Druckersetup", QStringLiteral("Drucker einrichten..."), bi_Drucker);
     eintrag("N1", QStringLiteral("-"), bi_none);

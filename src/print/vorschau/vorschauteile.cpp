@@ -11,6 +11,8 @@
 #include "controls/core/mysplitter.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/menus/mymenuitem.h"
+#include "controls/menus/mypopupmenu.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
@@ -251,6 +253,15 @@ void VorschauTeile::druckbereichZeigen(DruckerZugang &Drucker, bool DruckerDa)
                                  zehntel(mm.top()),
                                  zehntel(mm.right()),
                                  zehntel(mm.bottom())));
+}
+
+TmyMenuItem *VorschauTeile::menuEintrag(
+        TmyPopupMenu *Menu, const char *Name, const QString &Caption, tbild Bild, bool Schalter)
+{
+    TmyMenuItem *item = Menu->AddItem(Caption, Bild);
+    item->SetName(QLatin1String(Name));
+    item->SetCheckbox(Schalter);
+    return item;
 }
 
 void VorschauTeile::focusEntfernen(QWidget *Form)

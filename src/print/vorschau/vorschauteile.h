@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "base/bild.h"
+
 #include <QString>
 
 #include <array>
@@ -18,6 +20,8 @@ class TMyLabel;
 class TMyPanel;
 class TPanelFuss;
 class TPrintPreview;
+class TmyMenuItem;
+class TmyPopupMenu;
 class TThumbnailPreview;
 class TmySplitter;
 class Tmybtn;
@@ -55,6 +59,12 @@ struct VorschauTeile
     // The printable area of Drucker's printer to the preview (0.1 mm from the paper's
     // edges); none without a printer (DruckerDa false).
     void druckbereichZeigen(DruckerZugang &Drucker, bool DruckerDa);
+    // Appends an entry named Name to Menu, a check item with Schalter.
+    static TmyMenuItem *menuEintrag(TmyPopupMenu *Menu,
+                                    const char *Name,
+                                    const QString &Caption,
+                                    tbild Bild,
+                                    bool Schalter = false);
     // Takes the focus from the form's focused control.
     static void focusEntfernen(QWidget *Form);
 
