@@ -20,10 +20,8 @@
 #include "base/proginfo.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShowEvent>
 
 #include <algorithm>
 
@@ -41,7 +39,7 @@ int bildschirmbreite()
 } // namespace
 
 TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
-    : TMyForm(Owner)
+    : VorschauForm(Owner)
     , m_drucker(Drucker)
     , m_ausgabe(Drucker)
 {
@@ -192,17 +190,8 @@ void TDruck2::StatusAktualisieren()
                        (Panel1()->height() - m_briefbogen->height()) / 2);
 }
 
-void TDruck2::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous() && !m_gezeigt) {
-        FormShow();
-    }
-    TMyForm::showEvent(e);
-}
-
 void TDruck2::FormShow()
 {
-    m_gezeigt = true;
     ApplyStil(this);
     m_teile.SavePDFButton()->SetEnabled(true);
     m_teile.mailbtn()->SetEnabled(true);
@@ -223,35 +212,10 @@ void TDruck2::FormShow()
     VorschauTeile::focusEntfernen(this);
 }
 
-void TDruck2::done(int r)
-{
-    if (m_gezeigt) {
-        FormClose();
-    }
-    TMyForm::done(r);
-}
-
 void TDruck2::FormClose()
 {
-    m_gezeigt = false;
     m_ausgabe.schliessen(m_teile.PanelLeft->width());
     PP()->SeitenNeu();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-}
-
-void TDruck2::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
-{
-    TMyForm::KeyDown(Sender, Key, Shift);
-    if (m_teile.taste(Key) == VorschauTaste::Schliessen) {
-        close();
-    }
-}
-
-void TDruck2::keyPressEvent(QKeyEvent *e)
-{
-    TMyForm::keyPressEvent(e);
-    // Keys that reach the form itself (no control has the focus) scroll the page too.
-    PP()->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
 }
 
 bool TDruck2::eventFilter(QObject *Watched, QEvent *Event)

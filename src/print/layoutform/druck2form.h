@@ -3,9 +3,7 @@
 #include "druck2ausgabe.h"
 #include "layoutdaten.h"
 
-#include "print/vorschau/vorschauteile.h"
-
-#include "controls/core/myform.h"
+#include "print/vorschau/vorschauform.h"
 
 #include <memory>
 
@@ -25,7 +23,7 @@ class WarteAnzeige;
 // open the layout editor. Each show reads six keys of section "FensterDruck" and
 // "Thumbwidth" (the thumbnail column's width, at most the screen's) and renders; each close
 // writes them back.
-class TDruck2 : public TMyForm
+class TDruck2 : public VorschauForm
 {
     Q_OBJECT
 public:
@@ -65,7 +63,6 @@ public:
     void LayoutBearbeitenClick();
 
     TPanelFuss *Panel1() const { return m_teile.Panel1; }
-    const VorschauTeile &Teile() const { return m_teile; }
     TPrintPreview *PP() const { return m_teile.PP; }
     TMyCheckbox *Briefbogen() const { return m_briefbogen; }
     TmyPopupMenu *PopupMenu() const { return m_popup; }
@@ -78,29 +75,21 @@ public:
     TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
     TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
 
-    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
-    // Closing writes the settings and drops the pages (FormClose), then ends the form.
-    void done(int r) override;
-
 protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     void aufbauen();
     void menueAufbauen();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void nachRendern();
 
     DruckerZugang &m_drucker;
     Druck2Ausgabe m_ausgabe;
     std::unique_ptr<WarteAnzeige> m_warten;
     LayoutBearbeiter m_bearbeiter;
-    bool m_gezeigt = false;
 
-    VorschauTeile m_teile;
     TMyCheckbox *m_briefbogen = nullptr;
     TmyPopupMenu *m_popup = nullptr;
     TmyMenuItem *m_druckersetup = nullptr;

@@ -14,13 +14,10 @@
 #include "base/log.h"
 #include "base/proginfo.h"
 
-#include <QKeyEvent>
-#include <QShowEvent>
-
 namespace frigano {
 
 TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
-    : TMyForm(Owner)
+    : VorschauForm(Owner)
     , m_drucker(Drucker)
     , m_ausgabe(Drucker)
 {
@@ -71,17 +68,8 @@ void TDruck::setWarteAnzeige(WarteAnzeige *Anzeige)
     m_ausgabe.setWarteAnzeige(Anzeige);
 }
 
-void TDruck::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous() && !m_gezeigt) {
-        FormShow();
-    }
-    TMyForm::showEvent(e);
-}
-
 void TDruck::FormShow()
 {
-    m_gezeigt = true;
     ApplyStil(this);
     setWindowTitle(m_ausgabe.Titel());
     SavePDFButton()->SetEnabled(true);
@@ -107,20 +95,10 @@ void TDruck::menueVonEinstellungen()
     PP()->setAnnotation(e.Druckgrenze);
 }
 
-void TDruck::done(int r)
-{
-    if (m_gezeigt) {
-        FormClose();
-    }
-    TMyForm::done(r);
-}
-
 void TDruck::FormClose()
 {
-    m_gezeigt = false;
     m_ausgabe.schliessen();
     PP()->SeitenNeu();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 void TDruck::druckbereichZeigen()
@@ -131,21 +109,6 @@ void TDruck::druckbereichZeigen()
 void TDruck::focusEntfernen()
 {
     VorschauTeile::focusEntfernen(this);
-}
-
-void TDruck::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
-{
-    TMyForm::KeyDown(Sender, Key, Shift);
-    if (m_teile.taste(Key) == VorschauTaste::Schliessen) {
-        close();
-    }
-}
-
-void TDruck::keyPressEvent(QKeyEvent *e)
-{
-    TMyForm::keyPressEvent(e);
-    // Keys that reach the form itself (no control has the focus) scroll the page too.
-    PP()->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
 }
 
 void TDruck::PageBackbtnClick()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "druckausgabe.h"
-#include "vorschauteile.h"
-
-#include "controls/core/myform.h"
+#include "vorschauform.h"
 
 #include <array>
 #include <memory>
@@ -24,7 +22,7 @@ class WarteAnzeige;
 // Keys (the form sees them first): Esc closes, "+" / "-" of the number pad or the main
 // keyboard zoom in and out, End and Home show the last and first page; Page Up, Page Down
 // and the arrows scroll the page.
-class TDruck : public TMyForm
+class TDruck : public VorschauForm
 {
     Q_OBJECT
 public:
@@ -96,21 +94,12 @@ public:
     TmyMenuItem *menu_big_icons() const { return m_bigIcons; }
     TmyMenuItem *Mehrfachdruckintern1() const { return m_mehrfachIntern; }
 
-    // FormKeyDown (with KeyPreview every key of the form's controls comes here first).
-    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
-    // Closing writes the settings and drops the pages (FormClose), then ends the form.
-    void done(int r) override;
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     void aufbauen();
     void leisteVerbinden();
     void menueAufbauen();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     // The preview and the status after the core rendered.
     void nachRendern();
     void menueVonEinstellungen();
@@ -131,9 +120,7 @@ private:
     DruckerZugang &m_drucker;
     DruckAusgabe m_ausgabe;
     std::unique_ptr<WarteAnzeige> m_warten;
-    bool m_gezeigt = false;
 
-    VorschauTeile m_teile;
     TmyPopupMenu *m_popup = nullptr;
     TmyMenuItem *m_druckersetup = nullptr;
     TmyMenuItem *m_dateiladen = nullptr;
