@@ -14,8 +14,6 @@
 #include "controls/panels/mypanel.h"
 #include "controls/panels/panelfuss.h"
 
-#include "draw/screen.h"
-
 #include "base/log.h"
 #include "base/proginfo.h"
 
@@ -55,28 +53,14 @@ TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
 
 TDruck2::~TDruck2()
 {
-    ProgrammEndet = true;
-    // The controls outlive the document they show: they let go of it first.
-    disconnect(PP(), nullptr, this, nullptr);
-    PP()->setQuelle(nullptr, nullptr);
+    seitenLoslassen();
     m_ausgabe.clear();
 }
 
 void TDruck2::aufbauen()
 {
-    setObjectName(QStringLiteral("Druck2"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    SetCaption(QStringLiteral("Druckvorschau"));
-    SetKeyPreview(true);
     resize(820, 423);
-    setMinimumSize(400, 400);
-    SetFormIcon(bi_Print, this);
-    const QRect arbeitsbereich = GetWorkArea();
-    if (!arbeitsbereich.isEmpty()) {
-        setGeometry(arbeitsbereich);
-    }
-    m_teile.aufbauen(this, &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
+    formAufbauen(QStringLiteral("Druck2"), &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
     connect(PP(), &TPrintPreview::Change, this, [this] { StatusAktualisieren(); });
 
     m_briefbogen = new TMyCheckbox(Panel1());

@@ -33,10 +33,7 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
 TDruck::~TDruck()
 {
     Log(QStringLiteral("Druckform.destroy"), 1);
-    ProgrammEndet = true;
-    // The controls outlive the document they show: they let go of it first.
-    disconnect(PP(), nullptr, this, nullptr);
-    PP()->setQuelle(nullptr, nullptr);
+    seitenLoslassen();
     m_ausgabe.clear();
     Log(QStringLiteral("Druckform.destroy"), -1);
 }

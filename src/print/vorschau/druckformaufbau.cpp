@@ -7,24 +7,11 @@
 #include "controls/menus/mymenuitem.h"
 #include "controls/menus/mypopupmenu.h"
 
-#include "draw/screen.h"
-
 namespace frigano {
 
 void TDruck::aufbauen()
 {
-    setObjectName(QStringLiteral("Druck"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    SetCaption(QStringLiteral("Druckvorschau"));
-    SetKeyPreview(true);
-    setMinimumSize(400, 400);
-    SetFormIcon(bi_Print, this);
-    const QRect arbeitsbereich = GetWorkArea();
-    if (!arbeitsbereich.isEmpty()) {
-        setGeometry(arbeitsbereich);
-    }
-    m_teile.aufbauen(this, &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
+    formAufbauen(QStringLiteral("Druck"), &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
     connect(PP(), &TPrintPreview::Change, this, [this] { StatusZeigen(); });
     leisteVerbinden();
     menueAufbauen();

@@ -3,6 +3,12 @@
 #include "logik/vorschaunavigation.h"
 #include "printpreview.h"
 
+#include "controls/images/bildlisten.h"
+
+#include "draw/screen.h"
+
+#include "base/proginfo.h"
+
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -11,6 +17,31 @@ namespace frigano {
 VorschauForm::VorschauForm(QWidget *Owner)
     : TMyForm(Owner)
 { }
+
+void VorschauForm::formAufbauen(const QString &Name,
+                                const SeitenSpeicher *Seiten,
+                                VorschauNavigation *Navigation)
+{
+    setObjectName(Name);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    SetCaption(QStringLiteral("Druckvorschau"));
+    SetKeyPreview(true);
+    setMinimumSize(400, 400);
+    SetFormIcon(bi_Print, this);
+    const QRect arbeitsbereich = GetWorkArea();
+    if (!arbeitsbereich.isEmpty()) {
+        setGeometry(arbeitsbereich);
+    }
+    m_teile.aufbauen(this, Seiten, Navigation);
+}
+
+void VorschauForm::seitenLoslassen()
+{
+    ProgrammEndet = true;
+    disconnect(m_teile.PP, nullptr, this, nullptr);
+    m_teile.PP->setQuelle(nullptr, nullptr);
+}
 
 void VorschauForm::showEvent(QShowEvent *e)
 {

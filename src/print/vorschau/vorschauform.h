@@ -24,6 +24,16 @@ public:
     void done(int r) override;
 
 protected:
+    // The form named Name with the caption "Druckvorschau", key preview, the print icon, at
+    // least 400 x 400 pixels on the screen's work area, and its parts over Seiten and
+    // Navigation (both must outlive the parts).
+    void formAufbauen(const QString &Name,
+                      const SeitenSpeicher *Seiten,
+                      VorschauNavigation *Navigation);
+    // For the destructor: the program is ending (the charts stop), and the preview lets go
+    // of the pages before the document that holds them goes.
+    void seitenLoslassen();
+
     virtual void FormShow() = 0;
     virtual void FormClose() = 0;
 
