@@ -11,15 +11,17 @@ namespace frigano {
 class TDruck2;
 class TKuehl_Kopierform;
 class TKuehlForm;
-class Tkuehl_addkuehlform;
 class TRaumDrehenForm;
+class TgvForm;
+class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr), at the settings dialog's place the first access to the
-// program ini, which copies a template from the program folder, and last the layout print
-// form "Druck2" on the same printers, which no command shows. Freed in reverse order.
+// Drucker (the system's when nullptr), the glazing dialog, at the settings dialog's place the
+// first access to the program ini, which copies a template from the program folder, and last
+// the layout print form "Druck2" on the same printers, which no command shows. Freed in
+// reverse order.
 class Startformen
 {
 public:
@@ -32,6 +34,7 @@ public:
     TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
+    TgvForm &gvForm() const { return *m_gvForm; }
     TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
@@ -41,6 +44,7 @@ private:
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
+    std::unique_ptr<TgvForm> m_gvForm;
     std::unique_ptr<TDruck2> m_druck2;
 };
 
