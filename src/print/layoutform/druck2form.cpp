@@ -190,7 +190,6 @@ void TDruck2::FormShow()
     PP()->setAnnotation(e.Druckgrenze);
     m_teile.PanelLeft->resize(e.Thumbwidth, m_teile.PanelLeft->height());
     m_teile.faxbtn()->SetVisible(false);
-    Log(QStringLiteral("Druck.show"), 0);
     m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
     nachRendern();
     VorschauTeile::focusEntfernen(this);
