@@ -1,5 +1,6 @@
 #include "druck2form.h"
 
+#include "print/layouteditor/layouteditor.h"
 #include "print/vorschau/druckerzugang.h"
 #include "print/vorschau/printpreview.h"
 #include "print/vorschau/warteanzeige.h"
@@ -40,6 +41,7 @@ TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
     : VorschauForm(Owner)
     , m_drucker(Drucker)
     , m_ausgabe(Drucker)
+    , m_bearbeiter(&LayoutBearbeiten)
 {
     aufbauen();
     m_warten = WartenFormAnzeige();

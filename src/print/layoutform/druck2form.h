@@ -42,7 +42,8 @@ public:
     void setAutor(const QString &Autor) { m_ausgabe.setAutor(Autor); }
     void setEmpfaenger(const QString &Empfaenger) { m_ausgabe.setEmpfaenger(Empfaenger); }
 
-    // The layout editor "Layout bearbeiten" opens (empty: the command only renders again).
+    // The layout editor "Layout bearbeiten" opens: TDruck_Layoutedit (LayoutBearbeiten) unless
+    // another is set (empty: the command only renders again).
     void setLayoutBearbeiter(LayoutBearbeiter Bearbeiter) { m_bearbeiter = std::move(Bearbeiter); }
     // The wait window printing reports to: the control library's unless another is set
     // (nullptr: none; not owned).

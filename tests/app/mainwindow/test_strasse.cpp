@@ -9,16 +9,21 @@
 #include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
+#include "controls/panels/panelfuss.h"
 
 #include "model/druckdokument.h"
 #include "model/etage.h"
 
+#include "print/layouteditor/editorbild.h"
+#include "print/layouteditor/layouteditor.h"
 #include "print/layoutform/druck2form.h"
 #include "print/vorschau/druckform.h"
 #include "print/vorschau/printpreview.h"
 
 #include "base/binarydata.h"
+#include "base/datetime.h"
 
+#include "print/drucktest.h"
 #include "support/poppler.h"
 
 namespace frigano {
@@ -102,8 +107,9 @@ protected:
         EXPECT_EQ(fenster().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
     }
     // No command shows the layout print form: it is handed the working room's report (as
-    // the computer method writes it), shown through the built-in default layout, and its
-    // pages saved as PDF through the save dialog.
+    // the computer method writes it) and shown through the built-in default layout; a click
+    // on its tool bar opens the layout editor, where the date box is moved down two arrow
+    // steps; the preview shows it moved, and the pages are saved as PDF.
     void layoutDruck()
     {
         TDruck2 &druck2 = lauf->Formen().Druck2();
@@ -119,6 +125,31 @@ protected:
         ASSERT_GE(seiten, 2);
         EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
         test::saveShot(&druck2, QStringLiteral("strasse_druck2"));
+
+        test::DruckAufnahme aufnahme;
+        aufnahme.page = [&druck2] { return druck2.Ausgabe().Seiten().Anzahl() - 1; };
+        druck2.Ausgabe().setOberflaeche(&aufnahme);
+        answerNextModal({test::inspect([](QWidget *m) {
+                             auto *editor = qobject_cast<TDruck_Layoutedit *>(m);
+                             ASSERT_NE(editor, nullptr);
+                             const QPoint datum = editor->BildPunkt({600, 2720});
+                             QTest::mouseMove(editor->Bild(), datum);
+                             QTest::mouseClick(editor->Bild(), Qt::LeftButton, {}, datum);
+                             ASSERT_EQ(editor->Kern().Auswahl().size(), 1);
+                             QTest::keyClick(editor, Qt::Key_Down);
+                             QTest::keyClick(editor, Qt::Key_Down);
+                             test::saveShot(editor, QStringLiteral("strasse_layouteditor"));
+                         }),
+                         test::closeBox()});
+        QTest::mouseClick(druck2.Panel1(),
+                          Qt::LeftButton,
+                          {},
+                          QPoint(druck2.Panel1()->width() - 3, 2));
+        const QString datum = DateTextShort(true, Now());
+        EXPECT_NEAR(aufnahme.find(datum).y, 2700 + 50, 5);
+        EXPECT_EQ(druck2.Ausgabe().Layoutdata()[0].Nummer, 1);
+        EXPECT_EQ(druck2.PP()->TotalPages(), seiten);
+        druck2.Ausgabe().setOberflaeche(nullptr);
 
         dialoge.answers = {pfad(QStringLiteral("zeichensaal."))};
         druck2.SavePDFButtonClick();
@@ -194,7 +225,13 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
         ASSERT_NE(d, nullptr);
         bericht = d->Dokument().Zeilen();
     };
-    answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
+    answerNextModal({test::inspect(berichtNehmen),
+                     test::inspect([](QWidget *m) {
+                         // The report's first page after the cover sheet.
+                         QTest::mouseClick(qobject_cast<TDruck *>(m)->PageVorbtn(), Qt::LeftButton);
+                         test::saveShot(m, QStringLiteral("gebaeudekuehllast"));
+                     }),
+                     test::closeBox()});
     QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(
             QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));

@@ -175,6 +175,7 @@ TEST_F(Druck2FormTest, PanelClickAndMenuOpenTheEditorAndItsEditIsShown)
     bericht();
     zeigen();
     // Without an editor the command only renders again.
+    form->setLayoutBearbeiter({});
     form->LayoutBearbeitenClick();
     EXPECT_EQ(form->PP()->TotalPages(), 2);
 
