@@ -4,8 +4,7 @@
 #include "layoutformtest.h"
 
 #include "print/drucktest.h"
-#include "print/vorschau/pdfdateidrucker.h"
-#include "print/vorschau/vorschauumgebung.h"
+#include "print/vorschau/vorschauformtest.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
@@ -39,27 +38,9 @@
 namespace frigano {
 namespace {
 
-class Druck2FormTest : public test::UiTest
+class Druck2FormTest : public test::VorschauFormTest<TDruck2>
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        umgebung = std::make_unique<test::VorschauUmgebung>();
-        ASSERT_TRUE(umgebung->tmp.isValid());
-        drucker = std::make_unique<test::PdfDateiDrucker>(
-                umgebung->pfad(QStringLiteral("druck.pdf")));
-        form = std::make_unique<TDruck2>(*drucker);
-        form->setWarteAnzeige(&warten);
-        form->resize(1100, 800);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        umgebung.reset();
-        UiTest::TearDown();
-    }
-
     void bericht()
     {
         for (const QString &z : {QStringLiteral("°KS1_0_Projekt 7|Zeichensaal|Kühllast"),
@@ -68,11 +49,6 @@ protected:
                                  QStringLiteral("Zweite Seite")}) {
             form->Dokument().Zeile(z);
         }
-    }
-    void zeigen()
-    {
-        form->show();
-        QCoreApplication::processEvents();
     }
     // The texts of the first page as the next render draws them.
     void aufnehmen()
@@ -89,13 +65,8 @@ protected:
         }
         return t;
     }
-    QStringList ini() const { return OpenProgramIni(nullptr, false)->Lines(); }
     QString seite() const { return form->Teile().Labelseite->Caption(); }
 
-    std::unique_ptr<test::VorschauUmgebung> umgebung;
-    test::AufzeichnendeWarteAnzeige warten;
-    std::unique_ptr<test::PdfDateiDrucker> drucker;
-    std::unique_ptr<TDruck2> form;
     std::unique_ptr<test::DruckAufnahme> aufnahme;
 };
 
