@@ -44,11 +44,8 @@ TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
     , m_bearbeiter(&LayoutBearbeiten)
 {
     aufbauen();
-    m_warten = WartenFormAnzeige();
-    m_ausgabe.setWarteAnzeige(m_warten.get());
-    m_druckfarbe->SetChecked(true);
+    m_ausgabe.setWarteAnzeige(WartenForm());
     m_autoopen->SetChecked(true);
-    m_druckgrenze->SetChecked(true);
     m_teile.anordnen(true);
     StatusAktualisieren();
 }
@@ -73,7 +70,6 @@ void TDruck2::aufbauen()
     // A click on the bar itself, not on one of its controls, opens the editor.
     Panel1()->installEventFilter(this);
 
-    m_teile.menubtn()->OnClick = [this](QObject *) { m_popup->PopupAtButton(m_teile.menubtn()); };
     m_teile.Druckenbtn()->OnClick = [this](QObject *) { DruckenbtnClick(); };
     m_teile.mailbtn()->OnClick = [this](QObject *) { mailbtnClick(); };
     m_teile.SavePDFButton()->OnClick = [this](QObject *) { SavePDFButtonClick(); };
@@ -101,33 +97,19 @@ void TDruck2::aufbauen()
 
 void TDruck2::menueAufbauen()
 {
-    m_popup = new TmyPopupMenu(this);
-    m_popup->SetName(QStringLiteral("PopupMenu"));
-    const auto eintrag = [this](const char *Name, const QString &Caption, tbild Bild) {
-        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild);
-    };
-    const auto schalter = [this](const char *Name, const QString &Caption, tbild Bild) {
-        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild, true);
-    };
-    m_druckersetup = eintrag("Druckersetup", QStringLiteral("Drucker einrichten..."), bi_Drucker);
-    eintrag("N1", QStringLiteral("-"), bi_none);
-    m_dateiladen = eintrag("Dateiladen1", QStringLiteral("Datei laden..."), bi_Open);
-    m_dateisichern = eintrag("Dateisichern1", QStringLiteral("Datei sichern..."), bi_save);
-    eintrag("N2", QStringLiteral("-"), bi_none);
-    m_layoutBearbeiten = eintrag("LayoutBearbeiten1", QStringLiteral("Layout bearbeiten"), bi_none);
-    m_autoopen = schalter("menu_autoopen",
-                          QStringLiteral("PDF Datei nach Erstellung anzeigen"),
-                          bi_none);
-    eintrag("N3", QStringLiteral("-"), bi_none);
-    m_druckfarbe = schalter("druckfarbe1", QStringLiteral("Ansicht und Druck farbig"), bi_Farbe);
-    m_druckgrenze = schalter("Druckgrenze1",
-                             QStringLiteral("Druckgrenzen anzeigen"),
-                             bi_DruckGrenze);
-    m_sonderzeichen = eintrag("Sonderzeichen1", QStringLiteral("Sonderzeichen anzeigen"), bi_none);
-    // Entries without a command stay hidden.
-    m_dateiladen->SetVisible(false);
-    m_dateisichern->SetVisible(false);
-    m_sonderzeichen->SetVisible(false);
+    menueBeginnen();
+    VorschauTeile::menuEintrag(m_popup, "N2", QStringLiteral("-"), bi_none);
+    m_layoutBearbeiten = VorschauTeile::menuEintrag(m_popup,
+                                                    "LayoutBearbeiten1",
+                                                    QStringLiteral("Layout bearbeiten"),
+                                                    bi_none);
+    m_autoopen = VorschauTeile::menuEintrag(m_popup,
+                                            "menu_autoopen",
+                                            QStringLiteral("PDF Datei nach Erstellung anzeigen"),
+                                            bi_none,
+                                            true);
+    VorschauTeile::menuEintrag(m_popup, "N3", QStringLiteral("-"), bi_none);
+    menueAnsicht();
 
     m_druckersetup->OnClick = [this](QObject *) { DruckersetupClick(); };
     m_layoutBearbeiten->OnClick = [this](QObject *) { LayoutBearbeitenClick(); };

@@ -66,15 +66,8 @@ public:
     TPanelFuss *Panel1() const { return m_teile.Panel1; }
     TPrintPreview *PP() const { return m_teile.PP; }
     TMyCheckbox *Briefbogen() const { return m_briefbogen; }
-    TmyPopupMenu *PopupMenu() const { return m_popup; }
-    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
-    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
-    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
     TmyMenuItem *LayoutBearbeiten1() const { return m_layoutBearbeiten; }
     TmyMenuItem *menu_autoopen() const { return m_autoopen; }
-    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
-    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
-    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -88,19 +81,11 @@ private:
 
     DruckerZugang &m_drucker;
     Druck2Ausgabe m_ausgabe;
-    std::unique_ptr<WarteAnzeige> m_warten;
     LayoutBearbeiter m_bearbeiter;
 
     TMyCheckbox *m_briefbogen = nullptr;
-    TmyPopupMenu *m_popup = nullptr;
-    TmyMenuItem *m_druckersetup = nullptr;
-    TmyMenuItem *m_dateiladen = nullptr;
-    TmyMenuItem *m_dateisichern = nullptr;
     TmyMenuItem *m_layoutBearbeiten = nullptr;
     TmyMenuItem *m_autoopen = nullptr;
-    TmyMenuItem *m_druckfarbe = nullptr;
-    TmyMenuItem *m_druckgrenze = nullptr;
-    TmyMenuItem *m_sonderzeichen = nullptr;
 };
 
 } // namespace frigano

@@ -22,11 +22,8 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     , m_ausgabe(Drucker)
 {
     aufbauen();
-    m_warten = WartenFormAnzeige();
-    m_ausgabe.setWarteAnzeige(m_warten.get());
-    m_druckfarbe->SetChecked(true);
+    m_ausgabe.setWarteAnzeige(WartenForm());
     m_autoopen->SetChecked(true);
-    m_druckgrenze->SetChecked(true);
     GrosseSymbole(true);
 }
 

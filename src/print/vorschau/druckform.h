@@ -82,15 +82,8 @@ public:
     TmySplitter *Splitter() const { return m_teile.Splitter; }
     TMyPanel *PanelMain() const { return m_teile.PanelMain; }
     TPrintPreview *PP() const { return m_teile.PP; }
-    TmyPopupMenu *PopupMenu() const { return m_popup; }
-    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
-    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
-    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
     TmyMenuItem *menu_autoopen() const { return m_autoopen; }
     TmyMenuItem *menu_externalPDF() const { return m_externalPdf; }
-    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
-    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
-    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
     TmyMenuItem *menu_big_icons() const { return m_bigIcons; }
     TmyMenuItem *Mehrfachdruckintern1() const { return m_mehrfachIntern; }
 
@@ -119,17 +112,9 @@ private:
 
     DruckerZugang &m_drucker;
     DruckAusgabe m_ausgabe;
-    std::unique_ptr<WarteAnzeige> m_warten;
 
-    TmyPopupMenu *m_popup = nullptr;
-    TmyMenuItem *m_druckersetup = nullptr;
-    TmyMenuItem *m_dateiladen = nullptr;
-    TmyMenuItem *m_dateisichern = nullptr;
     TmyMenuItem *m_autoopen = nullptr;
     TmyMenuItem *m_externalPdf = nullptr;
-    TmyMenuItem *m_druckfarbe = nullptr;
-    TmyMenuItem *m_druckgrenze = nullptr;
-    TmyMenuItem *m_sonderzeichen = nullptr;
     TmyMenuItem *m_bigIcons = nullptr;
     TmyMenuItem *m_mehrfachIntern = nullptr;
 };

@@ -19,7 +19,6 @@ void TDruck::aufbauen()
 
 void TDruck::leisteVerbinden()
 {
-    menubtn()->OnClick = [this](QObject *) { m_popup->PopupAtButton(menubtn()); };
     Druckenbtn()->OnClick = [this](QObject *) { DruckenbtnClick(); };
     mailbtn()->OnClick = [this](QObject *) { mailbtnClick(); };
     SavePDFButton()->OnClick = [this](QObject *) { SavePDFButtonClick(); };
@@ -37,39 +36,18 @@ void TDruck::leisteVerbinden()
 
 void TDruck::menueAufbauen()
 {
-    m_popup = new TmyPopupMenu(this);
-    m_popup->SetName(QStringLiteral("PopupMenu"));
-    const auto eintrag = [this](const char *Name, const QString &Caption, tbild Bild) {
-        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild);
+    menueBeginnen();
+    const auto schalter = [this](const char *Name, const QString &Caption) {
+        return VorschauTeile::menuEintrag(m_popup, Name, Caption, bi_none, true);
     };
-    const auto schalter = [this](const char *Name, const QString &Caption, tbild Bild) {
-        return VorschauTeile::menuEintrag(m_popup, Name, Caption, Bild, true);
-    };
-    m_druckersetup = eintrag("Druckersetup", QStringLiteral("Drucker einrichten..."), bi_Drucker);
-    eintrag("N1", QStringLiteral("-"), bi_none);
-    m_dateiladen = eintrag("Dateiladen1", QStringLiteral("Datei laden..."), bi_Open);
-    m_dateisichern = eintrag("Dateisichern1", QStringLiteral("Datei sichern..."), bi_save);
-    m_autoopen = schalter("menu_autoopen",
-                          QStringLiteral("PDF Datei nach Erstellung anzeigen"),
-                          bi_none);
-    m_externalPdf = schalter("menu_externalPDF",
-                             QStringLiteral("externen PDFcreator verwenden"),
-                             bi_none);
-    eintrag("N2", QStringLiteral("-"), bi_none);
-    m_druckfarbe = schalter("druckfarbe1", QStringLiteral("Ansicht und Druck farbig"), bi_Farbe);
-    m_druckgrenze = schalter("Druckgrenze1",
-                             QStringLiteral("Druckgrenzen anzeigen"),
-                             bi_DruckGrenze);
-    m_sonderzeichen = eintrag("Sonderzeichen1", QStringLiteral("Sonderzeichen anzeigen"), bi_none);
-    m_bigIcons = schalter("menu_big_icons", QStringLiteral("große Symbole"), bi_none);
+    m_autoopen = schalter("menu_autoopen", QStringLiteral("PDF Datei nach Erstellung anzeigen"));
+    m_externalPdf = schalter("menu_externalPDF", QStringLiteral("externen PDFcreator verwenden"));
+    VorschauTeile::menuEintrag(m_popup, "N2", QStringLiteral("-"), bi_none);
+    menueAnsicht();
+    m_bigIcons = schalter("menu_big_icons", QStringLiteral("große Symbole"));
     m_mehrfachIntern = schalter("Mehrfachdruckintern1",
                                 QStringLiteral("bei Ausdruck von mehreren Exemplaren interne "
-                                               "Routine verwenden"),
-                                bi_none);
-    // Entries without a command stay hidden.
-    m_dateiladen->SetVisible(false);
-    m_dateisichern->SetVisible(false);
-    m_sonderzeichen->SetVisible(false);
+                                               "Routine verwenden"));
 
     m_druckersetup->OnClick = [this](QObject *) { DruckersetupClick(); };
     m_autoopen->OnClick = [this](QObject *) { menu_autoopenClick(); };

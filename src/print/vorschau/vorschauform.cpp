@@ -2,8 +2,12 @@
 
 #include "logik/vorschaunavigation.h"
 #include "printpreview.h"
+#include "warteanzeige.h"
 
+#include "controls/buttons/mybtn.h"
 #include "controls/images/bildlisten.h"
+#include "controls/menus/mymenuitem.h"
+#include "controls/menus/mypopupmenu.h"
 
 #include "draw/screen.h"
 
@@ -16,7 +20,53 @@ namespace frigano {
 
 VorschauForm::VorschauForm(QWidget *Owner)
     : TMyForm(Owner)
+    , m_warten(WartenFormAnzeige())
 { }
+
+VorschauForm::~VorschauForm() = default;
+
+void VorschauForm::menueBeginnen()
+{
+    m_popup = new TmyPopupMenu(this);
+    m_popup->SetName(QStringLiteral("PopupMenu"));
+    m_druckersetup = VorschauTeile::menuEintrag(m_popup,
+                                                "Druckersetup",
+                                                QStringLiteral("Drucker einrichten..."),
+                                                bi_Drucker);
+    VorschauTeile::menuEintrag(m_popup, "N1", QStringLiteral("-"), bi_none);
+    m_dateiladen = VorschauTeile::menuEintrag(m_popup,
+                                              "Dateiladen1",
+                                              QStringLiteral("Datei laden..."),
+                                              bi_Open);
+    m_dateisichern = VorschauTeile::menuEintrag(m_popup,
+                                                "Dateisichern1",
+                                                QStringLiteral("Datei sichern..."),
+                                                bi_save);
+    m_dateiladen->SetVisible(false);
+    m_dateisichern->SetVisible(false);
+    m_teile.menubtn()->OnClick = [this](QObject *) { m_popup->PopupAtButton(m_teile.menubtn()); };
+}
+
+void VorschauForm::menueAnsicht()
+{
+    m_druckfarbe = VorschauTeile::menuEintrag(m_popup,
+                                              "druckfarbe1",
+                                              QStringLiteral("Ansicht und Druck farbig"),
+                                              bi_Farbe,
+                                              true);
+    m_druckgrenze = VorschauTeile::menuEintrag(m_popup,
+                                               "Druckgrenze1",
+                                               QStringLiteral("Druckgrenzen anzeigen"),
+                                               bi_DruckGrenze,
+                                               true);
+    m_sonderzeichen = VorschauTeile::menuEintrag(m_popup,
+                                                 "Sonderzeichen1",
+                                                 QStringLiteral("Sonderzeichen anzeigen"),
+                                                 bi_none);
+    m_sonderzeichen->SetVisible(false);
+    m_druckfarbe->SetChecked(true);
+    m_druckgrenze->SetChecked(true);
+}
 
 void VorschauForm::formAufbauen(const QString &Name,
                                 const SeitenSpeicher *Seiten,
