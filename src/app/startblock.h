@@ -13,15 +13,17 @@ namespace frigano {
 class TInfoForm;
 class TKuehl_Kopierform;
 class TKuehlForm;
-class Tkuehl_addkuehlform;
 class TRaumDrehenForm;
+class TgvForm;
+class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
-// to the program ini, which copies a template from the program folder; the setup and
-// information form's creation runs the start-up of Einrichtung (which may end the program).
+// Drucker (the system's when nullptr), the glazing dialog and, at the settings dialog's
+// place, the first access to the program ini, which copies a template from the program
+// folder; the setup and information form's creation runs the start-up of Einrichtung (which
+// may end the program).
 class Startformen
 {
 public:
@@ -35,6 +37,7 @@ public:
     TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
+    TgvForm &gvForm() const { return *m_gvForm; }
     TInfoForm &InfoForm() const { return *m_infoForm; }
 
 private:
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
+    std::unique_ptr<TgvForm> m_gvForm;
     std::unique_ptr<TInfoForm> m_infoForm;
 };
 

@@ -2,7 +2,9 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -132,6 +134,8 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
+    kwertsheetAufbauen();
+    fenstersheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -276,6 +280,25 @@ void TKuehlForm::raumsheetAufbauen()
                         QStringLiteral("WaermeSheet"),
                         QStringLiteral("Wärmebedarf"),
                         -1);
+}
+
+void TKuehlForm::kwertsheetAufbauen()
+{
+    kWertform = new Tkuehl_kWertform(sheetKwert);
+    kWertform->AktuellesProjekt = &Daten().Projekt;
+    kWertform->Baum = &tree->Core();
+    kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
+}
+
+void TKuehlForm::fenstersheetAufbauen()
+{
+    FrameFenster = new TFrame_Fenster(SheetFenster);
+    FrameFenster->SetAlign(alClient);
+    FrameFenster->Projekt = &Daten().Projekt;
+    FrameFenster->Baum = &tree->Core();
+    FrameFenster->Sheet = SheetFenster;
+    FrameFenster->Init();
+    FensterKwertbox = FrameFenster->kwertbox;
 }
 
 void TKuehlForm::baumMenuAufbauen()
