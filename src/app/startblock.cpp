@@ -217,7 +217,6 @@ Testlauf::Testlauf(const QString &Arbeitsordner, std::unique_ptr<DruckerZugang> 
     ProgrammStart(false);
     InfoFormStart einrichtung;
     einrichtung.Registry = m_registry.get();
-    einrichtung.Eingerichtet = true;
     einrichtung.Beenden = [] { Log(QStringLiteral("Testlauf: Programmende verlangt"), 0); };
     m_formen = std::make_unique<Startformen>(std::move(Drucker), std::move(einrichtung));
 }

@@ -22,7 +22,7 @@ class Tkuehl_addkuehlform;
 // (the VDI 2078 tables into the application object), the print preview on the printers of
 // Drucker (the system's when nullptr), the glazing dialog and, at the settings dialog's
 // place, the first access to the program ini, which copies a template from the program
-// folder; the setup and information form's creation runs the start-up of Einrichtung (which
+// folder; the information form's creation runs the start-up of Einrichtung (which
 // may end the program).
 class Startformen
 {
@@ -60,10 +60,9 @@ int runFrigano(int argc, char **argv);
 // single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
 // working folder), and the forms (the print preview on Drucker, the system's printers when
 // nullptr); no event loop, the main window not yet shown. The caller has set up the
-// foundation and the control library (as the widget test fixture does). The run counts as set
-// up, its registry is the file "registry.reg" in Arbeitsordner, and an end of the program
-// that the setup form asks for is only logged. Freeing it frees the forms and runs the
-// program end.
+// foundation and the control library (as the widget test fixture does). Its registry is the
+// file "registry.reg" in Arbeitsordner, and an end of the program that the information form
+// asks for is only logged. Freeing it frees the forms and runs the program end.
 class Testlauf
 {
 public:
