@@ -93,15 +93,15 @@ void TInfoForm::aufbauen()
     GroupBox2 = new TMyGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->SetCaption(QStringLiteral("Kontakt"));
-    GroupBox2->setGeometry(kRand, 110, 300, 100);
+    GroupBox2->setGeometry(kRand, 110, 290, 100);
     auto *l1 = textLabel(GroupBox2, QStringLiteral("Label1"), QRect(10, 30, 130, 20));
     l1->SetCaption(QStringLiteral("Anleitung + Homepage"));
     auto *l2 = textLabel(GroupBox2, QStringLiteral("Label2"), QRect(10, 65, 130, 20));
     l2->SetCaption(QStringLiteral("E-Mail + Support"));
     homepagebtn = linkKnopf(GroupBox2, QStringLiteral("homepagebtn"), bi_www);
-    homepagebtn->setGeometry(140, 25, 150, 25);
+    homepagebtn->setGeometry(140, 25, 140, 25);
     EMailbtn = linkKnopf(GroupBox2, QStringLiteral("EMailbtn"), bi_mail);
-    EMailbtn->setGeometry(140, 60, 150, 25);
+    EMailbtn->setGeometry(140, 60, 140, 25);
 
     const QString linkHinweis = QStringLiteral(
             "erstellt eine Verknüpfung zu dem Programm, damit Sie es leichter starten können");
@@ -110,13 +110,13 @@ void TInfoForm::aufbauen()
                              QStringLiteral("Link im &Startmenü erstellen"),
                              bi_menu);
     LinkStartmenubtn->SetHint(linkHinweis);
-    LinkStartmenubtn->setGeometry(330, 120, 170, 25);
+    LinkStartmenubtn->setGeometry(320, 120, 180, 25);
     DesktopLink = knopf(this,
                         QStringLiteral("DesktopLink"),
                         QStringLiteral("Link auf dem &Desktop erstellen"),
                         bi_desktop);
     DesktopLink->SetHint(linkHinweis);
-    DesktopLink->setGeometry(330, 155, 170, 25);
+    DesktopLink->setGeometry(320, 155, 180, 25);
 
     m_leiste = new TPanelBtn(this);
     m_leiste->setObjectName(QStringLiteral("Buttonpanel"));

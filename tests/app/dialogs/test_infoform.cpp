@@ -67,6 +67,8 @@ protected:
 
 TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
 {
+    progInfo().WWW = QStringLiteral("www.example.org");
+    progInfo().EMail = QStringLiteral("hilfe@example.org");
     starten();
     EXPECT_FALSE(lauf->Formen().InfoForm().isVisible());
     setSystemFacts(&facts);
@@ -113,7 +115,8 @@ TEST_F(InfoFormTest, UninstallSwitchAtCreationShowsTheMessageAndEnds)
         EXPECT_TRUE(f.Beendet());
         EXPECT_EQ(enden, 1);
         EXPECT_EQ(ui.texts(),
-                  QStringList{QStringLiteral("Die Deinstallation ist unter Linux nicht verfügbar.")});
+                  QStringList{
+                          QStringLiteral("Die Deinstallation ist unter Linux nicht verfügbar.")});
         EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("reg.reg"))));
     }
     ui.requests.clear();

@@ -83,7 +83,8 @@ TEST_F(EinrichtungTest, UninstallSwitchInAnyCaseShowsTheMessageAndTouchesNothing
         ui.requests.clear();
         EXPECT_FALSE(einrichtung(QString::fromUtf8(parameter)).Starten());
         EXPECT_EQ(ui.texts(),
-                  QStringList{QStringLiteral("Die Deinstallation ist unter Linux nicht verfügbar.")});
+                  QStringList{
+                          QStringLiteral("Die Deinstallation ist unter Linux nicht verfügbar.")});
     }
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("reg.reg"))));
 
