@@ -28,6 +28,7 @@
 #include "controls/dialogs/vorschlagmailen.h"
 #include "print/vorschau/druckerzugang.h"
 #include "print/layout/radialdiagramm.h"
+#include "print/layoutform/druck2form.h"
 
 #include "platform/registrystore.h"
 
@@ -114,9 +115,12 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_infoForm = std::make_unique<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();
     m_hauptfenster->Ueber = [info] { info->Zeigen(); };
+    // The layout print form, last of all forms.
+    m_druck2 = std::make_unique<TDruck2>(*anwendung.Drucker());
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
+// The layout print form, made last, goes first.
 Startformen::~Startformen() = default;
 
 void Startformen::raumdialogeVerbinden()

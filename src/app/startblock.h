@@ -10,6 +10,7 @@
 
 namespace frigano {
 
+class TDruck2;
 class TInfoForm;
 class TKuehl_Kopierform;
 class TKuehlForm;
@@ -23,7 +24,8 @@ class Tkuehl_addkuehlform;
 // Drucker (the system's when nullptr), the glazing dialog and, at the settings dialog's
 // place, the first access to the program ini, which copies a template from the program
 // folder; the information form's creation runs the start-up of Einrichtung (which
-// may end the program).
+// may end the program); last the layout print form "Druck2" on the same printers, which no
+// command shows. Freed in reverse order.
 class Startformen
 {
 public:
@@ -39,6 +41,7 @@ public:
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
     TgvForm &gvForm() const { return *m_gvForm; }
     TInfoForm &InfoForm() const { return *m_infoForm; }
+    TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
     void raumdialogeVerbinden();
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TgvForm> m_gvForm;
     std::unique_ptr<TInfoForm> m_infoForm;
+    std::unique_ptr<TDruck2> m_druck2;
 };
 
 // The program's start block: the foundation and the control library, the program start with
