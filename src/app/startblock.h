@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/infoform.h"
+
 #include "print/vorschau/druckerzugang.h"
 
 #include <QString>
@@ -8,7 +10,9 @@
 
 namespace frigano {
 
+class TDruck2;
 class TGrafikForm;
+class TInfoForm;
 class TKuehl_Einstellungform;
 class TKuehl_Kopierform;
 class TKuehlForm;
@@ -22,12 +26,15 @@ class Tkuehl_addkuehlform;
 // (the VDI 2078 tables into the application object), the print preview on the printers of
 // Drucker (the system's when nullptr), the glazing dialog, the graph form, the settings dialog
 // (the first access to the program ini, which copies a template from the program folder) and
-// the room sketch. The main window's report commands, "Einstellungen..." and the sketch hooks
-// use them.
+// the room sketch, which the main window's report commands, "Einstellungen..." and sketch
+// hooks use; the information form's creation runs the start-up of Einrichtung (which may end
+// the program); last the layout print form "Druck2" on the same printers, which no command
+// shows. Freed in reverse order.
 class Startformen
 {
 public:
-    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
+    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr,
+                         InfoFormStart Einrichtung = {});
     ~Startformen();
     Startformen(const Startformen &) = delete;
     Startformen &operator=(const Startformen &) = delete;
@@ -40,6 +47,8 @@ public:
     TKuehl_Einstellungform &Einstellungform() const { return *m_einstellungform; }
     Tkuehl_raumSkizzeform &Skizzenform() const { return *m_skizzenform; }
     TgvForm &gvForm() const { return *m_gvForm; }
+    TInfoForm &InfoForm() const { return *m_infoForm; }
+    TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
     void raumdialogeVerbinden();
@@ -53,6 +62,8 @@ private:
     std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
     std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
     std::unique_ptr<TgvForm> m_gvForm;
+    std::unique_ptr<TInfoForm> m_infoForm;
+    std::unique_ptr<TDruck2> m_druck2;
 };
 
 // The program's start block: the foundation and the control library, the program start with
@@ -64,8 +75,9 @@ int runFrigano(int argc, char **argv);
 // single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
 // working folder), and the forms (the print preview on Drucker, the system's printers when
 // nullptr); no event loop, the main window not yet shown. The caller has set up the
-// foundation and the control library (as the widget test fixture does). Freeing it frees
-// the forms and runs the program end.
+// foundation and the control library (as the widget test fixture does). Its registry is the
+// file "registry.reg" in Arbeitsordner, and an end of the program that the information form
+// asks for is only logged. Freeing it frees the forms and runs the program end.
 class Testlauf
 {
 public:
@@ -81,6 +93,7 @@ public:
 private:
     class Umgebung;
     std::unique_ptr<Umgebung> m_umgebung;
+    std::unique_ptr<RegistryStore> m_registry;
     std::unique_ptr<Startformen> m_formen;
 };
 
