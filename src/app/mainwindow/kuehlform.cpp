@@ -121,6 +121,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
+    RaumEditor &editor = *this;
+    m_steuerung->SetEditor(&editor);
+    raumeditorVerbinden();
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -129,6 +132,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    m_steuerung->SetEditor(nullptr);
+    ListenLeeren();
     m_steuerung.reset();
 }
 

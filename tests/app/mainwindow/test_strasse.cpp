@@ -1,6 +1,17 @@
 #include "friganofenster.h"
 
+#include "app/logic/baumzeilen.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
 #include "model/etage.h"
+#include "model/konstanten.h"
+
+#include "base/numformat.h"
 
 namespace frigano {
 namespace {
@@ -52,6 +63,30 @@ protected:
         }
         return z;
     }
+    // "Zeichensaal" in the room editor: its ten surfaces in the surface list, its
+    // computer-method maximum in the result line.
+    void zeichensaalPruefen()
+    {
+        const ListViewCore &flaechen = fenster().list->Core();
+        ASSERT_EQ(flaechen.ItemCount(), 10);
+        EXPECT_EQ(flaechen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
+        EXPECT_EQ(flaechen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
+        const tRaum &a = daten().Arbeitsraum;
+        ASSERT_GT(a.MaxKuehllastStunde, 0);
+        EXPECT_EQ(fenster().heizlabel->Caption(),
+                  QStringLiteral("Kühllast (EDV)°(sub max°(-sub : ")
+                          + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
+                          + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
+        EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    }
+    // Types Text into a field as the user does: focus, select all, keys.
+    void tippe(TEdit2 *Feld, const QString &Text)
+    {
+        Feld->setFocus();
+        Feld->SelectAll();
+        QTest::keyClicks(Feld, Text);
+        QApplication::processEvents();
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -79,6 +114,48 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
+{
+    start();
+    zeichensaalPruefen();
+    // With no edit "Speichern" writes the example's own text.
+    const QStringList beispiel = zeilen(QStringLiteral("beispiel.frg"));
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), beispiel);
+
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    speichern();
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    ASSERT_NE(raum, nullptr);
+    EXPECT_DOUBLE_EQ(raum->RaumB, 9.5);
+    EXPECT_EQ(raum->memo,
+              QStringLiteral("Eckraum im obersten Geschoss mit Süd- und Westfassade unter dem "
+                             "Flachdach"));
+    EXPECT_EQ(fenster().raumbtxt->Text(), QStringLiteral("9,50"));
+    EXPECT_EQ(fenster().Memo1->GetText(), raum->memo);
+    ende();
+}
+
+TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
+{
+    start();
+    fenster().resize(943, 640);
+    ListViewCore &flaechen = fenster().list->Core();
+    // Row 1 is the south wall.
+    flaechen.SelectItem(flaechen.Items().GetItem(1));
+    QApplication::processEvents();
+    EXPECT_EQ(fenster().PanelWand().Typ, WandAW);
+    EXPECT_FALSE(fenster().AWpanel->isHidden());
+    EXPECT_TRUE(fenster().updatebtn->isEnabled());
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
 }
 
 } // namespace
