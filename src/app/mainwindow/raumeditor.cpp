@@ -122,10 +122,23 @@ Tmybtn *knopf(QWidget *Owner, const char *Name, const QString &Caption, tbild Bi
     return b;
 }
 
+// Empties the box's text; a read-only box keeps its text while it has items.
+void leeren(TMyComboBox *Box)
+{
+    const QStringList items = Box->Items();
+    Box->SetItems({});
+    Box->SetText(QString());
+    Box->SetItems(items);
+}
+
 // Selects Index, or nothing when the box has no such item (a hand-edited file).
 void waehle(TMyComboBox *Box, int Index)
 {
-    Box->SetItemIndex(Index >= 0 && Index < Box->ItemCount() ? Index : -1);
+    if (Index >= 0 && Index < Box->ItemCount()) {
+        Box->SetItemIndex(Index);
+    } else {
+        leeren(Box);
+    }
 }
 
 // A number field's value; -1 when empty.
@@ -389,6 +402,7 @@ void TKuehlForm::wandpanelAufbauen()
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
     kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
+    kwertbox->SetExaktString(true);
     minuschk = haken(BreitePanel, "minuschk", QStringLiteral("-"), 106, 4, 34);
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 
@@ -444,6 +458,7 @@ void TKuehlForm::wandpanelAufbauen()
     FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
     FugenAtxt->SetNa_typ(na_zahl);
     FugenAtxt->SetNa_Stellen(2);
+    FugenAtxt->SetExaktString(true);
     FugenAtxt->setGeometry(120, 4, 110, FugenAtxt->height());
     FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
     FugenAtxt->SetHint(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9"));
@@ -994,7 +1009,11 @@ void TKuehlForm::WandpanelPruefen()
     FarbeInfolabel->SetEnabled(z.FarbeAn);
     hrbox->SetEnabled(z.HRAn);
     if (hrbox->Text() != z.HRText) {
-        hrbox->SetText(z.HRText);
+        if (z.HRText.isEmpty()) {
+            leeren(hrbox);
+        } else {
+            hrbox->SetText(z.HRText);
+        }
     }
     if (z.TnrSichtbar && tnrtxt->Text() != z.TnrText) {
         tnrtxt->SetText(z.TnrText);
@@ -1123,7 +1142,7 @@ void TKuehlForm::clearbtnClick()
     KuehlSteuerung &st = *m_steuerung;
     const bool vorher = st.Fuellen;
     st.Fuellen = true;
-    hrbox->SetText(QString());
+    leeren(hrbox);
     breitetxt->SetText(QString());
     st.Fuellen = false;
     typboxChange();
