@@ -456,6 +456,12 @@ void ZeichneKachel(QPainter &Painter, const QString &Buchstaben, const QColor &F
     Painter.restore();
 }
 
+void ZeichnePixeltext(
+        QPainter &Painter, const QString &Text, int X, int Y, int Scale, const QColor &Farbe)
+{
+    pixelText(Painter, Text, X, Y, Scale, Farbe);
+}
+
 bool SchriftKann(const QString &Text)
 {
     for (const QChar c : Text) {

@@ -1,5 +1,6 @@
 #include "bildgen.h"
 #include "formbilder.h"
+#include "traeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,8 @@
 
 // frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt,
 // kuehlform16.txt and the Tango icons of the first folder and writes images16.png,
-// images32.png, kuehlform16.png, the list view's sort arrows and README.md into the second.
+// images32.png, kuehlform16.png, the list view's sort arrows, the girder sketch traeger.bmp
+// and README.md into the second.
 // Exit code 0 on success, 1 with a line on stderr otherwise.
 int main(int argc, char **argv)
 {
@@ -63,10 +65,12 @@ int main(int argc, char **argv)
                                                   fehler)) {
         return fail(fehler);
     }
-    ergebnis.Liesmich += formText;
+    ergebnis.Liesmich += formText + frigano::bildgen::TraegerLiesmich();
     if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
         || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")
-        || !formStreifen.save(ziel.filePath(QStringLiteral("kuehlform16.png")), "PNG")) {
+        || !formStreifen.save(ziel.filePath(QStringLiteral("kuehlform16.png")), "PNG")
+        || !frigano::bildgen::ZeichneTraeger().save(ziel.filePath(frigano::bildgen::kTraegerDatei),
+                                                    "BMP")) {
         return fail(QStringLiteral("cannot write the strips into ") + ziel.path());
     }
     for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {

@@ -240,5 +240,18 @@ TEST_F(RaumeditorTest, NormInsideTemperaturePick)
     f().tnrHlabel->OnClick(f().tnrHlabel);
 }
 
+TEST_F(RaumeditorTest, GirderSketchWindow)
+{
+    waehleZeile(9);
+    ASSERT_FALSE(f().IRpanel->isHidden());
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         EXPECT_EQ(modal->windowTitle(),
+                                   QStringLiteral("I-Träger in der Außenwand"));
+                         EXPECT_EQ(modal->size(), QSize(410, 220));
+                     }),
+                     test::closeBox()});
+    QTest::mouseClick(f().TRbutton, Qt::LeftButton);
+}
+
 } // namespace
 } // namespace frigano
