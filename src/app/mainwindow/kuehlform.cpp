@@ -2,6 +2,7 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
@@ -68,12 +69,15 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
+    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -132,6 +136,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    Frame_Projekt->OnAenderung = nullptr;
     m_steuerung->SetEditor(nullptr);
     ListenLeeren();
     m_steuerung.reset();
@@ -192,9 +197,19 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
+void TKuehlForm::LadeProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->LadeProjekt(Projekt);
+}
+
+void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->SpeichereProjekt(Projekt);
+}
+
 void TKuehlForm::PageControl1Change()
 {
-    m_steuerung->Editor().Form2cool();
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }

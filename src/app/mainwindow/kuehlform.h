@@ -21,6 +21,7 @@ namespace frigano {
 
 class KuehlSteuerung;
 class TEdit2;
+class TFrame_Projekt;
 class TMyCheckbox;
 class TMyComboBox;
 class TMyGroupBox;
@@ -44,7 +45,7 @@ class tmylistitem;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private RaumEditor
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
 {
     Q_OBJECT
 public:
@@ -150,6 +151,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
 
     // Room editor: sheet "Allgemeine Raumdaten".
     TEdit2 *anzraeumetxt = nullptr;
@@ -246,6 +249,10 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the project page's part (the window types keep the default exchange).
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
+
     // Room editor (raumeditor.cpp).
     void raumeditorAufbauen();
     void raumdatenAufbauen();
@@ -284,6 +291,8 @@ private:
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();

@@ -3,6 +3,7 @@
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumtexte.h"
 #include "app/logic/wandpanel.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
@@ -763,12 +764,14 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == KuehlSheet) {
             ArtControl->SetActivePage(WaermeSheet);
         }
+        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->waermesheet);
         const double ergebnis = a.heizlast(dokument, projekt, false);
         heizlabel->SetCaption(HeizlabelWaerme(a.unbeheizt, ergebnis, a.NennerNull));
     } else if (kuehl) {
         if (ArtControl->ActivePage() == WaermeSheet) {
             ArtControl->SetActivePage(KuehlSheet);
         }
+        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->kuehlsheet);
         if (druck) {
             druck->clear();
         } else {

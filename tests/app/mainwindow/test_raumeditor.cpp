@@ -1,5 +1,7 @@
 #include "friganofenster.h"
 
+#include "app/pages/frameprojekt.h"
+
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/edit/edit2.h"
@@ -137,6 +139,7 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
     f().ArtControl->SetActivePage(f().WaermeSheet);
     f().RaumErgebnisAnzeigen();
     EXPECT_TRUE(f().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
+    EXPECT_EQ(f().Frame_Projekt->configsheet->ActivePage(), f().Frame_Projekt->waermesheet);
     EXPECT_TRUE(flaechen().Columns().GetColumn(12)->Visible());
     EXPECT_FALSE(flaechen().Columns().GetColumn(10)->Visible());
     EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
