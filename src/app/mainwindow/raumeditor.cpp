@@ -513,21 +513,19 @@ void TKuehlForm::raumeditorVerbinden()
         f->OnChange = kennt(&TKuehlForm::anzraeumetxtExit);
     }
     anzraeumetxt->OnExit = kennt(&TKuehlForm::anzraeumetxtExit);
-    Memo1->OnChange = [this](QObject *) {
+    // Fields whose change only flags the edit.
+    const auto geaendert = [this](QObject *) {
         if (!m_steuerung->Fuellen) {
             SetRaumGeaendert(true);
         }
     };
+    Memo1->OnChange = geaendert;
+    for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
+        f->OnChange = geaendert;
+    }
     MyLabel18->OnClick = kennt(&TKuehlForm::MyLabel18Click);
     MyLabel2->OnClick = kennt(&TKuehlForm::MyLabel2Click);
-    for (TEdit2 *f : {moebeltxt,
-                      solltxt,
-                      Vablufttxt,
-                      tablufttxt,
-                      betamintxt,
-                      hoeheerdetxt,
-                      tnormitxt,
-                      innentuerspin}) {
+    for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
         f->OnExit = kennt(&TKuehlForm::SiboxChange);
     }
     Regelungbox->OnChange = kennt(&TKuehlForm::SiboxChange);

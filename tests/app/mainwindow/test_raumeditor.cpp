@@ -122,6 +122,27 @@ TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Bitte Bauart wählen.")});
 }
 
+TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
+{
+    neuLaden([](tRaum &a) {
+        a.Anzahl = -3;
+        tWand &w = a.Waende[1];
+        w.Anz = -2;
+        w.HR = QStringLiteral("XY");
+        w.Bauart = 9;
+        w.abso = 7;
+        a.Waende[0].fenstertyp = QString();
+    });
+    waehleZeile(1);
+    EXPECT_EQ(f().hrbox->Text(), QStringLiteral("N"));
+    EXPECT_TRUE(f().wandklassebox->Text().isEmpty());
+    EXPECT_TRUE(f().absobox->Text().isEmpty());
+    EXPECT_FALSE(f().addbtn->isEnabled());
+    waehleZeile(0);
+    EXPECT_TRUE(f().fenstertypbtn->Fehler());
+    EXPECT_FALSE(f().addbtn->isEnabled());
+}
+
 TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
 {
     neuLaden([this](tRaum &a) {
@@ -212,9 +233,14 @@ TEST_F(RaumeditorTest, ClearAndTheTypePresets)
     EXPECT_FALSE(f().hrbox->isEnabled());
     EXPECT_FALSE(f().addbtn->isEnabled());
     f().kwertbox->SetText(QStringLiteral("0,4"));
-    f().tnrtxt->SetText(QStringLiteral("g"));
     f().tNrHtxt->SetText(QStringLiteral("15"));
+    f().tnrtxt->SetText(QStringLiteral("-5"));
+    EXPECT_FALSE(f().addbtn->isEnabled());
+    EXPECT_TRUE(f().tnrtxt->Fehler());
+    f().tnrtxt->SetText(QStringLiteral("22,5"));
+    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("22"));
     EXPECT_TRUE(f().addbtn->isEnabled());
+    EXPECT_EQ(f().PanelWand().tnr, QStringLiteral("22"));
 }
 
 TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
