@@ -1,6 +1,12 @@
 #include "startblock.h"
 
+#include "dialogs/raumdialoge.h"
+#include "dialogs/screenshotform.h"
 #include "mainwindow/kuehlform.h"
+
+#include "app/logic/kuehlsteuerung.h"
+#include "controls/menus/mymenuitem.h"
+#include "controls/pages/mypagecontrol.h"
 
 #include "base/foundation.h"
 #include "base/inifile2.h"
@@ -86,12 +92,50 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
     anwendung.DruckErzeugen(std::move(Drucker));
+    m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
+    m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
+    m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();
+    raumdialogeVerbinden();
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
 Startformen::~Startformen() = default;
+
+void Startformen::raumdialogeVerbinden()
+{
+    TKuehlForm *fenster = m_hauptfenster.get();
+    KuehlSteuerung &steuerung = fenster->Steuerung();
+    TKuehl_Kopierform *kopie = m_kopierform.get();
+    steuerung.Kopierziel = [kopie](tmylistitem *Zeile) { kopie->Zeigen(Zeile); };
+    steuerung.Kopierquelle = [kopie](tmylistitem *Zeile) {
+        if (!kopie->isVisible()) {
+            return false;
+        }
+        kopie->SetQuelle(Zeile);
+        return true;
+    };
+    steuerung.KopierdialogOffen = [kopie] { return kopie->isVisible(); };
+    kopie->HauptfensterFreigeben = [fenster](bool Frei) {
+        fenster->PageControl1->setEnabled(Frei);
+        fenster->Projektmnu->SetEnabled(Frei);
+    };
+    TRaumDrehenForm *drehen = m_raumDrehenForm.get();
+    steuerung.DrehenDialog = [drehen](bool &Drehen, int &Winkel) {
+        if (!drehen->Execute()) {
+            return false;
+        }
+        Drehen = drehen->Drehen();
+        Winkel = drehen->Winkel();
+        return true;
+    };
+    Tkuehl_addkuehlform *add = m_addkuehlform.get();
+    steuerung.KuehllastDialog = [add](const QString &Titel, int &Bauart, double &Solltemp) {
+        return add->Execute(Titel, Bauart, Solltemp);
+    };
+    fenster->ScreenshotMailen = [] { ScreenshotMailen(); };
+}
 
 int runFrigano(int argc, char **argv)
 {
