@@ -274,77 +274,82 @@ void TKuehlForm::kuehldatenAufbauen()
 
 void TKuehlForm::waermedatenAufbauen()
 {
+    // Labels on the left, fields in one column at x 280; the air data on the right.
     QWidget *s = WaermeSheet;
-    tnrHlabel = label(s, "tnrHlabel", QStringLiteral("Norminnentemperatur °(teta °(sub i"), 8, 10);
-    tnormitxt = zahlFeld(s, "tnormitxt", QString(), 300, 8, 70, 0, 5, 50);
+    constexpr int feldX = 280;
+    const auto zeile = [](int Nr) { return 4 + Nr * kZeile; };
+    tnrHlabel = label(s,
+                      "tnrHlabel",
+                      QStringLiteral("Norminnentemperatur °(teta °(sub i"),
+                      8,
+                      zeile(0) + 2);
+    tnormitxt = zahlFeld(s, "tnormitxt", QString(), feldX, zeile(0), 60, 0, 5, 50);
     tnormitxt->SetImage(bi_DropDown);
-    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), 300, 8 + kZeile, 70, 2);
-    label(s, "hoeheerdelabel", QStringLiteral("Höhe UK Fenster über Erdboden h"), 8, 10 + kZeile);
+    label(s, "hoeheerdelabel", QStringLiteral("Höhe UK Fenster über Erdboden h"), 8, zeile(1) + 2);
+    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), feldX, zeile(1), 60, 2);
+    label(s, "bauartHlabel", QStringLiteral("Bauart"), 8, zeile(2) + 2);
     bauartHbox = auswahl(s,
                          "bauartHbox",
                          QString(),
-                         300,
-                         8 + 2 * kZeile,
+                         feldX,
+                         zeile(2),
                          100,
                          {QStringLiteral("leicht"),
                           QStringLiteral("schwer"),
                           QStringLiteral("sehr schwer")});
-    label(s, "bauartHlabel", QStringLiteral("Bauart"), 8, 10 + 2 * kZeile);
-    taussenlabel = label(s, "taussenlabel", QString(), 410, 10 + 2 * kZeile);
-    betamintxt = zahlFeld(s, "betamintxt", QString(), 300, 8 + 3 * kZeile, 70, 1, 0, 100);
+    taussenlabel = label(s, "taussenlabel", QString(), 100, zeile(3) + 2);
     label(s,
           "betaminlabel",
           QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
           8,
-          10 + 3 * kZeile);
-    innentuerspin = zahlFeld(s, "innentuerspin", QString(), 300, 8 + 4 * kZeile, 50, 0, 0, 99);
+          zeile(4) + 2);
+    betamintxt = zahlFeld(s, "betamintxt", QString(), feldX, zeile(4), 60, 1, 0, 100);
     label(s,
           "innentuerlabel",
           QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
           8,
-          10 + 4 * kZeile);
-    innentuereng = label(s, "innentuereng", InnentuerenText(0), 360, 10 + 4 * kZeile);
+          zeile(5) + 2);
+    innentuerspin = zahlFeld(s, "innentuerspin", QString(), feldX, zeile(5), 60, 0, 0, 99);
+    innentuereng = label(s, "innentuereng", InnentuerenText(0), feldX + 64, zeile(5) + 2);
     tuerschellechk = haken(s,
                            "tuerschellechk",
                            QStringLiteral("Tür dicht (mit Schwelle)"),
                            8,
-                           8 + 5 * kZeile,
+                           zeile(6),
                            250);
-    unbeheiztchk = haken(s,
-                         "unbeheiztchk",
-                         QStringLiteral("Raum ist unbeheizt"),
-                         8,
-                         8 + 6 * kZeile,
-                         250);
+    unbeheiztchk = haken(s, "unbeheiztchk", QStringLiteral("Raum ist unbeheizt"), 8, zeile(7), 250);
 
+    constexpr int rechts = 420;
+    constexpr int breite = 290;
     AbluftBox = new TMyGroupBox(s);
     AbluftBox->setObjectName(QStringLiteral("AbluftBox"));
     AbluftBox->SetCaption(QStringLiteral("Abluft"));
-    AbluftBox->setGeometry(480, 4, 330, 64);
+    AbluftBox->setGeometry(rechts, 4, breite, 68);
     Vablufttxt = zahlFeld(AbluftBox,
                           "Vablufttxt",
                           QStringLiteral("Abluftüberschuß [m³/h]"),
-                          250,
-                          16,
-                          70,
+                          222,
+                          18,
+                          60,
                           0);
     tablufttxt = zahlFeld(AbluftBox,
                           "tablufttxt",
                           QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
-                          250,
-                          16 + kZeile,
-                          70,
+                          222,
+                          18 + kZeile,
+                          60,
                           0,
                           -50,
                           200);
     auto *hinweis = new TMyLabel(s);
     hinweis->setObjectName(QStringLiteral("LuftwechselHinweis"));
-    hinweis->setGeometry(480, 76, 330, 60);
-    hinweis->SetAutoheight(true);
     hinweis->SetCaption(QStringLiteral(
             "Bei Daueraufenthaltsräumen wird ein 0,5 facher stündlicher Luftwechsel angenommen.  "
             "Bei innenliegenden Sanitärräumen 4.          (DIN 18017 Teil 3)"));
-    label(s, "WSchVHinweis", QStringLiteral("WSchV 95 §1.6.2 beachten"), 480, 150);
+    // The width first: the height follows the lines the caption wraps into.
+    hinweis->setGeometry(rechts, 80, breite, 60);
+    hinweis->SetAutoheight(true);
+    label(s, "WSchVHinweis", QStringLiteral("WSchV 95 §1.6.2 beachten"), rechts, 150);
 }
 
 void TKuehlForm::wandpanelAufbauen()

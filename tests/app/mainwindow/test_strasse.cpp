@@ -8,6 +8,7 @@
 #include "controls/edit/mycombobox.h"
 #include "controls/edit/mymemo.h"
 #include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
 
@@ -201,6 +202,13 @@ TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
     EXPECT_FALSE(fenster().AWpanel->isHidden());
     EXPECT_TRUE(fenster().updatebtn->isEnabled());
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
+    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_kuehl")).isEmpty());
+    fenster().ArtControl->SetActivePage(fenster().WaermeSheet);
+    fenster().RaumErgebnisAnzeigen();
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_waerme")).isEmpty());
 }
 
 } // namespace
