@@ -165,6 +165,9 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
 TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    EXPECT_EQ(fenster().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
     // With no edit "Speichern" writes the example's own text.
     const QStringList beispiel = zeilen(QStringLiteral("beispiel.frg"));
