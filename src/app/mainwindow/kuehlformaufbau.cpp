@@ -3,6 +3,7 @@
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -133,6 +134,7 @@ void TKuehlForm::aufbauen()
     projektsheetAufbauen();
     raumsheetAufbauen();
     raumeditorAufbauen();
+    kwertsheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -279,6 +281,14 @@ void TKuehlForm::raumsheetAufbauen()
                         QStringLiteral("WaermeSheet"),
                         QStringLiteral("Wärmebedarf"),
                         -1);
+}
+
+void TKuehlForm::kwertsheetAufbauen()
+{
+    kWertform = new Tkuehl_kWertform(sheetKwert);
+    kWertform->AktuellesProjekt = &Daten().Projekt;
+    kWertform->Baum = &tree->Core();
+    kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
 }
 
 void TKuehlForm::baumMenuAufbauen()
