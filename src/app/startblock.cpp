@@ -1,8 +1,10 @@
 #include "startblock.h"
 
+#include "dialogs/gvform.h"
 #include "dialogs/raumdialoge.h"
 #include "dialogs/screenshotform.h"
 #include "mainwindow/kuehlform.h"
+#include "pages/framefenster.h"
 
 #include "app/logic/kuehlsteuerung.h"
 #include "controls/menus/mymenuitem.h"
@@ -92,6 +94,9 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
     anwendung.DruckErzeugen(std::move(Drucker));
+    // The glazing dialog, seventh form.
+    m_gvForm = std::make_unique<TgvForm>();
+    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
     m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
     m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
     m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();

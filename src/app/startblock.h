@@ -10,14 +10,16 @@ namespace frigano {
 
 class TKuehl_Kopierform;
 class TKuehlForm;
-class Tkuehl_addkuehlform;
 class TRaumDrehenForm;
+class TgvForm;
+class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
-// to the program ini, which copies a template from the program folder.
+// Drucker (the system's when nullptr), the glazing dialog and, at the settings dialog's
+// place, the first access to the program ini, which copies a template from the program
+// folder.
 class Startformen
 {
 public:
@@ -30,6 +32,7 @@ public:
     TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
+    TgvForm &gvForm() const { return *m_gvForm; }
 
 private:
     void raumdialogeVerbinden();
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
+    std::unique_ptr<TgvForm> m_gvForm;
 };
 
 // The program's start block: the foundation and the control library, the program start with

@@ -64,6 +64,10 @@ const QHash<QChar, const char *> &schrift()
             {u'<', "...#...#...#...#.....#.....#.....#."},
             {u'>', ".#.....#.....#.....#...#...#...#..."},
             {u'@', ".###.#...##.####.#.##.####.....####"},
+            {u'b', "#....#....####.#...##...##...#####."},
+            {u'c', "...........###.#....#....#.....###."},
+            {u'd', "....#....#.#####...##...##...#.####"},
+            {u'f', "..##..#...####..#....#....#....#..."},
     };
     return zeichen;
 }
@@ -456,8 +460,7 @@ void ZeichneKachel(QPainter &Painter, const QString &Buchstaben, const QColor &F
     Painter.restore();
 }
 
-void ZeichnePixeltext(
-        QPainter &Painter, const QString &Text, int X, int Y, int Scale, const QColor &Farbe)
+void PixelText(QPainter &Painter, const QString &Text, int X, int Y, int Scale, const QColor &Farbe)
 {
     pixelText(Painter, Text, X, Y, Scale, Farbe);
 }

@@ -60,19 +60,19 @@ QImage ZeichneTraeger()
     masslinie(p, QPoint(84, oben), QPoint(84, unten));
     p.drawLine(86, oben, wand.left() - 2, oben);
     p.drawLine(86, unten, wand.left() - 2, unten);
-    ZeichnePixeltext(p, QStringLiteral("B"), 66, 92, 2, kLinie);
+    PixelText(p, QStringLiteral("B"), 66, 92, 2, kLinie);
     masslinie(p, QPoint(wand.left(), 194), QPoint(wand.right(), 194));
     p.drawLine(wand.left(), wand.bottom() + 2, wand.left(), 190);
     p.drawLine(wand.right(), wand.bottom() + 2, wand.right(), 190);
-    ZeichnePixeltext(p, QStringLiteral("D"), 176, 200, 2, kLinie);
+    PixelText(p, QStringLiteral("D"), 176, 200, 2, kLinie);
     p.drawLine(wand.center().x() + 10, 95, 290, 95);
     p.drawLine(wand.center().x() + 10, 103, 290, 103);
     p.drawLine(285, 80, 285, 95);
     p.drawLine(285, 103, 285, 118);
-    ZeichnePixeltext(p, QStringLiteral("S"), 296, 92, 2, kLinie);
+    PixelText(p, QStringLiteral("S"), 296, 92, 2, kLinie);
 
-    ZeichnePixeltext(p, QStringLiteral("AUSSEN"), 16, 8, 2, kLinie);
-    ZeichnePixeltext(p, QStringLiteral("INNEN"), 282, 8, 2, kLinie);
+    PixelText(p, QStringLiteral("AUSSEN"), 16, 8, 2, kLinie);
+    PixelText(p, QStringLiteral("INNEN"), 282, 8, 2, kLinie);
     p.end();
     return bild;
 }
