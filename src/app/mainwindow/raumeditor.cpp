@@ -3,6 +3,7 @@
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumtexte.h"
 #include "app/logic/wandpanel.h"
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
@@ -690,6 +691,9 @@ bool TKuehlForm::Form2cool()
     a.VRaum = vraumtxt->valr();
     a.ARaum = Araumtxt->valr();
     a.memo = Memo1->GetText();
+    if (FrameFenster) {
+        Daten().Projekt.Fenster = FrameFenster->Fensterliste();
+    }
 
     if ((a.Typ & 2) != 0) {
         a.Bauart = bauartbox->ItemIndex();

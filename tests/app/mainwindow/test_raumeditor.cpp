@@ -1,5 +1,6 @@
 #include "friganofenster.h"
 
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
@@ -267,6 +268,16 @@ TEST_F(RaumeditorTest, NormInsideTemperaturePick)
                      }),
                      test::closeBox()});
     f().tnrHlabel->OnClick(f().tnrHlabel);
+}
+
+TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
+{
+    daten().Projekt.Fenster.clear();
+    ASSERT_TRUE(f().Form2cool());
+    const QList<tFenster> seite = f().FrameFenster->Fensterliste();
+    ASSERT_FALSE(seite.isEmpty());
+    ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
+    EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
 }
 
 TEST_F(RaumeditorTest, GirderSketchWindow)
