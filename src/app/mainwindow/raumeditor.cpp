@@ -912,7 +912,8 @@ void TKuehlForm::tnrHlabelClick(bool AusNormtemperatur)
     if (temperatur.isEmpty()) {
         return;
     }
-    (AusNormtemperatur ? tnormitxt : tNrHtxt)->SetText(temperatur);
+    // Through the field's value, so its bounds hold.
+    (AusNormtemperatur ? tnormitxt : tNrHtxt)->SetVal(myStrToInt64(temperatur));
 }
 
 void TKuehlForm::HRboxFuellen()

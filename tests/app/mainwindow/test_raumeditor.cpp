@@ -259,15 +259,45 @@ TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
     EXPECT_EQ(daten().Arbeitsraum.VzuT, 17);
 }
 
-TEST_F(RaumeditorTest, NormInsideTemperaturePick)
+TEST_F(RaumeditorTest, TemperaturePicks)
 {
+    // Line 12 of the heating pick ("Vorgebaute Treppenräume") is computed from the corrected
+    // norm outdoor temperature: -12 and "schwer" (+2) give -10, 1.917 * -10 + 4.2 + 10 = -5.
     daten().Projekt.tNormA = -12;
-    answerNextModal({test::inspect([](QWidget *modal) {
-                         EXPECT_EQ(modal->windowTitle(),
-                                   QStringLiteral("Temperaturen - nach DIN 4701"));
-                     }),
-                     test::closeBox()});
+    const auto zeileWaehlen = [](int Index, const QString &Erwartet) {
+        return test::ModalStep{QStringLiteral("row"), [Index, Erwartet](QWidget *modal) {
+                                   auto *view = modal->findChild<Tmylistview *>(
+                                           QStringLiteral("View"));
+                                   ASSERT_NE(view, nullptr);
+                                   tmylistitem *z = view->Core().Items().GetItem(Index);
+                                   ASSERT_NE(z, nullptr);
+                                   EXPECT_EQ(z->GetCellText(0) + u'|' + z->GetCellText(1), Erwartet);
+                                   view->Core().SelectItem(z);
+                               }};
+    };
+    answerNextModal({zeileWaehlen(11, QStringLiteral("Vorgebaute Treppenräume|-5")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
     f().tnrHlabel->OnClick(f().tnrHlabel);
+    // The field keeps to its bounds 5..50.
+    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("5"));
+
+    // A row with a temperature goes into the field the pick came from.
+    answerNextModal(
+            {zeileWaehlen(4, QStringLiteral("Bäder|24")), test::clickOn(QStringLiteral("BtnOk"))});
+    f().tnrHlabel->OnClick(f().tnrHlabel);
+    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("24"));
+
+    waehleZeile(5);
+    answerNextModal({zeileWaehlen(12, QStringLiteral("Fremdbeheizte Nachbaräume|15")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    f().tNRHlabel->OnClick(f().tNRHlabel);
+    EXPECT_EQ(f().tNrHtxt->Text(), QStringLiteral("15"));
+
+    answerNextModal({zeileWaehlen(9, QStringLiteral("Gleich der Raumtemperatur plus  1°C|g+1")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    f().tNRlabel->OnClick(f().tNRlabel);
+    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("g+1"));
+    EXPECT_TRUE(f().updatebtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
