@@ -511,14 +511,14 @@ void TKuehlForm::wandpanelAufbauen()
 
 void TKuehlForm::raumeditorVerbinden()
 {
-    const auto kennt = [this](auto &&Handler) {
+    const auto ruft = [this](auto &&Handler) {
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
     // Room fields.
     for (TEdit2 *f : {anzraeumetxt, raumbtxt, raumltxt, raumhtxt, raumdtxt, vraumtxt, Araumtxt}) {
-        f->OnChange = kennt(&TKuehlForm::anzraeumetxtExit);
+        f->OnChange = ruft(&TKuehlForm::anzraeumetxtExit);
     }
-    anzraeumetxt->OnExit = kennt(&TKuehlForm::anzraeumetxtExit);
+    anzraeumetxt->OnExit = ruft(&TKuehlForm::anzraeumetxtExit);
     // Fields whose change only flags the edit.
     const auto geaendert = [this](QObject *) {
         if (!m_steuerung->Fuellen) {
@@ -529,21 +529,21 @@ void TKuehlForm::raumeditorVerbinden()
     for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
         f->OnChange = geaendert;
     }
-    MyLabel18->OnClick = kennt(&TKuehlForm::MyLabel18Click);
-    MyLabel2->OnClick = kennt(&TKuehlForm::MyLabel2Click);
+    MyLabel18->OnClick = ruft(&TKuehlForm::MyLabel18Click);
+    MyLabel2->OnClick = ruft(&TKuehlForm::MyLabel2Click);
     for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
-        f->OnExit = kennt(&TKuehlForm::SiboxChange);
+        f->OnExit = ruft(&TKuehlForm::SiboxChange);
     }
-    Regelungbox->OnChange = kennt(&TKuehlForm::SiboxChange);
-    bauartbox->OnChange = kennt(&TKuehlForm::bauartHboxChange);
-    sibox->OnChange = kennt(&TKuehlForm::bauartHboxChange);
-    bauartHbox->OnChange = kennt(&TKuehlForm::bauartHboxChange);
-    unbeheiztchk->OnClick = kennt(&TKuehlForm::unbeheiztchkClick);
-    tuerschellechk->OnClick = kennt(&TKuehlForm::SiboxChange);
-    vzuermitteln->OnClick = kennt(&TKuehlForm::vzuermittelnClick);
+    Regelungbox->OnChange = ruft(&TKuehlForm::SiboxChange);
+    bauartbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    sibox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    bauartHbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    unbeheiztchk->OnClick = ruft(&TKuehlForm::unbeheiztchkClick);
+    tuerschellechk->OnClick = ruft(&TKuehlForm::SiboxChange);
+    vzuermitteln->OnClick = ruft(&TKuehlForm::vzuermittelnClick);
     tnrHlabel->OnClick = [this](QObject *) { tnrHlabelClick(true); };
     tnormitxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(true); };
-    ArtControl->OnChange = kennt(&TKuehlForm::ArtControlChange);
+    ArtControl->OnChange = ruft(&TKuehlForm::ArtControlChange);
 
     // Surface list and panel.
     list->Core().OnItemAdd = [](ListViewCore *, tmylistitem *li) {
@@ -559,7 +559,7 @@ void TKuehlForm::raumeditorVerbinden()
     };
     list->Core().OnClick = [this](ListViewCore *) { listClick(); };
     list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
-    typbox->OnChange = kennt(&TKuehlForm::typboxChange);
+    typbox->OnChange = ruft(&TKuehlForm::typboxChange);
     for (TEdit2 *f : {static_cast<TEdit2 *>(hrbox),
                       anztxt,
                       breitetxt,
@@ -571,21 +571,21 @@ void TKuehlForm::raumeditorVerbinden()
                       tnrtxt,
                       tNrHtxt,
                       static_cast<TEdit2 *>(FugenAtxt)}) {
-        f->OnChange = kennt(&TKuehlForm::breitetxtExit);
+        f->OnChange = ruft(&TKuehlForm::breitetxtExit);
     }
     for (TMyCheckbox *c : {minuschk, minus2chk, anstrom2chk, anstromchk, ErdeChk, FBSchk}) {
-        c->OnClick = kennt(&TKuehlForm::breitetxtExit);
+        c->OnClick = ruft(&TKuehlForm::breitetxtExit);
     }
-    addbtn->OnClick = kennt(&TKuehlForm::addbtnClick);
-    updatebtn->OnClick = kennt(&TKuehlForm::updatebtnClick);
-    delbtn->OnClick = kennt(&TKuehlForm::delbtnClick);
-    clearbtn->OnClick = kennt(&TKuehlForm::clearbtnClick);
-    FarbeInfolabel->OnClick = kennt(&TKuehlForm::FarbeInfolabelClick);
-    tNRlabel->OnClick = kennt(&TKuehlForm::tNRlabelClick);
+    addbtn->OnClick = ruft(&TKuehlForm::addbtnClick);
+    updatebtn->OnClick = ruft(&TKuehlForm::updatebtnClick);
+    delbtn->OnClick = ruft(&TKuehlForm::delbtnClick);
+    clearbtn->OnClick = ruft(&TKuehlForm::clearbtnClick);
+    FarbeInfolabel->OnClick = ruft(&TKuehlForm::FarbeInfolabelClick);
+    tNRlabel->OnClick = ruft(&TKuehlForm::tNRlabelClick);
     tNRHlabel->OnClick = [this](QObject *) { tnrHlabelClick(false); };
     tNrHtxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(false); };
-    TRbutton->OnClick = kennt(&TKuehlForm::TRbuttonClick);
-    fenstertypbtn->OnClick = kennt(&TKuehlForm::fenstertypbtnClick);
+    TRbutton->OnClick = ruft(&TKuehlForm::TRbuttonClick);
+    fenstertypbtn->OnClick = ruft(&TKuehlForm::fenstertypbtnClick);
     for (Tmybtn *b : {addbtn, updatebtn, delbtn}) {
         b->SetEnabled(false);
     }
