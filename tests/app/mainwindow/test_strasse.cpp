@@ -336,6 +336,18 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
 
+    // A pending width edit survives the building command and "sichern" writes it into its
+    // own room only.
+    const double schlafzimmerBreite = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB;
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    answerNextModal({test::closeBox()});
+    QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.5);
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB, schlafzimmerBreite);
+
     answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
     QTest::mouseClick(fenster().Jahresbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜKühllast - Jahresverlauf")));
