@@ -136,6 +136,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     };
     RaumEditor &editor = *this;
     m_steuerung->SetEditor(&editor);
+    raumeditorVerbinden();
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -145,6 +146,8 @@ TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
     Frame_Projekt->OnAenderung = nullptr;
+    m_steuerung->SetEditor(nullptr);
+    ListenLeeren();
     m_steuerung.reset();
 }
 
