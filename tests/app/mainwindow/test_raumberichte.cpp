@@ -6,6 +6,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/plainimage.h"
+#include "controls/edit/edit2.h"
 #include "print/vorschau/druckform.h"
 
 #include "model/konstanten.h"
@@ -29,16 +30,25 @@ protected:
                           leiste->actionGeometry(fenster().Projektmnu).center());
         QApplication::processEvents();
     }
-    // "EDV-Verfahren" on the selected room: the report's lines as the preview showed them.
-    QStringList edvVerfahren()
+    // A report button: the report's lines as the preview showed them.
+    QStringList bericht(Tmybtn *Knopf)
     {
         TDruck &druck = *fenster().Anwendung().Druck();
         QStringList zeilen;
         answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
                          test::pressKey(Qt::Key_Escape)});
-        QTest::mouseClick(fenster().edvbtn, Qt::LeftButton);
+        QTest::mouseClick(Knopf, Qt::LeftButton);
         QApplication::processEvents();
         return zeilen;
+    }
+    QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
+    // Types Text into a field as the user does.
+    void tippe(TEdit2 *Feld, const QString &Text)
+    {
+        Feld->setFocus();
+        Feld->SelectAll();
+        QTest::keyClicks(Feld, Text);
+        QApplication::processEvents();
     }
     Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
 };
@@ -69,6 +79,32 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
                    test::clickOn(QStringLiteral("Okbtn"))});
     EXPECT_TRUE(programmIni().contains(QStringLiteral("Deckblatt=1")));
     EXPECT_TRUE(edvVerfahren().contains(kopf));
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEditor)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    daten().Projekt.WerteEDV = true;
+    const QStringList vorher = bericht(fenster().Raumaufbaubtn);
+    ASSERT_TRUE(vorher.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
+    ASSERT_NE(daten().Arbeitsraum.Moeblierung, 55);
+
+    tippe(fenster().moebeltxt, QStringLiteral("55"));
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    EXPECT_EQ(bericht(fenster().Raumaufbaubtn), vorher);
+
+    // "EDV-Verfahren" applies the editor first: its report and the next build-up show it.
+    EXPECT_TRUE(edvVerfahren().join(u'\n').contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 9.5);
+    EXPECT_TRUE(
+            bericht(fenster().Raumaufbaubtn).join(u'\n').contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    // Closing: "n" saves without the pending edit.
+    ui.answers = {1};
     EXPECT_TRUE(schliessen());
 }
 
