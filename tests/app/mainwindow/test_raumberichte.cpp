@@ -6,7 +6,6 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/plainimage.h"
-#include "controls/edit/edit2.h"
 #include "print/vorschau/druckform.h"
 
 #include "model/konstanten.h"
@@ -42,14 +41,6 @@ protected:
         return zeilen;
     }
     QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
-    // Types Text into a field as the user does.
-    void tippe(TEdit2 *Feld, const QString &Text)
-    {
-        Feld->setFocus();
-        Feld->SelectAll();
-        QTest::keyClicks(Feld, Text);
-        QApplication::processEvents();
-    }
     Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
 };
 

@@ -192,14 +192,6 @@ protected:
                           + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
         EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
     }
-    // Types Text into a field as the user does: focus, select all, keys.
-    void tippe(TEdit2 *Feld, const QString &Text)
-    {
-        Feld->setFocus();
-        Feld->SelectAll();
-        QTest::keyClicks(Feld, Text);
-        QApplication::processEvents();
-    }
     // The U-value page shows the example's catalogue, the first entry with its layers.
     void kwertSeite()
     {
