@@ -1,11 +1,14 @@
 #include "startblock.h"
 
+#include "dialogs/einstellungform.h"
 #include "dialogs/gvform.h"
 #include "dialogs/infoform.h"
 #include "dialogs/raumdialoge.h"
 #include "dialogs/screenshotform.h"
 #include "mainwindow/kuehlform.h"
 #include "pages/framefenster.h"
+#include "views/grafikform.h"
+#include "views/raumskizzeform.h"
 
 #include "app/logic/kuehlsteuerung.h"
 #include "controls/menus/mymenuitem.h"
@@ -106,11 +109,14 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_gvForm = std::make_unique<TgvForm>();
     m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
     m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
+    m_grafikForm = std::make_unique<TGrafikForm>(anwendung.Druck());
     m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
     m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();
     raumdialogeVerbinden();
     // The settings dialog's creation is the first access to the program ini.
-    OpenProgramIni(nullptr, false);
+    m_einstellungform = std::make_unique<TKuehl_Einstellungform>();
+    m_skizzenform = std::make_unique<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
+    formenVerbinden();
     // After the room sketch, before the layout print form: may end the program here.
     m_infoForm = std::make_unique<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();
@@ -120,8 +126,33 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
-// The layout print form, made last, goes first.
+// The layout print form, made last, goes first; the main window, whose working room the
+// sketch draws and whose preview the graph form writes into, goes last.
 Startformen::~Startformen() = default;
+
+void Startformen::formenVerbinden()
+{
+    TKuehlForm &k = *m_hauptfenster;
+    TGrafikForm *grafik = m_grafikForm.get();
+    TKuehl_Einstellungform *einstellungen = m_einstellungform.get();
+    Tkuehl_raumSkizzeform *skizze = m_skizzenform.get();
+    const tRaum *arbeitsraum = &k.Daten().Arbeitsraum;
+    k.Einstellungen = [einstellungen] { einstellungen->ShowModal(); };
+    k.Berichtseinstellungen = [einstellungen] { return einstellungen->Einstellungen(); };
+    k.Diagrammschreiber = [grafik, arbeitsraum](bool edv, int Modus) {
+        grafik->Raum = arbeitsraum;
+        grafik->EDV = edv;
+        grafik->Modus = Modus;
+        grafik->Werte(true);
+    };
+    k.SkizzeZeigen = [skizze] {
+        skizze->show();
+        skizze->raise();
+    };
+    k.SkizzeSichtbar = [skizze] { return skizze->isVisible(); };
+    k.SkizzeSchliessen = [skizze] { skizze->close(); };
+    k.Steuerung().SkizzeAktualisieren = [skizze](int Wand) { skizze->SetAuswahl(Wand); };
+}
 
 void Startformen::raumdialogeVerbinden()
 {

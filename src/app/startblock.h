@@ -11,9 +11,12 @@
 namespace frigano {
 
 class TDruck2;
+class TGrafikForm;
 class TInfoForm;
+class TKuehl_Einstellungform;
 class TKuehl_Kopierform;
 class TKuehlForm;
+class Tkuehl_raumSkizzeform;
 class TRaumDrehenForm;
 class TgvForm;
 class Tkuehl_addkuehlform;
@@ -21,11 +24,12 @@ class Tkuehl_addkuehlform;
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr), the glazing dialog and, at the settings dialog's
-// place, the first access to the program ini, which copies a template from the program
-// folder; the information form's creation runs the start-up of Einrichtung (which
-// may end the program); last the layout print form "Druck2" on the same printers, which no
-// command shows. Freed in reverse order.
+// Drucker (the system's when nullptr), the glazing dialog, the graph form, the settings dialog
+// (the first access to the program ini, which copies a template from the program folder) and
+// the room sketch, which the main window's report commands, "Einstellungen..." and sketch
+// hooks use; the information form's creation runs the start-up of Einrichtung (which may end
+// the program); last the layout print form "Druck2" on the same printers, which no command
+// shows. Freed in reverse order.
 class Startformen
 {
 public:
@@ -37,19 +41,26 @@ public:
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
     TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
+    TGrafikForm &GrafikForm() const { return *m_grafikForm; }
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
+    TKuehl_Einstellungform &Einstellungform() const { return *m_einstellungform; }
+    Tkuehl_raumSkizzeform &Skizzenform() const { return *m_skizzenform; }
     TgvForm &gvForm() const { return *m_gvForm; }
     TInfoForm &InfoForm() const { return *m_infoForm; }
     TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
     void raumdialogeVerbinden();
+    void formenVerbinden();
 
     std::unique_ptr<TKuehlForm> m_hauptfenster;
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
+    std::unique_ptr<TGrafikForm> m_grafikForm;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
+    std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
+    std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
     std::unique_ptr<TgvForm> m_gvForm;
     std::unique_ptr<TInfoForm> m_infoForm;
     std::unique_ptr<TDruck2> m_druck2;

@@ -98,6 +98,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
     PageControl1->OnChange = [this](QObject *) { PageControl1Change(); };
+    berichteVerbinden();
 
     Neu1->OnClick = [this](QObject *) { m_steuerung->Neu(); };
     Laden1->OnClick = [this](QObject *) { loadbtnClick(); };

@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 
 #include "app/logic/fensterteile.h"
+#include "app/logic/kuehleinstellungen.h"
 #include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
@@ -104,6 +105,19 @@ public:
     std::function<void()> SkizzeZeigen;
     std::function<bool()> SkizzeSichtbar;
     std::function<void()> SkizzeSchliessen;
+
+    // Room calculation commands (kuehlformberichte.cpp). Their report switches (unset: all
+    // on) and the chart writer (the graph form in print mode over the working room; unset:
+    // no charts); the cover sheet is the project page's.
+    std::function<KuehlEinstellungen()> Berichtseinstellungen;
+    std::function<void(bool edv, int Modus)> Diagrammschreiber;
+    // "EDV-Verfahren", "KurzVerfahren", "Wärmebedarf", "Raumaufbau": the report of the room
+    // in the editor, shown in the print preview; "Raumskizze" shows the sketch.
+    void edvbtnClick();
+    void kurzbtnClick();
+    void heizbtnClick();
+    void RaumaufbaubtnClick();
+    void skizzebtnClick();
 
     // The manual's web address (build setting); empty disables "Anleitung im Internet".
     QString AnleitungAdresse;
@@ -263,6 +277,9 @@ private:
     void RaumdatenWaehlen() override;
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
+
+    // The room calculation commands on their buttons (kuehlformberichte.cpp).
+    void berichteVerbinden();
 
     // ProjektSeiten: the project and U-value pages show the project and give their entries
     // back; the window-type page exchanges the window types.

@@ -5,6 +5,7 @@
 #include "app/startblock.h"
 
 #include "controls/dialogs/waitmessages.h"
+#include "controls/edit/edit2.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/listview/mylistview.h"
@@ -109,6 +110,14 @@ protected:
                           Qt::LeftButton,
                           Qt::NoModifier,
                           oben + QPoint(48, baum().LineHeight() / 2));
+    }
+    // Types Text into a field as the user does: focus, select all, keys.
+    void tippe(TEdit2 *Feld, const QString &Text)
+    {
+        Feld->setFocus();
+        Feld->SelectAll();
+        QTest::keyClicks(Feld, Text);
+        QApplication::processEvents();
     }
     // Opens a menu of the menu bar with a click; script answers the popup.
     void klickeMenu(TmyMenuItem *Menu, QList<ModalStep> Script)

@@ -33,6 +33,9 @@
 #include "print/drucktest.h"
 #include "support/poppler.h"
 
+#include <QFileInfo>
+#include <QKeyEvent>
+
 namespace frigano {
 namespace {
 
@@ -111,6 +114,68 @@ protected:
         }
         return z;
     }
+    // A report button of the room sheet: the preview shows modally; Pruefen looks at it
+    // (the preview form, its document's lines) before it is closed with Esc.
+    void bericht(Tmybtn *Knopf, std::function<void(TDruck &, const QStringList &)> Pruefen)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        bool gezeigt = false;
+        answerNextModal({test::inspect([&](QWidget *modal) {
+                             ASSERT_EQ(modal, &druck);
+                             gezeigt = true;
+                             Pruefen(druck, druck.Dokument().Zeilen());
+                         }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(gezeigt);
+    }
+    // The kinds of the chart blocks of a report, in order.
+    static QList<int> diagramme(const QStringList &Zeilen)
+    {
+        QList<int> typen;
+        for (const QString &z : Zeilen) {
+            if (z.startsWith(QStringLiteral("°Dctyp:"))) {
+                typen << z.mid(7, 1).toInt();
+            }
+        }
+        return typen;
+    }
+    // "EDV-Verfahren" on the selected room: several pages with the two charts; the preview's
+    // "PDF" writes the report as a PDF file.
+    void edvVerfahren(const QString &Pdf)
+    {
+        bericht(fenster().edvbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+            EXPECT_GT(Druck.PP()->TotalPages(), 1);
+            EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜKühllastberechnung")));
+            EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4}));
+            QKeyEvent ende(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+            QApplication::sendEvent(&Druck, &ende);
+            QTest::mouseClick(Druck.zoomFitbtn(), Qt::LeftButton);
+            test::saveShot(&Druck, QStringLiteral("edv_diagramme"));
+            dialoge.answers = {Pdf};
+            QTest::mouseClick(Druck.SavePDFButton(), Qt::LeftButton);
+        });
+        EXPECT_TRUE(bytes(QFileInfo(Pdf).fileName()).startsWith("%PDF-"));
+    }
+    // "KurzVerfahren": its four charts.
+    void kurzVerfahren()
+    {
+        bericht(fenster().kurzbtn, [](TDruck &, const QStringList &Zeilen) {
+            EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4, 4, 4}));
+        });
+    }
+    // "Wärmebedarf": the heating report of the selected room.
+    void waermebedarf(const QString &Raum)
+    {
+        bericht(fenster().heizbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+            EXPECT_GE(Druck.PP()->TotalPages(), 1);
+            EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜWärmebedarfsberechnung")));
+            EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Raum: ") + Raum));
+            EXPECT_TRUE(diagramme(Zeilen).isEmpty());
+        });
+    }
+
     // "Zeichensaal" in the room editor: its ten surfaces in the surface list, its
     // computer-method maximum in the result line.
     void zeichensaalPruefen()
@@ -126,14 +191,6 @@ protected:
                           + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
                           + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
         EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
-    }
-    // Types Text into a field as the user does: focus, select all, keys.
-    void tippe(TEdit2 *Feld, const QString &Text)
-    {
-        Feld->setFocus();
-        Feld->SelectAll();
-        QTest::keyClicks(Feld, Text);
-        QApplication::processEvents();
     }
     // The U-value page shows the example's catalogue, the first entry with its layers.
     void kwertSeite()
@@ -228,6 +285,29 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    const QString pdf = pfad(QStringLiteral("zeichensaal.pdf"));
+    edvVerfahren(pdf);
+    if (const std::optional<QString> text = test::poppler(QStringLiteral("pdftotext"),
+                                                          {pdf, QStringLiteral("-")})) {
+        EXPECT_TRUE(text->contains(QStringLiteral("Kühllast - Raum - Eigenschaften")));
+    }
+    kurzVerfahren();
+
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    waermebedarf(QStringLiteral("01 Hobbyraum"));
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+    ende();
 }
 
 TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)

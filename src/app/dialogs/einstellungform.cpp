@@ -1,0 +1,85 @@
+#include "einstellungform.h"
+
+#include "controls/buttons/btncancel.h"
+#include "controls/buttons/btnok.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/forms/applystil.h"
+
+#include "draw/screen.h"
+#include "base/inifile2.h"
+
+namespace frigano {
+
+TKuehl_Einstellungform::TKuehl_Einstellungform(QWidget *Owner)
+    : TMyForm(Owner)
+{
+    setObjectName(QStringLiteral("Kuehl_Einstellungform"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetCaption(QStringLiteral("Einstellungen"));
+    setFixedSize(260, 160);
+
+    GroupBox1 = new TMyGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->SetCaption(QStringLiteral("Drucken"));
+    GroupBox1->SetImage(bi_Print);
+    GroupBox1->setGeometry(8, 8, 244, 100);
+    const auto haken = [this](const QString &Name, const QString &Text, int Oben) {
+        auto *c = new TMyCheckbox(GroupBox1);
+        c->setObjectName(Name);
+        c->SetCaption(Text);
+        c->setGeometry(16, Oben, 220, 17);
+        return c;
+    };
+    deckblattchk = haken(QStringLiteral("deckblattchk"), QStringLiteral("Deckblatt"), 24);
+    eigenchk = haken(QStringLiteral("eigenchk"), QStringLiteral("Raumaufbau und Eigenschaften"), 48);
+    diagrammchk = haken(QStringLiteral("diagrammchk"), QStringLiteral("Diagramme"), 72);
+
+    Okbtn = new TBtnOk(this);
+    Okbtn->setObjectName(QStringLiteral("Okbtn"));
+    Okbtn->move(8, 122);
+    Abbruchbtn = new TBtnCancel(this);
+    Abbruchbtn->setObjectName(QStringLiteral("Abbruchbtn"));
+    Abbruchbtn->move(172, 122);
+
+    FormCreate();
+}
+
+TKuehl_Einstellungform::~TKuehl_Einstellungform() = default;
+
+FormPlacement TKuehl_Einstellungform::Placement() const
+{
+    return {objectName(), geometry(), FormSizing::PositionOnly};
+}
+
+KuehlEinstellungen TKuehl_Einstellungform::Einstellungen() const
+{
+    return {deckblattchk->Checked(), eigenchk->Checked(), diagrammchk->Checked()};
+}
+
+void TKuehl_Einstellungform::FormCreate()
+{
+    FormPlacement placement = Placement();
+    std::unique_ptr<TIniFile2> ini = OpenProgramIni(&placement, true, GetWorkArea().size());
+    move(placement.bounds.topLeft());
+    const KuehlEinstellungen e = KuehlEinstellungenLesen(*ini);
+    deckblattchk->SetChecked(e.Deckblatt);
+    eigenchk->SetChecked(e.Eigenschaften);
+    diagrammchk->SetChecked(e.Diagramme);
+}
+
+void TKuehl_Einstellungform::FormClose()
+{
+    const FormPlacement placement = Placement();
+    std::unique_ptr<TIniFile2> ini = StoreFormPosition(&placement, true);
+    KuehlEinstellungenSchreiben(*ini, Einstellungen());
+}
+
+void TKuehl_Einstellungform::done(int r)
+{
+    FormClose();
+    TMyForm::done(r);
+}
+
+} // namespace frigano

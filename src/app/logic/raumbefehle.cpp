@@ -1,0 +1,176 @@
+#include "raumbefehle.h"
+
+#include "model/druckdokument.h"
+#include "model/konstanten.h"
+#include "model/projekt.h"
+#include "model/raum.h"
+
+#include "base/log.h"
+
+namespace frigano {
+
+namespace {
+
+const QString kKuehlTitel = QStringLiteral("Kühllastberechnung");
+
+bool hatKuehllast(const tRaum &Raum)
+{
+    return (Raum.Typ & 2) != 0;
+}
+
+// The room in the editor, applied. A working room without a tree row (its room was deleted,
+// or a load left a floor selected) may still hold old values: nothing is computed then.
+bool anwenden(RaumBericht &b)
+{
+    if (!b.Raum.Listeneintrag) {
+        Log(QStringLiteral("Raumbericht: kein Raum im Editor"), 0);
+        return false;
+    }
+    return !b.Anwenden || b.Anwenden();
+}
+
+void leeren(RaumBericht &b)
+{
+    if (b.Leeren) {
+        b.Leeren();
+    } else {
+        b.Druck.clear();
+    }
+}
+
+void deckblatt(RaumBericht &b, const QString &Titel)
+{
+    if (b.Einstellungen.Deckblatt && b.Deckblatt) {
+        b.Deckblatt(Titel);
+    }
+}
+
+void eigenschaften(RaumBericht &b, bool edv)
+{
+    b.Raum.acalc(b.Projekt);
+    b.Raum.DruckEigenschaften(b.Druck, b.Projekt, b.Tabellen, edv);
+}
+
+void diagramm(RaumBericht &b, bool edv, int Modus)
+{
+    if (b.Diagramm) {
+        b.Diagramm(edv, Modus);
+    }
+}
+
+} // namespace
+
+QStringList EdvHinweise(const tRaum &Raum)
+{
+    bool fb = false;
+    bool wand = false;
+    bool decke = false;
+    for (const tWand &w : Raum.Waende) {
+        fb = fb || w.Typ == WandFB;
+        wand = wand || w.Typ == WandIW || w.Typ == WandAW;
+        decke = decke || w.Typ == WandDE || w.Typ == WandDA;
+    }
+    QStringList h;
+    if (!fb) {
+        h << QStringLiteral("Sie müssen den Fußboden beim EDV-Verfahren angeben, um die inneren "
+                            "Speichermassen zu berücksichtigen.");
+    }
+    if (!wand) {
+        h << QStringLiteral("Sie müssen die Innen- und Außenwände beim EDV-Verfahren angeben, "
+                            "um die inneren Speichermassen zu berücksichtigen.");
+    }
+    if (!decke) {
+        h << QStringLiteral("Sie müssen die Decke beim EDV-Verfahren angeben, um die inneren "
+                            "Speichermassen zu berücksichtigen.");
+    }
+    return h;
+}
+
+bool EdvBericht(RaumBericht &b)
+{
+    if (!anwenden(b) || !hatKuehllast(b.Raum)) {
+        return false;
+    }
+    Log(QStringLiteral("edvbtn.."), 0);
+    const QStringList hinweise = EdvHinweise(b.Raum);
+    for (const QString &h : hinweise) {
+        if (b.Hinweis) {
+            b.Hinweis(h);
+        } else {
+            Log(h, 0);
+        }
+    }
+    Log(QStringLiteral("druck.clear"), 0);
+    leeren(b);
+    deckblatt(b, kKuehlTitel);
+    if (b.Einstellungen.Eigenschaften) {
+        Log(QStringLiteral("eigenschaften"), 0);
+        eigenschaften(b, true);
+        b.Druck.Seitenumbruch();
+    }
+    b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, true, false);
+    if (b.Einstellungen.Diagramme) {
+        Log(QStringLiteral("diagrammchk"), 0);
+        b.Druck.Seitenumbruch();
+        b.Raum.druckkopf(b.Druck, b.Projekt);
+        diagramm(b, true, 10);
+        b.Druck.Leerzeile();
+        b.Druck.Leerzeile();
+        b.Druck.Leerzeile();
+        diagramm(b, true, 11);
+    }
+    return true;
+}
+
+bool KurzBericht(RaumBericht &b)
+{
+    if (!anwenden(b) || !hatKuehllast(b.Raum)) {
+        return false;
+    }
+    leeren(b);
+    deckblatt(b, kKuehlTitel);
+    if (b.Einstellungen.Eigenschaften) {
+        eigenschaften(b, false);
+        b.Druck.Seitenumbruch();
+    }
+    b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, false, true);
+    if (b.Einstellungen.Diagramme) {
+        b.Druck.Seitenumbruch();
+        b.Raum.druckkopf(b.Druck, b.Projekt);
+        b.Druck.Leerzeile();
+        diagramm(b, false, 0);
+        b.Druck.Leerzeile();
+        diagramm(b, false, 1);
+        b.Druck.Seitenumbruch();
+        b.Raum.druckkopf(b.Druck, b.Projekt);
+        diagramm(b, false, 2);
+        b.Druck.Leerzeile();
+        diagramm(b, false, 3);
+    }
+    return true;
+}
+
+bool HeizBericht(RaumBericht &b)
+{
+    Log(QStringLiteral("heizbtnClick"), 0);
+    if (!anwenden(b)) {
+        return false;
+    }
+    leeren(b);
+    deckblatt(b, QStringLiteral("Wärmebedarfsberechnung"));
+    b.Raum.druckkopf(b.Druck, b.Projekt);
+    b.Raum.heizlast(b.Druck, b.Projekt, true);
+    return true;
+}
+
+bool RaumaufbauBericht(RaumBericht &b)
+{
+    if (!b.Raum.Listeneintrag) {
+        return false;
+    }
+    leeren(b);
+    eigenschaften(b, b.Projekt.WerteEDV);
+    return true;
+}
+
+} // namespace frigano

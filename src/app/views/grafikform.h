@@ -1,0 +1,75 @@
+#pragma once
+
+#include "controls/core/myform.h"
+
+#include <memory>
+
+namespace frigano {
+
+class PlainImage;
+class TDruck;
+class TMyGroupBox;
+class TMyPanel;
+class TMyRadioButton;
+class Tmybtn;
+class tDiagramm;
+class tRaum;
+
+// The result diagrams "GrafikForm": one chart of a room's hourly results. The reports use
+// it in print mode only (Werte(true) appends the chart block to the print preview's
+// document); the program never shows it. Its screen view: the chart on the picture, the
+// short method's or the computer method's radio buttons choose the diagram.
+class TGrafikForm : public TMyForm
+{
+    Q_OBJECT
+public:
+    // FormCreate. Druck: the print preview whose document print mode writes into (may be
+    // nullptr: print mode then writes nowhere).
+    explicit TGrafikForm(TDruck *Druck, QWidget *Owner = nullptr);
+    // FormDestroy frees the chart.
+    ~TGrafikForm() override;
+
+    // Set by the caller before each run: the computer method, the room (not owned), the
+    // diagram (-1 none, 0..3 short method, 10 and 11 computer method).
+    bool EDV = false;
+    const tRaum *Raum = nullptr;
+    int Modus = -1;
+
+    // Builds diagram Modus of Raum (GrafikWerte): print on appends the block and its closing
+    // empty line to the document.
+    void Werte(bool print);
+    tDiagramm &Grafik() const { return *m_grafik; }
+
+    // The radio buttons: the diagram of the chosen method, then the screen chart.
+    void QgesClick();
+    // The picture takes the form's size; with a diagram set the chart is painted on it.
+    void FormResize();
+    // The hidden print button: the chart alone in the preview.
+    void druckbtnClick();
+
+    PlainImage *im = nullptr;
+    TMyPanel *Panel1 = nullptr;
+    Tmybtn *Okbutton1 = nullptr;
+    TMyGroupBox *kurzbox = nullptr;
+    TMyRadioButton *Qges = nullptr;
+    TMyRadioButton *qIA = nullptr;
+    TMyRadioButton *qinnen = nullptr;
+    TMyRadioButton *qaussen = nullptr;
+    TMyGroupBox *edvbox = nullptr;
+    TMyRadioButton *Qges_ = nullptr;
+    TMyRadioButton *qia_ = nullptr;
+    TMyRadioButton *qnormal_ = nullptr;
+    Tmybtn *druckbtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void FormShow();
+
+    TDruck *m_druck = nullptr;
+    std::unique_ptr<tDiagramm> m_grafik;
+};
+
+} // namespace frigano

@@ -1,0 +1,244 @@
+#include "steuerungfixture.h"
+
+#include "app/logic/raumbefehle.h"
+
+#include "model/druckdokument.h"
+#include "model/konstanten.h"
+#include "model/vditabellen.h"
+
+#include "support/raumbau.h"
+#include "support/zeilen.h"
+
+namespace frigano {
+namespace {
+
+// The four room commands on the example project's rooms, with a cover sheet and charts that
+// write one line each, so that their places in the report show.
+class RaumbefehleTest : public test::SteuerungTest
+{
+protected:
+    void SetUp() override
+    {
+        SteuerungTest::SetUp();
+        ASSERT_TRUE(ladeBeispiel());
+        LadeVDITabellen(*daten.Tabellen, &VdiBlockAusProgramm);
+        druck.Zeile(QStringLiteral("alter Bericht"));
+    }
+    // Clicks tree row i: the room goes into the editor.
+    void raum(int i)
+    {
+        waehle(i);
+        steuerung->BaumKlick();
+        ASSERT_NE(daten.Arbeitsraum.Listeneintrag, nullptr);
+    }
+    RaumBericht bericht(const KuehlEinstellungen &e)
+    {
+        RaumBericht b(druck, daten.Arbeitsraum, daten.Projekt, *daten.Tabellen, e);
+        b.Anwenden = [this] {
+            ++angewandt;
+            return !ablehnen;
+        };
+        b.Deckblatt = [this](const QString &Titel) {
+            druck.Zeile(QStringLiteral("Deckblatt ") + Titel);
+        };
+        b.Diagramm = [this](bool edv, int Modus) {
+            druck.Zeile(QStringLiteral("Diagramm %1 %2").arg(int(edv)).arg(Modus));
+        };
+        b.Hinweis = [this](const QString &Text) { hinweise << Text; };
+        return b;
+    }
+    // The lines the model writes for the working room as it is now, on a copy of it.
+    QStringList kuehllast(bool edv) const
+    {
+        tRaum r = daten.Arbeitsraum;
+        DruckDokument d;
+        r.kuehllast(d, daten.Projekt, *daten.Tabellen, edv, !edv);
+        return d.Zeilen();
+    }
+    QStringList eigenschaften(bool edv) const
+    {
+        tRaum r = daten.Arbeitsraum;
+        DruckDokument d;
+        r.acalc(daten.Projekt);
+        r.DruckEigenschaften(d, daten.Projekt, *daten.Tabellen, edv);
+        return d.Zeilen();
+    }
+    QStringList kopf() const
+    {
+        DruckDokument d;
+        daten.Arbeitsraum.druckkopf(d, daten.Projekt);
+        return d.Zeilen();
+    }
+
+    DruckDokument druck;
+    int angewandt = 0;
+    bool ablehnen = false;
+    QStringList hinweise;
+};
+
+const KuehlEinstellungen kAlle{true, true, true};
+const KuehlEinstellungen kKeine{false, false, false};
+
+TEST_F(RaumbefehleTest, EdvWithEverySwitchOnWritesCoverPropertiesReportAndTwoCharts)
+{
+    raum(1);
+    QStringList soll{QStringLiteral("Deckblatt Kühllastberechnung")};
+    soll << eigenschaften(true) << QStringLiteral("°XA") << kuehllast(true) << QStringLiteral("°XA")
+         << kopf() << QStringLiteral("Diagramm 1 10") << QString() << QString() << QString()
+         << QStringLiteral("Diagramm 1 11");
+    RaumBericht b = bericht(kAlle);
+    ASSERT_TRUE(EdvBericht(b));
+    test::erwarteZeilen(druck.Zeilen(), soll);
+    EXPECT_EQ(angewandt, 1);
+    EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join(u'\n').toStdString();
+    EXPECT_GT(daten.Arbeitsraum.MaxKuehllast, 0);
+}
+
+TEST_F(RaumbefehleTest, ShortMethodWritesOnlyItsReportWithEverySwitchOff)
+{
+    raum(1);
+    RaumBericht b = bericht(kKeine);
+    const QStringList soll = kuehllast(false);
+    ASSERT_TRUE(KurzBericht(b));
+    test::erwarteZeilen(druck.Zeilen(), soll);
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
+TEST_F(RaumbefehleTest, ShortMethodChartsComeOnTwoPagesWithTheirRoomHeads)
+{
+    raum(1);
+    QStringList soll = kuehllast(false);
+    soll << QStringLiteral("°XA") << kopf() << QString() << QStringLiteral("Diagramm 0 0")
+         << QString() << QStringLiteral("Diagramm 0 1") << QStringLiteral("°XA") << kopf()
+         << QStringLiteral("Diagramm 0 2") << QString() << QStringLiteral("Diagramm 0 3");
+    RaumBericht b = bericht({false, false, true});
+    ASSERT_TRUE(KurzBericht(b));
+    test::erwarteZeilen(druck.Zeilen(), soll);
+}
+
+TEST_F(RaumbefehleTest, HeatDemandHasCoverRoomHeadAndHeatingReport)
+{
+    raum(3);
+    ASSERT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    RaumBericht b = bericht(kAlle);
+    ASSERT_TRUE(HeizBericht(b));
+    const QStringList &z = druck.Zeilen();
+    ASSERT_GT(z.size(), 10);
+    EXPECT_EQ(z[0], QStringLiteral("Deckblatt Wärmebedarfsberechnung"));
+    const QStringList k = kopf();
+    EXPECT_EQ(z.mid(1, k.size()), k);
+    EXPECT_TRUE(k.join(u'\n').contains(QStringLiteral("Geschoß: DIN 4701 Raum: 01 Hobbyraum")));
+    tRaum r = daten.Arbeitsraum;
+    DruckDokument heiz;
+    r.heizlast(heiz, daten.Projekt, true);
+    EXPECT_EQ(z.mid(1 + k.size()), heiz.Zeilen());
+
+    druck.clear();
+    RaumBericht ohne = bericht(kKeine);
+    ASSERT_TRUE(HeizBericht(ohne));
+    EXPECT_EQ(druck.Zeilen().first(), k.first());
+}
+
+TEST_F(RaumbefehleTest, BuildUpReportsTheRoomAsLastAppliedForTheProjectsMethod)
+{
+    raum(1);
+    for (const bool edv : {true, false}) {
+        SCOPED_TRACE(edv);
+        daten.Projekt.WerteEDV = edv;
+        const QStringList vorher = eigenschaften(edv);
+        RaumBericht b = bericht(kAlle);
+        // An editor holding a changed width: it is not applied.
+        b.Anwenden = [this] {
+            daten.Arbeitsraum.RaumB = 99.0;
+            return true;
+        };
+        ASSERT_TRUE(RaumaufbauBericht(b));
+        EXPECT_EQ(druck.Zeilen(), vorher);
+        EXPECT_NE(daten.Arbeitsraum.RaumB, 99.0);
+    }
+}
+
+TEST_F(RaumbefehleTest, EdvNotesNameMissingFloorWallsAndCeilingAndGoOn)
+{
+    const QString fussboden = QStringLiteral(
+            "Sie müssen den Fußboden beim EDV-Verfahren angeben, um die inneren Speichermassen "
+            "zu berücksichtigen.");
+    const QString waende = QStringLiteral(
+            "Sie müssen die Innen- und Außenwände beim EDV-Verfahren angeben, um die inneren "
+            "Speichermassen zu berücksichtigen.");
+    const QString decke = QStringLiteral(
+            "Sie müssen die Decke beim EDV-Verfahren angeben, um die inneren Speichermassen zu "
+            "berücksichtigen.");
+    raum(1);
+    tRaum &a = daten.Arbeitsraum;
+    EXPECT_TRUE(EdvHinweise(a).isEmpty());
+
+    a.Waende = {test::flaeche(WandAW, QStringLiteral("S"), 5, 3, QStringLiteral("0,5")),
+                test::flaeche(WandAF, QStringLiteral("S"), 2, 1, QStringLiteral("2,5"))};
+    RaumBericht b = bericht(kKeine);
+    ASSERT_TRUE(EdvBericht(b));
+    EXPECT_EQ(hinweise, QStringList({fussboden, decke}));
+    EXPECT_GT(druck.Zeilen().size(), 10);
+
+    a.Waende.clear();
+    EXPECT_EQ(EdvHinweise(a), QStringList({fussboden, waende, decke}));
+    hinweise.clear();
+    RaumBericht kurz = bericht(kKeine);
+    ASSERT_TRUE(KurzBericht(kurz));
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
+TEST_F(RaumbefehleTest, NothingIsBuiltWithoutARoomOrWhenTheEditorRefuses)
+{
+    using Befehl = bool (*)(RaumBericht &);
+    const std::pair<const char *, Befehl> befehle[] = {{"edv", &EdvBericht},
+                                                       {"kurz", &KurzBericht},
+                                                       {"heiz", &HeizBericht},
+                                                       {"aufbau", &RaumaufbauBericht}};
+    raum(1);
+    daten.Arbeitsraum.Waende.clear();
+    for (const auto &[name, befehl] : befehle) {
+        SCOPED_TRACE(name);
+        ablehnen = true;
+        angewandt = 0;
+        RaumBericht b = bericht(kAlle);
+        // Raumaufbau does not apply the editor, so a refusal does not stop it.
+        EXPECT_EQ(befehl(b), befehl == &RaumaufbauBericht);
+        if (befehl != &RaumaufbauBericht) {
+            EXPECT_EQ(angewandt, 1);
+            EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+        }
+        EXPECT_TRUE(hinweise.isEmpty());
+        druck.clear();
+        druck.Zeile(QStringLiteral("alter Bericht"));
+    }
+
+    // The working room lost its row: old values in the editor compute nothing.
+    daten.Arbeitsraum.Listeneintrag = nullptr;
+    ablehnen = false;
+    for (const auto &[name, befehl] : befehle) {
+        SCOPED_TRACE(name);
+        angewandt = 0;
+        RaumBericht b = bericht(kAlle);
+        EXPECT_FALSE(befehl(b));
+        EXPECT_EQ(angewandt, 0);
+        EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+    }
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
+TEST_F(RaumbefehleTest, CoolingCommandsSkipARoomWithoutCoolingLoad)
+{
+    raum(3);
+    daten.Arbeitsraum.Typ = 1;
+    RaumBericht edv = bericht(kAlle);
+    EXPECT_FALSE(EdvBericht(edv));
+    RaumBericht kurz = bericht(kAlle);
+    EXPECT_FALSE(KurzBericht(kurz));
+    EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+    RaumBericht heiz = bericht(kAlle);
+    EXPECT_TRUE(HeizBericht(heiz));
+}
+
+} // namespace
+} // namespace frigano

@@ -1,0 +1,148 @@
+#include "friganofenster.h"
+
+#include "app/dialogs/einstellungform.h"
+#include "app/views/raumskizzeform.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/core/plainimage.h"
+#include "print/vorschau/druckform.h"
+
+#include "model/konstanten.h"
+
+namespace frigano {
+namespace {
+
+// The report switches and the room sketch in the running program.
+class Raumberichte : public test::FriganoFenster
+{
+protected:
+    // "Projekt" / "Einstellungen...", the dialog answered by Script.
+    void einstellungen(QList<test::ModalStep> Script)
+    {
+        answerNextModal({test::waehlePunkt(fenster().Einstellungen1)});
+        answerNextModal(std::move(Script));
+        QMenuBar *leiste = fenster().MainMenu1;
+        QTest::mouseClick(leiste,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          leiste->actionGeometry(fenster().Projektmnu).center());
+        QApplication::processEvents();
+    }
+    // A report button: the report's lines as the preview showed them.
+    QStringList bericht(Tmybtn *Knopf)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        QStringList zeilen;
+        answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        return zeilen;
+    }
+    QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
+    Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
+};
+
+TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    const QString kopf = QStringLiteral("°ÜKühllastberechnung");
+    EXPECT_TRUE(edvVerfahren().contains(kopf));
+
+    einstellungen({test::inspect([](QWidget *modal) {
+                       EXPECT_EQ(modal->windowTitle(), QStringLiteral("Einstellungen"));
+                       test::saveShot(modal, QStringLiteral("einstellungen"));
+                   }),
+                   test::clickOn(QStringLiteral("deckblattchk")),
+                   test::clickOn(QStringLiteral("Abbruchbtn"))});
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Deckblatt=0")));
+    const QStringList ohne = edvVerfahren();
+    EXPECT_FALSE(ohne.contains(kopf));
+    EXPECT_TRUE(ohne.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
+
+    // The dialog shows the switch as it was left; ticked again with "&Ok".
+    einstellungen({test::inspect([this](QWidget *) {
+                       EXPECT_FALSE(lauf->Formen().Einstellungform().deckblattchk->Checked());
+                   }),
+                   test::clickOn(QStringLiteral("deckblattchk")),
+                   test::clickOn(QStringLiteral("Okbtn"))});
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Deckblatt=1")));
+    EXPECT_TRUE(edvVerfahren().contains(kopf));
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEditor)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    daten().Projekt.WerteEDV = true;
+    const QStringList vorher = bericht(fenster().Raumaufbaubtn);
+    ASSERT_TRUE(vorher.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
+    ASSERT_NE(daten().Arbeitsraum.Moeblierung, 55);
+
+    tippe(fenster().moebeltxt, QStringLiteral("55"));
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    EXPECT_EQ(bericht(fenster().Raumaufbaubtn), vorher);
+
+    // "EDV-Verfahren" applies the editor first: its report and the next build-up show it.
+    EXPECT_TRUE(edvVerfahren().join(u'\n').contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 9.5);
+    EXPECT_TRUE(
+            bericht(fenster().Raumaufbaubtn).join(u'\n').contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    // Closing: "n" saves without the pending edit.
+    ui.answers = {1};
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Raumberichte, SketchOpenAtStartFollowsTheRoomAndIsStoredOnClose)
+{
+    {
+        TIniFile2 ini(pfad(QStringLiteral("FRIGANO.ini")));
+        ini.WriteBool(QStringLiteral("Allgemein"), QStringLiteral("Skizze"), true);
+    }
+    starten();
+    ASSERT_TRUE(skizze().isVisible());
+    EXPECT_EQ(skizze().windowTitle(), QStringLiteral("Raumskizze"));
+    EXPECT_TRUE(skizze().windowFlags() & Qt::WindowStaysOnTopHint);
+
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    EXPECT_EQ(skizze().Auswahl(), 0);
+    const QList<tWand> &waende = daten().Arbeitsraum.Waende;
+    int sued = -1;
+    for (int i = 0; i < waende.size(); ++i) {
+        if (waende[i].Typ == WandAW && waende[i].HR == QStringLiteral("S")) {
+            sued = i;
+        }
+    }
+    skizze().SetAuswahl(sued);
+    EXPECT_EQ(skizze().im->Picture().size(), skizze().size());
+    skizze().resize(400, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(skizze().im->Picture().size(), QSize(400, 400));
+    test::saveShot(&skizze(), QStringLiteral("raumskizze_zeichensaal"));
+
+    // A click on the sketch closes it; "Raumskizze" shows it again.
+    QTest::mouseClick(skizze().im, Qt::LeftButton);
+    EXPECT_FALSE(skizze().isVisible());
+    // Hidden, it does not draw.
+    const qint64 bild = skizze().im->Picture().cacheKey();
+    skizze().SetAuswahl(-1);
+    EXPECT_EQ(skizze().im->Picture().cacheKey(), bild);
+    fenster().skizzebtnClick();
+    EXPECT_TRUE(skizze().isVisible());
+
+    EXPECT_TRUE(schliessen());
+    EXPECT_FALSE(skizze().isVisible());
+    const QStringList ini = programmIni();
+    EXPECT_TRUE(ini.contains(QStringLiteral("Skizze=1")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("[Fensterkuehl_raumSkizzeform]")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("Breite=400")));
+}
+
+} // namespace
+} // namespace frigano
