@@ -1,6 +1,12 @@
 #include "startblock.h"
 
+#include "dialogs/anlagenform.h"
+#include "dialogs/lightform.h"
+#include "dialogs/maschinform.h"
+#include "dialogs/personform.h"
+#include "dialogs/stoffform.h"
 #include "mainwindow/kuehlform.h"
+#include "mainwindow/lastlisten.h"
 
 #include "base/foundation.h"
 #include "base/inifile2.h"
@@ -85,13 +91,26 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
+    m_personForm = std::make_unique<TKuehl_PersonForm>();
+    m_lightform = std::make_unique<Tkuehl_Lightform>();
     anwendung.DruckErzeugen(std::move(Drucker));
+    m_stoffForm = std::make_unique<TKuehl_StoffForm>();
+    m_maschinForm = std::make_unique<TKuehl_MaschinForm>();
+    m_anlagenForm = std::make_unique<Tkuehl_AnlagenForm>();
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
+    m_hauptfenster->Lastlisten->SetDialoge({m_personForm.get(),
+                                            m_lightform.get(),
+                                            m_stoffForm.get(),
+                                            m_maschinForm.get(),
+                                            m_anlagenForm.get()});
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
-Startformen::~Startformen() = default;
+Startformen::~Startformen()
+{
+    m_hauptfenster->Lastlisten->SetDialoge({});
+}
 
 int runFrigano(int argc, char **argv)
 {

@@ -9,12 +9,19 @@
 namespace frigano {
 
 class TKuehlForm;
+class TKuehl_MaschinForm;
+class TKuehl_PersonForm;
+class TKuehl_StoffForm;
+class Tkuehl_AnlagenForm;
+class Tkuehl_Lightform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
-// (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr) and, at the settings dialog's place, the first access
-// to the program ini, which copies a template from the program folder.
+// (the VDI 2078 tables into the application object), the persons and lighting dialogs, the
+// print preview on the printers of Drucker (the system's when nullptr), the material and
+// machine dialogs, the plant-times dialog and, at the settings dialog's place, the first
+// access to the program ini, which copies a template from the program folder. The load
+// dialogs are handed to the main window's load lists.
 class Startformen
 {
 public:
@@ -27,6 +34,11 @@ public:
 
 private:
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TKuehl_PersonForm> m_personForm;
+    std::unique_ptr<Tkuehl_Lightform> m_lightform;
+    std::unique_ptr<TKuehl_StoffForm> m_stoffForm;
+    std::unique_ptr<TKuehl_MaschinForm> m_maschinForm;
+    std::unique_ptr<Tkuehl_AnlagenForm> m_anlagenForm;
 };
 
 // The program's start block: the foundation and the control library, the program start with

@@ -14,7 +14,7 @@ namespace frigano {
 namespace {
 
 // A field's whole number, cut into 32 bits; the caller has made sure it is not empty.
-int ganz(const Feld &Wert)
+int ganz(const Zahlwert &Wert)
 {
     constexpr double lo = std::numeric_limits<int>::min();
     constexpr double hi = std::numeric_limits<int>::max();
@@ -22,23 +22,23 @@ int ganz(const Feld &Wert)
     return roundToInt(std::clamp(roundHalfEven(w), lo, hi));
 }
 
-bool leer(const Feld &Wert)
+bool leer(const Zahlwert &Wert)
 {
     return !Wert.has_value();
 }
 
 // Empty or 0 (the dialogs' fields take no negative counts or powers).
-bool nichtPositiv(const Feld &Wert)
+bool nichtPositiv(const Zahlwert &Wert)
 {
     return !Wert || *Wert <= 0.0;
 }
 
-Feld wennPositiv(double Wert)
+Zahlwert wennPositiv(double Wert)
 {
-    return Wert > 0.0 ? Feld(Wert) : Feld();
+    return Wert > 0.0 ? Zahlwert(Wert) : Zahlwert();
 }
 
-bool stunde(const Feld &Wert)
+bool stunde(const Zahlwert &Wert)
 {
     return Wert && *Wert >= 1.0 && *Wert <= 24.0;
 }
@@ -205,7 +205,7 @@ QString MuehText(double Mueh)
     return QStringLiteral("µ°(sub b°(-sub :") + myFloatToStr(2, true, true, Mueh);
 }
 
-Feld ZahlNachDoppelpunkt(const QString &Text)
+Zahlwert ZahlNachDoppelpunkt(const QString &Text)
 {
     const qsizetype i = Text.lastIndexOf(u':');
     if (i < 0) {
@@ -366,8 +366,8 @@ AnlageFelder AnlageZeigen(const tAnlage &Anlage)
 {
     AnlageFelder f;
     ZeitZeigen(Anlage.Von, Anlage.Bis, f.Zeit);
-    f.Cool = Anlage.Cool >= 0 ? Feld(Anlage.Cool) : Feld();
-    f.Heat = Anlage.Heat >= 0 ? Feld(Anlage.Heat) : Feld();
+    f.Cool = Anlage.Cool >= 0 ? Zahlwert(Anlage.Cool) : Zahlwert();
+    f.Heat = Anlage.Heat >= 0 ? Zahlwert(Anlage.Heat) : Zahlwert();
     return f;
 }
 

@@ -12,7 +12,7 @@ namespace frigano {
 // fields, and each check as the fields' values in, the record and whether OK is enabled
 // out. A field is its number, or empty (nullopt); an empty field never counts as a value.
 
-using Feld = std::optional<double>;
+using Zahlwert = std::optional<double>;
 
 // The time choice of a load dialog: a clock span "von" / "bis", "nur wenn Personen im Raum
 // sind" (Von -1) or the short method's span (Von -2). Keine: none chosen.
@@ -22,8 +22,8 @@ enum class Zeitwahl : int { Keine = -1, Uhrzeit = 0, Personen = 1, KurzZeitSpann
 struct ZeitFelder
 {
     Zeitwahl Wahl = Zeitwahl::Uhrzeit;
-    Feld von;
-    Feld bis;
+    Zahlwert von;
+    Zahlwert bis;
 };
 
 // What a check tells the dialog besides the record: OK enabled, fields to empty.
@@ -47,9 +47,9 @@ bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebni
 struct PersonFelder
 {
     bool Kurz = false;
-    Feld von;
-    Feld bis;
-    Feld Anzahl;
+    Zahlwert von;
+    Zahlwert bis;
+    Zahlwert Anzahl;
     int Aktiv = 0; // item index, -1 none
 };
 PersonFelder PersonZeigen(const tPerson &Person);
@@ -59,10 +59,10 @@ Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person);
 struct BeleuchtungFelder
 {
     ZeitFelder Zeit;
-    Feld P; // W
-    Feld L; // simultaneity 0..1
-    Feld Mueh; // µb 0..1
-    Feld kA; // %
+    Zahlwert P; // W
+    Zahlwert L; // simultaneity 0..1
+    Zahlwert Mueh; // µb 0..1
+    Zahlwert kA; // %
     int Konvektion = -1; // item of the group "Konvektivanteil": 50, 30, 5, 0 %; -1 none
     bool OhneAbsaugung = false; // the option "ohne Absaugung ..., µb : 1,00"
     bool FelderGueltig = true; // every control of the dialog passes its own check
@@ -86,7 +86,7 @@ double LuftBegrenzt(double Luft);
 // The caption of an option's µb label: "µ°(sub b°(-sub :" + 2 decimals.
 QString MuehText(double Mueh);
 // The number after the ":" of an option's caption or label; nullopt when none.
-Feld ZahlNachDoppelpunkt(const QString &Text);
+Zahlwert ZahlNachDoppelpunkt(const QString &Text);
 
 // Material throughput and neighbour air ("Stoffdurchsatz und Nachbarraumvolumenströme"):
 // kind 0 material (mass flow, c, θein, θaus, convective share), 1 neighbour room (volume
@@ -95,14 +95,14 @@ struct StoffFelder
 {
     ZeitFelder Zeit;
     int Art = -1; // 0..2, -1 none
-    Feld M; // kg/s
-    Feld c; // kJ/kgK
-    Feld tein; // °C
-    Feld taus; // °C
-    Feld kA; // %
-    Feld Volumen; // m³/h from the neighbour room
-    Feld Nachbartemperatur; // °C
-    Feld Aussenluft; // m³/h
+    Zahlwert M; // kg/s
+    Zahlwert c; // kJ/kgK
+    Zahlwert tein; // °C
+    Zahlwert taus; // °C
+    Zahlwert kA; // %
+    Zahlwert Volumen; // m³/h from the neighbour room
+    Zahlwert Nachbartemperatur; // °C
+    Zahlwert Aussenluft; // m³/h
 };
 struct StoffPruefung : Pruefung
 {
@@ -119,16 +119,16 @@ struct MaschineFelder
     QString Text;
     ZeitFelder Zeit;
     int Art = 0; // 0 machine, 1 appliance, -1 none
-    Feld Anzahl;
-    Feld L; // simultaneity, %
-    Feld P; // W
-    Feld eta; // motor efficiency, at most 1
-    Feld Mueh; // load factor, at most 1
-    Feld kA; // %
-    Feld Anzahl2;
-    Feld L2;
-    Feld P2;
-    Feld kA2;
+    Zahlwert Anzahl;
+    Zahlwert L; // simultaneity, %
+    Zahlwert P; // W
+    Zahlwert eta; // motor efficiency, at most 1
+    Zahlwert Mueh; // load factor, at most 1
+    Zahlwert kA; // %
+    Zahlwert Anzahl2;
+    Zahlwert L2;
+    Zahlwert P2;
+    Zahlwert kA2;
 };
 struct MaschinePruefung : Pruefung
 {
@@ -142,8 +142,8 @@ MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschi
 struct AnlageFelder
 {
     ZeitFelder Zeit;
-    Feld Cool;
-    Feld Heat;
+    Zahlwert Cool;
+    Zahlwert Heat;
 };
 AnlageFelder AnlageZeigen(const tAnlage &Anlage);
 Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);

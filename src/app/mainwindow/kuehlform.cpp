@@ -2,6 +2,7 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/mainwindow/lastlisten.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
@@ -74,6 +75,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    Lastlisten = new TLastlisten(KuehlSheet, *m_steuerung, ptree);
+    Lastlisten->SetAlign(alClient);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };

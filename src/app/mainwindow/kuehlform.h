@@ -20,6 +20,7 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
+class TLastlisten;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -127,6 +128,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The five load lists of the sheet "Kühllast" (its client area).
+    TLastlisten *Lastlisten = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;

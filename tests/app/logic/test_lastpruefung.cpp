@@ -13,8 +13,8 @@ TEST_F(LastpruefungTest, ClockSpanEmptiesTheFirstBadHour)
 {
     const struct
     {
-        Feld von;
-        Feld bis;
+        Zahlwert von;
+        Zahlwert bis;
         bool ok;
         bool vonLeeren;
         bool bisLeeren;
