@@ -67,11 +67,14 @@ TMyLabel *Beschriftung(QWidget *Owner, int Left, int Top, const QString &Caption
 {
     auto *label = new TMyLabel(Owner);
     label->move(Left, Top);
+    // The caption first: measuring wraps at the width the label has then.
+    label->SetCaption(Caption);
     if (Width > 0) {
         label->resize(Width, label->height());
         label->SetAutoheight(true);
+    } else {
+        label->SetAutosize(true);
     }
-    label->SetCaption(Caption);
     return label;
 }
 

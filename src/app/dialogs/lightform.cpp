@@ -14,7 +14,7 @@ namespace frigano {
 
 namespace {
 
-constexpr int kFeldX = 190;
+constexpr int kFeldX = 180;
 
 TMyRadioButton *abluftOption(TMyGroupBox *Box, const QString &Name, const QString &Caption, int Top)
 {
@@ -31,7 +31,7 @@ Tkuehl_Lightform::Tkuehl_Lightform()
     : TLastDialog(QStringLiteral("kuehl_Lightform"),
                   QStringLiteral("Beleuchtung"),
                   true,
-                  QSize(680, 470))
+                  QSize(800, 470))
 {
     Zeit = new TZeitwahl(this,
                          TZeitwahl::Art::Optionen,
@@ -92,7 +92,7 @@ Tkuehl_Lightform::Tkuehl_Lightform()
 
     Abluftgroup = new TMyGroupBox(this);
     Abluftgroup->setObjectName(QStringLiteral("Abluftgroup"));
-    Abluftgroup->setGeometry(340, 8, 330, 414);
+    Abluftgroup->setGeometry(360, 8, 430, 414);
     Abluftgroup->SetCaption(QStringLiteral(
             "Anhaltswerte für Raumbelastungsgrad µb bei Abluftleuchten (Tabelle A4)"));
     Beschriftung(Abluftgroup,
@@ -100,8 +100,8 @@ Tkuehl_Lightform::Tkuehl_Lightform()
                  24,
                  QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung "
                                 "[m³/(h W)]"),
-                 240);
-    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), 260, 26, 50, 2, QString());
+                 300);
+    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), 320, 26, 50, 2, QString());
     lufttxt->SetText(QStringLiteral("1,00"));
     mueh0 = abluftOption(Abluftgroup,
                          QStringLiteral("mueh0"),
@@ -119,15 +119,15 @@ Tkuehl_Lightform::Tkuehl_Lightform()
                          QStringLiteral("mueh3"),
                          QStringLiteral("Absaugung durch gedämmte Luftleitungen"),
                          134);
-    mueh1label = Beschriftung(Abluftgroup, 260, 86, MuehText(0.0));
-    mueh2label = Beschriftung(Abluftgroup, 260, 110, MuehText(0.0));
-    mueh3label = Beschriftung(Abluftgroup, 260, 134, MuehText(0.0));
+    mueh1label = Beschriftung(Abluftgroup, 340, 86, MuehText(0.0));
+    mueh2label = Beschriftung(Abluftgroup, 340, 110, MuehText(0.0));
+    mueh3label = Beschriftung(Abluftgroup, 340, 134, MuehText(0.0));
     mueh1label->setObjectName(QStringLiteral("mueh1label"));
     mueh2label->setObjectName(QStringLiteral("mueh2label"));
     mueh3label->setObjectName(QStringLiteral("mueh3label"));
     Malbtn = new Tmybtn(Abluftgroup);
     Malbtn->setObjectName(QStringLiteral("Malbtn"));
-    Malbtn->setGeometry(222, 84, 24, 20);
+    Malbtn->setGeometry(300, 84, 24, 20);
     Malbtn->SetCaption(QStringLiteral("*"));
     Malbtn->SetHint(QStringLiteral("jetzt Wert multiplizieren"));
     Beschriftung(Abluftgroup,
@@ -137,10 +137,10 @@ Tkuehl_Lightform::Tkuehl_Lightform()
                                 "Befindet sich im Geschoß unterhalb des zu berechnenden Raumes "
                                 "keine gleichartige Anlage, so ist der Wert über Deckenholhraum "
                                 "mit einem Faktor 0,9 zu multiplizieren."),
-                 312);
+                 414);
     Memo1 = new TMyMemo(Abluftgroup);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 236, 314, 170);
+    Memo1->setGeometry(8, 236, 414, 170);
     Memo1->SetWordWrap(true);
     Memo1->SetReadOnly(true);
     Memo1->SetLines(

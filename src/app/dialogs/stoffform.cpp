@@ -77,8 +77,8 @@ TKuehl_StoffForm::TKuehl_StoffForm()
                      0,
                      QStringLiteral("Konvektivanteil [%]"),
                      100.0);
-    Beschriftung(panel1, 10, 56, QStringLiteral("°(teta°(sub ein°(-sub  [°C]"));
-    Beschriftung(panel1, 10, 82, QStringLiteral("°(teta°(sub aus°(-sub  [°C]"));
+    Beschriftung(panel1, 10, 56, QStringLiteral("°(teta °(sub ein°(-sub  [°C]"));
+    Beschriftung(panel1, 10, 82, QStringLiteral("°(teta °(sub aus°(-sub  [°C]"));
     delta = Beschriftung(panel1, kFeldX + 80, 82, QStringLiteral("-"));
     delta->setObjectName(QStringLiteral("delta"));
     Qlabel = Beschriftung(panel1, 10, 134, QStringLiteral("-"));
@@ -103,7 +103,7 @@ TKuehl_StoffForm::TKuehl_StoffForm()
                        200.0,
                        true);
     volttxt->SetMinWert(-50.0);
-    Beschriftung(panel2, 10, 30, QStringLiteral("°(teta°(sub ein°(-sub  [°C]"));
+    Beschriftung(panel2, 10, 30, QStringLiteral("°(teta °(sub ein°(-sub  [°C]"));
 
     chk3 = artOption(Artpanel, QStringLiteral("chk3"), QStringLiteral("Außenluftvolumenstrom"), 266);
     panel3 = artPanel(Artpanel, QStringLiteral("panel3"), 266, 26);

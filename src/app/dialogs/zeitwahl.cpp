@@ -49,13 +49,17 @@ TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const 
     uhrpanel->setGeometry(20, oben, 306, 58);
     const QString von = m_art == Art::Kurzverfahren ? QStringLiteral("Uhrzeit von:")
                                                     : QStringLiteral("von");
-    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), 80, 2, 40, 0, von);
-    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), 160, 2, 40, 0, QStringLiteral("bis:"));
+    // Own labels: the fields' left captions would be lined up in one column.
+    Beschriftung(uhrpanel, 4, 4, von);
+    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), 90, 2, 40, 0, QString());
+    Beschriftung(uhrpanel, 150, 4, QStringLiteral("bis:"));
+    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), 180, 2, 40, 0, QString());
     vontxt->OnChange = [this](QObject *) { geaendert(); };
     bistxt->OnChange = [this](QObject *) { geaendert(); };
     hinweis = Beschriftung(uhrpanel, 4, 26, Hinweis, 300);
     hinweis->setObjectName(QStringLiteral("hinweis"));
-    oben += 60;
+    uhrpanel->resize(uhrpanel->width(), hinweis->Bottom() + 2);
+    oben = uhrpanel->Bottom() + 2;
     if (m_art == Art::Optionen) {
         zeit2 = option(this,
                        QStringLiteral("zeit2"),
