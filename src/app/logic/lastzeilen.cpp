@@ -107,7 +107,7 @@ tBeleuchtung BeleuchtungAusText(const QString &Text)
 
 QString AnlageText(const tAnlage &Anlage)
 {
-    const auto grenze = [](int Wert) { return Wert == 0 ? QStringLiteral("-") : gruppiert(Wert); };
+    const auto grenze = [](int Wert) { return Wert < 1 ? QStringLiteral("-") : gruppiert(Wert); };
     return ZeitZelle(Anlage.Von, Anlage.Bis) + u'|' + grenze(Anlage.Cool) + u'|'
            + grenze(Anlage.Heat) + u'|';
 }

@@ -43,7 +43,8 @@ tPerson PersonAusText(const QString &Text);
 // Lighting: time | power | Mueh (2 decimals) | L (2 decimals) | kA.
 QString BeleuchtungText(const tBeleuchtung &Licht);
 tBeleuchtung BeleuchtungAusText(const QString &Text);
-// Plant times: time | cooling limit | heating limit |; a limit of 0 shows "-" (read back -1).
+// Plant times: time | cooling limit | heating limit |; a limit below 1 is none and shows "-"
+// (read back -1).
 QString AnlageText(const tAnlage &Anlage);
 tAnlage AnlageAusText(const QString &Text);
 // Material throughput and air flows by kind: 0 "0,50kg/s dT:10" (mass flow in kg/s, taus −

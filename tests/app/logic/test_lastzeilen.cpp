@@ -90,7 +90,7 @@ TEST_F(LastzeilenTest, PersonAndPlantRowsRoundTrip)
     EXPECT_EQ(az.Heat, -1);
     a.Cool = 2500;
     a.Heat = -1;
-    EXPECT_EQ(AnlageText(a), QStringLiteral("6-18|2.500|-1|"));
+    EXPECT_EQ(AnlageText(a), QStringLiteral("6-18|2.500|-|"));
     EXPECT_EQ(AnlageAusText(AnlageText(a)).Cool, 2500);
 
     // Missing or broken cells read as no number.
