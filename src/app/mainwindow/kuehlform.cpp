@@ -3,6 +3,7 @@
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/lastlisten.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
@@ -69,6 +70,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
+    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
@@ -77,6 +79,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    ansicht);
     Lastlisten = new TLastlisten(KuehlSheet, *m_steuerung, ptree);
     Lastlisten->SetAlign(alClient);
+    ProjektSeiten &seiten = *this;
+    m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -132,6 +136,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
+    Frame_Projekt->OnAenderung = nullptr;
     m_steuerung.reset();
 }
 
@@ -190,9 +195,19 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
+void TKuehlForm::LadeProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->LadeProjekt(Projekt);
+}
+
+void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
+{
+    Frame_Projekt->SpeichereProjekt(Projekt);
+}
+
 void TKuehlForm::PageControl1Change()
 {
-    m_steuerung->Editor().Form2cool();
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }

@@ -21,6 +21,7 @@ namespace frigano {
 
 class KuehlSteuerung;
 class TLastlisten;
+class TFrame_Projekt;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -38,7 +39,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
 {
     Q_OBJECT
 public:
@@ -130,6 +131,8 @@ public:
     TmyMenuItem *umKhllastergnzen = nullptr;
     // The five load lists of the sheet "Kühllast" (its client area).
     TLastlisten *Lastlisten = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -144,12 +147,18 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
+    // ProjektSeiten: the project page's part (the window types keep the default exchange).
+    void LadeProjekt(tProjekt &Projekt) override;
+    void SpeichereProjekt(tProjekt &Projekt) override;
+
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    // The project page on the sheet "Projekt", below its button bar.
+    void projektseiteAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();

@@ -2,6 +2,7 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -214,6 +215,13 @@ void TKuehlForm::projektsheetAufbauen()
                             bi_none,
                             &m_imageList1,
                             KuehlBild::Waermebedarf);
+}
+
+void TKuehlForm::projektseiteAufbauen()
+{
+    Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
+    Frame_Projekt->Init();
+    Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
 }
 
 void TKuehlForm::raumsheetAufbauen()

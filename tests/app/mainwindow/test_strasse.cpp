@@ -1,6 +1,16 @@
 #include "friganofenster.h"
 
+#include "app/pages/frameprojekt.h"
+
+#include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+
+#include "model/druckdokument.h"
 #include "model/etage.h"
+
+#include "print/vorschau/druckform.h"
+
+#include "base/binarydata.h"
 
 namespace frigano {
 namespace {
@@ -16,6 +26,16 @@ protected:
         starten();
         ASSERT_EQ(baum().ItemCount(), 5);
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    }
+    // The project page shows the example's project.
+    void projektseite()
+    {
+        EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+        const TFrame_Projekt &seite = *fenster().Frame_Projekt;
+        EXPECT_TRUE(seite.isVisible());
+        EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
+        EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
+        EXPECT_EQ(seite.monatbox->Text(), QStringLiteral("Juli"));
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -79,6 +99,27 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
+{
+    start();
+    projektseite();
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")),
+              TBinaryData(QStringLiteral("beispieldatei")).Lines());
+
+    // The cover sheet the calculation commands put in front of a report.
+    TDruck *druck = fenster().Anwendung().Druck();
+    ASSERT_NE(druck, nullptr);
+    druck->Dokument().clear();
+    fenster().Frame_Projekt->drucken(QStringLiteral("Kühllastberechnung"));
+    const QStringList &z = druck->Dokument().Zeilen();
+    EXPECT_TRUE(z.contains(QStringLiteral("°ÜKühllastberechnung")));
+    EXPECT_TRUE(z.contains(QStringLiteral("|Projekt-Nr. |2024-017")));
+    EXPECT_TRUE(z.contains(QStringLiteral("||Zeichensaal, Hobbyraum und Schlafzimmer")));
+    EXPECT_EQ(z.last(), QStringLiteral("°XA"));
+    ende();
 }
 
 } // namespace

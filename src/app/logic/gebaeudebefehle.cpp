@@ -1,0 +1,402 @@
+#include "gebaeudebefehle.h"
+
+#include "baumzeilen.h"
+
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mylistitem.h"
+
+#include "model/berichtzahlen.h"
+#include "model/druckdokument.h"
+#include "model/projekt.h"
+#include "model/raum.h"
+
+#include <array>
+#include <cmath>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kRaumKuehllast = 2;
+constexpr int kRaumHeizlast = 1;
+const QString kQkg = QStringLiteral("°.Q °(sub KG°(-sub");
+
+// A chart point value as a plain whole number.
+QString punkt(double Wert)
+{
+    return ganz(std::llround(Wert));
+}
+
+void schritt(const Rechenlauf &Lauf)
+{
+    if (Lauf.Warten.Schritt) {
+        Lauf.Warten.Schritt();
+    }
+}
+
+void info(const Rechenlauf &Lauf, const QString &Text)
+{
+    if (Lauf.Warten.Info) {
+        Lauf.Warten.Info(Text);
+    }
+}
+
+// A fresh, prepared working copy of a row's room; false for a room without cooling load,
+// else one wait step.
+bool kuehlraumVorbereiten(const Rechenlauf &Lauf, const tRaum &Quelle, tRaum &Kopie)
+{
+    Quelle.KopiereNach(Kopie);
+    Kopie.acalc(Lauf.Projekt);
+    if ((Kopie.Typ & kRaumKuehllast) == 0) {
+        return false;
+    }
+    schritt(Lauf);
+    return true;
+}
+
+void achsen(DruckDokument &Druck, const QString &Bis, const QString &Text)
+{
+    Druck.DiagrammAchse(QStringLiteral("X"), QStringLiteral("1"), Bis, QStringLiteral("1"), Text, 0);
+    Druck.DiagrammAchse(QStringLiteral("Y"),
+                        QStringLiteral("0"),
+                        QStringLiteral("0"),
+                        QStringLiteral("0"),
+                        QStringLiteral("Last [W]"),
+                        0);
+}
+
+struct Gebaeudemaximum
+{
+    std::array<double, 12> Monatsmaxima{};
+    double Wert = 0.0;
+    int Monat = 1;
+    int Stunde = 24;
+};
+
+Gebaeudemaximum maximumFinden(const std::array<std::array<double, 24>, 12> &Tabelle)
+{
+    Gebaeudemaximum m;
+    for (int Monat = 0; Monat < 12; ++Monat) {
+        for (double v : Tabelle[Monat]) {
+            m.Monatsmaxima[Monat] = std::max(m.Monatsmaxima[Monat], v);
+        }
+        if (m.Monatsmaxima[Monat] > m.Wert) {
+            m.Wert = m.Monatsmaxima[Monat];
+            m.Monat = Monat + 1;
+        }
+    }
+    const auto &Zeile = Tabelle[m.Monat - 1];
+    for (int h = 24; h >= 1; --h) {
+        if (Zeile[h - 1] == m.Monatsmaxima[m.Monat - 1]) {
+            m.Stunde = h;
+            break;
+        }
+    }
+    return m;
+}
+
+// The row room's yearly maximum after the calculation of Monat.
+void jahresmaximumFuehren(tRaum &Zeilenraum, const tRaum &Kopie, int Monat)
+{
+    if (Monat == 1 || Kopie.MaxKuehllast > Zeilenraum.JahresMaxKuehllast) {
+        Zeilenraum.JahresMaxKuehllast = Kopie.MaxKuehllast;
+        Zeilenraum.JahresMaxStunde = Kopie.MaxKuehllastStunde;
+        Zeilenraum.JahresMaxMonat = Monat;
+    }
+}
+
+void stundentabelle(const Rechenlauf &Lauf,
+                    const std::array<std::array<double, 24>, 12> &Tabelle,
+                    const Gebaeudemaximum &Max)
+{
+    DruckDokument &Druck = Lauf.Druck;
+    for (int h = 1; h <= 24; ++h) {
+        QString z = ganz(h);
+        for (int Monat = 0; Monat < 12; ++Monat) {
+            const double v = Tabelle[Monat][h - 1];
+            z += QStringLiteral("|");
+            if (v == Max.Monatsmaxima[Monat]) {
+                z += QStringLiteral("°(colfett ");
+            }
+            z += dez(0, v);
+        }
+        Druck.Zeile(z);
+    }
+    Druck.Leerzeile();
+    Druck.Zeile(QStringLiteral("Gebäudekühllast  °(colfett ") + kQkg + QStringLiteral("  = ")
+                + dez(0, Max.Wert) + QStringLiteral("°(col- W im ") + Lauf.langerMonat(Max.Monat)
+                + QStringLiteral("  um ") + ganz(Max.Stunde) + QStringLiteral(" Uhr"));
+    Druck.Leerzeile();
+}
+
+void diagramme(const Rechenlauf &Lauf,
+               const std::array<std::array<double, 24>, 12> &Tabelle,
+               const Gebaeudemaximum &Max)
+{
+    DruckDokument &Druck = Lauf.Druck;
+    Druck.Diagramm(2,
+                   0,
+                   100,
+                   40,
+                   QStringLiteral("Gebäudekühllast ") + kQkg + QStringLiteral("  über das Jahr"),
+                   true,
+                   true);
+    achsen(Druck, QStringLiteral("12"), QStringLiteral("Monat"));
+    Druck.DiagrammReihe(kQkg, 0, 0, -1);
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+        Druck.Zeile(ganz(Monat) + QStringLiteral("|") + punkt(Max.Monatsmaxima[Monat - 1]));
+    }
+    Druck.Leerzeile();
+    Druck.Seitenumbruch();
+
+    Lauf.Projekt.druckkopf(Druck, QStringLiteral("Gebäudekühllast"));
+    Druck.Diagramm(2,
+                   0,
+                   100,
+                   70,
+                   QStringLiteral("Gebäudekühllast ") + kQkg + QStringLiteral("  Monatsverlauf"),
+                   true,
+                   true);
+    achsen(Druck, QStringLiteral("24"), QStringLiteral("Stunde"));
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+        Druck.DiagrammReihe(kQkg + QStringLiteral("  ") + Lauf.kurzerMonat(Monat), 0, 0, -1);
+        for (int h = 1; h <= 24; ++h) {
+            Druck.Zeile(ganz(h) + QStringLiteral("|") + punkt(Tabelle[Monat - 1][h - 1]));
+        }
+    }
+    Druck.Leerzeile();
+    Druck.Seitenumbruch();
+}
+
+// The simultaneity table: per room its yearly maximum and its load at the building's
+// maximum, floor and building sums.
+void gleichzeitigkeit(const Rechenlauf &Lauf,
+                      const QList<Gebaeudeetage> &Etagen,
+                      const Gebaeudemaximum &Max,
+                      bool Edv)
+{
+    DruckDokument &Druck = Lauf.Druck;
+    const QString M = Lauf.kurzerMonat(Max.Monat);
+    const QString H = ganz(Max.Stunde);
+    Lauf.Projekt.Monat = Max.Monat;
+    Lauf.Projekt.druckkopf(Druck, QStringLiteral("Gebäudekühllast"));
+    Druck.Tabelle(QStringLiteral("1,*,6,-6,-13,-13,-10,-13"));
+    Druck.Zeile(QStringLiteral(
+                        "Raum|Mon|Uhr|°.Q °(sub tr°(-sub [W]|°.Q °(sub tr,ges°(-sub  [W]|°.Q°(sub ")
+                + M + QStringLiteral(",") + H + QStringLiteral("°(-sub [W]|°.Q°(sub ") + M
+                + QStringLiteral(",") + H + QStringLiteral(",ges°(-sub [W]"));
+
+    Druck.setAufzeichnen(false);
+    info(Lauf, QStringLiteral("Gleichzeitigkeit berechnen"));
+    double Summe1 = 0.0;
+    double Summe2 = 0.0;
+    for (const Gebaeudeetage &Etage : Etagen) {
+        double Etage1 = 0.0;
+        double Etage2 = 0.0;
+        qsizetype Etagenzeile = -1;
+        QString Etagentext;
+        for (tRaum *Zeilenraum : Etage.Raeume) {
+            tRaum Kopie;
+            if (!kuehlraumVorbereiten(Lauf, *Zeilenraum, Kopie)) {
+                continue;
+            }
+            if (Etagenzeile < 0) {
+                Druck.setAufzeichnen(true);
+                Druck.Zellformat(QStringLiteral("+C4|A+"));
+                Etagenzeile = Druck.Zeilen().size();
+                Etagentext = QStringLiteral("Etage: ") + Benutzertext(Etage.Caption);
+                Druck.Zeile(Etagentext);
+                Druck.Zellformat(QStringLiteral("LUR|A+"));
+            }
+            const qint64 Anzahl = Zeilenraum->Anzahl;
+            const qint64 Jahr = Anzahl * Zeilenraum->JahresMaxKuehllast;
+            QString z = Benutzertext(Zeilenraum->Titel) + QStringLiteral("|")
+                        + Lauf.kurzerMonat(Zeilenraum->JahresMaxMonat) + QStringLiteral("|")
+                        + ganz(Zeilenraum->JahresMaxStunde) + QStringLiteral("|")
+                        + gruppiert(Anzahl) + QStringLiteral("x ")
+                        + gruppiert(Zeilenraum->JahresMaxKuehllast) + QStringLiteral("|")
+                        + gruppiert(Jahr);
+            Etage1 += static_cast<double>(Jahr);
+
+            Druck.setAufzeichnen(false);
+            Lauf.kuehllast(Kopie, Edv);
+            Druck.setAufzeichnen(true);
+
+            const double Last = Kopie.Ergebnisse(ErgGesamt, Max.Stunde);
+            z += QStringLiteral("|") + dez(0, Last) + QStringLiteral("|")
+                 + dez(0, static_cast<double>(Anzahl) * Last);
+            Etage2 += static_cast<double>(Anzahl) * Last;
+            Druck.Zeile(z);
+        }
+        Summe1 += Etage1;
+        Summe2 += Etage2;
+        if (Etagenzeile >= 0 && Etagenzeile < Druck.Zeilen().size()) {
+            Druck.Zeilen()[Etagenzeile] = Etagentext + QStringLiteral("|") + dez(0, Etage1)
+                                          + QStringLiteral("||") + dez(0, Etage2);
+        }
+    }
+    Druck.Zellformat(QStringLiteral("+C4r|+|+"));
+    Druck.Zeile(QStringLiteral("°(sum|") + dez(0, Summe1) + QStringLiteral("||") + dez(0, Summe2));
+    Druck.setAufzeichnen(true);
+    Druck.Leerzeile();
+}
+
+} // namespace
+
+QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum)
+{
+    QList<Gebaeudeetage> Etagen;
+    for (int i = 0; i < Baum.ItemCount(); ++i) {
+        tmylistitem *Zeile = Baum.Items().GetItem(i);
+        if (EtageVon(Zeile) != nullptr) {
+            Etagen.append({Zeile->GetCaption(), {}});
+        } else if (tRaum *Raum = RaumVon(Zeile); Raum != nullptr && !Etagen.isEmpty()) {
+            Etagen.last().Raeume.append(Raum);
+        }
+    }
+    Etagen.removeIf([](const Gebaeudeetage &e) { return e.Raeume.isEmpty(); });
+    return Etagen;
+}
+
+bool Gebaeudekuehllast(const Rechenlauf &Lauf,
+                       const QList<Gebaeudeetage> &Etagen,
+                       const Deckblattschreiber &Deckblatt)
+{
+    if (Etagen.isEmpty()) {
+        return false;
+    }
+    Laufklammer Klammer(Lauf);
+    DruckDokument &Druck = Lauf.Druck;
+    Druck.clear();
+    if (Deckblatt) {
+        Deckblatt(QStringLiteral("Kühllastberechnung"));
+    }
+    const bool Edv = Lauf.Projekt.WerteEDV;
+    Lauf.Projekt.druckkopf(Druck,
+                           QStringLiteral("Gebäudekühllast nach dem ")
+                                   + (Edv ? QStringLiteral("EDV-Verfahren")
+                                          : QStringLiteral("Kurzverfahren")));
+    Druck.Ueberschrift(QStringLiteral("Gebäudekühllast von Projekt: ")
+                       + Benutzertext(Lauf.Projekt.pb1));
+    QString Spec = QStringLiteral("1,8");
+    QString Kopf = QStringLiteral("Uhrzeit");
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+        Spec += QStringLiteral(",-8");
+        Kopf += QStringLiteral("|") + Lauf.kurzerMonat(Monat);
+    }
+    Druck.Tabelle(Spec);
+    Druck.Zeile(Kopf);
+    Druck.Zellformat(QStringLiteral("+r"));
+
+    Druck.setAufzeichnen(false);
+    if (Lauf.Warten.Start) {
+        Lauf.Warten.Start(QStringLiteral("Gebäudekühllast berechnen..."));
+    }
+    std::array<std::array<double, 24>, 12> Tabelle{};
+    for (int Monat = 1; Monat <= 12; ++Monat) {
+        Tabelle[Monat - 1].fill(0.0);
+        Lauf.Projekt.Monat = Monat;
+        for (const Gebaeudeetage &Etage : Etagen) {
+            for (tRaum *Zeilenraum : Etage.Raeume) {
+                tRaum Kopie;
+                if (!kuehlraumVorbereiten(Lauf, *Zeilenraum, Kopie)) {
+                    continue;
+                }
+                Lauf.kuehllast(Kopie, Edv);
+                jahresmaximumFuehren(*Zeilenraum, Kopie, Monat);
+                for (int h = 1; h <= 24; ++h) {
+                    Tabelle[Monat - 1][h - 1] += Zeilenraum->Anzahl
+                                                 * Kopie.Ergebnisse(ErgGesamt, h);
+                }
+            }
+        }
+    }
+    Druck.setAufzeichnen(true);
+    const Gebaeudemaximum Max = maximumFinden(Tabelle);
+    stundentabelle(Lauf, Tabelle, Max);
+    diagramme(Lauf, Tabelle, Max);
+    gleichzeitigkeit(Lauf, Etagen, Max, Edv);
+    return true;
+}
+
+double Gleichzeitigkeitsfaktor(const tProjekt &Projekt)
+{
+    return Projekt.GebaeudeH > 10.0 && Projekt.Windschwach ? 0.7 : 0.5;
+}
+
+bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
+                          const QList<Gebaeudeetage> &Etagen,
+                          const Deckblattschreiber &Deckblatt,
+                          const std::function<double(tRaum &Raum)> &Heizlast)
+{
+    if (Etagen.isEmpty()) {
+        return false;
+    }
+    Laufklammer Klammer(Lauf);
+    DruckDokument &Druck = Lauf.Druck;
+    const tProjekt &Projekt = Lauf.Projekt;
+    Druck.clear();
+    if (Deckblatt) {
+        Deckblatt(QStringLiteral("Wärmebedarfsberechnung"));
+    }
+    const double Zeta = Gleichzeitigkeitsfaktor(Projekt);
+    Projekt.druckkopf(Druck, QStringLiteral("Norm-Gebäudewärmebedarf"));
+    Druck.Ueberschrift(QStringLiteral("Norm-Gebäudewärmebedarf von Projekt: ")
+                       + Benutzertext(Projekt.pb1));
+    Druck.Zeile(QStringLiteral("Außentemperatur °(teta °(sub a°(-sub : ") + ganz(Projekt.tNormA)
+                + QStringLiteral("°C  Gebäudehöhe: ") + dez(2, Projekt.GebaeudeH)
+                + QStringLiteral("m  °(zeta = ") + dez(1, Zeta));
+    Druck.Zeile((Projekt.Einzelhaustyp ? QStringLiteral("Einzel") : QStringLiteral("Reihen"))
+                + QStringLiteral("haustyp, ")
+                + (Projekt.normaleLage ? QStringLiteral("normale") : QStringLiteral("freie"))
+                + QStringLiteral(" Lage, wind")
+                + (Projekt.Windschwach ? QStringLiteral("schwach") : QStringLiteral("stark")));
+    Druck.Tabelle(QStringLiteral("1,*,-8,-6,-10,-10,-10,-10"));
+    Druck.Zeile(QStringLiteral(
+            "Raum|Anzahl|t [°C]|°.Q °(sub T°(-sub [W]|°.Q °(sub L°(-sub [W]|°.Q °(sub "
+            "T,ges°(-sub [W]|°.Q °(sub L,ges°(-sub [W]"));
+
+    qint64 SummeT = 0;
+    qint64 SummeL = 0;
+    for (const Gebaeudeetage &Etage : Etagen) {
+        bool Erster = true;
+        for (tRaum *Zeilenraum : Etage.Raeume) {
+            tRaum Kopie;
+            Zeilenraum->KopiereNach(Kopie);
+            if ((Kopie.Typ & kRaumHeizlast) == 0) {
+                continue;
+            }
+            if (Erster) {
+                Druck.Zeile(QStringLiteral("Etage: ") + Benutzertext(Etage.Caption));
+                Erster = false;
+            }
+            const double QN = Heizlast ? Heizlast(Kopie) : Kopie.heizlast(Druck, Projekt, false);
+            const qint64 Anzahl = Kopie.Anzahl;
+            QString z = Benutzertext(Kopie.Titel) + QStringLiteral("|") + gruppiert(Anzahl)
+                        + QStringLiteral("|");
+            if (Kopie.unbeheizt) {
+                z += (Kopie.NennerNull ? QStringLiteral("Nenner Null") : dez(1, QN))
+                     + QStringLiteral("|-|-");
+            } else {
+                const qint64 QL = Kopie.Lueftungswaermebedarf;
+                const qint64 QT = std::llround(QN) - QL;
+                z += dez(1, Kopie.tNormI) + QStringLiteral("|") + gruppiert(QT)
+                     + QStringLiteral("|") + gruppiert(QL) + QStringLiteral("|")
+                     + gruppiert(Anzahl * QT) + QStringLiteral("|") + gruppiert(Anzahl * QL);
+                SummeT += Anzahl * QT;
+                SummeL += Anzahl * QL;
+            }
+            Druck.Zeile(z);
+        }
+    }
+    Druck.Zellformat(QStringLiteral("+C5O2|A+O2"));
+    Druck.Zeile(QStringLiteral("|") + gruppiert(SummeT) + QStringLiteral("|") + gruppiert(SummeL));
+    Druck.Leerzeile();
+    Druck.Zeile(QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = ")
+                + dez(0, static_cast<double>(SummeT) + Zeta * static_cast<double>(SummeL))
+                + QStringLiteral("°(col-"));
+    Druck.Leerzeile();
+    return true;
+}
+
+} // namespace frigano

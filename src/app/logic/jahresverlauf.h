@@ -1,0 +1,20 @@
+#pragma once
+
+#include "rechenlauf.h"
+
+namespace frigano {
+
+// The two check boxes of the project page that steer "Jahresverlauf".
+struct Jahresschalter
+{
+    bool BeideVerfahren = false; // both methods
+    bool Drehen = false; // rotation study
+};
+
+// "Jahresverlauf": the room's monthly maxima by the project's method or both, as a table, notes
+// and a chart; with the rotation study the year again for eight orientations 45° apart. Runs
+// on a copy of Raum (Raum itself never changes); the project's month is restored and the wait
+// window ended on every way out. False (nothing written) when the room has no cooling load.
+bool Jahresverlauf(const Rechenlauf &Lauf, const tRaum &Raum, const Jahresschalter &Schalter);
+
+} // namespace frigano

@@ -1,0 +1,657 @@
+#include "frameprojekt.h"
+
+#include "app/logic/projektseite.h"
+#include "app/logic/baumzeilen.h"
+#include "app/mainwindow/kuehlanwendung.h"
+
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/dialogs/listform.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/edit/mymemo.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mycolumns.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
+#include "print/vorschau/druckform.h"
+
+#include "base/binarydata.h"
+#include "base/colorvalues.h"
+#include "base/stringlib.h"
+#include "base/uiservices.h"
+
+#include "model/projekt.h"
+
+#include <QLocale>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kZeile = 26;
+
+TEdit2 *feld(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int Breite)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(QString::fromLatin1(Name));
+    f->setGeometry(X, Y, Breite, f->height());
+    f->SetCapLinks(Caption);
+    return f;
+}
+
+// A number field, right-aligned, with Stellen decimals and a unit at its right.
+TEdit2 *zahl(QWidget *Owner,
+             const char *Name,
+             const QString &Caption,
+             int X,
+             int Y,
+             int Stellen,
+             const QString &Einheit = QString())
+{
+    TEdit2 *f = feld(Owner, Name, Caption, X, Y, 70);
+    f->SetNa_typ(na_zahl);
+    f->SetAlignment(EditAlignment::Right);
+    f->SetNa_Stellen(Stellen);
+    f->SetCapRechts(Einheit);
+    return f;
+}
+
+TMyComboBox *auswahl(
+        QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int Breite)
+{
+    auto *c = new TMyComboBox(Owner);
+    c->setObjectName(QString::fromLatin1(Name));
+    c->setGeometry(X, Y, Breite, c->height());
+    c->SetReadOnly(true);
+    c->SetCapLinks(Caption);
+    return c;
+}
+
+TMyCheckbox *haken(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
+{
+    auto *c = new TMyCheckbox(Owner);
+    c->setObjectName(QString::fromLatin1(Name));
+    c->move(X, Y);
+    c->SetCaption(Caption);
+    return c;
+}
+
+TmyRadiogroup *gruppe(QWidget *Owner,
+                      const char *Name,
+                      const QString &Caption,
+                      const QStringList &Items,
+                      int X,
+                      int Y,
+                      int Breite)
+{
+    auto *g = new TmyRadiogroup(Owner);
+    g->setObjectName(QString::fromLatin1(Name));
+    g->setGeometry(X, Y, Breite, 62);
+    g->SetCaption(Caption);
+    g->SetItems(Items);
+    g->SetItemindex(0);
+    return g;
+}
+
+TMyLabel *beschriftung(QWidget *Owner, const QString &Caption, int X, int Y)
+{
+    auto *l = new TMyLabel(Owner);
+    l->SetAutosize(true);
+    l->SetCaption(Caption);
+    l->move(X, Y + 2);
+    return l;
+}
+
+TMyGroupBox *rahmen(QWidget *Owner, const char *Name, const QString &Caption, const QRect &Rect)
+{
+    auto *g = new TMyGroupBox(Owner);
+    g->setObjectName(QString::fromLatin1(Name));
+    g->setGeometry(Rect);
+    g->SetCaption(Caption);
+    return g;
+}
+
+// The rows of a list block from the second line on.
+QStringList listenzeilen(const QString &Block)
+{
+    TBinaryData daten(Block);
+    return daten.Lines().mid(1);
+}
+
+// Selects the row whose first cell equals Text.
+void zeileWaehlen(TListForm &Liste, const QString &Text)
+{
+    ListViewCore &core = Liste.View()->Core();
+    for (int i = 0; i < core.ItemCount(); ++i) {
+        tmylistitem *z = core.Items().GetItem(i);
+        if (z->GetCellText(0) == Text) {
+            core.SelectItem(z);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+TFrame_Projekt::TFrame_Projekt(QWidget *Owner, const TImageList *Images, KuehlAnwendung &Anwendung)
+    : tmyFrame(Owner)
+    , m_anwendung(Anwendung)
+{
+    setObjectName(QStringLiteral("Frame_Projekt"));
+    kopfAufbauen();
+    configsheet = new TmyPageControl(this);
+    configsheet->setObjectName(QStringLiteral("configsheet"));
+    configsheet->SetImages(Images);
+    configsheet->SetAlign(alClient);
+    kuehlsheetAufbauen();
+    waermesheetAufbauen();
+    eigenschaftenAufbauen();
+    configsheet->SetActivePage(kuehlsheet);
+    verbinden();
+}
+
+TFrame_Projekt::~TFrame_Projekt() = default;
+
+void TFrame_Projekt::kopfAufbauen()
+{
+    kopfpanel = new TMyPanel(this);
+    kopfpanel->setObjectName(QStringLiteral("kopfpanel"));
+    kopfpanel->setGeometry(0, 0, 700, 2 * kZeile + 10);
+    kopfpanel->SetAlign(alTop);
+    kopfpanel->SetBevelOuter(bvNone);
+    createdatumtxt
+            = feld(kopfpanel, "createdatumtxt", QStringLiteral("Erstellungsdatum"), 110, 6, 90);
+    createdatumtxt->SetNa_typ(na_datum);
+    createdatumtxt->SetCapRechtsDatum(true);
+    changetxt = feld(kopfpanel, "changetxt", QStringLiteral("Änderungsdatum"), 110, 6 + kZeile, 90);
+    changetxt->SetNa_typ(na_datum);
+    bearbeitertxt = feld(kopfpanel, "bearbeitertxt", QStringLiteral("Bearbeiter"), 330, 6, 360);
+    bemerktxt = feld(kopfpanel, "bemerktxt", QStringLiteral("Bemerkung"), 330, 6 + kZeile, 360);
+}
+
+void TFrame_Projekt::kuehlsheetAufbauen()
+{
+    kuehlsheet = new TmyTabSheet(configsheet);
+    kuehlsheet->setObjectName(QStringLiteral("kuehlsheet"));
+    kuehlsheet->SetCaption(QStringLiteral("Kühllast"));
+    kuehlsheet->SetImageIndex(KuehlBild::Kuehllast);
+    constexpr int x = 180;
+    ortKtxt = feld(kuehlsheet, "ortKtxt", QStringLiteral("gewählter Ort nach VDI 2078"), x, 10, 200);
+    ortKtxt->SetImage(bi_select);
+    klimabox = auswahl(kuehlsheet, "klimabox", QStringLiteral("Kühllastzone"), x, 10 + kZeile, 50);
+    klimabox->SetAlignment(EditAlignment::Right);
+    klimabox->SetItems({QStringLiteral("1"),
+                        QStringLiteral("2"),
+                        QStringLiteral("3"),
+                        QStringLiteral("4"),
+                        QStringLiteral("5")});
+
+    GroupBox4 = rahmen(kuehlsheet,
+                       "GroupBox4",
+                       QStringLiteral("Kühllastzone 5"),
+                       QRect(10, 16 + 2 * kZeile, 600, 150));
+    Memo5 = new TMyMemo(GroupBox4);
+    Memo5->setObjectName(QStringLiteral("Memo5"));
+    Memo5->setGeometry(10, 22, 580, 64);
+    k5txt = zahl(GroupBox4, "k5txt", QStringLiteral("Höhe über NN"), 170, 94, 0, QStringLiteral("m"));
+    k5txt->SetNa_Negativ(true);
+    k5txt->SetMinWert(-1000);
+    k5txt->SetMaxWert(10000);
+    k5chk = haken(GroupBox4, "k5chk", QStringLiteral("Lage in Nord-, Westdeutschland"), 10, 122);
+    beschriftung(GroupBox4, QStringLiteral("sonst Süddeutschland"), 260, 120);
+
+    const int y = 26 + 2 * kZeile + 150;
+    monatbox = auswahl(kuehlsheet, "monatbox", QStringLiteral("Berechnung für Monat"), x, y, 120);
+    uhrbox = auswahl(kuehlsheet, "uhrbox", QStringLiteral("Uhrzeit oder max"), x, y + kZeile, 60);
+    uhrbox->SetAlignment(EditAlignment::Right);
+    uhrbox->SetHint(
+            QStringLiteral("betrifft den Berechnungszeitpunkt für die ausführliche Berechnung"));
+    uhrbox->SetItems({QStringLiteral("max")});
+    werteedvchk = haken(kuehlsheet,
+                        "werteedvchk",
+                        QStringLiteral("Werte auf Registerkarte Raum für EDV-Verfahren anzeigen "
+                                       "(sonst Kurz-Verfahren)"),
+                        10,
+                        y + 2 * kZeile + 6);
+    jahrdrehenchk = haken(kuehlsheet,
+                          "jahrdrehenchk",
+                          QStringLiteral("bei Jahresverlauf-Kühllast Raum auch für andere "
+                                         "Ausrichtungen berechnen (Raum drehen)"),
+                          10,
+                          y + 3 * kZeile);
+    Jahrbeidechk = haken(kuehlsheet,
+                         "Jahrbeidechk",
+                         QStringLiteral("Jahresverlauf nach beiden Verfahren berechnen"),
+                         10,
+                         y + 4 * kZeile - 6);
+}
+
+void TFrame_Projekt::waermesheetAufbauen()
+{
+    waermesheet = new TmyTabSheet(configsheet);
+    waermesheet->setObjectName(QStringLiteral("waermesheet"));
+    waermesheet->SetCaption(QStringLiteral("Wärmebedarf"));
+    waermesheet->SetImageIndex(KuehlBild::Waermebedarf);
+    constexpr int x = 180;
+    ortHtxt = feld(waermesheet, "ortHtxt", QStringLiteral("gewählter Ort nach DIN4701"), x, 10, 200);
+    ortHtxt->SetImage(bi_select);
+    beschriftung(waermesheet, QStringLiteral("Außentemperatur °(teta °(sub a '"), 10, 10 + kZeile);
+    tNormAtxt = zahl(waermesheet, "tNormAtxt", QString(), x, 10 + kZeile, 0, QStringLiteral("°C"));
+    tNormAtxt->SetNa_Negativ(true);
+
+    int y = 16 + 2 * kZeile;
+    windbox = gruppe(waermesheet,
+                     "windbox",
+                     QStringLiteral("Gegend"),
+                     {QStringLiteral("windschwach"), QStringLiteral("windstark")},
+                     10,
+                     y,
+                     130);
+    LageBox = gruppe(waermesheet,
+                     "LageBox",
+                     QStringLiteral("Lage"),
+                     {QStringLiteral("normal"), QStringLiteral("frei")},
+                     150,
+                     y,
+                     130);
+    haustypbox = gruppe(waermesheet,
+                        "haustypbox",
+                        QStringLiteral("Haustyp"),
+                        {QStringLiteral("Einzelhaustyp (Typ I)"),
+                         QStringLiteral("Reihenhaustyp (Typ II)")},
+                        290,
+                        y,
+                        180);
+    y += 70;
+    gebaeudehtxt = zahl(waermesheet,
+                        "gebaeudehtxt",
+                        QStringLiteral("Gebäudehöhe"),
+                        x,
+                        y,
+                        2,
+                        QStringLiteral("m"));
+
+    y += kZeile + 4;
+    GroupBox6 = rahmen(waermesheet,
+                       "GroupBox6",
+                       QStringLiteral("Beheizte Fläche    (Räume mit t > 8°C)"),
+                       QRect(10, y, 600, 3 * kZeile + 28));
+    Glaengetxt = zahl(GroupBox6,
+                      "Glaengetxt",
+                      QStringLiteral("Länge (l) des Gebäudes"),
+                      220,
+                      22,
+                      0,
+                      QStringLiteral("m"));
+    Glaengetxt->SetTextHint(QStringLiteral("oder die gesamt Länge der Reihenhäuser nebeneinander"));
+    GBreitetxt = zahl(GroupBox6,
+                      "GBreitetxt",
+                      QStringLiteral("Breite (b) des Gebäudes"),
+                      220,
+                      22 + kZeile,
+                      2,
+                      QStringLiteral("m"));
+    LBlabel = new TMyLabel(GroupBox6);
+    LBlabel->setObjectName(QStringLiteral("LBlabel"));
+    LBlabel->SetAutosize(true);
+    LBlabel->move(340, 24 + kZeile);
+    LBlabel->setToolTip(QStringLiteral("Verhältnis für erdberührte Teile"));
+    Abodentxt = zahl(GroupBox6,
+                     "Abodentxt",
+                     QStringLiteral("Beheizte Grundfläche des Gebäudes"),
+                     220,
+                     22 + 2 * kZeile,
+                     1,
+                     QStringLiteral("m²"));
+    Abodentxt->SetTextHint(QStringLiteral(
+            "wärmeabgebende Grundfläch. z.B. alle beheizte Fläche aller Reihenhäuser"));
+
+    y += 3 * kZeile + 36;
+    beschriftung(waermesheet,
+                 QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
+                 10,
+                 y);
+    twassertxt = zahl(waermesheet, "twassertxt", QString(), 280, y, 0);
+    beschriftung(waermesheet,
+                 QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
+                 360,
+                 y);
+    y += kZeile;
+    gwtiefetxt = zahl(waermesheet,
+                      "gwtiefetxt",
+                      QStringLiteral("Tiefe bis zum Grundwasser [m]"),
+                      280,
+                      y,
+                      0,
+                      QStringLiteral("m"));
+    gwtiefetxt->SetHint(QStringLiteral("Abstand vom Gebäude bis zum Grundwasser"));
+    y += kZeile;
+    TMyLabel *lambda = beschriftung(waermesheet, QStringLiteral("°(lambda °(sub Erdreich"), 10, y);
+    lambda->setToolTip(QStringLiteral("Vorgabe nach DIN 4701: 1,2"));
+    lamtxt = zahl(waermesheet, "lamtxt", QString(), 280, y, 2, QStringLiteral("[W/(m K)]"));
+    y += kZeile;
+    TMyLabel *tal = beschriftung(waermesheet, QStringLiteral("°(teta °(sub AL"), 10, y);
+    tal->setToolTip(QStringLiteral("Mittlere Außentemperatur über eine längere Kälteperiode "));
+    tAUlangtxt = zahl(waermesheet, "tAUlangtxt", QString(), 280, y, 0);
+    // θa + 15 °C is below 0 for the coldest places.
+    tAUlangtxt->SetNa_Negativ(true);
+    MyLabel13 = beschriftung(waermesheet,
+                             QStringLiteral("°C  (DIN4701: °(teta °(sub AL°(-sub  = °(teta °(sub "
+                                            "a°(-sub + 15°C )"),
+                             360,
+                             y);
+    MyLabel13->setObjectName(QStringLiteral("MyLabel13"));
+}
+
+void TFrame_Projekt::eigenschaftenAufbauen()
+{
+    eigenschaftensheet = new TmyTabSheet(configsheet);
+    eigenschaftensheet->setObjectName(QStringLiteral("eigenschaftensheet"));
+    eigenschaftensheet->SetCaption(QStringLiteral("Projekteigenschaften"));
+    eigenschaftensheet->SetImageIndex(KuehlBild::Projekt);
+    QWidget *s = eigenschaftensheet;
+    constexpr int x = 130;
+    constexpr int breite = 300;
+    pnrtxt = feld(s, "pnrtxt", QStringLiteral("Projekt-Nr."), x, 10, 120);
+    p1 = feld(s, "p1", QStringLiteral("Projekt-Bezeichnung"), x, 10 + kZeile, breite);
+    p2 = feld(s, "p2", QString(), x, 10 + 2 * kZeile, breite);
+    pstrassetxt = feld(s, "pstrassetxt", QStringLiteral("Straße"), x, 10 + 3 * kZeile, breite);
+    porttxt = feld(s, "porttxt", QStringLiteral("PLZ Ort"), x, 10 + 4 * kZeile, breite);
+
+    const auto partei = [&](const char *Name,
+                            const QString &Caption,
+                            int Y,
+                            TEdit2 *&NameFeld,
+                            TEdit2 *&Strasse,
+                            TEdit2 *&Ort,
+                            const char *N1,
+                            const char *N2,
+                            const char *N3) {
+        TMyGroupBox *g = rahmen(s, Name, Caption, QRect(10, Y, 440, 3 * kZeile + 28));
+        NameFeld = feld(g, N1, QStringLiteral("Name"), x - 10, 22, breite);
+        Strasse = feld(g, N2, QStringLiteral("Straße"), x - 10, 22 + kZeile, breite);
+        Ort = feld(g, N3, QStringLiteral("PLZ Ort"), x - 10, 22 + 2 * kZeile, breite);
+    };
+    int y = 20 + 5 * kZeile;
+    partei("GroupBox1",
+           QStringLiteral("Bauherr"),
+           y,
+           bnametxt,
+           bstrassetxt,
+           borttxt,
+           "bnametxt",
+           "bstrassetxt",
+           "borttxt");
+    y += 3 * kZeile + 36;
+    partei("GroupBox2",
+           QStringLiteral("Planer"),
+           y,
+           anametxt,
+           astrassetxt,
+           aorttxt,
+           "anametxt",
+           "astrassetxt",
+           "aorttxt");
+}
+
+void TFrame_Projekt::verbinden()
+{
+    const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
+    for (TEdit2 *f : {createdatumtxt,
+                      changetxt,
+                      bearbeitertxt,
+                      bemerktxt,
+                      ortKtxt,
+                      static_cast<TEdit2 *>(klimabox),
+                      k5txt,
+                      static_cast<TEdit2 *>(monatbox),
+                      static_cast<TEdit2 *>(uhrbox),
+                      ortHtxt,
+                      tNormAtxt,
+                      Abodentxt,
+                      pnrtxt,
+                      p1,
+                      p2,
+                      pstrassetxt,
+                      porttxt,
+                      bnametxt,
+                      bstrassetxt,
+                      borttxt,
+                      anametxt,
+                      astrassetxt,
+                      aorttxt}) {
+        f->OnChange = aenderung;
+    }
+    // These report on a click, not while typing.
+    for (TEdit2 *f : {gebaeudehtxt, twassertxt, tAUlangtxt, gwtiefetxt, lamtxt}) {
+        f->OnClick = aenderung;
+    }
+    for (TMyCheckbox *c : {k5chk, werteedvchk, jahrdrehenchk, Jahrbeidechk}) {
+        c->OnClick = aenderung;
+    }
+    for (TmyRadiogroup *g : {windbox, LageBox, haustypbox}) {
+        g->OnClick = aenderung;
+    }
+    Glaengetxt->OnChange = [this](QObject *) { GlaengetxtChange(); };
+    GBreitetxt->OnChange = [this](QObject *) { GlaengetxtChange(); };
+    ortKtxt->OnButtonClick = [this](QObject *) { ortKtxtButtonClick(); };
+    ortHtxt->OnButtonClick = [this](QObject *) { ortHtxtButtonClick(); };
+    MyLabel13->OnClick = [this](QObject *) { MyLabel13Click(); };
+}
+
+void TFrame_Projekt::Init()
+{
+    m_laden = true;
+    monatbox->SetItems(MonatsnamenLang(QLocale::system()));
+    monatbox->SetItemIndex(6);
+    for (int h = 1; h <= 24; ++h) {
+        uhrbox->AddItem(QString::number(h));
+    }
+    uhrbox->SetItemIndex(0);
+    Memo5->SetLines(
+            {QStringLiteral("Die Höhenlagenzone 5 ist räumlich nicht abgegrenzt."),
+             QStringLiteral("Höhenlagen der nördlichen und zentralen Mittelgebirge über 600 m "
+                            "(z.B. Kahler Asten, Rhön), Höhenlagen der südlichen und östlichen "
+                            "Mittelgebirge über 1000m (z.B. Schwarzwald, Bayerischer Wald, "
+                            "Erzgebirge) sind dieser Zone zuzuordnen.")});
+    Memo5->SetWordWrap(true);
+    Memo5->SetReadOnly(true);
+    Memo5->SetColor(clBtnFace);
+    Memo5->SetColorReadonly(clBtnFace);
+    m_laden = false;
+}
+
+void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
+{
+    m_laden = true;
+    const QList<std::pair<TEdit2 *, QString>> texte = {{pnrtxt, Projekt.pnr},
+                                                       {p1, Projekt.pb1},
+                                                       {p2, Projekt.pb2},
+                                                       {pstrassetxt, Projekt.pstrasse},
+                                                       {porttxt, Projekt.port},
+                                                       {bnametxt, Projekt.bname},
+                                                       {bstrassetxt, Projekt.bstrasse},
+                                                       {borttxt, Projekt.bort},
+                                                       {anametxt, Projekt.aname},
+                                                       {astrassetxt, Projekt.astrasse},
+                                                       {aorttxt, Projekt.aort},
+                                                       {bearbeitertxt, Projekt.Bearbeiter},
+                                                       {createdatumtxt, Projekt.BeDatum},
+                                                       {changetxt, Projekt.ChDatum},
+                                                       {bemerktxt, Projekt.Bemerkung},
+                                                       {ortKtxt, Projekt.OrtK},
+                                                       {ortHtxt, Projekt.OrtH}};
+    for (const auto &[f, text] : texte) {
+        f->SetText(text);
+    }
+    // A value outside a box's items shows no choice and is kept for the save.
+    const auto waehle = [](TMyComboBox *Box, int Index) {
+        if (Index >= 0 && Index < Box->ItemCount()) {
+            Box->SetItemIndex(Index);
+        } else {
+            // A read-only box keeps its text for one that is none of its items.
+            Box->SetReadOnly(false);
+            Box->SetText(QString());
+            Box->SetReadOnly(true);
+        }
+    };
+    m_zone = Projekt.Klimazone;
+    m_monat = Projekt.Monat;
+    m_uhrzeit = Projekt.Uhrzeit;
+    waehle(klimabox, Projekt.Klimazone - 1);
+    werteedvchk->SetChecked(Projekt.WerteEDV);
+    waehle(monatbox, Projekt.Monat - 1);
+    waehle(uhrbox, Projekt.Uhrzeit);
+    if (klimabox->ItemIndex() == 4) {
+        k5txt->SetVal(Projekt.Klimazone5h);
+        k5chk->SetChecked(Projekt.Klimazone5N);
+    } else {
+        k5txt->SetVal(0);
+    }
+    tNormAtxt->SetVal(Projekt.tNormA);
+    gebaeudehtxt->SetValr(Projekt.GebaeudeH);
+    windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
+    LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
+    haustypbox->SetItemindex(Projekt.Einzelhaustyp ? 0 : 1);
+    Abodentxt->SetValr(Projekt.ABoden);
+    Glaengetxt->SetValr(Projekt.GebaeudeL);
+    GBreitetxt->SetValr(Projekt.GebaeudeB);
+    gwtiefetxt->SetVal(Projekt.Grundwassertiefe);
+    twassertxt->SetVal(Projekt.tWasser);
+    tAUlangtxt->SetVal(Projekt.tAUlang);
+    lamtxt->SetValr(Projekt.LambdaErdreich);
+    m_laden = false;
+}
+
+void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
+{
+    // The date fields show their empty form for an empty date.
+    const auto datum = [](const TEdit2 *f) {
+        const QString t = f->Text();
+        return t == emptyFormOf(na_datum) ? QString() : t;
+    };
+    Projekt.pnr = pnrtxt->RawText();
+    Projekt.pb1 = p1->RawText();
+    Projekt.pb2 = p2->RawText();
+    Projekt.pstrasse = pstrassetxt->RawText();
+    Projekt.port = porttxt->RawText();
+    Projekt.bname = myTrim(bnametxt->RawText());
+    Projekt.bstrasse = myTrim(bstrassetxt->RawText());
+    Projekt.bort = myTrim(borttxt->RawText());
+    Projekt.aname = myTrim(anametxt->RawText());
+    Projekt.astrasse = myTrim(astrassetxt->RawText());
+    Projekt.aort = myTrim(aorttxt->RawText());
+    Projekt.Bearbeiter = bearbeitertxt->RawText();
+    Projekt.BeDatum = datum(createdatumtxt);
+    Projekt.ChDatum = datum(changetxt);
+    Projekt.Bemerkung = bemerktxt->RawText();
+
+    Projekt.OrtK = ortKtxt->RawText();
+    Projekt.Klimazone = Auswahlwert(klimabox->ItemIndex(), 1, m_zone);
+    Projekt.WerteEDV = werteedvchk->Checked();
+    Projekt.Monat = Auswahlwert(monatbox->ItemIndex(), 1, m_monat);
+    Projekt.Uhrzeit = Auswahlwert(uhrbox->ItemIndex(), 0, m_uhrzeit);
+    Projekt.Klimazone5h = int(k5txt->val());
+    Projekt.Klimazone5N = k5chk->Checked();
+
+    Projekt.OrtH = ortHtxt->RawText();
+    Projekt.tNormA = int(tNormAtxt->val());
+    Projekt.GebaeudeH = gebaeudehtxt->valr();
+    Projekt.Windschwach = windbox->Itemindex() == 0;
+    Projekt.normaleLage = LageBox->Itemindex() == 0;
+    Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;
+    Projekt.ABoden = Abodentxt->valr();
+    Projekt.GebaeudeL = Glaengetxt->valr();
+    Projekt.GebaeudeB = GBreitetxt->valr();
+    Projekt.Grundwassertiefe = int(gwtiefetxt->val());
+    Projekt.tWasser = int(twassertxt->val());
+    Projekt.tAUlang = int(tAUlangtxt->val());
+    Projekt.LambdaErdreich = lamtxt->valr();
+}
+
+void TFrame_Projekt::drucken(const QString &Titel)
+{
+    if (TDruck *druck = m_anwendung.Druck()) {
+        ProjektDeckblatt(druck->Dokument(), m_anwendung.Daten.Projekt, Titel);
+    }
+}
+
+void TFrame_Projekt::createdatumtxtChange(QObject *)
+{
+    if (m_laden) {
+        return;
+    }
+    GroupBox4->SetEnabled(klimabox->Text() == QStringLiteral("5"));
+    if (OnAenderung) {
+        OnAenderung(this);
+    }
+}
+
+void TFrame_Projekt::GlaengetxtChange()
+{
+    LBlabel->SetCaption(LBText(Glaengetxt->valr(), GBreitetxt->valr()));
+}
+
+void TFrame_Projekt::MyLabel13Click()
+{
+    tAUlangtxt->SetVal(m_anwendung.Daten.Arbeitsraum.tNormAKorrigiert + 15);
+}
+
+void TFrame_Projekt::ortKtxtButtonClick()
+{
+    TListForm liste(QStringLiteral("Zuordnung der Großstädte zu Kühllastzonen"),
+                    QStringLiteral("Stadt|City|Umgebung"),
+                    false,
+                    false);
+    ListViewCore &core = liste.View()->Core();
+    core.ZellenSelect = true;
+    for (int i = 1; i <= 2; ++i) {
+        tMyColumn *spalte = core.Columns().GetColumn(i);
+        spalte->Width = i == 1 ? 80 : 100;
+        spalte->Select = true;
+    }
+    for (QString zeile : listenzeilen(QStringLiteral("zonenliste"))) {
+        ZonenzeileAufbereiten(zeile);
+        liste.AddLine(zeile);
+    }
+    zeileWaehlen(liste, ortKtxt->Text());
+    if (liste.Execute() != mrOk || !liste.Selected()) {
+        return;
+    }
+    const tmylistitem *z = liste.Selected();
+    ortKtxt->SetText(z->GetCellText(0));
+    const QString zone = ZoneAusWahl(z->GetCellText(1), z->GetCellText(2), core.Colselected());
+    if (!zone.isEmpty()) {
+        klimabox->SetText(zone);
+    }
+}
+
+void TFrame_Projekt::ortHtxtButtonClick()
+{
+    TListForm liste(QStringLiteral("Außenlufttemperaturen verschiedener Städte"),
+                    QStringLiteral("Stadt|Außenlufttemperatur"),
+                    false,
+                    false);
+    liste.View()->Core().Columns().GetColumn(1)->Width = 80;
+    for (const QString &zeile : listenzeilen(QStringLiteral("ortliste"))) {
+        liste.AddLine(zeile);
+    }
+    zeileWaehlen(liste, ortHtxt->Text());
+    if (liste.Execute() != mrOk || !liste.Selected()) {
+        return;
+    }
+    const tmylistitem *z = liste.Selected();
+    ortHtxt->SetText(z->GetCellText(0));
+    const Heizortwerte w = HeizortAusZelle(z->GetCellText(1));
+    windbox->SetItemindex(w.Windstark ? 1 : 0);
+    tNormAtxt->SetText(w.Temperatur);
+}
+
+} // namespace frigano

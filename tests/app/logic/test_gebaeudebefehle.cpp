@@ -1,0 +1,338 @@
+#include "steuerungfixture.h"
+
+#include "app/logic/gebaeudebefehle.h"
+#include "app/logic/jahresverlauf.h"
+
+#include "model/druckdokument.h"
+#include "model/raum.h"
+#include "model/vditabellen.h"
+
+#include <algorithm>
+
+#include <stdexcept>
+
+namespace frigano::test {
+namespace {
+
+// Rooms whose hourly cooling load a table gives: per title, month (0 = every month), hour
+// and load. The calculation writes the total row and the daily maximum as the model does.
+struct Lastplan
+{
+    struct Eintrag
+    {
+        QString Titel;
+        int Monat;
+        int Stunde;
+        double Last;
+    };
+    QList<Eintrag> Eintraege;
+    int Laeufe = 0;
+
+    void operator()(const tProjekt &Projekt, tRaum &Raum)
+    {
+        ++Laeufe;
+        Raum.MaxKuehllast = 0;
+        Raum.MaxKuehllastStunde = 0;
+        for (int h = 1; h <= 24; ++h) {
+            Raum.Ergebnisse(ErgGesamt, h) = 0.0;
+        }
+        for (const Eintrag &e : Eintraege) {
+            if (e.Titel == Raum.Titel && (e.Monat == 0 || e.Monat == Projekt.Monat)) {
+                Raum.Ergebnisse(ErgGesamt, e.Stunde) = e.Last;
+                if (e.Last > Raum.MaxKuehllast) {
+                    Raum.MaxKuehllast = static_cast<int>(e.Last);
+                    Raum.MaxKuehllastStunde = e.Stunde;
+                }
+            }
+        }
+    }
+};
+
+tRaum raum(const QString &Titel, int Anzahl, int Typ)
+{
+    tRaum r;
+    r.Titel = Titel;
+    r.Anzahl = Anzahl;
+    r.Typ = Typ;
+    return r;
+}
+
+class GebaeudeTest : public FoundationTest
+{
+protected:
+    Rechenlauf lauf()
+    {
+        Rechenlauf l{druck, projekt, tabellen, {}, DeutscheMonatsnamen(), {}};
+        l.Kuehllast = [this](tRaum &Raum, bool) { plan(projekt, Raum); };
+        l.Warten.Ende = [this] { ++enden; };
+        return l;
+    }
+    bool enthaelt(const QString &Zeile) const { return druck.Zeilen().contains(Zeile); }
+    bool beginntMit(const QString &Anfang) const
+    {
+        return std::any_of(druck.Zeilen().begin(), druck.Zeilen().end(), [&](const QString &z) {
+            return z.startsWith(Anfang);
+        });
+    }
+
+    DruckDokument druck;
+    tProjekt projekt;
+    VdiTabellen tabellen;
+    Lastplan plan;
+    int enden = 0;
+};
+
+TEST_F(GebaeudeTest, KuehllastSummiertRaeumeMitAnzahlUndGleichzeitigkeit)
+{
+    tRaum a = raum(QStringLiteral("A"), 3, 2);
+    tRaum b = raum(QStringLiteral("B"), 1, 3);
+    tRaum h = raum(QStringLiteral("H"), 1, 1); // heating only: skipped
+    plan.Eintraege = {{QStringLiteral("A"), 7, 15, 100.0}, {QStringLiteral("B"), 0, 9, 200.0}};
+    projekt.Monat = 4;
+    QStringList Deckblaetter;
+    ASSERT_TRUE(Gebaeudekuehllast(lauf(),
+                                  {{QStringLiteral("EG"), {&a, &b, &h}}},
+                                  [&](const QString &t) { Deckblaetter << t; }));
+
+    EXPECT_EQ(Deckblaetter, QStringList{QStringLiteral("Kühllastberechnung")});
+    EXPECT_TRUE(enthaelt(
+            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 300°(col- W im "
+                           "Juli  um 15 Uhr")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("A|Jul|15|3x 100|300|100|300")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("B|Jan|9|1x 200|200|0|0")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("Etage: EG|500||300")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("°(sum|500||300")));
+    // Hour 15 of July is the month's maximum; hour 9 holds B's 200.
+    EXPECT_TRUE(beginntMit(QStringLiteral("15|0|0|0|0|0|0|°(colfett 300|")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("9|°(colfett 200|")));
+    EXPECT_FALSE(beginntMit(QStringLiteral("H|")));
+    // The row rooms keep their yearly maxima; the month and recording are back.
+    EXPECT_EQ(a.JahresMaxKuehllast, 100);
+    EXPECT_EQ(a.JahresMaxMonat, 7);
+    EXPECT_EQ(a.JahresMaxStunde, 15);
+    EXPECT_EQ(b.JahresMaxMonat, 1);
+    EXPECT_EQ(projekt.Monat, 4);
+    EXPECT_TRUE(druck.Aufzeichnen());
+    EXPECT_EQ(enden, 1);
+    // 12 months × 2 cooling rooms, then the simultaneity pass.
+    EXPECT_EQ(plan.Laeufe, 26);
+}
+
+TEST_F(GebaeudeTest, KuehllastRandfaelle)
+{
+    // No cooling room: 0 W in January at 24, the sum line dropped.
+    tRaum h = raum(QStringLiteral("H"), 1, 1);
+    ASSERT_TRUE(Gebaeudekuehllast(lauf(), {{QStringLiteral("EG"), {&h}}}, {}));
+    EXPECT_TRUE(beginntMit(
+            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 0°(col- W im Januar  "
+                           "um 24 Uhr")));
+    EXPECT_FALSE(beginntMit(QStringLiteral("°(sum")));
+    EXPECT_FALSE(beginntMit(QStringLiteral("Etage:")));
+
+    // Equal maxima in March and July: March.
+    tRaum a = raum(QStringLiteral("A"), 1, 2);
+    plan.Eintraege = {{QStringLiteral("A"), 3, 10, 150.0}, {QStringLiteral("A"), 7, 12, 150.0}};
+    ASSERT_TRUE(Gebaeudekuehllast(lauf(), {{QStringLiteral("EG"), {&a}}}, {}));
+    EXPECT_TRUE(beginntMit(
+            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 150°(col- W im März  "
+                           "um 10 Uhr")));
+    EXPECT_EQ(a.JahresMaxMonat, 3);
+
+    // An empty tree writes nothing.
+    druck.clear();
+    EXPECT_FALSE(Gebaeudekuehllast(lauf(), {}, {}));
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+}
+
+TEST_F(GebaeudeTest, FehlerStelltMonatUndAufzeichnungWiederHer)
+{
+    tRaum a = raum(QStringLiteral("A"), 1, 2);
+    projekt.Monat = 5;
+    Rechenlauf l = lauf();
+    l.Kuehllast = [&](tRaum &, bool) {
+        if (projekt.Monat == 3) {
+            throw std::runtime_error("kaputt");
+        }
+    };
+    EXPECT_THROW(Gebaeudekuehllast(l, {{QStringLiteral("EG"), {&a}}}, {}), std::runtime_error);
+    EXPECT_EQ(projekt.Monat, 5);
+    EXPECT_TRUE(druck.Aufzeichnen());
+    EXPECT_EQ(enden, 1);
+
+    tRaum z = raum(QStringLiteral("Z"), 1, 2);
+    z.Waende.append(tWand{});
+    z.Waende[0].Typ = 0;
+    z.Waende[0].HR = QStringLiteral("S");
+    Jahresschalter Schalter;
+    Schalter.Drehen = true;
+    l.Kuehllast = [&](tRaum &, bool) {
+        if (projekt.Monat == 9) {
+            throw std::runtime_error("kaputt");
+        }
+    };
+    EXPECT_THROW(Jahresverlauf(l, z, Schalter), std::runtime_error);
+    EXPECT_EQ(projekt.Monat, 5);
+    EXPECT_EQ(z.Waende[0].HR, QStringLiteral("S"));
+    EXPECT_EQ(enden, 2);
+}
+
+TEST_F(GebaeudeTest, WaermebedarfMitGleichzeitigkeit)
+{
+    tRaum r = raum(QStringLiteral("R"), 2, 1);
+    tRaum u = raum(QStringLiteral("U"), 4, 1);
+    u.unbeheizt = true;
+    tRaum k = raum(QStringLiteral("K"), 1, 2); // cooling only: skipped
+    projekt.GebaeudeH = 10.0;
+    projekt.Windschwach = true;
+    const auto heizlast = [](tRaum &Raum) {
+        if (Raum.unbeheizt) {
+            return 12.34;
+        }
+        Raum.Lueftungswaermebedarf = 300;
+        return 1000.0;
+    };
+    ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), {{QStringLiteral("EG"), {&r, &u, &k}}}, {}, heizlast));
+    EXPECT_TRUE(enthaelt(QStringLiteral("R|2|20,0|700|300|1.400|600")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("U|4|12,3|-|-")));
+    EXPECT_FALSE(beginntMit(QStringLiteral("K|")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("|1.400|600")));
+    EXPECT_TRUE(enthaelt(
+            QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = 1.700°(col-")));
+
+    // ζ by building height and wind.
+    const struct
+    {
+        double Hoehe;
+        bool Windschwach;
+        double Zeta;
+    } Faelle[] = {{12.0, true, 0.7}, {12.0, false, 0.5}, {10.0, true, 0.5}};
+    for (const auto &f : Faelle) {
+        projekt.GebaeudeH = f.Hoehe;
+        projekt.Windschwach = f.Windschwach;
+        EXPECT_DOUBLE_EQ(Gleichzeitigkeitsfaktor(projekt), f.Zeta) << f.Hoehe;
+    }
+}
+
+// The example project through the real calculations.
+class BeispielGebaeudeTest : public SteuerungTest
+{
+protected:
+    void SetUp() override
+    {
+        SteuerungTest::SetUp();
+        LadeVDITabellen(*daten.Tabellen, &VdiBlockAusProgramm);
+        ASSERT_TRUE(ladeBeispiel());
+    }
+    Rechenlauf lauf()
+    {
+        return {druck, daten.Projekt, *daten.Tabellen, {}, DeutscheMonatsnamen(), {}};
+    }
+    tRaum *raumMitTitel(const QString &Titel) const
+    {
+        for (int i = 0; i < baum.view.ItemCount(); ++i) {
+            if (tRaum *r = RaumVon(zeile(i)); r != nullptr && r->Titel == Titel) {
+                return r;
+            }
+        }
+        return nullptr;
+    }
+    bool beginntMit(const QString &Anfang) const
+    {
+        return std::any_of(druck.Zeilen().begin(), druck.Zeilen().end(), [&](const QString &z) {
+            return z.startsWith(Anfang);
+        });
+    }
+    QStringList hinweise() const
+    {
+        const QStringList &z = druck.Zeilen();
+        const qsizetype i = z.indexOf(QStringLiteral("°(colfett Hinweis°(col-"));
+        QStringList h;
+        for (qsizetype j = i + 1; i >= 0 && j < z.size() && !z[j].isEmpty(); ++j) {
+            h << z[j];
+        }
+        return h;
+    }
+
+    DruckDokument druck;
+};
+
+TEST_F(BeispielGebaeudeTest, WaermebedarfDesBeispiels)
+{
+    const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+    ASSERT_FALSE(Etagen.isEmpty());
+    ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Etagen, {}));
+    EXPECT_TRUE(druck.Zeilen().contains(QStringLiteral(
+            "Außentemperatur °(teta °(sub a°(-sub : -12°C  Gebäudehöhe: 12,50m  °(zeta = 0,7")));
+    EXPECT_TRUE(
+            druck.Zeilen().contains(QStringLiteral("Einzelhaustyp, normale Lage, windschwach")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("05 Schlafzimmer|")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett")));
+    EXPECT_FALSE(druck.Zeilen().join(u'\n').contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+}
+
+TEST_F(BeispielGebaeudeTest, JahresverlaufHinweiseUndMonat)
+{
+    Jahresschalter Beide;
+    Beide.BeideVerfahren = true;
+    const int Monat = daten.Projekt.Monat;
+
+    tRaum *Zeichensaal = raumMitTitel(QStringLiteral("Zeichensaal"));
+    ASSERT_NE(Zeichensaal, nullptr);
+    ASSERT_TRUE(Jahresverlauf(lauf(), *Zeichensaal, Beide));
+    const QStringList z = hinweise();
+    ASSERT_EQ(z.size(), 2) << z.join(u'\n').toStdString();
+    EXPECT_TRUE(z[0].startsWith(QStringLiteral("Regelung unterschiedlich. ")));
+    EXPECT_TRUE(z[1].startsWith(QStringLiteral("Die Personen- oder Beleuchtungszeiten ")));
+    EXPECT_EQ(daten.Projekt.Monat, Monat);
+
+    tRaum *Hobbyraum = raumMitTitel(QStringLiteral("01 Hobbyraum"));
+    ASSERT_NE(Hobbyraum, nullptr);
+    ASSERT_TRUE(Jahresverlauf(lauf(), *Hobbyraum, Beide));
+    const QStringList h = hinweise();
+    ASSERT_EQ(h.size(), 2) << h.join(u'\n').toStdString();
+    EXPECT_TRUE(h[0].startsWith(QStringLiteral("Die Personen- oder Beleuchtungszeiten ")));
+    EXPECT_TRUE(h[1].endsWith(QStringLiteral(" beim EDV-Verfahren 10%.")));
+
+    // Short method only, with the rotation study: one block, two series, orientations kept.
+    daten.Projekt.WerteEDV = false;
+    Jahresschalter Drehen;
+    Drehen.Drehen = true;
+    QStringList Vorher;
+    for (const tWand &w : Zeichensaal->Waende) {
+        Vorher << w.HR;
+    }
+    ASSERT_TRUE(Jahresverlauf(lauf(), *Zeichensaal, Drehen));
+    EXPECT_TRUE(druck.Zeilen().contains(QStringLiteral("|Kurzverfahren")));
+    EXPECT_FALSE(druck.Zeilen().contains(QStringLiteral("|EDV-Verfahren")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("°DNtext:Kurz-Verfahren|")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("°DNtext:Kurz-Verfahren (Wärme)|")));
+    EXPECT_FALSE(beginntMit(QStringLiteral("°DNtext:EDV-Verfahren")));
+    EXPECT_TRUE(
+            druck.Zeilen().contains(QStringLiteral("Monat|0°|45°|90°|135°|180°|225°|270°|315°")));
+    EXPECT_TRUE(beginntMit(QStringLiteral("Summe|")));
+    QStringList Nachher;
+    for (const tWand &w : Zeichensaal->Waende) {
+        Nachher << w.HR;
+    }
+    EXPECT_EQ(Nachher, Vorher);
+    EXPECT_EQ(daten.Projekt.Monat, Monat);
+}
+
+TEST_F(GebaeudeTest, JahresverlaufGleicheMaximaBeideFett)
+{
+    tRaum a = raum(QStringLiteral("A"), 1, 2);
+    plan.Eintraege = {{QStringLiteral("A"), 6, 14, 500.0}, {QStringLiteral("A"), 8, 13, 500.0}};
+    projekt.WerteEDV = true;
+    ASSERT_TRUE(Jahresverlauf(lauf(), a, {}));
+    EXPECT_TRUE(enthaelt(QStringLiteral("Juni|°(colfett 500|14")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("August|°(colfett 500|13")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("Januar|0|-")));
+
+    tRaum h = raum(QStringLiteral("H"), 1, 1);
+    druck.clear();
+    EXPECT_FALSE(Jahresverlauf(lauf(), h, {}));
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+}
+
+} // namespace
+} // namespace frigano::test

@@ -1,0 +1,337 @@
+#include "app/mainwindow/friganofenster.h"
+#include "app/mainwindow/kuehlanwendung.h"
+#include "app/pages/frameprojekt.h"
+
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+
+#include "base/inifile2.h"
+
+#include "model/projekt.h"
+
+#include "support/beispielprojekt.h"
+#include "support/uitest.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+using test::clickOn;
+using test::inspect;
+
+// The project page on its own, initialised, with the application object behind it.
+class FrameProjektTest : public test::UiTest
+{
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        frame = std::make_unique<TFrame_Projekt>(nullptr, nullptr, anwendung);
+        frame->resize(700, 560);
+        frame->Init();
+        frame->OnAenderung = [this](QObject *Sender) {
+            EXPECT_EQ(Sender, frame.get());
+            ++meldungen;
+        };
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        UiTest::TearDown();
+    }
+
+    // The example project as the project file gives it.
+    tProjekt beispiel()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("beispiel.frg"));
+        EXPECT_TRUE(test::schreibeBeispielprojekt(datei));
+        TIniFile2 ini(datei);
+        tProjekt p;
+        EXPECT_TRUE(p.Laden(ini));
+        ini.Discard();
+        return p;
+    }
+    // The project keys as the project file writes them.
+    static QStringList schluessel(tProjekt &p)
+    {
+        TIniFile2 ini;
+        p.Speichern(ini);
+        QStringList z = ini.Lines();
+        ini.Discard();
+        return z;
+    }
+    // Picks the row of that city and the cell of that column in the pick list, then OK.
+    QList<test::ModalStep> waehle(const QString &Stadt, int Spalte)
+    {
+        return {inspect([Stadt, Spalte](QWidget *modal) {
+                    auto *view = modal->findChild<Tmylistview *>();
+                    ASSERT_NE(view, nullptr);
+                    ListViewCore &core = view->Core();
+                    tmylistitem *z = core.FindItem(Stadt, 0, nullptr, true, 0);
+                    ASSERT_NE(z, nullptr) << Stadt.toStdString();
+                    core.SelectItem(z);
+                    core.SetColselected(Spalte);
+                }),
+                clickOn(QStringLiteral("BtnOk"))};
+    }
+
+    KuehlAnwendung anwendung;
+    std::unique_ptr<TFrame_Projekt> frame;
+    int meldungen = 0;
+};
+
+TEST_F(FrameProjektTest, TheExampleIsShownAndTakenBackUnchanged)
+{
+    tProjekt p = beispiel();
+    frame->LadeProjekt(p);
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_EQ(frame->ortKtxt->Text(), QStringLiteral("Würzburg"));
+    EXPECT_EQ(frame->klimabox->Text(), QStringLiteral("4"));
+    EXPECT_EQ(frame->monatbox->Text(), QStringLiteral("Juli"));
+    EXPECT_EQ(frame->uhrbox->Text(), QStringLiteral("max"));
+    EXPECT_EQ(frame->k5txt->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(frame->werteedvchk->Checked());
+    EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-12"));
+    EXPECT_EQ(frame->gebaeudehtxt->Text(), QStringLiteral("12,50"));
+    EXPECT_EQ(frame->Glaengetxt->Text(), QStringLiteral("15"));
+    EXPECT_EQ(frame->GBreitetxt->Text(), QStringLiteral("12,00"));
+    EXPECT_EQ(frame->Abodentxt->Text(), QStringLiteral("180,0"));
+    EXPECT_EQ(frame->lamtxt->Text(), QStringLiteral("1,20"));
+    EXPECT_EQ(frame->LBlabel->Caption(), QStringLiteral("l/b = 1,25"));
+    EXPECT_EQ(frame->windbox->Itemindex(), 0);
+    EXPECT_EQ(frame->createdatumtxt->Text(), QStringLiteral("12.03.2024"));
+    EXPECT_EQ(frame->p2->Text(), QStringLiteral("Zeichensaal, Hobbyraum und Schlafzimmer"));
+
+    tProjekt zurueck;
+    zurueck.KWerte = p.KWerte;
+    frame->SpeichereProjekt(zurueck);
+    EXPECT_EQ(schluessel(zurueck), schluessel(p));
+    EXPECT_EQ(meldungen, 0);
+}
+
+TEST_F(FrameProjektTest, ZoneFiveAltitudeOnlyForZoneFive)
+{
+    tProjekt p;
+    p.Klimazone = 3;
+    p.Klimazone5h = 800;
+    frame->LadeProjekt(p);
+    EXPECT_EQ(frame->k5txt->Text(), QStringLiteral("0"));
+    frame->SpeichereProjekt(p);
+    EXPECT_EQ(p.Klimazone5h, 0);
+    EXPECT_EQ(p.Klimazone, 3);
+
+    p.Klimazone = 5;
+    p.Klimazone5h = 1200;
+    p.Klimazone5N = false;
+    frame->LadeProjekt(p);
+    EXPECT_EQ(frame->k5txt->Text(), QStringLiteral("1.200"));
+    EXPECT_FALSE(frame->k5chk->Checked());
+    tProjekt q;
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.Klimazone, 5);
+    EXPECT_EQ(q.Klimazone5h, 1200);
+    EXPECT_FALSE(q.Klimazone5N);
+    // Loading never reports and leaves the group as it was.
+    EXPECT_EQ(meldungen, 0);
+    EXPECT_TRUE(frame->GroupBox4->Enabled());
+}
+
+TEST_F(FrameProjektTest, EditsReportAndTheZoneFiveGroupFollowsTheZone)
+{
+    frame->LadeProjekt(tProjekt());
+    frame->klimabox->SetItemIndex(2);
+    EXPECT_EQ(meldungen, 1);
+    EXPECT_FALSE(frame->GroupBox4->Enabled());
+    frame->klimabox->SetItemIndex(4);
+    EXPECT_TRUE(frame->GroupBox4->Enabled());
+    frame->bearbeitertxt->SetText(QStringLiteral("Winter"));
+    frame->windbox->SetItemindex(1);
+    frame->Abodentxt->SetValr(12);
+    EXPECT_EQ(meldungen, 5);
+    // Length and width only redraw l/b; building height reports on a click.
+    frame->Glaengetxt->SetValr(100);
+    frame->GBreitetxt->SetValr(10);
+    frame->gebaeudehtxt->SetValr(8);
+    EXPECT_EQ(meldungen, 5);
+    EXPECT_EQ(frame->LBlabel->Caption(), QStringLiteral("l/b = 10,00"));
+    frame->GBreitetxt->SetValr(0);
+    EXPECT_EQ(frame->LBlabel->Caption(), QStringLiteral("l/b = -"));
+}
+
+TEST_F(FrameProjektTest, CoolingLoadCityPick)
+{
+    frame->LadeProjekt(tProjekt());
+    const struct
+    {
+        QString stadt;
+        int spalte;
+        QString zone;
+    } faelle[] = {
+            {QStringLiteral("Dresden"), 2, QStringLiteral("3")},
+            {QStringLiteral("Essen"), 2, QStringLiteral("2")},
+            {QStringLiteral("Berlin"), 2, QStringLiteral("3")},
+            {QStringLiteral("Zwickau"), 2, QStringLiteral("1")},
+            {QStringLiteral("Frankfurt/Main"), 1, QStringLiteral("4")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.stadt.toStdString());
+        answerNextModal(waehle(f.stadt, f.spalte));
+        frame->ortKtxtButtonClick();
+        EXPECT_EQ(frame->ortKtxt->Text(), f.stadt);
+        EXPECT_EQ(frame->klimabox->Text(), f.zone);
+    }
+    tProjekt p;
+    frame->SpeichereProjekt(p);
+    EXPECT_EQ(p.OrtK, QStringLiteral("Frankfurt/Main"));
+    EXPECT_EQ(p.Klimazone, 4);
+
+    // The list shows the directions spelt out and starts on the current city; Cancel keeps.
+    answerNextModal(
+            {inspect([](QWidget *modal) {
+                 ListViewCore &core = modal->findChild<Tmylistview *>()->Core();
+                 EXPECT_EQ(core.ItemCount(), 85);
+                 EXPECT_EQ(core.Items().GetItem(1)->GetCellText(2), QStringLiteral("südlich 2"));
+                 ASSERT_NE(core.SelectedItem(), nullptr);
+                 EXPECT_EQ(core.SelectedItem()->GetCaption(), QStringLiteral("Frankfurt/Main"));
+                 test::saveShot(modal, QStringLiteral("projekt_zonenliste"));
+             }),
+             clickOn(QStringLiteral("BtnCancel"))});
+    frame->ortKtxtButtonClick();
+    EXPECT_EQ(frame->ortKtxt->Text(), QStringLiteral("Frankfurt/Main"));
+    EXPECT_EQ(frame->klimabox->Text(), QStringLiteral("4"));
+}
+
+TEST_F(FrameProjektTest, HeatingLoadCityPick)
+{
+    frame->LadeProjekt(tProjekt());
+    answerNextModal(waehle(QStringLiteral("Bottrop"), 0));
+    frame->ortHtxtButtonClick();
+    EXPECT_EQ(frame->ortHtxt->Text(), QStringLiteral("Bottrop"));
+    EXPECT_EQ(frame->windbox->Itemindex(), 1);
+    EXPECT_EQ(frame->windbox->st(), QStringLiteral("windstark"));
+    EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-10"));
+
+    answerNextModal(waehle(QStringLiteral("Aachen"), 1));
+    frame->ortHtxtButtonClick();
+    EXPECT_EQ(frame->windbox->st(), QStringLiteral("windschwach"));
+    EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-12"));
+    tProjekt p;
+    frame->SpeichereProjekt(p);
+    EXPECT_EQ(p.OrtH, QStringLiteral("Aachen"));
+    EXPECT_EQ(p.tNormA, -12);
+    EXPECT_TRUE(p.Windschwach);
+    EXPECT_GE(meldungen, 4);
+}
+
+TEST_F(FrameProjektTest, HandEditedValuesShowNoChoiceAndAreKept)
+{
+    tProjekt p;
+    p.Klimazone = 7;
+    p.Uhrzeit = 30;
+    p.Monat = 13;
+    p.OrtK = QStringLiteral("Irgendwo");
+    frame->LadeProjekt(p);
+    EXPECT_EQ(frame->klimabox->ItemIndex(), -1);
+    EXPECT_EQ(frame->uhrbox->ItemIndex(), -1);
+    EXPECT_EQ(frame->monatbox->ItemIndex(), -1);
+    tProjekt q;
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.Klimazone, 7);
+    EXPECT_EQ(q.Uhrzeit, 30);
+    EXPECT_EQ(q.Monat, 13);
+
+    // A zone that was shown before does not stay behind.
+    p.Klimazone = 2;
+    frame->LadeProjekt(p);
+    p.Klimazone = 0;
+    frame->LadeProjekt(p);
+    EXPECT_EQ(frame->klimabox->Text(), QString());
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.Klimazone, 0);
+
+    // Number fields take no letters.
+    for (TEdit2 *f : {frame->tNormAtxt, frame->gebaeudehtxt, frame->k5txt}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        const QString vorher = f->Text();
+        EXPECT_EQ(f->Core().KeyPress('x'), 0);
+        EXPECT_EQ(f->Text(), vorher);
+    }
+}
+
+TEST_F(FrameProjektTest, ThetaALFromTheWorkingRoomAlsoBelowZero)
+{
+    frame->LadeProjekt(tProjekt());
+    anwendung.Daten.Arbeitsraum.tNormAKorrigiert = -12;
+    frame->MyLabel13Click();
+    EXPECT_EQ(frame->tAUlangtxt->Text(), QStringLiteral("3"));
+    anwendung.Daten.Arbeitsraum.tNormAKorrigiert = -24;
+    frame->MyLabel13Click();
+    EXPECT_EQ(frame->tAUlangtxt->Text(), QStringLiteral("-9"));
+    tProjekt p;
+    frame->SpeichereProjekt(p);
+    EXPECT_EQ(p.tAUlang, -9);
+}
+
+TEST_F(FrameProjektTest, AddressesAreTrimmedOtherTextsTakenAsTheyStand)
+{
+    frame->LadeProjekt(tProjekt());
+    frame->bnametxt->SetText(QStringLiteral("  Musterbau GmbH\t"));
+    frame->p1->SetText(QStringLiteral(" Halle 3 "));
+    frame->createdatumtxt->SetText(QString());
+    tProjekt p;
+    frame->SpeichereProjekt(p);
+    EXPECT_EQ(p.bname, QStringLiteral("Musterbau GmbH"));
+    EXPECT_EQ(p.pb1, QStringLiteral(" Halle 3 "));
+    EXPECT_EQ(p.BeDatum, QString());
+}
+
+TEST_F(FrameProjektTest, LookAtTheSheets)
+{
+    frame->LadeProjekt(beispiel());
+    frame->show();
+    for (TmyTabSheet *s : {frame->kuehlsheet, frame->waermesheet, frame->eigenschaftensheet}) {
+        frame->configsheet->SetActivePage(s);
+        QApplication::processEvents();
+        EXPECT_FALSE(
+                test::saveShot(frame.get(), QStringLiteral("projekt_") + s->objectName()).isEmpty());
+    }
+}
+
+using FrameProjektImFenster = test::FriganoFenster;
+
+TEST_F(FrameProjektImFenster, NewProjectAndEditsGoThroughTheMainWindow)
+{
+    starten();
+    TFrame_Projekt &seite = *fenster().Frame_Projekt;
+    EXPECT_EQ(seite.parentWidget(), fenster().Projektsheet);
+    ui.inputs = {QStringLiteral("Test")};
+    steuerung().Neu();
+    EXPECT_EQ(seite.createdatumtxt->Text(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(seite.ortKtxt->Text(), QString());
+    EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("1"));
+    EXPECT_EQ(seite.p1->Text(), QString());
+
+    // Every reported edit is taken into the project at once.
+    seite.p1->SetText(QStringLiteral("Halle 3"));
+    EXPECT_EQ(daten().Projekt.pb1, QStringLiteral("Halle 3"));
+    seite.klimabox->SetItemIndex(4);
+    EXPECT_EQ(daten().Projekt.Klimazone, 5);
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+}
+
+} // namespace
+} // namespace frigano
