@@ -59,6 +59,11 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
     QList<test::ModalStep> schritte = {okIst<TKuehl_PersonForm>(false)};
     schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("8"))
              << tippe(QStringLiteral("bistxt"), QStringLiteral("17"))
+             << tippe(QStringLiteral("anztxt"), QStringLiteral("x")) << inspect([](QWidget *modal) {
+                    // Number fields refuse letters.
+                    EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->anztxt->Text(), QString());
+                })
+             << okIst<TKuehl_PersonForm>(false)
              << tippe(QStringLiteral("anztxt"), QStringLiteral("0"))
              << okIst<TKuehl_PersonForm>(false)
              << tippe(QStringLiteral("anztxt"), QStringLiteral("3"))

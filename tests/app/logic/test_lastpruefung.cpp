@@ -271,5 +271,41 @@ TEST_F(LastpruefungTest, PlantLimits)
     EXPECT_EQ(a.Heat, -1);
 }
 
+TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
+{
+    tPerson p{99, -3, -5, 7};
+    const PersonFelder pf = PersonZeigen(p);
+    EXPECT_EQ(pf.von, 99.0);
+    EXPECT_FALSE(pf.bis);
+    EXPECT_FALSE(pf.Anzahl);
+    EXPECT_EQ(pf.Aktiv, 0);
+    const Pruefung pp = PersonPruefen(pf, p);
+    EXPECT_FALSE(pp.Ok);
+    EXPECT_TRUE(pp.VonLeeren);
+
+    tBeleuchtung b{-7, 30, -1, 17, -2.0, 5.0};
+    BeleuchtungFelder bf;
+    BeleuchtungZeigen(b, bf);
+    EXPECT_EQ(bf.Zeit.Wahl, Zeitwahl::Uhrzeit);
+    EXPECT_EQ(bf.Konvektion, -1);
+    EXPECT_FALSE(BeleuchtungPruefen(bf, b).Ok);
+
+    tStoff s;
+    s.Typ = 9;
+    s.Von = 40;
+    EXPECT_FALSE(StoffPruefen(StoffZeigen(s), s).Ok);
+
+    tMaschine m;
+    m.Typ = 5;
+    m.Anz = -2;
+    m.Von = 3;
+    m.Bis = 4;
+    const MaschineFelder mf = MaschineZeigen(m);
+    EXPECT_EQ(mf.Art, 0);
+    EXPECT_FALSE(mf.Anzahl);
+    EXPECT_FALSE(MaschinePruefen(mf, m).Ok);
+    EXPECT_EQ(m.Anz, -2);
+}
+
 } // namespace
 } // namespace frigano
