@@ -4,9 +4,15 @@
 #include "dialogs/lightform.h"
 #include "dialogs/maschinform.h"
 #include "dialogs/personform.h"
+#include "dialogs/raumdialoge.h"
+#include "dialogs/screenshotform.h"
 #include "dialogs/stoffform.h"
 #include "mainwindow/kuehlform.h"
 #include "mainwindow/lastlisten.h"
+
+#include "app/logic/kuehlsteuerung.h"
+#include "controls/menus/mymenuitem.h"
+#include "controls/pages/mypagecontrol.h"
 
 #include "base/foundation.h"
 #include "base/inifile2.h"
@@ -96,7 +102,11 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     anwendung.DruckErzeugen(std::move(Drucker));
     m_stoffForm = std::make_unique<TKuehl_StoffForm>();
     m_maschinForm = std::make_unique<TKuehl_MaschinForm>();
+    m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
     m_anlagenForm = std::make_unique<Tkuehl_AnlagenForm>();
+    m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
+    m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();
+    raumdialogeVerbinden();
     // The settings dialog's creation is the first access to the program ini.
     OpenProgramIni(nullptr, false);
     m_hauptfenster->Lastlisten->SetDialoge({m_personForm.get(),
@@ -110,6 +120,40 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
 Startformen::~Startformen()
 {
     m_hauptfenster->Lastlisten->SetDialoge({});
+}
+
+void Startformen::raumdialogeVerbinden()
+{
+    TKuehlForm *fenster = m_hauptfenster.get();
+    KuehlSteuerung &steuerung = fenster->Steuerung();
+    TKuehl_Kopierform *kopie = m_kopierform.get();
+    steuerung.Kopierziel = [kopie](tmylistitem *Zeile) { kopie->Zeigen(Zeile); };
+    steuerung.Kopierquelle = [kopie](tmylistitem *Zeile) {
+        if (!kopie->isVisible()) {
+            return false;
+        }
+        kopie->SetQuelle(Zeile);
+        return true;
+    };
+    steuerung.KopierdialogOffen = [kopie] { return kopie->isVisible(); };
+    kopie->HauptfensterFreigeben = [fenster](bool Frei) {
+        fenster->PageControl1->setEnabled(Frei);
+        fenster->Projektmnu->SetEnabled(Frei);
+    };
+    TRaumDrehenForm *drehen = m_raumDrehenForm.get();
+    steuerung.DrehenDialog = [drehen](bool &Drehen, int &Winkel) {
+        if (!drehen->Execute()) {
+            return false;
+        }
+        Drehen = drehen->Drehen();
+        Winkel = drehen->Winkel();
+        return true;
+    };
+    Tkuehl_addkuehlform *add = m_addkuehlform.get();
+    steuerung.KuehllastDialog = [add](const QString &Titel, int &Bauart, double &Solltemp) {
+        return add->Execute(Titel, Bauart, Solltemp);
+    };
+    fenster->ScreenshotMailen = [] { ScreenshotMailen(); };
 }
 
 int runFrigano(int argc, char **argv)

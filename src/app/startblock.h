@@ -8,12 +8,15 @@
 
 namespace frigano {
 
+class TKuehl_Kopierform;
 class TKuehlForm;
 class TKuehl_MaschinForm;
 class TKuehl_PersonForm;
 class TKuehl_StoffForm;
 class Tkuehl_AnlagenForm;
 class Tkuehl_Lightform;
+class Tkuehl_addkuehlform;
+class TRaumDrehenForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
@@ -31,14 +34,22 @@ public:
     Startformen &operator=(const Startformen &) = delete;
 
     TKuehlForm &Hauptfenster() const { return *m_hauptfenster; }
+    TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
+    TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
+    Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
 
 private:
+    void raumdialogeVerbinden();
+
     std::unique_ptr<TKuehlForm> m_hauptfenster;
     std::unique_ptr<TKuehl_PersonForm> m_personForm;
     std::unique_ptr<Tkuehl_Lightform> m_lightform;
     std::unique_ptr<TKuehl_StoffForm> m_stoffForm;
     std::unique_ptr<TKuehl_MaschinForm> m_maschinForm;
     std::unique_ptr<Tkuehl_AnlagenForm> m_anlagenForm;
+    std::unique_ptr<TKuehl_Kopierform> m_kopierform;
+    std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
+    std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
 };
 
 // The program's start block: the foundation and the control library, the program start with
@@ -62,6 +73,7 @@ public:
     Testlauf &operator=(const Testlauf &) = delete;
 
     TKuehlForm &Hauptfenster() const { return m_formen->Hauptfenster(); }
+    Startformen &Formen() const { return *m_formen; }
 
 private:
     class Umgebung;

@@ -295,6 +295,61 @@ void KuehlSteuerung::DatenKopieren()
     }
 }
 
+KopierQuelle KopierquellePruefen(const tmylistitem *Ziel,
+                                 tmylistitem *Quelle,
+                                 const KopierTeile &Teile)
+{
+    KopierQuelle k;
+    k.ZielGewaehlt = Quelle != nullptr && Quelle == Ziel;
+    if (!k.ZielGewaehlt && Quelle != nullptr && Quelle->Level() == 1) {
+        k.Quelle = Quelle;
+    }
+    k.Text = QStringLiteral("Quelle: ")
+             + (k.Quelle ? k.Quelle->GetTextLines() : QStringLiteral("-"));
+    k.Ok = k.Quelle != nullptr && Teile.Irgendeins();
+    return k;
+}
+
+bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
+                                       tmylistitem *Ziel,
+                                       const KopierTeile &Teile)
+{
+    const tRaum *quelle = RaumVon(Quelle);
+    tRaum *ziel = RaumVon(Ziel);
+    if (!quelle || !ziel || quelle == ziel) {
+        return false;
+    }
+    const bool imEditor = m_daten.Arbeitsraum.Listeneintrag == Ziel;
+    if (imEditor && !aenderungenAbfragen()) {
+        return false;
+    }
+    // "Sonstige Angaben" brings the header values; the target stays what and where it is.
+    const QString titel = ziel->Titel;
+    tEtage *etage = ziel->Etage;
+    tmylistitem *eintrag = ziel->Listeneintrag;
+    const int typ = ziel->Typ;
+    quelle->KopiereTeileNach(*ziel,
+                             Teile.Sonstige,
+                             Teile.Wandaufbau,
+                             Teile.Personen,
+                             Teile.Beleuchtung,
+                             Teile.Stoffe,
+                             Teile.Maschinen,
+                             Teile.Anlagen);
+    ziel->Titel = titel;
+    ziel->Etage = etage;
+    ziel->Listeneintrag = eintrag;
+    ziel->Typ = typ;
+    if (imEditor) {
+        raumUebernehmen(Ziel);
+        m_editor->RaumZuForm();
+        SetRaumGeaendert(false);
+        m_editor->WandpanelPruefen();
+        m_editor->RaumErgebnisAnzeigen();
+    }
+    return true;
+}
+
 void KuehlSteuerung::KuehllastErgaenzen()
 {
     const tRaum *raum = RaumVon(m_baum.SelectedItem());
@@ -318,7 +373,6 @@ void KuehlSteuerung::KuehllastErgaenzen()
             w.z = 0;
             w.tnr = QStringLiteral("19");
             w.Bauart = 0;
-            w.fenstertyp = QStringLiteral("Vorgabe");
         }
     }
     m_editor->RaumZuForm();
@@ -327,9 +381,31 @@ void KuehlSteuerung::KuehllastErgaenzen()
     m_ansicht.KuehlsheetWaehlen();
 }
 
+void KuehlSteuerung::DrehenSpiegeln()
+{
+    bool drehen = true;
+    int winkel = 0;
+    if (!DrehenDialog || !m_editor->Form2cool() || !DrehenDialog(drehen, winkel)) {
+        return;
+    }
+    tRaum &a = m_daten.Arbeitsraum;
+    if (drehen) {
+        a.Drehen(winkel);
+    } else {
+        a.Spiegeln(winkel);
+    }
+    m_editor->RaumZuForm();
+    SetRaumGeaendert(true);
+    m_editor->RaumErgebnisAnzeigen();
+}
+
 BaumMenuZustand KuehlSteuerung::MenuZustand() const
 {
     BaumMenuZustand z;
+    if (KopierdialogOffen && KopierdialogOffen()) {
+        z.NeueEtage = false;
+        return z;
+    }
     z.NeuerRaum = m_baum.ItemCount() > 0;
     const tmylistitem *zeile = m_baum.SelectedItem();
     if (zeile) {
@@ -346,7 +422,7 @@ BaumMenuZustand KuehlSteuerung::MenuZustand() const
 
 void KuehlSteuerung::BaumTaste(quint16 Key)
 {
-    if (Key == kVkDelete) {
+    if (Key == kVkDelete && !(KopierdialogOffen && KopierdialogOffen())) {
         Loeschen();
     }
 }

@@ -28,6 +28,36 @@ struct BaumMenuZustand
     bool operator==(const BaumMenuZustand &) const = default;
 };
 
+// The seven parts the copy dialog offers.
+struct KopierTeile
+{
+    bool Wandaufbau = false;
+    bool Personen = false;
+    bool Beleuchtung = false;
+    bool Stoffe = false;
+    bool Maschinen = false;
+    bool Anlagen = false;
+    bool Sonstige = false;
+
+    bool Irgendeins() const
+    {
+        return Wandaufbau || Personen || Beleuchtung || Stoffe || Maschinen || Anlagen || Sonstige;
+    }
+};
+
+// The copy dialog's check of its source (Aktualisieren): the target itself is refused with a
+// note, a row that is no room gives no source; OK needs a source and a chosen part.
+struct KopierQuelle
+{
+    tmylistitem *Quelle = nullptr;
+    bool ZielGewaehlt = false; // the note "Bitte wählen Sie den Raum aus, ..." is due
+    QString Text; // "Quelle: " + the row's cell texts, one per line, or "Quelle: -"
+    bool Ok = false;
+};
+KopierQuelle KopierquellePruefen(const tmylistitem *Ziel,
+                                 tmylistitem *Quelle,
+                                 const KopierTeile &Teile);
+
 // The main window's project logic without its widgets: the project file (load, save, new),
 // the project tree of floors and rooms with its context-menu commands, and the time-range
 // list. It works on the two list views' cores, the project state and the window's sheets
@@ -110,8 +140,16 @@ public:
     void Loeschen();
     // "einzelne Daten aus anderen Raum kopieren...".
     void DatenKopieren();
+    // "&Ok" of the copy dialog: the chosen parts of Quelle's room into Ziel's room; Ziel keeps
+    // its row, title, floor and use. When Ziel is the editor's room, pending edits are asked
+    // about first (false on a refused apply) and the editor shows the copy afterwards, so
+    // "sichern" never writes over it. False for rows that are no rooms.
+    bool RaumTeileKopieren(tmylistitem *Quelle, tmylistitem *Ziel, const KopierTeile &Teile);
     // "Raum um Kühllast ergänzen...".
     void KuehllastErgaenzen();
+    // "Drehen / Spiegeln": the editor applied, the dialog (DrehenDialog), then the working room
+    // turned or mirrored by the chosen index; the editor shows it as a pending edit.
+    void DrehenSpiegeln();
     BaumMenuZustand MenuZustand() const;
     // Key released in the tree (treeKeyUp): Delete runs "Löschen...". Virtual-key codes.
     void BaumTaste(quint16 Key);
@@ -123,6 +161,8 @@ public:
     // not shown, "Raum um Kühllast ergänzen..." does nothing.
     // The copy dialog is open: it takes the clicked row as the room to copy from (true).
     std::function<bool(tmylistitem *Zeile)> Kopierquelle;
+    // The copy dialog is open: the tree's context menu and Delete key do nothing meanwhile.
+    std::function<bool()> KopierdialogOffen;
     // Shows the copy dialog with the row as the room to copy into.
     std::function<void(tmylistitem *Zeile)> Kopierziel;
     // Refreshes the room sketch with surface Wand (-1: none).
@@ -130,6 +170,8 @@ public:
     // The add-cooling-load dialog preset with the room's title; true on OK with the chosen
     // construction class (index of its box) and set temperature in °C.
     std::function<bool(const QString &Titel, int &Bauart, double &Solltemp)> KuehllastDialog;
+    // The rotate / mirror dialog; true on OK with "Drehen" (else mirror) and the rose's index.
+    std::function<bool(bool &Drehen, int &Winkel)> DrehenDialog;
     // Input box with a check box; unset: the plain input box and an unticked check box.
     std::function<bool(const QString &Caption,
                        const QString &Prompt,

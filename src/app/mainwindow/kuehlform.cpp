@@ -89,6 +89,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     TreeUmbenennen->OnClick = [this](QObject *) { m_steuerung->Umbenennen(); };
     TreeKopieerstellen->OnClick = [this](QObject *) { m_steuerung->Dublizieren(); };
     TreeKopieren->OnClick = [this](QObject *) { m_steuerung->DatenKopieren(); };
+    Drehenbtn->OnClick = [this](QObject *) { m_steuerung->DrehenSpiegeln(); };
     TreeLschen->OnClick = [this](QObject *) { m_steuerung->Loeschen(); };
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };

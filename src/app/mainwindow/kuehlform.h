@@ -117,6 +117,7 @@ public:
     Tmybtn *heizbtn = nullptr;
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
+    Tmybtn *Drehenbtn = nullptr;
     TmyPageControl *ArtControl = nullptr;
     TmyTabSheet *Raum2Sheet = nullptr;
     TmyTabSheet *KuehlSheet = nullptr;

@@ -259,6 +259,10 @@ void TKuehlForm::raumsheetAufbauen()
                           QStringLiteral("Raumaufbaubtn"),
                           QStringLiteral("Raumaufbau"),
                           bi_none);
+    Drehenbtn = knopf(kopfpanel,
+                      QStringLiteral("Drehenbtn"),
+                      QStringLiteral("Drehen / Spiegeln"),
+                      bi_none);
 
     ArtControl = new TmyPageControl(Raumsheet);
     ArtControl->setObjectName(QStringLiteral("ArtControl"));

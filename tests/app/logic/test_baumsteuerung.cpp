@@ -1,5 +1,6 @@
 #include "steuerungfixture.h"
 
+#include "model/druckdokument.h"
 #include "model/etage.h"
 #include "model/konstanten.h"
 
@@ -403,6 +404,10 @@ TEST_F(BaumsteuerungTest, AddingTheCoolingLoadToAHeatingRoom)
         return true;
     };
     editor.calls.clear();
+    DruckDokument druck;
+    tRaum vorher;
+    daten.Arbeitsraum.KopiereNach(vorher);
+    const double heizlastVorher = vorher.heizlast(druck, daten.Projekt, false);
     steuerung->KuehllastErgaenzen();
     const tRaum &a = daten.Arbeitsraum;
     EXPECT_EQ(titel, QStringLiteral("05 Schlafzimmer"));
@@ -410,12 +415,21 @@ TEST_F(BaumsteuerungTest, AddingTheCoolingLoadToAHeatingRoom)
     EXPECT_EQ(a.Bauart, 7);
     EXPECT_DOUBLE_EQ(a.Solltemp, 24.0);
     EXPECT_EQ(a.Moeblierung, 20);
-    for (const tWand &w : a.Waende) {
+    // The windows keep their types, so both calculations still see them.
+    ASSERT_EQ(a.Waende.size(), vorher.Waende.size());
+    for (qsizetype i = 0; i < a.Waende.size(); ++i) {
+        const tWand &w = a.Waende[i];
+        EXPECT_EQ(w.fenstertyp, vorher.Waende[i].fenstertyp);
         if (w.Typ != WandIR) {
             EXPECT_EQ(w.tnr, QStringLiteral("19"));
-            EXPECT_EQ(w.fenstertyp, QStringLiteral("Vorgabe"));
         }
     }
+    EXPECT_TRUE(std::any_of(a.Waende.begin(), a.Waende.end(), [](const tWand &w) {
+        return w.fenstertyp == QStringLiteral("Holzfenster 101/126");
+    }));
+    tRaum nachher;
+    a.KopiereNach(nachher);
+    EXPECT_DOUBLE_EQ(nachher.heizlast(druck, daten.Projekt, false), heizlastVorher);
     EXPECT_EQ(RaumVon(zeile(4))->Typ, 1);
     EXPECT_TRUE(steuerung->RaumGeaendert());
     EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Kuehlsheet"));
@@ -434,6 +448,83 @@ TEST_F(BaumsteuerungTest, DeleteKeyInTheTimeRangeListAsksFirst)
     EXPECT_EQ(zeiten.view.ItemCount(), 0);
     ui.requests.clear();
     steuerung->ZeitTaste(kDelete);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(BaumsteuerungTest, CopyDialogSourceCheck)
+{
+    KopierTeile keine;
+    KopierTeile wand;
+    wand.Wandaufbau = true;
+    // The target itself: the note, no source.
+    KopierQuelle k = KopierquellePruefen(zeile(4), zeile(4), wand);
+    EXPECT_TRUE(k.ZielGewaehlt);
+    EXPECT_EQ(k.Quelle, nullptr);
+    EXPECT_EQ(k.Text, QStringLiteral("Quelle: -"));
+    EXPECT_FALSE(k.Ok);
+    // A floor row is no source.
+    k = KopierquellePruefen(zeile(4), zeile(2), wand);
+    EXPECT_FALSE(k.ZielGewaehlt);
+    EXPECT_EQ(k.Text, QStringLiteral("Quelle: -"));
+    EXPECT_FALSE(k.Ok);
+    // A room: OK once a part is chosen.
+    k = KopierquellePruefen(zeile(4), zeile(1), keine);
+    EXPECT_EQ(k.Quelle, zeile(1));
+    EXPECT_EQ(k.Text, QStringLiteral("Quelle: ") + zeile(1)->GetTextLines());
+    EXPECT_FALSE(k.Ok);
+    EXPECT_TRUE(KopierquellePruefen(zeile(4), zeile(1), wand).Ok);
+}
+
+TEST_F(BaumsteuerungTest, CopyingPartsKeepsTheTargetsIdentityThroughSaveAndReload)
+{
+    KopierTeile teile;
+    teile.Wandaufbau = true;
+    teile.Sonstige = true;
+    const tRaum *quelle = RaumVon(zeile(1));
+    const qsizetype waende = quelle->Waende.size();
+    const int personen = RaumVon(zeile(4))->Personen.size();
+    ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), teile));
+    const tRaum *ziel = RaumVon(zeile(4));
+    EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(ziel->Typ, 1);
+    EXPECT_EQ(ziel->Etage, EtageVon(zeile(2)));
+    EXPECT_EQ(ziel->Listeneintrag, zeile(4));
+    EXPECT_EQ(ziel->Waende.size(), waende);
+    EXPECT_EQ(ziel->Personen.size(), personen);
+    EXPECT_FALSE(steuerung->RaumTeileKopieren(zeile(1), zeile(2), teile));
+
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    ASSERT_TRUE(ladeBeispiel());
+    EXPECT_EQ(zeile(4)->GetCaption(), QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(RaumVon(zeile(4))->Titel, QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(RaumVon(zeile(4))->Waende.size(), waende);
+}
+
+TEST_F(BaumsteuerungTest, CopyingIntoTheEditedRoomAsksAndReloadsTheEditor)
+{
+    baum.view.SetItemIndex(4);
+    steuerung->SetRaumGeaendert(true);
+    editor.calls.clear();
+    ui.answers = {1}; // "n": drop the pending edits
+    KopierTeile teile;
+    teile.Wandaufbau = true;
+    ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), teile));
+    EXPECT_TRUE(ui.requests.at(0).text.startsWith(QStringLiteral("Sie haben Änderungen im Raum ")));
+    EXPECT_EQ(daten.Arbeitsraum.Waende.size(), RaumVon(zeile(1))->Waende.size());
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(4));
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
+}
+
+TEST_F(BaumsteuerungTest, OpenCopyDialogLocksTheTreeMenuAndDeleteKey)
+{
+    steuerung->KopierdialogOffen = [] { return true; };
+    baum.view.SetItemIndex(4);
+    EXPECT_EQ(steuerung->MenuZustand(),
+              (BaumMenuZustand{false, false, false, false, false, false, false}));
+    ui.answers = {0};
+    steuerung->BaumTaste(kDelete);
+    EXPECT_EQ(baum.view.ItemCount(), 5);
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 

@@ -1,0 +1,345 @@
+#include "raumdialoge.h"
+
+#include "app/logic/baumzeilen.h"
+
+#include "controls/buttons/btncancel.h"
+#include "controls/buttons/btnok.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/forms/applystil.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/panelbtn.h"
+#include "controls/tools/compass.h"
+
+#include "base/proginfo.h"
+#include "base/uiservices.h"
+
+#include <QFont>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kRand = 10;
+
+// A label wrapping its text inside a fixed box.
+TMyLabel *textLabel(QWidget *Owner, const QString &Text, const QRect &Box, bool Fett = false)
+{
+    auto *l = new TMyLabel(Owner);
+    l->setGeometry(Box);
+    if (Fett) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    l->SetCaption(Text);
+    return l;
+}
+
+// "&Ok" and "&Abbruch" on the form's button bar, right aligned.
+TPanelBtn *knopfleiste(TMyForm *Form, TBtnOk *&Ok, TBtnCancel *&Abbruch)
+{
+    auto *panel = new TPanelBtn(Form);
+    Ok = new TBtnOk(panel);
+    Abbruch = new TBtnCancel(panel);
+    return panel;
+}
+
+void knoepfeSetzen(TMyForm *Form, TPanelBtn *Panel, TBtnOk *Ok, TBtnCancel *Abbruch)
+{
+    Panel->setGeometry(0, Form->height() - Panel->height(), Form->width(), Panel->height());
+    const int top = (Panel->height() - Ok->height()) / 2;
+    Abbruch->move(Panel->width() - kRand - Abbruch->width(), top);
+    Ok->move(Abbruch->x() - 8 - Ok->width(), top);
+}
+
+} // namespace
+
+// TRaumDrehenForm
+
+TRaumDrehenForm::TRaumDrehenForm(QWidget *Owner)
+    : TMyForm(Owner)
+{
+    setObjectName(QStringLiteral("RaumDrehenForm"));
+    SetCaption(progInfo().Titel + QStringLiteral(" - Raum drehen oder spiegeln"));
+    setFixedSize(470, 330);
+
+    Compass = new TCompass(this);
+    Compass->setObjectName(QStringLiteral("Compass"));
+    Compass->move(kRand, kRand);
+
+    auto *gruppe = new TMyGroupBox(this);
+    gruppe->setObjectName(QStringLiteral("GroupBox1"));
+    gruppe->SetCaption(QStringLiteral("Operation"));
+    gruppe->setGeometry(220, kRand, 240, 70);
+    ra1 = new TMyRadioButton(gruppe);
+    ra1->setObjectName(QStringLiteral("ra1"));
+    ra1->SetCaption(QStringLiteral("Drehen"));
+    ra1->setGeometry(10, 20, 100, 20);
+    ra2 = new TMyRadioButton(gruppe);
+    ra2->setObjectName(QStringLiteral("ra2"));
+    ra2->SetCaption(QStringLiteral("Spiegeln"));
+    ra2->setGeometry(10, 42, 100, 20);
+    ra1->OnClick = [this](QObject *) { artClick(); };
+    ra2->OnClick = [this](QObject *) { artClick(); };
+
+    textLabel(this,
+              QStringLiteral(
+                      "Aus einer Wand Richtung N wird bei 45° die Richtung NO und aus NW wird W."),
+              QRect(220, 90, 240, 50));
+    textLabel(this,
+              QStringLiteral(
+                      "aus einer Wand Richtung N wird bei 0° die Richtung S und aus einer Wand "
+                      "Richtung NW wird die Richtung SW."),
+              QRect(220, 145, 240, 50));
+    textLabel(this,
+              QStringLiteral(
+                      "Bitte beachten Sie, die (nicht-) angeströmten Seiten beim Wärmebedarf "
+                      "gegebenenfalls zu überprüfen."),
+              QRect(kRand, 230, 450, 40));
+
+    TPanelBtn *panel = knopfleiste(this, OkBtn, AbbruchBtn);
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    AbbruchBtn->setObjectName(QStringLiteral("AbbruchBtn"));
+    knoepfeSetzen(this, panel, OkBtn, AbbruchBtn);
+    ApplyStil(this);
+}
+
+bool TRaumDrehenForm::Execute()
+{
+    return ShowModal() == mrOk;
+}
+
+bool TRaumDrehenForm::Drehen() const
+{
+    return ra1->Checked();
+}
+
+int TRaumDrehenForm::Winkel() const
+{
+    return Compass->Winkel();
+}
+
+void TRaumDrehenForm::showEvent(QShowEvent *e)
+{
+    ra1->SetChecked(true);
+    Compass->SetWinkel(0);
+    TMyForm::showEvent(e);
+}
+
+void TRaumDrehenForm::artClick()
+{
+    Compass->SetSpiegelAchse(ra2->Checked());
+}
+
+// Tkuehl_addkuehlform
+
+Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
+    : TMyForm(Owner)
+{
+    setObjectName(QStringLiteral("kuehl_addkuehlform"));
+    SetCaption(QStringLiteral("Raum um Kühllast ergänzen"));
+    setFixedSize(460, 330);
+
+    Label2 = textLabel(this, QString(), QRect(kRand, kRand, 440, 50));
+    Label2->setObjectName(QStringLiteral("Label2"));
+
+    bauartbox = new TMyComboBox(this);
+    bauartbox->setObjectName(QStringLiteral("bauartbox"));
+    bauartbox->SetCapOben(QStringLiteral("Bauart"));
+    bauartbox->SetItemsText(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nXL\r\nL\r\nM\r\nS"));
+    bauartbox->setGeometry(kRand, 80, 120, bauartbox->height());
+
+    solltemp = new TEdit2(this);
+    solltemp->setObjectName(QStringLiteral("solltemp"));
+    solltemp->SetNa_typ(na_zahl);
+    solltemp->SetNa_Negativ(true);
+    solltemp->SetMinWert(-100);
+    solltemp->SetMaxWert(100);
+    solltemp->SetCapOben(QStringLiteral("Solltemperatur im Sommer [°C]"));
+    solltemp->setGeometry(200, 80, 120, solltemp->height());
+
+    textLabel(this,
+              QStringLiteral("Bitte überprüfen Sie alle Angaben für alle Bauteile (wie Wände und "
+                             "Außenfenster "
+                             "usw.) und ergänzen Sie die entsprechenden Lasten (Personen, "
+                             "Beleuchtung usw.)"),
+              QRect(kRand, 140, 440, 50),
+              true);
+    textLabel(this,
+              QStringLiteral(
+                      "Wichtig: geben Sie alle Flächen des Raumes ein, auch wenn die "
+                      "Temperaturdifferenz zum Nachbaraum Null ist!, da sonst daß EDV-Verfahren "
+                      "falsche Ergebnisse berechnet."),
+              QRect(kRand, 200, 440, 50),
+              true);
+
+    TPanelBtn *panel = knopfleiste(this, OkBtn, AbbruchBtn);
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    AbbruchBtn->setObjectName(QStringLiteral("AbbruchBtn"));
+    knoepfeSetzen(this, panel, OkBtn, AbbruchBtn);
+    ApplyStil(this);
+}
+
+bool Tkuehl_addkuehlform::Execute(const QString &Titel, int &Bauart, double &Solltemp)
+{
+    Label2->SetCaption(QStringLiteral("Wenn Sie für den Raum \"") + Titel
+                       + QStringLiteral("\" die Kühllast berechnen wollen, dann sind")
+                       + QStringLiteral(" einige Angaben erforderlich."));
+    solltemp->SetValr(26);
+    bauartbox->SetItemIndex(8);
+    if (ShowModal() != mrOk) {
+        return false;
+    }
+    Bauart = bauartbox->ItemIndex();
+    Solltemp = solltemp->valr();
+    return true;
+}
+
+// TKuehl_Kopierform
+
+TKuehl_Kopierform::TKuehl_Kopierform(KuehlSteuerung &Steuerung, QWidget *Owner)
+    : TMyForm(Owner)
+    , m_steuerung(Steuerung)
+{
+    setObjectName(QStringLiteral("kuehl_Kopierform"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::NonModal);
+    SetCaption(QStringLiteral("Einzelne Raumdaten kopieren"));
+    setFixedSize(420, 420);
+
+    Label1 = textLabel(this, QStringLiteral("Ziel: -"), QRect(kRand, kRand, 400, 45));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    vonlabel = textLabel(this, QStringLiteral("Quelle: -"), QRect(kRand, 60, 400, 45));
+    vonlabel->setObjectName(QStringLiteral("vonlabel"));
+    textLabel(this,
+              QStringLiteral("Bitte den Raum, von dem die Daten kopiert werden sollen, in der "
+                             "Übersicht wählen"),
+              QRect(kRand, 110, 400, 35));
+
+    GroupBox1 = new TMyGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->SetCaption(QStringLiteral("Was soll kopiert werden?"));
+    GroupBox1->setGeometry(kRand, 150, 400, 200);
+    const auto haken = [this](const char *Name, const QString &Text, int Zeile) {
+        auto *c = new TMyCheckbox(GroupBox1);
+        c->setObjectName(QLatin1String(Name));
+        c->SetCaption(Text);
+        c->setGeometry(10, 20 + Zeile * 24, 380, 20);
+        c->OnClick = [this](QObject *) { Aktualisieren(); };
+        return c;
+    };
+    wandchk = haken("wandchk",
+                    QStringLiteral("Wandaufbau (sämtliche Daten für Wände, Fußboden usw.)"),
+                    0);
+    perchk = haken("perchk", QStringLiteral("Personen (Anzahl, Uhrzeiten und Aktivitätsstufe)"), 1);
+    belchk = haken("belchk", QStringLiteral("Beleuchtung"), 2);
+    stochk = haken("stochk", QStringLiteral("Stoffdurchsatz"), 3);
+    maschk = haken("maschk", QStringLiteral("Maschinen / Geräte"), 4);
+    Anlagechk = haken("Anlagechk", QStringLiteral("Anlagen"), 5);
+    sonstchk = haken("sonstchk", QStringLiteral("Sonstige Angaben (z.B. Bauart, Türen)"), 6);
+
+    TPanelBtn *panel = knopfleiste(this, bi_ok, bi_cancel);
+    bi_ok->setObjectName(QStringLiteral("bi_ok"));
+    bi_cancel->setObjectName(QStringLiteral("bi_cancel"));
+    // Not modal: the buttons act themselves.
+    bi_ok->SetModalResult(0);
+    bi_cancel->SetModalResult(0);
+    bi_ok->OnClick = [this](QObject *) { OkbuttonClick(); };
+    bi_cancel->OnClick = [this](QObject *) { close(); };
+    knoepfeSetzen(this, panel, bi_ok, bi_cancel);
+    ApplyStil(this);
+}
+
+void TKuehl_Kopierform::Zeigen(tmylistitem *Ziel)
+{
+    m_ziel = Ziel;
+    if (isVisible()) {
+        showEvent(nullptr);
+    }
+    show();
+    raise();
+}
+
+void TKuehl_Kopierform::showEvent(QShowEvent *e)
+{
+    Label1->SetCaption(QStringLiteral("Ziel: ")
+                       + (m_ziel ? m_ziel->GetTextLines() : QStringLiteral("-")));
+    const tRaum *ziel = RaumVon(m_ziel);
+    const bool kuehl = ziel != nullptr && (ziel->Typ & 2) != 0;
+    for (TMyCheckbox *c : {perchk, belchk, stochk, maschk, Anlagechk}) {
+        c->SetEnabled(kuehl);
+        if (!kuehl) {
+            c->SetChecked(false);
+        }
+    }
+    m_quelle = nullptr;
+    Aktualisieren();
+    if (HauptfensterFreigeben) {
+        HauptfensterFreigeben(false);
+    }
+    if (e) {
+        TMyForm::showEvent(e);
+    }
+}
+
+void TKuehl_Kopierform::hideEvent(QHideEvent *e)
+{
+    if (HauptfensterFreigeben) {
+        HauptfensterFreigeben(true);
+    }
+    TMyForm::hideEvent(e);
+}
+
+void TKuehl_Kopierform::SetQuelle(tmylistitem *Quelle)
+{
+    m_quelle = Quelle;
+    Aktualisieren();
+}
+
+KopierTeile TKuehl_Kopierform::teile() const
+{
+    KopierTeile t;
+    t.Wandaufbau = wandchk->Checked();
+    t.Personen = perchk->Checked();
+    t.Beleuchtung = belchk->Checked();
+    t.Stoffe = stochk->Checked();
+    t.Maschinen = maschk->Checked();
+    t.Anlagen = Anlagechk->Checked();
+    t.Sonstige = sonstchk->Checked();
+    return t;
+}
+
+void TKuehl_Kopierform::Aktualisieren()
+{
+    const KopierQuelle k = KopierquellePruefen(m_ziel, m_quelle, teile());
+    if (k.ZielGewaehlt) {
+        ShowInfo(QStringLiteral(
+                "Bitte wählen Sie den Raum aus, von dem Sie die Daten kopieren möchten."));
+    }
+    m_quelle = k.Quelle;
+    vonlabel->SetCaption(k.Text);
+    bi_ok->SetEnabled(k.Ok);
+}
+
+void TKuehl_Kopierform::OkbuttonClick()
+{
+    Aktualisieren();
+    if (!bi_ok->Enabled() || !m_steuerung.RaumTeileKopieren(m_quelle, m_ziel, teile())) {
+        return;
+    }
+    ShowInfo(QStringLiteral("Daten wurden erfolgreich kopiert."));
+    ListViewCore &baum = m_steuerung.Baum();
+    baum.FocusClick = false;
+    baum.SetItemIndex(m_quelle->Index());
+    baum.FocusClick = true;
+    close();
+}
+
+} // namespace frigano

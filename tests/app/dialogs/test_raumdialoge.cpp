@@ -1,0 +1,232 @@
+#include "app/dialogs/raumdialoge.h"
+#include "app/dialogs/screenshotform.h"
+
+#include "app/logic/baumzeilen.h"
+
+#include "controls/buttons/btnok.h"
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/panels/mylabel.h"
+#include "controls/core/plainimage.h"
+#include "controls/tools/compass.h"
+
+#include "model/konstanten.h"
+
+#include "draw/bitmap.h"
+
+#include "base/proginfo.h"
+
+#include "../mainwindow/friganofenster.h"
+
+#include <QDir>
+
+namespace frigano::test {
+namespace {
+
+class RaumdialogeTest : public FriganoFenster
+{
+protected:
+    void SetUp() override
+    {
+        FriganoFenster::SetUp();
+        starten();
+    }
+
+    Startformen &formen() const { return lauf->Formen(); }
+    QStringList orientierungen() const
+    {
+        QStringList o;
+        for (const tWand &w : daten().Arbeitsraum.Waende) {
+            o << w.HR;
+        }
+        return o;
+    }
+};
+
+TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
+{
+    TKuehl_Kopierform &kopie = formen().Kopierform();
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    steuerung().DatenKopieren();
+    ASSERT_TRUE(kopie.isVisible());
+    EXPECT_TRUE(kopie.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(kopie.Label1->Caption().startsWith(QStringLiteral("Ziel: 05 Schlafzimmer")));
+    // A heating-only target: only the build-up and the other data.
+    EXPECT_TRUE(kopie.wandchk->isEnabled());
+    EXPECT_TRUE(kopie.sonstchk->isEnabled());
+    for (TMyCheckbox *c :
+         {kopie.perchk, kopie.belchk, kopie.stochk, kopie.maschk, kopie.Anlagechk}) {
+        EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    }
+    EXPECT_FALSE(fenster().PageControl1->isEnabled());
+
+    // The target itself: the note and no source; a floor: no source, OK off.
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(ui.texts().last(),
+              QStringLiteral(
+                      "Bitte wählen Sie den Raum aus, von dem Sie die Daten kopieren möchten."));
+    EXPECT_EQ(kopie.vonlabel->Caption(), QStringLiteral("Quelle: -"));
+    klickeZeile(QStringLiteral("DIN 4701"));
+    EXPECT_EQ(kopie.vonlabel->Caption(), QStringLiteral("Quelle: -"));
+    EXPECT_FALSE(kopie.bi_ok->Enabled());
+
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    EXPECT_TRUE(kopie.vonlabel->Caption().startsWith(QStringLiteral("Quelle: Zeichensaal")));
+    EXPECT_FALSE(kopie.bi_ok->Enabled());
+    kopie.wandchk->SetChecked(true);
+    kopie.Aktualisieren();
+    ASSERT_TRUE(kopie.bi_ok->Enabled());
+    saveShot(&kopie, QStringLiteral("kopierform"));
+    // The tree's menu and Delete key rest while the form is open.
+    EXPECT_FALSE(steuerung().MenuZustand().Loeschen);
+
+    const qsizetype waende = RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende.size();
+    kopie.OkbuttonClick();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Daten wurden erfolgreich kopiert."));
+    EXPECT_FALSE(kopie.isVisible());
+    EXPECT_TRUE(fenster().PageControl1->isEnabled());
+    const tRaum *ziel = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")));
+    EXPECT_EQ(ziel->Waende.size(), waende);
+    EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+}
+
+TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)
+{
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    const QStringList vorher = orientierungen();
+    ASSERT_TRUE(vorher.contains(QStringLiteral("S")));
+    answerNextModal({inspect([](QWidget *m) {
+                         auto *f = qobject_cast<TRaumDrehenForm *>(m);
+                         ASSERT_NE(f, nullptr);
+                         EXPECT_TRUE(f->ra1->Checked());
+                         EXPECT_EQ(f->Winkel(), 0);
+                         f->Compass->SetWinkel(2);
+                         saveShot(f, QStringLiteral("raumdrehen"));
+                     }),
+                     clickOn(QStringLiteral("OkBtn"))});
+    QTest::mouseClick(fenster().Drehenbtn, Qt::LeftButton);
+    const QStringList gedreht = orientierungen();
+    ASSERT_EQ(gedreht.size(), vorher.size());
+    const QList<tWand> &waende = daten().Arbeitsraum.Waende;
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        // Walls, windows and doors turn; "H" and "-" stay, as every other kind does.
+        const bool dreht = waende[i].Typ <= WandIT && vorher[i] != QStringLiteral("H")
+                           && vorher[i] != QStringLiteral("-");
+        if (!dreht) {
+            EXPECT_EQ(gedreht[i], vorher[i]) << i;
+        } else if (vorher[i] == QStringLiteral("S")) {
+            EXPECT_EQ(gedreht[i], QStringLiteral("W")) << i;
+        } else if (vorher[i] == QStringLiteral("W")) {
+            EXPECT_EQ(gedreht[i], QStringLiteral("N")) << i;
+        }
+    }
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+
+    // The next show starts with "Drehen" and 0° again; mirroring about N-S turns W into O.
+    answerNextModal({inspect([](QWidget *m) {
+                         auto *f = qobject_cast<TRaumDrehenForm *>(m);
+                         ASSERT_NE(f, nullptr);
+                         EXPECT_TRUE(f->ra1->Checked());
+                         EXPECT_EQ(f->Winkel(), 0);
+                     }),
+                     clickOn(QStringLiteral("ra2")),
+                     inspect([](QWidget *m) {
+                         EXPECT_TRUE(qobject_cast<TRaumDrehenForm *>(m)->Compass->SpiegelAchse());
+                     }),
+                     clickOn(QStringLiteral("OkBtn"))});
+    QTest::mouseClick(fenster().Drehenbtn, Qt::LeftButton);
+    const QStringList gespiegelt = orientierungen();
+    for (qsizetype i = 0; i < gedreht.size(); ++i) {
+        if (gedreht[i] == QStringLiteral("W")) {
+            EXPECT_EQ(gespiegelt[i], QStringLiteral("O")) << i;
+        }
+    }
+}
+
+TEST_F(RaumdialogeTest, AddingTheCoolingLoadPresetsAndKeepsTheWindows)
+{
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    answerNextModal(
+            {inspect([](QWidget *m) {
+                 auto *f = qobject_cast<Tkuehl_addkuehlform *>(m);
+                 ASSERT_NE(f, nullptr);
+                 EXPECT_EQ(f->Label2->Caption(),
+                           QStringLiteral(
+                                   "Wenn Sie für den Raum \"05 Schlafzimmer\" die Kühllast "
+                                   "berechnen wollen, dann sind einige Angaben erforderlich."));
+                 EXPECT_EQ(f->solltemp->Text(), QStringLiteral("26"));
+                 EXPECT_EQ(f->bauartbox->ItemIndex(), 8);
+                 EXPECT_EQ(f->bauartbox->Text(), QStringLiteral("M"));
+                 saveShot(f, QStringLiteral("addkuehl"));
+             }),
+             clickOn(QStringLiteral("OkBtn"))});
+    steuerung().KuehllastErgaenzen();
+    const tRaum &a = daten().Arbeitsraum;
+    EXPECT_EQ(a.Typ, 3);
+    EXPECT_EQ(a.Bauart, 8);
+    EXPECT_DOUBLE_EQ(a.Solltemp, 26.0);
+    EXPECT_TRUE(std::any_of(a.Waende.begin(), a.Waende.end(), [](const tWand &w) {
+        return w.fenstertyp == QStringLiteral("Holzfenster 101/126");
+    }));
+}
+
+// A screen that shows a plain picture, or nothing.
+class BildSchirm : public ScreenSource
+{
+public:
+    QImage activeWindow() override { return bild; }
+    QImage wholeScreen() override { return bild; }
+    QImage bild;
+};
+
+TEST_F(RaumdialogeTest, ScreenshotTakesTheNextNumberAndMailsIt)
+{
+    BildSchirm schirm;
+    schirm.bild = QImage(320, 200, QImage::Format_RGB32);
+    schirm.bild.fill(Qt::darkCyan);
+    setScreenSource(&schirm);
+    const QString temp = progInfo().TempPfad;
+    for (const char *name : {"FRIGANO_bild001.jpg", "FRIGANO_bild002.jpg"}) {
+        QFile f(temp + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    // Refused: no file, no form.
+    ui.answers = {1};
+    ScreenshotMailen();
+    EXPECT_FALSE(QFile::exists(temp + QStringLiteral("FRIGANO_bild003.jpg")));
+
+    ui.answers = {0};
+    answerNextModal({inspect([](QWidget *m) {
+                         auto *f = qobject_cast<Ttool_screen2jpgForm *>(m);
+                         ASSERT_NE(f, nullptr);
+                         EXPECT_TRUE(f->Datei.endsWith(QStringLiteral("FRIGANO_bild003.jpg")));
+                         EXPECT_FALSE(f->Image1->Picture().isNull());
+                         saveShot(f, QStringLiteral("screenshot-mailer"));
+                     }),
+                     clickOn(QStringLiteral("sendbtn")),
+                     clickOn(QStringLiteral("Abbruchbutton1"))});
+    ScreenshotMailen();
+    EXPECT_TRUE(QFile::exists(temp + QStringLiteral("FRIGANO_bild003.jpg")));
+    ASSERT_EQ(mails.messages.size(), 1);
+    EXPECT_EQ(mails.messages[0].subject,
+              QStringLiteral("FRIGANO Ver. ") + progInfo().VersionLang
+                      + QStringLiteral(" - Vorschlag"));
+    EXPECT_TRUE(mails.messages[0].attachments.join(u'\n').contains(
+            QStringLiteral("FRIGANO_bild003.jpg")));
+
+    // Nothing to capture: the message, no form.
+    schirm.bild = QImage();
+    ui.answers = {0};
+    ScreenshotMailen();
+    EXPECT_EQ(ui.texts().last(), QStringLiteral("Der Screenshot konnte nicht erstellt werden."));
+    setScreenSource(nullptr);
+}
+
+} // namespace
+} // namespace frigano::test
