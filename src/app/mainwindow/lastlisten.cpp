@@ -136,8 +136,13 @@ Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
     liste->setObjectName(Name);
     liste->SetAlign(alClient);
     ListViewCore &core = liste->Core();
+    // The material and machine texts take the room the time leaves.
+    const bool info = Spalten.size() == 2;
     for (const QString &spalte : Spalten) {
-        core.Columns().Add(spalte, -1, -1, QString());
+        core.Columns().Add(spalte, info && core.Columns().Count() == 0 ? 50 : -1, -1, QString());
+    }
+    if (info) {
+        core.SpalteVariabel = 1;
     }
     liste->OnMouseDown = [this, Art](QObject *, TMouseButton, TShiftState, int, int) {
         m_zuletzt = Art;

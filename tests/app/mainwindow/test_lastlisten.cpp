@@ -7,6 +7,7 @@
 
 #include "controls/buttons/btnok.h"
 #include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 
 namespace frigano {
 namespace {
@@ -192,6 +193,7 @@ TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
     EXPECT_EQ(zeilen(LastListe::Personen),
               (QStringList{QStringLiteral("8-17|3|1|"), QStringLiteral("KZS|12|1|")}));
     EXPECT_TRUE(fenster().RaumGeaendert());
+    test::saveShot(fenster().KuehlSheet, QStringLiteral("lastlisten"));
 }
 
 } // namespace
