@@ -13,6 +13,15 @@ Monatsnamen DeutscheMonatsnamen()
             [](int Monat) { return Monatsname(Monat).left(3); }};
 }
 
+Monatsnamen MonatsnamenVon(const QLocale &Locale)
+{
+    if (Locale.language() == QLocale::C) {
+        return DeutscheMonatsnamen();
+    }
+    return {[Locale](int Monat) { return Locale.standaloneMonthName(Monat, QLocale::LongFormat); },
+            [Locale](int Monat) { return Locale.standaloneMonthName(Monat, QLocale::ShortFormat); }};
+}
+
 void Rechenlauf::kuehllast(tRaum &Raum, bool Edv) const
 {
     if (Kuehllast) {

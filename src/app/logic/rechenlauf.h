@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,8 @@ struct Monatsnamen
 
 // German names, used when the caller gives none.
 Monatsnamen DeutscheMonatsnamen();
+// The names of Locale (standalone long and short forms); a C locale counts as German.
+Monatsnamen MonatsnamenVon(const QLocale &Locale);
 
 // What the annual course and the building commands work on: the report document, the
 // project (its month is changed during a run and always restored), the guideline tables,

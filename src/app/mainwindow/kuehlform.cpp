@@ -2,14 +2,17 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/logic/kwertrechnung.h"
 #include "app/mainwindow/lastlisten.h"
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/edit/mycombobox.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
 #include "controls/menus/mymenuitem.h"
@@ -90,6 +93,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     TreeKopieerstellen->OnClick = [this](QObject *) { m_steuerung->Dublizieren(); };
     TreeKopieren->OnClick = [this](QObject *) { m_steuerung->DatenKopieren(); };
     Drehenbtn->OnClick = [this](QObject *) { m_steuerung->DrehenSpiegeln(); };
+    gebaeudeCoolbtn->OnClick = [this](QObject *) { gebaeudeCoolbtnClick(); };
+    gebaeudeHeatbtn->OnClick = [this](QObject *) { gebaeudeHeatbtnClick(); };
+    Jahresbtn->OnClick = [this](QObject *) { JahresbtnClick(); };
     TreeLschen->OnClick = [this](QObject *) { m_steuerung->Loeschen(); };
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
@@ -129,6 +135,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
+    RaumEditor &editor = *this;
+    m_steuerung->SetEditor(&editor);
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -199,11 +207,26 @@ void TKuehlForm::SichernFreigeben(bool Frei)
 void TKuehlForm::LadeProjekt(tProjekt &Projekt)
 {
     Frame_Projekt->LadeProjekt(Projekt);
+    kWertform->LadeProjekt(Projekt);
 }
 
 void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
 {
     Frame_Projekt->SpeichereProjekt(Projekt);
+    kWertform->SpeichereProjekt(Projekt);
+}
+
+void TKuehlForm::KWertListeFuellen()
+{
+    const QStringList items = KWertItems(Daten().Projekt.KWerte);
+    if (kwertbox) {
+        kwertbox->SetItems(items);
+        if (FensterKwertbox) {
+            FensterKwertbox->AssignItems(kwertbox);
+        }
+    } else if (FensterKwertbox) {
+        FensterKwertbox->SetItems(items);
+    }
 }
 
 void TKuehlForm::PageControl1Change()

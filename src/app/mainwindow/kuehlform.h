@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 
 #include "app/logic/fensterteile.h"
+#include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
 
@@ -22,6 +23,7 @@ namespace frigano {
 class KuehlSteuerung;
 class TLastlisten;
 class TFrame_Projekt;
+class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -29,6 +31,7 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
+class TMyComboBox;
 class TmyTabSheet;
 class tmyMainMenu;
 
@@ -39,7 +42,7 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
 {
     Q_OBJECT
 public:
@@ -135,6 +138,16 @@ public:
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
 
+    // The U-value page on the sheet "k-Werte".
+    Tkuehl_kWertform *kWertform = nullptr;
+    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
+    // either may be missing: the surface panel's box takes one item per catalogue entry,
+    // the window-type page's box then the same items, columns and choice.
+    TMyComboBox *kwertbox = nullptr;
+    TMyComboBox *FensterKwertbox = nullptr;
+    // Fills the U-value boxes from the project's catalogue.
+    void KWertListeFuellen() override;
+
 protected:
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -148,7 +161,8 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
-    // ProjektSeiten: the project page's part (the window types keep the default exchange).
+    // ProjektSeiten: the project and U-value pages show the project and give their entries
+    // back (the window types keep the default exchange).
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
 
@@ -160,9 +174,23 @@ private:
     void raumsheetAufbauen();
     // The project page on the sheet "Projekt", below its button bar.
     void projektseiteAufbauen();
+    void kwertsheetAufbauen();
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
+
+    // Building commands and the annual course (gebaeudeknoepfe.cpp): the document of the
+    // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
+    Rechenlauf rechenlauf();
+    std::function<void(const QString &Titel)> deckblattschreiber();
+    void gebaeudeCoolbtnClick();
+    void gebaeudeHeatbtnClick();
+    // Runs a building command over the tree's floors and shows its report.
+    void gebaeudeBericht(
+            const std::function<bool(const Rechenlauf &,
+                                     const QList<Gebaeudeetage> &,
+                                     const std::function<void(const QString &)> &)> &Befehl);
+    void JahresbtnClick();
 
     // FormShow, once; FormClose: false keeps the window open.
     void FormShow();

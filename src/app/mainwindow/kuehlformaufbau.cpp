@@ -3,6 +3,7 @@
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -132,6 +133,7 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
+    kwertsheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -276,6 +278,14 @@ void TKuehlForm::raumsheetAufbauen()
                         QStringLiteral("WaermeSheet"),
                         QStringLiteral("Wärmebedarf"),
                         -1);
+}
+
+void TKuehlForm::kwertsheetAufbauen()
+{
+    kWertform = new Tkuehl_kWertform(sheetKwert);
+    kWertform->AktuellesProjekt = &Daten().Projekt;
+    kWertform->Baum = &tree->Core();
+    kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
 }
 
 void TKuehlForm::baumMenuAufbauen()

@@ -4,6 +4,8 @@
 #include "app/mainwindow/kuehlform.h"
 #include "app/startblock.h"
 
+#include "controls/dialogs/waitmessages.h"
+#include "controls/dialogs/wartenform.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/listview/mylistview.h"
 #include "controls/menus/mymainmenu.h"
@@ -31,7 +33,7 @@ namespace frigano::test {
 // The program started in process in a fresh working folder, its main window shown
 // offscreen and driven with real mouse clicks and keys; modal forms and popups are answered
 // through answerNextModal, message boxes through `ui`, program and web starts and mails
-// are recorded. Each test starts the program once (starten) and may stop and start it again.
+// are recorded; the wait window shows but processes no events. Each test starts the program once (starten) and may stop and start it again.
 class FriganoFenster : public UiTest
 {
 protected:
@@ -41,10 +43,14 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         setLauncher(&launcher);
         setMailHandoff(&mails);
+        // The wait window processes nothing: the modal answers wait for the real modal.
+        setWaitMessageHandler([](UserInput) {});
     }
     void TearDown() override
     {
         lauf.reset();
+        setWaitMessageHandler({});
+        FreeWartenForm();
         setLauncher(nullptr);
         setMailHandoff(nullptr);
         UiTest::TearDown();

@@ -1,9 +1,13 @@
 #include "friganofenster.h"
 
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
+#include "controls/buttons/mybtn.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 
 #include "model/druckdokument.h"
 #include "model/etage.h"
@@ -72,6 +76,15 @@ protected:
         }
         return z;
     }
+    // The U-value page shows the example's catalogue, the first entry with its layers.
+    void kwertSeite()
+    {
+        const Tkuehl_kWertform &seite = *fenster().kWertform;
+        ASSERT_EQ(seite.view->Core().ItemCount(), 5);
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(), QStringLiteral("AW1"));
+        EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
+        EXPECT_EQ(fenster().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -83,6 +96,7 @@ protected:
 TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 {
     start();
+    kwertSeite();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     speichern();
     const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
@@ -119,6 +133,41 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     EXPECT_TRUE(z.contains(QStringLiteral("|Projekt-Nr. |2024-017")));
     EXPECT_TRUE(z.contains(QStringLiteral("||Zeichensaal, Hobbyraum und Schlafzimmer")));
     EXPECT_EQ(z.last(), QStringLiteral("°XA"));
+    ende();
+}
+
+TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    // The preview shows each report modally; its lines are looked at there.
+    QStringList bericht;
+    const auto berichtNehmen = [&bericht](QWidget *m) {
+        auto *d = qobject_cast<TDruck *>(m);
+        ASSERT_NE(d, nullptr);
+        bericht = d->Dokument().Zeilen();
+    };
+    answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
+    QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
+    EXPECT_TRUE(bericht.contains(
+            QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));
+    EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜKühllastberechnung")));
+    EXPECT_FALSE(bericht.join(u'\n').contains(QStringLiteral("05 Schlafzimmer|")));
+
+    answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
+    QTest::mouseClick(fenster().gebaeudeHeatbtn, Qt::LeftButton);
+    EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜWärmebedarfsberechnung")));
+    EXPECT_TRUE(bericht.join(u'\n').contains(QStringLiteral("05 Schlafzimmer|")));
+    // The working room is still the editor's.
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+
+    answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
+    QTest::mouseClick(fenster().Jahresbtn, Qt::LeftButton);
+    EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜKühllast - Jahresverlauf")));
+    EXPECT_EQ(daten().Projekt.Monat, 7);
+    speichern();
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Monat=7")));
     ende();
 }
 

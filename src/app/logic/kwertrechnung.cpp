@@ -1,0 +1,264 @@
+#include "kwertrechnung.h"
+
+#include "baumzeilen.h"
+
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistitems.h"
+
+#include "model/raum.h"
+
+#include "base/numeric.h"
+#include "base/stringlib.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace frigano {
+
+namespace {
+
+QString zahl(int Stellen, double Wert)
+{
+    return myFloatToStr(Stellen, true, true, Wert);
+}
+
+// "-" for 0, else the number.
+QString zahlOderStrich(int Stellen, double Wert)
+{
+    return Wert == 0.0 ? QStringLiteral("-") : zahl(Stellen, Wert);
+}
+
+double zelleLesen(const QString &Zelle)
+{
+    const QString t = Zelle.trimmed();
+    return t == u'-' ? 0.0 : myStrToFloat(t, true);
+}
+
+// Pixel position of a computed coordinate; hand-edited extremes stay far off the picture
+// instead of overflowing, and what is no number at all (infinite thicknesses) counts 0.
+int pixel(double Wert)
+{
+    return std::isfinite(Wert) ? roundToInt(std::clamp(Wert, -1.0e6, 1.0e6)) : 0;
+}
+
+} // namespace
+
+float KwertWiderstand(double Ri, double Ra, const QList<tKwertwandteil> &Schichten)
+{
+    double summe = 0.0;
+    for (const tKwertwandteil &s : Schichten) {
+        if (s.lambda != 0.0) {
+            summe += s.s / s.lambda;
+        }
+    }
+    return float(Ri + summe + Ra);
+}
+
+float KwertWaermestrom(float R, double Ti, double Ta)
+{
+    if (R == 0.0f) {
+        return 0.0f;
+    }
+    return float((Ti - Ta) * (1.0f / R));
+}
+
+QString KwertErgebnisText(float R, double Ti, double Ta)
+{
+    if (R == 0.0f) {
+        return QStringLiteral("k= -");
+    }
+    const float k = 1.0f / R;
+    return QStringLiteral("k= ") + zahl(2, k) + QStringLiteral(" °.q =")
+           + zahl(1, KwertWaermestrom(R, Ti, Ta)) + QStringLiteral(" [W]");
+}
+
+QString KwertAusErgebnis(const QString &Text)
+{
+    const int gleich = Text.indexOf(u'=');
+    if (gleich < 0) {
+        return QString();
+    }
+    const QString rest = Text.mid(gleich + 1).trimmed();
+    if (rest == u'-') {
+        return QString();
+    }
+    const int blank = rest.indexOf(u' ');
+    return blank < 0 ? rest : rest.left(blank);
+}
+
+QString KwertMessungText(double Ri, double Ti, double Tiw, double Ta)
+{
+    const double innen = Ti - Tiw;
+    const double aussen = Tiw - Ta;
+    if (Ri == 0.0 || innen == 0.0 || aussen == 0.0) {
+        return QStringLiteral("k = ungültig");
+    }
+    const float k = float(1.0 / (1.0 / ((1.0 / Ri) * innen / aussen) + Ri));
+    return QStringLiteral("k = ") + zahl(2, k) + QStringLiteral(" [W/m²K]  °.q = ")
+           + zahl(1, k * (Ti - Ta));
+}
+
+QString SchichtZeile(const tKwertwandteil &Schicht)
+{
+    return QStringList{Schicht.Titel,
+                       zahl(3, Schicht.s),
+                       zahl(3, Schicht.lambda),
+                       zahlOderStrich(1, Schicht.roh),
+                       zahlOderStrich(3, Schicht.c),
+                       zahlOderStrich(0, Schicht.mueh)}
+            .join(u'|');
+}
+
+tKwertwandteil SchichtAusZeile(const QString &Zeile)
+{
+    const QStringList z = Zeile.split(u'|');
+    const auto zelle = [&z](int i) { return i < z.size() ? z.at(i) : QString(); };
+    tKwertwandteil s;
+    s.Titel = zelle(0);
+    s.s = zelleLesen(zelle(1));
+    s.lambda = zelleLesen(zelle(2));
+    s.roh = zelleLesen(zelle(3));
+    s.c = zelleLesen(zelle(4));
+    s.mueh = zelleLesen(zelle(5));
+    return s;
+}
+
+int SchichtEinfuegePosition(int Anzahl, int Gewaehlt)
+{
+    if (Gewaehlt < 0 || Gewaehlt >= Anzahl - 1) {
+        return Anzahl;
+    }
+    if (Gewaehlt == 0) {
+        return 0;
+    }
+    return Gewaehlt + 1;
+}
+
+QString KwertZeile(const tKwert &Eintrag)
+{
+    return Eintrag.Titel + u'|' + zahl(2, Eintrag.k) + u'|' + Eintrag.Text;
+}
+
+QStringList KWertItems(const QList<tKwert> &Katalog)
+{
+    QStringList items;
+    items.reserve(Katalog.size());
+    for (const tKwert &e : Katalog) {
+        items.append(KwertZeile(e));
+    }
+    return items;
+}
+
+int KwertZeileSuchen(const ListViewCore &View, const QString &Titel)
+{
+    const tmylistitems &zeilen = View.Items();
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        if (zeilen.GetItem(i)->GetCaption().compare(Titel, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString KwertVerwendetIn(const ListViewCore &Baum, const QString &Titel)
+{
+    const tmylistitems &zeilen = Baum.Items();
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        const tmylistitem *zeile = zeilen.GetItem(i);
+        const tRaum *raum = zeile->Level() == 1 ? RaumVon(zeile) : nullptr;
+        if (!raum) {
+            continue;
+        }
+        for (const tWand &w : raum->Waende) {
+            if (myStrToFloat(w.Ks, true) <= 0.0 && myUpperCase(w.Ks) == Titel) {
+                return zeile->GetCaption();
+            }
+        }
+    }
+    return QString();
+}
+
+QString KwertVerwendetText(const QString &Raum)
+{
+    return QStringLiteral("Dieser k-Wert wird noch im Raum \"") + Raum
+           + QStringLiteral("\" verwendet.");
+}
+
+KwertZeichnung KwertZeichnen(QSize Groesse,
+                             double Ti,
+                             double Ta,
+                             double Ri,
+                             double Ra,
+                             const QList<tKwertwandteil> &Schichten,
+                             float q)
+{
+    KwertZeichnung z;
+    z.Groesse = Groesse;
+    const int H = Groesse.height();
+
+    double dicke = 0.0;
+    for (const tKwertwandteil &s : Schichten) {
+        dicke += s.s;
+    }
+    const double breite = Groesse.width() - 100;
+    const double gesamt = 1.1 * dicke;
+    QList<int> breiten;
+    int x = 50;
+    for (const tKwertwandteil &s : Schichten) {
+        const int b = gesamt > 0.0 ? pixel(s.s / gesamt * breite) : 0;
+        breiten.append(b);
+        z.Balken.append(QRect(x, 20, b, H - 60));
+        x += b;
+    }
+
+    const auto hoehe = [&](double t) {
+        if (Ta == Ti) {
+            return H / 2;
+        }
+        return pixel((Ti - t) / (Ti - Ta) * (H - 80) + 30);
+    };
+    double t = Ti;
+    x = 30;
+    const auto linie = [&](int Breite, double Abfall) {
+        z.Verlauf.append(QLine(x, hoehe(t), x + Breite, hoehe(t - Abfall)));
+    };
+    const auto beschriften = [&](int Breite, int Stellen) {
+        z.Texte.append({x, Breite > 19 ? H - 33 : H - 20, zahl(Stellen, t)});
+    };
+    beschriften(0, 0);
+
+    // Inner surface: a third of its drop over the first 15 pixels, the rest over 5.
+    const double innen = q * Ri;
+    linie(15, innen / 3.0);
+    t -= innen / 3.0;
+    x += 15;
+    linie(5, innen * 2.0 / 3.0);
+    t -= innen * 2.0 / 3.0;
+    x += 5;
+    beschriften(20, 1);
+
+    for (int i = 0; i < Schichten.size(); ++i) {
+        const tKwertwandteil &s = Schichten.at(i);
+        const double abfall = s.lambda != 0.0 ? q * (s.s / s.lambda) : 0.0;
+        linie(breiten.at(i), abfall);
+        t -= abfall;
+        x += breiten.at(i);
+        beschriften(breiten.at(i), 1);
+    }
+
+    // Outer surface: two thirds of its drop over the first 5 pixels, the rest over 15.
+    const double aussen = q * Ra;
+    linie(5, aussen * 2.0 / 3.0);
+    t -= aussen * 2.0 / 3.0;
+    x += 5;
+    linie(15, aussen / 3.0);
+    t -= aussen / 3.0;
+    x += 15;
+    beschriften(20, 0);
+    return z;
+}
+
+} // namespace frigano

@@ -1,0 +1,92 @@
+// The building commands of the sheet "Projekt" and the annual course of the sheet "Raum".
+
+#include "kuehlform.h"
+
+#include "app/logic/gebaeudebefehle.h"
+#include "app/logic/jahresverlauf.h"
+#include "app/logic/kuehlsteuerung.h"
+#include "app/pages/frameprojekt.h"
+
+#include "controls/choice/mycheckbox.h"
+#include "controls/dialogs/wartenform.h"
+#include "controls/listview/mylistview.h"
+
+#include "print/vorschau/druckform.h"
+
+#include <QLocale>
+
+namespace frigano {
+
+namespace {
+
+Wartefortschritt wartefenster()
+{
+    Wartefortschritt w;
+    w.Start = [](const QString &Text) { GetWartenForm()->Start(Text, false, false); };
+    w.Info = [](const QString &Text) { GetWartenForm()->SetInfo(Text); };
+    w.Schritt = [] { GetWartenForm()->Step(); };
+    w.Position = [](double X) { GetWartenForm()->SetPosition(X); };
+    w.Prozent = [](int P) { GetWartenForm()->SetProzent(P); };
+    w.Ende = [] { GetWartenForm()->Ende(); };
+    return w;
+}
+
+} // namespace
+
+Rechenlauf TKuehlForm::rechenlauf()
+{
+    TDruck *druck = m_anwendung.Druck();
+    druck->clear();
+    return {druck->Dokument(),
+            Daten().Projekt,
+            *Daten().Tabellen,
+            wartefenster(),
+            MonatsnamenVon(QLocale::system()),
+            {}};
+}
+
+void TKuehlForm::gebaeudeCoolbtnClick()
+{
+    gebaeudeBericht(Gebaeudekuehllast);
+}
+
+void TKuehlForm::gebaeudeHeatbtnClick()
+{
+    gebaeudeBericht([](const Rechenlauf &Lauf,
+                       const QList<Gebaeudeetage> &Etagen,
+                       const Deckblattschreiber &Deckblatt) {
+        return Gebaeudewaermebedarf(Lauf, Etagen, Deckblatt);
+    });
+}
+
+void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
+                                                          const QList<Gebaeudeetage> &,
+                                                          const Deckblattschreiber &)> &Befehl)
+{
+    // The page's fields count, as after leaving the sheet.
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
+    if (!etagen.isEmpty() && Befehl(rechenlauf(), etagen, deckblattschreiber())) {
+        m_anwendung.Druck()->ShowModal();
+    }
+}
+
+void TKuehlForm::JahresbtnClick()
+{
+    if (!m_steuerung->Editor().Form2cool() || (Daten().Arbeitsraum.Typ & 2) == 0) {
+        return;
+    }
+    Jahresschalter schalter;
+    schalter.BeideVerfahren = Frame_Projekt->Jahrbeidechk->Checked();
+    schalter.Drehen = Frame_Projekt->jahrdrehenchk->Checked();
+    if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter)) {
+        m_anwendung.Druck()->ShowModal();
+    }
+}
+
+std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()
+{
+    return [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
+}
+
+} // namespace frigano

@@ -1,0 +1,656 @@
+#include "kwertform.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/edit/edit2.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mycolumns.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistitems.h"
+#include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
+#include "draw/canvas.h"
+
+#include "model/projekt.h"
+
+#include "base/stringlib.h"
+#include "base/uiservices.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace frigano {
+
+namespace {
+
+// The picture of the layer calculation: paints the page's drawing and asks for a new one
+// when its size changes.
+class KwertBild : public QWidget
+{
+public:
+    KwertBild(QWidget *Owner, Tkuehl_kWertform &Seite)
+        : QWidget(Owner)
+        , m_seite(Seite)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter maler(this);
+        TCanvasOri canvas(&maler);
+        KwertZeichnungMalen(canvas, m_seite.Zeichnung());
+    }
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QWidget::resizeEvent(e);
+        m_seite.Zeichnen();
+    }
+
+private:
+    Tkuehl_kWertform &m_seite;
+};
+
+tKwert *eintragVon(const tmylistitem *Zeile)
+{
+    return Zeile ? static_cast<tKwert *>(Zeile->Data) : nullptr;
+}
+
+// The value of a number field; an empty field counts 0 (its reader gives -1).
+double wert(const TEdit2 *Feld)
+{
+    return Feld->Text().isEmpty() ? 0.0 : Feld->valr();
+}
+
+// After a deletion no row is selected, without the click handling: the row that took the
+// deleted one's place is not what the editor shows.
+void ohneAuswahl(ListViewCore &View)
+{
+    const bool klick = View.FocusClick;
+    View.FocusClick = false;
+    View.SetItemIndex(-1);
+    View.FocusClick = klick;
+}
+
+TEdit2 *zahlfeld(
+        QWidget *Owner, const char *Name, int Stellen, int X, int Y, int Breite, const QString &Oben)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(QString::fromLatin1(Name));
+    f->SetNa_typ(na_zahl);
+    f->SetNa_Stellen(Stellen);
+    f->SetAlignment(EditAlignment::Right);
+    f->setGeometry(X, Y, Breite, f->height());
+    if (!Oben.isEmpty()) {
+        f->SetCapOben(Oben);
+    }
+    return f;
+}
+
+TEdit2 *textfeld(QWidget *Owner, const char *Name, int X, int Y, int Breite, const QString &Oben)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(QString::fromLatin1(Name));
+    f->SetNa_typ(na_text);
+    f->setGeometry(X, Y, Breite, f->height());
+    f->SetCapOben(Oben);
+    return f;
+}
+
+Tmybtn *knopf(QWidget *Owner, const char *Name, const QString &Caption, tbild Bild, int X, int Y)
+{
+    auto *b = new Tmybtn(Owner);
+    b->setObjectName(QString::fromLatin1(Name));
+    b->SetImage(Bild);
+    b->SetCaption(Caption);
+    b->setGeometry(X, Y, 90, 24);
+    return b;
+}
+
+TMyLabel *label(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
+{
+    auto *l = new TMyLabel(Owner);
+    l->setObjectName(QString::fromLatin1(Name));
+    l->SetAutosize(true);
+    l->SetCaption(Caption);
+    l->move(X, Y);
+    return l;
+}
+
+TMyLabel *notiz(QWidget *Owner, const QString &Caption, int X, int Y, int Breite)
+{
+    auto *l = new TMyLabel(Owner);
+    l->setGeometry(X, Y, Breite, 32);
+    l->SetCaption(Caption);
+    l->SetClickmarker(false);
+    return l;
+}
+
+TmyTabSheet *blatt(TmyPageControl *Seiten, const char *Name, const QString &Caption)
+{
+    auto *sheet = new TmyTabSheet(Seiten);
+    sheet->setObjectName(QString::fromLatin1(Name));
+    sheet->SetCaption(Caption);
+    return sheet;
+}
+
+} // namespace
+
+void KwertZeichnungMalen(TmyCanvas &Canvas, const KwertZeichnung &Zeichnung)
+{
+    const auto rahmen = [&Canvas](const QRect &r) {
+        Canvas.SetBrushStyle(bsSolid);
+        Canvas.SetBrushColor(clWhite);
+        Canvas.FillRect(r);
+        Canvas.SetPenColor(clBlack);
+        Canvas.MoveTo(r.left(), r.top());
+        Canvas.LineTo(r.right(), r.top());
+        Canvas.LineTo(r.right(), r.bottom());
+        Canvas.LineTo(r.left(), r.bottom());
+        Canvas.LineTo(r.left(), r.top());
+    };
+    rahmen(QRect(QPoint(0, 0), Zeichnung.Groesse));
+    for (const QRect &b : Zeichnung.Balken) {
+        rahmen(b);
+    }
+    Canvas.SetPenColor(clRed);
+    for (const QLine &l : Zeichnung.Verlauf) {
+        Canvas.MoveTo(l.x1(), l.y1());
+        Canvas.LineTo(l.x2(), l.y2());
+    }
+    Canvas.SetBrushStyle(bsClear);
+    Canvas.SetFontColor(clBlack);
+    for (const KwertZeichnung::Text &t : Zeichnung.Texte) {
+        Canvas.TextOut(t.X - Canvas.TextWidth(t.Inhalt) / 2, t.Y, t.Inhalt);
+    }
+}
+
+Tkuehl_kWertform::Tkuehl_kWertform(QWidget *Owner)
+    : tmyFrame(Owner)
+{
+    setObjectName(QStringLiteral("kuehl_kWertform"));
+    aufbauen();
+    verbinden();
+    ti2txtChangeHier();
+}
+
+Tkuehl_kWertform::~Tkuehl_kWertform()
+{
+    view->Core().OnClick = nullptr;
+    view->Core().ClearItems();
+    view->Core().OnItemDelete = nullptr;
+}
+
+void Tkuehl_kWertform::aufbauen()
+{
+    setGeometry(0, 0, 900, 560);
+    SetAlign(alClient);
+    auto *links = new TMyPanel(this);
+    links->setObjectName(QStringLiteral("linkspanel"));
+    links->setGeometry(0, 0, 330, 560);
+    links->SetAlign(alLeft);
+    katalogAufbauen(links);
+
+    PageControl = new TmyPageControl(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setGeometry(330, 0, 570, 560);
+    PageControl->SetAlign(alClient);
+    Sheet1 = blatt(PageControl, "Sheet1", QStringLiteral("direkte Vorgabe"));
+    notiz(Sheet1,
+          QStringLiteral("Der k-Wert unten links wird direkt übernommen. Alternativ können Sie "
+                         "diesen auf den anderen Registerkarten berechnen"),
+          10,
+          10,
+          440);
+    Sheet2 = blatt(PageControl, "Sheet2", QStringLiteral("Berechnung"));
+    messsheet = blatt(PageControl, "messsheet", QStringLiteral("Messung"));
+    berechnungAufbauen();
+    messungAufbauen();
+    PageControl->SetActivePage(Sheet1);
+}
+
+void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
+{
+    editpanel = new TMyPanel(Links);
+    editpanel->setObjectName(QStringLiteral("editpanel"));
+    editpanel->setGeometry(0, 440, 330, 120);
+    editpanel->SetAlign(alBottom);
+    titeltxt = textfeld(editpanel, "titeltxt", 8, 22, 60, QStringLiteral("Titel"));
+    titeltxt->SetMaxLength(4);
+    titeltxt->SetFehlerMinLength(2);
+    ktxt = zahlfeld(editpanel, "ktxt", 2, 76, 22, 60, QStringLiteral("k-Wert"));
+    ktxt->SetMinWert(0.01);
+    ktxt->SetMaxWert(10);
+    btxt = textfeld(editpanel, "btxt", 144, 22, 180, QStringLiteral("Beschreibung"));
+    btxt->SetFehlerMinLength(3);
+    Addbtn = knopf(editpanel, "Addbtn", QStringLiteral("Hinzufügen/Update"), bi_add, 8, 60);
+    Addbtn->setGeometry(8, 60, 150, 24);
+    delbtn = knopf(editpanel, "delbtn", QStringLiteral("löschen"), bi_del, 166, 60);
+
+    view = new Tmylistview(Links);
+    view->setObjectName(QStringLiteral("view"));
+    view->setGeometry(0, 0, 330, 440);
+    view->SetAlign(alClient);
+    TmyColumns &spalten = view->Core().Columns();
+    spalten.Add(QStringLiteral("Titel"), 50, -1, QString());
+    spalten.Add(QStringLiteral("k-Wert"), 60, -1, QString());
+    spalten.Add(QStringLiteral("Beschreibung"), 256, -1, QString());
+    view->Core().SpalteVariabel = 2;
+}
+
+void Tkuehl_kWertform::berechnungAufbauen()
+{
+    auto *kopf = new TMyPanel(Sheet2);
+    kopf->setObjectName(QStringLiteral("kopfpanel"));
+    kopf->setGeometry(0, 0, 500, 84);
+    kopf->SetAlign(alTop);
+    ralabel = label(kopf, "ralabel", QStringLiteral("R°(sub a °(-sub [m²K/W]"), 8, 4);
+    ralabel->setToolTip(QStringLiteral("durch Klick 0,04 eintragen"));
+    ratxt = zahlfeld(kopf, "ratxt", 2, 8, 22, 70, QString());
+    ratxt->SetText(QStringLiteral("0,04"));
+    rilabel = label(kopf, "rilabel", QStringLiteral("R°(sub i°(-sub  [m²K/W]"), 90, 4);
+    rilabel->setToolTip(QStringLiteral("durch Klick 0,13 eintragen"));
+    ritxt = zahlfeld(kopf, "ritxt", 2, 90, 22, 70, QString());
+    ritxt->SetText(QStringLiteral("0,13"));
+    tatxt = zahlfeld(kopf, "tatxt", 0, 172, 22, 70, QStringLiteral("Außentemperatur"));
+    tatxt->SetNa_Negativ(true);
+    tatxt->SetCapRechts(QStringLiteral("[°C]"));
+    tatxt->SetText(QStringLiteral("-10"));
+    titxt = zahlfeld(kopf, "titxt", 0, 290, 22, 70, QStringLiteral("Innentemperatur"));
+    titxt->SetNa_Negativ(true);
+    titxt->SetCapRechts(QStringLiteral("[°C]"));
+    titxt->SetText(QStringLiteral("20"));
+    notiz(kopf,
+          QStringLiteral("Die Außenflächenkorrektur wird für den Wärmebedarf automatisch "
+                         "vorgenommen."),
+          8,
+          52,
+          480);
+
+    list2 = new Tmylistview(Sheet2);
+    list2->setObjectName(QStringLiteral("list2"));
+    list2->setGeometry(0, 84, 500, 110);
+    list2->SetAlign(alTop);
+    TmyColumns &spalten = list2->Core().Columns();
+    spalten.Add(QStringLiteral("Schichtbezeichnung"), 190, -1, QString());
+    spalten.Add(QStringLiteral("d [m]"), 40, -1, QString());
+    spalten.Add(QStringLiteral("lambda"), 43, -1, QString());
+    spalten.Add(QStringLiteral("roh"), 40, -1, QString());
+    spalten.Add(QStringLiteral("c"), 40, -1, QString());
+    spalten.Add(QStringLiteral("µ"), 40, -1, QString());
+
+    auto *schicht = new TMyPanel(Sheet2);
+    schicht->setObjectName(QStringLiteral("schichtpanel"));
+    schicht->setGeometry(0, 194, 500, 100);
+    schicht->SetAlign(alTop);
+    schichttxt = textfeld(schicht, "schichttxt", 8, 20, 150, QStringLiteral("Schichtbezeichnung"));
+    schichttxt->SetFehlerMinLength(2);
+    stxt = zahlfeld(schicht, "stxt", 3, 164, 20, 55, QStringLiteral("d [m]"));
+    stxt->SetMinWert(0.001);
+    stxt->SetMaxWert(10);
+    lamtxt = zahlfeld(schicht, "lamtxt", 3, 225, 20, 55, QStringLiteral("λ"));
+    lamtxt->SetMinWert(0.001);
+    lamtxt->SetMaxWert(99);
+    dichtetxt = zahlfeld(schicht, "dichtetxt", 1, 286, 20, 60, QStringLiteral("ρ"));
+    dichtetxt->SetMinWert(0.1);
+    dichtetxt->SetMaxWert(9999);
+    ctxt = zahlfeld(schicht, "ctxt", 3, 352, 20, 55, QStringLiteral("c"));
+    ctxt->SetMinWert(0.1);
+    ctxt->SetMaxWert(19);
+    muehtxt = zahlfeld(schicht, "muehtxt", 0, 413, 20, 55, QStringLiteral("µ"));
+    addbtn2 = knopf(schicht, "addbtn2", QStringLiteral("Einfügen"), bi_insert, 8, 48);
+    updatebtn = knopf(schicht, "updatebtn", QStringLiteral("Update"), bi_update, 104, 48);
+    delbtn2 = knopf(schicht, "delbtn2", QStringLiteral("löschen"), bi_del, 200, 48);
+    erglabel = label(schicht, "erglabel", QStringLiteral("k= -"), 8, 78);
+    erglabel->setToolTip(QStringLiteral("durch Klick übernehmen"));
+
+    im = new KwertBild(Sheet2, *this);
+    im->setObjectName(QStringLiteral("im"));
+    im->setGeometry(0, 294, 500, 260);
+    frigano::SetAlign(im, alClient);
+}
+
+void Tkuehl_kWertform::messungAufbauen()
+{
+    notiz(messsheet,
+          QStringLiteral("Hier können Sie mit Hilfe einer °(colfett genauen °(col-fett Messung den "
+                         "k-Wert bestimmen."),
+          8,
+          8,
+          460);
+    ti2txt = zahlfeld(messsheet, "ti2txt", 1, 8, 56, 70, QString());
+    ti2txt->SetCapLinks(QStringLiteral("Innentemperatur"));
+    tiwtxt = zahlfeld(messsheet, "tiwtxt", 1, 8, 86, 70, QString());
+    tiwtxt->SetCapLinks(QStringLiteral("Wand- / Fensteroberflächentemperatur innen"));
+    ta2txt = zahlfeld(messsheet, "ta2txt", 1, 8, 116, 70, QString());
+    ta2txt->SetCapLinks(QStringLiteral("Aussentemperatur"));
+    ri2txt = zahlfeld(messsheet, "ri2txt", 3, 8, 146, 70, QString());
+    ri2txt->SetCapLinks(QStringLiteral("Ri [m²K/W]"));
+    for (TEdit2 *f : {ti2txt, tiwtxt, ta2txt, ri2txt}) {
+        f->SetNa_Negativ(true);
+        f->move(290, f->y());
+    }
+    ti2txt->SetText(QStringLiteral("20,0"));
+    tiwtxt->SetText(QStringLiteral("14,8"));
+    ta2txt->SetText(QStringLiteral("-10,0"));
+    ri2txt->SetText(QStringLiteral("0,100"));
+    kwertlabel2 = label(messsheet, "kwertlabel2", QStringLiteral("k = ungültig"), 290, 180);
+    kwertlabel2->SetClickmarker(false);
+}
+
+void Tkuehl_kWertform::verbinden()
+{
+    ListViewCore &katalog = view->Core();
+    katalog.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
+        if (li) {
+            delete eintragVon(li);
+            li->Data = nullptr;
+        }
+    };
+    katalog.OnClick = [this](ListViewCore *) { viewClick(); };
+    titeltxt->OnChange = [this](QObject *) { Pruefen(); };
+    btxt->OnChange = [this](QObject *) { Pruefen(); };
+    titeltxt->OnExit = [this](QObject *) { Pruefen(); };
+    ktxt->OnExit = [this](QObject *) { Pruefen(); };
+    Addbtn->OnClick = [this](QObject *) { AddbtnClick(); };
+    delbtn->OnClick = [this](QObject *) { delbtnClick(); };
+
+    for (TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
+        f->OnExit = [this](QObject *) { SchichtPruefen(); };
+    }
+    list2->Core().OnClick = [this](ListViewCore *) { List2Click(); };
+    addbtn2->OnClick = [this](QObject *) { addbtn2Click(); };
+    updatebtn->OnClick = [this](QObject *) { updatebtnClick(); };
+    delbtn2->OnClick = [this](QObject *) { delbtn2Click(); };
+    erglabel->OnClick = [this](QObject *) { erglabelClick(); };
+    rilabel->OnClick = [this](QObject *) { ritxt->SetValr(0.13); };
+    ralabel->OnClick = [this](QObject *) { ratxt->SetValr(0.04); };
+
+    for (TEdit2 *f : {ti2txt, tiwtxt, ta2txt, ri2txt}) {
+        f->OnChange = [this](QObject *) { ti2txtChangeHier(); };
+        f->OnExit = [this](QObject *) { ti2txtChangeHier(); };
+    }
+    PageControl->OnChange = [this](QObject *) {
+        Zeichnen();
+        ti2txtChangeHier();
+    };
+}
+
+void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
+{
+    ListViewCore &katalog = view->Core();
+    katalog.ClearItems();
+    for (const tKwert &e : Projekt.KWerte) {
+        tmylistitem *zeile = katalog.AddItem(KwertZeile(e));
+        zeile->Data = new tKwert(e);
+    }
+    katalog.SelectItem(katalog.FirstItem());
+    viewClick();
+    if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget())) {
+        sheet->SetAnzahl(katalog.ItemCount());
+    }
+}
+
+void Tkuehl_kWertform::SpeichereProjekt(tProjekt &Projekt)
+{
+    ListViewCore &katalog = view->Core();
+    // Only the flag: the catalogue keeps the rows' order.
+    katalog.SetSortUp(true);
+    Projekt.KWerte.clear();
+    for (int i = 0; i < katalog.ItemCount(); ++i) {
+        if (const tKwert *e = eintragVon(katalog.Items().GetItem(i))) {
+            Projekt.KWerte.append(*e);
+        }
+    }
+}
+
+bool Tkuehl_kWertform::Pruefen()
+{
+    delbtn->SetEnabled(view->Core().SelectedItem() != nullptr);
+    const double k = wert(ktxt);
+    const bool speicherbar = k > 0.0 && k < 10.0 && !titeltxt->Fehler();
+    Addbtn->SetEnabled(speicherbar);
+    m_eintrag.Titel = titeltxt->Text();
+    m_eintrag.Text = btxt->Text();
+    m_eintrag.k = k;
+    if (PageControl->ActivePage() != Sheet2) {
+        m_eintrag.Typ = 0;
+        m_eintrag.Wandteile.clear();
+    } else {
+        m_eintrag.Typ = 1;
+        m_eintrag.Ri = wert(ritxt);
+        m_eintrag.Ra = wert(ratxt);
+        m_eintrag.Wandteile = schichten();
+    }
+    return speicherbar;
+}
+
+void Tkuehl_kWertform::viewClick()
+{
+    m_eintrag.Wandteile.clear();
+    ritxt->SetValr(0.13);
+    ratxt->SetValr(0.04);
+    const tKwert *e = eintragVon(view->Core().SelectedItem());
+    if (e) {
+        m_eintrag = *e;
+        titeltxt->SetText(e->Titel);
+        ktxt->SetValr(e->k);
+        btxt->SetText(e->Text);
+        if (e->Typ == 1) {
+            ritxt->SetValr(e->Ri);
+            ratxt->SetValr(e->Ra);
+            ListViewCore &schichtliste = list2->Core();
+            schichtliste.ClearItems();
+            for (int i = 0; i < e->Wandteile.size(); ++i) {
+                schichtliste.AddItem(QString());
+                SchichtZeileSetzen(i, e->Wandteile.at(i));
+            }
+            PageControl->SetActivePage(Sheet2);
+            schichtliste.SelectItem(schichtliste.FirstItem());
+            List2Click();
+        } else {
+            PageControl->SetActivePage(Sheet1);
+        }
+    } else {
+        titeltxt->SetText(QString());
+        ktxt->SetText(QString());
+        btxt->SetText(QString());
+        PageControl->SetActivePage(Sheet1);
+    }
+    Pruefen();
+}
+
+void Tkuehl_kWertform::AddbtnClick()
+{
+    const QString titel = myUpperCase(titeltxt->Text()).trimmed();
+    if (titel.isEmpty() || !Pruefen()) {
+        return;
+    }
+    // Stored upper case, the form tProjekt::KWert looks titles up in.
+    tKwert eintrag = m_eintrag;
+    eintrag.Titel = titel;
+    ListViewCore &katalog = view->Core();
+    const int gefunden = KwertZeileSuchen(katalog, titel);
+    if (gefunden >= 0) {
+        tmylistitem *zeile = katalog.Items().GetItem(gefunden);
+        if (tKwert *alt = eintragVon(zeile)) {
+            *alt = eintrag;
+        } else {
+            zeile->Data = new tKwert(eintrag);
+        }
+        zeile->SetText(KwertZeile(eintrag));
+    } else {
+        tmylistitem *zeile = katalog.AddItem(KwertZeile(eintrag));
+        zeile->Data = new tKwert(eintrag);
+    }
+    // An update writes through as an addition does, so the next calculation uses it.
+    katalogGeaendert();
+}
+
+void Tkuehl_kWertform::delbtnClick()
+{
+    tmylistitem *zeile = view->Core().SelectedItem();
+    const tKwert *e = eintragVon(zeile);
+    if (!e) {
+        return;
+    }
+    if (Baum) {
+        const QString raum = KwertVerwendetIn(*Baum, e->Titel);
+        if (!raum.isEmpty()) {
+            ShowInfo(KwertVerwendetText(raum));
+            return;
+        }
+    }
+    zeile->Delete(false);
+    ohneAuswahl(view->Core());
+    katalogGeaendert();
+    Pruefen();
+}
+
+void Tkuehl_kWertform::katalogGeaendert()
+{
+    if (AktuellesProjekt) {
+        SpeichereProjekt(*AktuellesProjekt);
+    }
+    if (KWerteGeaendert) {
+        KWerteGeaendert();
+    }
+}
+
+void Tkuehl_kWertform::SchichtZeileSetzen(int i, const tKwertwandteil &Schicht)
+{
+    if (tmylistitem *zeile = list2->Core().Items().GetItem(i)) {
+        zeile->SetText(SchichtZeile(Schicht));
+    }
+}
+
+tKwertwandteil Tkuehl_kWertform::SchichtLesen(int i) const
+{
+    const tmylistitem *zeile = list2->Core().Items().GetItem(i);
+    return zeile ? SchichtAusZeile(zeile->GetText()) : tKwertwandteil();
+}
+
+QList<tKwertwandteil> Tkuehl_kWertform::schichten() const
+{
+    QList<tKwertwandteil> liste;
+    for (int i = 0; i < list2->Core().ItemCount(); ++i) {
+        liste.append(SchichtLesen(i));
+    }
+    return liste;
+}
+
+void Tkuehl_kWertform::SchichtPruefen()
+{
+    addbtn2->SetEnabled(false);
+    updatebtn->SetEnabled(false);
+    const bool gewaehlt = list2->Core().SelectedItem() != nullptr;
+    delbtn2->SetEnabled(gewaehlt);
+    m_schicht.Titel = schichttxt->Text().trimmed();
+    m_schicht.s = wert(stxt);
+    m_schicht.lambda = wert(lamtxt);
+    if (!m_schicht.Titel.isEmpty() && m_schicht.s != 0.0 && m_schicht.lambda != 0.0) {
+        m_schicht.c = wert(ctxt);
+        m_schicht.roh = wert(dichtetxt);
+        m_schicht.mueh = wert(muehtxt);
+        addbtn2->SetEnabled(true);
+        updatebtn->SetEnabled(gewaehlt);
+    }
+    Zeichnen();
+}
+
+void Tkuehl_kWertform::List2Click()
+{
+    const tmylistitem *zeile = list2->Core().SelectedItem();
+    const auto zelle = [zeile](int i) {
+        const QString t = zeile->GetCellText(i);
+        return t == u'-' ? QString() : t;
+    };
+    schichttxt->SetText(zeile ? zeile->GetCellText(0) : QString());
+    stxt->SetText(zeile ? zeile->GetCellText(1) : QString());
+    lamtxt->SetText(zeile ? zeile->GetCellText(2) : QString());
+    dichtetxt->SetText(zeile ? zelle(3) : QString());
+    ctxt->SetText(zeile ? zelle(4) : QString());
+    muehtxt->SetText(zeile ? zelle(5) : QString());
+    SchichtPruefen();
+}
+
+void Tkuehl_kWertform::addbtn2Click()
+{
+    SchichtPruefen();
+    if (!addbtn2->Enabled()) {
+        return;
+    }
+    ListViewCore &schichtliste = list2->Core();
+    const int position = SchichtEinfuegePosition(schichtliste.ItemCount(), schichtliste.ItemIndex());
+    if (position >= schichtliste.ItemCount()) {
+        schichtliste.AddItem(SchichtZeile(m_schicht));
+    } else {
+        schichtliste.InsertItem(position, SchichtZeile(m_schicht));
+    }
+    schichtenGeaendert();
+}
+
+void Tkuehl_kWertform::updatebtnClick()
+{
+    const int i = list2->Core().ItemIndex();
+    if (i >= 0) {
+        SchichtZeileSetzen(i, m_schicht);
+    }
+    schichtenGeaendert();
+}
+
+void Tkuehl_kWertform::delbtn2Click()
+{
+    const int i = list2->Core().ItemIndex();
+    if (i >= 0) {
+        list2->Core().Items().Delete(i, false);
+        ohneAuswahl(list2->Core());
+    }
+    schichtenGeaendert();
+}
+
+void Tkuehl_kWertform::schichtenGeaendert()
+{
+    Pruefen();
+    // The result and the drawing show the layers as they now are.
+    Zeichnen();
+}
+
+void Tkuehl_kWertform::Zeichnen()
+{
+    erglabel->SetCaption(QStringLiteral("k= -"));
+    m_zeichnung = KwertZeichnung();
+    m_zeichnung.Groesse = im->size();
+    if (PageControl->ActivePage() == Sheet2) {
+        const QList<tKwertwandteil> liste = schichten();
+        const double ri = wert(ritxt);
+        const double ra = wert(ratxt);
+        const double ti = wert(titxt);
+        const double ta = wert(tatxt);
+        const float r = KwertWiderstand(ri, ra, liste);
+        erglabel->SetCaption(KwertErgebnisText(r, ti, ta));
+        m_zeichnung = KwertZeichnen(im->size(), ti, ta, ri, ra, liste, KwertWaermestrom(r, ti, ta));
+    }
+    im->update();
+}
+
+void Tkuehl_kWertform::erglabelClick()
+{
+    const QString k = KwertAusErgebnis(erglabel->Caption());
+    if (!k.isEmpty()) {
+        ktxt->SetText(k);
+        Pruefen();
+    }
+}
+
+void Tkuehl_kWertform::ti2txtChangeHier()
+{
+    kwertlabel2->SetCaption(
+            KwertMessungText(wert(ri2txt), wert(ti2txt), wert(tiwtxt), wert(ta2txt)));
+}
+
+} // namespace frigano

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "app/logic/kwertrechnung.h"
+
+#include "controls/panels/myframe.h"
+
+#include <functional>
+
+namespace frigano {
+
+class ListViewCore;
+class TEdit2;
+class Tmybtn;
+class Tmylistview;
+class TMyLabel;
+class TMyPanel;
+class TmyCanvas;
+class TmyPageControl;
+class TmyTabSheet;
+class tProjekt;
+
+// Paints the drawing of the layered wall: the picture white with a black frame, the bars
+// black on white, the course red, the temperatures centred on their points in black.
+void KwertZeichnungMalen(TmyCanvas &Canvas, const KwertZeichnung &Zeichnung);
+
+// The U-value page: the project's catalogue of wall constructions on the left (list and the
+// editor of one entry), on the right three ways to the U-value: direct entry ("direkte
+// Vorgabe"), the calculation from layers with its drawing ("Berechnung") and the
+// measurement ("Messung"). The list's rows own copies of the entries and are the working
+// copy of the catalogue; SpeichereProjekt writes them into the project.
+class Tkuehl_kWertform : public tmyFrame
+{
+    Q_OBJECT
+public:
+    explicit Tkuehl_kWertform(QWidget *Owner = nullptr);
+    ~Tkuehl_kWertform() override;
+
+    // The project that additions and deletions write into, the project tree the deletion
+    // checks and the refresh of the U-value boxes after every change of the catalogue. Not
+    // owned; without them nothing is written, nothing counts as used, nothing is refreshed.
+    tProjekt *AktuellesProjekt = nullptr;
+    ListViewCore *Baum = nullptr;
+    std::function<void()> KWerteGeaendert;
+
+    // One row per catalogue entry, the first selected and shown; the row count on the tab.
+    void LadeProjekt(tProjekt &Projekt);
+    // The project's catalogue := copies of the rows' entries in row order.
+    void SpeichereProjekt(tProjekt &Projekt);
+
+    // Editor -> working entry; buttons enabled; true when the entry may be stored.
+    bool Pruefen();
+    void viewClick();
+    // "Hinzufügen/Update" and "löschen" of the catalogue.
+    void AddbtnClick();
+    void delbtnClick();
+
+    // Layers: row i of the layer list from a layer and back.
+    void SchichtZeileSetzen(int i, const tKwertwandteil &Schicht);
+    tKwertwandteil SchichtLesen(int i) const;
+    void SchichtPruefen();
+    void List2Click();
+    void addbtn2Click();
+    void updatebtnClick();
+    void delbtn2Click();
+    // Result label and drawing of the layer calculation.
+    void Zeichnen();
+    void erglabelClick();
+    // The measurement's label.
+    void ti2txtChangeHier();
+
+    // The working entry and layer as the editors last gave them.
+    const tKwert &Eintrag() const { return m_eintrag; }
+    const tKwertwandteil &Schicht() const { return m_schicht; }
+    // What the picture shows.
+    const KwertZeichnung &Zeichnung() const { return m_zeichnung; }
+
+    Tmylistview *view = nullptr;
+    TMyPanel *editpanel = nullptr;
+    TEdit2 *titeltxt = nullptr;
+    TEdit2 *ktxt = nullptr;
+    TEdit2 *btxt = nullptr;
+    Tmybtn *Addbtn = nullptr;
+    Tmybtn *delbtn = nullptr;
+    TmyPageControl *PageControl = nullptr;
+    TmyTabSheet *Sheet1 = nullptr;
+    TmyTabSheet *Sheet2 = nullptr;
+    TmyTabSheet *messsheet = nullptr;
+    TMyLabel *ralabel = nullptr;
+    TEdit2 *ratxt = nullptr;
+    TMyLabel *rilabel = nullptr;
+    TEdit2 *ritxt = nullptr;
+    TEdit2 *tatxt = nullptr;
+    TEdit2 *titxt = nullptr;
+    Tmylistview *list2 = nullptr;
+    TEdit2 *schichttxt = nullptr;
+    TEdit2 *stxt = nullptr;
+    TEdit2 *lamtxt = nullptr;
+    TEdit2 *dichtetxt = nullptr;
+    TEdit2 *ctxt = nullptr;
+    TEdit2 *muehtxt = nullptr;
+    Tmybtn *addbtn2 = nullptr;
+    Tmybtn *updatebtn = nullptr;
+    Tmybtn *delbtn2 = nullptr;
+    TMyLabel *erglabel = nullptr;
+    QWidget *im = nullptr;
+    TEdit2 *ti2txt = nullptr;
+    TEdit2 *tiwtxt = nullptr;
+    TEdit2 *ta2txt = nullptr;
+    TEdit2 *ri2txt = nullptr;
+    TMyLabel *kwertlabel2 = nullptr;
+
+private:
+    void aufbauen();
+    void katalogAufbauen(QWidget *Links);
+    void berechnungAufbauen();
+    void messungAufbauen();
+    void verbinden();
+    // The catalogue into the project and the U-value boxes refreshed.
+    void katalogGeaendert();
+    QList<tKwertwandteil> schichten() const;
+    // After "Einfügen", "Update" and the layer "löschen".
+    void schichtenGeaendert();
+
+    tKwert m_eintrag;
+    tKwertwandteil m_schicht;
+    KwertZeichnung m_zeichnung;
+};
+
+} // namespace frigano
