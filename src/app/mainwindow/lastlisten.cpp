@@ -504,8 +504,10 @@ ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, int Index) const
         return {p.Von, p.Bis};
     }
     default:
-        if (const tmylistitem *z = this->Liste(Liste)->Core().Items().GetItem(Index)) {
-            return ZeitAusText(z->GetText());
+        if (const Tmylistview *view = this->Liste(Liste)) {
+            if (const tmylistitem *z = view->Core().Items().GetItem(Index)) {
+                return ZeitAusText(z->GetText());
+            }
         }
         break;
     }

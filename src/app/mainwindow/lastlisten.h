@@ -117,7 +117,7 @@ private:
                            const QString &Name,
                            const QString &Caption,
                            const QStringList &Spalten);
-    // The rows' time of a list row; nullptr-free callers only.
+    // The from and to hour of row Index of a list (0 and 0 outside its rows).
     ZeitSpanne zeitDerZeile(LastListe Liste, int Index) const;
     void zeitSetzen(LastListe Liste, int Index, int Von, int Bis);
     // Flags the room's edits and shows the results.
