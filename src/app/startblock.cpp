@@ -1,6 +1,7 @@
 #include "startblock.h"
 
 #include "dialogs/anlagenform.h"
+#include "dialogs/gvform.h"
 #include "dialogs/lightform.h"
 #include "dialogs/maschinform.h"
 #include "dialogs/personform.h"
@@ -9,6 +10,7 @@
 #include "dialogs/stoffform.h"
 #include "mainwindow/kuehlform.h"
 #include "mainwindow/lastlisten.h"
+#include "pages/framefenster.h"
 
 #include "app/logic/kuehlsteuerung.h"
 #include "controls/menus/mymenuitem.h"
@@ -101,6 +103,9 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
     m_lightform = std::make_unique<Tkuehl_Lightform>();
     anwendung.DruckErzeugen(std::move(Drucker));
     m_stoffForm = std::make_unique<TKuehl_StoffForm>();
+    // The glazing dialog, seventh form.
+    m_gvForm = std::make_unique<TgvForm>();
+    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
     m_maschinForm = std::make_unique<TKuehl_MaschinForm>();
     m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
     m_anlagenForm = std::make_unique<Tkuehl_AnlagenForm>();

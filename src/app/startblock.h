@@ -13,18 +13,19 @@ class TKuehlForm;
 class TKuehl_MaschinForm;
 class TKuehl_PersonForm;
 class TKuehl_StoffForm;
+class TRaumDrehenForm;
+class TgvForm;
 class Tkuehl_AnlagenForm;
 class Tkuehl_Lightform;
 class Tkuehl_addkuehlform;
-class TRaumDrehenForm;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
 // (the VDI 2078 tables into the application object), the persons and lighting dialogs, the
-// print preview on the printers of Drucker (the system's when nullptr), the material and
-// machine dialogs, the plant-times dialog and, at the settings dialog's place, the first
-// access to the program ini, which copies a template from the program folder. The load
-// dialogs are handed to the main window's load lists.
+// print preview on the printers of Drucker (the system's when nullptr), the material dialog,
+// the glazing dialog, the machines dialog, the plant-times dialog and, at the settings
+// dialog's place, the first access to the program ini, which copies a template from the
+// program folder. The load dialogs are handed to the main window's load lists.
 class Startformen
 {
 public:
@@ -37,6 +38,7 @@ public:
     TKuehl_Kopierform &Kopierform() const { return *m_kopierform; }
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
+    TgvForm &gvForm() const { return *m_gvForm; }
 
 private:
     void raumdialogeVerbinden();
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
+    std::unique_ptr<TgvForm> m_gvForm;
 };
 
 // The program's start block: the foundation and the control library, the program start with

@@ -64,6 +64,10 @@ const QHash<QChar, const char *> &schrift()
             {u'<', "...#...#...#...#.....#.....#.....#."},
             {u'>', ".#.....#.....#.....#...#...#...#..."},
             {u'@', ".###.#...##.####.#.##.####.....####"},
+            {u'b', "#....#....####.#...##...##...#####."},
+            {u'c', "...........###.#....#....#.....###."},
+            {u'd', "....#....#.#####...##...##...#.####"},
+            {u'f', "..##..#...####..#....#....#....#..."},
     };
     return zeichen;
 }
@@ -454,6 +458,11 @@ void ZeichneKachel(QPainter &Painter, const QString &Buchstaben, const QColor &F
               scale,
               Qt::white);
     Painter.restore();
+}
+
+void PixelText(QPainter &Painter, const QString &Text, int X, int Y, int Scale, const QColor &Farbe)
+{
+    pixelText(Painter, Text, X, Y, Scale, Farbe);
 }
 
 bool SchriftKann(const QString &Text)

@@ -4,6 +4,7 @@
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
 #include "app/mainwindow/lastlisten.h"
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
@@ -227,6 +228,16 @@ void TKuehlForm::KWertListeFuellen()
     } else if (FensterKwertbox) {
         FensterKwertbox->SetItems(items);
     }
+}
+
+void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
+{
+    FrameFenster->LadeFenster(Ini);
+}
+
+void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &)
+{
+    FrameFenster->SpeichereFenster(Ini);
 }
 
 void TKuehlForm::PageControl1Change()

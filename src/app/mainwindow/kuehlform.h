@@ -33,6 +33,7 @@ class TmyPageControl;
 class TmyPopupMenu;
 class TMyComboBox;
 class TmyTabSheet;
+class TFrame_Fenster;
 class tmyMainMenu;
 
 // The main window "KuehlForm": the project tree and the time-range list on the left, the
@@ -137,6 +138,8 @@ public:
     TLastlisten *Lastlisten = nullptr;
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
+    // The window-type page on the sheet "Fenster".
+    TFrame_Fenster *FrameFenster = nullptr;
 
     // The U-value page on the sheet "k-Werte".
     Tkuehl_kWertform *kWertform = nullptr;
@@ -162,9 +165,12 @@ private:
     void SichernFreigeben(bool Frei) override;
 
     // ProjektSeiten: the project and U-value pages show the project and give their entries
-    // back (the window types keep the default exchange).
+    // back; the window-type page exchanges the window types.
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
+    // ProjektSeiten: the window types through the window-type page.
+    void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
+    void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
 
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
@@ -172,6 +178,7 @@ private:
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
+    void fenstersheetAufbauen();
     // The project page on the sheet "Projekt", below its button bar.
     void projektseiteAufbauen();
     void kwertsheetAufbauen();

@@ -2,6 +2,7 @@
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
@@ -134,6 +135,7 @@ void TKuehlForm::aufbauen()
     projektsheetAufbauen();
     raumsheetAufbauen();
     kwertsheetAufbauen();
+    fenstersheetAufbauen();
     baumMenuAufbauen();
 }
 
@@ -286,6 +288,17 @@ void TKuehlForm::kwertsheetAufbauen()
     kWertform->AktuellesProjekt = &Daten().Projekt;
     kWertform->Baum = &tree->Core();
     kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
+}
+
+void TKuehlForm::fenstersheetAufbauen()
+{
+    FrameFenster = new TFrame_Fenster(SheetFenster);
+    FrameFenster->SetAlign(alClient);
+    FrameFenster->Projekt = &Daten().Projekt;
+    FrameFenster->Baum = &tree->Core();
+    FrameFenster->Sheet = SheetFenster;
+    FrameFenster->Init();
+    FensterKwertbox = FrameFenster->kwertbox;
 }
 
 void TKuehlForm::baumMenuAufbauen()

@@ -1,5 +1,6 @@
 #include "friganofenster.h"
 
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
@@ -40,6 +41,17 @@ protected:
         EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
         EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
         EXPECT_EQ(seite.monatbox->Text(), QStringLiteral("Juli"));
+    }
+    // The window-type page holds the example's two window types.
+    void fensterseite()
+    {
+        const ListViewCore &v = fenster().FrameFenster->view->Core();
+        ASSERT_EQ(v.ItemCount(), 2);
+        EXPECT_EQ(v.Items().GetItem(0)->GetCaption(), QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(v.Items().GetItem(1)->GetCaption(), QStringLiteral("Holzfenster 101/126"));
+        EXPECT_EQ(fenster().SheetFenster->Caption(), QStringLiteral("Fenster (2)"));
+        // The window type's U-value box offers the catalogue's entries.
+        EXPECT_EQ(fenster().FrameFenster->kwertbox->Items().size(), 5);
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -97,6 +109,7 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 {
     start();
     kwertSeite();
+    fensterseite();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     speichern();
     const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
@@ -119,6 +132,7 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
 {
     start();
     projektseite();
+    fensterseite();
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")),
               TBinaryData(QStringLiteral("beispieldatei")).Lines());

@@ -1,4 +1,5 @@
 #include "bildgen/bildgen.h"
+#include "bildgen/fensterbild.h"
 #include "bildgen/formbilder.h"
 
 #include "support/uitest.h"
@@ -55,7 +56,11 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
             << "regenerate with: frigano_bildgen tools/bildgen data/images";
     EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
     EXPECT_EQ(form.convertToFormat(QImage::Format_ARGB32), formStreifen);
-    EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")), ergebnis.Liesmich + formText);
+    EXPECT_EQ(QImage(kQuelle + QStringLiteral("/data/images/") + bildgen::kFensterbildDatei)
+                      .convertToFormat(QImage::Format_RGB32),
+              bildgen::ZeichneFensterbild());
+    EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")),
+              ergebnis.Liesmich + formText + bildgen::FensterbildText());
     ASSERT_EQ(ergebnis.Pfeile.size(), 3);
     for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
         SCOPED_TRACE(block.toStdString());

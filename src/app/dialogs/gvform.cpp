@@ -1,0 +1,442 @@
+#include "gvform.h"
+
+#include "controls/buttons/btncancel.h"
+#include "controls/buttons/btnok.h"
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/core/mysplitter.h"
+#include "controls/dialogs/inputdlg.h"
+#include "controls/edit/edit2.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
+#include "model/verglasung.h"
+
+#include "base/bildnamen.h"
+#include "base/inifile2.h"
+#include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/proginfo.h"
+#include "base/programini.h"
+#include "base/uiservices.h"
+
+#include <QShowEvent>
+
+namespace frigano {
+
+namespace {
+
+const QString kSektion = QStringLiteral("gvform");
+const QString kListhoehe = QStringLiteral("listhoehe");
+constexpr int kMinListhoehe = 100;
+
+TEdit2 *zahlfeld(QWidget *Owner, const QString &Name, int X, int Y, int Breite, int Stellen)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(Name);
+    f->SetNa_typ(na_zahl);
+    f->SetNa_Stellen(Stellen);
+    f->SetAlignment(EditAlignment::Right);
+    f->setGeometry(X, Y, Breite, f->height());
+    return f;
+}
+
+TMyLabel *beschriftung(QWidget *Owner, const QString &Caption, int X, int Y)
+{
+    auto *l = new TMyLabel(Owner);
+    l->SetAutosize(true);
+    l->SetCaption(Caption);
+    l->move(X, Y);
+    return l;
+}
+
+TMyCheckbox *haken(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
+{
+    auto *c = new TMyCheckbox(Owner);
+    c->setObjectName(Name);
+    c->SetCaption(Caption);
+    c->move(10, Y);
+    return c;
+}
+
+TMyRadioButton *knopf(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
+{
+    auto *r = new TMyRadioButton(Owner);
+    r->setObjectName(Name);
+    r->SetCaption(Caption);
+    r->move(10, Y);
+    return r;
+}
+
+// A list of two columns, the text one 391 pixels wide.
+Tmylistview *liste(QWidget *Owner, const QString &Name, const QString &Spalte, const QString &Faktor)
+{
+    auto *l = new Tmylistview(Owner);
+    l->setObjectName(Name);
+    l->Core().Columns().Add(Spalte, 391, -1, QStringLiteral("t"));
+    l->Core().Columns().Add(Faktor, 50, -1, QStringLiteral("r"));
+    l->Core().SpalteVariabel = 0;
+    return l;
+}
+
+// Selects Zeile without the click handling.
+void stillWaehlen(Tmylistview *Liste, int Zeile)
+{
+    ListViewCore &core = Liste->Core();
+    const bool klick = core.FocusClick;
+    core.FocusClick = false;
+    core.SetItemIndex(Zeile);
+    core.FocusClick = klick;
+}
+
+} // namespace
+
+TgvForm::TgvForm(QWidget *Owner)
+    : TMyForm(Owner)
+{
+    setObjectName(QStringLiteral("gvForm"));
+    SetCaption(progInfo().Titel + QStringLiteral(" - Glasflächenanteil und Durchlaßfaktor"));
+    resize(980, 560);
+
+    Panel1 = new TMyPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 300, 560);
+    Panel1->SetAlign(alLeft);
+    beschriftung(Panel1, QStringLiteral("Glasfächenanteil (VDI 2078, Tabelle A12)"), 8, 8);
+    amlabel = new TMyLabel(Panel1);
+    amlabel->setObjectName(QStringLiteral("amlabel"));
+    amlabel->SetAutosize(false);
+    amlabel->setGeometry(8, 28, 284, 34);
+    bauartgroup = new TmyRadiogroup(Panel1);
+    bauartgroup->setObjectName(QStringLiteral("bauartgroup"));
+    bauartgroup->setGeometry(8, 66, 284, 184);
+    bauartgroup->SetCaption(QStringLiteral("Fensterbauart"));
+    bauartgroup->SetItems(QStringList(Fensterbauarten.begin(), Fensterbauarten.end()));
+    gvtxt = zahlfeld(Panel1, QStringLiteral("gvtxt"), 150, 256, 60, 2);
+    gvtxt->SetCapLinks(QStringLiteral("gV direkte Vorgabe"));
+    abzuggroup = new TMyGroupBox(Panel1);
+    abzuggroup->setObjectName(QStringLiteral("abzuggroup"));
+    abzuggroup->setGeometry(8, 284, 284, 84);
+    abzuggroup->SetCaption(QStringLiteral("Abschläge für Fenster mit"));
+    Check1 = haken(abzuggroup, QStringLiteral("Check1"), QStringLiteral("Kämpfer  5%"), 20);
+    Check2 = haken(abzuggroup,
+                   QStringLiteral("Check2"),
+                   QStringLiteral("senkrechtem Mittelstück 5%"),
+                   40);
+    Check3 = haken(abzuggroup, QStringLiteral("Check3"), QStringLiteral("Sprossen  3%"), 60);
+    gvlabel = new TMyLabel(Panel1);
+    gvlabel->setObjectName(QStringLiteral("gvlabel"));
+    gvlabel->SetAutosize(false);
+    gvlabel->setGeometry(8, 376, 284, 40);
+    okbtn = new TBtnOk(Panel1);
+    okbtn->setObjectName(QStringLiteral("okbtn"));
+    okbtn->SetImage(bi_ok);
+    okbtn->setGeometry(8, 500, 130, 28);
+    cancelbtn = new TBtnCancel(Panel1);
+    cancelbtn->setObjectName(QStringLiteral("cancelbtn"));
+    cancelbtn->SetCaption(QStringLiteral("&Abbruch"));
+    cancelbtn->SetImage(bi_cancel);
+    cancelbtn->setGeometry(150, 500, 130, 28);
+
+    Panel2 = new TMyPanel(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->SetAlign(alClient);
+    auto *kopf = new TMyPanel(Panel2);
+    kopf->setObjectName(QStringLiteral("kopfpanel"));
+    kopf->setGeometry(0, 0, 680, 26);
+    kopf->SetAlign(alTop);
+    beschriftung(kopf,
+                 QStringLiteral("Durchlaßfaktor b der Sonnenstrahlung (VDI 2078, Tab A13)"),
+                 6,
+                 5);
+    BitBtn1 = new Tmybtn(kopf);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->SetCaption(QStringLiteral("!"));
+    BitBtn1->setGeometry(640, 2, 26, 22);
+
+    list = liste(Panel2, QStringLiteral("list"), QStringLiteral("Gläser"), QStringLiteral("b1"));
+    list->setGeometry(0, 26, 680, 300);
+    list->SetAlign(alTop);
+    for (const QString &zeile : Glasarten) {
+        list->Core().AddItem(zeile);
+    }
+    Splitter1 = new TmySplitter(Panel2);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setGeometry(0, 326, 680, 6);
+    Splitter1->SetAlign(alTop);
+    Splitter1->SetMinSize(kMinListhoehe);
+
+    auto *fuss = new TMyPanel(Panel2);
+    fuss->setObjectName(QStringLiteral("Panel3"));
+    fuss->setGeometry(0, 450, 680, 110);
+    fuss->SetAlign(alBottom);
+    b1txt = zahlfeld(fuss, QStringLiteral("b1txt"), 100, 8, 60, 2);
+    b1txt->SetMaxWert(2);
+    b1label = beschriftung(fuss, QStringLiteral("b°(sub 1 °(-sub  Vorgabe"), 8, 11);
+    gbtn = new Tmybtn(fuss);
+    gbtn->setObjectName(QStringLiteral("gbtn"));
+    gbtn->SetCaption(QStringLiteral("g"));
+    gbtn->SetHint(QStringLiteral("Energiedurchlaßgrad g nach DIN4108 bzw. DIN 67507"));
+    gbtn->setGeometry(166, 8, 24, 21);
+    b2txt = zahlfeld(fuss, QStringLiteral("b2txt"), 100, 36, 60, 2);
+    b2txt->SetMaxWert(1);
+    beschriftung(fuss, QStringLiteral("b°(sub 2 °(-sub  Vorgabe"), 8, 39);
+    btxt = zahlfeld(fuss, QStringLiteral("btxt"), 100, 72, 60, 2);
+    btxt->SetCapLinks(QStringLiteral("Durchlaßfaktor b"));
+    btxt->SetColor(clSilver);
+    btxt->SetEnabled(false);
+    szgroup = new TMyGroupBox(fuss);
+    szgroup->setObjectName(QStringLiteral("szgroup"));
+    szgroup->setGeometry(210, 2, 260, 86);
+    szgroup->SetCaption(QStringLiteral("Sonnenschutz"));
+    ra1 = knopf(szgroup, QStringLiteral("ra1"), QStringLiteral("ohne/außen 5% kA / 95% sA"), 20);
+    ra2 = knopf(szgroup, QStringLiteral("ra2"), QStringLiteral("innen 50% kA / 50% sA"), 40);
+    ra3 = knopf(szgroup, QStringLiteral("ra3"), QStringLiteral("Vorgabe kA: (nur EDV)"), 60);
+    szEdit = new TEdit2(szgroup);
+    szEdit->setObjectName(QStringLiteral("szEdit"));
+    szEdit->SetNa_typ(na_zahl);
+    szEdit->SetMaxWert(100);
+    szEdit->setGeometry(190, 58, 50, szEdit->height());
+    beschriftung(fuss, QStringLiteral("Sonnenschutz gezogen ab:"), 484, 12);
+    szab = new TEdit2(fuss);
+    szab->setObjectName(QStringLiteral("szab"));
+    szab->SetNa_typ(na_zahl);
+    szab->SetMaxWert(1000);
+    szab->SetCapRechts(QStringLiteral("Watt"));
+    szab->setGeometry(484, 32, 60, szab->height());
+
+    list2 = liste(Panel2,
+                  QStringLiteral("list2"),
+                  QStringLiteral("zusätzliche Sonnenschutzeinrichtungen"),
+                  QStringLiteral("b2"));
+    list2->SetAlign(alClient);
+    // A click toggles through List2DblClick alone; moving the selection does not.
+    list2->Core().FocusClick = false;
+    list2->Core().SetCheckbox(true);
+    const TImageList &bilder = currentStil().Bilder16;
+    for (tbild b : {bi_Sun, bi_Wolke}) {
+        m_bilder.Images.append(bilder.Images.value(ImageIndexOfBild(b)));
+    }
+    list2->Core().SetSmallimages(&m_bilder);
+    for (int i = 0; i < SonnenschutzartenAnzahl; ++i) {
+        tmylistitem *zeile = list2->Core().AddItem(Sonnenschutzarten[i]);
+        zeile->Checkbox = m_wahl.HatHaken(i);
+        zeile->SetFett(!zeile->Checkbox);
+    }
+    list2->Core().Items().GetItem(0)->SetImageIndex(0);
+
+    const auto neuRechnen = [this](QObject *) { Check1Click(); };
+    bauartgroup->OnClick = neuRechnen;
+    Check1->OnClick = neuRechnen;
+    Check2->OnClick = neuRechnen;
+    Check3->OnClick = neuRechnen;
+    ra1->OnClick = neuRechnen;
+    ra2->OnClick = neuRechnen;
+    ra3->OnClick = neuRechnen;
+    for (TEdit2 *f : {b1txt, gvtxt, szEdit, szab}) {
+        f->OnExit = neuRechnen;
+    }
+    list->Core().OnClick = [this](ListViewCore *) { ListClick(); };
+    list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { ListClick(); };
+    list2->Core().OnClick = [this](ListViewCore *) { List2DblClick(); };
+    list2->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) {
+        if (Key == Qt::Key_Space || Key == 0x20) {
+            List2DblClick();
+        }
+    };
+    gbtn->OnClick = [this](QObject *) { gbtnClick(); };
+    BitBtn1->OnClick = [this](QObject *) { BitBtn1Click(); };
+}
+
+TgvForm::~TgvForm() = default;
+
+void TgvForm::showEvent(QShowEvent *e)
+{
+    if (!e->spontaneous()) {
+        FormShow();
+    }
+    TMyForm::showEvent(e);
+}
+
+void TgvForm::done(int r)
+{
+    FormClose();
+    TMyForm::done(r);
+}
+
+void TgvForm::FormShow()
+{
+    {
+        std::unique_ptr<TIniFile2> ini = OpenProgramIni(nullptr, false);
+        const qint64 hoehe = ini->ReadInt64(kSektion, kListhoehe, 300);
+        list->resize(list->width(), int(qBound(qint64(kMinListhoehe), hoehe, qint64(2000))));
+    }
+    m_laden = true;
+    szEdit->SetText(QString());
+    if (Fenster.SZinnen == 5 || Fenster.SZinnen == -1) {
+        ra1->SetChecked(true);
+    } else if (Fenster.SZinnen == 50) {
+        ra2->SetChecked(true);
+    } else {
+        ra3->SetChecked(true);
+        szEdit->SetVal(Fenster.SZinnen);
+    }
+    m_am = Fenster.Breite * Fenster.Hoehe;
+    amlabel->SetCaption(FlaechenText(Fenster.Breite, Fenster.Hoehe));
+
+    gvtxt->SetValr(Fenster.gVBauart != 0 ? 0.0 : Fenster.gV);
+    // A construction outside the list shows none.
+    bauartgroup->SetItemindex(-1);
+    bauartgroup->SetItemindex(Fenster.gVBauart);
+    if (nearlyEqual(Fenster.gV, 1.0, 1e-12)) {
+        Fenster.gVabzug = 0;
+    }
+    Check1->SetChecked(Fenster.gVabzug & 1);
+    Check2->SetChecked(Fenster.gVabzug & 2);
+    Check3->SetChecked(Fenster.gVabzug & 4);
+
+    if (Fenster.bBauart < 0) {
+        Fenster.bBauart = 0;
+    }
+    szab->SetVal(Fenster.szabwatt);
+    b1txt->SetValr(Fenster.b);
+    // b2 before the glass row's handling takes both factors into the record.
+    b2txt->SetValr(Fenster.bSz);
+    stillWaehlen(list, Fenster.bBauart);
+    ListClick();
+
+    const int zuletzt = m_wahl.Setzen(Fenster.bSzbauart);
+    hakenZeigen();
+    if (zuletzt >= 0) {
+        stillWaehlen(list2, zuletzt);
+        b2txt->SetValr(m_wahl.Produkt());
+        Fenster.bSzbauart = m_wahl.Auswahl();
+        faktorenUebernehmen();
+    }
+
+    m_laden = false;
+    Check1Click();
+    ListClick();
+}
+
+void TgvForm::FormClose()
+{
+    std::unique_ptr<TIniFile2> ini = StoreFormPosition(nullptr, false);
+    ini->WriteInt64(kSektion, kListhoehe, list->height());
+}
+
+void TgvForm::faktorenUebernehmen()
+{
+    Fenster.b = b1txt->valr();
+    Fenster.bSz = b2txt->valr();
+    btxt->SetValr(Fenster.b * Fenster.bSz);
+}
+
+void TgvForm::Check1Click()
+{
+    if (m_laden) {
+        return;
+    }
+    Fenster.gVBauart = bauartgroup->Itemindex();
+    gvtxt->SetEnabled(Fenster.gVBauart == 0);
+    Fenster.gVabzug = (Check1->Checked() ? 1 : 0) + (Check2->Checked() ? 2 : 0)
+                      + (Check3->Checked() ? 4 : 0);
+    Fenster.gV = GlasanteilBerechnen(Fenster.gVBauart,
+                                     Fenster.gVabzug,
+                                     float(gvtxt->valr()),
+                                     float(m_am));
+    Fenster.b = b1txt->valr();
+    Fenster.bSz = b2txt->valr();
+    if (ra1->Checked()) {
+        Fenster.SZinnen = 5;
+    } else if (ra2->Checked()) {
+        Fenster.SZinnen = 50;
+    } else {
+        Fenster.SZinnen = int(szEdit->val());
+    }
+    gvlabel->SetCaption(GlasanteilText(Fenster.gV, m_am));
+    Fenster.szabwatt = int(szab->val());
+}
+
+void TgvForm::ListClick()
+{
+    Fenster.bBauart = -1;
+    const int gewaehlt = list->Core().ItemIndex();
+    if (gewaehlt < 0) {
+        return;
+    }
+    b1txt->SetEnabled(gewaehlt == 0);
+    b1label->SetEnabled(gewaehlt == 0);
+    Fenster.bBauart = gewaehlt;
+    if (gewaehlt != 0) {
+        // A heading hands over to the first glass below it.
+        const int zeile = GlasZeile(gewaehlt);
+        if (zeile != gewaehlt) {
+            stillWaehlen(list, zeile);
+            Fenster.bBauart = zeile;
+        }
+        b1txt->SetValr(Eintragsfaktor(Glasarten[zeile]));
+    }
+    faktorenUebernehmen();
+}
+
+void TgvForm::hakenZeigen()
+{
+    for (int i = 0; i < m_wahl.Anzahl(); ++i) {
+        tmylistitem *zeile = list2->Core().Items().GetItem(i);
+        zeile->SetChecked(m_wahl.Haken(i));
+        if (i > 1 && zeile->Checkbox && (m_wahl.Haken(i) || zeile->ImageIndex() >= 0)) {
+            zeile->SetImageIndex(m_wahl.Haken(i) ? 1 : 0);
+        }
+    }
+}
+
+void TgvForm::List2DblClick()
+{
+    if (!m_wahl.Klick(list2->Core().ItemIndex())) {
+        hakenZeigen();
+        return;
+    }
+    hakenZeigen();
+    b2txt->SetValr(m_wahl.Produkt());
+    Fenster.bSzbauart = m_wahl.Auswahl();
+    faktorenUebernehmen();
+}
+
+void TgvForm::gbtnClick()
+{
+    QString text = myFloatToStr(2, true, true, b1txt->valr() * 0.8);
+    const bool ok = GAbfrage
+                            ? GAbfrage(text)
+                            : InputDlgTyp(QStringLiteral(
+                                                  "Energiedurchlaßgrad g nach DIN 4108 bzw. DIN "
+                                                  "67507"),
+                                          QStringLiteral("g  (Umrechnung nach VDI 2078, Gl. 5.16)"),
+                                          text,
+                                          na_text,
+                                          bi_none,
+                                          1);
+    double b1 = 0.0;
+    if (!ok || !B1AusG(text, b1)) {
+        return;
+    }
+    stillWaehlen(list, 0);
+    ListClick();
+    b1txt->SetValr(b1);
+    Fenster.b = b1txt->valr();
+    ListClick();
+}
+
+void TgvForm::BitBtn1Click()
+{
+    ShowInfo(QStringLiteral("Es wird empfohlen, besonders bei Einsatz von Sondergläsern, den "
+                            "Gesamt-Sonnenschutzfaktor der Fensterkombination durch eine Messung "
+                            "nachzuweisen."));
+}
+
+} // namespace frigano

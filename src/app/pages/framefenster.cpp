@@ -1,0 +1,423 @@
+#include "framefenster.h"
+
+#include "app/dialogs/gvform.h"
+#include "app/logic/fensterbild.h"
+#include "app/logic/fenstertypen.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/core/plainimage.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/forms/checkcontrols.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/tools/knopfleiste.h"
+
+#include "model/projektdatei.h"
+
+#include "base/binarydata.h"
+#include "base/uiservices.h"
+
+#include <QImage>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kFeldX = 110;
+constexpr int kBildX = 360;
+const QString kLeereZeile = QStringLiteral("|||||||||");
+
+// A record with every field zero or empty.
+tFenster leer()
+{
+    tFenster f;
+    f.titel.clear();
+    f.fugenLaenge = 0.0;
+    f.fugendurch = 0.0;
+    f.gV = 0.0;
+    f.kwerts.clear();
+    return f;
+}
+
+TEdit2 *zahlfeld(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(Name);
+    f->SetNa_typ(na_zahl);
+    f->SetNa_Stellen(2);
+    f->SetAlignment(EditAlignment::Right);
+    f->setGeometry(kFeldX, Y, 60, f->height());
+    if (!Caption.isEmpty()) {
+        f->SetCapLinks(Caption);
+    }
+    return f;
+}
+
+} // namespace
+
+tFenster *FensterVon(const tmylistitem *Zeile)
+{
+    return Zeile ? static_cast<tFenster *>(Zeile->Data) : nullptr;
+}
+
+TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
+    : TMyPanel(Owner)
+{
+    setObjectName(QStringLiteral("Frame_Fenster"));
+    setGeometry(0, 0, 700, 600);
+    SetBevelOuter(bvNone);
+
+    // Bottom first: the button bar at the bottom edge, the edit panel above it.
+    k = new tKnopfleiste(this);
+    k->setObjectName(QStringLiteral("k"));
+    editpanel = new TMyPanel(this);
+    editpanel->setObjectName(QStringLiteral("Panel1"));
+    editpanel->setGeometry(0, 200, 700, 364);
+    editpanel->SetAlign(alBottom);
+    view = new Tmylistview(this);
+    view->setObjectName(QStringLiteral("view"));
+    view->SetAlign(alClient);
+    TmyColumns &spalten = view->Core().Columns();
+    spalten.Add(QStringLiteral("Bezeichnung"), 247, -1, QStringLiteral("t"));
+    spalten.Add(QStringLiteral("Breite [m]"), -1, -1, QStringLiteral("r"));
+    spalten.Add(QStringLiteral("Höhe [m]"), -1, -1, QStringLiteral("r"));
+    spalten.Add(QStringLiteral("k-Wert"), 70, -1, QStringLiteral("r"));
+    for (const char *c : {"gV", "b", "b", "d", "f", "c"}) {
+        spalten.Add(QString::fromLatin1(c), -1, -1, QStringLiteral("r"));
+    }
+    view->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
+        Zeile->Data = new tFenster(leer());
+    };
+    view->Core().OnItemDelete = [](ListViewCore *, tmylistitem *Zeile) {
+        delete FensterVon(Zeile);
+        Zeile->Data = nullptr;
+    };
+
+    name1 = new TEdit2(editpanel);
+    name1->setObjectName(QStringLiteral("name1"));
+    name1->setGeometry(kFeldX, 8, 240, name1->height());
+    name1->SetCapLinks(QStringLiteral("Bezeichnung"));
+    name1->SetFehlerMinLength(2);
+    breitetxt = zahlfeld(editpanel, QStringLiteral("breitetxt"), QStringLiteral("Breite"), 34);
+    breitetxt->SetCapRechts(QStringLiteral("m lichte Breite (lichtes Rohbaumaß)"));
+    hoehetxt = zahlfeld(editpanel, QStringLiteral("hoehetxt"), QStringLiteral("Höhe"), 60);
+    hoehetxt->SetCapRechts(QStringLiteral("m (Maueröffnungsmaß)"));
+    hoehetxt->SetHint(
+            QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
+    kwertbox = new TMyComboBox(editpanel);
+    kwertbox->setObjectName(QStringLiteral("kwertbox"));
+    kwertbox->setGeometry(kFeldX, 86, 60, kwertbox->height());
+    kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
+    gVtxt = zahlfeld(editpanel,
+                     QStringLiteral("gVtxt"),
+                     QStringLiteral("Glasflächenanteil gV"),
+                     112);
+    gVtxt->SetReadOnly(true);
+    gVtxt->SetImage(bi_select);
+    btxt = zahlfeld(editpanel,
+                    QStringLiteral("btxt"),
+                    QStringLiteral("Fenster Durchlaßfaktor b"),
+                    138);
+    btxt->SetReadOnly(true);
+    fugenLtxt = zahlfeld(editpanel,
+                         QStringLiteral("fugenLtxt"),
+                         QStringLiteral("Fugenlänge l"),
+                         164);
+    fugenLtxt->SetMinWert(0.01);
+    fugenLtxt->SetMaxWert(100);
+    fugenLtxt->SetFehlerMinLength(1);
+    fugenLtxt->SetCapRechts(QStringLiteral("[m] für ein(!) Bauteil"));
+    Lbtn = new Tmybtn(editpanel);
+    Lbtn->setObjectName(QStringLiteral("Lbtn"));
+    Lbtn->SetCaption(QStringLiteral("^"));
+    Lbtn->setGeometry(kFeldX, 190, 24, 21);
+    auto *umfang = new TMyLabel(editpanel);
+    umfang->SetAutosize(true);
+    umfang->setObjectName(QStringLiteral("MyLabel9"));
+    umfang->SetCaption(QStringLiteral("Umfang aus Höhe*Breite berechnet"));
+    umfang->move(kFeldX + 30, 193);
+    fugenAtxt = new TMyComboBox(editpanel);
+    fugenAtxt->setObjectName(QStringLiteral("fugenAtxt"));
+    fugenAtxt->SetNa_typ(na_zahl);
+    fugenAtxt->SetNa_Stellen(3);
+    fugenAtxt->SetMinWert(0.001);
+    fugenAtxt->SetMaxWert(20);
+    fugenAtxt->setGeometry(kFeldX, 216, 80, fugenAtxt->height());
+    fugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
+    auto *hinweis = new TMyLabel(editpanel);
+    hinweis->SetAutosize(true);
+    hinweis->setObjectName(QStringLiteral("fugenhinweis"));
+    hinweis->SetCaption(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9  oder WSchV 95"));
+    hinweis->move(kFeldX, 242);
+
+    Image = new PlainImage(editpanel);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setGeometry(kBildX, 4, kFensterbildBreite, kFensterbildHoehe);
+    const auto feldAnMarke = [this](const QString &Name, char Marke) {
+        auto *f = zahlfeld(Image, Name, QString(), 0);
+        for (const FensterbildMarke &m : kFensterbildMarken) {
+            if (m.Name == Marke) {
+                f->setGeometry(m.X, m.Y, kFensterbildFeldBreite, kFensterbildFeldHoehe);
+            }
+        }
+        return f;
+    };
+    fbtxt = feldAnMarke(QStringLiteral("fbtxt"), 'b');
+    ctxt = feldAnMarke(QStringLiteral("ctxt"), 'c');
+    dtxt = feldAnMarke(QStringLiteral("dtxt"), 'd');
+    ftxt = feldAnMarke(QStringLiteral("ftxt"), 'f');
+
+    k->SetView(view);
+    k->SetPanelInhalt(editpanel);
+    k->onNeu = [this](QObject *) { kNeu(); };
+    k->onEdit = [this](QObject *) { kEdit(); };
+    k->onSave = [this](QObject *) { kSave(); };
+    k->onCancel = [this](QObject *) { kCancel(); };
+    k->onDel = [this](QObject *) { kDel(); };
+    gVtxt->OnButtonClick = [this](QObject *) { gVtxtButtonClick(); };
+    Lbtn->OnClick = [this](QObject *) { MyLabel9Click(); };
+    const auto geaendert = [this](QObject *) {
+        m_geaendert = true;
+        Pruefen();
+    };
+    for (TEdit2 *f : {name1,
+                      breitetxt,
+                      hoehetxt,
+                      static_cast<TEdit2 *>(kwertbox),
+                      gVtxt,
+                      btxt,
+                      fugenLtxt,
+                      static_cast<TEdit2 *>(fugenAtxt),
+                      fbtxt,
+                      ctxt,
+                      dtxt,
+                      ftxt}) {
+        f->OnChange = geaendert;
+    }
+}
+
+TFrame_Fenster::~TFrame_Fenster()
+{
+    // The view frees its rows without its handlers.
+    for (int i = 0; i < view->Core().ItemCount(); ++i) {
+        tmylistitem *zeile = view->Core().Items().GetItem(i);
+        delete FensterVon(zeile);
+        zeile->Data = nullptr;
+    }
+}
+
+void TFrame_Fenster::Init()
+{
+    if (Image->Picture().isNull()) {
+        TBinaryData daten(QStringLiteral("bilddata"));
+        Image->SetPicture(QImage::fromData(daten.DataStream().data()));
+    }
+    SetEditMode(false);
+}
+
+void TFrame_Fenster::Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster)
+{
+    FensterAustausch(Ini, Section, Read, Fenster);
+}
+
+void TFrame_Fenster::LadeFenster(TIniFile2 &Ini)
+{
+    const QList<tFenster> liste = FensterLaden(Ini);
+    view->Core().ClearItems();
+    for (int i = 0; i < liste.size(); ++i) {
+        tmylistitem *zeile = view->Core().AddItem(kLeereZeile);
+        *FensterVon(zeile) = liste.at(i);
+        zeile->SetCaption(liste.at(i).titel);
+        ZeileSetzen(i);
+    }
+    anzahlZeigen();
+    katalogAbgleichen();
+}
+
+void TFrame_Fenster::SpeichereFenster(TIniFile2 &Ini)
+{
+    FensterSpeichern(Ini, Fensterliste());
+}
+
+QList<tFenster> TFrame_Fenster::Fensterliste() const
+{
+    QList<tFenster> liste;
+    for (int i = 0; i < view->Core().ItemCount(); ++i) {
+        const tmylistitem *zeile = view->Core().Items().GetItem(i);
+        tFenster *f = FensterVon(zeile);
+        f->titel = zeile->GetCaption();
+        liste.append(*f);
+    }
+    return liste;
+}
+
+void TFrame_Fenster::ZeileSetzen(int i)
+{
+    tmylistitem *zeile = view->Core().Items().GetItem(i);
+    const tFenster *f = FensterVon(zeile);
+    if (!f) {
+        return;
+    }
+    QStringList zellen = FensterZellen(*f);
+    zellen.prepend(zeile->GetCaption());
+    zeile->SetText(zellen.join(u'|'));
+}
+
+void TFrame_Fenster::katalogAbgleichen()
+{
+    if (Projekt) {
+        Projekt->Fenster = Fensterliste();
+    }
+}
+
+void TFrame_Fenster::anzahlZeigen()
+{
+    if (Sheet) {
+        Sheet->SetAnzahl(view->Core().ItemCount());
+    }
+}
+
+bool TFrame_Fenster::EditMode() const
+{
+    return k->EditMode();
+}
+
+void TFrame_Fenster::SetEditMode(bool On)
+{
+    if (On) {
+        fugenAtxt->SetItems(FugenEintraege(Projekt ? Projekt->GebaeudeH : tProjekt().GebaeudeH));
+    } else {
+        if (m_neu && view->Core().SelectedItem()) {
+            view->Core().SelectedItem()->Delete(false);
+            katalogAbgleichen();
+        }
+        m_neu = false;
+    }
+    k->SetEditMode(On);
+    anzahlZeigen();
+}
+
+void TFrame_Fenster::kNeu()
+{
+    m_neu = true;
+    view->Core().SelectItem(nullptr);
+    SetEditMode(true);
+    m_fenster = leer();
+    m_fenster.gV = 1.0;
+    name1->SetText(QString());
+    FelderSetzen();
+}
+
+void TFrame_Fenster::kEdit()
+{
+    tmylistitem *zeile = view->Core().SelectedItem();
+    if (!zeile) {
+        return;
+    }
+    m_neu = false;
+    SetEditMode(true);
+    m_fenster = *FensterVon(zeile);
+    name1->SetText(zeile->GetCaption());
+    FelderSetzen();
+}
+
+void TFrame_Fenster::FelderSetzen()
+{
+    breitetxt->SetValr(m_fenster.Breite);
+    hoehetxt->SetValr(m_fenster.Hoehe);
+    kwertbox->SetText(m_fenster.kwerts);
+    gVtxt->SetValr(m_fenster.gV);
+    btxt->SetValr(m_fenster.b);
+    fugenLtxt->SetValr(m_fenster.fugenLaenge);
+    fugenAtxt->SetValr(m_fenster.fugendurch);
+    fbtxt->SetValr(m_fenster.fb);
+    ctxt->SetValr(m_fenster.fc);
+    dtxt->SetValr(m_fenster.fd);
+    ftxt->SetValr(m_fenster.ff);
+    m_geaendert = false;
+    Pruefen();
+}
+
+void TFrame_Fenster::kSave()
+{
+    tmylistitem *zeile = m_neu ? view->Core().AddItem(kLeereZeile) : view->Core().SelectedItem();
+    if (!zeile) {
+        return;
+    }
+    zeile->SetCaption(name1->Text());
+    m_fenster.titel = name1->Text();
+    m_fenster.Breite = qMax(0.0, breitetxt->valr());
+    m_fenster.Hoehe = qMax(0.0, hoehetxt->valr());
+    m_fenster.kwerts = kwertbox->Text();
+    m_fenster.gV = gVtxt->valr();
+    m_fenster.b = btxt->valr();
+    m_fenster.fugenLaenge = fugenLtxt->valr();
+    m_fenster.fugendurch = fugenAtxt->valr();
+    m_fenster.fb = fbtxt->valr();
+    m_fenster.fc = ctxt->valr();
+    m_fenster.fd = dtxt->valr();
+    m_fenster.ff = ftxt->valr();
+    *FensterVon(zeile) = m_fenster;
+    ZeileSetzen(zeile->Index());
+    m_neu = false;
+    SetEditMode(false);
+    katalogAbgleichen();
+}
+
+void TFrame_Fenster::kCancel()
+{
+    SetEditMode(false);
+}
+
+void TFrame_Fenster::kDel()
+{
+    const tmylistitem *zeile = view->Core().SelectedItem();
+    if (!zeile) {
+        return;
+    }
+    if (Baum) {
+        const QString raum = FensterVerwendetIn(*Baum, zeile->GetCaption());
+        if (!raum.isEmpty()) {
+            ShowInfo(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" verwendet.|") + raum);
+            return;
+        }
+    }
+    m_neu = true;
+    SetEditMode(false);
+}
+
+void TFrame_Fenster::Pruefen()
+{
+    name1->SetEnabled(m_neu);
+    QString meldung;
+    k->SetenSave(CheckControls(editpanel, meldung));
+    k->SetenDel(!m_neu);
+}
+
+void TFrame_Fenster::gVtxtButtonClick()
+{
+    Pruefen();
+    if (!gvForm) {
+        return;
+    }
+    // The dialog's area comes from the opening as it stands in the fields.
+    m_fenster.Breite = qMax(0.0, breitetxt->valr());
+    m_fenster.Hoehe = qMax(0.0, hoehetxt->valr());
+    gvForm->Fenster = m_fenster;
+    if (gvForm->ShowModal() == mrOk) {
+        m_fenster = gvForm->Fenster;
+        gVtxt->SetValr(m_fenster.gV);
+        btxt->SetValr(m_fenster.b);
+        Pruefen();
+    }
+}
+
+void TFrame_Fenster::MyLabel9Click()
+{
+    fugenLtxt->SetValr(FensterUmfang(breitetxt->valr(), hoehetxt->valr()));
+}
+
+} // namespace frigano

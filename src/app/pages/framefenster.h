@@ -1,0 +1,111 @@
+#pragma once
+
+#include "controls/panels/mypanel.h"
+
+#include "model/projekt.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+namespace frigano {
+
+class ListViewCore;
+class PlainImage;
+class TEdit2;
+class TIniFile2;
+class TMyComboBox;
+class TMyLabel;
+class TgvForm;
+class Tmybtn;
+class Tmylistview;
+class TmyTabSheet;
+class tKnopfleiste;
+class tmylistitem;
+
+// The window-type page "Frame_Fenster" on the main window's sheet "Fenster": the project's
+// window types as the rows of `view`, each row owning its tFenster, with the button bar `k`
+// and the edit panel (title, opening, U-value, glazing through the glazing dialog, joint
+// length and permeability, the four dimensions on the window drawing). The rows are the
+// working catalogue; the project file keeps them in "Fenster" / "Fenster_0", ...
+class TFrame_Fenster : public TMyPanel
+{
+    Q_OBJECT
+public:
+    // FormCreate's part: the list, the button bar and the edit panel.
+    explicit TFrame_Fenster(QWidget *Owner = nullptr);
+    ~TFrame_Fenster() override;
+
+    // What the page works with: the project (building height, catalogue), the project tree
+    // (the delete check), the sheet whose tab shows the row count and the glazing dialog.
+    // Not owned; each may be nullptr.
+    tProjekt *Projekt = nullptr;
+    const ListViewCore *Baum = nullptr;
+    TmyTabSheet *Sheet = nullptr;
+    QPointer<TgvForm> gvForm;
+
+    // Once after creation: the drawing from "bilddata" when it has none yet, browse mode.
+    void Init();
+    // Exchanges one window type with section Section of Ini (the model's FensterAustausch).
+    static void Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster);
+    // Reads the rows from "Fenster" / "Fenster_i"; the project's catalogue follows them.
+    void LadeFenster(TIniFile2 &Ini);
+    // Writes the rows, each titled by its first cell.
+    void SpeichereFenster(TIniFile2 &Ini);
+    // The cells of row i after its title, from its record.
+    void ZeileSetzen(int i);
+    // The rows' records in row order, each titled by its row's first cell.
+    QList<tFenster> Fensterliste() const;
+
+    // Browse (false) or edit mode.
+    void SetEditMode(bool On);
+    bool EditMode() const;
+    bool NeuerEintrag() const { return m_neu; }
+    // The working record of the edit panel.
+    const tFenster &Arbeitsfenster() const { return m_fenster; }
+
+    // Commands of the button bar and the panel.
+    void kNeu();
+    void kEdit();
+    void kSave();
+    void kCancel();
+    void kDel();
+    void gVtxtButtonClick();
+    void MyLabel9Click();
+    // The state check: title field, save and delete buttons.
+    void Pruefen();
+
+    Tmylistview *view = nullptr;
+    tKnopfleiste *k = nullptr;
+    TMyPanel *editpanel = nullptr;
+    TEdit2 *name1 = nullptr;
+    TEdit2 *breitetxt = nullptr;
+    TEdit2 *hoehetxt = nullptr;
+    TMyComboBox *kwertbox = nullptr;
+    TEdit2 *gVtxt = nullptr;
+    TEdit2 *btxt = nullptr;
+    TEdit2 *fugenLtxt = nullptr;
+    Tmybtn *Lbtn = nullptr;
+    TMyComboBox *fugenAtxt = nullptr;
+    PlainImage *Image = nullptr;
+    TEdit2 *fbtxt = nullptr;
+    TEdit2 *ctxt = nullptr;
+    TEdit2 *dtxt = nullptr;
+    TEdit2 *ftxt = nullptr;
+
+private:
+    // The fields from the working record.
+    void FelderSetzen();
+    void anzahlZeigen();
+    // The project's catalogue := the rows.
+    void katalogAbgleichen();
+
+    tFenster m_fenster;
+    bool m_neu = false;
+    bool m_geaendert = false;
+};
+
+// The tFenster a window-type row owns; nullptr for none.
+tFenster *FensterVon(const tmylistitem *Zeile);
+
+} // namespace frigano

@@ -1,0 +1,232 @@
+#include "app/pages/framefenster.h"
+
+#include "app/dialogs/gvform.h"
+#include "app/mainwindow/friganofenster.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/core/plainimage.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/tools/knopfleiste.h"
+
+#include "base/inifile2.h"
+
+namespace frigano {
+namespace {
+
+// The window-type page in the running program with the example project: "Fensterband
+// Zeichensaal" (used by the room "Zeichensaal") and "Holzfenster 101/126".
+class FrameFensterTest : public test::FriganoFenster
+{
+protected:
+    void SetUp() override
+    {
+        FriganoFenster::SetUp();
+        starten();
+        seite().setVisible(true);
+        fenster().PageControl1->SetActivePage(fenster().SheetFenster);
+        QApplication::processEvents();
+    }
+    TFrame_Fenster &seite() const { return *fenster().FrameFenster; }
+    ListViewCore &liste() const { return seite().view->Core(); }
+    void waehle(int Zeile) { liste().SelectItem(liste().Items().GetItem(Zeile)); }
+    // The ten cells of a row joined by "|".
+    QString zeile(int Zeile) const
+    {
+        QStringList zellen;
+        for (int i = 0; i < 10; ++i) {
+            zellen << liste().Items().GetItem(Zeile)->GetCellText(i);
+        }
+        return zellen.join(u'|');
+    }
+    QStringList zeilen() const
+    {
+        QStringList z;
+        for (int i = 0; i < liste().ItemCount(); ++i) {
+            z << zeile(i);
+        }
+        return z;
+    }
+};
+
+TEST_F(FrameFensterTest, ExampleRowsFromTheProjectFile)
+{
+    EXPECT_EQ(zeilen(),
+              (QStringList{QStringLiteral("Fensterband Zeichensaal|2,40|1,60|2,6|0,68|1,00|0,08|"
+                                          "1,20|0,80|0,12"),
+                           QStringLiteral("Holzfenster 101/126|1,01|1,26|2,8|0,61|1,00|0,00|0,00|"
+                                          "0,00|0,00")}));
+    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 2);
+    EXPECT_FALSE(seite().EditMode());
+    EXPECT_FALSE(seite().Image->Picture().isNull());
+    ASSERT_EQ(daten().Projekt.Fenster.size(), 2);
+    EXPECT_EQ(daten().Projekt.Fenster[1].titel, QStringLiteral("Holzfenster 101/126"));
+    EXPECT_NEAR(daten().Projekt.Fenster[1].fugendurch, 0.6, 1e-12);
+}
+
+TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
+{
+    TIniFile2 ini;
+    ini.WriteInt64(QStringLiteral("Fenster"), QStringLiteral("Anzahl"), 4);
+    for (int i = 0; i < 3; ++i) {
+        ini.WriteString(QStringLiteral("Fenster_%1").arg(i),
+                        QStringLiteral("titel"),
+                        QStringLiteral("F%1").arg(i));
+    }
+    seite().LadeFenster(ini);
+    ASSERT_EQ(liste().ItemCount(), 4);
+    EXPECT_EQ(zeile(3), QStringLiteral("-|0,00|0,00|2|1,00|0,00|0,00|0,00|0,00|0,00"));
+    const tFenster *f = FensterVon(liste().Items().GetItem(3));
+    ASSERT_NE(f, nullptr);
+    EXPECT_DOUBLE_EQ(f->fugenLaenge, 1.0);
+    EXPECT_DOUBLE_EQ(f->fugendurch, 0.431);
+    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 4);
+
+    TIniFile2 ohne;
+    seite().LadeFenster(ohne);
+    EXPECT_EQ(liste().ItemCount(), 0);
+    EXPECT_TRUE(daten().Projekt.Fenster.isEmpty());
+}
+
+TEST_F(FrameFensterTest, EditModeOffersTheJointValueForTheBuildingHeight)
+{
+    waehle(1);
+    seite().kEdit();
+    ASSERT_TRUE(seite().EditMode());
+    EXPECT_FALSE(seite().name1->isEnabledTo(&seite()));
+    EXPECT_EQ(seite().fugenAtxt->Text(), QStringLiteral("0,600"));
+    // The example's building is 12.5 m high.
+    EXPECT_TRUE(seite().fugenAtxt->Items().value(0).startsWith(QStringLiteral("0,431|")));
+    seite().kCancel();
+    for (const auto &[hoehe, erster] : {std::pair{8.0, "0,215|"}, std::pair{8.5, "0,431|"}}) {
+        daten().Projekt.GebaeudeH = hoehe;
+        seite().kEdit();
+        EXPECT_TRUE(seite().fugenAtxt->Items().value(0).startsWith(QLatin1String(erster))) << hoehe;
+        EXPECT_EQ(seite().fugenAtxt->Items().value(1),
+                  QStringLiteral("0,1|Fenster, nicht zu öffnen"));
+        seite().kCancel();
+    }
+    EXPECT_EQ(liste().ItemCount(), 2);
+}
+
+TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
+{
+    seite().kNeu();
+    ASSERT_TRUE(seite().EditMode());
+    EXPECT_TRUE(seite().NeuerEintrag());
+    EXPECT_TRUE(seite().name1->isEnabledTo(&seite()));
+    EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("1,00"));
+    // The zeroed record: no joint length yet, so no saving.
+    EXPECT_FALSE(seite().k->enSave());
+    EXPECT_FALSE(seite().k->enDel());
+
+    seite().name1->SetText(QStringLiteral("Fenster neu"));
+    seite().breitetxt->SetValr(1.2);
+    seite().hoehetxt->SetValr(1.5);
+    QTest::mouseClick(seite().Lbtn, Qt::LeftButton);
+    EXPECT_EQ(seite().fugenLtxt->Text(), QStringLiteral("5,40"));
+    seite().fugenAtxt->SetItemIndex(0);
+    seite().kwertbox->SetText(QStringLiteral("AW1"));
+    // A number field refuses letters.
+    seite().fbtxt->SetText(QString());
+    QTest::keyClicks(seite().fbtxt, QStringLiteral("a0,3b"));
+    EXPECT_EQ(seite().fbtxt->Text(), QStringLiteral("0,30"));
+    EXPECT_TRUE(seite().k->enSave());
+    // An invalid field keeps "speichern" disabled.
+    seite().fugenLtxt->SetValr(200);
+    EXPECT_FALSE(seite().k->enSave());
+    QTest::mouseClick(seite().Lbtn, Qt::LeftButton);
+    EXPECT_TRUE(seite().k->enSave());
+    seite().kSave();
+
+    EXPECT_FALSE(seite().EditMode());
+    ASSERT_EQ(liste().ItemCount(), 3);
+    EXPECT_EQ(zeile(2), QStringLiteral("Fenster neu|1,20|1,50|AW1|1,00|0,00|0,30|0,00|0,00|0,00"));
+    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 3);
+    tFenster gefunden;
+    daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"), gefunden);
+    EXPECT_EQ(gefunden.titel, QStringLiteral("Fenster neu"));
+    EXPECT_NEAR(gefunden.fugenLaenge, 5.4, 1e-12);
+    EXPECT_NEAR(gefunden.fugendurch, 0.431, 1e-12);
+}
+
+TEST_F(FrameFensterTest, WindowTypeInUseIsNotDeleted)
+{
+    waehle(0);
+    seite().kEdit();
+    EXPECT_TRUE(seite().k->enDel());
+    seite().kDel();
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Dieses Fenster wird noch im Raum \"Zeichensaal\" verwendet.")});
+    EXPECT_EQ(liste().ItemCount(), 2);
+    seite().kCancel();
+
+    // An unused one goes, and the catalogue with it.
+    seite().kNeu();
+    seite().name1->SetText(QStringLiteral("weg"));
+    seite().fugenLtxt->SetValr(1);
+    seite().fugenAtxt->SetItemIndex(1);
+    seite().kSave();
+    ASSERT_EQ(liste().ItemCount(), 3);
+    waehle(2);
+    seite().kEdit();
+    seite().kDel();
+    EXPECT_EQ(liste().ItemCount(), 2);
+    EXPECT_EQ(daten().Projekt.Fenster.size(), 2);
+    EXPECT_EQ(ui.requests.size(), 1);
+}
+
+TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
+{
+    waehle(1);
+    seite().kEdit();
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *form = qobject_cast<TgvForm *>(modal);
+                         ASSERT_NE(form, nullptr);
+                         EXPECT_NEAR(form->A_M(), 1.01 * 1.26, 1e-12);
+                         EXPECT_EQ(form->bauartgroup->Itemindex(), 1);
+                         QTest::mouseClick(form->bauartgroup->Buttons().at(4), Qt::LeftButton);
+                     }),
+                     test::clickOn(QStringLiteral("okbtn"))});
+    QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
+    QApplication::processEvents();
+    // Steel window at 1.27 m²: between 0.77 and 0.83.
+    EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
+    EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
+    seite().kSave();
+    EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gVBauart, 4);
+    EXPECT_NEAR(FensterVon(liste().Items().GetItem(1))->gV, 0.80, 1e-12);
+
+    // Cancel keeps the record.
+    waehle(1);
+    seite().kEdit();
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *form = qobject_cast<TgvForm *>(modal);
+                         ASSERT_NE(form, nullptr);
+                         QTest::mouseClick(form->bauartgroup->Buttons().at(7), Qt::LeftButton);
+                     }),
+                     test::clickOn(QStringLiteral("cancelbtn"))});
+    QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
+    EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
+    seite().kCancel();
+}
+
+TEST_F(FrameFensterTest, PageAsTheUserSeesIt)
+{
+    fenster().resize(1100, 700);
+    waehle(0);
+    seite().kEdit();
+    QApplication::processEvents();
+    test::saveShot(&fenster(), QStringLiteral("fensterseite"));
+    seite().kCancel();
+}
+
+} // namespace
+} // namespace frigano
