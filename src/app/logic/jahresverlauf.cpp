@@ -238,6 +238,8 @@ bool Jahresverlauf(const Rechenlauf &Lauf, const tRaum &Raum, const Jahresschalt
     Druck.clear();
     Jahr EdvWerte{};
     Jahr KurzWerte{};
+    // The runs' own report lines are not wanted.
+    Druck.setAufzeichnen(false);
     for (int Monat = 1; Monat <= 12; ++Monat) {
         Lauf.Projekt.Monat = Monat;
         if (MitKurz) {
@@ -247,6 +249,7 @@ bool Jahresverlauf(const Rechenlauf &Lauf, const tRaum &Raum, const Jahresschalt
             EdvWerte[Monat - 1] = rechnen(Lauf, Kopie, true);
         }
     }
+    Druck.setAufzeichnen(true);
     Druck.clear();
     if (Lauf.Warten.Position) {
         Lauf.Warten.Position(0.1);

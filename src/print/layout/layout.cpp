@@ -45,6 +45,7 @@ void TTool_Layout::Reset()
     PapierHoehe = 2970;
     Raender = {LayoutRaender(), LayoutRaender()};
     Raster = LayoutRaster();
+    Magnet = true;
     DokumentName.clear();
     DokumentZeit = Now();
     m_zonen.clear();

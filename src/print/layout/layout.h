@@ -48,9 +48,9 @@ public:
     TTool_Layout(const TTool_Layout &) = delete;
     TTool_Layout &operator=(const TTool_Layout &) = delete;
 
-    // A4 portrait, margins 400 / 400 / 200 / 200 for both sets, grid kind 2 of 50 × 50, no
-    // name, the time now, no tools and zones, the nine styles their defaults; basedonid and
-    // basedonidtext stay.
+    // A4 portrait, margins 400 / 400 / 200 / 200 for both sets, grid kind 2 of 50 × 50, the
+    // magnet on, no name, the time now, no tools and zones, the nine styles their defaults;
+    // basedonid and basedonidtext stay.
     void Reset();
 
     TTool_Print_Zone *Zone(int I) const { return m_zonen.at(std::size_t(I)).get(); }

@@ -210,13 +210,12 @@ public:
     void Measure(TmyCanvas &Canvas) override;
     void Assign(const TTool_grund &Other) override;
 
+    // The position dialog; takes p0, p1 and autoheight back on OK.
+    void EditPosition();
+
     int Griff = 0;
     QPoint p0;
     QPoint p1;
-
-protected:
-    // The position dialog; takes p0, p1 and autoheight back on OK.
-    void EditPosition();
 };
 
 // A rectangle from p0 to p1: filled with colorback, framed by its borders in the first

@@ -334,5 +334,33 @@ TEST_F(GebaeudeTest, JahresverlaufGleicheMaximaBeideFett)
     EXPECT_TRUE(druck.Zeilen().isEmpty());
 }
 
+TEST_F(GebaeudeTest, OddCountsAndRefusedRoomsAddWhatTheyHold)
+{
+    // A refused room keeps no loads of the room before it: each visit starts fresh.
+    tRaum a = raum(QStringLiteral("A"), 9999, 2);
+    tRaum n = raum(QStringLiteral("N"), 0, 2);
+    tRaum m = raum(QStringLiteral("M"), -3, 2);
+    tRaum x = raum(QStringLiteral("X"), 1, 2);
+    plan.Eintraege = {{QStringLiteral("A"), 0, 12, 100.0},
+                      {QStringLiteral("N"), 0, 12, 50.0},
+                      {QStringLiteral("M"), 0, 12, 10.0}};
+    Rechenlauf l = lauf();
+    l.Kuehllast = [this](tRaum &Raum, bool) {
+        if (Raum.Titel != QStringLiteral("X")) {
+            plan(projekt, Raum);
+        }
+    };
+    ASSERT_TRUE(Gebaeudekuehllast(l,
+                                  {{QStringLiteral("EG"), {&a, &n, &m, &x}},
+                                   {QStringLiteral("OG"), {}}},
+                                  {}));
+    EXPECT_TRUE(enthaelt(QStringLiteral("A|Jan|12|9.999x 100|999.900|100|999.900")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("N|Jan|12|0x 50|0|50|0")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("M|Jan|12|-3x 10|-30|10|-30")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("X|Jan|0|1x 0|0|0|0")));
+    EXPECT_TRUE(enthaelt(QStringLiteral("°(sum|999.870||999.870")));
+    EXPECT_FALSE(druck.Zeilen().join(u'\n').contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+}
+
 } // namespace
 } // namespace frigano::test

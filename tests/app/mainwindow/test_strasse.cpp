@@ -161,7 +161,13 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
         ASSERT_NE(d, nullptr);
         bericht = d->Dokument().Zeilen();
     };
-    answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
+    answerNextModal({test::inspect(berichtNehmen),
+                     test::inspect([](QWidget *m) {
+                         // The report's first page after the cover sheet.
+                         QTest::mouseClick(qobject_cast<TDruck *>(m)->PageVorbtn(), Qt::LeftButton);
+                         test::saveShot(m, QStringLiteral("gebaeudekuehllast"));
+                     }),
+                     test::closeBox()});
     QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(
             QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));

@@ -1,0 +1,115 @@
+#include "benchraum.h"
+
+#include "app/logic/gebaeudebefehle.h"
+#include "app/logic/jahresverlauf.h"
+
+#include "model/druckdokument.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace frigano {
+namespace {
+
+using bench::buero;
+using bench::bueroProjekt;
+using bench::fuelleJuliTabellen;
+
+constexpr int kRaeume = 500;
+// Twelve months and the simultaneity pass.
+constexpr int kDurchlaeufe = 13;
+
+// The 500 offices of the model's building benchmark, marked for the cooling load.
+QList<tRaum> raeume500()
+{
+    static const QStringList richtungen = {QStringLiteral("N"),
+                                           QStringLiteral("O"),
+                                           QStringLiteral("S"),
+                                           QStringLiteral("W")};
+    QList<tRaum> raeume;
+    for (int n = 0; n < kRaeume; ++n) {
+        tRaum r = buero(richtungen.at(n % 4));
+        r.Bauart = n % 6;
+        for (tWand &w : r.Waende) {
+            w.Bauart = 3;
+        }
+        r.Typ = 2;
+        r.Anzahl = 1;
+        r.Titel = QStringLiteral("Büro ") + QString::number(n);
+        raeume.append(r);
+    }
+    return raeume;
+}
+
+// The whole "Gebäudekühllast" without preview over 500 rooms by the short method: 12 months
+// and the simultaneity pass. s_je_Durchlauf compares with one month of the bare loop
+// (BM_GebaeudeKurzverfahren500Raeume).
+void BM_Gebaeudekuehllast500(benchmark::State &state)
+{
+    auto t = std::make_unique<VdiTabellen>();
+    fuelleJuliTabellen(*t);
+    tProjekt p = bueroProjekt();
+    p.WerteEDV = false;
+    QList<tRaum> raeume = raeume500();
+    Gebaeudeetage etage{QStringLiteral("EG"), {}};
+    for (tRaum &r : raeume) {
+        etage.Raeume.append(&r);
+    }
+    DruckDokument druck;
+    for (auto _ : state) {
+        Gebaeudekuehllast({druck, p, *t, {}, DeutscheMonatsnamen(), {}}, {etage}, {});
+        benchmark::DoNotOptimize(druck.Zeilen().size());
+    }
+    state.counters["s_je_Durchlauf"] = benchmark::Counter(static_cast<double>(state.iterations())
+                                                                  * kDurchlaeufe,
+                                                          benchmark::Counter::kIsRate
+                                                                  | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Gebaeudekuehllast500)->Unit(benchmark::kMillisecond);
+
+// The annual course of one office, both methods and the rotation study (120 calculations),
+// against the same 120 calculations bare.
+void BM_Jahresverlauf(benchmark::State &state, bool Bare)
+{
+    auto t = std::make_unique<VdiTabellen>();
+    fuelleJuliTabellen(*t);
+    tProjekt p = bueroProjekt();
+    tRaum raum = buero(QStringLiteral("S"));
+    raum.Typ = 2;
+    DruckDokument druck;
+    Jahresschalter schalter;
+    schalter.BeideVerfahren = true;
+    schalter.Drehen = true;
+    for (auto _ : state) {
+        if (Bare) {
+            druck.clear();
+            druck.setAufzeichnen(false);
+            for (int m = 1; m <= 12; ++m) {
+                p.Monat = m;
+                raum.kuehllast(druck, p, *t, false, false);
+                raum.kuehllast(druck, p, *t, true, false);
+            }
+            for (int s = 0; s < 8; ++s) {
+                for (int m = 1; m <= 12; ++m) {
+                    p.Monat = m;
+                    raum.kuehllast(druck, p, *t, true, false);
+                }
+                raum.Drehen(1);
+            }
+            druck.setAufzeichnen(true);
+        } else {
+            Jahresverlauf({druck, p, *t, {}, DeutscheMonatsnamen(), {}}, raum, schalter);
+        }
+        benchmark::DoNotOptimize(druck.Zeilen().size());
+    }
+    state.SetItemsProcessed(state.iterations() * 120);
+}
+BENCHMARK_CAPTURE(BM_Jahresverlauf, Befehl, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Jahresverlauf, Bare, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace frigano

@@ -1,0 +1,257 @@
+#include "seitenformat.h"
+
+#include "dialogteile.h"
+
+#include "print/layout/layout.h"
+#include "print/layout/layoutxml.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/dialogs/filedialogs.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+
+#include "base/proginfo.h"
+
+namespace frigano {
+
+namespace {
+
+const QString kBenutzerdefiniert = QStringLiteral("Benutzerdefiniert");
+
+TEdit2 *zahl(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Lage)
+{
+    auto *f = new TEdit2(Parent);
+    f->setGeometry(Lage);
+    f->setObjectName(QLatin1String(Name));
+    f->SetNa_typ(na_zahl);
+    f->SetMinWert(0);
+    f->SetMaxWert(kLayoutGrenze);
+    f->SetAlignment(EditAlignment::Right);
+    f->SetCapLinks(Caption);
+    return f;
+}
+
+} // namespace
+
+TDruck_Seitenformat::TDruck_Seitenformat(TTool_Layout &Arbeit,
+                                         TTool_Layout &Vorlage,
+                                         int Vorlagennummer,
+                                         const QString &Vorlagentext,
+                                         QWidget *Owner)
+    : TMyForm(Owner)
+    , m_arbeit(Arbeit)
+    , m_vorlage(Vorlage)
+    , m_nummer(Vorlagennummer)
+{
+    setObjectName(QStringLiteral("Druck_Seitenformat"));
+    SetCaption(QStringLiteral("Formular-Einstellungen"));
+    resize(560, 400);
+    Edit21 = new TEdit2(this);
+    Edit21->setGeometry(130, 10, 300, 21);
+    Edit21->setObjectName(QStringLiteral("Edit21"));
+    Edit21->SetMaxLength(80);
+    Edit21->SetCapLinks(QStringLiteral("Name"));
+    vorlagetxt = new TEdit2(this);
+    vorlagetxt->setGeometry(130, 38, 300, 21);
+    vorlagetxt->setObjectName(QStringLiteral("vorlagetxt"));
+    vorlagetxt->SetReadOnly(true);
+    vorlagetxt->SetMaxLength(80);
+    vorlagetxt->SetImage(bi_Open);
+    vorlagetxt->SetCapLinks(QStringLiteral("Formularvorlage"));
+    formatbox = new TMyComboBox(this);
+    formatbox->setGeometry(130, 66, 200, 21);
+    formatbox->setObjectName(QStringLiteral("formatbox"));
+    formatbox->SetReadOnly(true);
+    formatbox->SetCapLinks(QStringLiteral("Papierformat"));
+    pagewidth = zahl(this, "pagewidth", QStringLiteral("Breite"), {130, 94, 70, 21});
+    pagewidth->SetCapRechts(QStringLiteral("mm"));
+    pageheight = zahl(this, "pageheight", QStringLiteral("Höhe"), {290, 94, 70, 21});
+    pageheight->SetCapRechts(QStringLiteral("mm"));
+    Orientationbox = new TMyComboBox(this);
+    Orientationbox->setGeometry(130, 122, 140, 21);
+    Orientationbox->setObjectName(QStringLiteral("Orientationbox"));
+    Orientationbox->SetReadOnly(true);
+    Orientationbox->SetItems({QStringLiteral("Hochformat"), QStringLiteral("Querformat")});
+    Orientationbox->SetItemIndex(0);
+    Orientationbox->SetCapLinks(QStringLiteral("Ausrichtung"));
+
+    textgroup0 = new TMyGroupBox(this);
+    textgroup0->setGeometry(8, 156, 250, 150);
+    textgroup0->setObjectName(QStringLiteral("textgroup0"));
+    textgroup0->SetCaption(QStringLiteral("Textbereich auf Seite 1"));
+    border0top = zahl(textgroup0, "border0top", QStringLiteral("Oben"), {90, 22, 70, 21});
+    border0left = zahl(textgroup0, "border0left", QStringLiteral("Links"), {90, 50, 70, 21});
+    border0right = zahl(textgroup0, "border0right", QStringLiteral("Rechts"), {90, 78, 70, 21});
+    border0bottom = zahl(textgroup0, "border0bottom", QStringLiteral("Unten"), {90, 106, 70, 21});
+    copybtn = new Tmybtn(this);
+    copybtn->setGeometry(264, 220, 30, 25);
+    copybtn->setObjectName(QStringLiteral("copybtn"));
+    copybtn->SetCaption(QStringLiteral("->"));
+    textgroup1 = new TMyGroupBox(this);
+    textgroup1->setGeometry(300, 156, 250, 150);
+    textgroup1->setObjectName(QStringLiteral("textgroup1"));
+    textgroup1->SetCaption(QStringLiteral("auf den folgenden Seiten"));
+    border1top = zahl(textgroup1, "border1top", QStringLiteral("Oben"), {90, 22, 70, 21});
+    border1left = zahl(textgroup1, "border1left", QStringLiteral("Links"), {90, 50, 70, 21});
+    border1bottom = zahl(textgroup1, "border1bottom", QStringLiteral("Unten"), {90, 106, 70, 21});
+    KnopfPanel(*this);
+
+    m_fuellen = true;
+    felderZeigen(SeitenFelderAus(m_arbeit));
+    papierListe();
+    vorlagetxt->SetText(m_nummer > 0 ? Vorlagentext : QStringLiteral("keine"));
+    m_fuellen = false;
+    freigeben();
+
+    for (TEdit2 *f : {pagewidth,
+                      pageheight,
+                      border0top,
+                      border0left,
+                      border0right,
+                      border0bottom,
+                      border1top,
+                      border1left,
+                      border1bottom}) {
+        f->OnChange = [this](QObject *) {
+            if (!m_fuellen) {
+                freigeben();
+            }
+        };
+    }
+    formatbox->OnChange = [this](QObject *) {
+        papierGewaehlt();
+        freigeben();
+    };
+    Orientationbox->OnChange = [this](QObject *) {
+        papierGewaehlt();
+        freigeben();
+    };
+    copybtn->OnClick = [this](QObject *) {
+        SeitenFelder f = felder();
+        RaenderKopieren(f);
+        felderZeigen(f);
+    };
+    vorlagetxt->OnButtonClick = [this](QObject *) {
+        TMyOpenDialog dialog(this);
+        dialog.DefaultExt = QStringLiteral("lay");
+        dialog.Filter = QStringLiteral("Layout-Datei (*.lay)|*.lay|Alle Dateien (*.*)|*.*");
+        dialog.InitialDir = progInfo().DatenPfad;
+        if (dialog.Execute()) {
+            VorlageWaehlen(dialog.FileName);
+        }
+    };
+}
+
+void TDruck_Seitenformat::felderZeigen(const SeitenFelder &F)
+{
+    const bool vorher = m_fuellen;
+    m_fuellen = true;
+    pagewidth->SetVal(F.Breite);
+    pageheight->SetVal(F.Hoehe);
+    border0top->SetVal(F.Erste.Oben);
+    border0left->SetVal(F.Erste.Links);
+    border0right->SetVal(F.Erste.Rechts);
+    border0bottom->SetVal(F.Erste.Unten);
+    border1top->SetVal(F.Folgende.Oben);
+    border1left->SetVal(F.Folgende.Links);
+    border1bottom->SetVal(F.Folgende.Unten);
+    m_fuellen = vorher;
+}
+
+SeitenFelder TDruck_Seitenformat::felder() const
+{
+    const auto wert = [](const TEdit2 *F) {
+        return int(std::clamp<qint64>(F->val(), 0, kLayoutGrenze));
+    };
+    SeitenFelder f;
+    f.Breite = wert(pagewidth);
+    f.Hoehe = wert(pageheight);
+    f.Erste = {wert(border0top), wert(border0bottom), wert(border0left), wert(border0right)};
+    f.Folgende = {wert(border1top), wert(border1bottom), wert(border1left), 0};
+    return f;
+}
+
+void TDruck_Seitenformat::papierListe()
+{
+    m_formen = PapierFormen();
+    QStringList items{kBenutzerdefiniert};
+    for (const PapierForm &f : m_formen) {
+        items.append(f.Name);
+    }
+    const bool vorher = m_fuellen;
+    m_fuellen = true;
+    formatbox->SetItems(items);
+    formatbox->SetItemIndex(-1);
+    m_fuellen = vorher;
+}
+
+void TDruck_Seitenformat::papierGewaehlt()
+{
+    const int i = formatbox->ItemIndex() - 1;
+    if (m_fuellen || i < 0 || i >= m_formen.size()) {
+        return;
+    }
+    const QSize seite = PapierSeite(m_formen[i].Groesse, Orientationbox->ItemIndex() == 1);
+    if (seite.isEmpty()) {
+        return;
+    }
+    m_fuellen = true;
+    pagewidth->SetVal(seite.width());
+    pageheight->SetVal(seite.height());
+    m_fuellen = false;
+}
+
+void TDruck_Seitenformat::freigeben()
+{
+    const bool vorlage = m_nummer > 0;
+    if (vorlage) {
+        m_fuellen = true;
+        felderZeigen(SeitenFelderAus(m_vorlage));
+        m_fuellen = false;
+        papierListe();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{formatbox,
+                                                       Orientationbox,
+                                                       textgroup0,
+                                                       textgroup1,
+                                                       copybtn}) {
+        w->setEnabled(!vorlage);
+    }
+    const bool frei = !vorlage && formatbox->ItemIndex() == 0;
+    pagewidth->SetEnabled(frei);
+    pageheight->SetEnabled(frei);
+}
+
+void TDruck_Seitenformat::VorlageWaehlen(const QString &Datei)
+{
+    QString text = vorlagetxt->Text();
+    VorlageLaden(Datei, progInfo().DatenPfad, m_vorlage, m_arbeit.Editor, m_nummer, text);
+    vorlagetxt->SetText(m_nummer > 0 ? text : QStringLiteral("keine"));
+    freigeben();
+}
+
+void TDruck_Seitenformat::Speichern()
+{
+    m_arbeit.basedonid = m_nummer;
+    m_arbeit.basedonidtext = vorlagetxt->Text();
+    SeitenFelderZurueck(felder(), m_arbeit);
+}
+
+bool SeitenformatDialog(QWidget *Owner,
+                        TTool_Layout &Arbeit,
+                        TTool_Layout &Vorlage,
+                        int &Vorlagennummer,
+                        QString &Vorlagendatei)
+{
+    TDruck_Seitenformat form(Arbeit, Vorlage, Vorlagennummer, Vorlagendatei, Owner);
+    if (!DialogAusfuehren(form)) {
+        return false;
+    }
+    form.Speichern();
+    Vorlagennummer = form.Vorlagennummer();
+    Vorlagendatei = Arbeit.basedonidtext;
+    return true;
+}
+
+} // namespace frigano
