@@ -2,6 +2,7 @@
 
 #include "dialogs/anlagenform.h"
 #include "dialogs/gvform.h"
+#include "dialogs/infoform.h"
 #include "dialogs/lightform.h"
 #include "dialogs/maschinform.h"
 #include "dialogs/personform.h"
@@ -33,6 +34,9 @@
 #include "controls/dialogs/vorschlagmailen.h"
 #include "print/vorschau/druckerzugang.h"
 #include "print/layout/radialdiagramm.h"
+#include "print/layoutform/druck2form.h"
+
+#include "platform/registrystore.h"
 
 #include <QDir>
 #include <QScreen>
@@ -40,6 +44,9 @@
 
 #ifndef FRIGANO_ANLEITUNG_ADRESSE
 #define FRIGANO_ANLEITUNG_ADRESSE ""
+#endif
+#ifndef FRIGANO_FIRMA
+#define FRIGANO_FIRMA ""
 #endif
 
 namespace frigano {
@@ -85,13 +92,14 @@ void Programmkennung()
     TProgInfo &info = progInfo();
     info.ProgId = QStringLiteral("FRIGANO");
     info.Titel = QStringLiteral("Frigano");
+    info.Firma = QStringLiteral(FRIGANO_FIRMA);
     currentStil().Aktiv = true;
     currentStil().Modern = true;
 }
 
 } // namespace
 
-Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
+Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart Einrichtung)
 {
     Log(QStringLiteral("Formen erzeugen"), 1);
     m_hauptfenster = std::make_unique<TKuehlForm>();
@@ -119,13 +127,17 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker)
                                             m_stoffForm.get(),
                                             m_maschinForm.get(),
                                             m_anlagenForm.get()});
+    // After the room sketch, before the layout print form: may end the program here.
+    m_infoForm = std::make_unique<TInfoForm>(std::move(Einrichtung));
+    TInfoForm *info = m_infoForm.get();
+    m_hauptfenster->Ueber = [info] { info->Zeigen(); };
+    // The layout print form, last of all forms.
+    m_druck2 = std::make_unique<TDruck2>(*anwendung.Drucker());
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
-Startformen::~Startformen()
-{
-    m_hauptfenster->Lastlisten->SetDialoge({});
-}
+// The layout print form, made last, goes first.
+Startformen::~Startformen() = default;
 
 void Startformen::raumdialogeVerbinden()
 {
@@ -218,11 +230,15 @@ private:
 
 Testlauf::Testlauf(const QString &Arbeitsordner, std::unique_ptr<DruckerZugang> Drucker)
     : m_umgebung(std::make_unique<Umgebung>(Arbeitsordner))
+    , m_registry(makeFileRegistryStore(QDir(Arbeitsordner).filePath(QStringLiteral("registry.reg"))))
 {
     Programmkennung();
     setStartEnvironment(m_umgebung.get());
     ProgrammStart(false);
-    m_formen = std::make_unique<Startformen>(std::move(Drucker));
+    InfoFormStart einrichtung;
+    einrichtung.Registry = m_registry.get();
+    einrichtung.Beenden = [] { Log(QStringLiteral("Testlauf: Programmende verlangt"), 0); };
+    m_formen = std::make_unique<Startformen>(std::move(Drucker), std::move(einrichtung));
 }
 
 Testlauf::~Testlauf()

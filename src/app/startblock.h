@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/infoform.h"
+
 #include "print/vorschau/druckerzugang.h"
 
 #include <QString>
@@ -8,6 +10,8 @@
 
 namespace frigano {
 
+class TDruck2;
+class TInfoForm;
 class TKuehl_Kopierform;
 class TKuehlForm;
 class TKuehl_MaschinForm;
@@ -25,11 +29,15 @@ class Tkuehl_addkuehlform;
 // print preview on the printers of Drucker (the system's when nullptr), the material dialog,
 // the glazing dialog, the machines dialog, the plant-times dialog and, at the settings
 // dialog's place, the first access to the program ini, which copies a template from the
-// program folder. The load dialogs are handed to the main window's load lists.
+// program folder; the load dialogs are handed to the main window's load lists; the
+// information form's creation runs the start-up of Einrichtung (which may end the program);
+// last the layout print form "Druck2" on the same printers, which no command shows. Freed in
+// reverse order.
 class Startformen
 {
 public:
-    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
+    explicit Startformen(std::unique_ptr<DruckerZugang> Drucker = nullptr,
+                         InfoFormStart Einrichtung = {});
     ~Startformen();
     Startformen(const Startformen &) = delete;
     Startformen &operator=(const Startformen &) = delete;
@@ -39,6 +47,8 @@ public:
     TRaumDrehenForm &RaumDrehenForm() const { return *m_raumDrehenForm; }
     Tkuehl_addkuehlform &Addkuehlform() const { return *m_addkuehlform; }
     TgvForm &gvForm() const { return *m_gvForm; }
+    TInfoForm &InfoForm() const { return *m_infoForm; }
+    TDruck2 &Druck2() const { return *m_druck2; }
 
 private:
     void raumdialogeVerbinden();
@@ -53,6 +63,8 @@ private:
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TgvForm> m_gvForm;
+    std::unique_ptr<TInfoForm> m_infoForm;
+    std::unique_ptr<TDruck2> m_druck2;
 };
 
 // The program's start block: the foundation and the control library, the program start with
@@ -64,8 +76,9 @@ int runFrigano(int argc, char **argv);
 // single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
 // working folder), and the forms (the print preview on Drucker, the system's printers when
 // nullptr); no event loop, the main window not yet shown. The caller has set up the
-// foundation and the control library (as the widget test fixture does). Freeing it frees
-// the forms and runs the program end.
+// foundation and the control library (as the widget test fixture does). Its registry is the
+// file "registry.reg" in Arbeitsordner, and an end of the program that the information form
+// asks for is only logged. Freeing it frees the forms and runs the program end.
 class Testlauf
 {
 public:
@@ -81,6 +94,7 @@ public:
 private:
     class Umgebung;
     std::unique_ptr<Umgebung> m_umgebung;
+    std::unique_ptr<RegistryStore> m_registry;
     std::unique_ptr<Startformen> m_formen;
 };
 

@@ -14,6 +14,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QXmlStreamWriter>
 
 namespace frigano {
 
@@ -21,6 +22,61 @@ namespace {
 
 // 254 dots per inch: one device unit is 0.1 mm.
 constexpr int kPdfAufloesung = 254;
+
+// An XMP packet with the title, the author (dc:creator), the subject (dc:description), the
+// keywords and the creating program: the writer's Info dictionary has no place for author,
+// subject and keywords.
+QByteArray xmpMetadaten(const TPDFDocumentInfo &Info)
+{
+    const QString rdf = QStringLiteral("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    const QString xmp = QStringLiteral("http://ns.adobe.com/xap/1.0/");
+    const QString pdf = QStringLiteral("http://ns.adobe.com/pdf/1.3/");
+    const QString xml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+    QByteArray daten;
+    QXmlStreamWriter w(&daten);
+    w.writeProcessingInstruction(QStringLiteral("xpacket"),
+                                 QStringLiteral("begin=\"") + QChar(0xFEFF)
+                                         + QStringLiteral("\" id=\"W5M0MpCehiHzreSzNTczkc9d\""));
+    w.writeNamespace(QStringLiteral("adobe:ns:meta/"), QStringLiteral("x"));
+    w.writeNamespace(rdf, QStringLiteral("rdf"));
+    w.writeNamespace(dc, QStringLiteral("dc"));
+    w.writeNamespace(xmp, QStringLiteral("xmp"));
+    w.writeNamespace(pdf, QStringLiteral("pdf"));
+    w.writeStartElement(QStringLiteral("adobe:ns:meta/"), QStringLiteral("xmpmeta"));
+    w.writeStartElement(rdf, QStringLiteral("RDF"));
+    w.writeStartElement(rdf, QStringLiteral("Description"));
+    w.writeAttribute(rdf, QStringLiteral("about"), QString());
+    const auto liste = [&](const QString &Name, const QString &Art, const QString &Wert) {
+        if (Wert.isEmpty()) {
+            return;
+        }
+        w.writeStartElement(dc, Name);
+        w.writeStartElement(rdf, Art);
+        w.writeStartElement(rdf, QStringLiteral("li"));
+        if (Art == u"Alt") {
+            w.writeAttribute(xml, QStringLiteral("lang"), QStringLiteral("x-default"));
+        }
+        w.writeCharacters(Wert);
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeEndElement();
+    };
+    liste(QStringLiteral("title"), QStringLiteral("Alt"), Info.Title);
+    liste(QStringLiteral("creator"), QStringLiteral("Seq"), Info.Author);
+    liste(QStringLiteral("description"), QStringLiteral("Alt"), Info.Subject);
+    if (!Info.Keywords.isEmpty()) {
+        w.writeTextElement(pdf, QStringLiteral("Keywords"), Info.Keywords);
+    }
+    if (!Info.Creator.isEmpty()) {
+        w.writeTextElement(xmp, QStringLiteral("CreatorTool"), Info.Creator);
+    }
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeProcessingInstruction(QStringLiteral("xpacket"), QStringLiteral("end=\"w\""));
+    return daten;
+}
 
 } // namespace
 
@@ -87,6 +143,9 @@ bool SaveAsPDF(const SeitenSpeicher &Seiten,
         writer.setResolution(kPdfAufloesung);
         writer.setCreator(Info.Creator);
         writer.setTitle(Info.Title);
+        if (!Info.Author.isEmpty() || !Info.Subject.isEmpty() || !Info.Keywords.isEmpty()) {
+            writer.setDocumentXmpMetadata(xmpMetadaten(Info));
+        }
         writer.setPageLayout(Seiten.Layout(0));
         QPainter maler;
         gemalt = maler.begin(&writer);

@@ -7,8 +7,9 @@ namespace frigano {
 
 class SeitenSpeicher;
 
-// Document information written into a PDF. QPdfWriter takes Creator and Title; the writer
-// names itself as the producer, and Author, Subject and Keywords have no place in it.
+// Document information written into a PDF. The Info dictionary holds Creator and Title (the
+// writer names itself as the producer); Author, Subject and Keywords, when one of them is
+// given, go with Title and Creator into the document's XMP metadata.
 struct TPDFDocumentInfo
 {
     QString Producer;

@@ -29,6 +29,8 @@ public:
     void DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
     // The print preview; nullptr before DruckErzeugen.
     TDruck *Druck() const { return m_druck.get(); }
+    // The printers the print forms use; nullptr before DruckErzeugen.
+    DruckerZugang *Drucker() const { return m_drucker.get(); }
 
 private:
     bool m_tabellenGeladen = false;

@@ -1,13 +1,10 @@
 #include "druckausgabe.h"
 
-#include "druckerzugang.h"
 #include "logik/ausgabenamen.h"
 #include "logik/druckplan.h"
-#include "warteanzeige.h"
 
 #include "print/diagramm.h"
 #include "print/diagrammmaler.h"
-#include "print/pdfausgabe.h"
 
 #include "base/inifile2.h"
 #include "base/log.h"
@@ -15,55 +12,17 @@
 #include "base/numformat.h"
 #include "base/proginfo.h"
 #include "base/programini.h"
-#include "base/shellstart.h"
 #include "base/stringlib.h"
 #include "base/textcollector.h"
 #include "base/uiservices.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
 
-#include <cmath>
 #include <exception>
 
 namespace frigano {
 
 namespace {
-
-// Resolution of the stored pages: one unit is 0.1 mm.
-constexpr double kSeitenProZoll = 254.0;
-
-// The hourglass while it exists (only with an application object).
-class Sanduhr
-{
-public:
-    Sanduhr()
-        : m_an(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_an) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        }
-    }
-    ~Sanduhr()
-    {
-        if (m_an) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    }
-    Sanduhr(const Sanduhr &) = delete;
-    Sanduhr &operator=(const Sanduhr &) = delete;
-
-private:
-    bool m_an;
-};
-
-void keinDrucker()
-{
-    ShowInfo(QStringLiteral("Auf diesem PC ist bisher kein Drucker verfügbar."));
-}
 
 // The atomic write renames over an existing file, so only a target that is no file or whose
 // folder refuses new entries cannot be replaced.
@@ -76,26 +35,14 @@ bool ersetzbar(const QString &Datei)
     return info.isFile() && QFileInfo(info.absolutePath()).isWritable();
 }
 
-// The paper of a printer in 0.1 mm.
-QSize papierVon(const QPrinter &Drucker)
-{
-    const QSizeF mm = Drucker.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    return QSize(int(std::lround(mm.width() * 10.0)), int(std::lround(mm.height() * 10.0)));
-}
-
 } // namespace
 
 DruckAusgabe::DruckAusgabe(DruckerZugang &Drucker)
-    : m_drucker(Drucker)
+    : m_ausgang(Drucker, m_seiten)
 {
     Log(QStringLiteral("Druckform.create"), 1);
-    m_druckerNamen = m_drucker.Drucker();
-    Log(QStringLiteral("Drucker:") + IntToStrGrouped(true, m_druckerNamen.size()), 0);
-    for (int i = 0; i < m_druckerNamen.size(); ++i) {
-        Log(QStringLiteral(" ") + myIntToStr(i) + u':' + m_druckerNamen.at(i), 0);
-    }
-    if (!m_druckerNamen.isEmpty()) {
-        papierVomDrucker();
+    if (m_ausgang.Druckeranzahl() > 0) {
+        m_ausgang.papierVomDrucker();
     }
     clear();
     Log(QStringLiteral("Druckform"), -1);
@@ -199,101 +146,23 @@ void DruckAusgabe::setFarbig(bool Farbig)
     ausgabe();
 }
 
-void DruckAusgabe::papierVomDrucker()
-{
-    m_seiten.setPapier(papierVon(m_drucker.printer()));
-}
-
 void DruckAusgabe::drucken()
 {
-    if (m_druckerNamen.isEmpty()) {
-        keinDrucker();
+    if (!m_ausgang.druckerPruefen() || m_rendern) {
         return;
     }
-    if (m_rendern) {
-        return;
-    }
-    QPrinter &drucker = m_drucker.printer();
-    drucker.setPageLayout(m_seiten.PapierLayout());
-    DruckDialogDaten wahl = druckDialogVorgabe(m_seiten.Anzahl());
-    if (!m_drucker.druckDialog(wahl)) {
-        return;
-    }
-    Log(QStringLiteral("Drucken"), 0);
-    if (m_warten) {
-        m_warten->start(QStringLiteral("Seiten werden gedruckt..."));
-    }
-    drucker.setDocName(progInfo().Titel);
-    papierVomDrucker();
     const Kopienweg weg = m_einstellungen.MehrfachIntern ? Kopienweg::Intern : Kopienweg::Treiber;
-    const DruckPlan plan = druckPlanen(wahl, m_seiten.Anzahl(), m_navigation.Seite(), weg);
-    m_gedruckt = seitenDrucken(drucker, plan);
-    if (m_warten) {
-        m_warten->ende();
-    }
-    if (mehrfachHinweisFaellig(m_gedruckt, wahl.Kopien, m_einstellungen.MehrfachdruckHintShown)) {
+    int kopien = 1;
+    m_gedruckt = m_ausgang.drucken(m_navigation.Seite(), Grau(), weg, kopien);
+    if (mehrfachHinweisFaellig(m_gedruckt, kopien, m_einstellungen.MehrfachdruckHintShown)) {
         m_einstellungen.MehrfachdruckHintShown = ShowInfoCheckbox(mehrfachHinweisText(),
                                                                   mehrfachHinweisSchalter());
     }
 }
 
-bool DruckAusgabe::seitenDrucken(QPrinter &Drucker, const DruckPlan &Plan)
-{
-    if (Plan.Seiten.isEmpty()) {
-        Log(QStringLiteral("Drucken: keine Seite im Bereich"), 0);
-        return false;
-    }
-    Drucker.setFullPage(true);
-    Drucker.setCopyCount(Plan.TreiberKopien);
-    Drucker.setCollateCopies(Plan.Sortiert);
-    Drucker.setColorMode(Grau() ? QPrinter::GrayScale : QPrinter::Color);
-    Drucker.setPageLayout(m_seiten.Layout(Plan.Seiten.first() - 1));
-    QPainter maler;
-    if (!maler.begin(&Drucker)) {
-        Log(QStringLiteral("Drucken: Drucker nicht bereit"), 0);
-        return false;
-    }
-    bool ok = true;
-    bool abgebrochen = false;
-    const qsizetype anzahl = Plan.Seiten.size();
-    for (qsizetype i = 0; i < anzahl; ++i) {
-        const int index = Plan.Seiten.at(i) - 1;
-        if (i > 0) {
-            Drucker.setPageLayout(m_seiten.Layout(index));
-            if (!Drucker.newPage()) {
-                ok = false;
-                break;
-            }
-        }
-        const double faktor = Drucker.resolution() / kSeitenProZoll;
-        maler.save();
-        maler.scale(faktor, faktor);
-        m_seiten.abspielen(index, maler);
-        maler.restore();
-        if (m_warten && !m_warten->fortschritt(int((i + 1) * 100 / anzahl))) {
-            abgebrochen = true;
-            Drucker.abort();
-            break;
-        }
-    }
-    const bool beendet = maler.end();
-    if (abgebrochen) {
-        Log(QStringLiteral("Drucken abgebrochen"), 0);
-    } else if (!ok || !beendet) {
-        Log(QStringLiteral("Drucken fehlgeschlagen"), 0);
-    }
-    return ok && beendet && !abgebrochen;
-}
-
 void DruckAusgabe::druckerEinrichten()
 {
-    if (m_druckerNamen.isEmpty()) {
-        keinDrucker();
-        return;
-    }
-    m_drucker.printer().setPageLayout(m_seiten.PapierLayout());
-    if (m_drucker.seiteEinrichten()) {
-        papierVomDrucker();
+    if (m_ausgang.druckerPruefen() && m_ausgang.druckerEinrichten()) {
         ausgabe();
     }
 }
@@ -358,22 +227,7 @@ void DruckAusgabe::pdfMailen()
 
 bool DruckAusgabe::pdfSchreiben(const QString &Datei, const QString &Fehlermeldung)
 {
-    QString fehler;
-    try {
-        const Sanduhr sanduhr;
-        if (SaveAsPDF(m_seiten, Datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
-            if (m_einstellungen.AutoOpen) {
-                StarteHTML(Datei);
-            }
-            return true;
-        }
-    } catch (const std::exception &e) {
-        fehler = QString::fromLocal8Bit(e.what());
-    }
-    // The normal cursor is back before the message.
-    Log(QStringLiteral("PDF: ") + fehler, 0);
-    ShowInfo(Fehlermeldung + Datei);
-    return false;
+    return m_ausgang.pdfSchreiben(Datei, pdfDokumentInfo(), m_einstellungen.AutoOpen, Fehlermeldung);
 }
 
 } // namespace frigano

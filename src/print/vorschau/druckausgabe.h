@@ -2,6 +2,7 @@
 
 #include "logik/fensterdruck.h"
 #include "logik/vorschaunavigation.h"
+#include "seitenausgabe.h"
 
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
@@ -14,14 +15,11 @@
 
 #include <functional>
 
-class QPrinter;
-
 namespace frigano {
 
 class DruckerZugang;
 class TIniFile2;
 class WarteAnzeige;
-struct DruckPlan;
 
 // The PDF save dialog as the save command needs it: opens in Ordner (may be empty: the
 // dialog's choice), asks with overwrite prompt for a name of the filter
@@ -58,7 +56,7 @@ public:
     const FensterDruck &Einstellungen() const { return m_einstellungen; }
 
     // Number of printers found at creation; 0: printing and printer setup refuse.
-    int Druckeranzahl() const { return int(m_druckerNamen.size()); }
+    int Druckeranzahl() const { return m_ausgang.Druckeranzahl(); }
     // The last print job ended neither aborted nor failed.
     bool Gedruckt() const { return m_gedruckt; }
     // Grey view and print ("DiaSW").
@@ -67,7 +65,7 @@ public:
     bool Beschaeftigt() const { return m_rendern; }
 
     // The wait window the print job reports to (nullptr: none). Not owned.
-    void setWarteAnzeige(WarteAnzeige *Anzeige) { m_warten = Anzeige; }
+    void setWarteAnzeige(WarteAnzeige *Anzeige) { m_ausgang.setWarteAnzeige(Anzeige); }
 
     // Caption of the preview: publisher + " - " + program title + " - " + "Druckvorschau".
     QString Titel() const;
@@ -128,22 +126,18 @@ public:
     void pdfMailen();
 
 private:
-    bool seitenDrucken(QPrinter &Drucker, const DruckPlan &Plan);
-    void papierVomDrucker();
     // Writes the pages into Datei (the hourglass meanwhile) and opens it with "AutoOpen"; a
     // file not written shows Fehlermeldung filled with Datei and gives false.
     bool pdfSchreiben(const QString &Datei, const QString &Fehlermeldung);
 
-    DruckerZugang &m_drucker;
-    QStringList m_druckerNamen;
     DruckDokument m_dokument;
     QStringList m_kopie;
     DruckRenderer m_renderer;
     SeitenSpeicher m_seiten;
+    SeitenAusgabe m_ausgang;
     QList<tseite> m_seitenliste;
     VorschauNavigation m_navigation;
     FensterDruck m_einstellungen;
-    WarteAnzeige *m_warten = nullptr;
     bool m_gedruckt = false;
     bool m_rendern = false;
 };

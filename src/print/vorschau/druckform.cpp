@@ -6,8 +6,6 @@
 #include "warteanzeige.h"
 
 #include "controls/buttons/mybtn.h"
-#include "controls/dialogs/filedialogs.h"
-#include "controls/dialogs/wartenform.h"
 #include "controls/forms/applystil.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/panels/mylabel.h"
@@ -16,69 +14,23 @@
 #include "base/log.h"
 #include "base/proginfo.h"
 
-#include <QKeyEvent>
-#include <QPageLayout>
-#include <QPrinter>
-#include <QShowEvent>
-
-#include <algorithm>
-#include <cmath>
-
 namespace frigano {
 
-namespace {
-
-// The save dialog of a PDF file: the library's, so one runner answers every file dialog.
-bool pdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
-{
-    TMySaveDialog dialog(Owner);
-    dialog.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
-    dialog.DefaultExt = QStringLiteral("pdf");
-    dialog.InitialDir = Ordner;
-    if (!dialog.Execute()) {
-        return false;
-    }
-    Datei = dialog.FileName;
-    return true;
-}
-
-// The wait window of the control library as the print job sees it: cancellable, shown at
-// once.
-class WartenFormAnzeige : public WarteAnzeige
-{
-public:
-    void start(const QString &Text) override { GetWartenForm()->Start(Text, true, false); }
-    bool fortschritt(int Prozent) override
-    {
-        GetWartenForm()->SetProzent(Prozent);
-        return GetWartenForm()->Running();
-    }
-    void ende() override { GetWartenForm()->Ende(); }
-};
-
-} // namespace
-
 TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
-    : TMyForm(Owner)
+    : VorschauForm(Owner)
     , m_drucker(Drucker)
     , m_ausgabe(Drucker)
 {
     aufbauen();
-    m_warten = std::make_unique<WartenFormAnzeige>();
-    m_ausgabe.setWarteAnzeige(m_warten.get());
-    m_druckfarbe->SetChecked(true);
+    m_ausgabe.setWarteAnzeige(WartenForm());
     m_autoopen->SetChecked(true);
-    m_druckgrenze->SetChecked(true);
     GrosseSymbole(true);
 }
 
 TDruck::~TDruck()
 {
     Log(QStringLiteral("Druckform.destroy"), 1);
-    ProgrammEndet = true;
-    // The controls outlive the document they show: they let go of it first.
-    disconnect(m_pp, nullptr, this, nullptr);
-    m_pp->setQuelle(nullptr, nullptr);
+    seitenLoslassen();
     m_ausgabe.clear();
     Log(QStringLiteral("Druckform.destroy"), -1);
 }
@@ -96,24 +48,13 @@ void TDruck::ausgabe()
 
 void TDruck::nachRendern()
 {
-    m_pp->SeitenNeu();
+    PP()->SeitenNeu();
     StatusZeigen();
 }
 
 void TDruck::StatusZeigen()
 {
-    const VorschauStatus s = m_ausgabe.Navigation().Status();
-    PageVorbtn()->SetEnabled(s.Vor);
-    PageBackbtn()->SetEnabled(s.Zurueck);
-    Zoominbtn()->SetEnabled(s.Vergroessern);
-    ZoomOutBtn()->SetEnabled(s.Verkleinern);
-    m_labelseite->SetCaption(s.Seite);
-    m_labelzoom->SetCaption(s.Zoom);
-    // The labels stand right of the buttons, centred in the bar.
-    const int mitte = m_panel1->height() / 2;
-    m_labelseite->move(zoomFitbtn()->Right() + 12, mitte - m_labelseite->Height() / 2);
-    m_labelzoom->move(m_labelseite->x() + std::max(m_labelseite->width(), 70) + 12,
-                      mitte - m_labelzoom->Height() / 2);
+    m_teile.statusZeigen(m_ausgabe.Navigation().Status());
 }
 
 void TDruck::setWarteAnzeige(WarteAnzeige *Anzeige)
@@ -121,17 +62,8 @@ void TDruck::setWarteAnzeige(WarteAnzeige *Anzeige)
     m_ausgabe.setWarteAnzeige(Anzeige);
 }
 
-void TDruck::showEvent(QShowEvent *e)
-{
-    if (!e->spontaneous() && !m_gezeigt) {
-        FormShow();
-    }
-    TMyForm::showEvent(e);
-}
-
 void TDruck::FormShow()
 {
-    m_gezeigt = true;
     ApplyStil(this);
     setWindowTitle(m_ausgabe.Titel());
     SavePDFButton()->SetEnabled(true);
@@ -153,107 +85,41 @@ void TDruck::menueVonEinstellungen()
     m_druckgrenze->SetChecked(e.Druckgrenze);
     m_mehrfachIntern->SetChecked(e.MehrfachIntern);
     GrosseSymbole(e.big_icons);
-    m_pp->setGrau(e.DiaSW);
-    m_pp->setAnnotation(e.Druckgrenze);
-}
-
-void TDruck::done(int r)
-{
-    if (m_gezeigt) {
-        FormClose();
-    }
-    TMyForm::done(r);
+    PP()->setGrau(e.DiaSW);
+    PP()->setAnnotation(e.Druckgrenze);
 }
 
 void TDruck::FormClose()
 {
-    m_gezeigt = false;
     m_ausgabe.schliessen();
-    m_pp->SeitenNeu();
-    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    PP()->SeitenNeu();
 }
 
 void TDruck::druckbereichZeigen()
 {
-    if (m_ausgabe.Druckeranzahl() == 0) {
-        m_pp->setDruckbereich(QMargins());
-        return;
-    }
-    QPageLayout layout = m_drucker.printer().pageLayout();
-    layout.setUnits(QPageLayout::Millimeter);
-    const QMarginsF mm = layout.minimumMargins();
-    const auto zehntel = [](double Wert) { return int(std::lround(Wert * 10.0)); };
-    m_pp->setDruckbereich(QMargins(zehntel(mm.left()),
-                                   zehntel(mm.top()),
-                                   zehntel(mm.right()),
-                                   zehntel(mm.bottom())));
+    m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
 }
 
 void TDruck::focusEntfernen()
 {
-    if (QWidget *f = focusWidget()) {
-        f->clearFocus();
-    }
-}
-
-void TDruck::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
-{
-    TMyForm::KeyDown(Sender, Key, Shift);
-    switch (m_ausgabe.Navigation().taste(Key)) {
-    case VorschauTaste::Schliessen:
-        close();
-        break;
-    case VorschauTaste::Vergroessern:
-    case VorschauTaste::Verkleinern:
-    case VorschauTaste::ErsteSeite:
-    case VorschauTaste::LetzteSeite:
-        m_pp->Aktualisieren();
-        break;
-    case VorschauTaste::Keine:
-        break;
-    }
-}
-
-void TDruck::keyPressEvent(QKeyEvent *e)
-{
-    TMyForm::keyPressEvent(e);
-    // Keys that reach the form itself (no control has the focus) scroll the page too.
-    m_pp->Taste(VirtualKeyFromQtKey(e->key(), e->modifiers()));
+    VorschauTeile::focusEntfernen(this);
 }
 
 void TDruck::PageBackbtnClick()
 {
-    if (PageBackbtn()->Enabled()) {
-        m_pp->setCurrentPage(m_pp->CurrentPage() - 1);
-    }
+    m_teile.blaettern(-1);
     StatusZeigen();
 }
 
 void TDruck::PageVorbtnClick()
 {
-    if (PageVorbtn()->Enabled()) {
-        m_pp->setCurrentPage(m_pp->CurrentPage() + 1);
-    }
+    m_teile.blaettern(1);
     StatusZeigen();
 }
 
 void TDruck::ZoominbtnClick(QObject *Sender)
 {
-    if (Sender == zoomHeightbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToHeight);
-    } else if (Sender == zoomWidthbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToWidth);
-    } else if (Sender == zoomFitbtn()) {
-        m_pp->setZoomState(ZoomZustand::zsZoomToFit);
-    } else if (Sender == zoomOriginalbtn()) {
-        m_pp->setZoom(100);
-    } else if (Sender == Zoominbtn()) {
-        focusEntfernen();
-        m_pp->ZoomIn();
-    } else if (Sender == ZoomOutBtn()) {
-        focusEntfernen();
-        m_pp->ZoomOut();
-    }
+    m_teile.zoomKlick(Sender);
     StatusZeigen();
 }
 
@@ -277,7 +143,7 @@ void TDruck::SavePDFButtonClick()
 {
     focusEntfernen();
     m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
-        return pdfDateiDialog(this, Ordner, Datei);
+        return PdfDateiDialog(this, Ordner, Datei);
     });
 }
 
@@ -289,7 +155,7 @@ void TDruck::mailbtnClick()
 void TDruck::druckfarbe1Click()
 {
     m_druckfarbe->SetChecked(!m_druckfarbe->Checked());
-    m_pp->setGrau(!m_druckfarbe->Checked());
+    PP()->setGrau(!m_druckfarbe->Checked());
     m_ausgabe.setFarbig(m_druckfarbe->Checked());
     nachRendern();
 }
@@ -298,7 +164,7 @@ void TDruck::Druckgrenze1Click()
 {
     m_druckgrenze->SetChecked(!m_druckgrenze->Checked());
     m_ausgabe.Einstellungen().Druckgrenze = m_druckgrenze->Checked();
-    m_pp->setAnnotation(m_druckgrenze->Checked());
+    PP()->setAnnotation(m_druckgrenze->Checked());
 }
 
 void TDruck::Mehrfachdruckintern1Click()

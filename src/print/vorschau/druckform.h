@@ -1,8 +1,7 @@
 #pragma once
 
 #include "druckausgabe.h"
-
-#include "controls/core/myform.h"
+#include "vorschauform.h"
 
 #include <array>
 #include <memory>
@@ -10,15 +9,8 @@
 namespace frigano {
 
 class DruckerZugang;
-class TMyLabel;
-class TMyPanel;
-class TPanelFuss;
-class TPrintPreview;
-class TThumbnailPreview;
 class TmyMenuItem;
 class TmyPopupMenu;
-class TmySplitter;
-class Tmybtn;
 class WarteAnzeige;
 
 // The print preview form "Druckvorschau": holds the report document that the calculations
@@ -30,7 +22,7 @@ class WarteAnzeige;
 // Keys (the form sees them first): Esc closes, "+" / "-" of the number pad or the main
 // keyboard zoom in and out, End and Home show the last and first page; Page Up, Page Down
 // and the arrows scroll the page.
-class TDruck : public TMyForm
+class TDruck : public VorschauForm
 {
     Q_OBJECT
 public:
@@ -65,58 +57,42 @@ public:
     void SavePDFButtonClick();
     void mailbtnClick();
 
-    TPanelFuss *Panel1() const { return m_panel1; }
-    Tmybtn *menubtn() const { return m_leiste[0]; }
-    Tmybtn *Druckenbtn() const { return m_leiste[1]; }
-    Tmybtn *faxbtn() const { return m_leiste[2]; }
-    Tmybtn *mailbtn() const { return m_leiste[3]; }
-    Tmybtn *SavePDFButton() const { return m_leiste[4]; }
-    Tmybtn *btnSpace1() const { return m_leiste[5]; }
-    Tmybtn *PageBackbtn() const { return m_leiste[6]; }
-    Tmybtn *PageVorbtn() const { return m_leiste[7]; }
-    Tmybtn *btnSpace2() const { return m_leiste[8]; }
-    Tmybtn *Zoominbtn() const { return m_leiste[9]; }
-    Tmybtn *ZoomOutBtn() const { return m_leiste[10]; }
-    Tmybtn *zoomOriginalbtn() const { return m_leiste[11]; }
-    Tmybtn *zoomHeightbtn() const { return m_leiste[12]; }
-    Tmybtn *zoomWidthbtn() const { return m_leiste[13]; }
-    Tmybtn *zoomFitbtn() const { return m_leiste[14]; }
+    TPanelFuss *Panel1() const { return m_teile.Panel1; }
+    Tmybtn *menubtn() const { return m_teile.menubtn(); }
+    Tmybtn *Druckenbtn() const { return m_teile.Druckenbtn(); }
+    Tmybtn *faxbtn() const { return m_teile.faxbtn(); }
+    Tmybtn *mailbtn() const { return m_teile.mailbtn(); }
+    Tmybtn *SavePDFButton() const { return m_teile.SavePDFButton(); }
+    Tmybtn *btnSpace1() const { return m_teile.btnSpace1(); }
+    Tmybtn *PageBackbtn() const { return m_teile.PageBackbtn(); }
+    Tmybtn *PageVorbtn() const { return m_teile.PageVorbtn(); }
+    Tmybtn *btnSpace2() const { return m_teile.btnSpace2(); }
+    Tmybtn *Zoominbtn() const { return m_teile.Zoominbtn(); }
+    Tmybtn *ZoomOutBtn() const { return m_teile.ZoomOutBtn(); }
+    Tmybtn *zoomOriginalbtn() const { return m_teile.zoomOriginalbtn(); }
+    Tmybtn *zoomHeightbtn() const { return m_teile.zoomHeightbtn(); }
+    Tmybtn *zoomWidthbtn() const { return m_teile.zoomWidthbtn(); }
+    Tmybtn *zoomFitbtn() const { return m_teile.zoomFitbtn(); }
     // The fifteen buttons of the tool bar in their keyboard chain.
-    const std::array<Tmybtn *, 15> &Leiste() const { return m_leiste; }
-    TMyLabel *Labelseite() const { return m_labelseite; }
-    TMyLabel *labelzoom() const { return m_labelzoom; }
-    TMyPanel *PanelLeft() const { return m_panelLeft; }
-    TThumbnailPreview *ThumbnailPreview() const { return m_thumbnails; }
-    TmySplitter *Splitter() const { return m_splitter; }
-    TMyPanel *PanelMain() const { return m_panelMain; }
-    TPrintPreview *PP() const { return m_pp; }
-    TmyPopupMenu *PopupMenu() const { return m_popup; }
-    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
-    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
-    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
+    const std::array<Tmybtn *, 15> &Leiste() const { return m_teile.Leiste; }
+    TMyLabel *Labelseite() const { return m_teile.Labelseite; }
+    TMyLabel *labelzoom() const { return m_teile.labelzoom; }
+    TMyPanel *PanelLeft() const { return m_teile.PanelLeft; }
+    TThumbnailPreview *ThumbnailPreview() const { return m_teile.ThumbnailPreview; }
+    TmySplitter *Splitter() const { return m_teile.Splitter; }
+    TMyPanel *PanelMain() const { return m_teile.PanelMain; }
+    TPrintPreview *PP() const { return m_teile.PP; }
     TmyMenuItem *menu_autoopen() const { return m_autoopen; }
     TmyMenuItem *menu_externalPDF() const { return m_externalPdf; }
-    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
-    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
-    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
     TmyMenuItem *menu_big_icons() const { return m_bigIcons; }
     TmyMenuItem *Mehrfachdruckintern1() const { return m_mehrfachIntern; }
 
-    // FormKeyDown (with KeyPreview every key of the form's controls comes here first).
-    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
-    // Closing writes the settings and drops the pages (FormClose), then ends the form.
-    void done(int r) override;
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
     void aufbauen();
-    void leisteAufbauen();
+    void leisteVerbinden();
     void menueAufbauen();
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     // The preview and the status after the core rendered.
     void nachRendern();
     void menueVonEinstellungen();
@@ -136,27 +112,9 @@ private:
 
     DruckerZugang &m_drucker;
     DruckAusgabe m_ausgabe;
-    std::unique_ptr<WarteAnzeige> m_warten;
-    bool m_gezeigt = false;
 
-    TPanelFuss *m_panel1 = nullptr;
-    std::array<Tmybtn *, 15> m_leiste{};
-    TMyLabel *m_labelseite = nullptr;
-    TMyLabel *m_labelzoom = nullptr;
-    TMyPanel *m_panelLeft = nullptr;
-    TThumbnailPreview *m_thumbnails = nullptr;
-    TmySplitter *m_splitter = nullptr;
-    TMyPanel *m_panelMain = nullptr;
-    TPrintPreview *m_pp = nullptr;
-    TmyPopupMenu *m_popup = nullptr;
-    TmyMenuItem *m_druckersetup = nullptr;
-    TmyMenuItem *m_dateiladen = nullptr;
-    TmyMenuItem *m_dateisichern = nullptr;
     TmyMenuItem *m_autoopen = nullptr;
     TmyMenuItem *m_externalPdf = nullptr;
-    TmyMenuItem *m_druckfarbe = nullptr;
-    TmyMenuItem *m_druckgrenze = nullptr;
-    TmyMenuItem *m_sonderzeichen = nullptr;
     TmyMenuItem *m_bigIcons = nullptr;
     TmyMenuItem *m_mehrfachIntern = nullptr;
 };

@@ -71,7 +71,9 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
     ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
     const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
-    EXPECT_EQ(dokument.Kopfzeile(1), progInfo().TitelVersion + QStringLiteral("|| : Frigano "));
+    EXPECT_EQ(dokument.Kopfzeile(1),
+              progInfo().TitelVersion + QStringLiteral("||") + progInfo().Firma
+                      + QStringLiteral(" : Frigano "));
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 

@@ -9,13 +9,22 @@
 #include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
+#include "controls/panels/panelfuss.h"
 
 #include "model/druckdokument.h"
 #include "model/etage.h"
 
+#include "print/layouteditor/editorbild.h"
+#include "print/layouteditor/layouteditor.h"
+#include "print/layoutform/druck2form.h"
 #include "print/vorschau/druckform.h"
+#include "print/vorschau/printpreview.h"
 
 #include "base/binarydata.h"
+#include "base/datetime.h"
+
+#include "print/drucktest.h"
+#include "support/poppler.h"
 
 namespace frigano {
 namespace {
@@ -96,6 +105,61 @@ protected:
         EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(), QStringLiteral("AW1"));
         EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
         EXPECT_EQ(fenster().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+    }
+    // No command shows the layout print form: it is handed the working room's report (as
+    // the computer method writes it) and shown through the built-in default layout; a click
+    // on its tool bar opens the layout editor, where the date box is moved down two arrow
+    // steps; the preview shows it moved, and the pages are saved as PDF.
+    void layoutDruck()
+    {
+        TDruck2 &druck2 = lauf->Formen().Druck2();
+        Projektdaten &d = daten();
+        DruckDokument &dokument = druck2.Dokument();
+        d.Arbeitsraum.acalc(d.Projekt);
+        d.Arbeitsraum.DruckEigenschaften(dokument, d.Projekt, *d.Tabellen, true);
+        dokument.Seitenumbruch();
+        d.Arbeitsraum.kuehllast(dokument, d.Projekt, *d.Tabellen, true, false);
+        druck2.show();
+        QApplication::processEvents();
+        const int seiten = druck2.PP()->TotalPages();
+        ASSERT_GE(seiten, 2);
+        EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
+        test::saveShot(&druck2, QStringLiteral("strasse_druck2"));
+
+        test::DruckAufnahme aufnahme;
+        aufnahme.page = [&druck2] { return druck2.Ausgabe().Seiten().Anzahl() - 1; };
+        druck2.Ausgabe().setOberflaeche(&aufnahme);
+        answerNextModal({test::inspect([](QWidget *m) {
+                             auto *editor = qobject_cast<TDruck_Layoutedit *>(m);
+                             ASSERT_NE(editor, nullptr);
+                             const QPoint datum = editor->BildPunkt({600, 2720});
+                             QTest::mouseMove(editor->Bild(), datum);
+                             QTest::mouseClick(editor->Bild(), Qt::LeftButton, {}, datum);
+                             ASSERT_EQ(editor->Kern().Auswahl().size(), 1);
+                             QTest::keyClick(editor, Qt::Key_Down);
+                             QTest::keyClick(editor, Qt::Key_Down);
+                             test::saveShot(editor, QStringLiteral("strasse_layouteditor"));
+                         }),
+                         test::closeBox()});
+        QTest::mouseClick(druck2.Panel1(),
+                          Qt::LeftButton,
+                          {},
+                          QPoint(druck2.Panel1()->width() - 3, 2));
+        const QString datum = DateTextShort(true, Now());
+        EXPECT_NEAR(aufnahme.find(datum).y, 2700 + 50, 5);
+        EXPECT_EQ(druck2.Ausgabe().Layoutdata()[0].Nummer, 1);
+        EXPECT_EQ(druck2.PP()->TotalPages(), seiten);
+        druck2.Ausgabe().setOberflaeche(nullptr);
+
+        dialoge.answers = {pfad(QStringLiteral("zeichensaal."))};
+        druck2.SavePDFButtonClick();
+        const QString pdf = pfad(QStringLiteral("zeichensaal.pdf"));
+        EXPECT_TRUE(QFile::exists(pdf));
+        if (const std::optional<QString> n = test::pdfInfoFeld(pdf, QStringLiteral("Pages"))) {
+            EXPECT_EQ(*n, QString::number(seiten));
+        }
+        druck2.close();
+        EXPECT_FALSE(druck2.isVisible());
     }
     // The close box ends the program, saving once more.
     void ende()
@@ -188,6 +252,13 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     EXPECT_EQ(daten().Projekt.Monat, 7);
     speichern();
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Monat=7")));
+    ende();
+}
+
+TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
+{
+    start();
+    layoutDruck();
     ende();
 }
 

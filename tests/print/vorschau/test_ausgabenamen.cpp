@@ -72,4 +72,48 @@ TEST_F(AusgabeNamen, LongAttachmentNamesFitTheFileSystem)
     EXPECT_EQ(mitEndung.size(), 255);
 }
 
+TEST_F(AusgabeNamen, LayoutFormPdfFolderCutsOnlyAPdfFile)
+{
+    progInfo().EigenePfad = QStringLiteral("/home/anna/Dokumente/");
+    const struct
+    {
+        const char *PDFPfad;
+        const char *Ordner;
+    } faelle[] = {
+            {"/h/a/x.pdf", "/h/a/"},
+            {"/h/a/X.PDF", "/h/a/"},
+            {"/h/a", "/h/a"},
+            {"/h/a/", "/h/a/"},
+            {"", "/home/anna/Dokumente/"},
+            {"x.pdf", ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.PDFPfad);
+        EXPECT_EQ(pdfOrdnerLayoutform(QString::fromUtf8(f.PDFPfad)), QString::fromUtf8(f.Ordner));
+    }
+}
+
+TEST_F(AusgabeNamen, LayoutFormMailFileComesFromTheSubject)
+{
+    const struct
+    {
+        QString Betreff;
+        QString Name;
+    } faelle[] = {
+            {QString(), QStringLiteral("brief.pdf")},
+            {QStringLiteral("   "), QStringLiteral("brief.pdf")},
+            {QStringLiteral("Angebot: A/B"), QStringLiteral("Angebot- A-B.pdf")},
+            {QStringLiteral("  Raum 1.01 "), QStringLiteral("Raum 1.01.pdf")},
+            {QStringLiteral("a\r\nb"), QStringLiteral("a--b.pdf")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Betreff.toStdString());
+        EXPECT_EQ(mailDateinameLayoutform(f.Betreff), f.Name);
+    }
+    // A subject of any length gives a name the file system takes.
+    const QString lang = mailDateinameLayoutform(QString(100000, u'ä'));
+    EXPECT_EQ(lang.toUtf8().size(), 254);
+    EXPECT_TRUE(lang.endsWith(QStringLiteral(".pdf")));
+}
+
 } // namespace

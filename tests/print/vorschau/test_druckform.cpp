@@ -2,8 +2,7 @@
 #include "print/vorschau/printpreview.h"
 #include "print/vorschau/thumbnailpreview.h"
 
-#include "pdfdateidrucker.h"
-#include "vorschauumgebung.h"
+#include "vorschauformtest.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/mysplitter.h"
@@ -39,28 +38,9 @@
 namespace frigano {
 namespace {
 
-class DruckFormTest : public test::UiTest
+class DruckFormTest : public test::VorschauFormTest<TDruck>
 {
 protected:
-    void SetUp() override
-    {
-        UiTest::SetUp();
-        umgebung = std::make_unique<test::VorschauUmgebung>();
-        ASSERT_TRUE(umgebung->tmp.isValid());
-        drucker = std::make_unique<test::PdfDateiDrucker>(
-                umgebung->pfad(QStringLiteral("druck.pdf")));
-        form = std::make_unique<TDruck>(*drucker);
-        form->setWarteAnzeige(&warten);
-        form->resize(1100, 800);
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        umgebung.reset();
-        UiTest::TearDown();
-    }
-
     // Anzahl pages, each named by its number.
     void seiten(int Anzahl)
     {
@@ -72,22 +52,8 @@ protected:
         }
     }
 
-    void zeigen()
-    {
-        form->show();
-        QCoreApplication::processEvents();
-    }
-
-    // The lines of the program ini's section as written.
-    QStringList ini() const { return OpenProgramIni(nullptr, false)->Lines(); }
-
     QString seite() const { return form->Labelseite()->Caption(); }
     QString zoom() const { return form->labelzoom()->Caption(); }
-
-    std::unique_ptr<test::VorschauUmgebung> umgebung;
-    test::AufzeichnendeWarteAnzeige warten;
-    std::unique_ptr<test::PdfDateiDrucker> drucker;
-    std::unique_ptr<TDruck> form;
 };
 
 TEST_F(DruckFormTest, ShowRendersThePagesWithTheirStatusAndKeysPage)

@@ -128,4 +128,45 @@ TEST(Werkzeugleiste, LargeSymbolsMakeTheBarAndButtonsTaller)
     EXPECT_EQ(werkzeugleiste(false).KnopfHoehe, 30);
 }
 
+TEST_F(FensterDruckTest, LayoutFormKeepsItsKeysAndTheThumbnailWidth)
+{
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("ZoomState"),
+                    QStringLiteral("7"));
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("Thumbwidth"),
+                    QStringLiteral("5000"));
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("big_icons"),
+                    QStringLiteral("0"));
+    FensterDruckLayout e = FensterDruckLayout::lesen(ini, 1280);
+    EXPECT_EQ(e.ZoomState, ZoomZustand::zsZoomToFit);
+    EXPECT_EQ(e.Thumbwidth, 1280);
+    EXPECT_EQ(e.Filename, QStringLiteral("/home/anna/Dokumente/"));
+    EXPECT_EQ(FensterDruckLayout::lesen(ini, 0).Thumbwidth, 5000);
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("Thumbwidth"),
+                    QStringLiteral("-3"));
+    EXPECT_EQ(FensterDruckLayout::lesen(ini, 1280).Thumbwidth, 0);
+    TIniFile2 leer;
+    EXPECT_EQ(FensterDruckLayout::lesen(leer, 1280).Thumbwidth, 150);
+
+    e.ZoomState = ZoomZustand::zsZoomOther;
+    e.Zoom = 130;
+    e.Thumbwidth = 200;
+    e.DiaSW = true;
+    e.schreiben(ini);
+    const QStringList zeilen = ini.Lines();
+    for (const char *zeile :
+         {"zoom=1,300", "Thumbwidth=200", "DiaSW=1", "ZoomState=0", "big_icons=0"}) {
+        EXPECT_TRUE(zeilen.contains(QLatin1String(zeile))) << zeile;
+    }
+    // The print preview's own keys stay as they were.
+    for (const char *key : {"MehrfachIntern=", "externalPDF="}) {
+        for (const QString &z : zeilen) {
+            EXPECT_FALSE(z.startsWith(QLatin1String(key))) << z.toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -8,11 +8,37 @@
 
 namespace frigano {
 
+namespace {
+
+// The text up to and including its last "/" (or "\\"); "" without either.
+QString ordnerTeil(const QString &Pfad)
+{
+    const qsizetype trenner = std::max(Pfad.lastIndexOf(u'/'), Pfad.lastIndexOf(u'\\'));
+    return trenner < 0 ? QString() : Pfad.left(trenner + 1);
+}
+
+// Stem shortened (whole characters, a surrogate pair together) until Stamm + Ende fits
+// kAnhangNameMax bytes.
+QString passendKuerzen(QString Stamm, const QString &Ende)
+{
+    // Every character takes a byte at least: a long stem is cut at once, not byte by byte.
+    if (Stamm.size() > kAnhangNameMax) {
+        Stamm.truncate(kAnhangNameMax);
+        if (Stamm.back().isHighSurrogate()) {
+            Stamm.chop(1);
+        }
+    }
+    while (!Stamm.isEmpty() && (Stamm + Ende).toUtf8().size() > kAnhangNameMax) {
+        Stamm.chop(Stamm.size() >= 2 && Stamm.back().isLowSurrogate() ? 2 : 1);
+    }
+    return Stamm + Ende;
+}
+
+} // namespace
+
 QString pdfOrdnerVorschlag(const QString &Filename)
 {
-    const QString text = Filename.isEmpty() ? progInfo().EigenePfad : Filename;
-    const qsizetype trenner = std::max(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\'));
-    return trenner < 0 ? QString() : text.left(trenner + 1);
+    return ordnerTeil(Filename.isEmpty() ? progInfo().EigenePfad : Filename);
 }
 
 QString anhangDateiname(const QString &Eingabe)
@@ -26,13 +52,28 @@ QString anhangDateiname(const QString &Eingabe)
     }
     const QString endung = QStringLiteral(".pdf");
     const bool hatEndung = EndsWithNoCase(name, endung);
-    QString stamm = hatEndung ? name.left(name.size() - endung.size()) : name;
-    const QString ende = hatEndung ? name.right(endung.size()) : endung;
-    // Cut whole characters (a surrogate pair together) until the name fits in bytes.
-    while (!stamm.isEmpty() && (stamm + ende).toUtf8().size() > kAnhangNameMax) {
-        stamm.chop(stamm.size() >= 2 && stamm.back().isLowSurrogate() ? 2 : 1);
+    const QString stamm = hatEndung ? name.left(name.size() - endung.size()) : name;
+    return passendKuerzen(stamm, hatEndung ? name.right(endung.size()) : endung);
+}
+
+QString pdfOrdnerLayoutform(const QString &PDFPfad)
+{
+    if (PDFPfad.isEmpty()) {
+        return progInfo().EigenePfad;
     }
-    return stamm + ende;
+    if (!EndsWithNoCase(PDFPfad, QStringLiteral(".pdf"))) {
+        return PDFPfad;
+    }
+    return ordnerTeil(PDFPfad);
+}
+
+QString mailDateinameLayoutform(const QString &Betreff)
+{
+    const QString stamm = ValidFileNameW(myTrim(Betreff), QStringLiteral("-"));
+    if (stamm.isEmpty()) {
+        return QStringLiteral("brief.pdf");
+    }
+    return passendKuerzen(stamm, QStringLiteral(".pdf"));
 }
 
 } // namespace frigano

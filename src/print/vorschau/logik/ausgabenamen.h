@@ -22,4 +22,16 @@ inline constexpr int kAnhangNameMax = 255;
 // "a:b..." gives "ab.pdf".
 QString anhangDateiname(const QString &Eingabe);
 
+// The folder the layout print form's PDF dialog opens in, from its last PDF path: an empty
+// path takes the personal documents folder (progInfo().EigenePfad); a path ending with ".pdf"
+// (any case) is cut after its last "/" (or "\"), "" when it has none; any other path is kept
+// as it is. "/h/a/x.pdf" gives "/h/a/", "/h/a" stays "/h/a".
+QString pdfOrdnerLayoutform(const QString &PDFPfad);
+
+// The file name of the layout print form's mailed PDF from the subject: trimmed, characters
+// not allowed in file names replaced by "-" (ValidFileNameW), ".pdf" appended, the stem
+// shortened so the whole name fits kAnhangNameMax bytes; "brief.pdf" when nothing is left.
+// "Angebot: A/B" gives "Angebot- A-B.pdf".
+QString mailDateinameLayoutform(const QString &Betreff);
+
 } // namespace frigano

@@ -4,6 +4,7 @@
 #include "base/proginfo.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace frigano {
@@ -14,6 +15,31 @@ const QString &abschnitt()
 {
     static const QString name = QStringLiteral("FensterDruck");
     return name;
+}
+
+// The six keys both preview forms keep.
+struct Gemeinsam
+{
+    bool AutoOpen;
+    const QString &Filename;
+    ZoomZustand ZoomState;
+    int Zoom;
+    bool DiaSW;
+    bool Druckgrenze;
+};
+
+void gemeinsameSchreiben(TIniFile2 &Ini, const Gemeinsam &G)
+{
+    const QString &s = abschnitt();
+    Ini.WriteBool(s, QStringLiteral("AutoOpen"), G.AutoOpen);
+    Ini.WriteString(s, QStringLiteral("Filename"), G.Filename);
+    Ini.WriteInt64(s, QStringLiteral("ZoomState"), static_cast<int>(G.ZoomState));
+    if (G.ZoomState == ZoomZustand::zsZoomOther) {
+        // Default 0: a zoom of 0 would write nothing, every real zoom is written.
+        Ini.WriteFloat(s, QStringLiteral("zoom"), G.Zoom / 100.0, 3, 0.0);
+    }
+    Ini.WriteBool(s, QStringLiteral("DiaSW"), G.DiaSW);
+    Ini.WriteBool(s, QStringLiteral("Druckgrenze"), G.Druckgrenze);
 }
 
 } // namespace
@@ -40,19 +66,33 @@ FensterDruck FensterDruck::lesen(TIniFile2 &Ini)
 void FensterDruck::schreiben(TIniFile2 &Ini) const
 {
     const QString &s = abschnitt();
-    Ini.WriteBool(s, QStringLiteral("AutoOpen"), AutoOpen);
-    Ini.WriteString(s, QStringLiteral("Filename"), Filename);
-    Ini.WriteInt64(s, QStringLiteral("ZoomState"), static_cast<int>(ZoomState));
-    if (ZoomState == ZoomZustand::zsZoomOther) {
-        // Default 0: a zoom of 0 would write nothing, every real zoom is written.
-        Ini.WriteFloat(s, QStringLiteral("zoom"), Zoom / 100.0, 3, 0.0);
-    }
-    Ini.WriteBool(s, QStringLiteral("DiaSW"), DiaSW);
-    Ini.WriteBool(s, QStringLiteral("Druckgrenze"), Druckgrenze);
+    gemeinsameSchreiben(Ini, {AutoOpen, Filename, ZoomState, Zoom, DiaSW, Druckgrenze});
     Ini.WriteBool(s, QStringLiteral("MehrfachIntern"), MehrfachIntern);
     Ini.WriteBool(s, QStringLiteral("MehrfachdruckHintShown"), MehrfachdruckHintShown);
     Ini.WriteBool(s, QStringLiteral("externalPDF"), externalPDF);
     Ini.WriteBool(s, QStringLiteral("big_icons"), big_icons);
+}
+
+FensterDruckLayout FensterDruckLayout::lesen(TIniFile2 &Ini, int Bildschirmbreite)
+{
+    const FensterDruck d = FensterDruck::lesen(Ini);
+    FensterDruckLayout e;
+    e.AutoOpen = d.AutoOpen;
+    e.Filename = d.Filename;
+    e.ZoomState = d.ZoomState;
+    e.Zoom = d.Zoom;
+    e.DiaSW = d.DiaSW;
+    e.Druckgrenze = d.Druckgrenze;
+    const qint64 breite = Ini.ReadInt64(abschnitt(), QStringLiteral("Thumbwidth"), 150);
+    const qint64 hoechstens = Bildschirmbreite > 0 ? Bildschirmbreite : INT_MAX;
+    e.Thumbwidth = int(std::clamp<qint64>(breite, 0, hoechstens));
+    return e;
+}
+
+void FensterDruckLayout::schreiben(TIniFile2 &Ini) const
+{
+    gemeinsameSchreiben(Ini, {AutoOpen, Filename, ZoomState, Zoom, DiaSW, Druckgrenze});
+    Ini.WriteInt64(abschnitt(), QStringLiteral("Thumbwidth"), Thumbwidth);
 }
 
 Werkzeugleiste werkzeugleiste(bool GrosseSymbole)

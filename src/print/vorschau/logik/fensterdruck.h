@@ -42,6 +42,28 @@ struct FensterDruck
     void schreiben(TIniFile2 &Ini) const;
 };
 
+// The layout print form's share of section "FensterDruck": six keys of the print preview and
+// the width of its thumbnail column. Read on every show, written on every close.
+struct FensterDruckLayout
+{
+    bool AutoOpen = true;
+    // The last PDF file or folder (PDFPfad).
+    QString Filename;
+    ZoomZustand ZoomState = ZoomZustand::zsZoomOther;
+    int Zoom = 100;
+    bool DiaSW = false;
+    bool Druckgrenze = true;
+    // Width of the thumbnail column, pixels.
+    int Thumbwidth = 150;
+
+    // Reads the six keys as FensterDruck::lesen does and "Thumbwidth" (default 150), kept
+    // within 0..Bildschirmbreite (no upper limit while the screen width is not above 0).
+    static FensterDruckLayout lesen(TIniFile2 &Ini, int Bildschirmbreite);
+    // Writes the seven keys; "zoom" only while ZoomState is zsZoomOther. The print preview's
+    // other keys are left as they are.
+    void schreiben(TIniFile2 &Ini) const;
+};
+
 // Heights of the tool bar and its buttons in pixels: 50 and 40 with large symbols, else 36
 // and 30.
 struct Werkzeugleiste

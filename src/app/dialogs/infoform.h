@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/logic/einrichtung.h"
+
+#include "controls/core/myform.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace frigano {
+
+class RegistryStore;
+class TMyGroupBox;
+class TMyLabel;
+class TPanelBtn;
+class Tmybtn;
+
+// What the information form's start-up works on; each empty field takes the running
+// program's.
+struct InfoFormStart
+{
+    // The registry (registryStore() when nullptr).
+    RegistryStore *Registry = nullptr;
+    // The command-line tail; nullopt: ParameterText().
+    std::optional<QString> Parameter;
+    // The running program file; empty: the start environment's.
+    QString ProgDatei;
+    // Ends the program; empty: ProgrammAbbruch.
+    std::function<void()> Beenden;
+};
+
+// The program's information page. Its creation runs the start-up: "/uninstall" shows that
+// there is no uninstaller and ends the program, otherwise the install key is kept.
+// Afterwards "Über..." shows the page modally (Zeigen).
+class TInfoForm : public TMyForm
+{
+    Q_OBJECT
+public:
+    explicit TInfoForm(InfoFormStart Start = {}, QWidget *Owner = nullptr);
+    ~TInfoForm() override;
+
+    // The information page, modally.
+    void Zeigen();
+    // The start-up asked the program to end (seen only where Beenden returns).
+    bool Beendet() const { return m_beendet; }
+
+    void weiterbtnClick();
+    void homepagebtnClick();
+    void EMailbtnClick();
+    void LinkStartmenubtnClick();
+    void DesktopLinkClick();
+
+    TMyLabel *ca1 = nullptr;
+    TMyLabel *ca2 = nullptr;
+    TMyGroupBox *GroupBox2 = nullptr;
+    Tmybtn *homepagebtn = nullptr;
+    Tmybtn *EMailbtn = nullptr;
+    Tmybtn *LinkStartmenubtn = nullptr;
+    Tmybtn *DesktopLink = nullptr;
+    Tmybtn *weiterbtn = nullptr;
+
+private:
+    void aufbauen();
+    void FormCreate();
+    void SeiteZeigen();
+
+    std::unique_ptr<Einrichtung> m_einrichtung;
+    std::function<void()> m_beenden;
+    TPanelBtn *m_leiste = nullptr;
+    bool m_beendet = false;
+};
+
+} // namespace frigano

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "print/layout/layout.h"
+#include "print/layout/standardlayout.h"
+#include "print/layout/werkzeuge.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+namespace frigano::test {
+
+// A layout's XML: paper A4, one text box Text on both pages at y 1000, the layout named Name.
+inline QByteArray layoutMitText(const QString &Text, const QString &Name)
+{
+    TTool_Layout layout;
+    layout.DokumentName = Name;
+    auto box = std::make_unique<TTool_Text>();
+    box->Layout = &layout;
+    box->page = 3;
+    box->text = Text;
+    box->p0 = QPoint(200, 1000);
+    box->p1 = QPoint(1900, 1060);
+    layout.Tools().Add(std::move(box));
+    QByteArray xml;
+    QBuffer puffer(&xml);
+    puffer.open(QIODevice::WriteOnly);
+    layout.SaveToStream(puffer);
+    return xml;
+}
+
+// The built-in default layout with its date box moved down by Dy (0.1 mm), as the editor
+// would hand it back.
+inline QByteArray standardMitVerschobenemDatum(int Dy)
+{
+    TTool_Layout layout;
+    QByteArray daten = StandardLayoutDaten();
+    QBuffer ein(&daten);
+    ein.open(QIODevice::ReadOnly);
+    layout.LoadFromStream(&ein);
+    for (TTool_grund *tool : layout.Tools()) {
+        if (auto *text = dynamic_cast<TTool_Text *>(tool);
+            text && text->text.contains(QStringLiteral("DOCUMENT.DATE"), Qt::CaseInsensitive)) {
+            text->p0.ry() += Dy;
+            text->p1.ry() += Dy;
+        }
+    }
+    QByteArray xml;
+    QBuffer aus(&xml);
+    aus.open(QIODevice::WriteOnly);
+    layout.SaveToStream(aus);
+    return xml;
+}
+
+} // namespace frigano::test

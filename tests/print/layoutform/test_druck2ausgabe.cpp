@@ -1,0 +1,361 @@
+#include "print/layoutform/druck2ausgabe.h"
+
+#include "layoutformtest.h"
+
+#include "print/drucktest.h"
+#include "print/vorschau/pdfdateidrucker.h"
+#include "print/vorschau/vorschauumgebung.h"
+
+#include "base/datetime.h"
+#include "base/inifile2.h"
+#include "base/proginfo.h"
+
+#include "support/poppler.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace frigano {
+namespace {
+
+class Druck2AusgabeTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        umgebung = std::make_unique<test::VorschauUmgebung>();
+        ASSERT_TRUE(umgebung->tmp.isValid());
+        drucker = std::make_unique<test::PdfDateiDrucker>(
+                umgebung->pfad(QStringLiteral("druck.pdf")));
+        ausgabe = std::make_unique<Druck2Ausgabe>(*drucker);
+        ausgabe->setWarteAnzeige(&warten);
+    }
+    void TearDown() override
+    {
+        ausgabe.reset();
+        umgebung.reset();
+        FoundationTest::TearDown();
+    }
+
+    void zeilen(const QStringList &Zeilen)
+    {
+        for (const QString &z : Zeilen) {
+            ausgabe->Dokument().Zeile(z);
+        }
+    }
+    // Shows the document (settings from ini) with a fresh recording of the pages.
+    void zeigen()
+    {
+        neueAufnahme();
+        ausgabe->zeigen(ini, 1280);
+    }
+    void neueAufnahme()
+    {
+        aufnahme = std::make_unique<test::DruckAufnahme>();
+        aufnahme->page = [this] { return ausgabe->Seiten().Anzahl() - 1; };
+        ausgabe->setOberflaeche(aufnahme.get());
+    }
+    QStringList texte(int Seite) const
+    {
+        QStringList t;
+        for (const test::RecordedText &text : aufnahme->textsOn(Seite)) {
+            t.append(text.text);
+        }
+        return t;
+    }
+    void schreibe(const QString &Datei, const QByteArray &Inhalt)
+    {
+        QFile f(Datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Inhalt);
+    }
+    QString layoutXml() const { return progInfo().DatenPfad + QStringLiteral("layout.xml"); }
+
+    std::unique_ptr<test::VorschauUmgebung> umgebung;
+    std::unique_ptr<test::PdfDateiDrucker> drucker;
+    test::AufzeichnendeWarteAnzeige warten;
+    std::unique_ptr<Druck2Ausgabe> ausgabe;
+    std::unique_ptr<test::DruckAufnahme> aufnahme;
+    TIniFile2 ini;
+};
+
+const QStringList kBericht = {QStringLiteral("°KS1_0_Projekt 7|Zeichensaal|Kühllast"),
+                              QStringLiteral("°KS1_1_Links2|Mitte2|Rechts2"),
+                              QStringLiteral("Erste Seite"),
+                              QStringLiteral("°XA"),
+                              QStringLiteral("Zweite Seite")};
+
+TEST_F(Druck2AusgabeTest, LineWithCarriageReturnsBecomesOneLine)
+{
+    ausgabe->Dokument().Zeile(QStringLiteral("eins\r\nzwei\rdrei"));
+    ausgabe->Dokument().setAufzeichnen(false);
+    ausgabe->Dokument().Zeile(QStringLiteral("nicht aufgezeichnet"));
+    EXPECT_EQ(ausgabe->Dokument().Zeilen(), QStringList{QStringLiteral("eins\u00FEzwei\u00FEdrei")});
+}
+
+TEST_F(Druck2AusgabeTest, DefaultLayoutPrintsTheHeadPartsAndThePageCount)
+{
+    zeilen(kBericht);
+    zeigen();
+    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+    EXPECT_EQ(ausgabe->Navigation().Seiten(), 2);
+    const QString datum = DateTextShort(true, Now());
+    for (const QString &t : {QStringLiteral("Projekt 7"),
+                             QStringLiteral("Zeichensaal"),
+                             QStringLiteral("Kühllast"),
+                             QStringLiteral("Links2"),
+                             QStringLiteral("Rechts2"),
+                             QStringLiteral("Seite 1 / 2"),
+                             QStringLiteral("Erste Seite"),
+                             datum}) {
+        EXPECT_TRUE(texte(0).contains(t)) << t.toStdString();
+    }
+    EXPECT_TRUE(texte(1).contains(QStringLiteral("Seite 2 / 2")));
+    EXPECT_TRUE(texte(1).contains(QStringLiteral("Zweite Seite")));
+    EXPECT_TRUE(ausgabe->LayoutVorbereitet());
+    EXPECT_EQ(ausgabe->LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
+
+    // "Briefbogen" off: the letterhead box is left out.
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Briefbogen / Bild")));
+    ausgabe->setBriefbogen(false);
+    neueAufnahme();
+    ausgabe->ausgabe();
+    EXPECT_FALSE(texte(0).contains(QStringLiteral("Briefbogen / Bild")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+}
+
+TEST_F(Druck2AusgabeTest, LayoutChainTakesTheFileThenTheKeptStreamOncePerDocument)
+{
+    zeilen(kBericht);
+    ausgabe->SetLayoutStream(test::layoutMitText(QStringLiteral("Aus dem Strom"), QString()));
+    zeigen();
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus dem Strom")));
+    EXPECT_FALSE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+
+    // Shown again, the document keeps its layout, even with a layout file now there.
+    schreibe(layoutXml(),
+             test::layoutMitText(QStringLiteral("Aus der Datei"), QStringLiteral("Hauskopf")));
+    zeigen();
+    EXPECT_EQ(ausgabe->Seiten().Anzahl(), 2);
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus dem Strom")));
+
+    // The next document takes the file, which wins over the kept stream.
+    ausgabe->clear();
+    ausgabe->SetLayoutStream(test::layoutMitText(QStringLiteral("Aus dem Strom"), QString()));
+    zeilen(kBericht);
+    zeigen();
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus der Datei")));
+    EXPECT_FALSE(texte(0).contains(QStringLiteral("Aus dem Strom")));
+    EXPECT_EQ(ausgabe->LayoutMenuetext(), QStringLiteral("Layout bearbeiten (Hauskopf)"));
+}
+
+TEST_F(Druck2AusgabeTest, UnreadableLayoutsFallBackToTheDefault)
+{
+    schreibe(layoutXml(), QByteArrayLiteral("<kein>Layout"));
+    ausgabe->SetLayoutStream(QByteArrayLiteral("\x01\x02 kein XML"));
+    zeilen(kBericht);
+    zeigen();
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+}
+
+TEST_F(Druck2AusgabeTest, EditedLayoutIsConvertedAgainAndShown)
+{
+    zeilen(kBericht);
+    zeigen();
+    const QString datum = DateTextShort(true, Now());
+    const int vorher = aufnahme->find(datum).y;
+
+    TLayoutdata daten = ausgabe->Layoutdata();
+    EXPECT_TRUE(daten[0].Stream.isEmpty());
+    daten[0].Nummer = 1;
+    daten[0].Stream = test::standardMitVerschobenemDatum(-300);
+    ausgabe->SetLayoutdata(daten);
+    neueAufnahme();
+    ausgabe->layoutGeaendert();
+    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+    EXPECT_NEAR(aufnahme->find(datum).y, vorher - 300, 2);
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Zeichensaal")));
+
+    // An entry handed back without a number drops its stream.
+    daten[0].Nummer = 0;
+    ausgabe->SetLayoutdata(daten);
+    EXPECT_TRUE(ausgabe->Layoutdata()[0].Stream.isEmpty());
+    EXPECT_EQ(ausgabe->Layoutdata()[0].Nummer, 0);
+}
+
+TEST_F(Druck2AusgabeTest, NextDocumentShowsNothingOfTheLastOne)
+{
+    zeilen(kBericht);
+    ausgabe->setBetreff(QStringLiteral("Angebot"));
+    zeigen();
+    EXPECT_TRUE(ausgabe->Titel().endsWith(QStringLiteral("Druckvorschau  Angebot")));
+    ausgabe->clear();
+    EXPECT_TRUE(ausgabe->Betreff().isEmpty());
+    EXPECT_FALSE(ausgabe->Titel().endsWith(QStringLiteral("Angebot")));
+    zeigen();
+    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 1);
+    EXPECT_FALSE(texte(0).contains(QStringLiteral("Erste Seite")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 1")));
+
+    // Lines added after a show are a new document at the next show.
+    ausgabe->Dokument().Zeile(QStringLiteral("Nachtrag"));
+    zeigen();
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Nachtrag")));
+}
+
+TEST_F(Druck2AusgabeTest, SettingsAreReadAtShowAndWrittenAtClose)
+{
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("ZoomState"),
+                    QStringLiteral("7"));
+    ini.WriteString(QStringLiteral("FensterDruck"),
+                    QStringLiteral("Thumbwidth"),
+                    QStringLiteral("5000"));
+    zeilen(kBericht);
+    zeigen();
+    EXPECT_EQ(ausgabe->Navigation().Zustand(), ZoomZustand::zsZoomToFit);
+    EXPECT_EQ(ausgabe->Einstellungen().Thumbwidth, 1280);
+    ausgabe->Navigation().setZoom(130);
+    ausgabe->schliessen(ini, 222);
+    EXPECT_EQ(ausgabe->Seiten().Anzahl(), 0);
+    for (const char *zeile : {"ZoomState=0", "zoom=1,300", "Thumbwidth=222"}) {
+        EXPECT_TRUE(ini.Lines().contains(QLatin1String(zeile))) << zeile;
+    }
+}
+
+TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
+{
+    zeilen(kBericht);
+    ausgabe->setBetreff(QStringLiteral("Angebot"));
+    ausgabe->setAutor(QStringLiteral("Anna Muster"));
+    zeigen();
+    ausgabe->Einstellungen().Filename = QStringLiteral("/h/a/x.pdf");
+    QStringList ordner;
+    const QString ziel = umgebung->pfad(QStringLiteral("bericht."));
+    ausgabe->pdfSichern([&](const QString &Ordner, QString &Datei) {
+        ordner.append(Ordner);
+        Datei = QStringLiteral("  ") + ziel + QStringLiteral(" ");
+        return true;
+    });
+    const QString pdf = ziel + QStringLiteral("pdf");
+    EXPECT_EQ(ordner, QStringList{QStringLiteral("/h/a/")});
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(ausgabe->Einstellungen().Filename, pdf);
+    EXPECT_EQ(umgebung->geoeffnet(), QStringList{pdf});
+    EXPECT_TRUE(ui.requests.isEmpty());
+    if (const std::optional<QString> seiten = test::pdfInfoFeld(pdf, QStringLiteral("Pages"))) {
+        EXPECT_EQ(*seiten, QStringLiteral("2"));
+        EXPECT_EQ(test::pdfInfoFeld(pdf, QStringLiteral("Creator")), QStringLiteral("Frigano 1.0"));
+        // Author and subject travel in the document's metadata.
+        const QString meta = test::poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf})
+                                     .value_or(QString());
+        EXPECT_TRUE(meta.contains(QStringLiteral("<rdf:li>Anna Muster</rdf:li>")))
+                << meta.toStdString();
+        EXPECT_TRUE(meta.contains(QStringLiteral(">Angebot</rdf:li>"))) << meta.toStdString();
+    }
+
+    // Cancelled: nothing changes.
+    ausgabe->pdfSichern([](const QString &, QString &) { return false; });
+    EXPECT_EQ(ausgabe->Einstellungen().Filename, pdf);
+}
+
+TEST_F(Druck2AusgabeTest, PdfThatCannotBeWrittenIsReported)
+{
+    zeilen(kBericht);
+    zeigen();
+    // A folder in the way and a folder that is not there.
+    const QString ordner = umgebung->ordner(QStringLiteral("alt.pdf"));
+    const QString fehlt = umgebung->pfad(QStringLiteral("fehlt/x.pdf"));
+    for (const QString &ziel : {ordner.chopped(1), fehlt}) {
+        SCOPED_TRACE(ziel.toStdString());
+        ui.requests.clear();
+        ausgabe->pdfSichern([&](const QString &, QString &Datei) {
+            Datei = ziel;
+            return true;
+        });
+        ASSERT_EQ(ui.requests.size(), 1);
+        EXPECT_EQ(ui.requests.first().text,
+                  QStringLiteral("Fehler beim Speichern der Datei ") + ziel);
+    }
+    EXPECT_TRUE(QFileInfo(ordner).isDir());
+    EXPECT_FALSE(QFile::exists(fehlt));
+    EXPECT_TRUE(umgebung->geoeffnet().isEmpty());
+}
+
+TEST_F(Druck2AusgabeTest, MailTakesItsFileNameFromTheSubjectAndGoesToTheRecipient)
+{
+    const struct
+    {
+        QString Betreff;
+        QString Datei;
+    } faelle[] = {
+            {QString(), QStringLiteral("brief.pdf")},
+            {QStringLiteral(" Angebot: A/B "), QStringLiteral("Angebot- A-B.pdf")},
+    };
+    zeilen(kBericht);
+    zeigen();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Datei.toStdString());
+        umgebung->handoff.messages.clear();
+        umgebung->launched.calls.clear();
+        ausgabe->setBetreff(f.Betreff);
+        ausgabe->setEmpfaenger(QStringLiteral("kunde@example.org"));
+        ausgabe->pdfMailen();
+        const QString datei = progInfo().TempPfad + f.Datei;
+        EXPECT_TRUE(QFile::exists(datei));
+        ASSERT_EQ(umgebung->handoff.messages.size(), 1);
+        const MailMessage &m = umgebung->handoff.messages.first();
+        EXPECT_EQ(m.attachments, QStringList{datei});
+        EXPECT_EQ(m.to, QStringList{QStringLiteral("kunde@example.org")});
+        EXPECT_EQ(m.subject, f.Betreff.trimmed());
+        // The mailed PDF is opened as well, whatever "AutoOpen" says.
+        EXPECT_EQ(umgebung->geoeffnet(), QStringList{datei});
+    }
+}
+
+TEST_F(Druck2AusgabeTest, MailWithoutPdfShowsTheMessageAndSendsNothing)
+{
+    zeilen(kBericht);
+    zeigen();
+    progInfo().TempPfad = umgebung->pfad(QStringLiteral("fehlt/nirgends/"));
+    ausgabe->pdfMailen();
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_TRUE(ui.requests.first().text.startsWith(
+            QStringLiteral("Fehler beim Speichern der Datei ")));
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
+}
+
+TEST_F(Druck2AusgabeTest, PrintReportsProgressAndStopsOnCancel)
+{
+    zeilen(kBericht);
+    zeigen();
+    drucker->antwort = druckDialogVorgabe(2);
+    warten.abbruchAb = 50;
+    ausgabe->drucken();
+    EXPECT_EQ(drucker->vorgaben.size(), 1);
+    EXPECT_EQ(drucker->vorgaben.first().MaxSeite, 2);
+    EXPECT_EQ(warten.texte, QStringList{QStringLiteral("Seiten werden gedruckt...")});
+    EXPECT_EQ(warten.prozente, QList<int>{50});
+    EXPECT_EQ(warten.enden, 1);
+    EXPECT_TRUE(debug.lines.join(u'\n').contains(QStringLiteral("Drucken abgebrochen")));
+
+    // Without a printer: the message, no dialog.
+    drucker->namen.clear();
+    Druck2Ausgabe ohne(*drucker);
+    ohne.drucken();
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests.first().text,
+              QStringLiteral("Auf diesem PC ist bisher kein Drucker verfügbar."));
+    EXPECT_EQ(drucker->vorgaben.size(), 1);
+}
+
+} // namespace
+} // namespace frigano
