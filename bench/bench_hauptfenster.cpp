@@ -2,17 +2,10 @@
 #include "app/mainwindow/kuehlform.h"
 #include "app/startblock.h"
 
-#include "controls/images/bildlisten.h"
+#include "benchprogramm.h"
+
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistview.h"
-
-#include "base/foundation.h"
-#include "base/log.h"
-#include "base/numformat.h"
-#include "base/proginfo.h"
-#include "base/programstart.h"
-#include "base/switches.h"
-#include "base/textcollector.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,23 +19,7 @@ namespace {
 
 constexpr int kRaeume = 500;
 
-// The foundation and the control library as the program starts them, the built-in images
-// loaded once per process; the program information fresh for each start.
-void programmumgebung()
-{
-    static const bool bilder = [] {
-        createSprachcollector();
-        LoadImageLists();
-        return true;
-    }();
-    benchmark::DoNotOptimize(bilder);
-    resetProgInfo();
-    resetProgramStart();
-    resetLog();
-    setProcessCommandLine(QString());
-    applyFoundationDefaults();
-    setNumberFormat(NumberFormat::german());
-}
+using bench::programmumgebung;
 
 // From the start block to the main window shown with the example project loaded: the program
 // start, the forms with the VDI 2078 tables, the first show (placement, example file, load).

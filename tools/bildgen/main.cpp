@@ -1,6 +1,7 @@
 #include "bildgen.h"
 #include "fensterbild.h"
 #include "formbilder.h"
+#include "traeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,8 @@
 
 // frigano_bildgen <tools/bildgen folder> <data/images folder>: reads manifest.txt,
 // kuehlform16.txt and the Tango icons of the first folder and writes images16.png,
-// images32.png, kuehlform16.png, the window drawing, the list view's sort arrows and README.md
-// into the second.
+// images32.png, kuehlform16.png, the window drawing, the list view's sort arrows, the girder
+// sketch traeger.bmp and README.md into the second.
 // Exit code 0 on success, 1 with a line on stderr otherwise.
 int main(int argc, char **argv)
 {
@@ -65,12 +66,15 @@ int main(int argc, char **argv)
                                                   fehler)) {
         return fail(fehler);
     }
-    ergebnis.Liesmich += formText + frigano::bildgen::FensterbildText();
+    ergebnis.Liesmich += formText + frigano::bildgen::FensterbildText()
+                         + frigano::bildgen::TraegerLiesmich();
     if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
         || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")
         || !formStreifen.save(ziel.filePath(QStringLiteral("kuehlform16.png")), "PNG")
         || !frigano::bildgen::ZeichneFensterbild()
-                    .save(ziel.filePath(frigano::bildgen::kFensterbildDatei), "PNG")) {
+                    .save(ziel.filePath(frigano::bildgen::kFensterbildDatei), "PNG")
+        || !frigano::bildgen::ZeichneTraeger().save(ziel.filePath(frigano::bildgen::kTraegerDatei),
+                                                    "BMP")) {
         return fail(QStringLiteral("cannot write the strips into ") + ziel.path());
     }
     for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {

@@ -138,6 +138,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     };
     RaumEditor &editor = *this;
     m_steuerung->SetEditor(&editor);
+    raumeditorVerbinden();
     m_steuerung->SetRaumGeaendert(false);
     ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
@@ -147,6 +148,8 @@ TKuehlForm::~TKuehlForm()
 {
     qApp->removeEventFilter(this);
     Frame_Projekt->OnAenderung = nullptr;
+    m_steuerung->SetEditor(nullptr);
+    ListenLeeren();
     m_steuerung.reset();
 }
 

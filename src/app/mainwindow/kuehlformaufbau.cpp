@@ -134,6 +134,7 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
+    raumeditorAufbauen();
     kwertsheetAufbauen();
     fenstersheetAufbauen();
     baumMenuAufbauen();
@@ -270,7 +271,9 @@ void TKuehlForm::raumsheetAufbauen()
 
     ArtControl = new TmyPageControl(Raumsheet);
     ArtControl->setObjectName(QStringLiteral("ArtControl"));
-    ArtControl->SetAlign(alClient);
+    // The surface list fills the room sheet between the head bar and the sheets below.
+    ArtControl->setGeometry(0, 300, 700, 250);
+    ArtControl->SetAlign(alBottom);
     Raum2Sheet = blatt(ArtControl,
                        QStringLiteral("Raum2Sheet"),
                        QStringLiteral("Allgemeine Raumdaten"),

@@ -62,7 +62,8 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     EXPECT_EQ(zeiten.FirstItem()->GetCaption(), QStringLiteral("1 bis 24"));
     EXPECT_EQ(zeiten.FirstItem()->ImageIndex(), 86);
 
-    EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+    // The loaded room went into the room editor, which shows its sheet.
+    EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Raumsheet);
     EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
     EXPECT_TRUE(fenster().Raumsheet->TabVisible());
     EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);

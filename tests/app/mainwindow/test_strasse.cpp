@@ -1,18 +1,20 @@
 #include "friganofenster.h"
 
+#include "app/logic/baumzeilen.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/edit/mymemo.h"
 #include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
 #include "controls/panels/panelfuss.h"
-
-#include "model/druckdokument.h"
-#include "model/etage.h"
 
 #include "print/layouteditor/editorbild.h"
 #include "print/layouteditor/layouteditor.h"
@@ -20,8 +22,13 @@
 #include "print/vorschau/druckform.h"
 #include "print/vorschau/printpreview.h"
 
+#include "model/druckdokument.h"
+#include "model/etage.h"
+#include "model/konstanten.h"
+
 #include "base/binarydata.h"
 #include "base/datetime.h"
+#include "base/numformat.h"
 
 #include "print/drucktest.h"
 #include "support/poppler.h"
@@ -41,10 +48,17 @@ protected:
         ASSERT_EQ(baum().ItemCount(), 5);
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     }
-    // The project page shows the example's project.
+    // The project page shows the example's project. The start ends on the sheet "Raum" with
+    // the loaded room; a click on the first tab shows the project.
     void projektseite()
     {
-        EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Projektsheet);
+        TmyPageControl *seiten = fenster().PageControl1;
+        const QPoint tab = seiten->TabRect(0).center();
+        QWidget *leiste = seiten->childAt(tab);
+        ASSERT_NE(leiste, nullptr);
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
+        QApplication::processEvents();
+        EXPECT_EQ(seiten->ActivePage(), fenster().Projektsheet);
         const TFrame_Projekt &seite = *fenster().Frame_Projekt;
         EXPECT_TRUE(seite.isVisible());
         EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
@@ -96,6 +110,30 @@ protected:
             z << QString(2 * r->Level(), u' ') + r->GetCaption();
         }
         return z;
+    }
+    // "Zeichensaal" in the room editor: its ten surfaces in the surface list, its
+    // computer-method maximum in the result line.
+    void zeichensaalPruefen()
+    {
+        const ListViewCore &flaechen = fenster().list->Core();
+        ASSERT_EQ(flaechen.ItemCount(), 10);
+        EXPECT_EQ(flaechen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
+        EXPECT_EQ(flaechen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
+        const tRaum &a = daten().Arbeitsraum;
+        ASSERT_GT(a.MaxKuehllastStunde, 0);
+        EXPECT_EQ(fenster().heizlabel->Caption(),
+                  QStringLiteral("Kühllast (EDV)°(sub max°(-sub : ")
+                          + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
+                          + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
+        EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    }
+    // Types Text into a field as the user does: focus, select all, keys.
+    void tippe(TEdit2 *Feld, const QString &Text)
+    {
+        Feld->setFocus();
+        Feld->SelectAll();
+        QTest::keyClicks(Feld, Text);
+        QApplication::processEvents();
     }
     // The U-value page shows the example's catalogue, the first entry with its layers.
     void kwertSeite()
@@ -214,6 +252,58 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     ende();
 }
 
+TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    EXPECT_EQ(fenster().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    zeichensaalPruefen();
+    // With no edit "Speichern" writes the example's own text.
+    const QStringList beispiel = zeilen(QStringLiteral("beispiel.frg"));
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), beispiel);
+
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    speichern();
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    ASSERT_NE(raum, nullptr);
+    EXPECT_DOUBLE_EQ(raum->RaumB, 9.5);
+    EXPECT_EQ(raum->memo,
+              QStringLiteral("Eckraum im obersten Geschoss mit Süd- und Westfassade unter dem "
+                             "Flachdach"));
+    EXPECT_EQ(fenster().raumbtxt->Text(), QStringLiteral("9,50"));
+    EXPECT_EQ(fenster().Memo1->GetText(), raum->memo);
+    ende();
+}
+
+TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
+{
+    start();
+    fenster().resize(943, 640);
+    ListViewCore &flaechen = fenster().list->Core();
+    // Row 1 is the south wall.
+    flaechen.SelectItem(flaechen.Items().GetItem(1));
+    QApplication::processEvents();
+    EXPECT_EQ(fenster().PanelWand().Typ, WandAW);
+    EXPECT_FALSE(fenster().AWpanel->isHidden());
+    EXPECT_TRUE(fenster().updatebtn->isEnabled());
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
+    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_kuehl")).isEmpty());
+    fenster().ArtControl->SetActivePage(fenster().WaermeSheet);
+    fenster().RaumErgebnisAnzeigen();
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_waerme")).isEmpty());
+}
+
 TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
 {
     start();
@@ -245,6 +335,18 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     // The working room is still the editor's.
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+
+    // A pending width edit survives the building command and "sichern" writes it into its
+    // own room only.
+    const double schlafzimmerBreite = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB;
+    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    answerNextModal({test::closeBox()});
+    QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.5);
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB, schlafzimmerBreite);
 
     answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
     QTest::mouseClick(fenster().Jahresbtn, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "bildgen/bildgen.h"
 #include "bildgen/fensterbild.h"
 #include "bildgen/formbilder.h"
+#include "bildgen/traeger.h"
 
 #include "support/uitest.h"
 
@@ -59,8 +60,11 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
     EXPECT_EQ(QImage(kQuelle + QStringLiteral("/data/images/") + bildgen::kFensterbildDatei)
                       .convertToFormat(QImage::Format_RGB32),
               bildgen::ZeichneFensterbild());
+    const QImage traeger(kQuelle + QStringLiteral("/data/images/") + bildgen::kTraegerDatei);
+    EXPECT_EQ(traeger.convertToFormat(QImage::Format_RGB32), bildgen::ZeichneTraeger());
     EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")),
-              ergebnis.Liesmich + formText + bildgen::FensterbildText());
+              ergebnis.Liesmich + formText + bildgen::FensterbildText()
+                      + bildgen::TraegerLiesmich());
     ASSERT_EQ(ergebnis.Pfeile.size(), 3);
     for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
         SCOPED_TRACE(block.toStdString());

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "model/raum.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace frigano {
+
+class tProjekt;
+
+// What the surface-entry panel holds when it is checked: the chosen code, the room's use,
+// the field texts as typed (an empty text is an empty field), the boxes, the record the
+// panel edits and the surface list's state.
+struct WandpanelEingabe
+{
+    int Typ = -1; // index of the type box 0..8; any other value: no code chosen
+    bool Kuehlung = false; // the working room has the cooling load
+    tWand Wand; // the record the panel edits (fields the panel does not set stay)
+
+    QString Anz; // count
+    QString Breite; // m, in the field's number format
+    QString Hoehe; // m
+    QString Ks; // U-value box text: a number or a catalogue title
+    QString Tnr; // summer neighbour temperature text
+    QString TnrH; // winter neighbour temperature, °C
+    QString FugenA; // joint permeability (outer doors)
+    QString Wandklasse; // "-", "1".."6"
+    QString Z; // time shift, h
+    QString HR; // orientation box text; empty: no choice
+    QString Fenstertyp; // window type label
+    int Abso = -1; // colour box index; -1 none
+    int AbsoListe = -2; // the colour list the box holds: 1 outer wall, 2 roof, -2 none
+    bool Minus = false; // "-" of the width panel
+    bool Minus2 = false; // "-" of the window panel
+    bool Anstrom = false; // "angeströmt" of the joint panel
+    bool Anstrom2 = false; // "angeströmt" of the window panel
+    bool Erde = false; // "erdreichberührt"
+    bool FBS = false; // shading / "außenluftberührt"
+
+    bool HatZeilen = false; // the surface list has rows
+    int ZeileTyp = -1; // code of the selected row's record; -1: no row selected
+    bool Einfuegen = false; // "einfügen" and "aktualisieren" as they are now
+    bool Aktualisieren = false;
+};
+
+// What the check makes of it: visible and enabled parts, captions, error marks, the record
+// and whether it is complete.
+struct WandpanelZustand
+{
+    tWand Wand;
+    bool Vollstaendig = false;
+    bool Loeschen = false;
+    bool Einfuegen = false;
+    bool Aktualisieren = false;
+
+    bool BreitePanel = false;
+    bool NRpanel = false; // neighbour rooms
+    bool NRpanelAn = true; // enabled
+    bool AWpanel = false; // wall class, time shift, colour
+    bool erdpanel = false; // ground contact / shading
+    bool fugenPanel = false; // outer doors
+    bool AFpanel = false; // windows
+    bool IRpanel = false; // steel girder
+    bool TnrSichtbar = false; // summer neighbour temperature and its label
+    bool ErdeAn = false;
+    bool FBSSichtbar = false;
+    bool FBSAn = false;
+    QString FBSCaption;
+    QString FBSHint;
+    QString HoeheCaption = QStringLiteral("Höhe");
+    bool FarbeAn = true; // colour box and "Farbe"
+    bool HRAn = true; // orientation box enabled
+
+    // Changes to the fields: the boxes unticked, the texts the fields show afterwards.
+    bool ErdeAus = false;
+    bool Meldung = false; // "Fremdbeschattung und erdreichberührt ..." to be shown
+    QString HRText; // the orientation box's text afterwards
+    QString TnrText; // the summer field's text afterwards
+    int AbsoLaden = 0; // load the colour box with list 1 or 2 and select AbsoIndex; 0 keep
+    int AbsoIndex = -1;
+
+    bool FehlerKs = false; // U-value box in its error state
+    bool FehlerTnr = false;
+    bool FehlerTyp = false; // window-type button
+};
+
+// The information shown when shading and ground contact are both ticked.
+extern const QString kSchattenUndErde;
+
+// Checks the surface-entry panel: the visible parts by code and use, the record from the
+// fields and whether it is complete. U-values resolve through Projekt.KWert. An empty
+// number field reads -1 (and makes the record incomplete).
+WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Projekt);
+
+// Width and height (m) "typboxChange" presets for code Typ: width := room width for "FB",
+// "DE", "DA", "AW", "IW"; height := room length for "FB", "DE", "DA", clear height +
+// ceiling thickness for "IW", "AW"; -1 (empty field) otherwise.
+struct WandMasse
+{
+    double Breite = -1.0;
+    double Hoehe = -1.0;
+};
+WandMasse TypVorgaben(int Typ, const tRaum &Raum);
+
+// Orientation items of code Typ: "N".."NW" for "AW", "AT", "IW", "IT", "IR", the same and
+// "H" for "AF", else "-". Empty for no code.
+QStringList HRItems(int Typ);
+// The orientation box is disabled for "FB", "DE", "DA".
+bool HROhneWahl(int Typ);
+
+// Items of the type box: code, "|", name.
+QStringList TypboxItems();
+// Colour items of list 1 (outer wall) or 2 (roof): name, "|", ε, "|", a_s (1 decimal).
+QStringList FarbItems(int Liste);
+// The "Farbe" information for code Typ ("Aussenwand" for "AW", "Dach" otherwise).
+QString FarbeText(int Typ);
+// Door joint choices of an outer door (value, "|", text).
+QStringList FugenItems();
+// Rows of the summer neighbour temperature pick (room kind, "|", temperature text).
+QStringList TnrSommerZeilen();
+
+// The cells of a surface row, in column order "Typ", "Hr", "Anzahl", "Breite", "Höhe", "A",
+// "-", "A'", "k-Wert", "t,Nr" (summer), "Q,K", "t,Nr" (winter), "Q,H", "l", "a", "A/N".
+// Heizansicht: the heat view of a room with the heating load (Q,H, l, a, A/N filled).
+// Flaeche and Kuehllast / Heizlast as tRaum::acalc and the calculations left them; a Typ
+// outside 0..8 gives only the numbers, with empty code cells.
+QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt);
+// Row picture of a surface code in the main window's strip; -1 for a code outside 0..8.
+int WandZeilenBild(int Typ);
+
+} // namespace frigano

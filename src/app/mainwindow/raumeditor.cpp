@@ -1,0 +1,1301 @@
+#include "kuehlform.h"
+#include "lastlisten.h"
+
+#include "app/logic/kuehlsteuerung.h"
+#include "app/logic/raumtexte.h"
+#include "app/logic/wandpanel.h"
+#include "app/pages/framefenster.h"
+#include "app/pages/frameprojekt.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/dialogs/listform.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/edit/mymemo.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+#include "print/vorschau/druckform.h"
+
+#include "model/druckdokument.h"
+#include "model/konstanten.h"
+
+#include "base/binarydata.h"
+#include "base/log.h"
+#include "base/numformat.h"
+#include "base/uiservices.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kZeile = 24;
+
+TEdit2 *zahlFeld(QWidget *Owner,
+                 const char *Name,
+                 const QString &Caption,
+                 int X,
+                 int Y,
+                 int Breite,
+                 int Stellen,
+                 double Min = 0.0,
+                 double Max = 0.0)
+{
+    auto *f = new TEdit2(Owner);
+    f->setObjectName(QString::fromLatin1(Name));
+    f->SetNa_typ(na_zahl);
+    f->SetNa_Stellen(Stellen);
+    f->SetNa_Negativ(Min < 0.0);
+    f->SetMinWert(Min);
+    f->SetMaxWert(Max);
+    f->SetAlignment(EditAlignment::Right);
+    f->setGeometry(X, Y, Breite, f->height());
+    if (!Caption.isEmpty()) {
+        f->SetCapLinks(Caption);
+    }
+    return f;
+}
+
+TMyComboBox *auswahl(QWidget *Owner,
+                     const char *Name,
+                     const QString &Caption,
+                     int X,
+                     int Y,
+                     int Breite,
+                     const QStringList &Items)
+{
+    auto *b = new TMyComboBox(Owner);
+    b->setObjectName(QString::fromLatin1(Name));
+    b->SetReadOnly(true);
+    b->SetItems(Items);
+    b->setGeometry(X, Y, Breite, b->height());
+    if (!Caption.isEmpty()) {
+        b->SetCapLinks(Caption);
+    }
+    return b;
+}
+
+TMyLabel *label(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
+{
+    auto *l = new TMyLabel(Owner);
+    l->setObjectName(QString::fromLatin1(Name));
+    l->SetAutosize(true);
+    l->SetCaption(Caption);
+    l->move(X, Y);
+    return l;
+}
+
+TMyCheckbox *haken(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int B)
+{
+    auto *c = new TMyCheckbox(Owner);
+    c->setObjectName(QString::fromLatin1(Name));
+    c->SetCaption(Caption);
+    c->setGeometry(X, Y, B, 20);
+    return c;
+}
+
+TMyPanel *teilPanel(QWidget *Owner, const char *Name, int X, int Breite)
+{
+    auto *p = new TMyPanel(Owner);
+    p->setObjectName(QString::fromLatin1(Name));
+    p->SetBevelOuter(bvNone);
+    p->setGeometry(X, 0, Breite, 82);
+    return p;
+}
+
+Tmybtn *knopf(QWidget *Owner, const char *Name, const QString &Caption, tbild Bild, QRect Ort)
+{
+    auto *b = new Tmybtn(Owner);
+    b->setObjectName(QString::fromLatin1(Name));
+    b->SetImage(Bild);
+    b->SetCaption(Caption);
+    b->setGeometry(Ort);
+    return b;
+}
+
+// Empties the box's text; a read-only box keeps its text while it has items.
+void leeren(TMyComboBox *Box)
+{
+    const QStringList items = Box->Items();
+    Box->SetItems({});
+    Box->SetText(QString());
+    Box->SetItems(items);
+}
+
+// Selects Index, or nothing when the box has no such item (a hand-edited file).
+void waehle(TMyComboBox *Box, int Index)
+{
+    if (Index >= 0 && Index < Box->ItemCount()) {
+        Box->SetItemIndex(Index);
+    } else {
+        leeren(Box);
+    }
+}
+
+// A number field's value; -1 when empty.
+int ganz(const TEdit2 *Feld)
+{
+    const qint64 v = Feld->val();
+    return v < -1 || v > 1000000000 ? -1 : int(v);
+}
+
+void zeigeZahl(TEdit2 *Feld, double Wert, bool NurPositiv)
+{
+    if (NurPositiv && Wert <= 0.0) {
+        Feld->SetText(QString());
+    } else {
+        Feld->SetValr(Wert);
+    }
+}
+
+} // namespace
+
+tWand *TKuehlForm::WandVon(const tmylistitem *Zeile)
+{
+    return Zeile ? static_cast<tWand *>(Zeile->Data) : nullptr;
+}
+
+void TKuehlForm::raumeditorAufbauen()
+{
+    raumdatenAufbauen();
+    kuehldatenAufbauen();
+    waermedatenAufbauen();
+    wandpanelAufbauen();
+}
+
+void TKuehlForm::raumdatenAufbauen()
+{
+    QWidget *s = Raum2Sheet;
+    anzraeumetxt = zahlFeld(s,
+                            "anzraeumetxt",
+                            QStringLiteral("Anzahl gleicher Räume"),
+                            150,
+                            8,
+                            60,
+                            0,
+                            1,
+                            9999);
+    anzraeumetxt->SetHint(QStringLiteral("für Gebäudesimulation"));
+    raumbtxt = zahlFeld(s, "raumbtxt", QStringLiteral("Raumbreite"), 150, 8 + kZeile, 60, 2);
+    raumltxt = zahlFeld(s, "raumltxt", QStringLiteral("Raumlänge"), 150, 8 + 2 * kZeile, 60, 2);
+    raumhtxt = zahlFeld(s, "raumhtxt", QStringLiteral("lichte Raumhöhe"), 150, 8 + 3 * kZeile, 60, 2);
+    raumdtxt = zahlFeld(s, "raumdtxt", QStringLiteral("Deckendicke"), 150, 8 + 4 * kZeile, 60, 2);
+    Label38 = label(s, "Label38", GeschosshoeheText(0, 0), 20, 12 + 5 * kZeile);
+
+    MyLabel18 = label(s, "MyLabel18", QStringLiteral("Raumvolumen V°(sub R"), 250, 10);
+    vraumtxt = zahlFeld(s, "vraumtxt", QString(), 390, 8, 70, 1);
+    MyLabel2 = label(s, "MyLabel2", QStringLiteral("Fußbodenfläche A°(sub R"), 250, 10 + kZeile);
+    Araumtxt = zahlFeld(s, "Araumtxt", QString(), 390, 8 + kZeile, 70, 1);
+    acalclabel = label(s, "acalclabel", AcalcText(0), 250, 12 + 2 * kZeile);
+
+    Memo1 = new TMyMemo(s);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(250, 20 + 4 * kZeile, 420, 90);
+    Memo1->SetCapOben(QStringLiteral("Rauminformationen"));
+
+    CheckBox1 = haken(s, "CheckBox1", QStringLiteral("Kühl"), 480, 8, 60);
+    CheckBox1->hide();
+}
+
+void TKuehlForm::kuehldatenAufbauen()
+{
+    KuehlDatenPanel = new TMyPanel(KuehlSheet);
+    KuehlDatenPanel->setObjectName(QStringLiteral("KuehlDatenPanel"));
+    KuehlDatenPanel->SetBevelOuter(bvNone);
+    KuehlDatenPanel->setGeometry(0, 0, 300, 220);
+    KuehlDatenPanel->SetAlign(alLeft);
+    QWidget *p = KuehlDatenPanel;
+    bauartbox = auswahl(p,
+                        "bauartbox",
+                        QStringLiteral("Bauart"),
+                        130,
+                        8,
+                        60,
+                        {QStringLiteral("1"),
+                         QStringLiteral("2"),
+                         QStringLiteral("3"),
+                         QStringLiteral("4"),
+                         QStringLiteral("5"),
+                         QStringLiteral("6"),
+                         QStringLiteral("XL"),
+                         QStringLiteral("L"),
+                         QStringLiteral("M"),
+                         QStringLiteral("S")});
+    sibox = auswahl(p,
+                    "sibox",
+                    QStringLiteral("KurzZeitSpanne"),
+                    130,
+                    8 + kZeile,
+                    150,
+                    {QStringLiteral("8 - 16 Uhr"),
+                     QStringLiteral("8 - 20 Uhr"),
+                     QStringLiteral("7-12 14-17 Uhr"),
+                     QStringLiteral("6-12 14-18 Uhr")});
+    solltxt = zahlFeld(p,
+                       "solltxt",
+                       QStringLiteral("Solltemperatur [°C]"),
+                       130,
+                       8 + 2 * kZeile,
+                       60,
+                       1,
+                       -50,
+                       100);
+    Regelungbox = auswahl(p,
+                          "Regelungbox",
+                          QStringLiteral("Soll-Temperatur"),
+                          130,
+                          8 + 3 * kZeile,
+                          160,
+                          {QStringLiteral("konstante Temperatur"),
+                           QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
+                           QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
+    moebeltxt = zahlFeld(p,
+                         "moebeltxt",
+                         QStringLiteral("Möblierung %"),
+                         130,
+                         8 + 4 * kZeile,
+                         60,
+                         0,
+                         0,
+                         100);
+    moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
+    vzuermitteln = haken(p, "vzuermitteln", VzuCaption(0), 8, 12 + 5 * kZeile, 285);
+}
+
+void TKuehlForm::waermedatenAufbauen()
+{
+    // Labels on the left, fields in one column at x 280; the air data on the right.
+    QWidget *s = WaermeSheet;
+    constexpr int feldX = 280;
+    const auto zeile = [](int Nr) { return 4 + Nr * kZeile; };
+    tnrHlabel = label(s,
+                      "tnrHlabel",
+                      QStringLiteral("Norminnentemperatur °(teta °(sub i"),
+                      8,
+                      zeile(0) + 2);
+    tnormitxt = zahlFeld(s, "tnormitxt", QString(), feldX, zeile(0), 60, 0, 5, 50);
+    tnormitxt->SetImage(bi_DropDown);
+    label(s, "hoeheerdelabel", QStringLiteral("Höhe UK Fenster über Erdboden h"), 8, zeile(1) + 2);
+    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), feldX, zeile(1), 60, 2);
+    label(s, "bauartHlabel", QStringLiteral("Bauart"), 8, zeile(2) + 2);
+    bauartHbox = auswahl(s,
+                         "bauartHbox",
+                         QString(),
+                         feldX,
+                         zeile(2),
+                         100,
+                         {QStringLiteral("leicht"),
+                          QStringLiteral("schwer"),
+                          QStringLiteral("sehr schwer")});
+    taussenlabel = label(s, "taussenlabel", QString(), 100, zeile(3) + 2);
+    label(s,
+          "betaminlabel",
+          QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
+          8,
+          zeile(4) + 2);
+    betamintxt = zahlFeld(s, "betamintxt", QString(), feldX, zeile(4), 60, 1, 0, 100);
+    label(s,
+          "innentuerlabel",
+          QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
+          8,
+          zeile(5) + 2);
+    innentuerspin = zahlFeld(s, "innentuerspin", QString(), feldX, zeile(5), 60, 0, 0, 99);
+    innentuereng = label(s, "innentuereng", InnentuerenText(0), feldX + 64, zeile(5) + 2);
+    tuerschellechk = haken(s,
+                           "tuerschellechk",
+                           QStringLiteral("Tür dicht (mit Schwelle)"),
+                           8,
+                           zeile(6),
+                           250);
+    unbeheiztchk = haken(s, "unbeheiztchk", QStringLiteral("Raum ist unbeheizt"), 8, zeile(7), 250);
+
+    constexpr int rechts = 420;
+    constexpr int breite = 290;
+    AbluftBox = new TMyGroupBox(s);
+    AbluftBox->setObjectName(QStringLiteral("AbluftBox"));
+    AbluftBox->SetCaption(QStringLiteral("Abluft"));
+    AbluftBox->setGeometry(rechts, 4, breite, 68);
+    Vablufttxt = zahlFeld(AbluftBox,
+                          "Vablufttxt",
+                          QStringLiteral("Abluftüberschuß [m³/h]"),
+                          222,
+                          18,
+                          60,
+                          0);
+    tablufttxt = zahlFeld(AbluftBox,
+                          "tablufttxt",
+                          QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
+                          222,
+                          18 + kZeile,
+                          60,
+                          0,
+                          -50,
+                          200);
+    auto *hinweis = new TMyLabel(s);
+    hinweis->setObjectName(QStringLiteral("LuftwechselHinweis"));
+    hinweis->SetCaption(QStringLiteral(
+            "Bei Daueraufenthaltsräumen wird ein 0,5 facher stündlicher Luftwechsel angenommen.  "
+            "Bei innenliegenden Sanitärräumen 4.          (DIN 18017 Teil 3)"));
+    // The width first: the height follows the lines the caption wraps into.
+    hinweis->setGeometry(rechts, 80, breite, 60);
+    hinweis->SetAutoheight(true);
+    label(s, "WSchVHinweis", QStringLiteral("WSchV 95 §1.6.2 beachten"), rechts, 150);
+}
+
+void TKuehlForm::wandpanelAufbauen()
+{
+    Panel1 = new TMyPanel(Raumsheet);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 200, 700, 82);
+    Panel1->SetAlign(alBottom);
+
+    heizlabel = new TMyLabel(Raumsheet);
+    heizlabel->setObjectName(QStringLiteral("heizlabel"));
+    heizlabel->setGeometry(0, 170, 700, 22);
+    heizlabel->SetAlign(alBottom);
+
+    list = new Tmylistview(Raumsheet);
+    list->setObjectName(QStringLiteral("list"));
+    list->Core().SetSmallimages(&m_imageList1);
+    const char *spalten[] = {"Typ",
+                             "Hr",
+                             "Anzahl",
+                             "Breite",
+                             "Höhe",
+                             "A",
+                             "-",
+                             "A'",
+                             "k-Wert",
+                             "t,Nr",
+                             "Q,K",
+                             "t,Nr",
+                             "Q,H",
+                             "l",
+                             "a",
+                             "A/N"};
+    for (int i = 0; i < 16; ++i) {
+        const bool zahl = i >= 2 && i != 6 && i != 8 && i != 9 && i != 15;
+        list->Core().Columns().Add(QString::fromUtf8(spalten[i]),
+                                   -1,
+                                   -1,
+                                   zahl ? QStringLiteral("z") : QStringLiteral("t"));
+    }
+    list->SetAlign(alClient);
+
+    QWidget *p = Panel1;
+    typbox = auswahl(p, "typbox", QString(), 4, 4, 100, TypboxItems());
+    typbox->SetKopfZeile(QStringLiteral("Typ|Bezeichnung"));
+    hrbox = auswahl(p, "hrbox", QStringLiteral("Hr"), 48, 4 + kZeile, 56, {});
+    anztxt = zahlFeld(p, "anztxt", QStringLiteral("Anzahl"), 48, 4 + 2 * kZeile, 56, 0, 0, 999);
+
+    BreitePanel = teilPanel(p, "BreitePanel", 108, 222);
+    breitetxt = zahlFeld(BreitePanel, "breitetxt", QStringLiteral("Breite"), 44, 4, 56, 2);
+    breitetxt->SetHint(QStringLiteral("lichte Breite (lichtes Rohbaumaß)"));
+    hoehetxt = zahlFeld(BreitePanel, "hoehetxt", QStringLiteral("Höhe"), 44, 4 + kZeile, 56, 2);
+    hoehetxt->SetHint(
+            QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
+    kwertbox = new TMyComboBox(BreitePanel);
+    kwertbox->setObjectName(QStringLiteral("kwertbox"));
+    kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
+    kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
+    kwertbox->SetExaktString(true);
+    minuschk = haken(BreitePanel, "minuschk", QStringLiteral("-"), 106, 4, 34);
+    minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
+
+    AFpanel = teilPanel(p, "AFpanel", 108, 222);
+    fenstertypbtn = knopf(AFpanel,
+                          "fenstertypbtn",
+                          QStringLiteral("Typ"),
+                          bi_none,
+                          QRect(4, 4, 50, 22));
+    fensterLabel = label(AFpanel, "fensterLabel", QStringLiteral("-"), 60, 7);
+    minus2chk = haken(AFpanel, "minus2chk", QStringLiteral("-"), 4, 4 + kZeile, 60);
+    anstrom2chk = haken(AFpanel, "anstrom2chk", QStringLiteral("angeströmt"), 4, 4 + 2 * kZeile, 150);
+
+    AWpanel = teilPanel(p, "AWpanel", 332, 160);
+    wandklassebox = auswahl(AWpanel,
+                            "wandklassebox",
+                            QStringLiteral("Bauartkl."),
+                            58,
+                            4,
+                            45,
+                            {QStringLiteral("-"),
+                             QStringLiteral("1"),
+                             QStringLiteral("2"),
+                             QStringLiteral("3"),
+                             QStringLiteral("4"),
+                             QStringLiteral("5"),
+                             QStringLiteral("6")});
+    ztxt = zahlFeld(AWpanel, "ztxt", QStringLiteral("z [h]"), 58, 4 + kZeile, 45, 0);
+    ztxt->SetHint(QStringLiteral("Zeitverschiebung z in h für Kurzverfahren"));
+    absobox = auswahl(AWpanel, "absobox", QString(), 40, 4 + 2 * kZeile, 118, {});
+    absobox->SetKopfZeile(QStringLiteral("Farbe|-°(epsilon|-a°(sub s"));
+    FarbeInfolabel = label(AWpanel, "FarbeInfolabel", QStringLiteral("Farbe"), 4, 7 + 2 * kZeile);
+
+    NRpanel = teilPanel(p, "NRpanel", 332, 110);
+    tNRlabel = label(NRpanel, "tNRlabel", QStringLiteral("t°(colblau °(sub NR"), 4, 7);
+    tnrtxt = new TEdit2(NRpanel);
+    tnrtxt->setObjectName(QStringLiteral("tnrtxt"));
+    tnrtxt->setGeometry(40, 4, 60, tnrtxt->height());
+    tnrtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Sommerfall"));
+    tNRHlabel = label(NRpanel, "tNRHlabel", QStringLiteral("t°(colrot °(sub NR"), 4, 7 + kZeile);
+    tNrHtxt = zahlFeld(NRpanel, "tNrHtxt", QString(), 40, 4 + kZeile, 60, 0, -50, 100);
+    tNrHtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Winterfall"));
+    tNrHtxt->SetImage(bi_DropDown);
+
+    erdpanel = teilPanel(p, "erdpanel", 494, 115);
+    ErdeChk = haken(erdpanel, "ErdeChk", QStringLiteral("erdreichberührt"), 2, 4, 112);
+    FBSchk = haken(erdpanel, "FBSchk", QStringLiteral("FBS"), 2, 4 + kZeile, 112);
+    FBSchk->SetHint(
+            QStringLiteral("ganztägige Fremdbeschattung (erscheint im Programm dann als FBS)"));
+
+    fugenPanel = teilPanel(p, "fugenPanel", 332, 240);
+    FugenAtxt = new TMyComboBox(fugenPanel);
+    FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
+    FugenAtxt->SetNa_typ(na_zahl);
+    FugenAtxt->SetNa_Stellen(2);
+    FugenAtxt->SetExaktString(true);
+    FugenAtxt->setGeometry(120, 4, 110, FugenAtxt->height());
+    FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
+    FugenAtxt->SetHint(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9"));
+    FugenAtxt->SetKopfZeile(QStringLiteral("-a|Tür"));
+    anstromchk = haken(fugenPanel, "anstromchk", QStringLiteral("angeströmt"), 4, 4 + kZeile, 150);
+    anstromchk->SetHint(QStringLiteral("Angeströmt oder nicht angeströmt?"));
+    label(fugenPanel, "WSchVlabel", QStringLiteral("oder WSchV 95"), 8, 7 + 2 * kZeile);
+
+    IRpanel = teilPanel(p, "IRpanel", 108, 360);
+    irbtxt = zahlFeld(IRpanel, "irbtxt", QStringLiteral("b [m]"), 60, 4, 60, 3);
+    irLtxt = zahlFeld(IRpanel, "irLtxt", QStringLiteral("Länge [m]"), 60, 4 + kZeile, 60, 2);
+    irDtxt = zahlFeld(IRpanel, "irDtxt", QStringLiteral("d [m]"), 190, 4, 60, 3);
+    irStxt = zahlFeld(IRpanel, "irStxt", QStringLiteral("s [m]"), 190, 4 + kZeile, 60, 3);
+    irLAtxt = zahlFeld(IRpanel, "irLAtxt", QString(), 190, 4 + 2 * kZeile, 60, 2);
+    label(IRpanel, "irLAlabel", QStringLiteral("°(lambda [W/mK]"), 110, 7 + 2 * kZeile);
+    TRbutton = knopf(IRpanel, "TRbutton", QStringLiteral("Skizze"), bi_none, QRect(270, 4, 80, 24));
+    TRbutton->SetHint(QStringLiteral("Skizze anzeigen"));
+
+    Panel1Knoepfe = teilPanel(p, "Panel1Knoepfe", 600, 104);
+    Panel1Knoepfe->SetAlign(alRight);
+    addbtn = knopf(Panel1Knoepfe,
+                   "addbtn",
+                   QStringLiteral("einfügen"),
+                   bi_insert,
+                   QRect(2, 1, 100, 20));
+    updatebtn = knopf(Panel1Knoepfe,
+                      "updatebtn",
+                      QStringLiteral("aktualisieren"),
+                      bi_update,
+                      QRect(2, 21, 100, 20));
+    delbtn = knopf(Panel1Knoepfe, "delbtn", QStringLiteral("löschen"), bi_del, QRect(2, 41, 100, 20));
+    clearbtn = knopf(Panel1Knoepfe,
+                     "clearbtn",
+                     QStringLiteral("clear"),
+                     bi_none,
+                     QRect(2, 61, 100, 20));
+
+    for (TMyPanel *teil : {NRpanel, AWpanel, IRpanel, erdpanel, fugenPanel, AFpanel}) {
+        teil->hide();
+    }
+    FBSchk->hide();
+}
+
+void TKuehlForm::raumeditorVerbinden()
+{
+    const auto ruft = [this](auto &&Handler) {
+        return [this, Handler](QObject *) { (this->*Handler)(); };
+    };
+    // Room fields.
+    for (TEdit2 *f : {anzraeumetxt, raumbtxt, raumltxt, raumhtxt, raumdtxt, vraumtxt, Araumtxt}) {
+        f->OnChange = ruft(&TKuehlForm::anzraeumetxtExit);
+    }
+    anzraeumetxt->OnExit = ruft(&TKuehlForm::anzraeumetxtExit);
+    // Fields whose change only flags the edit.
+    const auto geaendert = [this](QObject *) {
+        if (!m_steuerung->Fuellen) {
+            SetRaumGeaendert(true);
+        }
+    };
+    Memo1->OnChange = geaendert;
+    for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
+        f->OnChange = geaendert;
+    }
+    MyLabel18->OnClick = ruft(&TKuehlForm::MyLabel18Click);
+    MyLabel2->OnClick = ruft(&TKuehlForm::MyLabel2Click);
+    for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
+        f->OnExit = ruft(&TKuehlForm::SiboxChange);
+    }
+    Regelungbox->OnChange = ruft(&TKuehlForm::SiboxChange);
+    bauartbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    sibox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    bauartHbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
+    unbeheiztchk->OnClick = ruft(&TKuehlForm::unbeheiztchkClick);
+    tuerschellechk->OnClick = ruft(&TKuehlForm::SiboxChange);
+    vzuermitteln->OnClick = ruft(&TKuehlForm::vzuermittelnClick);
+    tnrHlabel->OnClick = [this](QObject *) { tnrHlabelClick(true); };
+    tnormitxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(true); };
+    ArtControl->OnChange = ruft(&TKuehlForm::ArtControlChange);
+
+    // Surface list and panel.
+    list->Core().OnItemAdd = [](ListViewCore *, tmylistitem *li) {
+        if (li && !li->Data) {
+            li->Data = new tWand;
+        }
+    };
+    list->Core().OnItemDelete = [](ListViewCore *, tmylistitem *li) {
+        if (li) {
+            delete WandVon(li);
+            li->Data = nullptr;
+        }
+    };
+    list->Core().OnClick = [this](ListViewCore *) { listClick(); };
+    list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
+    typbox->OnChange = ruft(&TKuehlForm::typboxChange);
+    for (TEdit2 *f : {static_cast<TEdit2 *>(hrbox),
+                      anztxt,
+                      breitetxt,
+                      hoehetxt,
+                      static_cast<TEdit2 *>(kwertbox),
+                      static_cast<TEdit2 *>(wandklassebox),
+                      ztxt,
+                      static_cast<TEdit2 *>(absobox),
+                      tnrtxt,
+                      tNrHtxt,
+                      static_cast<TEdit2 *>(FugenAtxt)}) {
+        f->OnChange = ruft(&TKuehlForm::breitetxtExit);
+    }
+    for (TMyCheckbox *c : {minuschk, minus2chk, anstrom2chk, anstromchk, ErdeChk, FBSchk}) {
+        c->OnClick = ruft(&TKuehlForm::breitetxtExit);
+    }
+    addbtn->OnClick = ruft(&TKuehlForm::addbtnClick);
+    updatebtn->OnClick = ruft(&TKuehlForm::updatebtnClick);
+    delbtn->OnClick = ruft(&TKuehlForm::delbtnClick);
+    clearbtn->OnClick = ruft(&TKuehlForm::clearbtnClick);
+    FarbeInfolabel->OnClick = ruft(&TKuehlForm::FarbeInfolabelClick);
+    tNRlabel->OnClick = ruft(&TKuehlForm::tNRlabelClick);
+    tNRHlabel->OnClick = [this](QObject *) { tnrHlabelClick(false); };
+    tNrHtxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(false); };
+    TRbutton->OnClick = ruft(&TKuehlForm::TRbuttonClick);
+    fenstertypbtn->OnClick = ruft(&TKuehlForm::fenstertypbtnClick);
+    for (Tmybtn *b : {addbtn, updatebtn, delbtn}) {
+        b->SetEnabled(false);
+    }
+}
+
+void TKuehlForm::ListenLeeren()
+{
+    list->Core().ClearItems();
+    Lastlisten->LastlistenLeeren();
+}
+
+void TKuehlForm::RaumZuForm()
+{
+    KuehlSteuerung &st = *m_steuerung;
+    tRaum &a = Daten().Arbeitsraum;
+    st.Fuellen = true;
+    const bool mitZeile = a.Listeneintrag != nullptr;
+    Raumsheet->setEnabled(mitZeile);
+    ptree->setEnabled(mitZeile);
+    if (!mitZeile) {
+        list->Core().ClearItems();
+        return;
+    }
+    Memo1->SetText(a.memo);
+    anzraeumetxt->SetVal(a.Anzahl);
+    zeigeZahl(raumbtxt, a.RaumB, true);
+    zeigeZahl(raumltxt, a.RaumL, true);
+    zeigeZahl(raumhtxt, a.RaumH, true);
+    zeigeZahl(raumdtxt, a.RaumD, true);
+
+    const bool heiz = (a.Typ & 1) != 0;
+    const bool kuehl = (a.Typ & 2) != 0;
+    WaermeSheet->SetTabVisible(heiz);
+    KuehlSheet->SetTabVisible(kuehl);
+    for (Tmybtn *b : {kurzbtn, Jahresbtn, edvbtn}) {
+        b->setVisible(kuehl);
+    }
+    CheckBox1->SetChecked(kuehl);
+
+    if (heiz) {
+        if (a.tNormI >= 5 && a.tNormI <= 50) {
+            tnormitxt->SetVal(a.tNormI);
+        } else {
+            tnormitxt->SetText(QString());
+        }
+        waehle(bauartHbox, a.BauartH);
+        bauartHboxChange();
+    }
+    hoeheerdetxt->SetValr(a.HoeheErde);
+    vraumtxt->SetValr(a.VRaum);
+    Araumtxt->SetValr(a.ARaum);
+    betamintxt->SetValr(a.BetaMin);
+    Vablufttxt->SetVal(a.VAbluftstrom);
+    tablufttxt->SetVal(a.TAbluftstrom);
+    innentuerspin->SetVal(qAbs(a.Innentueren));
+    tuerschellechk->SetChecked(a.TuerMitSchwelle);
+    unbeheiztchk->SetChecked(a.unbeheizt);
+
+    if (kuehl) {
+        waehle(bauartbox, a.Bauart);
+        waehle(sibox, a.SiBereich);
+        solltxt->SetValr(a.Solltemp);
+        waehle(Regelungbox, a.Regelung);
+        moebeltxt->SetVal(a.Moeblierung);
+        m_vzuTag = a.VzuT;
+        vzuermitteln->SetChecked(a.VZuermitteln);
+        vzuermitteln->SetCaption(QStringLiteral("V,zu ermitteln"));
+        Lastlisten->LastlistenFuellen(a);
+    }
+
+    Panel1->SetEnabled(true);
+    list->Core().ClearItems();
+    for (const tWand &w : std::as_const(a.Waende)) {
+        tmylistitem *zeile = list->Core().AddItem(QString(16, u'|'));
+        *WandVon(zeile) = w;
+    }
+
+    if (heiz) {
+        unbeheiztchkClick();
+    }
+    RaumErgebnisAnzeigen();
+    if (list->Core().ItemCount() > 0) {
+        list->Core().SelectItem(list->Core().FirstItem());
+    } else {
+        listClick();
+    }
+    PageControl1->SetActivePage(Raumsheet);
+    st.Fuellen = false;
+}
+
+bool TKuehlForm::Form2cool()
+{
+    KuehlSteuerung &st = *m_steuerung;
+    if (st.Fuellen) {
+        return false;
+    }
+    Log(QStringLiteral("Form2cool"), 0);
+    tRaum &a = Daten().Arbeitsraum;
+    a.Typ = 1 + (CheckBox1->Checked() ? 2 : 0);
+    a.Anzahl = ganz(anzraeumetxt);
+    a.RaumH = raumhtxt->valr();
+    a.RaumL = raumltxt->valr();
+    a.RaumB = raumbtxt->valr();
+    a.RaumD = raumdtxt->valr();
+    a.VRaum = vraumtxt->valr();
+    a.ARaum = Araumtxt->valr();
+    a.memo = Memo1->GetText();
+    if (FrameFenster) {
+        Daten().Projekt.Fenster = FrameFenster->Fensterliste();
+    }
+
+    if ((a.Typ & 2) != 0) {
+        a.Bauart = bauartbox->ItemIndex();
+        if (a.Bauart < 0) {
+            ShowInfo(QStringLiteral("Bitte Bauart wählen."));
+            ArtControl->SetActivePage(KuehlSheet);
+            bauartbox->setFocus();
+            return false;
+        }
+        a.Solltemp = solltxt->valr();
+        a.SiBereich = sibox->ItemIndex();
+        if (a.SiBereich < 0) {
+            ShowInfo(QStringLiteral("Kein Bereich für Si gewählt"));
+            ArtControl->SetActivePage(KuehlSheet);
+            sibox->setFocus();
+            return false;
+        }
+        a.Regelung = qMax(0, Regelungbox->ItemIndex());
+        a.Moeblierung = ganz(moebeltxt);
+        a.VZuermitteln = vzuermitteln->Checked();
+        a.VzuT = m_vzuTag;
+        a.Raumtyp(Daten().Projekt);
+        Lastlisten->LastlistenUebernehmen(a);
+    }
+
+    a.HoeheErde = hoeheerdetxt->valr();
+    a.tNormI = ganz(tnormitxt);
+    a.BauartH = bauartHbox->ItemIndex();
+    a.BetaMin = betamintxt->valr();
+    a.VAbluftstrom = ganz(Vablufttxt);
+    a.TAbluftstrom = ganz(tablufttxt);
+    a.Innentueren = qAbs(ganz(innentuerspin));
+    a.TuerMitSchwelle = tuerschellechk->Checked();
+    a.unbeheizt = unbeheiztchk->Checked();
+    if (a.unbeheizt && a.VRaum < 1.0) {
+        ShowInfo(QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben."));
+        ArtControl->SetActivePage(Raum2Sheet);
+        vraumtxt->setFocus();
+        return false;
+    }
+
+    a.Waende.clear();
+    for (int i = 0; i < list->Core().ItemCount(); ++i) {
+        if (const tWand *w = WandVon(list->Core().Items().GetItem(i))) {
+            a.Waende.append(*w);
+        }
+    }
+    Log(QStringLiteral("Form2cool:ok"), 0);
+    return true;
+}
+
+void TKuehlForm::RaumErgebnisAnzeigen()
+{
+    if (!Form2cool()) {
+        return;
+    }
+    tRaum &a = Daten().Arbeitsraum;
+    tProjekt &projekt = Daten().Projekt;
+    acalclabel->SetCaption(AcalcText(a.acalc(projekt)));
+    innentuereng->SetCaption(InnentuerenText(a.InnentuerenGezaehlt));
+
+    const bool heiz = (a.Typ & 1) != 0;
+    const bool kuehl = (a.Typ & 2) != 0;
+    const bool heizansicht = ArtControl->ActivePage() == WaermeSheet || !kuehl;
+    const int spalten[] = {9, 10, 11, 12, 13, 14, 15};
+    for (int i : spalten) {
+        if (tMyColumn *c = list->Core().Columns().GetColumn(i)) {
+            c->SetVisible(i <= 10 ? !heizansicht : heizansicht);
+        }
+    }
+
+    DruckDokument eigenes;
+    TDruck *druck = m_anwendung.Druck();
+    DruckDokument &dokument = druck ? druck->Dokument() : eigenes;
+    if (heizansicht && heiz) {
+        if (ArtControl->ActivePage() == KuehlSheet) {
+            ArtControl->SetActivePage(WaermeSheet);
+        }
+        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->waermesheet);
+        const double ergebnis = a.heizlast(dokument, projekt, false);
+        heizlabel->SetCaption(HeizlabelWaerme(a.unbeheizt, ergebnis, a.NennerNull));
+    } else if (kuehl) {
+        if (ArtControl->ActivePage() == WaermeSheet) {
+            ArtControl->SetActivePage(KuehlSheet);
+        }
+        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->kuehlsheet);
+        if (druck) {
+            druck->clear();
+        } else {
+            dokument.clear();
+        }
+        a.kuehllast(dokument, projekt, *Daten().Tabellen, projekt.WerteEDV, false);
+        heizlabel->SetCaption(HeizlabelKuehl(projekt.WerteEDV,
+                                             projekt.Uhrzeit,
+                                             a.MaxKuehllast,
+                                             a.MaxKuehllastStunde));
+    }
+    wandZeilenAnzeigen(heizansicht && heiz);
+    if (m_steuerung->SkizzeAktualisieren) {
+        m_steuerung->SkizzeAktualisieren(list->Core().ItemIndex());
+    }
+    list->Core().Repaint();
+}
+
+void TKuehlForm::wandZeilenAnzeigen(bool Heizansicht)
+{
+    tRaum &a = Daten().Arbeitsraum;
+    a.acalc(Daten().Projekt);
+    ListViewCore &v = list->Core();
+    for (int i = 0; i < v.ItemCount() && i < a.Waende.size(); ++i) {
+        tmylistitem *zeile = v.Items().GetItem(i);
+        const tWand &w = a.Waende.at(i);
+        zeile->SetText(WandZellen(w, Heizansicht, a.unbeheizt).join(u'|'));
+        zeile->SetImageIndex(WandZeilenBild(w.Typ));
+        if (tWand *eigen = WandVon(zeile)) {
+            eigen->Flaeche = w.Flaeche;
+        }
+    }
+}
+
+void TKuehlForm::ArtControlChange()
+{
+    RaumErgebnisAnzeigen();
+}
+
+void TKuehlForm::SiboxChange()
+{
+    if (!m_steuerung->Fuellen) {
+        SetRaumGeaendert(true);
+        RaumErgebnisAnzeigen();
+    }
+}
+
+void TKuehlForm::anzraeumetxtExit()
+{
+    Label38->SetCaption(GeschosshoeheText(raumhtxt->valr(), raumdtxt->valr()));
+    if (!m_steuerung->Fuellen) {
+        SetRaumGeaendert(true);
+    }
+}
+
+void TKuehlForm::MyLabel18Click()
+{
+    vraumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumhtxt->valr())
+                      * qMax(0.0, raumltxt->valr()));
+    SetRaumGeaendert(true);
+}
+
+void TKuehlForm::MyLabel2Click()
+{
+    Araumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumltxt->valr()));
+    SetRaumGeaendert(true);
+}
+
+void TKuehlForm::unbeheiztchkClick()
+{
+    const bool an = !unbeheiztchk->Checked();
+    tnormitxt->SetEnabled(an);
+    hoeheerdetxt->SetEnabled(an);
+    bauartHbox->SetEnabled(an);
+    innentuerspin->SetEnabled(an);
+    tuerschellechk->SetEnabled(an);
+    SetRaumGeaendert(true);
+    RaumErgebnisAnzeigen();
+}
+
+void TKuehlForm::bauartHboxChange()
+{
+    tRaum &a = Daten().Arbeitsraum;
+    const tProjekt &projekt = Daten().Projekt;
+    a.BauartH = bauartHbox->ItemIndex();
+    a.acalc(projekt);
+    taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
+    SetRaumGeaendert(true);
+}
+
+void TKuehlForm::vzuermittelnClick()
+{
+    if (!m_steuerung->Fuellen && vzuermitteln->Checked()) {
+        QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
+        if (!InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                          QStringLiteral("Zuluft-Temperatur [°C]:"),
+                          text)) {
+            return;
+        }
+        bool zahl = false;
+        const int wert = text.trimmed().toInt(&zahl);
+        if (!zahl) {
+            // No temperature, no determination.
+            vzuermitteln->SetChecked(false);
+            return;
+        }
+        m_vzuTag = wert;
+        SetRaumGeaendert(true);
+    }
+    vzuermitteln->SetCaption(VzuCaption(m_vzuTag));
+}
+
+void TKuehlForm::tnrHlabelClick(bool AusNormtemperatur)
+{
+    tRaum &a = Daten().Arbeitsraum;
+    a.acalc(Daten().Projekt);
+    TListForm pick(QStringLiteral("Temperaturen - nach DIN 4701"),
+                   QStringLiteral("Raumart|-°C"),
+                   false,
+                   false);
+    for (const QString &zeile : TnrHeizZeilen(TnrHeizBlock(), a.tNormAKorrigiert)) {
+        tmylistitem *z = pick.AddLine(zeile);
+        if (!zeile.contains(u'|')) {
+            z->TitelZeile = true;
+        }
+    }
+    if (pick.Execute() != 1 || !pick.Selected()) {
+        return;
+    }
+    const QString temperatur = pick.Selected()->GetCellText(1);
+    if (temperatur.isEmpty()) {
+        return;
+    }
+    // Through the field's value, so its bounds hold.
+    (AusNormtemperatur ? tnormitxt : tNrHtxt)->SetVal(myStrToInt64(temperatur));
+}
+
+void TKuehlForm::HRboxFuellen()
+{
+    const int typ = typbox->ItemIndex();
+    if (typ < 0) {
+        addbtn->SetEnabled(false);
+        updatebtn->SetEnabled(false);
+        AWpanel->hide();
+        erdpanel->hide();
+        return;
+    }
+    const QStringList items = HRItems(typ);
+    hrbox->SetItems(items);
+    const int index = items.indexOf(Wand.HR);
+    hrbox->SetItemIndex(index >= 0 ? index : 0);
+    hrbox->SetEnabled(!HROhneWahl(typ));
+}
+
+void TKuehlForm::typboxChange()
+{
+    if (m_steuerung->Fuellen) {
+        return;
+    }
+    const int typ = typbox->ItemIndex();
+    Wand.Typ = typ;
+    const WandMasse m = TypVorgaben(typ, Daten().Arbeitsraum);
+    m_steuerung->Fuellen = true;
+    zeigeZahl(breitetxt, m.Breite, true);
+    zeigeZahl(hoehetxt, m.Hoehe, true);
+    m_steuerung->Fuellen = false;
+    HRboxFuellen();
+    WandpanelPruefen();
+}
+
+void TKuehlForm::breitetxtExit()
+{
+    WandpanelPruefen();
+}
+
+void TKuehlForm::WandpanelPruefen()
+{
+    KuehlSteuerung &st = *m_steuerung;
+    if (st.Fuellen) {
+        return;
+    }
+    const tRaum &a = Daten().Arbeitsraum;
+    tmylistitem *zeile = list->Core().SelectedItem();
+    const tWand *zeilenWand = WandVon(zeile);
+
+    WandpanelEingabe e;
+    e.Typ = typbox->ItemIndex();
+    e.Kuehlung = (a.Typ & 2) != 0;
+    e.Wand = Wand;
+    e.Anz = anztxt->Text();
+    e.Breite = breitetxt->Text();
+    e.Hoehe = hoehetxt->Text();
+    e.Ks = kwertbox->Text();
+    e.Tnr = tnrtxt->Text();
+    e.TnrH = tNrHtxt->Text();
+    e.FugenA = FugenAtxt->Text();
+    e.Wandklasse = wandklassebox->Text();
+    e.Z = ztxt->Text();
+    e.HR = hrbox->Text();
+    e.Fenstertyp = fensterLabel->Caption();
+    e.Abso = absobox->ItemIndex();
+    e.AbsoListe = m_absoListe;
+    e.Minus = minuschk->Checked();
+    e.Minus2 = minus2chk->Checked();
+    e.Anstrom = anstromchk->Checked();
+    e.Anstrom2 = anstrom2chk->Checked();
+    e.Erde = ErdeChk->Checked();
+    e.FBS = FBSchk->Checked();
+    e.HatZeilen = list->Core().ItemCount() > 0;
+    e.ZeileTyp = zeilenWand ? zeilenWand->Typ : -1;
+    e.Einfuegen = addbtn->Enabled();
+    e.Aktualisieren = updatebtn->Enabled();
+
+    const WandpanelZustand z = frigano::WandpanelPruefen(e, Daten().Projekt);
+    Wand = z.Wand;
+    delbtn->SetEnabled(z.Loeschen);
+
+    // The panel's own writes below must not run the check again.
+    st.Fuellen = true;
+    BreitePanel->setVisible(z.BreitePanel);
+    NRpanel->setVisible(z.NRpanel);
+    NRpanel->SetEnabled(z.NRpanelAn);
+    AWpanel->setVisible(z.AWpanel);
+    erdpanel->setVisible(z.erdpanel);
+    fugenPanel->setVisible(z.fugenPanel);
+    AFpanel->setVisible(z.AFpanel);
+    IRpanel->setVisible(z.IRpanel);
+    tnrtxt->setVisible(z.TnrSichtbar);
+    tNRlabel->setVisible(z.TnrSichtbar);
+    ErdeChk->SetEnabled(z.ErdeAn);
+    FBSchk->setVisible(z.FBSSichtbar);
+    FBSchk->SetEnabled(z.FBSAn);
+    if (!z.FBSCaption.isEmpty()) {
+        FBSchk->SetCaption(z.FBSCaption);
+        FBSchk->SetHint(z.FBSHint);
+    }
+    hoehetxt->SetCapLinks(z.HoeheCaption);
+    absobox->SetEnabled(z.FarbeAn);
+    FarbeInfolabel->SetEnabled(z.FarbeAn);
+    hrbox->SetEnabled(z.HRAn);
+    if (hrbox->Text() != z.HRText) {
+        if (z.HRText.isEmpty()) {
+            leeren(hrbox);
+        } else {
+            hrbox->SetText(z.HRText);
+        }
+    }
+    if (z.TnrSichtbar && tnrtxt->Text() != z.TnrText) {
+        tnrtxt->SetText(z.TnrText);
+    }
+    if (z.AbsoLaden != 0) {
+        absobox->SetItems(FarbItems(z.AbsoLaden));
+        m_absoListe = z.AbsoLaden;
+        waehle(absobox, z.AbsoIndex);
+    }
+    if (z.fugenPanel) {
+        const QString text = FugenAtxt->Text();
+        FugenAtxt->SetItems(FugenItems());
+        FugenAtxt->SetText(text);
+    }
+    if (z.ErdeAus) {
+        ErdeChk->SetChecked(false);
+    }
+    kwertbox->SetFehler(z.FehlerKs);
+    tnrtxt->SetFehler(z.FehlerTnr);
+    fenstertypbtn->SetFehler(z.FehlerTyp);
+    addbtn->SetEnabled(z.Einfuegen);
+    updatebtn->SetEnabled(z.Aktualisieren);
+    wandpanelOrdnen();
+    st.Fuellen = false;
+    if (z.Meldung) {
+        ShowInfo(kSchattenUndErde);
+    }
+}
+
+void TKuehlForm::wandpanelOrdnen()
+{
+    int x = BreitePanel->x();
+    for (TMyPanel *teil : {BreitePanel, AFpanel, IRpanel, NRpanel, AWpanel, fugenPanel, erdpanel}) {
+        if (!teil->isHidden()) {
+            teil->move(x, 0);
+            x += teil->width() + 2;
+        }
+    }
+}
+
+void TKuehlForm::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl)
+{
+    tmylistitem *zeile = list->Core().Items().GetItem(Index);
+    if (tWand *w = WandVon(zeile)) {
+        *w = Record;
+        if (Auswahl) {
+            list->Core().SelectItem(zeile);
+        }
+    }
+}
+
+void TKuehlForm::listClick()
+{
+    KuehlSteuerung &st = *m_steuerung;
+    const tWand *w = WandVon(list->Core().SelectedItem());
+    if (!w) {
+        clearbtnClick();
+        return;
+    }
+    const bool kuehl = (Daten().Arbeitsraum.Typ & 2) != 0;
+    st.Fuellen = true;
+    Wand = *w;
+    waehle(typbox, Wand.Typ);
+    HRboxFuellen();
+    anztxt->SetVal(Wand.Anz);
+    if (Wand.Typ != WandAF && Wand.Typ != WandIR) {
+        breitetxt->SetValr(Wand.Breite);
+        hoehetxt->SetValr(Wand.Hoehe);
+        kwertbox->SetText(Wand.Ks);
+        minuschk->SetChecked(Wand.Abzug);
+    }
+    if (m_steuerung->SkizzeAktualisieren) {
+        m_steuerung->SkizzeAktualisieren(list->Core().ItemIndex());
+    }
+    if (kuehl) {
+        waehle(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
+    }
+    switch (Wand.Typ) {
+    case WandAW:
+    case WandDA:
+        if (kuehl) {
+            ztxt->SetVal(Wand.z);
+            waehle(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
+            const int liste = Wand.Typ == WandAW ? 1 : 2;
+            absobox->SetItems(FarbItems(liste));
+            m_absoListe = liste;
+            waehle(absobox, Wand.abso);
+        }
+        break;
+    case WandAF:
+        fensterLabel->SetCaption(Wand.fenstertyp);
+        anstrom2chk->SetChecked(Wand.Anstrom);
+        minus2chk->SetChecked(Wand.Abzug);
+        ErdeChk->SetChecked(false);
+        if (kuehl) {
+            FBSchk->SetChecked(Wand.FBS);
+        }
+        break;
+    case WandAT:
+        FugenAtxt->SetText(myFloatToStr(2, true, true, Wand.FugenA));
+        anstromchk->SetChecked(Wand.Anstrom);
+        break;
+    default:
+        break;
+    }
+    if (Wand.Typ == WandIT || Wand.Typ == WandIW || Wand.Typ == WandDE || Wand.Typ == WandFB) {
+        if (kuehl) {
+            tnrtxt->SetText(Wand.tnr);
+        }
+        tNrHtxt->SetValr(Wand.tnrh);
+    }
+    if (Wand.Typ == WandFB || Wand.Typ == WandAW || Wand.Typ == WandDA) {
+        if (Wand.Typ != WandDA) {
+            ErdeChk->SetChecked(Wand.erde);
+        }
+        if (kuehl || Wand.Typ == WandFB) {
+            FBSchk->SetChecked(Wand.FBS);
+        }
+    }
+    st.Fuellen = false;
+    WandpanelPruefen();
+}
+
+void TKuehlForm::clearbtnClick()
+{
+    KuehlSteuerung &st = *m_steuerung;
+    const bool vorher = st.Fuellen;
+    st.Fuellen = true;
+    leeren(hrbox);
+    breitetxt->SetText(QString());
+    st.Fuellen = false;
+    typboxChange();
+    st.Fuellen = true;
+    kwertbox->SetText(QString());
+    tnrtxt->SetText(QString());
+    tNrHtxt->SetText(QString());
+    FugenAtxt->SetText(QString());
+    for (TEdit2 *f : {irbtxt, irLtxt, irDtxt, irStxt, irLAtxt}) {
+        f->SetText(QString());
+    }
+    anztxt->SetVal(1);
+    minuschk->SetChecked(false);
+    minus2chk->SetChecked(false);
+    absobox->SetItems({});
+    absobox->SetItemIndex(-1);
+    m_absoListe = -2;
+    wandklassebox->SetItemIndex(0);
+    ztxt->SetVal(0);
+    ErdeChk->SetChecked(false);
+    FBSchk->SetChecked(false);
+    st.Fuellen = false;
+    WandpanelPruefen();
+    st.Fuellen = vorher;
+}
+
+void TKuehlForm::addbtnClick()
+{
+    WandpanelPruefen();
+    ListViewCore &v = list->Core();
+    const int gewaehlt = v.ItemIndex();
+    tmylistitem *zeile = nullptr;
+    if (gewaehlt < 0 || gewaehlt == v.ItemCount() - 1) {
+        zeile = v.AddItem(QString(16, u'|'));
+    } else if (gewaehlt == 0) {
+        zeile = v.InsertItem(0, QString(16, u'|'));
+    } else {
+        zeile = v.InsertItem(gewaehlt + 1, QString(16, u'|'));
+    }
+    *WandVon(zeile) = Wand;
+    const bool klick = v.FocusClick;
+    v.FocusClick = false;
+    v.SelectItem(zeile);
+    v.FocusClick = klick;
+    SetRaumGeaendert(true);
+    RaumErgebnisAnzeigen();
+    WandpanelPruefen();
+}
+
+void TKuehlForm::updatebtnClick()
+{
+    WandpanelPruefen();
+    tWand *w = WandVon(list->Core().SelectedItem());
+    if (!w) {
+        ShowInfo(QStringLiteral("Kein Eintrag ausgewählt"));
+        return;
+    }
+    *w = Wand;
+    SetRaumGeaendert(true);
+    RaumErgebnisAnzeigen();
+}
+
+void TKuehlForm::delbtnClick()
+{
+    ListViewCore &v = list->Core();
+    const int index = v.ItemIndex();
+    if (index < 0) {
+        return;
+    }
+    v.Items().Delete(index, false);
+    SetRaumGeaendert(true);
+    RaumErgebnisAnzeigen();
+    if (v.ItemCount() > 0) {
+        v.SelectItem(v.Items().GetItem(qMin(index, v.ItemCount() - 1)));
+    } else {
+        listClick();
+    }
+}
+
+void TKuehlForm::FarbeInfolabelClick()
+{
+    ShowInfo(FarbeText(typbox->ItemIndex()));
+}
+
+void TKuehlForm::tNRlabelClick()
+{
+    TListForm pick(QStringLiteral("Temperaturen"),
+                   QStringLiteral("Raumart bzw. Erdreich|-°C"),
+                   false,
+                   false);
+    for (const QString &zeile : TnrSommerZeilen()) {
+        pick.AddLine(zeile);
+    }
+    if (pick.Execute() == 1 && pick.Selected()) {
+        tnrtxt->SetText(pick.Selected()->GetCellText(1));
+    }
+}
+
+void TKuehlForm::TRbuttonClick()
+{
+    TBinaryData block(QStringLiteral("BMP_Tr"));
+    const QImage bild = QImage::fromData(block.DataStream().data());
+    TMyForm fenster(this);
+    fenster.setObjectName(QStringLiteral("TraegerForm"));
+    fenster.SetCaption(QStringLiteral("I-Träger in der Außenwand"));
+    fenster.SetColor(clWhite);
+    auto *flaeche = new QLabel(&fenster);
+    flaeche->setPixmap(QPixmap::fromImage(bild));
+    flaeche->setAlignment(Qt::AlignCenter);
+    fenster.setFixedSize(bild.width() + 50, bild.height());
+    flaeche->setGeometry(0, 0, bild.width() + 50, bild.height());
+    if (const QScreen *bildschirm = screen()) {
+        QRect ort(QPoint(), fenster.size());
+        ort.moveCenter(bildschirm->availableGeometry().center());
+        fenster.move(ort.topLeft());
+    }
+    fenster.ShowModal();
+}
+
+void TKuehlForm::fenstertypbtnClick()
+{
+    const QList<tFenster> &fenster = Daten().Projekt.Fenster;
+    if (fenster.isEmpty()) {
+        ShowInfo(QStringLiteral(
+                "Es wurden keine Fenster auf der Registerkarte \"Fenster\" hinterlegt."));
+        return;
+    }
+    TListForm pick(QStringLiteral("Fenstertyp wählen"),
+                   QStringLiteral("Bezeichnung|-k-Wert"),
+                   false,
+                   false);
+    for (const tFenster &f : fenster) {
+        pick.AddLine(QString(f.titel).replace(u'|', u' ') + u'|' + f.kwerts);
+    }
+    if (pick.Execute() == 1 && pick.Selected()) {
+        fensterLabel->SetCaption(fenster.value(pick.Selected()->Index()).titel);
+        WandpanelPruefen();
+    }
+}
+
+} // namespace frigano

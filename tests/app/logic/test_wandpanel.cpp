@@ -1,0 +1,384 @@
+#include "app/logic/wandpanel.h"
+
+#include "model/konstanten.h"
+#include "model/projekt.h"
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+class Wandpanel : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        test::FoundationTest::SetUp();
+        tKwert aw;
+        aw.Titel = QStringLiteral("AW1");
+        aw.k = 0.5;
+        projekt.KWerte << aw;
+    }
+    // A complete outer wall of a cooled room, as typed.
+    static WandpanelEingabe aussenwand()
+    {
+        WandpanelEingabe e;
+        e.Typ = WandAW;
+        e.Kuehlung = true;
+        e.Anz = QStringLiteral("1");
+        e.Breite = QStringLiteral("8,00");
+        e.Hoehe = QStringLiteral("3,50");
+        e.Ks = QStringLiteral("AW1");
+        e.Wandklasse = QStringLiteral("3");
+        e.Z = QStringLiteral("0");
+        e.HR = QStringLiteral("S");
+        e.AbsoListe = 1;
+        e.Abso = 1;
+        return e;
+    }
+    static WandpanelEingabe innenwand()
+    {
+        WandpanelEingabe e = aussenwand();
+        e.Typ = WandIW;
+        e.Tnr = QStringLiteral("26");
+        e.TnrH = QStringLiteral("15");
+        return e;
+    }
+
+    tProjekt projekt;
+};
+
+TEST_F(Wandpanel, OuterWallWithAndWithoutCooling)
+{
+    WandpanelZustand z = WandpanelPruefen(aussenwand(), projekt);
+    EXPECT_TRUE(z.Vollstaendig);
+    EXPECT_TRUE(z.Einfuegen);
+    EXPECT_TRUE(z.AWpanel);
+    EXPECT_TRUE(z.erdpanel);
+    EXPECT_TRUE(z.FBSSichtbar);
+    EXPECT_EQ(z.FBSCaption, QStringLiteral("Fremdbeschattung"));
+    EXPECT_EQ(z.Wand.Bauart, 3);
+    EXPECT_EQ(z.Wand.abso, 1);
+    EXPECT_DOUBLE_EQ(z.Wand.kWert, 0.5);
+    EXPECT_DOUBLE_EQ(z.Wand.Breite, 8.0);
+    EXPECT_EQ(z.Wand.HR, QStringLiteral("S"));
+    EXPECT_EQ(z.Wand.tnr, QStringLiteral("30"));
+
+    WandpanelEingabe e = aussenwand();
+    e.Kuehlung = false;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_FALSE(z.AWpanel);
+    EXPECT_EQ(z.Wand.Bauart, -1);
+    EXPECT_TRUE(z.erdpanel);
+    EXPECT_FALSE(z.FBSSichtbar);
+    EXPECT_TRUE(z.Einfuegen);
+}
+
+TEST_F(Wandpanel, SummerNeighbourTemperature)
+{
+    struct Fall
+    {
+        const char *text;
+        bool gut;
+        const char *gespeichert;
+    };
+    const Fall faelle[] = {{"22,5", true, "22"},
+                           {"26", true, "26"},
+                           {"g", true, "g"},
+                           {"g+1", true, "g+1"},
+                           {"g-1", true, "g-1"},
+                           {"-5", false, "-5"},
+                           {"g+2", false, "g+2"},
+                           {"", false, ""}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.text);
+        WandpanelEingabe e = innenwand();
+        e.Tnr = QString::fromUtf8(f.text);
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_EQ(z.Vollstaendig, f.gut);
+        EXPECT_EQ(z.Einfuegen, f.gut);
+        EXPECT_EQ(z.Aktualisieren, false);
+        EXPECT_EQ(z.Wand.tnr, QString::fromUtf8(f.gespeichert));
+        EXPECT_EQ(z.TnrText, QString::fromUtf8(f.gespeichert));
+        EXPECT_EQ(z.FehlerTnr, !f.gut && *f.text);
+    }
+    // Without cooling the summer value is fixed and not asked for.
+    WandpanelEingabe e = innenwand();
+    e.Kuehlung = false;
+    e.Tnr = QStringLiteral("-5");
+    const WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Vollstaendig);
+    EXPECT_FALSE(z.TnrSichtbar);
+    EXPECT_EQ(z.Wand.tnr, QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(z.Wand.tnrh, 15.0);
+}
+
+TEST_F(Wandpanel, UValueMustBePositiveNumberOrTitle)
+{
+    struct Fall
+    {
+        const char *ks;
+        bool gut;
+    };
+    const Fall faelle[] = {{"AW1", true},
+                           {"aw1", true},
+                           {"0,35", true},
+                           {"0", false},
+                           {"-1", false},
+                           {"XX", false},
+                           {"", false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.ks);
+        WandpanelEingabe e = aussenwand();
+        e.Ks = QString::fromUtf8(f.ks);
+        e.Einfuegen = true;
+        e.Aktualisieren = true;
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_EQ(z.Einfuegen, f.gut);
+        EXPECT_EQ(z.Aktualisieren, f.gut);
+        EXPECT_EQ(z.FehlerKs, !f.gut);
+    }
+}
+
+TEST_F(Wandpanel, UpdateOnlyForTheSelectedRowsCode)
+{
+    WandpanelEingabe e = aussenwand();
+    e.HatZeilen = true;
+    e.ZeileTyp = WandAW;
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Aktualisieren);
+    EXPECT_TRUE(z.Loeschen);
+
+    e.ZeileTyp = WandIW;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Einfuegen);
+    EXPECT_FALSE(z.Aktualisieren);
+
+    // No selected row: "aktualisieren" keeps its state, "löschen" is off.
+    e.ZeileTyp = -1;
+    e.Aktualisieren = true;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Aktualisieren);
+    EXPECT_FALSE(z.Loeschen);
+}
+
+TEST_F(Wandpanel, PartsByCode)
+{
+    struct Fall
+    {
+        int typ;
+        bool breite, nr, aw, erd, fugen, af, ir;
+        const char *hoehe;
+        bool hrAn;
+    };
+    // Cooled room.
+    const Fall faelle[] = {
+            {WandAW, true, false, true, true, false, false, false, "Höhe", true},
+            {WandAF, false, false, false, true, false, true, false, "Höhe", true},
+            {WandAT, true, false, false, false, true, false, false, "Höhe", true},
+            {WandIW, true, true, false, false, false, false, false, "Höhe", true},
+            {WandIT, true, true, false, false, false, false, false, "Höhe", true},
+            {WandDE, true, true, false, false, false, false, false, "Länge", false},
+            {WandDA, true, false, true, true, false, false, false, "Länge", false},
+            {WandFB, true, true, false, true, false, false, false, "Länge", false},
+            {WandIR, false, false, false, false, false, false, true, "Höhe", true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.typ);
+        WandpanelEingabe e = innenwand();
+        e.Typ = f.typ;
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_EQ(z.BreitePanel, f.breite);
+        EXPECT_EQ(z.NRpanel, f.nr);
+        EXPECT_EQ(z.AWpanel, f.aw);
+        EXPECT_EQ(z.erdpanel, f.erd);
+        EXPECT_EQ(z.fugenPanel, f.fugen);
+        EXPECT_EQ(z.AFpanel, f.af);
+        EXPECT_EQ(z.IRpanel, f.ir);
+        EXPECT_EQ(z.HoeheCaption, QString::fromUtf8(f.hoehe));
+        EXPECT_EQ(z.HRAn, f.hrAn);
+        if (!f.hrAn) {
+            EXPECT_EQ(z.Wand.HR, QStringLiteral("-"));
+        }
+    }
+}
+
+TEST_F(Wandpanel, IncompleteEntries)
+{
+    // A window without a window type marks the type button.
+    WandpanelEingabe e = aussenwand();
+    e.Typ = WandAF;
+    e.Fenstertyp = QStringLiteral("-");
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.FehlerTyp);
+    EXPECT_FALSE(z.Einfuegen);
+    e.Fenstertyp = QStringLiteral("Fensterband");
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Einfuegen);
+    EXPECT_EQ(z.Wand.fenstertyp, QStringLiteral("Fensterband"));
+
+    // Empty count, width, orientation; a door without its joint value; an empty wall class.
+    const auto leer = [](WandpanelEingabe &x) { x.Anz.clear(); };
+    const auto breite = [](WandpanelEingabe &x) { x.Breite.clear(); };
+    const auto hr = [](WandpanelEingabe &x) { x.HR = QStringLiteral("-"); };
+    const auto fuge = [](WandpanelEingabe &x) { x.Typ = WandAT; };
+    const auto klasse = [](WandpanelEingabe &x) { x.Wandklasse.clear(); };
+    for (const auto &aendern : {+leer, +breite, +hr, +fuge, +klasse}) {
+        WandpanelEingabe x = aussenwand();
+        x.Einfuegen = true;
+        x.Aktualisieren = true;
+        aendern(x);
+        z = WandpanelPruefen(x, projekt);
+        EXPECT_FALSE(z.Einfuegen);
+        EXPECT_FALSE(z.Aktualisieren);
+    }
+    WandpanelEingabe x = aussenwand();
+    x.HR = QStringLiteral("-");
+    EXPECT_TRUE(WandpanelPruefen(x, projekt).HRText.isEmpty());
+}
+
+TEST_F(Wandpanel, ShadingAndGroundContact)
+{
+    // An outer wall with both: ground contact goes quietly.
+    WandpanelEingabe e = aussenwand();
+    e.Erde = true;
+    e.FBS = true;
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.ErdeAus);
+    EXPECT_FALSE(z.Meldung);
+    EXPECT_FALSE(z.Wand.erde);
+    EXPECT_TRUE(z.Wand.FBS);
+
+    // A roof keeps a ground tick of an earlier code: the information, then unticked.
+    e.Typ = WandDA;
+    e.AbsoListe = 2;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Meldung);
+    EXPECT_TRUE(z.ErdeAus);
+    EXPECT_FALSE(z.Wand.erde);
+
+    // Ground contact disables the colour and the neighbour panel of a floor.
+    e = aussenwand();
+    e.Erde = true;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_FALSE(z.FarbeAn);
+    EXPECT_TRUE(z.Wand.erde);
+    e = innenwand();
+    e.Typ = WandFB;
+    e.FBS = true;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_FALSE(z.NRpanelAn);
+    EXPECT_EQ(z.FBSCaption, QStringLiteral("außenluftberührt"));
+}
+
+TEST_F(Wandpanel, ColourListFollowsTheCode)
+{
+    WandpanelEingabe e = aussenwand();
+    e.AbsoListe = -2;
+    e.Wand.abso = 2;
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_EQ(z.AbsoLaden, 1);
+    EXPECT_EQ(z.AbsoIndex, 2);
+    e.Typ = WandDA;
+    e.AbsoListe = 1;
+    e.Wand.abso = 3;
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_EQ(z.AbsoLaden, 2);
+    EXPECT_EQ(z.AbsoIndex, -1);
+    EXPECT_EQ(FarbItems(2).value(0), QStringLiteral("dunkel|0,9|0,9"));
+}
+
+using WandpanelTexte = test::FoundationTest;
+
+TEST_F(WandpanelTexte, PresetsItemsAndTexts)
+{
+    tRaum r;
+    r.RaumB = 8.0;
+    r.RaumL = 12.0;
+    r.RaumH = 3.2;
+    r.RaumD = 0.3;
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandFB, r).Breite, 8.0);
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandFB, r).Hoehe, 12.0);
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandAW, r).Hoehe, 3.5);
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandAF, r).Breite, -1.0);
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandIT, r).Hoehe, -1.0);
+
+    EXPECT_EQ(HRItems(WandAF).size(), 9);
+    EXPECT_EQ(HRItems(WandAF).last(), QStringLiteral("H"));
+    EXPECT_EQ(HRItems(WandIR).size(), 8);
+    EXPECT_EQ(HRItems(WandDE), QStringList{QStringLiteral("-")});
+    EXPECT_TRUE(HRItems(12).isEmpty());
+    EXPECT_EQ(TypboxItems().value(8), QStringLiteral("IR|I-Träger"));
+
+    EXPECT_EQ(FarbeText(WandAW),
+              QStringLiteral("Aussenwand  VDI 2078 Abschnitt 6.3.1\n"
+                             "(°(epsilon =0,9 a°(sub s°(-sub =0,7)  hellgetönt  (standard)\n"
+                             "(°(epsilon =0,9 a°(sub s°(-sub =0,9)  dunkelgetönt \n"
+                             "(°(epsilon =0,9 a°(sub s°(-sub =0,5)  weiß \n"
+                             "(°(epsilon =0,5 a°(sub s°(-sub =0,5)  metallisch blank \n"));
+    EXPECT_TRUE(FarbeText(WandDA).startsWith(QStringLiteral("Dach  VDI")));
+}
+
+TEST_F(WandpanelTexte, CellsOfASurfaceRow)
+{
+    tWand w;
+    w.Typ = WandIW;
+    w.HR = QStringLiteral("N");
+    w.Anz = 1200;
+    w.Breite = 12.0;
+    w.Hoehe = 3.2;
+    w.Flaeche = 35.6;
+    w.Ks = QStringLiteral("IW1");
+    w.tnr = QStringLiteral("g");
+    w.tnrh = 15.0;
+    w.Kuehllast = 123.4;
+    w.Heizlast = 250.6;
+    const QStringList z = WandZellen(w, false, false);
+    EXPECT_EQ(z,
+              (QStringList{"IW",
+                           "N",
+                           "1.200",
+                           "12,00",
+                           "3,20",
+                           "38,4",
+                           "",
+                           "35,6",
+                           "IW1",
+                           "g",
+                           "123",
+                           "15",
+                           "",
+                           "",
+                           "",
+                           ""}));
+    EXPECT_EQ(WandZellen(w, true, false).value(12), QStringLiteral("251"));
+    EXPECT_EQ(WandZellen(w, true, true).value(12), QStringLiteral("-"));
+
+    w.Typ = WandAT;
+    w.Abzug = true;
+    w.FugenL = 5.0;
+    w.FugenA = 0.43;
+    w.Anstrom = false;
+    const QStringList t = WandZellen(w, true, false);
+    EXPECT_EQ(t.value(6), QStringLiteral("-"));
+    EXPECT_TRUE(t.value(9).isEmpty());
+    EXPECT_EQ(t.mid(13), (QStringList{"5,00", "0,43", "N"}));
+
+    // A floor on the ground has no neighbour temperatures; a girder no heat value.
+    w.Typ = WandFB;
+    w.erde = true;
+    EXPECT_TRUE(WandZellen(w, false, false).value(9).isEmpty());
+    w.Typ = WandIR;
+    w.Heizlast = -1000.0;
+    EXPECT_TRUE(WandZellen(w, true, false).value(12).isEmpty());
+    // A code beyond the list from a hand-edited file: no code, no picture, no crash.
+    w.Typ = 12;
+    EXPECT_TRUE(WandZellen(w, true, false).value(0).isEmpty());
+    EXPECT_EQ(WandZeilenBild(12), -1);
+    EXPECT_EQ(WandZeilenBild(WandAF), 78);
+}
+
+} // namespace
+} // namespace frigano

@@ -1,0 +1,327 @@
+#include "friganofenster.h"
+
+#include "app/pages/framefenster.h"
+#include "app/pages/frameprojekt.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
+#include "model/konstanten.h"
+
+namespace frigano {
+namespace {
+
+// The room editor of the started program with "Zeichensaal" loaded.
+class RaumeditorTest : public test::FriganoFenster
+{
+protected:
+    void SetUp() override
+    {
+        test::FriganoFenster::SetUp();
+        starten();
+        ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    }
+    TKuehlForm &f() const { return fenster(); }
+    ListViewCore &flaechen() const { return fenster().list->Core(); }
+    QStringList codes() const
+    {
+        QStringList c;
+        for (int i = 0; i < flaechen().ItemCount(); ++i) {
+            c << flaechen().Items().GetItem(i)->GetCellText(0);
+        }
+        return c;
+    }
+    void waehleZeile(int Index)
+    {
+        flaechen().SelectItem(flaechen().Items().GetItem(Index));
+        QApplication::processEvents();
+    }
+    // The working room with a change, back into the editor as a tree click does it.
+    void neuLaden(const std::function<void(tRaum &)> &Aendern)
+    {
+        Aendern(daten().Arbeitsraum);
+        f().RaumZuForm();
+        steuerung().SetRaumGeaendert(false);
+        f().WandpanelPruefen();
+        f().RaumErgebnisAnzeigen();
+    }
+};
+
+TEST_F(RaumeditorTest, ApplyRefusals)
+{
+    // No construction class.
+    f().bauartbox->SetItems({});
+    f().bauartbox->SetText(QString());
+    EXPECT_FALSE(f().Form2cool());
+    EXPECT_EQ(ui.texts().value(0), QStringLiteral("Bitte Bauart wählen."));
+    EXPECT_EQ(f().ArtControl->ActivePage(), f().KuehlSheet);
+    f().bauartbox->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    f().bauartbox->SetItemIndex(2);
+
+    // No short-method span.
+    f().ArtControl->SetActivePage(f().Raum2Sheet);
+    const QStringList spannen = f().sibox->Items();
+    f().sibox->SetItems({});
+    f().sibox->SetText(QString());
+    f().sibox->SetItems(spannen);
+    EXPECT_FALSE(f().Form2cool());
+    EXPECT_EQ(ui.texts().value(1), QStringLiteral("Kein Bereich für Si gewählt"));
+    EXPECT_EQ(f().ArtControl->ActivePage(), f().KuehlSheet);
+    f().sibox->SetItemIndex(0);
+
+    // Unheated with an empty volume: refused on every apply, "VRaum" -1 stays.
+    f().unbeheiztchk->SetChecked(true);
+    f().vraumtxt->SetText(QString());
+    ui.requests.clear();
+    EXPECT_FALSE(f().Form2cool());
+    EXPECT_FALSE(f().Form2cool());
+    EXPECT_EQ(ui.texts(),
+              QStringList(2, QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben.")));
+    EXPECT_EQ(f().ArtControl->ActivePage(), f().Raum2Sheet);
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.VRaum, -1.0);
+    EXPECT_TRUE(daten().Arbeitsraum.unbeheizt);
+
+    // The rest of the road goes through the tree's own apply.
+    f().vraumtxt->SetValr(300);
+    EXPECT_TRUE(f().Form2cool());
+}
+
+TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
+{
+    // Cooling only in the file: the room keeps its heating load on the first apply.
+    neuLaden([](tRaum &a) { a.Typ = 2; });
+    EXPECT_FALSE(f().WaermeSheet->TabVisible());
+    ASSERT_TRUE(f().Form2cool());
+    EXPECT_EQ(daten().Arbeitsraum.Typ, 3);
+
+    // Norm inside temperatures outside 5..50: an empty field, -1 stored.
+    for (int t : {4, 51}) {
+        neuLaden([t](tRaum &a) { a.tNormI = t; });
+        EXPECT_TRUE(f().tnormitxt->Text().isEmpty());
+        ASSERT_TRUE(f().Form2cool());
+        EXPECT_EQ(daten().Arbeitsraum.tNormI, -1);
+    }
+
+    // Hand-edited indexes beyond their boxes give an empty choice, and the refusal.
+    neuLaden([](tRaum &a) {
+        a.Bauart = 12;
+        a.SiBereich = -3;
+        a.BauartH = 7;
+        a.Regelung = 9;
+    });
+    EXPECT_TRUE(f().bauartbox->Text().isEmpty());
+    EXPECT_TRUE(f().sibox->Text().isEmpty());
+    EXPECT_TRUE(f().bauartHbox->Text().isEmpty());
+    ui.requests.clear();
+    EXPECT_FALSE(f().Form2cool());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Bitte Bauart wählen.")});
+}
+
+TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
+{
+    neuLaden([](tRaum &a) {
+        a.Anzahl = -3;
+        tWand &w = a.Waende[1];
+        w.Anz = -2;
+        w.HR = QStringLiteral("XY");
+        w.Bauart = 9;
+        w.abso = 7;
+        a.Waende[0].fenstertyp = QString();
+    });
+    waehleZeile(1);
+    EXPECT_EQ(f().hrbox->Text(), QStringLiteral("N"));
+    EXPECT_TRUE(f().wandklassebox->Text().isEmpty());
+    EXPECT_TRUE(f().absobox->Text().isEmpty());
+    EXPECT_FALSE(f().addbtn->isEnabled());
+    waehleZeile(0);
+    EXPECT_TRUE(f().fenstertypbtn->Fehler());
+    EXPECT_FALSE(f().addbtn->isEnabled());
+}
+
+TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
+{
+    neuLaden([this](tRaum &a) {
+        daten().Projekt.tNormA = -12;
+        daten().Projekt.Uhrzeit = 14;
+        a.BauartH = 2;
+    });
+    EXPECT_EQ(f().taussenlabel->Caption(),
+              QStringLiteral("°(teta °(sub a°(-sub = -12 °C + 4°C = -8 °C"));
+    EXPECT_TRUE(f().heizlabel->Caption().startsWith(
+            QStringLiteral("Kühllast (EDV)°(sub 14Uhr°(-sub : ")))
+            << f().heizlabel->Caption().toStdString();
+
+    // The heat view shows the heat demand and its columns.
+    f().ArtControl->SetActivePage(f().WaermeSheet);
+    f().RaumErgebnisAnzeigen();
+    EXPECT_TRUE(f().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
+    EXPECT_EQ(f().Frame_Projekt->configsheet->ActivePage(), f().Frame_Projekt->waermesheet);
+    EXPECT_TRUE(flaechen().Columns().GetColumn(12)->Visible());
+    EXPECT_FALSE(flaechen().Columns().GetColumn(10)->Visible());
+    EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
+}
+
+TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
+{
+    const QStringList vorher = codes();
+    ASSERT_EQ(vorher.size(), 10);
+    // First row selected: the new row goes first.
+    waehleZeile(0);
+    ASSERT_TRUE(f().addbtn->isEnabled());
+    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    EXPECT_EQ(codes(), QStringList{QStringLiteral("AF")} + vorher);
+    EXPECT_EQ(flaechen().ItemIndex(), 0);
+    EXPECT_TRUE(f().UpdateRaumbtn->isEnabled());
+
+    // Row 3 (the south wall) selected: after it.
+    waehleZeile(2);
+    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    EXPECT_EQ(codes().value(3), QStringLiteral("AW"));
+    EXPECT_EQ(flaechen().ItemIndex(), 3);
+
+    // Last row selected: appended.
+    waehleZeile(flaechen().ItemCount() - 1);
+    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    EXPECT_EQ(codes().last(), QStringLiteral("IR"));
+    EXPECT_EQ(codes().size(), 13);
+    EXPECT_EQ(daten().Arbeitsraum.Waende.size(), 13);
+
+    // "löschen": the row at the same index is selected next.
+    waehleZeile(1);
+    QTest::mouseClick(f().delbtn, Qt::LeftButton);
+    EXPECT_EQ(codes().size(), 12);
+    EXPECT_EQ(flaechen().ItemIndex(), 1);
+}
+
+TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
+{
+    waehleZeile(1);
+    EXPECT_EQ(f().PanelWand().Typ, WandAW);
+    EXPECT_TRUE(f().updatebtn->isEnabled());
+    EXPECT_FALSE(f().AWpanel->isHidden());
+    EXPECT_EQ(f().wandklassebox->Text(), QStringLiteral("3"));
+    EXPECT_EQ(f().absobox->ItemIndex(), 1);
+
+    // Another count, then "aktualisieren": the row takes it.
+    f().anztxt->SetText(QStringLiteral("2"));
+    QTest::mouseClick(f().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(2), QStringLiteral("2"));
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);
+
+    // Switching the code turns "aktualisieren" off.
+    f().typbox->SetItemIndex(WandIW);
+    EXPECT_FALSE(f().updatebtn->isEnabled());
+    EXPECT_FALSE(f().NRpanel->isHidden());
+    EXPECT_TRUE(f().AWpanel->isHidden());
+}
+
+TEST_F(RaumeditorTest, ClearAndTheTypePresets)
+{
+    waehleZeile(4);
+    QTest::mouseClick(f().clearbtn, Qt::LeftButton);
+    EXPECT_EQ(f().anztxt->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(f().kwertbox->Text().isEmpty());
+    f().typbox->SetItemIndex(WandFB);
+    EXPECT_EQ(f().breitetxt->Text(), QStringLiteral("8,00"));
+    EXPECT_EQ(f().hoehetxt->Text(), QStringLiteral("12,00"));
+    EXPECT_EQ(f().hoehetxt->CapLinks(), QStringLiteral("Länge"));
+    EXPECT_FALSE(f().hrbox->isEnabled());
+    EXPECT_FALSE(f().addbtn->isEnabled());
+    f().kwertbox->SetText(QStringLiteral("0,4"));
+    f().tNrHtxt->SetText(QStringLiteral("15"));
+    f().tnrtxt->SetText(QStringLiteral("-5"));
+    EXPECT_FALSE(f().addbtn->isEnabled());
+    EXPECT_TRUE(f().tnrtxt->Fehler());
+    f().tnrtxt->SetText(QStringLiteral("22,5"));
+    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("22"));
+    EXPECT_TRUE(f().addbtn->isEnabled());
+    EXPECT_EQ(f().PanelWand().tnr, QStringLiteral("22"));
+}
+
+TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
+{
+    f().vzuermitteln->SetChecked(false);
+    ui.inputs = {QStringLiteral("abc")};
+    QTest::mouseClick(f().vzuermitteln, Qt::LeftButton);
+    EXPECT_FALSE(f().vzuermitteln->Checked());
+
+    ui.inputs = {QStringLiteral("17")};
+    QTest::mouseClick(f().vzuermitteln, Qt::LeftButton);
+    EXPECT_TRUE(f().vzuermitteln->Checked());
+    EXPECT_EQ(f().vzuermitteln->Caption(), QStringLiteral("°.V°(sub Zu°(-sub bei 17°C ermitteln."));
+    ASSERT_TRUE(f().Form2cool());
+    EXPECT_EQ(daten().Arbeitsraum.VzuT, 17);
+}
+
+TEST_F(RaumeditorTest, TemperaturePicks)
+{
+    // Line 12 of the heating pick ("Vorgebaute Treppenräume") is computed from the corrected
+    // norm outdoor temperature: -12 and "schwer" (+2) give -10, 1.917 * -10 + 4.2 + 10 = -5.
+    daten().Projekt.tNormA = -12;
+    const auto zeileWaehlen = [](int Index, const QString &Erwartet) {
+        return test::ModalStep{QStringLiteral("row"), [Index, Erwartet](QWidget *modal) {
+                                   auto *view = modal->findChild<Tmylistview *>(
+                                           QStringLiteral("View"));
+                                   ASSERT_NE(view, nullptr);
+                                   tmylistitem *z = view->Core().Items().GetItem(Index);
+                                   ASSERT_NE(z, nullptr);
+                                   EXPECT_EQ(z->GetCellText(0) + u'|' + z->GetCellText(1), Erwartet);
+                                   view->Core().SelectItem(z);
+                               }};
+    };
+    answerNextModal({zeileWaehlen(11, QStringLiteral("Vorgebaute Treppenräume|-5")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    f().tnrHlabel->OnClick(f().tnrHlabel);
+    // The field keeps to its bounds 5..50.
+    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("5"));
+
+    // A row with a temperature goes into the field the pick came from.
+    answerNextModal(
+            {zeileWaehlen(4, QStringLiteral("Bäder|24")), test::clickOn(QStringLiteral("BtnOk"))});
+    f().tnrHlabel->OnClick(f().tnrHlabel);
+    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("24"));
+
+    waehleZeile(5);
+    answerNextModal({zeileWaehlen(12, QStringLiteral("Fremdbeheizte Nachbaräume|15")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    f().tNRHlabel->OnClick(f().tNRHlabel);
+    EXPECT_EQ(f().tNrHtxt->Text(), QStringLiteral("15"));
+
+    answerNextModal({zeileWaehlen(9, QStringLiteral("Gleich der Raumtemperatur plus  1°C|g+1")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    f().tNRlabel->OnClick(f().tNRlabel);
+    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("g+1"));
+    EXPECT_TRUE(f().updatebtn->isEnabled());
+}
+
+TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
+{
+    daten().Projekt.Fenster.clear();
+    ASSERT_TRUE(f().Form2cool());
+    const QList<tFenster> seite = f().FrameFenster->Fensterliste();
+    ASSERT_FALSE(seite.isEmpty());
+    ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
+    EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
+}
+
+TEST_F(RaumeditorTest, GirderSketchWindow)
+{
+    waehleZeile(9);
+    ASSERT_FALSE(f().IRpanel->isHidden());
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         EXPECT_EQ(modal->windowTitle(),
+                                   QStringLiteral("I-Träger in der Außenwand"));
+                         EXPECT_EQ(modal->size(), QSize(410, 220));
+                     }),
+                     test::closeBox()});
+    QTest::mouseClick(f().TRbutton, Qt::LeftButton);
+}
+
+} // namespace
+} // namespace frigano
