@@ -130,6 +130,9 @@ TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
     anlagen->DragDrop(ptree, p.x(), p.y());
     EXPECT_EQ(zeilen(LastListe::Anlagen), QStringList{QStringLiteral("8-17|-|-|")});
     EXPECT_TRUE(fenster().RaumGeaendert());
+    ASSERT_EQ(daten().Arbeitsraum.Anlagen.size(), 1);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Von, 8);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Cool, -1);
 }
 
 TEST_F(Lastlisten, PersonTimeIsNoTimeForPersons)
@@ -166,6 +169,8 @@ TEST_F(Lastlisten, DeleteKeyRemovesTheRowAndFlagsTheEdit)
     QTest::keyClick(stoffe, Qt::Key_Delete);
     EXPECT_EQ(core(LastListe::Stoffe).ItemCount(), 0);
     EXPECT_TRUE(fenster().RaumGeaendert());
+    // The results are shown: the editor applied the lists to the working room.
+    EXPECT_TRUE(daten().Arbeitsraum.Stoffe.isEmpty());
 }
 
 TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
