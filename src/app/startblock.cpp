@@ -1,11 +1,17 @@
 #include "startblock.h"
 
+#include "dialogs/anlagenform.h"
 #include "dialogs/einstellungform.h"
 #include "dialogs/gvform.h"
 #include "dialogs/infoform.h"
+#include "dialogs/lightform.h"
+#include "dialogs/maschinform.h"
+#include "dialogs/personform.h"
 #include "dialogs/raumdialoge.h"
 #include "dialogs/screenshotform.h"
+#include "dialogs/stoffform.h"
 #include "mainwindow/kuehlform.h"
+#include "mainwindow/lastlisten.h"
 #include "pages/framefenster.h"
 #include "views/grafikform.h"
 #include "views/raumskizzeform.h"
@@ -104,12 +110,17 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
+    m_personForm = std::make_unique<TKuehl_PersonForm>();
+    m_lightform = std::make_unique<Tkuehl_Lightform>();
     anwendung.DruckErzeugen(std::move(Drucker));
+    m_stoffForm = std::make_unique<TKuehl_StoffForm>();
     // The glazing dialog, seventh form.
     m_gvForm = std::make_unique<TgvForm>();
     m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
+    m_maschinForm = std::make_unique<TKuehl_MaschinForm>();
     m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
     m_grafikForm = std::make_unique<TGrafikForm>(anwendung.Druck());
+    m_anlagenForm = std::make_unique<Tkuehl_AnlagenForm>();
     m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
     m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();
     raumdialogeVerbinden();
@@ -117,6 +128,11 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_einstellungform = std::make_unique<TKuehl_Einstellungform>();
     m_skizzenform = std::make_unique<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
     formenVerbinden();
+    m_hauptfenster->Lastlisten->SetDialoge({m_personForm.get(),
+                                            m_lightform.get(),
+                                            m_stoffForm.get(),
+                                            m_maschinForm.get(),
+                                            m_anlagenForm.get()});
     // After the room sketch, before the layout print form: may end the program here.
     m_infoForm = std::make_unique<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();

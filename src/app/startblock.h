@@ -16,18 +16,25 @@ class TInfoForm;
 class TKuehl_Einstellungform;
 class TKuehl_Kopierform;
 class TKuehlForm;
+class TKuehl_MaschinForm;
+class TKuehl_PersonForm;
+class TKuehl_StoffForm;
 class Tkuehl_raumSkizzeform;
 class TRaumDrehenForm;
 class TgvForm;
+class Tkuehl_AnlagenForm;
+class Tkuehl_Lightform;
 class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
 // the main window first (the application's main form), then the hidden table form's work
-// (the VDI 2078 tables into the application object), the print preview on the printers of
-// Drucker (the system's when nullptr), the glazing dialog, the graph form, the settings dialog
-// (the first access to the program ini, which copies a template from the program folder) and
-// the room sketch, which the main window's report commands, "Einstellungen..." and sketch
-// hooks use; the information form's creation runs the start-up of Einrichtung (which may end
+// (the VDI 2078 tables into the application object), the persons and lighting dialogs, the
+// print preview on the printers of Drucker (the system's when nullptr), the material dialog,
+// the glazing dialog, the machines dialog, the graph form, the plant-times dialog, the
+// settings dialog (the first access to the program ini, which copies a template from the
+// program folder) and the room sketch, which the main window's report commands,
+// "Einstellungen..." and sketch hooks use; the load dialogs are handed to the main window's
+// load lists; the information form's creation runs the start-up of Einrichtung (which may end
 // the program); last the layout print form "Druck2" on the same printers, which no command
 // shows. Freed in reverse order.
 class Startformen
@@ -55,13 +62,18 @@ private:
     void formenVerbinden();
 
     std::unique_ptr<TKuehlForm> m_hauptfenster;
+    std::unique_ptr<TKuehl_PersonForm> m_personForm;
+    std::unique_ptr<Tkuehl_Lightform> m_lightform;
+    std::unique_ptr<TKuehl_StoffForm> m_stoffForm;
+    std::unique_ptr<TgvForm> m_gvForm;
+    std::unique_ptr<TKuehl_MaschinForm> m_maschinForm;
     std::unique_ptr<TKuehl_Kopierform> m_kopierform;
     std::unique_ptr<TGrafikForm> m_grafikForm;
+    std::unique_ptr<Tkuehl_AnlagenForm> m_anlagenForm;
     std::unique_ptr<TRaumDrehenForm> m_raumDrehenForm;
     std::unique_ptr<Tkuehl_addkuehlform> m_addkuehlform;
     std::unique_ptr<TKuehl_Einstellungform> m_einstellungform;
     std::unique_ptr<Tkuehl_raumSkizzeform> m_skizzenform;
-    std::unique_ptr<TgvForm> m_gvForm;
     std::unique_ptr<TInfoForm> m_infoForm;
     std::unique_ptr<TDruck2> m_druck2;
 };

@@ -300,10 +300,8 @@ StofflastWerte stofflast(KuehlKontext &Kontext,
         Stoffzeile z;
         switch (s.Typ) {
         case StoffDurchsatz: {
-            // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
-            const double leitwert = s.M * s.c * 1000.0;
-            Lk += leitwert;
-            z.q = leitwert * (s.tein - s.taus);
+            Lk += StoffdurchsatzLeitwert(s.M, s.c);
+            z.q = Stoffdurchsatzlast(s.M, s.c, s.tein, s.taus);
             if (edv) {
                 z.strahl = z.q * (100 - s.kA) / 100.0;
                 z.konv = z.q * s.kA / 100.0;
@@ -605,6 +603,17 @@ StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde)
     return mitRaumdaten(Kontext, Raum, [&](const KuehlRaumdaten &daten) {
         return stofflast(Kontext, Raum, Stunde, daten);
     });
+}
+
+double StoffdurchsatzLeitwert(double M, double c)
+{
+    // kg/s × kJ/kgK is kW/K; × 1000 gives W/K like the air flows.
+    return M * c * 1000.0;
+}
+
+double Stoffdurchsatzlast(double M, double c, int tein, int taus)
+{
+    return StoffdurchsatzLeitwert(M, c) * (tein - taus);
 }
 
 double Nachbartemperatur(const QString &tnr, double Solltemp)

@@ -63,6 +63,12 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
 // Kontext.Lk. Entries of other kinds contribute nothing.
 StofflastWerte Stofflast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde);
 
+// Material throughput (tStoff kind 0): the conductance M × c × 1000 W/K of a mass flow M in
+// kg/s with the specific heat c in kJ/kgK, and the load M × c × 1000 × (tein − taus) W that
+// it brings in at the entry and exit temperatures tein, taus (°C).
+double StoffdurchsatzLeitwert(double M, double c);
+double Stoffdurchsatzlast(double M, double c, int tein, int taus);
+
 // Transmission from neighbour rooms, W: the sum of k × A × (t_NR − thetaBezug) over inner
 // walls, inner doors, ceilings and floors, leaving out floors above outdoor air (FBS) and
 // floors on the ground (erde). Sets each counted surface's Kuehllast to its term; in the

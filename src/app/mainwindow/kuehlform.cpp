@@ -3,6 +3,7 @@
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
+#include "app/mainwindow/lastlisten.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
@@ -80,6 +81,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
+    Lastlisten = new TLastlisten(KuehlSheet, *m_steuerung, ptree);
+    Lastlisten->SetAlign(alClient);
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };

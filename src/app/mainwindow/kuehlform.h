@@ -23,6 +23,7 @@ namespace frigano {
 
 class KuehlSteuerung;
 class TEdit2;
+class TLastlisten;
 class TFrame_Projekt;
 class TMyCheckbox;
 class TMyComboBox;
@@ -170,6 +171,8 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
+    // The five load lists of the sheet "Kühllast" (its client area).
+    TLastlisten *Lastlisten = nullptr;
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
     // The window-type page on the sheet "Fenster".

@@ -1,4 +1,5 @@
 #include "kuehlform.h"
+#include "lastlisten.h"
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumtexte.h"
@@ -594,6 +595,7 @@ void TKuehlForm::raumeditorVerbinden()
 void TKuehlForm::ListenLeeren()
 {
     list->Core().ClearItems();
+    Lastlisten->LastlistenLeeren();
 }
 
 void TKuehlForm::RaumZuForm()
@@ -652,6 +654,7 @@ void TKuehlForm::RaumZuForm()
         m_vzuTag = a.VzuT;
         vzuermitteln->SetChecked(a.VZuermitteln);
         vzuermitteln->SetCaption(QStringLiteral("V,zu ermitteln"));
+        Lastlisten->LastlistenFuellen(a);
     }
 
     Panel1->SetEnabled(true);
@@ -716,6 +719,7 @@ bool TKuehlForm::Form2cool()
         a.VZuermitteln = vzuermitteln->Checked();
         a.VzuT = m_vzuTag;
         a.Raumtyp(Daten().Projekt);
+        Lastlisten->LastlistenUebernehmen(a);
     }
 
     a.HoeheErde = hoeheerdetxt->valr();

@@ -1,6 +1,8 @@
 #include "friganofenster.h"
 
 #include "app/logic/baumzeilen.h"
+#include "app/logic/lastzeilen.h"
+#include "app/mainwindow/lastlisten.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
@@ -360,6 +362,57 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
                              "Flachdach"));
     EXPECT_EQ(fenster().raumbtxt->Text(), QStringLiteral("9,50"));
     EXPECT_EQ(fenster().Memo1->GetText(), raum->memo);
+    ende();
+}
+
+TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    TLastlisten &listen = *fenster().Lastlisten;
+    const tRaum &a = daten().Arbeitsraum;
+    ASSERT_EQ(listen.personlist->Core().ItemCount(), a.Personen.size());
+    ASSERT_EQ(listen.lightlist->Core().ItemCount(), a.Beleuchtung.size());
+    EXPECT_EQ(listen.Stofflist->Core().ItemCount(), a.Stoffe.size());
+    EXPECT_EQ(listen.Maschinelist->Core().ItemCount(), a.Maschinen.size());
+    EXPECT_EQ(listen.anlagelist->Core().ItemCount(), a.Anlagen.size());
+    if (!a.Personen.isEmpty()) {
+        EXPECT_EQ(listen.personlist->Core().Items().GetItem(0)->GetText(),
+                  PersonText(a.Personen[0]) + u'|');
+    }
+    const qsizetype lichter = a.Beleuchtung.size();
+
+    // A lighting item added through its dialog flags the edit.
+    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    QApplication::processEvents();
+    listen.lightlist->Core().SelectItem(nullptr);
+    answerNextModal({test::clickOn(QStringLiteral("bistxt")),
+                     test::typeText(QStringLiteral("18")),
+                     test::clickOn(QStringLiteral("ptxt")),
+                     test::typeText(QStringLiteral("500")),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    QTest::mouseDClick(listen.lightlist,
+                       Qt::LeftButton,
+                       Qt::NoModifier,
+                       QPoint(20, listen.lightlist->height() - 8));
+    QApplication::processEvents();
+    ASSERT_EQ(listen.lightlist->Core().ItemCount(), lichter + 1);
+    EXPECT_EQ(a.Beleuchtung.size(), lichter + 1);
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    speichern();
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    ASSERT_NE(raum, nullptr);
+    ASSERT_EQ(raum->Beleuchtung.size(), lichter + 1);
+    const tBeleuchtung &neu = raum->Beleuchtung.last();
+    EXPECT_EQ(neu.Von, 1);
+    EXPECT_EQ(neu.Bis, 18);
+    EXPECT_EQ(neu.P, 500);
+    EXPECT_EQ(listen.lightlist->Core().ItemCount(), lichter + 1);
     ende();
 }
 

@@ -1,0 +1,89 @@
+#include "anlagenform.h"
+
+#include "zeitwahl.h"
+
+#include "controls/edit/edit2.h"
+#include "controls/panels/mylabel.h"
+
+#include <limits>
+
+namespace frigano {
+
+Tkuehl_AnlagenForm::Tkuehl_AnlagenForm()
+    : TLastDialog(QStringLiteral("kuehl_AnlagenForm"),
+                  QStringLiteral("Anlagenzeiten"),
+                  true,
+                  QSize(400, 330))
+{
+    Zeit = new TZeitwahl(this,
+                         TZeitwahl::Art::Optionen,
+                         QStringLiteral("Uhrzeit"),
+                         QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 ! "
+                                        "Auch von 20 bis 6 möglich.                          "
+                                        "        In anderen Zeiten ist die Anlage aus."));
+    Zeit->move(10, 8);
+    Zeit->OnChange = [this] { Pruefen(); };
+    const int oben = Zeit->Bottom() + 8;
+    Beschriftung(this, 10, oben + 2, QStringLiteral("Begrenzung"));
+    const double grenze = std::numeric_limits<int>::max();
+    cooltxt = ZahlFeld(this,
+                       QStringLiteral("cooltxt"),
+                       160,
+                       oben,
+                       80,
+                       0,
+                       QStringLiteral("Kühllast"),
+                       grenze);
+    heattxt = ZahlFeld(this,
+                       QStringLiteral("heattxt"),
+                       160,
+                       oben + 26,
+                       80,
+                       0,
+                       QStringLiteral("Heizlast"),
+                       grenze);
+    cooltxt->SetCapRechts(QStringLiteral("W"));
+    heattxt->SetCapRechts(QStringLiteral("W"));
+    Beschriftung(this,
+                 10,
+                 oben + 56,
+                 QStringLiteral("Durch die Begrenzung kann maximal die angegebene Last im Kühlfall "
+                                "abgeführt (im Heizfall zugeführt) werden, wodurch sich die "
+                                "Raumtemperatur ändern wird."),
+                 380);
+    Beschriftung(this,
+                 10,
+                 oben + 100,
+                 QStringLiteral("Um die Anlage in der angegebenen Zeit zu begrenzen, ist ein Wert "
+                                ">0 erforderlich."),
+                 380);
+    // Checked on every change, so that Enter on a limit takes it along.
+    cooltxt->OnChange = [this](QObject *) { Pruefen(); };
+    heattxt->OnChange = [this](QObject *) { Pruefen(); };
+}
+
+void Tkuehl_AnlagenForm::fuellen()
+{
+    const AnlageFelder f = AnlageZeigen(Anlage);
+    Zeit->SetFelder(f.Zeit);
+    FeldSetzen(cooltxt, f.Cool);
+    FeldSetzen(heattxt, f.Heat);
+}
+
+bool Tkuehl_AnlagenForm::pruefeEintrag()
+{
+    AnlageFelder f;
+    f.Zeit = Zeit->Felder();
+    f.Cool = FeldWert(cooltxt);
+    f.Heat = FeldWert(heattxt);
+    const Pruefung p = AnlagePruefen(f, Anlage);
+    Zeit->Leeren(p);
+    return p.Ok;
+}
+
+void Tkuehl_AnlagenForm::fokussieren()
+{
+    Zeit->Fokus();
+}
+
+} // namespace frigano

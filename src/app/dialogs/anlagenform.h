@@ -1,0 +1,33 @@
+#pragma once
+
+#include "lastdialog.h"
+
+#include "model/raum.h"
+
+namespace frigano {
+
+class TEdit2;
+class TZeitwahl;
+
+// The dialog "Anlagenzeiten": the plant's operating time and the limits of the cooling and
+// the heating load in W (an empty limit is none).
+class Tkuehl_AnlagenForm : public TLastDialog
+{
+    Q_OBJECT
+public:
+    explicit Tkuehl_AnlagenForm();
+
+    // The item: preset by the caller, written while the user types.
+    tAnlage Anlage;
+
+    TZeitwahl *Zeit = nullptr;
+    TEdit2 *cooltxt = nullptr;
+    TEdit2 *heattxt = nullptr;
+
+protected:
+    void fuellen() override;
+    bool pruefeEintrag() override;
+    void fokussieren() override;
+};
+
+} // namespace frigano

@@ -1,0 +1,128 @@
+#include "lastdialog.h"
+
+#include "controls/buttons/btncancel.h"
+#include "controls/buttons/btnok.h"
+#include "controls/edit/edit2.h"
+#include "controls/forms/applystil.h"
+#include "controls/forms/checkcontrols.h"
+#include "controls/images/bildlisten.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/panelbtn.h"
+
+#include "base/proginfo.h"
+
+namespace frigano {
+
+Zahlwert FeldWert(const TEdit2 *Field)
+{
+    if (Field->Text().isEmpty()) {
+        return {};
+    }
+    const double wert = Field->valr();
+    if (!Field->Na_Negativ() && wert == -1.0) {
+        return {};
+    }
+    return wert;
+}
+
+void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert)
+{
+    if (!Wert) {
+        if (!Field->Text().isEmpty()) {
+            Field->SetText(QString());
+        }
+        return;
+    }
+    Field->SetValr(*Wert);
+}
+
+TEdit2 *ZahlFeld(QWidget *Owner,
+                 const QString &Name,
+                 int Left,
+                 int Top,
+                 int Width,
+                 int Decimals,
+                 const QString &Caption,
+                 double MaxWert,
+                 bool Negativ)
+{
+    auto *feld = new TEdit2(Owner);
+    feld->setObjectName(Name);
+    feld->SetNa_typ(na_zahl);
+    feld->SetNa_Stellen(Decimals);
+    feld->SetAlignment(EditAlignment::Right);
+    feld->SetNa_Negativ(Negativ);
+    if (MaxWert > 0.0) {
+        feld->SetMinWert(Negativ ? -MaxWert : 0.0);
+        feld->SetMaxWert(MaxWert);
+    }
+    feld->setGeometry(Left, Top, Width, feld->height());
+    if (!Caption.isEmpty()) {
+        feld->SetCapLinks(Caption + u' ');
+    }
+    return feld;
+}
+
+TMyLabel *Beschriftung(QWidget *Owner, int Left, int Top, const QString &Caption, int Width)
+{
+    auto *label = new TMyLabel(Owner);
+    label->move(Left, Top);
+    // The caption first: measuring wraps at the width the label has then.
+    label->SetCaption(Caption);
+    if (Width > 0) {
+        label->resize(Width, label->height());
+        label->SetAutoheight(true);
+    } else {
+        label->SetAutosize(true);
+    }
+    return label;
+}
+
+TLastDialog::TLastDialog(const QString &Name, const QString &Caption, bool MitTitel, QSize Client)
+{
+    setObjectName(Name);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    SetCaption(MitTitel ? progInfo().Titel + QStringLiteral(" - ") + Caption : Caption);
+    resize(Client);
+    Panel = new TPanelBtn(this);
+    Panel->setObjectName(QStringLiteral("PanelBtn"));
+    BtnOk = new TBtnOk(Panel);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->move(10, 5);
+    BtnCancel = new TBtnCancel(Panel);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    BtnCancel->move(110, 5);
+    BtnCancel->SetCancel(true);
+}
+
+TLastDialog::~TLastDialog() = default;
+
+void TLastDialog::Pruefen()
+{
+    if (m_laden) {
+        return;
+    }
+    BtnOk->SetEnabled(false);
+    const bool ok = pruefeEintrag();
+    QString meldung;
+    BtnOk->SetEnabled(ok && !HasInvalidControls(this, meldung));
+}
+
+void TLastDialog::showEvent(QShowEvent *e)
+{
+    TMyForm::showEvent(e);
+    ApplyStil(this);
+    m_laden = true;
+    try {
+        fuellen();
+    } catch (...) {
+        m_laden = false;
+        throw;
+    }
+    m_laden = false;
+    Pruefen();
+    fokussieren();
+}
+
+} // namespace frigano

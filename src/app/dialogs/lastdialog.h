@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/logic/lastpruefung.h"
+
+#include "controls/core/myform.h"
+
+#include <QString>
+
+namespace frigano {
+
+class TBtnCancel;
+class TBtnOk;
+class TEdit2;
+class TMyLabel;
+class TPanelBtn;
+
+// A number field's value: empty (nullopt) for an empty or unreadable text; with Na_Negativ
+// a negative number is a value, else -1 reads as empty.
+Zahlwert FeldWert(const TEdit2 *Field);
+// Writes a value into a number field; nullopt empties it.
+void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert);
+// A number field at (Left, Top), Width pixels, with Decimals, right aligned; Caption is the
+// label on its left (none when empty). MaxWert above 0 bounds it (0..MaxWert), Negativ
+// allows negative numbers.
+TEdit2 *ZahlFeld(QWidget *Owner,
+                 const QString &Name,
+                 int Left,
+                 int Top,
+                 int Width,
+                 int Decimals,
+                 const QString &Caption,
+                 double MaxWert = 0.0,
+                 bool Negativ = false);
+// A label with the inline markup at (Left, Top); Width above 0 wraps it at that width.
+TMyLabel *Beschriftung(QWidget *Owner, int Left, int Top, const QString &Caption, int Width = 0);
+
+// The pattern of the five load dialogs: a record that the caller presets and takes back on
+// OK, a loading flag that keeps the check quiet while the show fills the controls, and one
+// check routine (Pruefen), bound to every change of the fields and choices, that disables
+// OK first and enables it again only when the whole item is valid and no control of the
+// dialog is in error. "&Ok" (OK, default) and "&Abbruch" (Cancel, Esc) sit on the button
+// bar at the foot. Created once and reused: the controls keep their last contents, and each
+// show refreshes only what it fills.
+class TLastDialog : public TMyForm
+{
+    Q_OBJECT
+public:
+    // MitTitel puts the program title in front of the caption: title + " - " + Caption.
+    TLastDialog(const QString &Name, const QString &Caption, bool MitTitel, QSize Client);
+    ~TLastDialog() override;
+
+    // The loading flag: set while the show fills the controls.
+    bool Laden() const { return m_laden; }
+    // The check routine: nothing while loading; else OK disabled, the dialog's check, OK
+    // enabled when it passes and no control is invalid.
+    void Pruefen();
+
+    TPanelBtn *Panel = nullptr;
+    TBtnOk *BtnOk = nullptr;
+    TBtnCancel *BtnCancel = nullptr;
+
+protected:
+    // The show's filling of the controls from the record (loading is on).
+    virtual void fuellen() = 0;
+    // The dialog's check: stores the valid values into the record; true when complete.
+    virtual bool pruefeEintrag() = 0;
+    // The focus after the show.
+    virtual void fokussieren() = 0;
+
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool m_laden = false;
+};
+
+} // namespace frigano

@@ -1,0 +1,259 @@
+#include "lightform.h"
+
+#include "zeitwahl.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mygroupbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
+#include "controls/panels/mylabel.h"
+
+namespace frigano {
+
+namespace {
+
+constexpr int kFeldX = 180;
+
+TMyRadioButton *abluftOption(TMyGroupBox *Box, const QString &Name, const QString &Caption, int Top)
+{
+    auto *b = new TMyRadioButton(Box);
+    b->setObjectName(Name);
+    b->move(8, Top);
+    b->SetCaption(Caption);
+    return b;
+}
+
+} // namespace
+
+Tkuehl_Lightform::Tkuehl_Lightform()
+    : TLastDialog(QStringLiteral("kuehl_Lightform"),
+                  QStringLiteral("Beleuchtung"),
+                  true,
+                  QSize(800, 470))
+{
+    Zeit = new TZeitwahl(this,
+                         TZeitwahl::Art::Optionen,
+                         QStringLiteral("Uhrzeit"),
+                         QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 ! "
+                                        "Auch von 20 bis 6 möglich."));
+    Zeit->move(10, 8);
+    Zeit->OnChange = [this] { Pruefen(); };
+
+    int oben = Zeit->Bottom() + 8;
+    ptxt = ZahlFeld(this,
+                    QStringLiteral("ptxt"),
+                    kFeldX,
+                    oben,
+                    70,
+                    0,
+                    QStringLiteral("Installierte Beleuchtung [W]"));
+    Label10 = Beschriftung(this, kFeldX + 76, oben + 2, QStringLiteral("-"));
+    Label10->setObjectName(QStringLiteral("Label10"));
+    oben += 28;
+    Ltxt = ZahlFeld(this,
+                    QStringLiteral("Ltxt"),
+                    kFeldX,
+                    oben,
+                    50,
+                    2,
+                    QStringLiteral("Gleichzeitigkeitsfaktor"),
+                    1.0);
+    Ltxt->SetHint(QStringLiteral("der Beleuchtung zur betreffenden Zeit"));
+    Beschriftung(this, kFeldX + 56, oben + 2, QStringLiteral("(zwischen 0,00 und 1,00)"));
+    oben += 28;
+    muehtxt = ZahlFeld(this, QStringLiteral("muehtxt"), kFeldX, oben, 50, 2, QString(), 1.0);
+    TMyLabel *muehlabel = Beschriftung(this,
+                                       10,
+                                       oben + 2,
+                                       QStringLiteral("Raumbelastungsgrad µ°(sub b"));
+    muehlabel->setToolTip(QStringLiteral("infolge der Beleuchtung"));
+    oben += 28;
+    katxt = ZahlFeld(this,
+                     QStringLiteral("katxt"),
+                     kFeldX,
+                     oben,
+                     50,
+                     0,
+                     QStringLiteral("Konvektivanteil %"),
+                     100.0);
+    katxt->SetText(QStringLiteral("50"));
+    oben += 30;
+    konvektgroup = new TmyRadiogroup(this);
+    konvektgroup->setObjectName(QStringLiteral("konvektgroup"));
+    konvektgroup->setGeometry(10, oben, 320, 100);
+    konvektgroup->SetCaption(QStringLiteral("Konvektivanteil"));
+    konvektgroup->SetItemsText(QStringLiteral("frei hängende Leuchte 50%|"
+                                              "in Decke ein- oder angebaute Leuchte 30%|"
+                                              "Abluftleuchte: geringer Konvektionsanteil|"
+                                              "Abluftleuchte: kein Konvektionsanteil"));
+    konvektgroup->SetItemindex(-1);
+
+    Abluftgroup = new TMyGroupBox(this);
+    Abluftgroup->setObjectName(QStringLiteral("Abluftgroup"));
+    Abluftgroup->setGeometry(360, 8, 430, 414);
+    Abluftgroup->SetCaption(QStringLiteral(
+            "Anhaltswerte für Raumbelastungsgrad µb bei Abluftleuchten (Tabelle A4)"));
+    Beschriftung(Abluftgroup,
+                 8,
+                 24,
+                 QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung "
+                                "[m³/(h W)]"),
+                 300);
+    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), 320, 26, 50, 2, QString());
+    lufttxt->SetText(QStringLiteral("1,00"));
+    mueh0 = abluftOption(Abluftgroup,
+                         QStringLiteral("mueh0"),
+                         QStringLiteral("ohne Absaugung und damit keine Abluftleuchte, µb : 1,00"),
+                         62);
+    mueh1 = abluftOption(Abluftgroup,
+                         QStringLiteral("mueh1"),
+                         QStringLiteral("Absaugung über Deckenhohlraum"),
+                         86);
+    mueh2 = abluftOption(Abluftgroup,
+                         QStringLiteral("mueh2"),
+                         QStringLiteral("Absaugung durch nicht gedämmte Luftleitungen"),
+                         110);
+    mueh3 = abluftOption(Abluftgroup,
+                         QStringLiteral("mueh3"),
+                         QStringLiteral("Absaugung durch gedämmte Luftleitungen"),
+                         134);
+    mueh1label = Beschriftung(Abluftgroup, 340, 86, MuehText(0.0));
+    mueh2label = Beschriftung(Abluftgroup, 340, 110, MuehText(0.0));
+    mueh3label = Beschriftung(Abluftgroup, 340, 134, MuehText(0.0));
+    mueh1label->setObjectName(QStringLiteral("mueh1label"));
+    mueh2label->setObjectName(QStringLiteral("mueh2label"));
+    mueh3label->setObjectName(QStringLiteral("mueh3label"));
+    Malbtn = new Tmybtn(Abluftgroup);
+    Malbtn->setObjectName(QStringLiteral("Malbtn"));
+    Malbtn->setGeometry(300, 84, 24, 20);
+    Malbtn->SetCaption(QStringLiteral("*"));
+    Malbtn->SetHint(QStringLiteral("jetzt Wert multiplizieren"));
+    Beschriftung(Abluftgroup,
+                 8,
+                 162,
+                 QStringLiteral("Diese Werte gelten für Zwischengeschosse und Obergeschoß. "
+                                "Befindet sich im Geschoß unterhalb des zu berechnenden Raumes "
+                                "keine gleichartige Anlage, so ist der Wert über Deckenholhraum "
+                                "mit einem Faktor 0,9 zu multiplizieren."),
+                 414);
+    Memo1 = new TMyMemo(Abluftgroup);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 236, 414, 170);
+    Memo1->SetWordWrap(true);
+    Memo1->SetReadOnly(true);
+    Memo1->SetLines(
+            {QStringLiteral("Wird die Zuluft im Deckenbereich eingeblasen, so treten evtl. "
+                            "Kurzschlüsse mit dem Abluftsystem auf. In diesen Fällen sind die "
+                            "Tabellenwerte zu erhöhen, u.U. beträchtlich. Bei unbelüfteten "
+                            "Leuchten und Leuchten nur mit Zuluftkühlung ist normalerweise "
+                            "µb=1."),
+             QStringLiteral("Wird in solchen Fällen die Abluft in Deckennähe entnommen, so kann "
+                            "µb<1 werden."),
+             QStringLiteral("Der Wärmedurchgangswiderstand der Unterdecke wurde zu 0,55m²K/W "
+                            "angenommen.")});
+
+    for (TEdit2 *feld : {ptxt, Ltxt, muehtxt, katxt}) {
+        feld->OnChange = [this](QObject *) { Pruefen(); };
+    }
+    lufttxt->OnChange = [this](QObject *) { lufttxtChangeHier(); };
+    for (TMyRadioButton *option : {mueh0, mueh1, mueh2, mueh3}) {
+        option->OnClick = [this, option](QObject *) { mueh1Click(option); };
+    }
+    Malbtn->OnClick = [this](QObject *) { MalBtnClick(); };
+    konvektgroup->OnClick = [this](QObject *) { konvektgroupClick(); };
+}
+
+void Tkuehl_Lightform::fuellen()
+{
+    BeleuchtungFelder f;
+    f.Zeit = Zeit->Felder();
+    BeleuchtungZeigen(Licht, f);
+    Zeit->SetFelder(f.Zeit);
+    FeldSetzen(ptxt, f.P);
+    FeldSetzen(Ltxt, f.L);
+    FeldSetzen(muehtxt, f.Mueh);
+    if (f.OhneAbsaugung) {
+        mueh0->SetChecked(true);
+    }
+    FeldSetzen(katxt, f.kA);
+    konvektgroup->SetItemindex(f.Konvektion);
+}
+
+bool Tkuehl_Lightform::pruefeEintrag()
+{
+    BeleuchtungFelder f;
+    f.Zeit = Zeit->Felder();
+    f.P = FeldWert(ptxt);
+    f.L = FeldWert(Ltxt);
+    f.Mueh = FeldWert(muehtxt);
+    f.kA = FeldWert(katxt);
+    const BeleuchtungPruefung p = BeleuchtungPruefen(f, Licht);
+    Zeit->Leeren(p);
+    Label10->SetCaption(p.Leistung);
+    return p.Ok;
+}
+
+void Tkuehl_Lightform::fokussieren()
+{
+    Zeit->Fokus();
+    lufttxtChangeHier();
+}
+
+void Tkuehl_Lightform::lufttxtChangeHier()
+{
+    Zahlwert luft = FeldWert(lufttxt);
+    if (luft && *luft > 1.0) {
+        luft = LuftBegrenzt(*luft);
+        FeldSetzen(lufttxt, luft);
+    }
+    const double x = luft.value_or(0.0);
+    mueh1label->SetCaption(MuehText(MuehAbluft(1, x)));
+    mueh2label->SetCaption(MuehText(MuehAbluft(2, x)));
+    mueh3label->SetCaption(MuehText(MuehAbluft(3, x)));
+}
+
+void Tkuehl_Lightform::mueh1Click(TMyRadioButton *Option)
+{
+    if (Laden()) {
+        return;
+    }
+    Zahlwert mueh;
+    if (Option == mueh0) {
+        mueh = ZahlNachDoppelpunkt(mueh0->Caption());
+    } else if (Option == mueh1) {
+        mueh = ZahlNachDoppelpunkt(mueh1label->Caption());
+    } else if (Option == mueh2) {
+        mueh = ZahlNachDoppelpunkt(mueh2label->Caption());
+    } else {
+        mueh = ZahlNachDoppelpunkt(mueh3label->Caption());
+    }
+    if (mueh) {
+        FeldSetzen(muehtxt, mueh);
+    }
+    Pruefen();
+}
+
+void Tkuehl_Lightform::MalBtnClick()
+{
+    mueh1->SetChecked(true);
+    if (const Zahlwert mueh = FeldWert(muehtxt)) {
+        FeldSetzen(muehtxt, *mueh * 0.9);
+    }
+    Pruefen();
+}
+
+void Tkuehl_Lightform::konvektgroupClick()
+{
+    if (Laden()) {
+        return;
+    }
+    const int anteil = KonvektivAnteil(konvektgroup->Itemindex());
+    if (anteil >= 0) {
+        FeldSetzen(katxt, anteil);
+    }
+    Pruefen();
+}
+
+} // namespace frigano

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "lastdialog.h"
+
+#include "model/raum.h"
+
+namespace frigano {
+
+class TEdit2;
+class TMyGroupBox;
+class TMyPanel;
+class TMyRadioButton;
+class TZeitwahl;
+
+// The dialog "Maschinen und Geräte": a description, the operating time ("Betriebszeit") and
+// one of two kinds, each with its panel enabled only while chosen: a machine or motor
+// (count, simultaneity %, rated power, motor efficiency, load factor, convective share) or
+// an appliance (count, simultaneity %, power, convective share).
+class TKuehl_MaschinForm : public TLastDialog
+{
+    Q_OBJECT
+public:
+    explicit TKuehl_MaschinForm();
+
+    // The item: preset by the caller, written while the user types.
+    tMaschine Maschine;
+
+    TEdit2 *texttxt = nullptr;
+    TMyGroupBox *Zeitgroup = nullptr;
+    TZeitwahl *Zeit = nullptr;
+    TMyPanel *Artpanel = nullptr;
+    TMyRadioButton *chk1 = nullptr;
+    TMyRadioButton *chk2 = nullptr;
+    TMyPanel *panel1 = nullptr;
+    TMyPanel *panel2 = nullptr;
+    TEdit2 *anztxt = nullptr;
+    TEdit2 *ltxt = nullptr;
+    TEdit2 *ptxt = nullptr;
+    TEdit2 *etatxt = nullptr;
+    TEdit2 *muehtxt = nullptr;
+    TEdit2 *katxt = nullptr;
+    TEdit2 *anz2txt = nullptr;
+    TEdit2 *l2txt = nullptr;
+    TEdit2 *p2txt = nullptr;
+    TEdit2 *ka2txt = nullptr;
+
+protected:
+    void fuellen() override;
+    bool pruefeEintrag() override;
+    void fokussieren() override;
+
+private:
+    int art() const;
+    void panelsAnpassen();
+};
+
+} // namespace frigano

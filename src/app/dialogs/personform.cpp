@@ -1,0 +1,68 @@
+#include "personform.h"
+
+#include "zeitwahl.h"
+
+#include "controls/choice/myradiogroup.h"
+#include "controls/edit/edit2.h"
+
+namespace frigano {
+
+TKuehl_PersonForm::TKuehl_PersonForm()
+    : TLastDialog(QStringLiteral("Kuehl_PersonForm"),
+                  QStringLiteral("Angabe zu den Personen"),
+                  false,
+                  QSize(390, 290))
+{
+    Zeit = new TZeitwahl(this,
+                         TZeitwahl::Art::Kurzverfahren,
+                         QString(),
+                         QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 !"));
+    Zeit->move(10, 10);
+    Zeit->OnChange = [this] { Pruefen(); };
+    anztxt = ZahlFeld(this,
+                      QStringLiteral("anztxt"),
+                      150,
+                      Zeit->Bottom() + 8,
+                      60,
+                      0,
+                      QStringLiteral("Anzahl der Personen"));
+    anztxt->OnChange = [this](QObject *) { Pruefen(); };
+    aktivbox = new TmyRadiogroup(this);
+    aktivbox->setObjectName(QStringLiteral("aktivbox"));
+    aktivbox->setGeometry(10, anztxt->y() + 32, 370, 86);
+    aktivbox->SetCaption(QStringLiteral("Aktivitätsgrad"));
+    aktivbox->SetItemsText(
+            QStringLiteral("1 bis 2: körperlich nicht tätig bis leichte Arbeit im Stehen|"
+                           "3: mäßig schwere körperliche Tätigkeit|"
+                           "4: schwere körperliche Tätigkeit"));
+    aktivbox->OnClick = [this](QObject *) { Pruefen(); };
+}
+
+void TKuehl_PersonForm::fuellen()
+{
+    const PersonFelder f = PersonZeigen(Person);
+    Zeit->SetFelder({f.Kurz ? Zeitwahl::KurzZeitSpanne : Zeitwahl::Uhrzeit, f.von, f.bis});
+    FeldSetzen(anztxt, f.Anzahl);
+    aktivbox->SetItemindex(f.Aktiv);
+}
+
+bool TKuehl_PersonForm::pruefeEintrag()
+{
+    const ZeitFelder zeit = Zeit->Felder();
+    PersonFelder f;
+    f.Kurz = zeit.Wahl == Zeitwahl::KurzZeitSpanne;
+    f.von = zeit.von;
+    f.bis = zeit.bis;
+    f.Anzahl = FeldWert(anztxt);
+    f.Aktiv = aktivbox->Itemindex();
+    const Pruefung p = PersonPruefen(f, Person);
+    Zeit->Leeren(p);
+    return p.Ok;
+}
+
+void TKuehl_PersonForm::fokussieren()
+{
+    Zeit->Fokus();
+}
+
+} // namespace frigano

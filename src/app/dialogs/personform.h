@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lastdialog.h"
+
+#include "model/raum.h"
+
+namespace frigano {
+
+class TEdit2;
+class TZeitwahl;
+class TmyRadiogroup;
+
+// The persons dialog "Angabe zu den Personen": the time (clock span, or "Zeiten vom
+// Kurzverfahren" for Von -2 and Bis 0), the number of persons and the activity level
+// (1, 3 or 4). OK needs at least one person.
+class TKuehl_PersonForm : public TLastDialog
+{
+    Q_OBJECT
+public:
+    explicit TKuehl_PersonForm();
+
+    // The item: preset by the caller, written while the user types.
+    tPerson Person;
+
+    TZeitwahl *Zeit = nullptr;
+    TEdit2 *anztxt = nullptr;
+    TmyRadiogroup *aktivbox = nullptr;
+
+protected:
+    void fuellen() override;
+    bool pruefeEintrag() override;
+    void fokussieren() override;
+};
+
+} // namespace frigano

@@ -1,0 +1,160 @@
+#include "zeitwahl.h"
+
+#include "lastdialog.h"
+
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/edit/edit2.h"
+#include "controls/panels/mylabel.h"
+
+namespace frigano {
+
+namespace {
+
+TMyRadioButton *option(QWidget *Owner, const QString &Name, const QString &Caption, int Top)
+{
+    auto *b = new TMyRadioButton(Owner);
+    b->setObjectName(Name);
+    b->move(4, Top);
+    b->SetCaption(Caption);
+    return b;
+}
+
+} // namespace
+
+TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const QString &Hinweis)
+    : TMyPanel(Owner)
+    , m_art(Wahlart)
+{
+    setObjectName(QStringLiteral("Zeitwahl"));
+    resize(330, 120);
+    int oben = 2;
+    if (m_art == Art::Kurzverfahren) {
+        kurzchk = new TMyCheckbox(this);
+        kurzchk->setObjectName(QStringLiteral("kurzchk"));
+        kurzchk->move(4, oben);
+        kurzchk->SetCaption(QStringLiteral("Zeiten vom Kurzverfahren"));
+        kurzchk->SetHint(QStringLiteral(
+                "Es werden dann die Zeiten genommen, die für den Betriebszeitraum in der "
+                "Übersicht ausgewählt werden können. (z.B. 8-16, 8-20 Uhr)"));
+        kurzchk->OnClick = [this](QObject *) { geaendert(); };
+        oben += 22;
+    } else {
+        zeit1 = option(this, QStringLiteral("zeit1"), Uhrzeit, oben);
+        zeit1->OnClick = [this](QObject *) { geaendert(); };
+        oben += 22;
+    }
+    uhrpanel = new TMyPanel(this);
+    uhrpanel->setObjectName(QStringLiteral("uhrpanel"));
+    uhrpanel->setGeometry(20, oben, 306, 58);
+    const QString von = m_art == Art::Kurzverfahren ? QStringLiteral("Uhrzeit von:")
+                                                    : QStringLiteral("von");
+    // Own labels: the fields' left captions would be lined up in one column.
+    Beschriftung(uhrpanel, 4, 4, von);
+    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), 90, 2, 40, 0, QString());
+    Beschriftung(uhrpanel, 150, 4, QStringLiteral("bis:"));
+    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), 180, 2, 40, 0, QString());
+    vontxt->OnChange = [this](QObject *) { geaendert(); };
+    bistxt->OnChange = [this](QObject *) { geaendert(); };
+    hinweis = Beschriftung(uhrpanel, 4, 26, Hinweis, 300);
+    hinweis->setObjectName(QStringLiteral("hinweis"));
+    uhrpanel->resize(uhrpanel->width(), hinweis->Bottom() + 2);
+    oben = uhrpanel->Bottom() + 2;
+    if (m_art == Art::Optionen) {
+        zeit2 = option(this,
+                       QStringLiteral("zeit2"),
+                       QStringLiteral("nur wenn Personen im Raum sind"),
+                       oben);
+        zeit3 = option(this, QStringLiteral("zeit3"), QStringLiteral("KurzZeitSpanne"), oben + 22);
+        zeit2->OnClick = [this](QObject *) { geaendert(); };
+        zeit3->OnClick = [this](QObject *) { geaendert(); };
+        oben += 44;
+    }
+    resize(width(), oben + 2);
+}
+
+ZeitFelder TZeitwahl::Felder() const
+{
+    ZeitFelder f;
+    if (m_art == Art::Kurzverfahren) {
+        f.Wahl = kurzchk->Checked() ? Zeitwahl::KurzZeitSpanne : Zeitwahl::Uhrzeit;
+    } else if (zeit1->Checked()) {
+        f.Wahl = Zeitwahl::Uhrzeit;
+    } else if (zeit2->Checked()) {
+        f.Wahl = Zeitwahl::Personen;
+    } else if (zeit3->Checked()) {
+        f.Wahl = Zeitwahl::KurzZeitSpanne;
+    } else {
+        f.Wahl = Zeitwahl::Keine;
+    }
+    f.von = FeldWert(vontxt);
+    f.bis = FeldWert(bistxt);
+    return f;
+}
+
+void TZeitwahl::SetFelder(const ZeitFelder &Felder)
+{
+    if (m_art == Art::Kurzverfahren) {
+        kurzchk->SetChecked(Felder.Wahl == Zeitwahl::KurzZeitSpanne);
+    } else {
+        switch (Felder.Wahl) {
+        case Zeitwahl::Uhrzeit:
+            zeit1->SetChecked(true);
+            break;
+        case Zeitwahl::Personen:
+            zeit2->SetChecked(true);
+            break;
+        case Zeitwahl::KurzZeitSpanne:
+            zeit3->SetChecked(true);
+            break;
+        case Zeitwahl::Keine:
+            zeit1->SetChecked(false);
+            zeit2->SetChecked(false);
+            zeit3->SetChecked(false);
+            break;
+        }
+    }
+    FeldSetzen(vontxt, Felder.von);
+    FeldSetzen(bistxt, Felder.bis);
+    PanelAnpassen();
+}
+
+void TZeitwahl::Leeren(const Pruefung &Ergebnis)
+{
+    if (Ergebnis.VonLeeren) {
+        FeldSetzen(vontxt, {});
+    }
+    if (Ergebnis.BisLeeren) {
+        FeldSetzen(bistxt, {});
+    }
+}
+
+void TZeitwahl::PanelAnpassen()
+{
+    uhrpanel->SetEnabled(Felder().Wahl == Zeitwahl::Uhrzeit);
+}
+
+void TZeitwahl::Fokus()
+{
+    if (uhrpanel->Enabled()) {
+        vontxt->setFocus();
+    } else if (kurzchk) {
+        kurzchk->setFocus();
+    } else if (zeit2->Checked()) {
+        zeit2->setFocus();
+    } else if (zeit3->Checked()) {
+        zeit3->setFocus();
+    } else {
+        zeit1->setFocus();
+    }
+}
+
+void TZeitwahl::geaendert()
+{
+    PanelAnpassen();
+    if (OnChange) {
+        OnChange();
+    }
+}
+
+} // namespace frigano

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "model/raum.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace frigano {
+
+// The rules of the five load dialogs without their windows: what each show puts into the
+// fields, and each check as the fields' values in, the record and whether OK is enabled
+// out. A field is its number, or empty (nullopt); an empty field never counts as a value.
+
+using Zahlwert = std::optional<double>;
+
+// The time choice of a load dialog: a clock span "von" / "bis", "nur wenn Personen im Raum
+// sind" (Von -1) or the short method's span (Von -2). Keine: none chosen.
+enum class Zeitwahl : int { Keine = -1, Uhrzeit = 0, Personen = 1, KurzZeitSpanne = 2 };
+
+// The time part of a dialog's fields.
+struct ZeitFelder
+{
+    Zeitwahl Wahl = Zeitwahl::Uhrzeit;
+    Zahlwert von;
+    Zahlwert bis;
+};
+
+// What a check tells the dialog besides the record: OK enabled, fields to empty.
+struct Pruefung
+{
+    bool Ok = false;
+    bool VonLeeren = false;
+    bool BisLeeren = false;
+};
+
+// Shows a record's time: Von -1 chooses Personen, -2 KurzZeitSpanne, anything else the
+// clock span, whose fields take Von and Bis when above 0 and are left as they are otherwise.
+void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder);
+// The time choice into Von / Bis: KurzZeitSpanne -2, Personen -1 (Bis unchanged), the clock
+// span when both fields are whole hours 1..24; otherwise the first field that is not is to
+// be emptied and the result is false (the check ends).
+bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebnis);
+
+// Persons ("Angabe zu den Personen"): the check box "Zeiten vom Kurzverfahren" in place of
+// the clock span, the count and the activity group (item 0, 1, 2 for level 1, 3, 4).
+struct PersonFelder
+{
+    bool Kurz = false;
+    Zahlwert von;
+    Zahlwert bis;
+    Zahlwert Anzahl;
+    int Aktiv = 0; // item index, -1 none
+};
+PersonFelder PersonZeigen(const tPerson &Person);
+Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person);
+
+// Lighting ("Beleuchtung").
+struct BeleuchtungFelder
+{
+    ZeitFelder Zeit;
+    Zahlwert P; // W
+    Zahlwert L; // simultaneity 0..1
+    Zahlwert Mueh; // µb 0..1
+    Zahlwert kA; // %
+    int Konvektion = -1; // item of the group "Konvektivanteil": 50, 30, 5, 0 %; -1 none
+    bool OhneAbsaugung = false; // the option "ohne Absaugung ..., µb : 1,00"
+    bool FelderGueltig = true; // every control of the dialog passes its own check
+};
+struct BeleuchtungPruefung : Pruefung
+{
+    QString Leistung = QStringLiteral("-"); // Label10: "(" P × L " W)"
+};
+// Felder are the dialog's fields as they stand (the clock fields may keep their contents).
+void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder);
+BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht);
+// The convective share of an item of the group "Konvektivanteil" (50, 30, 5, 0 %); -1
+// outside.
+int KonvektivAnteil(int Item);
+// The exhaust-air options' µb (VDI 2078 table A4) at the air flow Luft in m³/(h W): Art 1
+// ceiling void, 2 uninsulated ducts, 3 insulated ducts; linear between 0.2, 0.3, 0.5 and
+// 1.0, the first value below 0.2. 1 for any other Art.
+double MuehAbluft(int Art, double Luft);
+// An air flow above 1 m³/(h W) is set back to 1.
+double LuftBegrenzt(double Luft);
+// The caption of an option's µb label: "µ°(sub b°(-sub :" + 2 decimals.
+QString MuehText(double Mueh);
+// The number after the ":" of an option's caption or label; nullopt when none.
+Zahlwert ZahlNachDoppelpunkt(const QString &Text);
+
+// Material throughput and neighbour air ("Stoffdurchsatz und Nachbarraumvolumenströme"):
+// kind 0 material (mass flow, c, θein, θaus, convective share), 1 neighbour room (volume
+// flow, θein), 2 outdoor-air volume flow.
+struct StoffFelder
+{
+    ZeitFelder Zeit;
+    int Art = -1; // 0..2, -1 none
+    Zahlwert M; // kg/s
+    Zahlwert c; // kJ/kgK
+    Zahlwert tein; // °C
+    Zahlwert taus; // °C
+    Zahlwert kA; // %
+    Zahlwert Volumen; // m³/h from the neighbour room
+    Zahlwert Nachbartemperatur; // °C
+    Zahlwert Aussenluft; // m³/h
+};
+struct StoffPruefung : Pruefung
+{
+    QString Delta = QStringLiteral("-"); // "°(delta T = " taus − tein " K"
+    QString Last = QStringLiteral("-"); // "( °.Q  = " load " W)", the load the calculation uses
+};
+// Empties every field, then fills those of the record's kind.
+StoffFelder StoffZeigen(const tStoff &Stoff);
+StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff);
+
+// Machines and appliances ("Maschinen und Geräte"): kind 0 machine / motor, 1 appliance.
+struct MaschineFelder
+{
+    QString Text;
+    ZeitFelder Zeit;
+    int Art = 0; // 0 machine, 1 appliance, -1 none
+    Zahlwert Anzahl;
+    Zahlwert L; // simultaneity, %
+    Zahlwert P; // W
+    Zahlwert eta; // motor efficiency, at most 1
+    Zahlwert Mueh; // load factor, at most 1
+    Zahlwert kA; // %
+    Zahlwert Anzahl2;
+    Zahlwert L2;
+    Zahlwert P2;
+    Zahlwert kA2;
+};
+struct MaschinePruefung : Pruefung
+{
+    bool EtaLeeren = false;
+};
+// Empties every number field, then fills those of the record's kind.
+MaschineFelder MaschineZeigen(const tMaschine &Maschine);
+MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschine);
+
+// Plant operating times ("Anlagenzeiten"): the cooling and heating limits in W.
+struct AnlageFelder
+{
+    ZeitFelder Zeit;
+    Zahlwert Cool;
+    Zahlwert Heat;
+};
+AnlageFelder AnlageZeigen(const tAnlage &Anlage);
+Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);
+
+} // namespace frigano

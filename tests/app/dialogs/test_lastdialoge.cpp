@@ -1,0 +1,232 @@
+#include "app/dialogs/anlagenform.h"
+#include "app/dialogs/lightform.h"
+#include "app/dialogs/maschinform.h"
+#include "app/dialogs/personform.h"
+#include "app/dialogs/stoffform.h"
+#include "app/dialogs/zeitwahl.h"
+
+#include "controls/buttons/btnok.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/edit/edit2.h"
+#include "controls/panels/mylabel.h"
+
+#include "support/uitest.h"
+
+#include "base/proginfo.h"
+#include "base/uiservices.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+using test::clickOn;
+using test::inspect;
+using test::typeText;
+
+using LastDialogeTest = test::UiTest;
+
+// Types Text over the contents of the dialog's field Name after clicking it.
+QList<test::ModalStep> tippe(const QString &Name, const QString &Text)
+{
+    return {clickOn(Name),
+            inspect([](QWidget *) {
+                if (auto *feld = qobject_cast<TEdit2 *>(QApplication::focusWidget())) {
+                    feld->SelectAll();
+                }
+            }),
+            typeText(Text)};
+}
+
+template<typename Form>
+test::ModalStep okIst(bool Erwartet)
+{
+    return inspect([Erwartet](QWidget *modal) {
+        auto *form = qobject_cast<Form *>(modal);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->BtnOk->Enabled(), Erwartet);
+    });
+}
+
+TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
+{
+    TKuehl_PersonForm d;
+    EXPECT_EQ(d.Caption(), QStringLiteral("Angabe zu den Personen"));
+    d.Person = tPerson{0, 0, -1, -1};
+    QList<test::ModalStep> schritte = {okIst<TKuehl_PersonForm>(false)};
+    schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("8"))
+             << tippe(QStringLiteral("bistxt"), QStringLiteral("17"))
+             << tippe(QStringLiteral("anztxt"), QStringLiteral("x")) << inspect([](QWidget *modal) {
+                    // Number fields refuse letters.
+                    EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->anztxt->Text(), QString());
+                })
+             << okIst<TKuehl_PersonForm>(false)
+             << tippe(QStringLiteral("anztxt"), QStringLiteral("0"))
+             << okIst<TKuehl_PersonForm>(false)
+             << tippe(QStringLiteral("anztxt"), QStringLiteral("3"))
+             << okIst<TKuehl_PersonForm>(true) << clickOn(QStringLiteral("BtnOk"));
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Person.Von, 8);
+    EXPECT_EQ(d.Person.Bis, 17);
+    EXPECT_EQ(d.Person.Anz, 3);
+    EXPECT_EQ(d.Person.Aktiv, 1);
+
+    answerNextModal(
+            {inspect([](QWidget *modal) {
+                 auto *form = static_cast<TKuehl_PersonForm *>(modal);
+                 EXPECT_EQ(form->Zeit->vontxt->Text(), QStringLiteral("8"));
+                 EXPECT_TRUE(form->Zeit->uhrpanel->Enabled());
+             }),
+             clickOn(QStringLiteral("kurzchk")),
+             inspect([](QWidget *modal) {
+                 EXPECT_FALSE(static_cast<TKuehl_PersonForm *>(modal)->Zeit->uhrpanel->Enabled());
+             }),
+             clickOn(QStringLiteral("BtnOk"))});
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Person.Von, -2);
+    EXPECT_EQ(d.Person.Bis, 0);
+}
+
+TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
+{
+    progInfo().Titel = QStringLiteral("Frigano");
+    Tkuehl_Lightform d;
+    EXPECT_EQ(d.Caption(), QStringLiteral("Frigano - Beleuchtung"));
+    d.Licht = tBeleuchtung{1, 0, -1, 50, 1.0, -1.0};
+    const auto label = [](const QString &Name, const QString &Erwartet) {
+        return inspect([Name, Erwartet](QWidget *modal) {
+            auto *l = modal->findChild<TMyLabel *>(Name);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->Caption(), Erwartet);
+        });
+    };
+    QList<test::ModalStep> schritte = {inspect([](QWidget *modal) {
+                                           auto *form = static_cast<Tkuehl_Lightform *>(modal);
+                                           EXPECT_EQ(form->Ltxt->Text(), QStringLiteral("1,00"));
+                                           EXPECT_EQ(form->ptxt->Text(), QString());
+                                           EXPECT_TRUE(form->Zeit->zeit1->Checked());
+                                           EXPECT_EQ(form->Zeit->vontxt->Text(),
+                                                     QStringLiteral("1"));
+                                       }),
+                                       okIst<Tkuehl_Lightform>(false)};
+    schritte << tippe(QStringLiteral("bistxt"), QStringLiteral("12"))
+             << tippe(QStringLiteral("ptxt"), QStringLiteral("1000"))
+             << tippe(QStringLiteral("Ltxt"), QStringLiteral("0,8"))
+             << label(QStringLiteral("Label10"), QStringLiteral("(800 W)"))
+             << okIst<Tkuehl_Lightform>(true)
+             << tippe(QStringLiteral("ptxt"), QStringLiteral("2000"))
+             << tippe(QStringLiteral("Ltxt"), QStringLiteral("1"))
+             << label(QStringLiteral("Label10"), QStringLiteral("(2.000 W)"))
+             << tippe(QStringLiteral("lufttxt"), QStringLiteral("0,25"))
+             << label(QStringLiteral("mueh1label"), QStringLiteral("µ°(sub b°(-sub :0,75"))
+             << tippe(QStringLiteral("lufttxt"), QStringLiteral("1,5"))
+             << label(QStringLiteral("mueh1label"), QStringLiteral("µ°(sub b°(-sub :0,45"))
+             << label(QStringLiteral("mueh3label"), QStringLiteral("µ°(sub b°(-sub :0,25"))
+             << inspect([](QWidget *modal) {
+                    EXPECT_EQ(static_cast<Tkuehl_Lightform *>(modal)->lufttxt->Text(),
+                              QStringLiteral("1,00"));
+                })
+             << clickOn(QStringLiteral("mueh1")) << inspect([](QWidget *modal) {
+                    auto *form = static_cast<Tkuehl_Lightform *>(modal);
+                    EXPECT_EQ(form->muehtxt->Text(), QStringLiteral("0,45"));
+                    test::saveShot(form, QStringLiteral("lightform"));
+                })
+             << clickOn(QStringLiteral("BtnOk"));
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Licht.Von, 1);
+    EXPECT_EQ(d.Licht.Bis, 12);
+    EXPECT_EQ(d.Licht.P, 2000);
+    EXPECT_DOUBLE_EQ(d.Licht.L, 1.0);
+    EXPECT_DOUBLE_EQ(d.Licht.Mueh, 0.45);
+    EXPECT_EQ(d.Licht.kA, 50);
+}
+
+TEST_F(LastDialogeTest, MaterialLabelShowsTheCalculatedLoad)
+{
+    TKuehl_StoffForm d;
+    d.Stoff.Von = 1;
+    d.Stoff.Bis = 0;
+    d.Stoff.M = -1.0;
+    d.Stoff.c = 0.0;
+    d.Stoff.kA = 50;
+    QList<test::ModalStep> schritte = {clickOn(QStringLiteral("zeit3"))};
+    schritte << tippe(QStringLiteral("mtxt"), QStringLiteral("0,5"))
+             << tippe(QStringLiteral("ctxt"), QStringLiteral("4,19"))
+             << tippe(QStringLiteral("eintxt"), QStringLiteral("20"))
+             << tippe(QStringLiteral("austxt"), QStringLiteral("30"))
+             << okIst<TKuehl_StoffForm>(true)
+             << inspect([](QWidget *modal) {
+                    auto *form = static_cast<TKuehl_StoffForm *>(modal);
+                    EXPECT_EQ(form->delta->Caption(), QStringLiteral("°(delta T = 10 K"));
+                    EXPECT_EQ(form->Qlabel->Caption(), QStringLiteral("( °.Q  = -20.950 W)"));
+                })
+             // Outdoor air with an empty flow keeps OK off.
+             << clickOn(QStringLiteral("chk3")) << okIst<TKuehl_StoffForm>(false)
+             << tippe(QStringLiteral("vptxt"), QStringLiteral("360"))
+             << okIst<TKuehl_StoffForm>(true) << clickOn(QStringLiteral("BtnOk"));
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Stoff.Typ, StoffAussenluft);
+    EXPECT_EQ(d.Stoff.M, 360.0);
+    EXPECT_EQ(d.Stoff.Von, -2);
+}
+
+TEST_F(LastDialogeTest, MachineWhilePersonsArePresentOpensAgainSo)
+{
+    TKuehl_MaschinForm d;
+    d.Maschine.Typ = -1;
+    QList<test::ModalStep> schritte = {clickOn(QStringLiteral("zeit2"))};
+    schritte << tippe(QStringLiteral("anztxt"), QStringLiteral("2"))
+             << tippe(QStringLiteral("ltxt"), QStringLiteral("50"))
+             << tippe(QStringLiteral("ptxt"), QStringLiteral("1000"))
+             << tippe(QStringLiteral("etatxt"), QStringLiteral("0,9"))
+             << tippe(QStringLiteral("muehtxt"), QStringLiteral("0,8"))
+             << okIst<TKuehl_MaschinForm>(false)
+             << tippe(QStringLiteral("katxt"), QStringLiteral("60"))
+             << okIst<TKuehl_MaschinForm>(true) << clickOn(QStringLiteral("BtnOk"));
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Maschine.Von, -1);
+    EXPECT_EQ(d.Maschine.Typ, MaschineMotor);
+    EXPECT_EQ(d.Maschine.P, 1000);
+
+    answerNextModal({inspect([](QWidget *modal) {
+                         auto *form = static_cast<TKuehl_MaschinForm *>(modal);
+                         EXPECT_TRUE(form->Zeit->zeit2->Checked());
+                         EXPECT_FALSE(form->Zeit->uhrpanel->Enabled());
+                         EXPECT_EQ(form->ptxt->Text(), QStringLiteral("1.000"));
+                         EXPECT_TRUE(form->BtnOk->Enabled());
+                     }),
+                     clickOn(QStringLiteral("BtnCancel"))});
+    EXPECT_EQ(d.ShowModal(), mrCancel);
+}
+
+TEST_F(LastDialogeTest, PlantHoursOutsideTheDayAreEmptied)
+{
+    Tkuehl_AnlagenForm d;
+    d.Anlage = tAnlage{0, 0, 0, 0};
+    QList<test::ModalStep> schritte = tippe(QStringLiteral("vontxt"), QStringLiteral("25"));
+    schritte << inspect([](QWidget *modal) {
+        auto *form = static_cast<Tkuehl_AnlagenForm *>(modal);
+        EXPECT_EQ(form->Zeit->vontxt->Text(), QString());
+        EXPECT_FALSE(form->BtnOk->Enabled());
+    });
+    schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("6"))
+             << tippe(QStringLiteral("bistxt"), QStringLiteral("18"))
+             << tippe(QStringLiteral("cooltxt"), QStringLiteral("2500"))
+             << okIst<Tkuehl_AnlagenForm>(true) << test::pressKey(Qt::Key_Return);
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Anlage.Von, 6);
+    EXPECT_EQ(d.Anlage.Bis, 18);
+    EXPECT_EQ(d.Anlage.Cool, 2500);
+    EXPECT_EQ(d.Anlage.Heat, 0);
+}
+
+} // namespace
+} // namespace frigano

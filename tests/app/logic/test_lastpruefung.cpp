@@ -1,0 +1,311 @@
+#include "app/logic/lastpruefung.h"
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+using LastpruefungTest = test::FoundationTest;
+
+TEST_F(LastpruefungTest, ClockSpanEmptiesTheFirstBadHour)
+{
+    const struct
+    {
+        Zahlwert von;
+        Zahlwert bis;
+        bool ok;
+        bool vonLeeren;
+        bool bisLeeren;
+    } faelle[] = {
+            {8, 17, true, false, false},
+            {20, 6, true, false, false},
+            {0, 17, false, true, false},
+            {25, 17, false, true, false},
+            {{}, 17, false, true, false},
+            {8, {}, false, false, true},
+            {8, 24.5, false, false, true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.von.value_or(-1) << "-" << f.bis.value_or(-1));
+        tAnlage a;
+        AnlageFelder felder;
+        felder.Zeit = {Zeitwahl::Uhrzeit, f.von, f.bis};
+        const Pruefung p = AnlagePruefen(felder, a);
+        EXPECT_EQ(p.Ok, f.ok);
+        EXPECT_EQ(p.VonLeeren, f.vonLeeren);
+        EXPECT_EQ(p.BisLeeren, f.bisLeeren);
+        if (f.ok) {
+            EXPECT_EQ(a.Von, int(*f.von));
+            EXPECT_EQ(a.Bis, int(*f.bis));
+        }
+    }
+}
+
+TEST_F(LastpruefungTest, PersonsNeedACount)
+{
+    tPerson neu;
+    neu.Anz = -1;
+    neu.Aktiv = -1;
+    PersonFelder f = PersonZeigen(neu);
+    EXPECT_FALSE(f.von);
+    EXPECT_FALSE(f.Anzahl);
+    EXPECT_EQ(f.Aktiv, 0);
+    f.von = 8;
+    f.bis = 17;
+
+    tPerson p = neu;
+    EXPECT_FALSE(PersonPruefen(f, p).Ok);
+    // An empty count stores nothing.
+    EXPECT_EQ(p.Anz, -1);
+    f.Anzahl = 0;
+    EXPECT_FALSE(PersonPruefen(f, p).Ok);
+    f.Anzahl = 3;
+    f.Aktiv = 2;
+    EXPECT_TRUE(PersonPruefen(f, p).Ok);
+    EXPECT_EQ(p.Anz, 3);
+    EXPECT_EQ(p.Aktiv, 4);
+    EXPECT_EQ(p.Von, 8);
+    EXPECT_EQ(p.Bis, 17);
+
+    f.Kurz = true;
+    f.von.reset();
+    EXPECT_TRUE(PersonPruefen(f, p).Ok);
+    EXPECT_EQ(p.Von, -2);
+    EXPECT_EQ(p.Bis, 0);
+    const PersonFelder wieder = PersonZeigen(p);
+    EXPECT_TRUE(wieder.Kurz);
+    EXPECT_EQ(wieder.Aktiv, 2);
+}
+
+TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
+{
+    tBeleuchtung neu;
+    neu.Von = 1;
+    neu.Bis = 0;
+    neu.P = -1;
+    neu.Mueh = -1.0;
+    neu.L = 1.0;
+    neu.kA = 50;
+    BeleuchtungFelder f;
+    f.Zeit.von = 7;
+    f.Zeit.bis = 9;
+    f.P = 400;
+    BeleuchtungZeigen(neu, f);
+    // A new item: simultaneity and µb 1, the power empty, the clock fields from before
+    // where the record has no hour.
+    EXPECT_FALSE(f.P);
+    EXPECT_EQ(f.L, 1.0);
+    EXPECT_EQ(f.Mueh, 1.0);
+    EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Uhrzeit);
+    EXPECT_EQ(f.Zeit.von, 1.0);
+    EXPECT_EQ(f.Zeit.bis, 9.0);
+    EXPECT_EQ(f.Konvektion, 0);
+    tBeleuchtung b = neu;
+    EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
+
+    const struct
+    {
+        double p;
+        double l;
+        QString label;
+    } faelle[] = {
+            {1000, 0.8, QStringLiteral("(800 W)")},
+            {2000, 1.0, QStringLiteral("(2.000 W)")},
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(fall.label.toStdString());
+        f.P = fall.p;
+        f.L = fall.l;
+        const BeleuchtungPruefung p = BeleuchtungPruefen(f, b);
+        EXPECT_TRUE(p.Ok);
+        EXPECT_EQ(p.Leistung, fall.label);
+        EXPECT_EQ(b.P, int(fall.p));
+    }
+    EXPECT_EQ(b.Mueh, 1.0);
+
+    f.FelderGueltig = false;
+    EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
+    f.FelderGueltig = true;
+    f.L.reset();
+    const BeleuchtungPruefung ohneL = BeleuchtungPruefen(f, b);
+    EXPECT_FALSE(ohneL.Ok);
+    EXPECT_EQ(ohneL.Leistung, QStringLiteral("-"));
+
+    tBeleuchtung personen = neu;
+    personen.Von = -1;
+    personen.Mueh = 1.0;
+    personen.kA = 5;
+    BeleuchtungZeigen(personen, f);
+    EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Personen);
+    EXPECT_TRUE(f.OhneAbsaugung);
+    EXPECT_EQ(f.Konvektion, 2);
+}
+
+TEST_F(LastpruefungTest, ExhaustAirMuehCurves)
+{
+    EXPECT_EQ(MuehText(MuehAbluft(1, 0.25)), QStringLiteral("µ°(sub b°(-sub :0,75"));
+    EXPECT_EQ(LuftBegrenzt(1.5), 1.0);
+    EXPECT_EQ(MuehText(MuehAbluft(1, LuftBegrenzt(1.5))), QStringLiteral("µ°(sub b°(-sub :0,45"));
+    EXPECT_NEAR(MuehAbluft(2, 0.4), 0.375, 1e-6);
+    EXPECT_NEAR(MuehAbluft(3, 0.1), 0.40, 1e-6);
+    EXPECT_NEAR(MuehAbluft(3, 1.0), 0.25, 1e-6);
+    EXPECT_EQ(ZahlNachDoppelpunkt(QStringLiteral("ohne Absaugung ..., µb : 1,00")), 1.0);
+    EXPECT_EQ(ZahlNachDoppelpunkt(MuehText(0.55)), 0.55);
+    EXPECT_FALSE(ZahlNachDoppelpunkt(QStringLiteral("kein Wert")));
+    EXPECT_EQ(KonvektivAnteil(3), 0);
+    EXPECT_EQ(KonvektivAnteil(4), -1);
+}
+
+TEST_F(LastpruefungTest, MaterialShowsTheLoadTheCalculationUses)
+{
+    tStoff s;
+    StoffFelder f = StoffZeigen(s);
+    f.Zeit = {Zeitwahl::KurzZeitSpanne, {}, {}};
+    f.M = 0.5;
+    f.c = 4.19;
+    f.tein = 20;
+    f.taus = 30;
+    f.kA = 50;
+    const StoffPruefung p = StoffPruefen(f, s);
+    EXPECT_TRUE(p.Ok);
+    EXPECT_EQ(p.Delta, QStringLiteral("°(delta T = 10 K"));
+    EXPECT_EQ(p.Last, QStringLiteral("( °.Q  = -20.950 W)"));
+    EXPECT_EQ(s.Von, -2);
+    EXPECT_EQ(s.Typ, StoffDurchsatz);
+
+    f.c = 0.0;
+    EXPECT_FALSE(StoffPruefen(f, s).Ok);
+
+    // Neighbour room and outdoor air: an empty flow keeps OK off.
+    f.Art = StoffNachbarluft;
+    f.Nachbartemperatur = -5;
+    EXPECT_FALSE(StoffPruefen(f, s).Ok);
+    f.Volumen = 300.7;
+    EXPECT_TRUE(StoffPruefen(f, s).Ok);
+    EXPECT_EQ(s.M, 300.0);
+    EXPECT_EQ(s.tein, -5);
+    f.Art = StoffAussenluft;
+    EXPECT_FALSE(StoffPruefen(f, s).Ok);
+    f.Aussenluft = 0;
+    EXPECT_FALSE(StoffPruefen(f, s).Ok);
+    f.Aussenluft = 360;
+    EXPECT_TRUE(StoffPruefen(f, s).Ok);
+    EXPECT_EQ(s.M, 360.0);
+
+    const StoffFelder wieder = StoffZeigen(s);
+    EXPECT_EQ(wieder.Art, StoffAussenluft);
+    EXPECT_EQ(wieder.Aussenluft, 360.0);
+    EXPECT_FALSE(wieder.M);
+    s.Typ = StoffFestlast;
+    EXPECT_EQ(StoffZeigen(s).Art, -1);
+    EXPECT_FALSE(StoffPruefen(StoffZeigen(s), s).Ok);
+}
+
+TEST_F(LastpruefungTest, MachinesAndAppliances)
+{
+    tMaschine m;
+    m.Von = -1;
+    m.Typ = -1;
+    MaschineFelder f = MaschineZeigen(m);
+    EXPECT_EQ(f.Art, 0);
+    EXPECT_FALSE(f.P);
+    f.Text = QStringLiteral("Kopierer");
+    f.P = 1000;
+    f.Anzahl = 2;
+    f.eta = 1.2;
+    f.Mueh = 0.8;
+    f.L = 50;
+    f.kA = 60;
+    const MaschinePruefung zuHoch = MaschinePruefen(f, m);
+    EXPECT_FALSE(zuHoch.Ok);
+    EXPECT_TRUE(zuHoch.EtaLeeren);
+    f.eta.reset();
+    EXPECT_FALSE(MaschinePruefen(f, m).Ok);
+    f.eta = 0.9;
+    EXPECT_TRUE(MaschinePruefen(f, m).Ok);
+    EXPECT_EQ(m.Von, -1);
+    EXPECT_EQ(m.Typ, MaschineMotor);
+    EXPECT_EQ(m.Anz, 2);
+    EXPECT_EQ(m.l, 50);
+    EXPECT_EQ(m.Text, QStringLiteral("Kopierer"));
+
+    // Opened again: the same choice and values.
+    const MaschineFelder wieder = MaschineZeigen(m);
+    EXPECT_EQ(wieder.Zeit.Wahl, Zeitwahl::Personen);
+    EXPECT_EQ(wieder.eta, 0.9);
+    EXPECT_EQ(wieder.Text, QStringLiteral("Kopierer"));
+
+    f.Art = 1;
+    f.Anzahl2 = 1;
+    f.P2 = 300;
+    f.L2 = 100;
+    EXPECT_FALSE(MaschinePruefen(f, m).Ok);
+    f.kA2 = 120;
+    EXPECT_FALSE(MaschinePruefen(f, m).Ok);
+    f.kA2 = 100;
+    EXPECT_TRUE(MaschinePruefen(f, m).Ok);
+    EXPECT_EQ(m.Typ, MaschineGeraet);
+    EXPECT_EQ(m.P, 300);
+    EXPECT_FALSE(MaschineZeigen(m).P);
+    EXPECT_EQ(MaschineZeigen(m).P2, 300.0);
+}
+
+TEST_F(LastpruefungTest, PlantLimits)
+{
+    tAnlage a;
+    a.Von = -2;
+    a.Cool = -1;
+    a.Heat = 0;
+    AnlageFelder f = AnlageZeigen(a);
+    EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::KurzZeitSpanne);
+    EXPECT_FALSE(f.Cool);
+    EXPECT_EQ(f.Heat, 0.0);
+    f.Cool = 1e12;
+    EXPECT_TRUE(AnlagePruefen(f, a).Ok);
+    EXPECT_EQ(a.Cool, std::numeric_limits<int>::max());
+    EXPECT_EQ(a.Heat, 0);
+    f.Heat.reset();
+    EXPECT_TRUE(AnlagePruefen(f, a).Ok);
+    EXPECT_EQ(a.Heat, -1);
+}
+
+TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
+{
+    tPerson p{99, -3, -5, 7};
+    const PersonFelder pf = PersonZeigen(p);
+    EXPECT_EQ(pf.von, 99.0);
+    EXPECT_FALSE(pf.bis);
+    EXPECT_FALSE(pf.Anzahl);
+    EXPECT_EQ(pf.Aktiv, 0);
+    const Pruefung pp = PersonPruefen(pf, p);
+    EXPECT_FALSE(pp.Ok);
+    EXPECT_TRUE(pp.VonLeeren);
+
+    tBeleuchtung b{-7, 30, -1, 17, -2.0, 5.0};
+    BeleuchtungFelder bf;
+    BeleuchtungZeigen(b, bf);
+    EXPECT_EQ(bf.Zeit.Wahl, Zeitwahl::Uhrzeit);
+    EXPECT_EQ(bf.Konvektion, -1);
+    EXPECT_FALSE(BeleuchtungPruefen(bf, b).Ok);
+
+    tStoff s;
+    s.Typ = 9;
+    s.Von = 40;
+    EXPECT_FALSE(StoffPruefen(StoffZeigen(s), s).Ok);
+
+    tMaschine m;
+    m.Typ = 5;
+    m.Anz = -2;
+    m.Von = 3;
+    m.Bis = 4;
+    const MaschineFelder mf = MaschineZeigen(m);
+    EXPECT_EQ(mf.Art, 0);
+    EXPECT_FALSE(mf.Anzahl);
+    EXPECT_FALSE(MaschinePruefen(mf, m).Ok);
+    EXPECT_EQ(m.Anz, -2);
+}
+
+} // namespace
+} // namespace frigano

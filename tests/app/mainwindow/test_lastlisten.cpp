@@ -1,0 +1,205 @@
+#include "friganofenster.h"
+
+#include "app/dialogs/personform.h"
+#include "app/mainwindow/lastlisten.h"
+
+#include "app/logic/baumzeilen.h"
+
+#include "controls/buttons/btnok.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+
+namespace frigano {
+namespace {
+
+using test::clickOn;
+using test::inspect;
+using test::typeText;
+
+// The load lists of the real main window, filled from a room with one row each.
+class Lastlisten : public test::FriganoFenster
+{
+protected:
+    void SetUp() override
+    {
+        FriganoFenster::SetUp();
+        starten();
+        tRaum r;
+        r.Personen = {tPerson{8, 17, 3, 1}};
+        r.Beleuchtung = {tBeleuchtung{-1, 0, 200, 50, 1.0, 0.8}};
+        tStoff s;
+        s.Von = -2;
+        s.M = 0.5;
+        s.tein = 20;
+        s.taus = 30;
+        r.Stoffe = {s};
+        tMaschine m;
+        m.Von = 7;
+        m.Bis = 9;
+        m.P = 1500;
+        r.Maschinen = {m};
+        r.Anlagen = {tAnlage{6, 18, 0, 0}};
+        listen().LastlistenFuellen(r);
+        steuerung().SetRaumGeaendert(false);
+    }
+
+    TLastlisten &listen() const { return *fenster().Lastlisten; }
+    ListViewCore &core(LastListe Liste) const { return listen().Liste(Liste)->Core(); }
+    QStringList zeilen(LastListe Liste) const
+    {
+        QStringList z;
+        for (int i = 0; i < core(Liste).ItemCount(); ++i) {
+            z << core(Liste).Items().GetItem(i)->GetText();
+        }
+        return z;
+    }
+    QStringList zeitraeume() const
+    {
+        QStringList z;
+        for (int i = 0; i < fenster().ptree->Core().ItemCount(); ++i) {
+            z << fenster().ptree->Core().Items().GetItem(i)->GetCaption();
+        }
+        return z;
+    }
+    // The rows' texts end with the separator of their last cell.
+    // The middle of row I of a list, in its client pixels.
+    QPoint zeilenPunkt(LastListe Liste, int I) const
+    {
+        return core(Liste).Items().GetItem(I)->GetPosition()
+               + QPoint(20, core(Liste).LineHeight() / 2);
+    }
+    void waehle(LastListe Liste, int I) { core(Liste).SelectItem(core(Liste).Items().GetItem(I)); }
+};
+
+TEST_F(Lastlisten, RowsShowAndGiveBackTheRoomsLoads)
+{
+    EXPECT_EQ(zeilen(LastListe::Personen), QStringList{QStringLiteral("8-17|3|1|")});
+    EXPECT_EQ(zeilen(LastListe::Beleuchtung), QStringList{QStringLiteral("P|200|0,80|1,00|50|")});
+    EXPECT_EQ(zeilen(LastListe::Stoffe), QStringList{QStringLiteral("KZS|0,50kg/s dT:10|")});
+    EXPECT_EQ(zeilen(LastListe::Maschinen), QStringList{QStringLiteral("7-9|1x 1.500W kA:50%|")});
+    EXPECT_EQ(zeilen(LastListe::Anlagen), QStringList{QStringLiteral("6-18|-|-|")});
+
+    tRaum r;
+    listen().LastlistenUebernehmen(r);
+    ASSERT_EQ(r.Beleuchtung.size(), 1);
+    EXPECT_EQ(r.Beleuchtung[0].Von, -1);
+    EXPECT_EQ(r.Beleuchtung[0].Bis, 0);
+    EXPECT_EQ(r.Beleuchtung[0].P, 200);
+    EXPECT_DOUBLE_EQ(r.Beleuchtung[0].Mueh, 0.8);
+    EXPECT_DOUBLE_EQ(r.Beleuchtung[0].L, 1.0);
+    EXPECT_EQ(r.Beleuchtung[0].kA, 50);
+    ASSERT_EQ(r.Anlagen.size(), 1);
+    EXPECT_EQ(r.Anlagen[0].Cool, -1);
+    EXPECT_EQ(r.Anlagen[0].Heat, -1);
+    ASSERT_EQ(r.Stoffe.size(), 1);
+    EXPECT_EQ(r.Stoffe[0].Von, -2);
+    EXPECT_EQ(r.Stoffe[0].M, 0.5);
+    ASSERT_EQ(r.Maschinen.size(), 1);
+    EXPECT_EQ(r.Maschinen[0].P, 1500);
+    ASSERT_EQ(r.Personen.size(), 1);
+    EXPECT_EQ(r.Personen[0].Anz, 3);
+}
+
+TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
+{
+    Tmylistview *ptree = fenster().ptree;
+    Tmylistview *personen = listen().personlist;
+    const int vorher = ptree->Core().ItemCount();
+    // Without a selected row there is no time to drag.
+    core(LastListe::Personen).SelectItem(nullptr);
+    EXPECT_FALSE(ptree->DragOver(personen, 5, 5, dsDragMove));
+
+    waehle(LastListe::Personen, 0);
+    ASSERT_TRUE(ptree->DragOver(personen, 5, 5, dsDragMove));
+    ptree->DragDrop(personen, 5, 5);
+    ASSERT_EQ(ptree->Core().ItemCount(), vorher + 1);
+    EXPECT_EQ(zeitraeume().last(), QStringLiteral("8 bis 17"));
+    EXPECT_TRUE(ui.requests.isEmpty());
+
+    ASSERT_TRUE(ptree->DragOver(personen, 5, 5, dsDragMove));
+    ptree->DragDrop(personen, 5, 5);
+    EXPECT_EQ(ptree->Core().ItemCount(), vorher + 1);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Eintrag existiert bereits.")});
+    ui.requests.clear();
+
+    // And back from the time-range list onto the plant row.
+    ptree->Core().SelectItem(ptree->Core().Items().GetItem(vorher));
+    Tmylistview *anlagen = listen().anlagelist;
+    const QPoint p = zeilenPunkt(LastListe::Anlagen, 0);
+    ASSERT_TRUE(anlagen->DragOver(ptree, p.x(), p.y(), dsDragMove));
+    anlagen->DragDrop(ptree, p.x(), p.y());
+    EXPECT_EQ(zeilen(LastListe::Anlagen), QStringList{QStringLiteral("8-17|-|-|")});
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    ASSERT_EQ(daten().Arbeitsraum.Anlagen.size(), 1);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Von, 8);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Cool, -1);
+}
+
+TEST_F(Lastlisten, PersonTimeIsNoTimeForPersons)
+{
+    Tmylistview *licht = listen().lightlist;
+    waehle(LastListe::Beleuchtung, 0);
+    const QPoint p = zeilenPunkt(LastListe::Personen, 0);
+    EXPECT_FALSE(listen().personlist->DragOver(licht, p.x(), p.y(), dsDragMove));
+    EXPECT_FALSE(licht->DragOver(licht, 5, 5, dsDragMove));
+
+    // Onto a machine row it goes, and the edit is flagged.
+    const QPoint m = zeilenPunkt(LastListe::Maschinen, 0);
+    ASSERT_TRUE(listen().Maschinelist->DragOver(licht, m.x(), m.y(), dsDragMove));
+    listen().Maschinelist->DragDrop(licht, m.x(), m.y());
+    EXPECT_EQ(zeilen(LastListe::Maschinen), QStringList{QStringLiteral("P|1x 1.500W kA:50%|")});
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    tRaum r;
+    listen().LastlistenUebernehmen(r);
+    EXPECT_EQ(r.Maschinen[0].Von, -1);
+    EXPECT_EQ(r.Maschinen[0].P, 1500);
+}
+
+TEST_F(Lastlisten, DeleteKeyRemovesTheRowAndFlagsTheEdit)
+{
+    Tmylistview *stoffe = listen().Stofflist;
+    // Nothing selected: nothing removed, nothing flagged.
+    core(LastListe::Stoffe).SelectItem(nullptr);
+    stoffe->setFocus();
+    QTest::keyClick(stoffe, Qt::Key_Delete);
+    EXPECT_EQ(core(LastListe::Stoffe).ItemCount(), 1);
+    EXPECT_FALSE(fenster().RaumGeaendert());
+
+    waehle(LastListe::Stoffe, 0);
+    QTest::keyClick(stoffe, Qt::Key_Delete);
+    EXPECT_EQ(core(LastListe::Stoffe).ItemCount(), 0);
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    // The results are shown: the editor applied the lists to the working room.
+    EXPECT_TRUE(daten().Arbeitsraum.Stoffe.isEmpty());
+}
+
+TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
+{
+    fenster().PageControl1->SetActivePage(fenster().Raumsheet);
+    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    QApplication::processEvents();
+    Tmylistview *personen = listen().personlist;
+    ASSERT_TRUE(personen->isVisible());
+    core(LastListe::Personen).SelectItem(nullptr);
+
+    answerNextModal({inspect([](QWidget *modal) {
+                         auto *d = qobject_cast<TKuehl_PersonForm *>(modal);
+                         ASSERT_NE(d, nullptr);
+                         EXPECT_FALSE(d->BtnOk->Enabled());
+                     }),
+                     clickOn(QStringLiteral("kurzchk")),
+                     clickOn(QStringLiteral("anztxt")),
+                     typeText(QStringLiteral("12")),
+                     clickOn(QStringLiteral("BtnOk"))});
+    const int unten = personen->height() - 10;
+    QTest::mouseDClick(personen, Qt::LeftButton, Qt::NoModifier, QPoint(20, unten));
+    QApplication::processEvents();
+    EXPECT_EQ(listen().Zuletzt(), LastListe::Personen);
+    EXPECT_EQ(zeilen(LastListe::Personen),
+              (QStringList{QStringLiteral("8-17|3|1|"), QStringLiteral("KZS|12|1|")}));
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    test::saveShot(fenster().KuehlSheet, QStringLiteral("lastlisten"));
+}
+
+} // namespace
+} // namespace frigano
