@@ -86,6 +86,10 @@ void TKuehlForm::JahresbtnClick()
 
 std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()
 {
+    // "Deckblatt" of the settings decides, as for the room reports.
+    if (Berichtseinstellungen && !Berichtseinstellungen().Deckblatt) {
+        return {};
+    }
     return [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
 }
 

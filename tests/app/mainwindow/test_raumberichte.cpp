@@ -61,6 +61,11 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
     const QStringList ohne = edvVerfahren();
     EXPECT_FALSE(ohne.contains(kopf));
     EXPECT_TRUE(ohne.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
+    // The building reports follow the same switch.
+    const QStringList gebaeude = bericht(fenster().gebaeudeCoolbtn);
+    EXPECT_FALSE(gebaeude.contains(kopf));
+    EXPECT_TRUE(gebaeude.contains(
+            QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));
 
     // The dialog shows the switch as it was left; ticked again with "&Ok".
     einstellungen({test::inspect([this](QWidget *) {
