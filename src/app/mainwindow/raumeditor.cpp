@@ -214,13 +214,13 @@ void TKuehlForm::kuehldatenAufbauen()
     KuehlDatenPanel = new TMyPanel(KuehlSheet);
     KuehlDatenPanel->setObjectName(QStringLiteral("KuehlDatenPanel"));
     KuehlDatenPanel->SetBevelOuter(bvNone);
-    KuehlDatenPanel->setGeometry(0, 0, 300, 220);
+    KuehlDatenPanel->setGeometry(0, 0, 262, 220);
     KuehlDatenPanel->SetAlign(alLeft);
     QWidget *p = KuehlDatenPanel;
     bauartbox = auswahl(p,
                         "bauartbox",
                         QStringLiteral("Bauart"),
-                        130,
+                        112,
                         8,
                         60,
                         {QStringLiteral("1"),
@@ -236,9 +236,9 @@ void TKuehlForm::kuehldatenAufbauen()
     sibox = auswahl(p,
                     "sibox",
                     QStringLiteral("KurzZeitSpanne"),
-                    130,
+                    112,
                     8 + kZeile,
-                    150,
+                    140,
                     {QStringLiteral("8 - 16 Uhr"),
                      QStringLiteral("8 - 20 Uhr"),
                      QStringLiteral("7-12 14-17 Uhr"),
@@ -246,7 +246,7 @@ void TKuehlForm::kuehldatenAufbauen()
     solltxt = zahlFeld(p,
                        "solltxt",
                        QStringLiteral("Solltemperatur [°C]"),
-                       130,
+                       112,
                        8 + 2 * kZeile,
                        60,
                        1,
@@ -255,23 +255,23 @@ void TKuehlForm::kuehldatenAufbauen()
     Regelungbox = auswahl(p,
                           "Regelungbox",
                           QStringLiteral("Soll-Temperatur"),
-                          130,
+                          112,
                           8 + 3 * kZeile,
-                          160,
+                          146,
                           {QStringLiteral("konstante Temperatur"),
                            QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
                            QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
     moebeltxt = zahlFeld(p,
                          "moebeltxt",
                          QStringLiteral("Möblierung %"),
-                         130,
+                         112,
                          8 + 4 * kZeile,
                          60,
                          0,
                          0,
                          100);
     moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
-    vzuermitteln = haken(p, "vzuermitteln", VzuCaption(0), 8, 12 + 5 * kZeile, 285);
+    vzuermitteln = haken(p, "vzuermitteln", VzuCaption(0), 8, 12 + 5 * kZeile, 250);
 }
 
 void TKuehlForm::waermedatenAufbauen()
