@@ -261,13 +261,19 @@ void TKuehl_Kopierform::Zeigen(tmylistitem *Ziel)
 {
     m_ziel = Ziel;
     if (isVisible()) {
-        showEvent(nullptr);
+        vorbereiten();
     }
     show();
     raise();
 }
 
 void TKuehl_Kopierform::showEvent(QShowEvent *e)
+{
+    vorbereiten();
+    TMyForm::showEvent(e);
+}
+
+void TKuehl_Kopierform::vorbereiten()
 {
     Label1->SetCaption(QStringLiteral("Ziel: ")
                        + (m_ziel ? m_ziel->GetTextLines() : QStringLiteral("-")));
@@ -283,9 +289,6 @@ void TKuehl_Kopierform::showEvent(QShowEvent *e)
     Aktualisieren();
     if (HauptfensterFreigeben) {
         HauptfensterFreigeben(false);
-    }
-    if (e) {
-        TMyForm::showEvent(e);
     }
 }
 

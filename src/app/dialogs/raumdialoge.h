@@ -110,6 +110,8 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    // FormShow: the target's label, the load boxes by its use, no source yet.
+    void vorbereiten();
     KopierTeile teile() const;
 
     KuehlSteuerung &m_steuerung;
