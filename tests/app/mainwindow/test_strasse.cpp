@@ -490,6 +490,39 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     ende();
 }
 
+TEST_F(Strasse, FailedSaveAsKeepsTheFileNameTitleAndLastProject)
+{
+    start();
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QString titel = fenster().windowTitle();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    // A folder that cannot be written, also by root: its "folder" is a file.
+    const QString unmoeglich = beispiel + QStringLiteral("/kopie.frg");
+    dialoge.answers = {unmoeglich};
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Die Datei ") + unmoeglich
+                                         + QStringLiteral(" konnte nicht gespeichert werden (")))
+            << ui.texts()[0].toStdString();
+    EXPECT_FALSE(fenster().SpeichernOk());
+    EXPECT_EQ(fenster().Dateiname(), beispiel);
+    EXPECT_EQ(fenster().windowTitle(), titel);
+
+    // "Speichern" writes the loaded file, named in the menu.
+    klickeMenu(fenster().Projektmnu,
+               {test::inspect([&](QWidget *) {
+                    EXPECT_EQ(fenster().Speichern1->Caption(),
+                              QStringLiteral("Speichern  (") + beispiel + u')');
+                }),
+                test::waehlePunkt(fenster().Speichern1)});
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Treenode=3")));
+
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Datei=") + beispiel));
+    EXPECT_EQ(ui.requests.size(), 1) << ui.texts().join(u'\n').toStdString();
+}
+
 TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
 {
     start();
