@@ -875,21 +875,23 @@ void TKuehlForm::bauartHboxChange()
 
 void TKuehlForm::vzuermittelnClick()
 {
-    if (!m_steuerung->Fuellen && vzuermitteln->Checked()) {
-        QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
-        if (!InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
-                          QStringLiteral("Zuluft-Temperatur [°C]:"),
-                          text)) {
-            return;
+    if (!m_steuerung->Fuellen) {
+        if (vzuermitteln->Checked()) {
+            QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
+            bool zahl = false;
+            int wert = 0;
+            if (InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                             QStringLiteral("Zuluft-Temperatur [°C]:"),
+                             text)) {
+                wert = text.trimmed().toInt(&zahl);
+            }
+            if (!zahl) {
+                // Cancelled, or no temperature: the box stays as it was.
+                vzuermitteln->SetChecked(false);
+                return;
+            }
+            m_vzuTag = wert;
         }
-        bool zahl = false;
-        const int wert = text.trimmed().toInt(&zahl);
-        if (!zahl) {
-            // No temperature, no determination.
-            vzuermitteln->SetChecked(false);
-            return;
-        }
-        m_vzuTag = wert;
         SetRaumGeaendert(true);
     }
     vzuermitteln->SetCaption(VzuCaption(m_vzuTag));

@@ -8,6 +8,7 @@
 #include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/edit/mymemo.h"
@@ -258,6 +259,17 @@ protected:
         druck2.close();
         EXPECT_FALSE(druck2.isVisible());
     }
+    // A click on the tab of the room editor's sheet.
+    void raumTab(TmyTabSheet *Sheet)
+    {
+        TmyPageControl *seiten = fenster().ArtControl;
+        const QPoint tab = seiten->TabRect(Sheet->PageIndex()).center();
+        QWidget *leiste = seiten->childAt(tab);
+        ASSERT_NE(leiste, nullptr);
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
+        QApplication::processEvents();
+        ASSERT_EQ(seiten->ActivePage(), Sheet);
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -488,6 +500,39 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     speichern();
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Monat=7")));
     ende();
+}
+
+TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    raumTab(fenster().KuehlSheet);
+    TMyCheckbox *vzu = fenster().vzuermitteln;
+    ASSERT_TRUE(vzu->Checked());
+
+    // Unticking is an edit: "sichern" comes on, and the next room click asks about it.
+    QTest::mouseClick(vzu, Qt::LeftButton);
+    EXPECT_FALSE(vzu->Checked());
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    ui.answers = {0};
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
+    EXPECT_FALSE(RaumVon(zeile(QStringLiteral("Zeichensaal")))->VZuermitteln);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+
+    // Ticking, then cancelling the temperature, leaves the box unticked and nothing pending.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    raumTab(fenster().KuehlSheet);
+    ASSERT_FALSE(vzu->Checked());
+    QTest::mouseClick(vzu, Qt::LeftButton);
+    EXPECT_EQ(ui.requests.last().kind, QStringLiteral("input"));
+    EXPECT_FALSE(vzu->Checked());
+    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    ASSERT_TRUE(fenster().Form2cool());
+    EXPECT_FALSE(daten().Arbeitsraum.VZuermitteln);
+    EXPECT_TRUE(schliessen());
 }
 
 TEST_F(Strasse, FailedSaveAsKeepsTheFileNameTitleAndLastProject)
