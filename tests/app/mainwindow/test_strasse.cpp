@@ -36,6 +36,7 @@
 #include "print/drucktest.h"
 #include "support/poppler.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -258,6 +259,29 @@ protected:
         }
         druck2.close();
         EXPECT_FALSE(druck2.isVisible());
+    }
+    // A right click on a row of the tree opens its context menu; Punkt is clicked there and
+    // Danach answers the modal form it shows.
+    void baumMenu(const QString &Caption, TmyMenuItem *Punkt, QList<test::ModalStep> Danach)
+    {
+        const tmylistitem *z = zeile(Caption);
+        ASSERT_NE(z, nullptr);
+        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+        answerNextModal({test::waehlePunkt(Punkt)});
+        answerNextModal(std::move(Danach));
+        QTest::mousePress(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, fenster().tree->mapToGlobal(punkt));
+        QApplication::sendEvent(fenster().tree, &menu);
+        QTest::mouseRelease(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QApplication::processEvents();
+    }
+    // "Neuer Raum..." on the floor of the row Caption, named in the input dialog.
+    void neuerRaum(const QString &Caption, const QString &Name)
+    {
+        baumMenu(Caption,
+                 fenster().NeuerRaum1,
+                 {test::typeText(Name), test::clickOn(QStringLiteral("BtnOk"))});
+        EXPECT_EQ(daten().Arbeitsraum.Titel, Name);
     }
     // A click on the tab of the room editor's sheet.
     void raumTab(TmyTabSheet *Sheet)
@@ -499,6 +523,41 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     EXPECT_EQ(daten().Projekt.Monat, 7);
     speichern();
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Monat=7")));
+    ende();
+}
+
+TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    kurzVerfahren();
+    ASSERT_GT(daten().Arbeitsraum.MaxKuehllastStunde, 0);
+
+    neuerRaum(QStringLiteral("Zeichensaal"), QStringLiteral("Lager"));
+    const QString keine = QStringLiteral("Kühllast (EDV): keine");
+    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(daten().Arbeitsraum.MaxKuehllastStunde, 0);
+    // The surface-entry panel holds no surface of the room before.
+    EXPECT_EQ(fenster().list->Core().ItemCount(), 0);
+    EXPECT_EQ(fenster().typbox->ItemIndex(), -1);
+    EXPECT_TRUE(fenster().AFpanel->isHidden());
+    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(fenster().PanelWand().fenstertyp, QStringLiteral("-"));
+    EXPECT_FALSE(fenster().addbtn->isEnabled());
+    fenster().resize(943, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(
+            test::saveShot(&fenster(), QStringLiteral("neuer_raum_nach_kurzverfahren")).isEmpty());
+
+    // The same text after a restart, with the new room selected again.
+    EXPECT_TRUE(schliessen());
+    starten();
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Lager"));
+    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    // Back on the drawing room: its own surface in the panel, its own result.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    zeichensaalPruefen();
+    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
     ende();
 }
 
