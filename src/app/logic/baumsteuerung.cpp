@@ -82,6 +82,8 @@ void KuehlSteuerung::tiefeZeilenEntfernen()
 void KuehlSteuerung::raumUebernehmen(tmylistitem *Zeile)
 {
     tRaum &a = m_daten.Arbeitsraum;
+    // From a fresh room: the results of the room edited before are not this room's.
+    a = tRaum();
     raumKopieren(*RaumVon(Zeile), a);
     a.Listeneintrag = Zeile;
     a.Titel = Zeile->GetCaption();

@@ -218,11 +218,28 @@ bool KuehlSteuerung::ProjektLadenAus(const QString &Datei)
 
 bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)
 {
+    // Only a written file becomes the project's file.
+    const QString altDatei = m_dateiname;
+    const QString altGesperrt = m_gesperrt;
+    const auto zurueck = [&] {
+        m_dateiname = altDatei;
+        m_gesperrt = altGesperrt;
+    };
     m_dateiname = Datei;
     if (m_gesperrt == Datei) {
         m_gesperrt.clear();
     }
-    return ProjektSpeichern();
+    bool ok = false;
+    try {
+        ok = ProjektSpeichern();
+    } catch (...) {
+        zurueck();
+        throw;
+    }
+    if (!ok) {
+        zurueck();
+    }
+    return ok;
 }
 
 bool KuehlSteuerung::ProjektSpeichern()

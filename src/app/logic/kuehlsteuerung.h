@@ -114,8 +114,8 @@ public:
     // SpeichernOk false, pending flag kept) on "a", a refused apply, a file that was not
     // read whole, or a store that does not write.
     bool ProjektSpeichern();
-    // "Speichern unter...": Dateiname := Datei (chosen by the user, so it may replace a file
-    // that was not read whole), then ProjektSpeichern.
+    // "Speichern unter...": ProjektSpeichern into Datei (chosen by the user, so it may replace
+    // a file that was not read whole); Dateiname becomes Datei only when the file was written.
     bool ProjektSpeichernUnter(const QString &Datei);
     // "Neu...": asks for a name, then starts an empty project in working folder + name +
     // ".frg" (nothing written yet).

@@ -603,6 +603,8 @@ void TKuehlForm::RaumZuForm()
     KuehlSteuerung &st = *m_steuerung;
     tRaum &a = Daten().Arbeitsraum;
     st.Fuellen = true;
+    // The result line is the shown room's, written when its results are shown.
+    heizlabel->SetCaption(QString());
     const bool mitZeile = a.Listeneintrag != nullptr;
     Raumsheet->setEnabled(mitZeile);
     ptree->setEnabled(mitZeile);
@@ -671,6 +673,12 @@ void TKuehlForm::RaumZuForm()
     if (list->Core().ItemCount() > 0) {
         list->Core().SelectItem(list->Core().FirstItem());
     } else {
+        // No surface of the room before stays in the panel: no code, no window type.
+        Wand = tWand();
+        leeren(typbox);
+        fensterLabel->SetCaption(Wand.fenstertyp);
+        anstrom2chk->SetChecked(false);
+        anstromchk->SetChecked(false);
         listClick();
     }
     PageControl1->SetActivePage(Raumsheet);
@@ -788,6 +796,9 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         } else {
             dokument.clear();
         }
+        // The line names this run's maximum: a run that computes nothing leaves none.
+        a.MaxKuehllast = 0;
+        a.MaxKuehllastStunde = 0;
         a.kuehllast(dokument, projekt, *Daten().Tabellen, projekt.WerteEDV, false);
         heizlabel->SetCaption(HeizlabelKuehl(projekt.WerteEDV,
                                              projekt.Uhrzeit,
@@ -875,21 +886,23 @@ void TKuehlForm::bauartHboxChange()
 
 void TKuehlForm::vzuermittelnClick()
 {
-    if (!m_steuerung->Fuellen && vzuermitteln->Checked()) {
-        QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
-        if (!InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
-                          QStringLiteral("Zuluft-Temperatur [°C]:"),
-                          text)) {
-            return;
+    if (!m_steuerung->Fuellen) {
+        if (vzuermitteln->Checked()) {
+            QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
+            bool zahl = false;
+            int wert = 0;
+            if (InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                             QStringLiteral("Zuluft-Temperatur [°C]:"),
+                             text)) {
+                wert = text.trimmed().toInt(&zahl);
+            }
+            if (!zahl) {
+                // Cancelled, or no temperature: the box stays as it was.
+                vzuermitteln->SetChecked(false);
+                return;
+            }
+            m_vzuTag = wert;
         }
-        bool zahl = false;
-        const int wert = text.trimmed().toInt(&zahl);
-        if (!zahl) {
-            // No temperature, no determination.
-            vzuermitteln->SetChecked(false);
-            return;
-        }
-        m_vzuTag = wert;
         SetRaumGeaendert(true);
     }
     vzuermitteln->SetCaption(VzuCaption(m_vzuTag));

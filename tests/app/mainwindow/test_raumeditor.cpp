@@ -167,6 +167,18 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
     EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
 }
 
+TEST_F(RaumeditorTest, ResultLineNamesNoMaximumOfAnEarlierRun)
+{
+    // The maxima a short-method run left, then every surface gone: the computer method
+    // computes nothing.
+    neuLaden([](tRaum &a) {
+        a.MaxKuehllast = 6286;
+        a.MaxKuehllastStunde = 15;
+        a.Waende.clear();
+    });
+    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
+}
+
 TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
 {
     const QStringList vorher = codes();

@@ -8,6 +8,7 @@
 #include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/edit/mymemo.h"
@@ -35,6 +36,7 @@
 #include "print/drucktest.h"
 #include "support/poppler.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -257,6 +259,40 @@ protected:
         }
         druck2.close();
         EXPECT_FALSE(druck2.isVisible());
+    }
+    // A right click on a row of the tree opens its context menu; Punkt is clicked there and
+    // Danach answers the modal form it shows.
+    void baumMenu(const QString &Caption, TmyMenuItem *Punkt, QList<test::ModalStep> Danach)
+    {
+        const tmylistitem *z = zeile(Caption);
+        ASSERT_NE(z, nullptr);
+        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+        answerNextModal({test::waehlePunkt(Punkt)});
+        answerNextModal(std::move(Danach));
+        QTest::mousePress(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, fenster().tree->mapToGlobal(punkt));
+        QApplication::sendEvent(fenster().tree, &menu);
+        QTest::mouseRelease(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QApplication::processEvents();
+    }
+    // "Neuer Raum..." on the floor of the row Caption, named in the input dialog.
+    void neuerRaum(const QString &Caption, const QString &Name)
+    {
+        baumMenu(Caption,
+                 fenster().NeuerRaum1,
+                 {test::typeText(Name), test::clickOn(QStringLiteral("BtnOk"))});
+        EXPECT_EQ(daten().Arbeitsraum.Titel, Name);
+    }
+    // A click on the tab of the room editor's sheet.
+    void raumTab(TmyTabSheet *Sheet)
+    {
+        TmyPageControl *seiten = fenster().ArtControl;
+        const QPoint tab = seiten->TabRect(Sheet->PageIndex()).center();
+        QWidget *leiste = seiten->childAt(tab);
+        ASSERT_NE(leiste, nullptr);
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
+        QApplication::processEvents();
+        ASSERT_EQ(seiten->ActivePage(), Sheet);
     }
     // The close box ends the program, saving once more.
     void ende()
@@ -488,6 +524,107 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     speichern();
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Monat=7")));
     ende();
+}
+
+TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    kurzVerfahren();
+    ASSERT_GT(daten().Arbeitsraum.MaxKuehllastStunde, 0);
+
+    neuerRaum(QStringLiteral("Zeichensaal"), QStringLiteral("Lager"));
+    const QString keine = QStringLiteral("Kühllast (EDV): keine");
+    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(daten().Arbeitsraum.MaxKuehllastStunde, 0);
+    // The surface-entry panel holds no surface of the room before.
+    EXPECT_EQ(fenster().list->Core().ItemCount(), 0);
+    EXPECT_EQ(fenster().typbox->ItemIndex(), -1);
+    EXPECT_TRUE(fenster().AFpanel->isHidden());
+    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(fenster().PanelWand().fenstertyp, QStringLiteral("-"));
+    EXPECT_FALSE(fenster().addbtn->isEnabled());
+    fenster().resize(943, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(
+            test::saveShot(&fenster(), QStringLiteral("neuer_raum_nach_kurzverfahren")).isEmpty());
+
+    // The same text after a restart, with the new room selected again.
+    EXPECT_TRUE(schliessen());
+    starten();
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Lager"));
+    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    // Back on the drawing room: its own surface in the panel, its own result.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    zeichensaalPruefen();
+    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
+    ende();
+}
+
+TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    raumTab(fenster().KuehlSheet);
+    TMyCheckbox *vzu = fenster().vzuermitteln;
+    ASSERT_TRUE(vzu->Checked());
+
+    // Unticking is an edit: "sichern" comes on, and the next room click asks about it.
+    QTest::mouseClick(vzu, Qt::LeftButton);
+    EXPECT_FALSE(vzu->Checked());
+    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    ui.answers = {0};
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
+    EXPECT_FALSE(RaumVon(zeile(QStringLiteral("Zeichensaal")))->VZuermitteln);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+
+    // Ticking, then cancelling the temperature, leaves the box unticked and nothing pending.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    raumTab(fenster().KuehlSheet);
+    ASSERT_FALSE(vzu->Checked());
+    QTest::mouseClick(vzu, Qt::LeftButton);
+    EXPECT_EQ(ui.requests.last().kind, QStringLiteral("input"));
+    EXPECT_FALSE(vzu->Checked());
+    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    ASSERT_TRUE(fenster().Form2cool());
+    EXPECT_FALSE(daten().Arbeitsraum.VZuermitteln);
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Strasse, FailedSaveAsKeepsTheFileNameTitleAndLastProject)
+{
+    start();
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QString titel = fenster().windowTitle();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    // A folder that cannot be written, also by root: its "folder" is a file.
+    const QString unmoeglich = beispiel + QStringLiteral("/kopie.frg");
+    dialoge.answers = {unmoeglich};
+    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Die Datei ") + unmoeglich
+                                         + QStringLiteral(" konnte nicht gespeichert werden (")))
+            << ui.texts()[0].toStdString();
+    EXPECT_FALSE(fenster().SpeichernOk());
+    EXPECT_EQ(fenster().Dateiname(), beispiel);
+    EXPECT_EQ(fenster().windowTitle(), titel);
+
+    // "Speichern" writes the loaded file, named in the menu.
+    klickeMenu(fenster().Projektmnu,
+               {test::inspect([&](QWidget *) {
+                    EXPECT_EQ(fenster().Speichern1->Caption(),
+                              QStringLiteral("Speichern  (") + beispiel + u')');
+                }),
+                test::waehlePunkt(fenster().Speichern1)});
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Treenode=3")));
+
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(programmIni().contains(QStringLiteral("Datei=") + beispiel));
+    EXPECT_EQ(ui.requests.size(), 1) << ui.texts().join(u'\n').toStdString();
 }
 
 TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
