@@ -375,6 +375,18 @@ TEST_F(BeispielGebaeudeTest, RaeumeAusserhalbDesBereichsWerdenNichtSummiert)
         const tRaum *Kaputt = raumMitTitel(c.Raum);
         ASSERT_NE(Kaputt, nullptr);
         EXPECT_EQ(Kaputt->JahresMaxKuehllast, 0);
+
+        // Its annual course names it instead of showing 0 W in every month.
+        QStringList Hinweise;
+        const auto Hinweis = [&](const QString &Meldung) { Hinweise << Meldung; };
+        Jahresschalter Beide;
+        Beide.BeideVerfahren = true;
+        EXPECT_FALSE(Jahresverlauf(lauf(), *Kaputt, Beide, Hinweis));
+        ASSERT_EQ(Hinweise.size(), 1);
+        EXPECT_TRUE(Hinweise[0].startsWith(QStringLiteral("Raum \"") + c.Raum
+                                           + QStringLiteral("\" ist nicht berechenbar: ")));
+        EXPECT_TRUE(Jahresverlauf(lauf(), *raumMitTitel(c.Kuehlraum), Beide, Hinweis));
+        EXPECT_EQ(Hinweise.size(), 1);
     }
 }
 
