@@ -2,6 +2,7 @@
 
 #include "berichtzahlen.h"
 #include "druckdokument.h"
+#include "ergebnisbereich.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
 #include "kuehlraumdaten.h"
@@ -124,14 +125,6 @@ struct Slot
         return k == 3 ? WL3 : WL[spur[k]];
     }
 };
-
-// round(Wert) for the integer maxima fields; absurd loads are held at the int range instead
-// of raising a range error.
-int rundeLast(double Wert)
-{
-    constexpr double grenze = std::numeric_limits<int>::max();
-    return roundToInt(std::clamp(Wert, -grenze, grenze));
-}
 
 // Which pass an hour of day 14 belongs to: the day's run (rows, table and maxima), or the
 // detailed hour computed once more (rows and detail lines, never the maxima).
@@ -598,11 +591,11 @@ void EDVLauf::stunde(int h, size_t s, Lauf lauf)
     // The detailed hour only reports: the maxima stay those of the day's run.
     if (laeuft && lauf == Lauf::LetzterTag) {
         if (Q < -R.MaxKuehllast) {
-            R.MaxKuehllast = rundeLast(-Q);
+            R.MaxKuehllast = ErgebnisInt(R.Ueberlauf, -Q);
             R.MaxKuehllastStunde = h;
         }
         if (Q > R.MaxWaermelast) {
-            R.MaxWaermelast = rundeLast(Q);
+            R.MaxWaermelast = ErgebnisInt(R.Ueberlauf, Q);
             R.MaxWaermelastStunde = h;
         }
     }

@@ -3,6 +3,7 @@
 #include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "erdreich.h"
+#include "ergebnisbereich.h"
 #include "konstanten.h"
 #include "projekt.h"
 #include "raum.h"
@@ -160,9 +161,14 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
     acalc(projekt);
     Log(QStringLiteral("acalc ok"), 0);
     NennerNull = false;
+    Ueberlauf.reset();
 
     if (unbeheizt) {
-        return NebenraumTemperatur(Druck, projekt, drucken);
+        const double Temperatur = NebenraumTemperatur(Druck, projekt, drucken);
+        if (!std::isfinite(Temperatur)) {
+            Ueberlauf = Temperatur;
+        }
+        return Temperatur;
     }
 
     const Hauskenngroessen Haus = hauskenngroessen(projekt);
@@ -352,7 +358,9 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
     // Air at 1.2 kg/m³ and 1 kJ/kgK: m³/h / 3.6 × 1.2 gives W/K.
     const double dQRLT = VAbluftstrom / 3.6 * 1.2 * (ti - TAbluftstrom);
     const double QLmin = BetaMin * VRaum / 3.6 * 1.2 * dt2;
-    Lueftungswaermebedarf = roundToInt(MaxDoubleOf3(QLmin, QFLG, QFLS));
+    // Values from a damaged file can leave the int field: kept in Ueberlauf, not thrown.
+    const double QL = MaxDoubleOf3(QLmin, QFLG, QFLS);
+    Lueftungswaermebedarf = ErgebnisInt(Ueberlauf, QL);
     // Krischer value; 0 without an enclosing area or without a temperature difference.
     double D = 0.0;
     if (!istNull(Umschliessungsflaeche) && tNormI != tNormAKorrigiert) {
@@ -431,7 +439,9 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
         Schimmelfeuchte(Druck, projekt);
     }
 
-    return roundHalfEven(Lueftungswaermebedarf + S.QT);
+    const double QN = roundHalfEven((Ueberlauf ? QL : Lueftungswaermebedarf) + S.QT);
+    ErgebnisInt(Ueberlauf, QN);
+    return QN;
 }
 
 } // namespace frigano

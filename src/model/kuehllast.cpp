@@ -3,6 +3,7 @@
 #include "berichtzahlen.h"
 #include "druckdokument.h"
 #include "edvverfahren.h"
+#include "ergebnisbereich.h"
 #include "konstanten.h"
 #include "kuehlkontext.h"
 #include "kurzverfahren.h"
@@ -202,6 +203,7 @@ void tRaum::kuehllast(
     Q_UNUSED(details);
     const KuehllastRahmen rahmen(*this);
     Tage = kSimulierteTage;
+    Ueberlauf.reset();
 
     const QStringList fehler = KuehllastFehler(*this, projekt, edv);
     if (!fehler.isEmpty()) {
@@ -218,6 +220,17 @@ void tRaum::kuehllast(
         EDVVerfahren(K, *this);
     } else {
         Kurzverfahren(K, *this);
+    }
+    // Dimensions from a damaged file can drive the totals beyond what the maxima fields and
+    // the building sums hold; NaN passes the maxima's comparisons, so every hour is checked.
+    for (int h = 1; h <= kStunden; ++h) {
+        ErgebnisInt(Ueberlauf, Ergebnisse(ErgGesamt, h));
+    }
+    if (Ueberlauf) {
+        MaxKuehllast = 0;
+        MaxKuehllastStunde = 0;
+        MaxWaermelast = 0;
+        MaxWaermelastStunde = 0;
     }
 
     // The notes are report lines only.

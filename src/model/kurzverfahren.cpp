@@ -2,6 +2,7 @@
 
 #include "berichtzahlen.h"
 #include "druckdokument.h"
+#include "ergebnisbereich.h"
 #include "kuehlkontext.h"
 #include "kuehlraumdaten.h"
 #include "lastenaussen.h"
@@ -175,11 +176,11 @@ void tagesUebersicht(KuehlKontext &K, tRaum &Raum)
         // Strict comparisons: the earliest hour wins a tie, and an hour without a positive
         // load never becomes the cooling maximum.
         if (-Raum.MaxWaermelast > gesamt) {
-            Raum.MaxWaermelast = roundToInt(-gesamt);
+            Raum.MaxWaermelast = ErgebnisInt(Raum.Ueberlauf, -gesamt);
             Raum.MaxWaermelastStunde = h;
         }
         if (Raum.MaxKuehllast < gesamt) {
-            Raum.MaxKuehllast = roundToInt(gesamt);
+            Raum.MaxKuehllast = ErgebnisInt(Raum.Ueberlauf, gesamt);
             Raum.MaxKuehllastStunde = h;
         }
     }

@@ -162,7 +162,8 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int
         return;
     }
     const QString &farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
-    const int stunde = stundeDesTages(h + w.z);
+    // z % 24 first: a time shift from a damaged file must not overflow the sum.
+    const int stunde = stundeDesTages(h + w.z % 24);
     const double aeq1 = Raum.Aequivalenttemperatur(K.Tabellen, dach, w.Bauart, zeile, stunde);
     double aeq2 = 0.0;
     if (w.abso != 0) {

@@ -303,7 +303,7 @@ StofflastWerte stofflast(KuehlKontext &Kontext,
             Lk += StoffdurchsatzLeitwert(s.M, s.c);
             z.q = Stoffdurchsatzlast(s.M, s.c, s.tein, s.taus);
             if (edv) {
-                z.strahl = z.q * (100 - s.kA) / 100.0;
+                z.strahl = z.q * (100.0 - s.kA) / 100.0;
                 z.konv = z.q * s.kA / 100.0;
                 last.Strahlung += z.strahl;
                 last.Konvektiv += z.konv;
@@ -321,7 +321,7 @@ StofflastWerte stofflast(KuehlKontext &Kontext,
             // 1.2 kg/m³ × 1 kJ/kgK per m³/h: 1.2 / 3.6 W/K.
             const double leitwert = s.M / 3.6 * 1.2;
             if (edv) {
-                z.q = leitwert * (s.tein - 22);
+                z.q = leitwert * (s.tein - 22.0);
                 Lk += leitwert;
                 last.Luftstrom += z.q;
             } else {
@@ -537,7 +537,7 @@ double Beleuchtungslast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, do
         double si = 0.0;
         if (Kontext.edv) {
             anteil = q * b.kA / 100.0;
-            strahlAnteil = q * (100 - b.kA) / 100.0;
+            strahlAnteil = q * (100.0 - b.kA) / 100.0;
             strahlung += strahlAnteil;
         } else {
             si = Raum.KuehllastfaktorSi(Kontext.Tabellen, Raum.Raumtypindex, true, Stunde, b.kA);
@@ -571,7 +571,7 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
         const bool ohneWirkungsgrad = m.Typ != MaschineGeraet && !(m.eta > 0.0);
         double q = 0.0;
         if (m.Typ == MaschineGeraet) {
-            q = m.P * m.l / 100.0;
+            q = double(m.P) * m.l / 100.0;
         } else if (!ohneWirkungsgrad) {
             q = m.P / m.eta * m.mueh * m.l / 100.0;
         }
@@ -579,7 +579,7 @@ double Maschinenlast(KuehlKontext &Kontext, const tRaum &Raum, int Stunde, doubl
         double strahlAnteil = 0.0;
         double si = 0.0;
         if (Kontext.edv) {
-            strahlAnteil = (100 - m.kA) * q / 100.0 * m.Anz;
+            strahlAnteil = (100.0 - m.kA) * q / 100.0 * m.Anz;
             anteil = m.kA * q / 100.0 * m.Anz;
             strahlung += strahlAnteil;
         } else {
@@ -613,7 +613,8 @@ double StoffdurchsatzLeitwert(double M, double c)
 
 double Stoffdurchsatzlast(double M, double c, int tein, int taus)
 {
-    return StoffdurchsatzLeitwert(M, c) * (tein - taus);
+    // In double: temperatures from a damaged file may lie anywhere in int.
+    return StoffdurchsatzLeitwert(M, c) * (double(tein) - taus);
 }
 
 double Nachbartemperatur(const QString &tnr, double Solltemp)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace frigano {
 
@@ -310,7 +311,9 @@ public:
     // or U-value) and Lueftungswaermebedarf (W) and returns the norm heat demand in W,
     // rounded. With drucken the report, ending in Schimmelfeuchte, goes to Druck; without it
     // nothing is written and the results are the same. Missing building data, zero areas and
-    // unknown U-values give report notes, never NaN.
+    // unknown U-values give report notes, never NaN. A ventilation heat demand or norm heat
+    // demand that leaves the int range (or a temperature that is not finite) sets Ueberlauf;
+    // Lueftungswaermebedarf then holds 0 and the report is not to be shown.
     double heizlast(DruckDokument &Druck, const tProjekt &projekt, bool drucken);
     // Temperature in °C that an unheated room settles at between its neighbours (tnrh) and
     // the outdoor air (DIN 4701 section 7.6), from the fields acalc prepared; writes its
@@ -332,7 +335,8 @@ public:
     // short method outside their ranges) gives only "Berechnung nicht möglich: ..." lines and
     // changes no result, as the computer method's "Keine Wände angegeben" for a room without
     // counted surfaces; dubious input is computed and named in "Hinweis: ..." lines at the
-    // end. Never NaN.
+    // end. An hourly total or maximum that leaves the int range (or is not finite) sets
+    // Ueberlauf and leaves the four maxima fields at 0; the report is then not to be shown.
     void kuehllast(DruckDokument &Druck,
                    const tProjekt &projekt,
                    const VdiTabellen &t,
@@ -342,6 +346,12 @@ public:
     // Set by heizlast and NebenraumTemperatur: true when the last run was an unheated room
     // whose temperature has a denominator of 0 (its result 100 is then no temperature).
     bool NennerNull = false;
+
+    // Set by heizlast and kuehllast: the first result that leaves the room's whole-number
+    // result fields (not finite, or beyond ±2,147,483,647 W; see ErgebnisImBereich), or an
+    // unheated room's temperature that is not finite. The room is then not computable: the
+    // fields that result would fill hold 0. Unset after a run whose results all fit.
+    std::optional<double> Ueberlauf;
 
 private:
     // The calculations read and write the results hour by hour: the check stays inline.

@@ -1,6 +1,7 @@
 #include "model/heizlast.h"
 
 #include "model/druckdokument.h"
+#include "model/ergebnisbereich.h"
 #include "model/etage.h"
 #include "model/konstanten.h"
 #include "model/projekt.h"
@@ -469,6 +470,58 @@ TEST_F(HeizlastTest, BadInputGivesNotesInsteadOfNaN)
     EXPECT_TRUE(enthaelt(z, QStringLiteral("k-Wert unbekannt, nicht berücksichtigt: Zeile 1, 2")));
     EXPECT_FALSE(enthaelt(z, QStringLiteral("NAN")));
     EXPECT_FALSE(enthaelt(z, QStringLiteral("INF")));
+}
+
+TEST(Ergebnisbereich, RoundedValueMustFitTheIntFields)
+{
+    const struct
+    {
+        double Wert;
+        bool Passt;
+    } Faelle[] = {{2147483647.4, true},
+                  {2147483647.5, false}, // rounds to 2^31
+                  {-2147483648.0, true},
+                  {-2147483648.6, false},
+                  {std::nan(""), false},
+                  {-HUGE_VAL, false}};
+    for (const auto &c : Faelle) {
+        EXPECT_EQ(ErgebnisImBereich(c.Wert), c.Passt) << c.Wert;
+    }
+}
+
+TEST_F(HeizlastTest, ResultsBeyondTheIntFieldsAreKeptNotThrown)
+{
+    // The largest air change in a hall of 5.4 million m³: Q_L = 100 · 5.4e6 / 3 · 30 K.
+    raum.BetaMin = 100.0;
+    raum.VRaum = 5.4e6;
+    EXPECT_NO_THROW(raum.heizlast(druck, projekt, false));
+    ASSERT_TRUE(raum.Ueberlauf.has_value());
+    EXPECT_NEAR(*raum.Ueberlauf, 5.4e9, 1.0);
+    EXPECT_EQ(raum.Lueftungswaermebedarf, 0);
+
+    // A door 10^20 m high: the norm heat demand leaves the range, the ventilation share fits.
+    raum.BetaMin = 0.5;
+    raum.VRaum = 50.0;
+    raum.Waende = {
+            flaeche(WandIT, QStringLiteral("N"), 1.0, 99999999999999999999.0, QStringLiteral("2"))};
+    raum.Waende[0].tnrh = 5.0;
+    EXPECT_GT(raum.heizlast(druck, projekt, true), 1e20);
+    ASSERT_TRUE(raum.Ueberlauf.has_value());
+    EXPECT_GT(*raum.Ueberlauf, 1e20);
+    EXPECT_EQ(raum.Lueftungswaermebedarf, 250);
+
+    // An unheated room of infinite area has no finite temperature.
+    raum.unbeheizt = true;
+    raum.Waende = {flaeche(WandAW, QStringLiteral("N"), 1e308, 1e308, QStringLiteral("1"))};
+    raum.heizlast(druck, projekt, false);
+    ASSERT_TRUE(raum.Ueberlauf.has_value());
+    EXPECT_FALSE(std::isfinite(*raum.Ueberlauf));
+
+    // The next run that fits clears it.
+    raum.unbeheizt = false;
+    raum.Waende.clear();
+    EXPECT_NEAR(raum.heizlast(druck, projekt, false), 250.0, kW);
+    EXPECT_FALSE(raum.Ueberlauf.has_value());
 }
 
 TEST_F(HeizlastTest, ExampleProjectRoomsComputeWithoutNaN)

@@ -1,6 +1,7 @@
 #include "model/kuehllast.h"
 
 #include "model/druckdokument.h"
+#include "model/ergebnisbereich.h"
 #include "model/konstanten.h"
 #include "model/projekt.h"
 #include "model/projektdatei.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 namespace frigano {
 namespace {
@@ -364,6 +366,45 @@ TEST_F(KuehllastTest, ComputerMethodWithoutSurfacesStopsButClosesTheCall)
     EXPECT_NEAR(raum.Ergebnisse(ErgGesamt, 4), 55.0, kTol);
     EXPECT_NEAR(raum.Solltemp, 24.0, 0.0);
     EXPECT_EQ(raum.Tage, 14);
+}
+
+TEST_F(KuehllastTest, ExtremeFileValuesLeaveTheRangeWithoutOverflow)
+{
+    // Whole numbers at the ends of int, as a damaged file can hold them: the arithmetic on
+    // them stays defined and the run ends with the room not computable.
+    constexpr int Max = std::numeric_limits<int>::max();
+    tWand wand = test::flaeche(WandAW, QStringLiteral("S"), 2.0, 2.0, QStringLiteral("1"));
+    wand.z = Max;
+    raum.Waende = {wand};
+    tMaschine m = test::geraet(Max, -Max, 1, 24);
+    m.l = Max;
+    raum.Maschinen = {m};
+    tStoff s;
+    s.Von = 1;
+    s.Bis = 24;
+    s.M = 1.0;
+    s.kA = -Max;
+    s.tein = Max;
+    s.taus = std::numeric_limits<int>::min();
+    raum.Stoffe = {s};
+    EXPECT_NO_THROW(rechne(true));
+    ASSERT_TRUE(raum.Ueberlauf.has_value());
+    EXPECT_FALSE(ErgebnisImBereich(*raum.Ueberlauf));
+    EXPECT_EQ(raum.MaxKuehllast, 0);
+    EXPECT_EQ(raum.MaxWaermelast, 0);
+    // The short method's cooling-load factors know no such convective share: it adds
+    // nothing for those entries, and its totals fit.
+    EXPECT_NO_THROW(rechne(false));
+    EXPECT_FALSE(raum.Ueberlauf.has_value());
+    for (int h = 1; h <= 24; ++h) {
+        EXPECT_TRUE(ErgebnisImBereich(raum.Ergebnisse(ErgGesamt, h))) << h;
+    }
+    // A run that fits clears it.
+    raum.Waende.clear();
+    raum.Maschinen.clear();
+    raum.Stoffe.clear();
+    rechne(true);
+    EXPECT_FALSE(raum.Ueberlauf.has_value());
 }
 
 TEST_F(KuehllastTest, BadInputIsNamedInTheReportWithoutNaN)

@@ -7,11 +7,17 @@
 
 #include "model/berichtzahlen.h"
 #include "model/druckdokument.h"
+#include "model/ergebnisbereich.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 
+#include "base/numeric.h"
+
+#include <QSet>
+
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace frigano {
 
@@ -54,6 +60,28 @@ bool kuehlraumVorbereiten(const Rechenlauf &Lauf, const tRaum &Quelle, tRaum &Ko
     return true;
 }
 
+// The first cell of a room that is not computable; the other cells of its row are "-".
+QString nichtBerechenbar(const tRaum &Raum)
+{
+    return Benutzertext(Raum.Titel) + QStringLiteral(" (nicht berechenbar)");
+}
+
+// A room whose cooling load run left a total outside what a room result holds.
+bool kuehllastBerechenbar(const tRaum &Raum)
+{
+    if (Raum.Ueberlauf) {
+        return false;
+    }
+    for (int h = 1; h <= 24; ++h) {
+        if (!ErgebnisImBereich(Raum.Ergebnisse(ErgGesamt, h))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+using Jahrestabelle = std::array<std::array<double, 24>, 12>;
+
 void achsen(DruckDokument &Druck, const QString &Bis, const QString &Text)
 {
     Druck.DiagrammAchse(QStringLiteral("X"), QStringLiteral("1"), Bis, QStringLiteral("1"), Text, 0);
@@ -73,7 +101,7 @@ struct Gebaeudemaximum
     int Stunde = 24;
 };
 
-Gebaeudemaximum maximumFinden(const std::array<std::array<double, 24>, 12> &Tabelle)
+Gebaeudemaximum maximumFinden(const Jahrestabelle &Tabelle)
 {
     Gebaeudemaximum m;
     for (int Monat = 0; Monat < 12; ++Monat) {
@@ -105,9 +133,7 @@ void jahresmaximumFuehren(tRaum &Zeilenraum, const tRaum &Kopie, int Monat)
     }
 }
 
-void stundentabelle(const Rechenlauf &Lauf,
-                    const std::array<std::array<double, 24>, 12> &Tabelle,
-                    const Gebaeudemaximum &Max)
+void stundentabelle(const Rechenlauf &Lauf, const Jahrestabelle &Tabelle, const Gebaeudemaximum &Max)
 {
     DruckDokument &Druck = Lauf.Druck;
     for (int h = 1; h <= 24; ++h) {
@@ -129,9 +155,7 @@ void stundentabelle(const Rechenlauf &Lauf,
     Druck.Leerzeile();
 }
 
-void diagramme(const Rechenlauf &Lauf,
-               const std::array<std::array<double, 24>, 12> &Tabelle,
-               const Gebaeudemaximum &Max)
+void diagramme(const Rechenlauf &Lauf, const Jahrestabelle &Tabelle, const Gebaeudemaximum &Max)
 {
     DruckDokument &Druck = Lauf.Druck;
     Druck.Diagramm(2,
@@ -172,6 +196,7 @@ void diagramme(const Rechenlauf &Lauf,
 // maximum, floor and building sums.
 void gleichzeitigkeit(const Rechenlauf &Lauf,
                       const QList<Gebaeudeetage> &Etagen,
+                      const QSet<const tRaum *> &NichtBerechenbar,
                       const Gebaeudemaximum &Max,
                       bool Edv)
 {
@@ -207,6 +232,10 @@ void gleichzeitigkeit(const Rechenlauf &Lauf,
                 Etagentext = QStringLiteral("Etage: ") + Benutzertext(Etage.Caption);
                 Druck.Zeile(Etagentext);
                 Druck.Zellformat(QStringLiteral("LUR|A+"));
+            }
+            if (NichtBerechenbar.contains(Zeilenraum)) {
+                Druck.Zeile(nichtBerechenbar(*Zeilenraum) + QStringLiteral("|-|-|-|-|-|-"));
+                continue;
             }
             const qint64 Anzahl = Zeilenraum->Anzahl;
             const qint64 Jahr = Anzahl * Zeilenraum->JahresMaxKuehllast;
@@ -292,22 +321,50 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
     if (Lauf.Warten.Start) {
         Lauf.Warten.Start(QStringLiteral("Gebäudekühllast berechnen..."));
     }
-    std::array<std::array<double, 24>, 12> Tabelle{};
+    // Every room's hourly totals of the year are kept first: a room that is not computable
+    // in one month is summed in none.
+    QList<tRaum *> Raeume;
+    for (const Gebaeudeetage &Etage : Etagen) {
+        Raeume.append(Etage.Raeume);
+    }
+    std::vector<Jahrestabelle> Raumlasten(size_t(Raeume.size()));
+    QSet<const tRaum *> NichtBerechenbar;
+    QSet<const tRaum *> Kuehlraeume;
     for (int Monat = 1; Monat <= 12; ++Monat) {
-        Tabelle[Monat - 1].fill(0.0);
         Lauf.Projekt.Monat = Monat;
-        for (const Gebaeudeetage &Etage : Etagen) {
-            for (tRaum *Zeilenraum : Etage.Raeume) {
-                tRaum Kopie;
-                if (!kuehlraumVorbereiten(Lauf, *Zeilenraum, Kopie)) {
-                    continue;
-                }
-                Lauf.kuehllast(Kopie, Edv);
-                jahresmaximumFuehren(*Zeilenraum, Kopie, Monat);
-                for (int h = 1; h <= 24; ++h) {
-                    Tabelle[Monat - 1][h - 1] += Zeilenraum->Anzahl
-                                                 * Kopie.Ergebnisse(ErgGesamt, h);
-                }
+        for (qsizetype i = 0; i < Raeume.size(); ++i) {
+            tRaum *Zeilenraum = Raeume[i];
+            tRaum Kopie;
+            if (!kuehlraumVorbereiten(Lauf, *Zeilenraum, Kopie)) {
+                continue;
+            }
+            Kuehlraeume.insert(Zeilenraum);
+            Lauf.kuehllast(Kopie, Edv);
+            if (!kuehllastBerechenbar(Kopie)) {
+                NichtBerechenbar.insert(Zeilenraum);
+                continue;
+            }
+            jahresmaximumFuehren(*Zeilenraum, Kopie, Monat);
+            for (int h = 1; h <= 24; ++h) {
+                Raumlasten[size_t(i)][Monat - 1][h - 1] = Kopie.Ergebnisse(ErgGesamt, h);
+            }
+        }
+    }
+    Jahrestabelle Tabelle{};
+    for (qsizetype i = 0; i < Raeume.size(); ++i) {
+        tRaum *Zeilenraum = Raeume[i];
+        if (NichtBerechenbar.contains(Zeilenraum)) {
+            Zeilenraum->JahresMaxKuehllast = 0;
+            Zeilenraum->JahresMaxMonat = 0;
+            Zeilenraum->JahresMaxStunde = 0;
+            continue;
+        }
+        if (!Kuehlraeume.contains(Zeilenraum)) {
+            continue;
+        }
+        for (int Monat = 0; Monat < 12; ++Monat) {
+            for (int h = 0; h < 24; ++h) {
+                Tabelle[Monat][h] += Zeilenraum->Anzahl * Raumlasten[size_t(i)][Monat][h];
             }
         }
     }
@@ -315,7 +372,7 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
     const Gebaeudemaximum Max = maximumFinden(Tabelle);
     stundentabelle(Lauf, Tabelle, Max);
     diagramme(Lauf, Tabelle, Max);
-    gleichzeitigkeit(Lauf, Etagen, Max, Edv);
+    gleichzeitigkeit(Lauf, Etagen, NichtBerechenbar, Max, Edv);
     return true;
 }
 
@@ -356,8 +413,10 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
             "Raum|Anzahl|t [°C]|°.Q °(sub T°(-sub [W]|°.Q °(sub L°(-sub [W]|°.Q °(sub "
             "T,ges°(-sub [W]|°.Q °(sub L,ges°(-sub [W]"));
 
-    qint64 SummeT = 0;
-    qint64 SummeL = 0;
+    // Rooms hold at most ±2^31 W and "Anzahl" at most 2^31: each product fits, the sums are
+    // kept in double so that no number of rooms overflows them.
+    double SummeT = 0.0;
+    double SummeL = 0.0;
     for (const Gebaeudeetage &Etage : Etagen) {
         bool Erster = true;
         for (tRaum *Zeilenraum : Etage.Raeume) {
@@ -372,29 +431,37 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
             }
             const double QN = Heizlast ? Heizlast(Kopie) : Kopie.heizlast(Druck, Projekt, false);
             const qint64 Anzahl = Kopie.Anzahl;
-            QString z = Benutzertext(Kopie.Titel) + QStringLiteral("|") + gruppiert(Anzahl)
-                        + QStringLiteral("|");
+            const QString Rest = QStringLiteral("|") + gruppiert(Anzahl) + QStringLiteral("|");
             if (Kopie.unbeheizt) {
-                z += (Kopie.NennerNull ? QStringLiteral("Nenner Null") : dez(1, QN))
-                     + QStringLiteral("|-|-");
-            } else {
-                const qint64 QL = Kopie.Lueftungswaermebedarf;
-                const qint64 QT = std::llround(QN) - QL;
-                z += dez(1, Kopie.tNormI) + QStringLiteral("|") + gruppiert(QT)
-                     + QStringLiteral("|") + gruppiert(QL) + QStringLiteral("|")
-                     + gruppiert(Anzahl * QT) + QStringLiteral("|") + gruppiert(Anzahl * QL);
-                SummeT += Anzahl * QT;
-                SummeL += Anzahl * QL;
+                if (Kopie.Ueberlauf || !std::isfinite(QN)) {
+                    Druck.Zeile(nichtBerechenbar(Kopie) + Rest + QStringLiteral("-|-|-"));
+                    continue;
+                }
+                Druck.Zeile(Benutzertext(Kopie.Titel) + Rest
+                            + (Kopie.NennerNull ? QStringLiteral("Nenner Null") : dez(1, QN))
+                            + QStringLiteral("|-|-"));
+                continue;
             }
-            Druck.Zeile(z);
+            const qint64 QL = Kopie.Lueftungswaermebedarf;
+            const double QT = ErgebnisImBereich(QN) ? roundToInt64(QN) - QL : QN;
+            if (Kopie.Ueberlauf || !ErgebnisImBereich(QT)) {
+                Druck.Zeile(nichtBerechenbar(Kopie) + Rest + QStringLiteral("-|-|-|-|-"));
+                continue;
+            }
+            const qint64 QTganz = roundToInt64(QT);
+            Druck.Zeile(Benutzertext(Kopie.Titel) + Rest + dez(1, Kopie.tNormI)
+                        + QStringLiteral("|") + gruppiert(QTganz) + QStringLiteral("|")
+                        + gruppiert(QL) + QStringLiteral("|") + gruppiert(Anzahl * QTganz)
+                        + QStringLiteral("|") + gruppiert(Anzahl * QL));
+            SummeT += static_cast<double>(Anzahl * QTganz);
+            SummeL += static_cast<double>(Anzahl * QL);
         }
     }
     Druck.Zellformat(QStringLiteral("+C5O2|A+O2"));
-    Druck.Zeile(QStringLiteral("|") + gruppiert(SummeT) + QStringLiteral("|") + gruppiert(SummeL));
+    Druck.Zeile(QStringLiteral("|") + dez(0, SummeT) + QStringLiteral("|") + dez(0, SummeL));
     Druck.Leerzeile();
     Druck.Zeile(QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = ")
-                + dez(0, static_cast<double>(SummeT) + Zeta * static_cast<double>(SummeL))
-                + QStringLiteral("°(col-"));
+                + dez(0, SummeT + Zeta * SummeL) + QStringLiteral("°(col-"));
     Druck.Leerzeile();
     return true;
 }

@@ -1,14 +1,18 @@
 #include "jahresverlauf.h"
 
+#include "raumtexte.h"
+
 #include "model/berichtzahlen.h"
 #include "model/druckdokument.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 
 #include "base/colorvalues.h"
+#include "base/log.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace frigano {
 
@@ -219,7 +223,10 @@ void drehstudie(const Rechenlauf &Lauf, tRaum &Raum, bool Edv)
 
 } // namespace
 
-bool Jahresverlauf(const Rechenlauf &Lauf, const tRaum &Raum, const Jahresschalter &Schalter)
+bool Jahresverlauf(const Rechenlauf &Lauf,
+                   const tRaum &Raum,
+                   const Jahresschalter &Schalter,
+                   const std::function<void(const QString &Text)> &Hinweis)
 {
     if ((Raum.Typ & kRaumKuehllast) == 0) {
         return false;
@@ -238,16 +245,29 @@ bool Jahresverlauf(const Rechenlauf &Lauf, const tRaum &Raum, const Jahresschalt
     Druck.clear();
     Jahr EdvWerte{};
     Jahr KurzWerte{};
+    std::optional<double> Ueberlauf;
     // The runs' own report lines are not wanted.
     Druck.setAufzeichnen(false);
     for (int Monat = 1; Monat <= 12; ++Monat) {
         Lauf.Projekt.Monat = Monat;
         if (MitKurz) {
             KurzWerte[Monat - 1] = rechnen(Lauf, Kopie, false);
+            Ueberlauf = Ueberlauf ? Ueberlauf : Kopie.Ueberlauf;
         }
         if (MitEdv) {
             EdvWerte[Monat - 1] = rechnen(Lauf, Kopie, true);
+            Ueberlauf = Ueberlauf ? Ueberlauf : Kopie.Ueberlauf;
         }
+    }
+    if (Ueberlauf) {
+        // Its months would read 0 W: the room is named instead.
+        const QString Text = NichtBerechenbarMeldung(Kopie.Titel, *Ueberlauf);
+        if (Hinweis) {
+            Hinweis(Text);
+        } else {
+            Log(Text, 0);
+        }
+        return false;
     }
     Druck.setAufzeichnen(true);
     Druck.clear();

@@ -1,5 +1,7 @@
 #include "raumbefehle.h"
 
+#include "raumtexte.h"
+
 #include "model/druckdokument.h"
 #include "model/konstanten.h"
 #include "model/projekt.h"
@@ -51,6 +53,26 @@ void eigenschaften(RaumBericht &b, bool edv)
     b.Raum.DruckEigenschaften(b.Druck, b.Projekt, b.Tabellen, edv);
 }
 
+void hinweis(RaumBericht &b, const QString &Text)
+{
+    if (b.Hinweis) {
+        b.Hinweis(Text);
+    } else {
+        Log(Text, 0);
+    }
+}
+
+// After a calculation: false, with the information naming the room and the value, when a
+// result left the range of the room's results; its report is not shown then.
+bool berechenbar(RaumBericht &b)
+{
+    if (!b.Raum.Ueberlauf) {
+        return true;
+    }
+    hinweis(b, NichtBerechenbarMeldung(b.Raum.Titel, *b.Raum.Ueberlauf));
+    return false;
+}
+
 void diagramm(RaumBericht &b, bool edv, int Modus)
 {
     if (b.Diagramm) {
@@ -94,11 +116,7 @@ bool EdvBericht(RaumBericht &b)
     Log(QStringLiteral("edvbtn.."), 0);
     const QStringList hinweise = EdvHinweise(b.Raum);
     for (const QString &h : hinweise) {
-        if (b.Hinweis) {
-            b.Hinweis(h);
-        } else {
-            Log(h, 0);
-        }
+        hinweis(b, h);
     }
     Log(QStringLiteral("druck.clear"), 0);
     leeren(b);
@@ -109,6 +127,9 @@ bool EdvBericht(RaumBericht &b)
         b.Druck.Seitenumbruch();
     }
     b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, true, false);
+    if (!berechenbar(b)) {
+        return false;
+    }
     if (b.Einstellungen.Diagramme) {
         Log(QStringLiteral("diagrammchk"), 0);
         b.Druck.Seitenumbruch();
@@ -134,6 +155,9 @@ bool KurzBericht(RaumBericht &b)
         b.Druck.Seitenumbruch();
     }
     b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, false, true);
+    if (!berechenbar(b)) {
+        return false;
+    }
     if (b.Einstellungen.Diagramme) {
         b.Druck.Seitenumbruch();
         b.Raum.druckkopf(b.Druck, b.Projekt);
@@ -160,7 +184,7 @@ bool HeizBericht(RaumBericht &b)
     deckblatt(b, QStringLiteral("Wärmebedarfsberechnung"));
     b.Raum.druckkopf(b.Druck, b.Projekt);
     b.Raum.heizlast(b.Druck, b.Projekt, true);
-    return true;
+    return berechenbar(b);
 }
 
 bool RaumaufbauBericht(RaumBericht &b)

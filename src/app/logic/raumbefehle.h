@@ -54,7 +54,9 @@ QStringList EdvHinweise(const tRaum &Raum);
 
 // Each command builds its report in Druck and returns true when the preview is to be shown;
 // false when it built nothing: no room in the editor, the editor refused, or (cooling load
-// commands) the room has no cooling load.
+// commands) the room has no cooling load; false too, after the information
+// NichtBerechenbarMeldung through Hinweis, when a result left the range of the room's
+// results (tRaum::Ueberlauf).
 
 // "EDV-Verfahren": notes, cover "Kühllastberechnung", properties (computer method, after
 // acalc) and a page break, the computer method's cooling load, then page break, room head,

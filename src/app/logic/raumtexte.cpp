@@ -3,6 +3,8 @@
 #include "base/binarydata.h"
 #include "base/numformat.h"
 
+#include <cmath>
+
 namespace frigano {
 
 namespace {
@@ -61,6 +63,27 @@ QString HeizlabelKuehl(bool Edv, int Uhrzeit, double MaxLast, int MaxStunde)
     }
     return text + QStringLiteral("°(sub max°(-sub : ") + zahl(0, MaxLast) + QStringLiteral(" W um ")
            + QString::number(MaxStunde) + QStringLiteral(" Uhr");
+}
+
+QString NichtBerechenbarMeldung(const QString &Titel, double Wert)
+{
+    const QString Ergebnis = std::isfinite(Wert)
+                                     ? QStringLiteral("das Ergebnis ") + zahl(0, Wert)
+                                               + QStringLiteral(" W liegt außerhalb des "
+                                                                "Rechenbereichs von "
+                                                                "±2.147.483.647 W.")
+                                     : QStringLiteral("das Ergebnis ist keine endliche Zahl.");
+    return QStringLiteral("Raum \"") + Titel + QStringLiteral("\" ist nicht berechenbar: ")
+           + Ergebnis + QStringLiteral(" Bitte prüfen Sie die Maße und Werte des Raumes.");
+}
+
+QString HeizlabelNichtBerechenbar(bool Waerme, bool Unbeheizt, bool Edv)
+{
+    const QString Vorn = Waerme ? (Unbeheizt ? QStringLiteral("Raumtemperatur")
+                                             : QStringLiteral("Norm-Wärmebedarf"))
+                                : (Edv ? QStringLiteral("Kühllast (EDV)")
+                                       : QStringLiteral("Kühllast (Kurz)"));
+    return Vorn + QStringLiteral(": nicht berechenbar");
 }
 
 QString VzuCaption(int Tag)

@@ -28,6 +28,17 @@ QString HeizlabelWaerme(bool Unbeheizt, double Ergebnis, bool NennerNull);
 // "°(sub max°(-sub : " + load + " W um " + MaxStunde + " Uhr", or ": keine" when the room
 // has no daily maximum (MaxStunde outside 1..24). Load in W, 0 decimals.
 QString HeizlabelKuehl(bool Edv, int Uhrzeit, double MaxLast, int MaxStunde);
+// The information for a room that is not computable (tRaum::Ueberlauf holds Wert): 'Raum "'
+// + title + '" ist nicht berechenbar: ' + for a finite Wert 'das Ergebnis ' + Wert (W,
+// 0 decimals) + ' W liegt außerhalb des Rechenbereichs von ±2.147.483.647 W.', else 'das
+// Ergebnis ist keine endliche Zahl.', then ' Bitte prüfen Sie die Maße und Werte des
+// Raumes.'
+QString NichtBerechenbarMeldung(const QString &Titel, double Wert);
+// Result line of a room that is not computable: "Raumtemperatur: nicht berechenbar" for an
+// unheated room in the heat view, "Norm-Wärmebedarf: nicht berechenbar" for a heated one,
+// "Kühllast (EDV): nicht berechenbar" or "Kühllast (Kurz): nicht berechenbar" in the cooling
+// view.
+QString HeizlabelNichtBerechenbar(bool Waerme, bool Unbeheizt, bool Edv);
 // Caption of "V,zu ermitteln": "°.V°(sub Zu°(-sub bei " + Tag + "°C ermitteln.".
 QString VzuCaption(int Tag);
 

@@ -13,6 +13,8 @@
 
 #include "print/vorschau/druckform.h"
 
+#include "base/uiservices.h"
+
 #include <QLocale>
 
 namespace frigano {
@@ -79,7 +81,8 @@ void TKuehlForm::JahresbtnClick()
     Jahresschalter schalter;
     schalter.BeideVerfahren = Frame_Projekt->Jahrbeidechk->Checked();
     schalter.Drehen = Frame_Projekt->jahrdrehenchk->Checked();
-    if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter)) {
+    const auto hinweis = [](const QString &Text) { ShowInfo(Text); };
+    if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
         m_anwendung.Druck()->ShowModal();
     }
 }

@@ -188,16 +188,40 @@ void TKuehlForm::raumdatenAufbauen()
                             1,
                             9999);
     anzraeumetxt->SetHint(QStringLiteral("für Gebäudesimulation"));
-    raumbtxt = zahlFeld(s, "raumbtxt", QStringLiteral("Raumbreite"), 150, 8 + kZeile, 60, 2);
-    raumltxt = zahlFeld(s, "raumltxt", QStringLiteral("Raumlänge"), 150, 8 + 2 * kZeile, 60, 2);
-    raumhtxt = zahlFeld(s, "raumhtxt", QStringLiteral("lichte Raumhöhe"), 150, 8 + 3 * kZeile, 60, 2);
-    raumdtxt = zahlFeld(s, "raumdtxt", QStringLiteral("Deckendicke"), 150, 8 + 4 * kZeile, 60, 2);
+    raumbtxt = zahlFeld(s, "raumbtxt", QStringLiteral("Raumbreite"), 150, 8 + kZeile, 60, 2, 0, 1000);
+    raumltxt = zahlFeld(s,
+                        "raumltxt",
+                        QStringLiteral("Raumlänge"),
+                        150,
+                        8 + 2 * kZeile,
+                        60,
+                        2,
+                        0,
+                        1000);
+    raumhtxt = zahlFeld(s,
+                        "raumhtxt",
+                        QStringLiteral("lichte Raumhöhe"),
+                        150,
+                        8 + 3 * kZeile,
+                        60,
+                        2,
+                        0,
+                        200);
+    raumdtxt = zahlFeld(s,
+                        "raumdtxt",
+                        QStringLiteral("Deckendicke"),
+                        150,
+                        8 + 4 * kZeile,
+                        60,
+                        2,
+                        0,
+                        10);
     Label38 = label(s, "Label38", GeschosshoeheText(0, 0), 20, 12 + 5 * kZeile);
 
     MyLabel18 = label(s, "MyLabel18", QStringLiteral("Raumvolumen V°(sub R"), 250, 10);
-    vraumtxt = zahlFeld(s, "vraumtxt", QString(), 390, 8, 70, 1);
+    vraumtxt = zahlFeld(s, "vraumtxt", QString(), 390, 8, 70, 1, 0, 20000000);
     MyLabel2 = label(s, "MyLabel2", QStringLiteral("Fußbodenfläche A°(sub R"), 250, 10 + kZeile);
-    Araumtxt = zahlFeld(s, "Araumtxt", QString(), 390, 8 + kZeile, 70, 1);
+    Araumtxt = zahlFeld(s, "Araumtxt", QString(), 390, 8 + kZeile, 70, 1, 0, 1000000);
     acalclabel = label(s, "acalclabel", AcalcText(0), 250, 12 + 2 * kZeile);
 
     Memo1 = new TMyMemo(s);
@@ -288,7 +312,7 @@ void TKuehlForm::waermedatenAufbauen()
     tnormitxt = zahlFeld(s, "tnormitxt", QString(), feldX, zeile(0), 60, 0, 5, 50);
     tnormitxt->SetImage(bi_DropDown);
     label(s, "hoeheerdelabel", QStringLiteral("Höhe UK Fenster über Erdboden h"), 8, zeile(1) + 2);
-    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), feldX, zeile(1), 60, 2);
+    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), feldX, zeile(1), 60, 2, 0, 1000);
     label(s, "bauartHlabel", QStringLiteral("Bauart"), 8, zeile(2) + 2);
     bauartHbox = auswahl(s,
                          "bauartHbox",
@@ -333,7 +357,9 @@ void TKuehlForm::waermedatenAufbauen()
                           222,
                           18,
                           60,
-                          0);
+                          0,
+                          0,
+                          10000000);
     tablufttxt = zahlFeld(AbluftBox,
                           "tablufttxt",
                           QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
@@ -401,9 +427,17 @@ void TKuehlForm::wandpanelAufbauen()
     anztxt = zahlFeld(p, "anztxt", QStringLiteral("Anzahl"), 48, 4 + 2 * kZeile, 56, 0, 0, 999);
 
     BreitePanel = teilPanel(p, "BreitePanel", 108, 222);
-    breitetxt = zahlFeld(BreitePanel, "breitetxt", QStringLiteral("Breite"), 44, 4, 56, 2);
+    breitetxt = zahlFeld(BreitePanel, "breitetxt", QStringLiteral("Breite"), 44, 4, 56, 2, 0, 1000);
     breitetxt->SetHint(QStringLiteral("lichte Breite (lichtes Rohbaumaß)"));
-    hoehetxt = zahlFeld(BreitePanel, "hoehetxt", QStringLiteral("Höhe"), 44, 4 + kZeile, 56, 2);
+    hoehetxt = zahlFeld(BreitePanel,
+                        "hoehetxt",
+                        QStringLiteral("Höhe"),
+                        44,
+                        4 + kZeile,
+                        56,
+                        2,
+                        0,
+                        1000);
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
     kwertbox = new TMyComboBox(BreitePanel);
@@ -438,7 +472,7 @@ void TKuehlForm::wandpanelAufbauen()
                              QStringLiteral("4"),
                              QStringLiteral("5"),
                              QStringLiteral("6")});
-    ztxt = zahlFeld(AWpanel, "ztxt", QStringLiteral("z [h]"), 58, 4 + kZeile, 45, 0);
+    ztxt = zahlFeld(AWpanel, "ztxt", QStringLiteral("z [h]"), 58, 4 + kZeile, 45, 0, 0, 24);
     ztxt->SetHint(QStringLiteral("Zeitverschiebung z in h für Kurzverfahren"));
     absobox = auswahl(AWpanel, "absobox", QString(), 40, 4 + 2 * kZeile, 118, {});
     absobox->SetKopfZeile(QStringLiteral("Farbe|-°(epsilon|-a°(sub s"));
@@ -466,6 +500,8 @@ void TKuehlForm::wandpanelAufbauen()
     FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
     FugenAtxt->SetNa_typ(na_zahl);
     FugenAtxt->SetNa_Stellen(2);
+    FugenAtxt->SetMinWert(0);
+    FugenAtxt->SetMaxWert(100);
     FugenAtxt->SetExaktString(true);
     FugenAtxt->setGeometry(120, 4, 110, FugenAtxt->height());
     FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
@@ -779,13 +815,15 @@ void TKuehlForm::RaumErgebnisAnzeigen()
     DruckDokument eigenes;
     TDruck *druck = m_anwendung.Druck();
     DruckDokument &dokument = druck ? druck->Dokument() : eigenes;
+    const bool gerechnet = (heizansicht && heiz) || kuehl;
     if (heizansicht && heiz) {
         if (ArtControl->ActivePage() == KuehlSheet) {
             ArtControl->SetActivePage(WaermeSheet);
         }
         Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->waermesheet);
         const double ergebnis = a.heizlast(dokument, projekt, false);
-        heizlabel->SetCaption(HeizlabelWaerme(a.unbeheizt, ergebnis, a.NennerNull));
+        heizlabel->SetCaption(a.Ueberlauf ? HeizlabelNichtBerechenbar(true, a.unbeheizt, false)
+                                          : HeizlabelWaerme(a.unbeheizt, ergebnis, a.NennerNull));
     } else if (kuehl) {
         if (ArtControl->ActivePage() == WaermeSheet) {
             ArtControl->SetActivePage(KuehlSheet);
@@ -800,10 +838,16 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         a.MaxKuehllast = 0;
         a.MaxKuehllastStunde = 0;
         a.kuehllast(dokument, projekt, *Daten().Tabellen, projekt.WerteEDV, false);
-        heizlabel->SetCaption(HeizlabelKuehl(projekt.WerteEDV,
-                                             projekt.Uhrzeit,
-                                             a.MaxKuehllast,
-                                             a.MaxKuehllastStunde));
+        heizlabel->SetCaption(a.Ueberlauf
+                                      ? HeizlabelNichtBerechenbar(false, false, projekt.WerteEDV)
+                                      : HeizlabelKuehl(projekt.WerteEDV,
+                                                       projekt.Uhrzeit,
+                                                       a.MaxKuehllast,
+                                                       a.MaxKuehllastStunde));
+    }
+    // A result beyond the room's fields (values from a damaged file) is named, not thrown.
+    if (gerechnet && a.Ueberlauf) {
+        ShowInfo(NichtBerechenbarMeldung(a.Titel, *a.Ueberlauf));
     }
     wandZeilenAnzeigen(heizansicht && heiz);
     if (m_steuerung->SkizzeAktualisieren) {

@@ -3,6 +3,7 @@
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/jahresverlauf.h"
 
+#include "model/berichtzahlen.h"
 #include "model/druckdokument.h"
 #include "model/raum.h"
 #include "model/vditabellen.h"
@@ -268,6 +269,125 @@ TEST_F(BeispielGebaeudeTest, WaermebedarfDesBeispiels)
     EXPECT_TRUE(beginntMit(QStringLiteral("05 Schlafzimmer|")));
     EXPECT_TRUE(beginntMit(QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett")));
     EXPECT_FALSE(druck.Zeilen().join(u'\n').contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+}
+
+// The cells of the first row that starts with Anfang.
+QStringList zellen(const DruckDokument &Druck, const QString &Anfang)
+{
+    for (const QString &z : Druck.Zeilen()) {
+        if (z.startsWith(Anfang)) {
+            return z.split(u'|');
+        }
+    }
+    return {};
+}
+
+qint64 zahl(const QString &Gruppiert)
+{
+    return QString(Gruppiert).remove(u'.').toLongLong();
+}
+
+TEST_F(BeispielGebaeudeTest, RaeumeAusserhalbDesBereichsWerdenNichtSummiert)
+{
+    struct Eintrag
+    {
+        const char *Sektion;
+        const char *Schluessel;
+        const char *Wert;
+    };
+    const struct
+    {
+        const char *Fall;
+        QList<Eintrag> Datei;
+        QString Raum; // not computable
+        QString Kuehlraum; // the one cooling room left to sum, or empty
+    } Faelle[] = {
+            {"door height",
+             {{"1", "Wand4_Hoehe", "99999999999999999999"}},
+             "Zeichensaal",
+             "01 Hobbyraum"},
+            {"room length",
+             {{"3", "RaumL", "1E308"}, {"3", "Wand7_Hoehe", "1E308"}, {"3", "Wand8_Hoehe", "1E308"}},
+             "01 Hobbyraum",
+             "Zeichensaal"},
+            {"ventilation",
+             {{"4", "BetaMin", "100"}, {"4", "VRaum", "5400000"}},
+             "05 Schlafzimmer",
+             ""},
+    };
+    const QStringList Raeume = {QStringLiteral("Zeichensaal"),
+                                QStringLiteral("01 Hobbyraum"),
+                                QStringLiteral("05 Schlafzimmer")};
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        const QString Datei = pfad(QStringLiteral("beispiel.frg"));
+        ASSERT_TRUE(schreibeBeispielprojekt(Datei));
+        {
+            TIniFile2 ini(Datei);
+            for (const Eintrag &e : c.Datei) {
+                ini.WriteString(QString::fromLatin1(e.Sektion),
+                                QString::fromLatin1(e.Schluessel),
+                                QString::fromLatin1(e.Wert));
+            }
+            ASSERT_TRUE(ini.Close());
+        }
+        ASSERT_TRUE(ladeBeispiel());
+        const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+
+        // Heat demand: the room listed as not computable, the sums over the others only.
+        ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Etagen, {}));
+        EXPECT_EQ(zellen(druck, c.Raum + u' ').join(u'|'),
+                  c.Raum + QStringLiteral(" (nicht berechenbar)|1|-|-|-|-|-"));
+        qint64 SummeT = 0;
+        qint64 SummeL = 0;
+        for (const QString &r : Raeume) {
+            const QStringList z = zellen(druck, r + u'|');
+            if (r != c.Raum && z.size() == 7) {
+                SummeT += zahl(z[5]);
+                SummeL += zahl(z[6]);
+            }
+        }
+        EXPECT_GT(SummeT, 0);
+        EXPECT_TRUE(druck.Zeilen().contains(u'|' + gruppiert(SummeT) + u'|' + gruppiert(SummeL)));
+        const QString Text = druck.Zeilen().join(u'\n');
+        for (const char *Falsch : {"nan", "inf", "9.223.372"}) {
+            EXPECT_FALSE(Text.contains(QString::fromLatin1(Falsch), Qt::CaseInsensitive)) << Falsch;
+        }
+
+        // Cooling load: the same room not summed in any month, nor in the simultaneity table.
+        ASSERT_TRUE(Gebaeudekuehllast(lauf(), Etagen, {}));
+        const QString Kuehltext = druck.Zeilen().join(u'\n');
+        for (const char *Falsch : {"nan", "inf", "9.223.372"}) {
+            EXPECT_FALSE(Kuehltext.contains(QString::fromLatin1(Falsch), Qt::CaseInsensitive))
+                    << Falsch;
+        }
+        if (c.Kuehlraum.isEmpty()) {
+            EXPECT_FALSE(Kuehltext.contains(QStringLiteral("nicht berechenbar")));
+            continue;
+        }
+        EXPECT_EQ(zellen(druck, c.Raum + u' ').join(u'|'),
+                  c.Raum + QStringLiteral(" (nicht berechenbar)|-|-|-|-|-|-"));
+        const QStringList g = zellen(druck, c.Kuehlraum + u'|');
+        ASSERT_EQ(g.size(), 7);
+        EXPECT_GT(zahl(g[4]), 0);
+        EXPECT_TRUE(druck.Zeilen().contains(QStringLiteral("°(sum|") + g[4] + QStringLiteral("||")
+                                            + g[6]));
+        const tRaum *Kaputt = raumMitTitel(c.Raum);
+        ASSERT_NE(Kaputt, nullptr);
+        EXPECT_EQ(Kaputt->JahresMaxKuehllast, 0);
+
+        // Its annual course names it instead of showing 0 W in every month.
+        QStringList Hinweise;
+        const auto Hinweis = [&](const QString &Meldung) { Hinweise << Meldung; };
+        Jahresschalter Beide;
+        Beide.BeideVerfahren = true;
+        EXPECT_FALSE(Jahresverlauf(lauf(), *Kaputt, Beide, Hinweis));
+        ASSERT_EQ(Hinweise.size(), 1);
+        EXPECT_TRUE(Hinweise[0].startsWith(QStringLiteral("Raum \"") + c.Raum
+                                           + QStringLiteral("\" ist nicht berechenbar: ")));
+        EXPECT_TRUE(Jahresverlauf(lauf(), *raumMitTitel(c.Kuehlraum), Beide, Hinweis));
+        EXPECT_EQ(Hinweise.size(), 1);
+    }
 }
 
 TEST_F(BeispielGebaeudeTest, JahresverlaufHinweiseUndMonat)

@@ -9,6 +9,8 @@
 #include "support/raumbau.h"
 #include "support/zeilen.h"
 
+#include <functional>
+
 namespace frigano {
 namespace {
 
@@ -238,6 +240,62 @@ TEST_F(RaumbefehleTest, CoolingCommandsSkipARoomWithoutCoolingLoad)
     EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
     RaumBericht heiz = bericht(kAlle);
     EXPECT_TRUE(HeizBericht(heiz));
+}
+
+TEST_F(RaumbefehleTest, ResultsBeyondTheRoomsRangeAreNamedAndNotShown)
+{
+    const struct
+    {
+        const char *Fall;
+        std::function<void(tRaum &)> Aendern;
+        bool Kuehllast; // the cooling load leaves the range too
+    } Faelle[] = {
+            {"door height", [](tRaum &r) { r.Waende[4].Hoehe = 99999999999999999999.0; }, true},
+            {"room length",
+             [](tRaum &r) {
+                 r.RaumL = 1e308;
+                 r.Waende[7].Hoehe = 1e308;
+                 r.Waende[8].Hoehe = 1e308;
+             },
+             true},
+            {"ventilation",
+             [](tRaum &r) {
+                 r.BetaMin = 100.0;
+                 r.VRaum = 5400000.0;
+             },
+             false},
+    };
+    const QString Meldung = QStringLiteral(
+            "Raum \"01 Hobbyraum\" ist nicht berechenbar: das Ergebnis ");
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Fall);
+        raum(3);
+        ASSERT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+        c.Aendern(daten.Arbeitsraum);
+        hinweise.clear();
+        RaumBericht heiz = bericht(kAlle);
+        EXPECT_FALSE(HeizBericht(heiz));
+        ASSERT_EQ(hinweise.size(), 1);
+        EXPECT_TRUE(hinweise[0].startsWith(Meldung)) << hinweise[0].toStdString();
+        EXPECT_TRUE(hinweise[0].endsWith(
+                QStringLiteral("Bitte prüfen Sie die Maße und Werte des Raumes.")));
+        // The room keeps the value; the result field it would fill holds 0.
+        ASSERT_TRUE(daten.Arbeitsraum.Ueberlauf.has_value());
+        if (!c.Kuehllast) {
+            EXPECT_GT(*daten.Arbeitsraum.Ueberlauf, 2147483647.0);
+            EXPECT_EQ(daten.Arbeitsraum.Lueftungswaermebedarf, 0);
+        }
+        for (const bool Edv : {true, false}) {
+            hinweise.clear();
+            RaumBericht b = bericht(kKeine);
+            EXPECT_EQ(Edv ? EdvBericht(b) : KurzBericht(b), !c.Kuehllast) << Edv;
+            EXPECT_EQ(hinweise.size(), c.Kuehllast ? 1 : 0) << Edv;
+            if (c.Kuehllast) {
+                EXPECT_TRUE(hinweise.value(0).startsWith(Meldung)) << Edv;
+                EXPECT_EQ(daten.Arbeitsraum.MaxKuehllast, 0);
+            }
+        }
+    }
 }
 
 } // namespace

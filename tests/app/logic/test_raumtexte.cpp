@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace frigano {
 namespace {
 
@@ -27,6 +29,27 @@ TEST_F(Raumtexte, LabelsOfTheRoomEditor)
     EXPECT_EQ(GeschosshoeheText(-1, 0.3), QStringLiteral("Geschoßhöhe: 0,30 [m]"));
     EXPECT_EQ(InnentuerenText(2), QStringLiteral("(gezählt:2)"));
     EXPECT_EQ(VzuCaption(16), QStringLiteral("°.V°(sub Zu°(-sub bei 16°C ermitteln."));
+}
+
+TEST_F(Raumtexte, RoomsThatAreNotComputable)
+{
+    EXPECT_EQ(NichtBerechenbarMeldung(QStringLiteral("Halle 1"), 5760000000.4),
+              QStringLiteral(
+                      "Raum \"Halle 1\" ist nicht berechenbar: das Ergebnis 5.760.000.000 W "
+                      "liegt außerhalb des Rechenbereichs von ±2.147.483.647 W. Bitte prüfen "
+                      "Sie die Maße und Werte des Raumes."));
+    for (const double Wert :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(NichtBerechenbarMeldung(QStringLiteral("Flur"), Wert),
+                  QStringLiteral("Raum \"Flur\" ist nicht berechenbar: das Ergebnis ist keine "
+                                 "endliche Zahl. Bitte prüfen Sie die Maße und Werte des Raumes."));
+    }
+    EXPECT_EQ(HeizlabelNichtBerechenbar(true, false, true),
+              QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    EXPECT_EQ(HeizlabelNichtBerechenbar(true, true, true),
+              QStringLiteral("Raumtemperatur: nicht berechenbar"));
+    EXPECT_EQ(HeizlabelNichtBerechenbar(false, false, false),
+              QStringLiteral("Kühllast (Kurz): nicht berechenbar"));
 }
 
 TEST_F(Raumtexte, NormInsideTemperaturePick)

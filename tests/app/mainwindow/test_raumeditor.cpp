@@ -179,6 +179,80 @@ TEST_F(RaumeditorTest, ResultLineNamesNoMaximumOfAnEarlierRun)
     EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
 }
 
+TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
+{
+    // Each field's bound, checked with its own message; the caption prefix where it has one.
+    const struct
+    {
+        TEdit2 *Feld;
+        QString Hoechstwert;
+        QString Darueber;
+        QString Meldung;
+    } Faelle[] = {
+            {f().raumbtxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Raumbreite"},
+            {f().raumltxt, "1000", "1E308", "%a: Die Zahl ist zu groß.|Raumlänge"},
+            {f().raumhtxt, "200", "200,01", "%a: Die Zahl ist zu groß.|lichte Raumhöhe"},
+            {f().raumdtxt, "10", "10,01", "%a: Die Zahl ist zu groß.|Deckendicke"},
+            {f().vraumtxt, "20000000", "99999999999999999999", "Die Zahl ist zu groß.|"},
+            {f().Araumtxt, "1000000", "1000000,1", "Die Zahl ist zu groß.|"},
+            {f().anzraeumetxt, "9999", "10000", "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
+            {f().hoeheerdetxt, "1000", "1000,01", "Die Zahl ist zu groß.|"},
+            {f().betamintxt, "100", "100,1", "Die Zahl ist zu groß.|"},
+            {f().Vablufttxt,
+             "10000000",
+             "10000001",
+             "%a: Die Zahl ist zu groß.|Abluftüberschuß [m³/h]"},
+            {f().breitetxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Breite"},
+            {f().hoehetxt, "1000", "99999999999999999999", "%a: Die Zahl ist zu groß.|Höhe"},
+            {f().ztxt, "24", "25", "%a: Die Zahl ist zu groß.|z [h]"},
+            {f().FugenAtxt, "100", "100,01", "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
+    };
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Feld->objectName().toStdString());
+        c.Feld->SetText(c.Hoechstwert);
+        EXPECT_FALSE(c.Feld->Fehler()) << c.Feld->Fehlertext().toStdString();
+        c.Feld->SetText(c.Darueber);
+        EXPECT_TRUE(c.Feld->Fehler());
+        EXPECT_EQ(c.Feld->Fehlertext(), c.Meldung);
+    }
+    // A negative length is refused with the lower bound.
+    f().raumltxt->SetText(QStringLiteral("-1"));
+    EXPECT_EQ(f().raumltxt->Fehlertext(),
+              QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Raumlänge"));
+}
+
+TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
+{
+    // The values of the range error found by random input: a ventilation heat demand of
+    // 5.8·10^9 W from the largest air change and a hall's volume, each within its bounds.
+    neuLaden([](tRaum &a) {
+        a.BetaMin = 100.0;
+        a.VRaum = 5400000.0;
+    });
+    ui.requests.clear();
+    f().ArtControl->SetActivePage(f().WaermeSheet);
+    f().RaumErgebnisAnzeigen();
+    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(
+            QStringLiteral("Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis 5.")))
+            << ui.texts()[0].toStdString();
+    EXPECT_FALSE(f().betamintxt->Fehler());
+    EXPECT_FALSE(f().vraumtxt->Fehler());
+
+    // A wall from a damaged file in the cooling view: the same, for the cooling load.
+    neuLaden([](tRaum &a) {
+        a.BetaMin = 1.0;
+        a.Waende[1].Hoehe = 1e20;
+    });
+    ui.requests.clear();
+    f().ArtControl->SetActivePage(f().KuehlSheet);
+    f().RaumErgebnisAnzeigen();
+    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): nicht berechenbar"));
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Zeichensaal\" ist nicht")));
+}
+
 TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
 {
     const QStringList vorher = codes();
