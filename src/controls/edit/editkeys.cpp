@@ -502,8 +502,10 @@ EditCore::KeyResult EditCore::keyDatum(int Key, Work &W)
             W.text[i] = kEditEmptyDate.at(i);
         }
         W.caret = start;
-        m_anchor = -1;
     }
+    // An empty selection goes too (select-all on the never-set text ""): left standing, it
+    // would reach over the digits typed next and the following digit would reset them.
+    m_anchor = -1;
     const TDateTime value = GetDateTime();
     const bool hasDate = value > 0;
     const QDate date = value >= 0 ? fromTDateTime(value).date() : QDate();

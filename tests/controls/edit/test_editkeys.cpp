@@ -242,6 +242,40 @@ TEST_F(EditKeys, TypedKeysPerKind)
     }
 }
 
+TEST_F(EditKeys, DigitsLandInADateFieldWithAnEmptySelection)
+{
+    // A field never set (text "") selects its empty text on focus; a selection taken back
+    // to where it began is empty as well. Typed digits land as in a field without selection.
+    const struct
+    {
+        const char *name;
+        const char *start;
+        const char *keys;
+    } cases[] = {
+            {"as constructed", nullptr, ""},
+            {"selection taken back", "__.__.____", "{Home}{S-Right}{S-Left}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCore &f = make(na_datum);
+        if (c.start) {
+            f.SetText(QString::fromUtf8(c.start));
+        }
+        f.FocusGained();
+        type(QString::fromUtf8(c.keys));
+        ASSERT_EQ(f.SelLength(), 0);
+        resetCounters();
+
+        type(QStringLiteral("413"));
+
+        EXPECT_EQ(f.RawText(), QStringLiteral("04.1_.____"));
+        EXPECT_EQ(f.Caret(), 4);
+        EXPECT_EQ(f.SelAnchor(), -1);
+        // The 3 after the 1 of the month.
+        EXPECT_EQ(beeps.calls.size(), 1);
+    }
+}
+
 TEST_F(EditKeys, OnKeyPressSeesAConsumedKeyThriceAndAPlainOneTwice)
 {
     QList<int> seen;
