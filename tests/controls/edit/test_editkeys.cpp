@@ -276,6 +276,41 @@ TEST_F(EditKeys, DigitsLandInADateFieldWithAnEmptySelection)
     }
 }
 
+TEST_F(EditKeys, CtrlWithALetterKeepsTheMaskedTexts)
+{
+    // As the widget passes Ctrl+A and Ctrl+C on: the key down, then its control character.
+    const struct
+    {
+        Edit2_na kind;
+        const char *text;
+    } cases[] = {
+            {na_datum, "05.03.2024"},
+            {na_zeit, "12:30"},
+            {na_zahl, "12"},
+            {na_email, "a@b.de"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EditCore &f = make(c.kind);
+        f.SetText(text);
+        f.FocusGained();
+        f.SelectFromCaret(0);
+        resetCounters();
+
+        f.KeyDown(Qt::Key_A, Qt::ControlModifier);
+        f.KeyPress(1);
+        EXPECT_EQ(f.RawText(), text);
+        EXPECT_EQ(f.SelLength(), text.length());
+        f.KeyDown(Qt::Key_C, Qt::ControlModifier);
+        f.KeyPress(3);
+        EXPECT_EQ(f.RawText(), text);
+        EXPECT_EQ(clipboard, text);
+        EXPECT_TRUE(beeps.calls.isEmpty());
+        EXPECT_EQ(changes, 0);
+    }
+}
+
 TEST_F(EditKeys, OnKeyPressSeesAConsumedKeyThriceAndAPlainOneTwice)
 {
     QList<int> seen;
