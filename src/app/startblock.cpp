@@ -36,6 +36,7 @@
 #include "controls/core/controlsstart.h"
 #include "controls/dialogs/vorschlagmailen.h"
 #include "print/vorschau/druckerzugang.h"
+#include "print/vorschau/druckform.h"
 #include "print/layout/radialdiagramm.h"
 #include "print/layoutform/druck2form.h"
 
@@ -102,31 +103,41 @@ void Programmkennung()
 
 } // namespace
 
+template<class Form, class... Args>
+std::unique_ptr<Form> Startformen::erzeugen(Args &&...args)
+{
+    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+    m_formen.append(form.get());
+    return form;
+}
+
 Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart Einrichtung)
 {
     Log(QStringLiteral("Formen erzeugen"), 1);
-    m_hauptfenster = std::make_unique<TKuehlForm>();
+    m_hauptfenster = erzeugen<TKuehlForm>();
     m_hauptfenster->AnleitungAdresse = QStringLiteral(FRIGANO_ANLEITUNG_ADRESSE);
     m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
     anwendung.TabellenLaden();
-    m_personForm = std::make_unique<TKuehl_PersonForm>();
-    m_lightform = std::make_unique<Tkuehl_Lightform>();
+    m_personForm = erzeugen<TKuehl_PersonForm>();
+    m_lightform = erzeugen<Tkuehl_Lightform>();
     anwendung.DruckErzeugen(std::move(Drucker));
-    m_stoffForm = std::make_unique<TKuehl_StoffForm>();
+    m_formen.append(anwendung.Druck());
+    m_stoffForm = erzeugen<TKuehl_StoffForm>();
     // The glazing dialog, seventh form.
-    m_gvForm = std::make_unique<TgvForm>();
+    m_gvForm = erzeugen<TgvForm>();
     m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
-    m_maschinForm = std::make_unique<TKuehl_MaschinForm>();
-    m_kopierform = std::make_unique<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
-    m_grafikForm = std::make_unique<TGrafikForm>(anwendung.Druck());
-    m_anlagenForm = std::make_unique<Tkuehl_AnlagenForm>();
-    m_raumDrehenForm = std::make_unique<TRaumDrehenForm>();
-    m_addkuehlform = std::make_unique<Tkuehl_addkuehlform>();
+    m_maschinForm = erzeugen<TKuehl_MaschinForm>();
+    // The folder dialog is made on its first use (VerzeichnisWaehlen).
+    m_kopierform = erzeugen<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
+    m_grafikForm = erzeugen<TGrafikForm>(anwendung.Druck());
+    m_anlagenForm = erzeugen<Tkuehl_AnlagenForm>();
+    m_raumDrehenForm = erzeugen<TRaumDrehenForm>();
+    m_addkuehlform = erzeugen<Tkuehl_addkuehlform>();
     raumdialogeVerbinden();
     // The settings dialog's creation is the first access to the program ini.
-    m_einstellungform = std::make_unique<TKuehl_Einstellungform>();
-    m_skizzenform = std::make_unique<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
+    m_einstellungform = erzeugen<TKuehl_Einstellungform>();
+    m_skizzenform = erzeugen<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
     formenVerbinden();
     m_hauptfenster->Lastlisten->SetDialoge({m_personForm.get(),
                                             m_lightform.get(),
@@ -134,17 +145,37 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
                                             m_maschinForm.get(),
                                             m_anlagenForm.get()});
     // After the room sketch, before the layout print form: may end the program here.
-    m_infoForm = std::make_unique<TInfoForm>(std::move(Einrichtung));
+    m_infoForm = erzeugen<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();
     m_hauptfenster->Ueber = [info] { info->Zeigen(); };
     // The layout print form, last of all forms.
-    m_druck2 = std::make_unique<TDruck2>(*anwendung.Drucker());
+    m_druck2 = erzeugen<TDruck2>(*anwendung.Drucker());
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
 // The layout print form, made last, goes first; the main window, whose working room the
-// sketch draws and whose preview the graph form writes into, goes last.
-Startformen::~Startformen() = default;
+// sketch draws and whose preview the graph form writes into, goes last. The preview belongs
+// to the main window and is freed at its own place.
+Startformen::~Startformen()
+{
+    m_formen.clear();
+    m_druck2.reset();
+    m_infoForm.reset();
+    m_skizzenform.reset();
+    m_einstellungform.reset();
+    m_addkuehlform.reset();
+    m_raumDrehenForm.reset();
+    m_anlagenForm.reset();
+    m_grafikForm.reset();
+    m_kopierform.reset();
+    m_maschinForm.reset();
+    m_gvForm.reset();
+    m_stoffForm.reset();
+    m_hauptfenster->Anwendung().DruckFreigeben();
+    m_lightform.reset();
+    m_personForm.reset();
+    m_hauptfenster.reset();
+}
 
 void Startformen::formenVerbinden()
 {

@@ -4,9 +4,12 @@
 
 #include "print/vorschau/druckerzugang.h"
 
+#include <QList>
 #include <QString>
 
 #include <memory>
+
+class QWidget;
 
 namespace frigano {
 
@@ -36,7 +39,7 @@ class Tkuehl_addkuehlform;
 // "Einstellungen..." and sketch hooks use; the load dialogs are handed to the main window's
 // load lists; the information form's creation runs the start-up of Einrichtung (which may end
 // the program); last the layout print form "Druck2" on the same printers, which no command
-// shows. Freed in reverse order.
+// shows. The folder dialog is made on its first use. Freed in reverse order.
 class Startformen
 {
 public:
@@ -56,10 +59,17 @@ public:
     TgvForm &gvForm() const { return *m_gvForm; }
     TInfoForm &InfoForm() const { return *m_infoForm; }
     TDruck2 &Druck2() const { return *m_druck2; }
+    // The forms in the order of their creation.
+    const QList<QWidget *> &Formen() const { return m_formen; }
 
 private:
+    // Form made with Args, noted in m_formen.
+    template<class Form, class... Args>
+    std::unique_ptr<Form> erzeugen(Args &&...args);
     void raumdialogeVerbinden();
     void formenVerbinden();
+
+    QList<QWidget *> m_formen;
 
     std::unique_ptr<TKuehlForm> m_hauptfenster;
     std::unique_ptr<TKuehl_PersonForm> m_personForm;

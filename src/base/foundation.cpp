@@ -30,6 +30,7 @@ void applyFoundationDefaults()
     info.BtnOk = QStringLiteral("&Ok");
     info.BtnAbbrechen = QStringLiteral("&Abbrechen");
     info.EMail = QStringLiteral(FRIGANO_SUPPORT_EMAIL);
+    info.WWW = QStringLiteral(FRIGANO_HOMEPAGE);
     setNumberFormat(captureNumberFormat(QLocale::system()));
     info.IconAufSeiten = true;
     info.DruckEinstellungenIni = true;

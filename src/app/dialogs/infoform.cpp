@@ -128,6 +128,19 @@ void TInfoForm::aufbauen()
     const TProgInfo &info = progInfo();
     homepagebtn->SetCaption(info.WWW);
     EMailbtn->SetCaption(info.EMail);
+    // An address the build does not give is left out with its label, the mail line moving
+    // up into the free place; without both the group goes.
+    if (info.WWW.isEmpty()) {
+        l1->hide();
+        homepagebtn->hide();
+        l2->move(l1->pos());
+        EMailbtn->move(homepagebtn->pos());
+    }
+    if (info.EMail.isEmpty()) {
+        l2->hide();
+        EMailbtn->hide();
+    }
+    GroupBox2->setHidden(info.WWW.isEmpty() && info.EMail.isEmpty());
 
     weiterbtn->OnClick = [this](QObject *) { weiterbtnClick(); };
     homepagebtn->OnClick = [this](QObject *) { homepagebtnClick(); };

@@ -29,4 +29,9 @@ void KuehlAnwendung::DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker)
     m_druck = std::make_unique<TDruck>(*m_drucker);
 }
 
+void KuehlAnwendung::DruckFreigeben()
+{
+    m_druck.reset();
+}
+
 } // namespace frigano

@@ -27,8 +27,10 @@ public:
 
     // Creates the print preview on the printers of Drucker (the system's when nullptr).
     void DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker = nullptr);
-    // The print preview; nullptr before DruckErzeugen.
+    // The print preview; nullptr before DruckErzeugen and after DruckFreigeben.
     TDruck *Druck() const { return m_druck.get(); }
+    // Frees the print preview (the printers stay).
+    void DruckFreigeben();
     // The printers the print forms use; nullptr before DruckErzeugen.
     DruckerZugang *Drucker() const { return m_drucker.get(); }
 

@@ -28,6 +28,7 @@
 #include "base/log.h"
 #include "base/proginfo.h"
 #include "base/shellstart.h"
+#include "base/stringlib.h"
 #include "base/uiservices.h"
 
 #include <QApplication>
@@ -126,8 +127,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         Vorschlagmailen1->SetEnabled(bool(VorschlagMailen));
         Screenshotmailen1->SetEnabled(bool(ScreenshotMailen));
         ber1->SetEnabled(bool(Ueber));
-        AnleitungimInternet1->SetEnabled(!AnleitungAdresse.isEmpty());
-        Homepagebesuchen1->SetEnabled(!progInfo().WWW.isEmpty());
+        // Entries whose address the build does not give are left out.
+        AnleitungimInternet1->SetVisible(!AnleitungAdresse.isEmpty());
+        Homepagebesuchen1->SetVisible(!progInfo().WWW.isEmpty());
     });
 
     m_steuerung->EingabeMitHaken = [](const QString &Caption,
@@ -275,7 +277,8 @@ void TKuehlForm::showEvent(QShowEvent *e)
 void TKuehlForm::FormShow()
 {
     const TProgInfo &info = progInfo();
-    SetCaption(info.TitelVersion + QStringLiteral(" - ") + info.WWW
+    // An empty home page is left out with its separator.
+    SetCaption(info.TitelVersion + ConcatNonEmpty(QStringLiteral(" - "), info.WWW)
                + QStringLiteral(
                        " - Kühllast nach VDI 2078 und Norm-Wärmebedarfsberechnung nach DIN 4701"));
     ApplyStil(nullptr);
@@ -310,7 +313,8 @@ void TKuehlForm::FormShow()
     if (TDruck *druck = m_anwendung.Druck()) {
         // "???" leaves the preview's stored foot text as it is.
         druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||") + info.Firma
-                                             + QStringLiteral(" : ") + info.Titel + u' ' + info.WWW,
+                                             + QStringLiteral(" : ") + info.Titel
+                                             + ConcatNonEmpty(QStringLiteral(" "), info.WWW),
                                      QString(),
                                      QString(),
                                      QStringLiteral("???"));

@@ -120,7 +120,8 @@ public:
     void RaumaufbaubtnClick();
     void skizzebtnClick();
 
-    // The manual's web address (build setting); empty disables "Anleitung im Internet".
+    // The manual's web address (build setting); empty hides "Anleitung im Internet", as an
+    // empty home page (progInfo().WWW) hides "Homepage besuchen".
     QString AnleitungAdresse;
 
     // Menus and sheets, named as the form names them.

@@ -7,6 +7,7 @@
 
 #include "draw/screen.h"
 #include "base/proginfo.h"
+#include "base/stringlib.h"
 #include "base/textcollector.h"
 #include "base/uiservices.h"
 
@@ -20,8 +21,8 @@ bool tKalender_form::Execute()
                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetFormIcon(bi_Kalender, &form);
     const TProgInfo &info = progInfo();
-    form.SetCaption(info.Titel + QLatin1Char(' ') + info.WWW + QStringLiteral(" - ")
-                    + TranslateText(QStringLiteral("Kalender")));
+    form.SetCaption(info.Titel + ConcatNonEmpty(QStringLiteral(" "), info.WWW)
+                    + QStringLiteral(" - ") + TranslateText(QStringLiteral("Kalender")));
     form.setFixedSize(750, 540);
 
     auto *kalender = new tKalender(&form);

@@ -245,25 +245,29 @@ int EditCore::KeyPress(int Key)
     }
     Work work{m_text, m_caret};
     KeyResult result = KeyResult::Pass;
-    switch (m_kind) {
-    case na_zahl:
-        result = keyZahl(Key, work);
-        break;
-    case na_jahr:
-        result = keyJahr(Key, work);
-        break;
-    case na_datum:
-        result = keyDatum(Key, work);
-        break;
-    case na_zeit:
-        result = keyZeit(Key, work);
-        break;
-    case na_bool:
-        result = keyBool(Key, work);
-        break;
-    default:
-        result = keyOther(Key, work);
-        break;
+    // Ctrl with a letter (1..26; Backspace is 8) did its work in KeyDown. Its character is
+    // not typed: the masks would take it for a key over the selection and reset the text.
+    if (Key >= 32 || Key == kBackspace) {
+        switch (m_kind) {
+        case na_zahl:
+            result = keyZahl(Key, work);
+            break;
+        case na_jahr:
+            result = keyJahr(Key, work);
+            break;
+        case na_datum:
+            result = keyDatum(Key, work);
+            break;
+        case na_zeit:
+            result = keyZeit(Key, work);
+            break;
+        case na_bool:
+            result = keyBool(Key, work);
+            break;
+        default:
+            result = keyOther(Key, work);
+            break;
+        }
     }
     switch (result) {
     case KeyResult::Consumed:
@@ -502,8 +506,10 @@ EditCore::KeyResult EditCore::keyDatum(int Key, Work &W)
             W.text[i] = kEditEmptyDate.at(i);
         }
         W.caret = start;
-        m_anchor = -1;
     }
+    // An empty selection goes too (select-all on the never-set text ""): left standing, it
+    // would reach over the digits typed next and the following digit would reset them.
+    m_anchor = -1;
     const TDateTime value = GetDateTime();
     const bool hasDate = value > 0;
     const QDate date = value >= 0 ? fromTDateTime(value).date() : QDate();

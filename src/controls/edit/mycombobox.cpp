@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <typeinfo>
+
 namespace frigano {
 
 namespace {
@@ -62,7 +64,8 @@ void TMyComboBox::Clear()
 
 void TMyComboBox::AssignItems(QWidget *Source)
 {
-    if (!Source || Source->metaObject() != &TMyComboBox::staticMetaObject) {
+    // The exact class: a derived box without Q_OBJECT shares this class's meta-object.
+    if (!Source || typeid(*Source) != typeid(TMyComboBox)) {
         return;
     }
     auto *source = static_cast<TMyComboBox *>(Source);

@@ -23,6 +23,7 @@ namespace frigano {
 Druck2Ausgabe::Druck2Ausgabe(DruckerZugang &Drucker)
     : m_ausgang(Drucker, m_seiten)
 {
+    m_ausgang.druckerMelden();
     Log(QStringLiteral("Druck2form"), 0);
     if (m_ausgang.Druckeranzahl() > 0) {
         m_ausgang.papierVomDrucker();

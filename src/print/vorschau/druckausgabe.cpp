@@ -41,6 +41,8 @@ DruckAusgabe::DruckAusgabe(DruckerZugang &Drucker)
     : m_ausgang(Drucker, m_seiten)
 {
     Log(QStringLiteral("Druckform.create"), 1);
+    m_ausgang.druckerMelden();
+    m_ausgang.druckerWaehlen();
     if (m_ausgang.Druckeranzahl() > 0) {
         m_ausgang.papierVomDrucker();
     }

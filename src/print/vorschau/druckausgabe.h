@@ -35,8 +35,9 @@ using PdfDateiWahl = std::function<bool(const QString &Ordner, QString &Datei)>;
 class DruckAusgabe
 {
 public:
-    // Reads the printer list (logged) and takes the paper of Drucker's printer when there
-    // is one (else A4), then clear(). Drucker must outlive the object.
+    // In the log block "Druckform.create": reads and logs the printer list, logs the chosen
+    // printer (choosing the first when none is) and takes its paper when there is one (else
+    // A4), then clear(). Drucker must outlive the object.
     explicit DruckAusgabe(DruckerZugang &Drucker);
     ~DruckAusgabe();
     DruckAusgabe(const DruckAusgabe &) = delete;

@@ -15,6 +15,23 @@ QStringList SystemDrucker::Drucker()
     return QPrinterInfo::availablePrinterNames();
 }
 
+int SystemDrucker::gewaehlterDrucker()
+{
+    const QString name = m_printer ? m_printer->printerName() : QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? -1 : int(Drucker().indexOf(name));
+}
+
+void SystemDrucker::druckerWaehlen(int Index)
+{
+    const QString name = Drucker().value(Index);
+    if (m_printer) {
+        m_printer->setPrinterName(name);
+    } else {
+        m_printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name),
+                                               QPrinter::HighResolution);
+    }
+}
+
 QPrinter &SystemDrucker::printer()
 {
     if (!m_printer) {

@@ -20,6 +20,10 @@ public:
 
     // Names of the system's printers; empty when it has none.
     virtual QStringList Drucker() = 0;
+    // Index in Drucker() of the printer jobs go to; -1 while none is chosen.
+    virtual int gewaehlterDrucker() = 0;
+    // Jobs go to the printer at Index of Drucker() (0-based, inside the list).
+    virtual void druckerWaehlen(int Index) = 0;
     // The printer jobs go to, with its current paper and settings. Only asked for while
     // Drucker() is not empty.
     virtual QPrinter &printer() = 0;
@@ -31,7 +35,7 @@ public:
 };
 
 // The system's printers (CUPS) with Qt's print dialog and page setup dialog. The printer
-// is the default one, else the first; it prints at high resolution.
+// is the one chosen, else the default one, else the first; it prints at high resolution.
 class SystemDrucker : public DruckerZugang
 {
 public:
@@ -39,6 +43,8 @@ public:
     ~SystemDrucker() override;
 
     QStringList Drucker() override;
+    int gewaehlterDrucker() override;
+    void druckerWaehlen(int Index) override;
     QPrinter &printer() override;
     bool druckDialog(DruckDialogDaten &Wahl) override;
     bool seiteEinrichten() override;

@@ -64,9 +64,25 @@ SeitenAusgabe::SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten)
     , m_seiten(Seiten)
 {
     m_druckerNamen = m_drucker.Drucker();
+}
+
+void SeitenAusgabe::druckerMelden() const
+{
     Log(QStringLiteral("Drucker:") + IntToStrGrouped(true, m_druckerNamen.size()), 0);
     for (int i = 0; i < m_druckerNamen.size(); ++i) {
         Log(QStringLiteral(" ") + myIntToStr(i) + u':' + m_druckerNamen.at(i), 0);
+    }
+}
+
+void SeitenAusgabe::druckerWaehlen()
+{
+    if (m_druckerNamen.isEmpty()) {
+        return;
+    }
+    const int gewaehlt = m_drucker.gewaehlterDrucker();
+    Log(QStringLiteral(" Selected:") + myIntToStr(gewaehlt), 0);
+    if (gewaehlt < 0) {
+        m_drucker.druckerWaehlen(0);
     }
 }
 

@@ -21,11 +21,17 @@ class WarteAnzeige;
 class SeitenAusgabe
 {
 public:
-    // Reads the printer list (logged). Drucker and Seiten must outlive the object.
+    // Reads the printer list. Drucker and Seiten must outlive the object.
     SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten);
 
     // Number of printers found at creation; 0: printing and printer setup refuse.
     int Druckeranzahl() const { return int(m_druckerNamen.size()); }
+    // Logs "Drucker:" + the number of printers (grouped), then per printer a blank, its
+    // index, ":" and its name.
+    void druckerMelden() const;
+    // With a printer: logs " Selected:" + the index of the chosen one (-1: none) and, when
+    // none is chosen, chooses the first.
+    void druckerWaehlen();
     // With no printer shows "Auf diesem PC ist bisher kein Drucker verfügbar." and gives false.
     bool druckerPruefen() const;
     // The wait window the print job reports to (nullptr: none). Not owned.

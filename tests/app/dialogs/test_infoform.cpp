@@ -108,6 +108,42 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
                       "Die Verknüpfung auf dem Desktop konnte nicht erstellt werden.")});
 }
 
+TEST_F(InfoFormTest, ContactLinesOnlyForTheAddressesTheBuildGives)
+{
+    const struct
+    {
+        const char *name;
+        const char *www;
+        const char *mail;
+        bool homepage;
+        bool eMail;
+    } faelle[] = {
+            {"both", "www.example.org", "hilfe@example.org", true, true},
+            {"mail only", "", "hilfe@example.org", false, true},
+            {"home page only", "www.example.org", "", true, false},
+            {"none", "", "", false, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        progInfo().WWW = QString::fromUtf8(f.www);
+        progInfo().EMail = QString::fromUtf8(f.mail);
+        TInfoForm form(einzeln(QString()));
+        const auto *label1 = form.findChild<TMyLabel *>(QStringLiteral("Label1"));
+        const auto *label2 = form.findChild<TMyLabel *>(QStringLiteral("Label2"));
+        ASSERT_TRUE(label1 && label2);
+        EXPECT_EQ(form.GroupBox2->isHidden(), !f.homepage && !f.eMail);
+        EXPECT_EQ(form.homepagebtn->isHidden(), !f.homepage);
+        EXPECT_EQ(label1->isHidden(), !f.homepage);
+        EXPECT_EQ(form.EMailbtn->isHidden(), !f.eMail);
+        EXPECT_EQ(label2->isHidden(), !f.eMail);
+        // The mail line takes the first place when it stands alone.
+        if (f.eMail) {
+            EXPECT_EQ(form.EMailbtn->y() == form.homepagebtn->y(), !f.homepage);
+            EXPECT_EQ(label2->y() == label1->y(), !f.homepage);
+        }
+    }
+}
+
 TEST_F(InfoFormTest, UninstallSwitchAtCreationShowsTheMessageAndEnds)
 {
     {

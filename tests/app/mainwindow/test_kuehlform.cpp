@@ -74,8 +74,28 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
     EXPECT_EQ(dokument.Kopfzeile(1),
               progInfo().TitelVersion + QStringLiteral("||") + progInfo().Firma
-                      + QStringLiteral(" : Frigano "));
+                      + QStringLiteral(" : Frigano"));
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(KuehlFormTest, TitleAndPageHeadLeaveOutAnEmptyHomePage)
+{
+    const QString rest = QStringLiteral(
+            " - Kühllast nach VDI 2078 und Norm-Wärmebedarfsberechnung nach DIN 4701");
+    for (const QString &www : {QString(), QStringLiteral("www.frigano.de")}) {
+        SCOPED_TRACE(www.toStdString());
+        progInfo().WWW = www;
+        starten();
+        const TProgInfo &info = progInfo();
+        EXPECT_EQ(fenster().windowTitle(),
+                  info.TitelVersion + (www.isEmpty() ? QString() : QStringLiteral(" - ") + www)
+                          + rest);
+        ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
+        EXPECT_EQ(fenster().Anwendung().Druck()->Dokument().Kopfzeile(1),
+                  info.TitelVersion + QStringLiteral("||") + info.Firma
+                          + QStringLiteral(" : Frigano") + (www.isEmpty() ? QString() : u' ' + www));
+        lauf.reset();
+    }
 }
 
 TEST_F(KuehlFormTest, ProjectFileFromTheProgramIni)
@@ -201,8 +221,9 @@ TEST_F(KuehlFormTest, MenusNameTheFileAndStartTheHomePage)
 
     klickeMenu(fenster().Info1,
                {test::inspect([this](QWidget *) {
-                    EXPECT_FALSE(fenster().Homepagebesuchen1->isEnabled());
-                    EXPECT_FALSE(fenster().AnleitungimInternet1->isEnabled());
+                    // Without their addresses the entries are left out.
+                    EXPECT_FALSE(fenster().Homepagebesuchen1->isVisible());
+                    EXPECT_FALSE(fenster().AnleitungimInternet1->isVisible());
                 }),
                 test::closeBox()});
 

@@ -65,6 +65,14 @@ TEST_F(KalenderFormTest, FensterUndStart)
                      clickOn(QStringLiteral("btnClose"))});
     EXPECT_TRUE(picker.Execute());
     EXPECT_EQ(picker.Datum, tag(2024, 2, 15));
+
+    // Without a home page the caption leaves it out with its blank.
+    progInfo().WWW.clear();
+    answerNextModal({inspect([](QWidget *modal) {
+                         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Frigano - Kalender"));
+                     }),
+                     closeBox()});
+    EXPECT_FALSE(picker.Execute());
 }
 
 TEST_F(KalenderFormTest, TastenImPicker)

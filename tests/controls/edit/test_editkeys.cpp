@@ -242,6 +242,75 @@ TEST_F(EditKeys, TypedKeysPerKind)
     }
 }
 
+TEST_F(EditKeys, DigitsLandInADateFieldWithAnEmptySelection)
+{
+    // A field never set (text "") selects its empty text on focus; a selection taken back
+    // to where it began is empty as well. Typed digits land as in a field without selection.
+    const struct
+    {
+        const char *name;
+        const char *start;
+        const char *keys;
+    } cases[] = {
+            {"as constructed", nullptr, ""},
+            {"selection taken back", "__.__.____", "{Home}{S-Right}{S-Left}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCore &f = make(na_datum);
+        if (c.start) {
+            f.SetText(QString::fromUtf8(c.start));
+        }
+        f.FocusGained();
+        type(QString::fromUtf8(c.keys));
+        ASSERT_EQ(f.SelLength(), 0);
+        resetCounters();
+
+        type(QStringLiteral("413"));
+
+        EXPECT_EQ(f.RawText(), QStringLiteral("04.1_.____"));
+        EXPECT_EQ(f.Caret(), 4);
+        EXPECT_EQ(f.SelAnchor(), -1);
+        // The 3 after the 1 of the month.
+        EXPECT_EQ(beeps.calls.size(), 1);
+    }
+}
+
+TEST_F(EditKeys, CtrlWithALetterKeepsTheMaskedTexts)
+{
+    // As the widget passes Ctrl+A and Ctrl+C on: the key down, then its control character.
+    const struct
+    {
+        Edit2_na kind;
+        const char *text;
+    } cases[] = {
+            {na_datum, "05.03.2024"},
+            {na_zeit, "12:30"},
+            {na_zahl, "12"},
+            {na_email, "a@b.de"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(c.text);
+        EditCore &f = make(c.kind);
+        f.SetText(text);
+        f.FocusGained();
+        f.SelectFromCaret(0);
+        resetCounters();
+
+        f.KeyDown(Qt::Key_A, Qt::ControlModifier);
+        f.KeyPress(1);
+        EXPECT_EQ(f.RawText(), text);
+        EXPECT_EQ(f.SelLength(), text.length());
+        f.KeyDown(Qt::Key_C, Qt::ControlModifier);
+        f.KeyPress(3);
+        EXPECT_EQ(f.RawText(), text);
+        EXPECT_EQ(clipboard, text);
+        EXPECT_TRUE(beeps.calls.isEmpty());
+        EXPECT_EQ(changes, 0);
+    }
+}
+
 TEST_F(EditKeys, OnKeyPressSeesAConsumedKeyThriceAndAPlainOneTwice)
 {
     QList<int> seen;

@@ -347,6 +347,13 @@ TEST_F(ComboBoxTest, OwnerDrawingDrawsTheFieldAndEveryRow)
               pressKey(Qt::Key_Escape)});
 }
 
+// A derived combo box without a meta-object of its own.
+class AbgeleiteteBox : public TMyComboBox
+{
+public:
+    using TMyComboBox::TMyComboBox;
+};
+
 TEST_F(ComboBoxTest, AssignItemsOnlyFromAComboBoxOfThatClass)
 {
     TMyComboBox *source = combo(QStringLiteral("Süd|180\r\nNord|0"));
@@ -359,6 +366,14 @@ TEST_F(ComboBoxTest, AssignItemsOnlyFromAComboBoxOfThatClass)
     EXPECT_EQ(target->Text(), QStringLiteral("Nord"));
     target->AssignItems(&form);
     EXPECT_EQ(target->ItemCount(), 2);
+
+    auto *abgeleitet = new AbgeleiteteBox(&form);
+    abgeleitet->SetItemsText(QStringLiteral("Ost|90"));
+    abgeleitet->SetKopfZeile(QStringLiteral("Seite"));
+    target->AssignItems(abgeleitet);
+    EXPECT_EQ(target->Items(), source->Items());
+    EXPECT_EQ(target->KopfZeile(), QStringLiteral("Richtung|-Grad"));
+    EXPECT_EQ(target->Text(), QStringLiteral("Nord"));
 }
 
 TEST_F(ComboBoxTest, AHugeListStaysOnTheScreen)

@@ -25,6 +25,8 @@ public:
     }
 
     QStringList Drucker() override { return namen; }
+    int gewaehlterDrucker() override { return gewaehlt; }
+    void druckerWaehlen(int Index) override { gewaehlt = Index; }
     QPrinter &printer() override { return m_printer; }
     // Records the preset; answers with `antwort` applied to it (nullopt: cancelled).
     bool druckDialog(DruckDialogDaten &Wahl) override
@@ -47,6 +49,8 @@ public:
     }
 
     QStringList namen{QStringLiteral("PDF-Datei")};
+    // Index of the chosen printer in namen; -1: none.
+    int gewaehlt = 0;
     std::optional<DruckDialogDaten> antwort;
     QList<DruckDialogDaten> vorgaben;
     bool einrichtenOk = true;

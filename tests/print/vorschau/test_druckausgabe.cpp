@@ -387,6 +387,58 @@ TEST_F(DruckAusgabeTest, WithoutPrinterPrintAndSetupRefuse)
     EXPECT_TRUE(debug.lines.join(u'\n').contains(QStringLiteral("Drucker:0")));
 }
 
+TEST_F(DruckAusgabeTest, PrintersAndTheChosenOneAreLoggedInTheCreationBlock)
+{
+    const struct
+    {
+        const char *name;
+        QStringList namen;
+        int gewaehlt;
+        QStringList zeilen;
+        int gewaehltDanach;
+    } faelle[] = {
+            {"none chosen: the first is",
+             {QStringLiteral("PDF-Datei"), QStringLiteral("Laser 2")},
+             -1,
+             {QStringLiteral("> Druckform.create"),
+              QStringLiteral("   Drucker:2"),
+              QStringLiteral("    0:PDF-Datei"),
+              QStringLiteral("    1:Laser 2"),
+              QStringLiteral("    Selected:-1"),
+              QStringLiteral("< Druckform")},
+             0},
+            {"the chosen one stays",
+             {QStringLiteral("PDF-Datei"), QStringLiteral("Laser 2")},
+             1,
+             {QStringLiteral("> Druckform.create"),
+              QStringLiteral("   Drucker:2"),
+              QStringLiteral("    0:PDF-Datei"),
+              QStringLiteral("    1:Laser 2"),
+              QStringLiteral("    Selected:1"),
+              QStringLiteral("< Druckform")},
+             1},
+            {"no printer",
+             {},
+             -1,
+             {QStringLiteral("> Druckform.create"),
+              QStringLiteral("   Drucker:0"),
+              QStringLiteral("< Druckform")},
+             -1},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ausgabe.reset();
+        drucker->namen = f.namen;
+        drucker->gewaehlt = f.gewaehlt;
+        debug.lines.clear();
+        neu();
+        const qsizetype beginn = debug.lines.indexOf(QStringLiteral("> Druckform.create"));
+        ASSERT_GE(beginn, 0) << debug.lines.join(u'\n').toStdString();
+        EXPECT_EQ(debug.lines.mid(beginn, f.zeilen.size()), f.zeilen);
+        EXPECT_EQ(drucker->gewaehlt, f.gewaehltDanach);
+    }
+}
+
 TEST_F(DruckAusgabeTest, PrinterSetupTakesThePaperAndRendersAgain)
 {
     zweiSeiten();

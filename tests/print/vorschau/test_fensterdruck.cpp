@@ -44,7 +44,7 @@ TEST_F(FensterDruckTest, EmptySectionGivesTheDefaults)
     EXPECT_TRUE(e.big_icons);
 }
 
-TEST_F(FensterDruckTest, DamagedZoomValuesAreKeptInRange)
+TEST_F(FensterDruckTest, StoredZoomIsRoundedHalfToEvenAndKeptInRange)
 {
     const struct
     {
@@ -60,6 +60,9 @@ TEST_F(FensterDruckTest, DamagedZoomValuesAreKeptInRange)
             {"ZoomState", "2", ZoomZustand::zsZoomToHeight, 100},
             {"zoom", "1,3", ZoomZustand::zsZoomOther, 130},
             {"zoom", "0,555", ZoomZustand::zsZoomOther, 56},
+            {"zoom", "0,125", ZoomZustand::zsZoomOther, 12},
+            {"zoom", "0,375", ZoomZustand::zsZoomOther, 38},
+            {"zoom", "2,125", ZoomZustand::zsZoomOther, 212},
             {"zoom", "abc", ZoomZustand::zsZoomOther, 10},
             {"zoom", "9", ZoomZustand::zsZoomOther, 400},
             {"zoom", "1e300", ZoomZustand::zsZoomOther, 400},

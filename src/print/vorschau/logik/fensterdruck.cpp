@@ -1,11 +1,11 @@
 #include "fensterdruck.h"
 
 #include "base/inifile2.h"
+#include "base/numeric.h"
 #include "base/proginfo.h"
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 
 namespace frigano {
 
@@ -53,7 +53,7 @@ FensterDruck FensterDruck::lesen(TIniFile2 &Ini)
     e.ZoomState = zoomZustand(Ini.ReadInt64(s, QStringLiteral("ZoomState"), 0));
     // Clamped before the conversion, so a huge stored number cannot overflow.
     const double prozent = Ini.ReadFloat(s, QStringLiteral("zoom"), 1.0) * 100.0;
-    e.Zoom = int(std::lround(std::clamp(prozent, double(kZoomMin), double(kZoomMax))));
+    e.Zoom = roundToInt(std::clamp(prozent, double(kZoomMin), double(kZoomMax)));
     e.DiaSW = Ini.ReadBool(s, QStringLiteral("DiaSW"), false);
     e.Druckgrenze = Ini.ReadBool(s, QStringLiteral("Druckgrenze"), true);
     e.MehrfachIntern = Ini.ReadBool(s, QStringLiteral("MehrfachIntern"), false);

@@ -34,7 +34,8 @@ struct FensterDruck
     // Reads the section. Missing keys give the defaults above, "Filename" the personal
     // documents folder (progInfo().EigenePfad). "ZoomState" is clamped to 0..3 (a value that
     // is no number reads as 0); "zoom" is a fraction of 100 % (decimal comma), rounded to a
-    // whole percent and kept within kZoomMin..kZoomMax ("abc" reads as 0 and gives kZoomMin).
+    // whole percent, a half to even ("0,125" gives 12), and kept within kZoomMin..kZoomMax
+    // ("abc" reads as 0 and gives kZoomMin).
     // Booleans: every value but "0" is true.
     static FensterDruck lesen(TIniFile2 &Ini);
     // Writes every key; booleans as "1" / "0". "zoom" (3 decimals, "1,300" for 130 %) only
