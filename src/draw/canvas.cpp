@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 #include "base/woertlich.h"
 #include "colors.h"
+#include "mindestpixel.h"
 #include "controldraw.h"
 #include "fontmap.h"
 #include "aufnahmegeraet.h"
@@ -1005,7 +1006,7 @@ void TCanvasOri::prepareShape()
         c.shapeBrush = std::make_pair(m_brush, qtBrush(m_brush));
     }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
-    m_painter->setPen(c.shapePen->second);
+    m_painter->setPen(atLeastOnePixel(c.shapePen->second, m_painter->combinedTransform()));
     m_painter->setBrush(c.shapeBrush->second);
 }
 

@@ -1,6 +1,7 @@
 #include "colors.h"
 
 #include "aufnahmegeraet.h"
+#include "mindestpixel.h"
 
 #include "base/codec1252.h"
 
@@ -27,14 +28,20 @@ TColor penColor(const QPainter &canvas)
     return fromQColor(canvas.pen().color());
 }
 
-// A solid rectangle; a recording device takes it whole.
+// A solid rectangle, at least one pixel of the device wide and high; a recording device
+// takes it whole.
 void fillSolid(QPainter &canvas, const QRect &rect, const QColor &color)
 {
     if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(canvas.device());
         geraet && geraet->flaecheAufnehmen(canvas, rect, color)) {
         return;
     }
-    canvas.fillRect(rect, color);
+    const QRectF sichtbar = atLeastOnePixel(QRectF(rect), canvas.combinedTransform());
+    if (sichtbar == QRectF(rect)) {
+        canvas.fillRect(rect, color);
+    } else {
+        canvas.fillRect(sichtbar, color);
+    }
 }
 
 void setPixel(QPainter &canvas, int x, int y, const QColor &color)

@@ -53,6 +53,46 @@ int symbolCode(const QString &word)
     return -1;
 }
 
+// Command words of fixed spelling: a word that begins with one of them followed by a
+// character that cannot continue a word ends there ("-sub." is "-sub" and the text ".").
+constexpr std::array kFixedWords{
+        u"sub",       u"super",        u"-sub",      u"-super",       u"date",     u"col-",
+        u"colfett",   u"col-fett",     u"colkursiv", u"col-kursiv",   u"coldurch", u"col-durch",
+        u"col_",      u"col-_",        u"colsub",    u"colsuper",     u"col-sub",  u"col-super",
+        u"colrot",    u"colred",       u"colblau",   u"colgr\u00fcn", u"colgreen", u"colgelb",
+        u"colyellow", u"colwei\u00df", u"colwhite",  u"colschwarz",
+};
+
+// Commands that take the rest of their word as a value.
+constexpr std::array kValueWords{u"color", u"colfs", u"colfontname="};
+
+bool isFixedWord(QStringView word)
+{
+    return symbolCode(word.toString()) >= 0
+           || std::any_of(kFixedWords.begin(), kFixedWords.end(), [word](const char16_t *w) {
+                  return word == QStringView(w);
+              });
+}
+
+// The length of the command at the start of Word (lower case): the whole word, or the
+// longest fixed word it begins with when that is followed by neither a letter nor a digit
+// and the whole word is no command.
+qsizetype commandLength(const QString &word)
+{
+    if (isFixedWord(word)
+        || std::any_of(kValueWords.begin(), kValueWords.end(), [&word](const char16_t *w) {
+               return word.startsWith(QStringView(w));
+           })) {
+        return word.size();
+    }
+    for (qsizetype n = word.size() - 1; n > 0; --n) {
+        if (!word.at(n).isLetterOrNumber() && isFixedWord(QStringView(word).left(n))) {
+            return n;
+        }
+    }
+    return word.size();
+}
+
 int clampToInt(qint64 v)
 {
     return int(
@@ -321,9 +361,12 @@ QList<MarkupToken> markupTokens(const QString &column)
         pos = at + 2;
         const qsizetype blank = column.indexOf(u' ', pos);
         if (isCommand) {
-            tokens.append({MarkupToken::Kind::Command,
-                           myLowerCase(blank < 0 ? column.mid(pos) : column.mid(pos, blank - pos))});
-            pos = blank < 0 ? size : blank + 1;
+            const QString word = myLowerCase(blank < 0 ? column.mid(pos)
+                                                       : column.mid(pos, blank - pos));
+            const qsizetype length = commandLength(word);
+            tokens.append({MarkupToken::Kind::Command, word.left(length)});
+            // A command cut short leaves the rest of its word, and the blank, as text.
+            pos = length < word.size() ? pos + length : blank < 0 ? size : blank + 1;
             continue;
         }
         const qsizetype degree = column.indexOf(QChar(kDegree), pos);

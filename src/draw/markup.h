@@ -22,7 +22,10 @@ struct MarkupToken
         // with a code), the column's last piece.
         Text,
         // The command word after "°(", cut at the first blank (which is dropped) or at the
-        // end, lower-cased in the 8-bit code page; may be empty.
+        // end, lower-cased in the 8-bit code page; may be empty. A word that is no command
+        // but begins with a command of fixed spelling followed by neither a letter nor a
+        // digit ends after that command, and the rest stays text: "°(-sub." ends the
+        // subscript and draws ".".
         Command,
         // The word after "°.", cut at the first blank (dropped) or before the next "°",
         // whichever comes first, else at the end.

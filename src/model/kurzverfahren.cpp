@@ -82,7 +82,7 @@ QString zuluftZelle(const tRaum &Raum, double Solltemp, double Last)
     if (nearlyEqual(dt, 0.0, kGleicheTemperatur) || !(std::abs(strom) < kGroessterStrom)) {
         return QStringLiteral("!");
     }
-    return ganz(roundToInt64(strom));
+    return gruppiert(roundToInt64(strom));
 }
 
 // Head of the day overview: calculation header, the neighbour-room load, the supply-air

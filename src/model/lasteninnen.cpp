@@ -12,15 +12,13 @@
 #include "base/numeric.h"
 #include "base/numformat.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace frigano {
 
 namespace {
-
-// The neighbour-room air line follows the material total only when that load is not zero;
-// below a thousandth of a watt it counts as zero.
-constexpr double kNullLast = 1e-3;
 
 // Persons' heat release per person after VDI 2078, given at these room temperatures (°C).
 constexpr std::array<float, 7> kPersonenTemperaturen = {18, 20, 22, 23, 24, 25, 26};
@@ -215,11 +213,12 @@ struct Stoffzeile
     double thetaLa = 0.0;
 };
 
-void stoffZeile(KuehlKontext &Kontext,
-                Tabellenkopf &Kopf,
-                qsizetype i,
-                const tStoff &s,
-                const Stoffzeile &z)
+// The report row of one entry; writes the table head before the first.
+QString stoffZeile(KuehlKontext &Kontext,
+                   Tabellenkopf &Kopf,
+                   qsizetype i,
+                   const tStoff &s,
+                   const Stoffzeile &z)
 {
     const bool edv = Kontext.edv;
     Kopf.vorZeile([edv](DruckDokument &d) {
@@ -257,21 +256,39 @@ void stoffZeile(KuehlKontext &Kontext,
                  + QStringLiteral(")  °(teta °(colsub la°(col-sub =") + dez(1, z.thetaLa)
                  + (edv ? QStringLiteral("°C|0|") : QStringLiteral("°C|")) + dez(0, z.q);
     }
-    Kontext.Druck.Zeile(zeile);
+    return zeile;
 }
 
-void stoffSumme(KuehlKontext &Kontext, const StofflastWerte &last)
+// The sums of the table. The computer method sums the air flows apart from the material
+// throughput: the material's rows stand above its sum, the air flows' rows (Luftzeilen,
+// held back) between that sum and theirs, so that every row is in the block of its sum.
+void stoffSumme(KuehlKontext &Kontext,
+                const StofflastWerte &last,
+                bool Stoffzeilen,
+                const QStringList &Luftzeilen)
 {
     DruckDokument &druck = Kontext.Druck;
     const QString label = QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|");
     if (Kontext.edv) {
-        druck.Zellformat(QStringLiteral("||O|O"));
-        LastSummenzeile(druck,
-                        false,
-                        label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
-        if (!nearlyEqual(last.Luftstrom, 0.0, kNullLast)) {
-            druck.Zeile(QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
-                        + dez(0, last.Luftstrom));
+        if (Stoffzeilen) {
+            druck.Zellformat(QStringLiteral("||O|O"));
+            LastSummenzeile(druck,
+                            false,
+                            label + dez(0, last.Strahlung) + u'|' + dez(0, last.Konvektiv));
+        }
+        if (!Luftzeilen.isEmpty()) {
+            if (Stoffzeilen) {
+                // The rows' formats of the table again, without the sum's rule and span.
+                druck.Zellformat(QStringLiteral("r||r|r"));
+            }
+            for (const QString &zeile : Luftzeilen) {
+                druck.Zeile(zeile);
+            }
+            druck.Zellformat(QStringLiteral("||O|O"));
+            LastSummenzeile(druck,
+                            false,
+                            QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||")
+                                    + dez(0, last.Luftstrom));
         }
     } else {
         druck.Zellformat(QStringLiteral("||O"));
@@ -289,6 +306,8 @@ StofflastWerte stofflast(KuehlKontext &Kontext,
     const bool edv = Kontext.edv;
     const bool drucken = Kontext.Drucken;
     StofflastWerte last;
+    bool stoffzeilen = false;
+    QStringList luftzeilen;
     // Summed in entry order onto the conductance as it stands.
     double Lk = Kontext.Lk;
     for (qsizetype i = 0; i < Raum.Stoffe.size(); ++i) {
@@ -347,12 +366,18 @@ StofflastWerte stofflast(KuehlKontext &Kontext,
         }
         }
         if (drucken) [[unlikely]] {
-            stoffZeile(Kontext, kopf, i, s, z);
+            const QString zeile = stoffZeile(Kontext, kopf, i, s, z);
+            if (edv && s.Typ != StoffDurchsatz) {
+                luftzeilen.append(zeile);
+            } else {
+                Kontext.Druck.Zeile(zeile);
+                stoffzeilen = true;
+            }
         }
     }
     Kontext.Lk = Lk;
     if (kopf.offen()) {
-        stoffSumme(Kontext, last);
+        stoffSumme(Kontext, last, stoffzeilen, luftzeilen);
     }
     return last;
 }

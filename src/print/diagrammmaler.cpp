@@ -99,9 +99,39 @@ private:
         return reihe.aufAchseY2 && m_d.Yachse2().Enabled ? m_d.Yachse2() : m_d.Yachse();
     }
     Art artVon(const TDatenreihe &reihe) const;
+    // A bar chart places its x values as categories: each in the middle of a slot one step
+    // wide, so that the bars stand between the grid lines and over their labels, the first
+    // and the last inside the plot.
+    bool kategorien() const
+    {
+        return m_d.typ() >= dia_saeule_gruppiert && m_d.typ() <= die_saeule_schmaler;
+    }
+    // The x step of the bars (the axis's step, a tenth of its range without one).
+    double balkenSchritt() const
+    {
+        const TAchse &x = m_d.Xachse();
+        const double schritt = x.step;
+        return std::isfinite(schritt) && schritt > 0.0 ? schritt : (x.bis - x.von) / 10.0;
+    }
+    // The x range the plot's width shows: the axis's, widened by half a step on each side
+    // for categories.
+    TAchse xBereich() const
+    {
+        TAchse bereich;
+        bereich.von = m_d.Xachse().von;
+        bereich.bis = m_d.Xachse().bis;
+        if (kategorien()) {
+            const double halb = balkenSchritt() / 2.0;
+            if (std::isfinite(halb)) {
+                bereich.von -= halb;
+                bereich.bis += halb;
+            }
+        }
+        return bereich;
+    }
     int xPos(double v) const
     {
-        return m_links + ChartCoordinate(AxisFraction(m_d.Xachse(), v) * (m_rechts - m_links));
+        return m_links + ChartCoordinate(AxisFraction(xBereich(), v) * (m_rechts - m_links));
     }
     int yPos(const TAchse &achse, double v) const
     {
@@ -326,14 +356,20 @@ void DiagrammMaler::xAchse()
     labelSchrift();
     m_c.SetBrushStyle(bsClear);
     QString letzter = x.Text;
-    for (const double v : AxisTicks(x)) {
+    const QList<double> werte = AxisTicks(x);
+    for (qsizetype i = 0; i < werte.size(); ++i) {
+        const double v = werte.at(i);
         const int xp = xPos(v);
         const QString text = AxisLabel(x, v, letzter);
         const int labelY = m_unten + 2 * m_t;
         m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
         m_unterXAchse = std::max(m_unterXAchse, labelY + m_c.TextHeight(text));
-        if (m_d.hliniex()) {
+        if (m_d.hliniex() && !kategorien()) {
             gepunktet(xp, m_unten, xp, m_oben);
+        } else if (m_d.hliniex() && i + 1 < werte.size()) {
+            // Categories: the grid line between two labels.
+            const int zwischen = (xp + xPos(werte.at(i + 1))) / 2;
+            gepunktet(zwischen, m_unten, zwischen, m_oben);
         }
         striche(x.Hauptstriche, true, xp, m_unten);
     }
@@ -407,13 +443,11 @@ void DiagrammMaler::reihen()
 
     const TAchse &x = m_d.Xachse();
     const double plotBreite = m_rechts - m_links;
-    double xSchritt = x.step;
-    if (!std::isfinite(xSchritt) || !(xSchritt > 0.0)) {
-        xSchritt = (x.bis - x.von) / 10.0;
-    }
+    const double xSchritt = balkenSchritt();
+    const TAchse bereich = xBereich();
     // Never wider than the plot (a step beyond the axis range would hatch for ever).
-    const double balkenBreite = std::min(std::abs(AxisFraction(x, x.von + xSchritt)) * plotBreite
-                                                 * 0.9,
+    const double balkenBreite = std::min(std::abs(AxisFraction(bereich, bereich.von + xSchritt))
+                                                 * plotBreite * 0.9,
                                          std::abs(plotBreite));
     // Running sums (positive, negative) of the stacked bars per x step.
     std::map<qint64, std::pair<double, double>> summen;

@@ -1,6 +1,7 @@
 #include "seitenspeicher.h"
 
 #include "draw/aufnahmegeraet.h"
+#include "draw/mindestpixel.h"
 
 #include <QPageSize>
 #include <QPaintEngine>
@@ -50,6 +51,24 @@ QPageLayout seitenLayout(const QSize &Groesse, bool Quer)
                        QPageLayout::Millimeter);
     layout.setMode(QPageLayout::FullPageMode);
     return layout;
+}
+
+// A rectangle (a rule of the surface is one) at least one pixel of the replay's device
+// wide and high.
+void rechteckZeichnen(QPainter &Maler, const QRectF &Rechteck)
+{
+    const QRectF sichtbar = atLeastOnePixel(Rechteck, Maler.combinedTransform());
+    Maler.drawRects(&sichtbar, 1);
+}
+
+void rechteckZeichnen(QPainter &Maler, const QRect &Rechteck)
+{
+    const QRectF sichtbar = atLeastOnePixel(QRectF(Rechteck), Maler.combinedTransform());
+    if (sichtbar == QRectF(Rechteck)) {
+        Maler.drawRects(&Rechteck, 1);
+    } else {
+        Maler.drawRects(&sichtbar, 1);
+    }
 }
 
 // One painter call, replayed onto a painter whose transform at the start of the replay is
@@ -189,7 +208,9 @@ public:
         // The order of QPicture's recording: the transform before the clip it applies to.
         if (flags & DirtyPen) {
             if (neu(m_gesetzt.Stift, State.pen())) {
-                add([pen = State.pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+                add([pen = State.pen()](QPainter &m, const QTransform &Basis) {
+                    m.setPen(atLeastOnePixel(pen, Basis));
+                });
             }
         }
         if (flags & DirtyBrush) {
@@ -292,9 +313,10 @@ public:
         }
         m_gesetzt.Schrift = font;
         m_gesetzt.Stift = pen;
-        direkt([Punkt, Text, font, pen](QPainter &m, const QTransform &) {
+        direkt([Punkt, Text, font, pen](QPainter &m, const QTransform &Basis) {
             m.setFont(font);
-            m.setPen(pen);
+            // The lines after the text may draw with this pen.
+            m.setPen(atLeastOnePixel(pen, Basis));
             m.drawText(Punkt, Text);
         });
         return true;
@@ -321,7 +343,7 @@ public:
             m_gesetzt.Pinsel = pinsel;
             direkt([pinsel](QPainter &m, const QTransform &) { m.setBrush(pinsel); });
         }
-        direkt([Rechteck](QPainter &m, const QTransform &) { m.drawRects(&Rechteck, 1); });
+        direkt([Rechteck](QPainter &m, const QTransform &) { rechteckZeichnen(m, Rechteck); });
         m_abgleichen = true;
         return true;
     }
@@ -330,7 +352,7 @@ public:
     void drawRects(const QRect *Rects, int Anzahl) override
     {
         if (Anzahl == 1) {
-            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            add([r = Rects[0]](QPainter &m, const QTransform &) { rechteckZeichnen(m, r); });
             return;
         }
         add([r = QList<QRect>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
@@ -340,7 +362,7 @@ public:
     void drawRects(const QRectF *Rects, int Anzahl) override
     {
         if (Anzahl == 1) {
-            add([r = Rects[0]](QPainter &m, const QTransform &) { m.drawRects(&r, 1); });
+            add([r = Rects[0]](QPainter &m, const QTransform &) { rechteckZeichnen(m, r); });
             return;
         }
         add([r = QList<QRectF>(Rects, Rects + Anzahl)](QPainter &m, const QTransform &) {
@@ -454,7 +476,9 @@ private:
             return;
         }
         if (neu(m_gesetzt.Stift, maler->pen())) {
-            direkt([pen = maler->pen()](QPainter &m, const QTransform &) { m.setPen(pen); });
+            direkt([pen = maler->pen()](QPainter &m, const QTransform &Basis) {
+                m.setPen(atLeastOnePixel(pen, Basis));
+            });
         }
         if (neu(m_gesetzt.Pinsel, maler->brush())) {
             direkt([brush = maler->brush()](QPainter &m, const QTransform &) { m.setBrush(brush); });

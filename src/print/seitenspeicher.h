@@ -28,7 +28,8 @@ QSize druckerPapier();
 // The painter starts each page in its default state, on a device of the page's size at
 // 254 dpi (one unit = 0.1 mm, so a font given in points gets its printed size). A replay
 // draws the same painter calls again: on a device of the same resolution it gives the
-// same pixels as drawing there directly.
+// same pixels as drawing there directly. On any device a pen thinner than one of its
+// pixels is drawn one pixel wide, as the drawing surface draws it (atLeastOnePixel).
 class SeitenSpeicher
 {
 public:

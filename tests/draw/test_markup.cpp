@@ -86,6 +86,21 @@ TEST(MarkupTokens, SplitsCodesFromText)
             {u"°(a  b"_s, {{K::Text, u""_s}, {K::Command, u"a"_s}, {K::Text, u" b"_s}}},
             {u"°( x"_s, {{K::Text, u""_s}, {K::Command, u""_s}, {K::Text, u"x"_s}}},
             {u"°(ÄÖÜ x"_s, {{K::Text, u""_s}, {K::Command, u"äöü"_s}, {K::Text, u"x"_s}}},
+            // A command followed by a character that cannot continue a word ends there; the
+            // rest of the word and the blank stay text.
+            {u"°(-sub."_s, {{K::Text, u""_s}, {K::Command, u"-sub"_s}, {K::Text, u"."_s}}},
+            {u"°(-SUB/diffus :"_s,
+             {{K::Text, u""_s}, {K::Command, u"-sub"_s}, {K::Text, u"/diffus :"_s}}},
+            {u"°(col-sub, x"_s, {{K::Text, u""_s}, {K::Command, u"col-sub"_s}, {K::Text, u", x"_s}}},
+            {u"°(delta)"_s, {{K::Text, u""_s}, {K::Command, u"delta"_s}, {K::Text, u")"_s}}},
+            // Otherwise the word is whole: a command that takes a value, a word that goes on
+            // with a letter or a digit, a word that begins with no command.
+            {u"°(colfs8,5 x"_s, {{K::Text, u""_s}, {K::Command, u"colfs8,5"_s}, {K::Text, u"x"_s}}},
+            {u"°(color#00ff00."_s,
+             {{K::Text, u""_s}, {K::Command, u"color#00ff00."_s}, {K::Text, u""_s}}},
+            {u"°(subway. x"_s, {{K::Text, u""_s}, {K::Command, u"subway."_s}, {K::Text, u"x"_s}}},
+            {u"°(-sub1"_s, {{K::Text, u""_s}, {K::Command, u"-sub1"_s}, {K::Text, u""_s}}},
+            {u"°(x.y"_s, {{K::Text, u""_s}, {K::Command, u"x.y"_s}, {K::Text, u""_s}}},
             // The dotted word ends at a blank (dropped) or before the next degree sign.
             {u"°.Q x"_s, {{K::Text, u""_s}, {K::Dot, u"Q"_s}, {K::Text, u"x"_s}}},
             {u"°.Q°,gesamt"_s, {{K::Text, u""_s}, {K::Dot, u"Q"_s}, {K::Text, u"°,gesamt"_s}}},

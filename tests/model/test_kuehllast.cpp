@@ -281,6 +281,12 @@ TEST_F(KuehllastTest, SupplyAirFlowColumn)
              QStringLiteral("8|20,0|0|0|2.000|-720|1.280|0|0|0|0|1.280|384"),
              QStringLiteral("12|32,0|0|0|2.000|720|2.720|0|0|0|0|2.720|816"),
              QStringLiteral("10")},
+            // Flows from 1,000 m³/h on are grouped like the loads: 2720 W at 6 K.
+            {20,
+             QStringLiteral("1|20,0|0|0|0|-720|-720|0|0|0|0|-720|-"),
+             QStringLiteral("8|20,0|0|0|2.000|-720|1.280|0|0|0|0|1.280|640"),
+             QStringLiteral("12|32,0|0|0|2.000|720|2.720|0|0|0|0|2.720|1.360"),
+             QStringLiteral("6")},
             // No temperature difference: no flow for any non-negative load.
             {26,
              QStringLiteral("1|20,0|0|0|0|-720|-720|0|0|0|0|-720|-"),

@@ -491,6 +491,11 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
                           QStringLiteral("1|°.m :0,10 kg/s,  c:4,20 kJ/kgK  °(teta °(colsub "
                                          "ein°(col-sub :30 °C °(teta °(colsub aus°(col-sub :20 °C  "
                                          "konvektiv Anteil:40 %|2.520|1.680"),
+                          // The air flows stand between the material's sum and their own.
+                          QStringLiteral("°Z||O|O"),
+                          QStringLiteral("°ZOC2r|Or|Or"),
+                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|1.680"),
+                          QStringLiteral("°Zr||r|r"),
                           QStringLiteral(
                                   "2|°.V°(colsub Nachbarraum°(col-sub :360 m³/h  °(teta "
                                   "°(colsub NR°(col-sub :30°C °(teta °(colsub Bezug°(col-sub "
@@ -501,7 +506,6 @@ TEST_F(LastenInnenTest, ComputerMethodReportRowsOfOneHour)
                                          "la°(col-sub =32,0°C|0|1.200"),
                           QStringLiteral("°Z||O|O"),
                           QStringLiteral("°ZOC2r|Or|Or"),
-                          QStringLiteral("°.Q°(colsub Stoffdurchsatz°(col-sub|2.520|1.680"),
                           QStringLiteral("°.Q°(colsub Nachbarraum°(col-sub||2.160"),
                           QString(),
                           QStringLiteral("°T0,-5,*,-10,-10"),

@@ -4,9 +4,15 @@
 
 #include "base/woertlich.h"
 
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -336,6 +342,156 @@ TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)
     zeilen({QStringLiteral("°T0,80,40,*"), QStringLiteral("a|b|c")});
     rendern();
     EXPECT_EQ(ui.texts(), (QStringList{meldungTabellenbreite(), meldungTabellenbreite()}));
+}
+
+// The rules a replay hands to a device, in its pixels: the filled rectangles (the surface
+// draws a thin rule as one) and the lines, each as the rectangle it covers (a line as wide
+// as its pen there; a cosmetic pen at least 1).
+class Strichaufnahme : public QPaintDevice
+{
+public:
+    explicit Strichaufnahme(const QSize &Pixel)
+        : m_pixel(Pixel)
+    { }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const std::vector<QRectF> &Striche() const { return m_engine.striche; }
+
+protected:
+    int metric(PaintDeviceMetric Metrik) const override
+    {
+        switch (Metrik) {
+        case PdmWidth:
+            return m_pixel.width();
+        case PdmHeight:
+            return m_pixel.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        Engine()
+            : QPaintEngine(QPaintEngine::AllFeatures)
+        { }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState &State) override
+        {
+            if (State.state() & DirtyPen) {
+                stift = State.pen();
+            }
+            if (State.state() & DirtyTransform) {
+                transform = State.transform();
+            }
+        }
+        void drawRects(const QRectF *Rechtecke, int Anzahl) override
+        {
+            for (int i = 0; i < Anzahl; ++i) {
+                striche.push_back(transform.mapRect(Rechtecke[i]));
+            }
+        }
+        void drawRects(const QRect *Rechtecke, int Anzahl) override
+        {
+            for (int i = 0; i < Anzahl; ++i) {
+                const QRectF r(Rechtecke[i]);
+                drawRects(&r, 1);
+            }
+        }
+        void drawLines(const QLineF *Linien, int Anzahl) override
+        {
+            const double breite = stift.isCosmetic()
+                                          ? std::max(1.0, stift.widthF())
+                                          : stift.widthF()
+                                                    * std::sqrt(std::abs(transform.determinant()));
+            for (int i = 0; i < Anzahl; ++i) {
+                const QLineF l = transform.map(Linien[i]);
+                QRectF r = QRectF(l.p1(), l.p2()).normalized();
+                r.adjust(r.width() < breite ? -breite / 2 : 0.0,
+                         r.height() < breite ? -breite / 2 : 0.0,
+                         r.width() < breite ? breite / 2 : 0.0,
+                         r.height() < breite ? breite / 2 : 0.0);
+                striche.push_back(r);
+            }
+        }
+        void drawLines(const QLine *Linien, int Anzahl) override
+        {
+            for (int i = 0; i < Anzahl; ++i) {
+                const QLineF l(Linien[i]);
+                drawLines(&l, 1);
+            }
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawTextItem(const QPointF &, const QTextItem &) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawPolygon(const QPoint *, int, PolygonDrawMode) override { }
+
+        QPen stift;
+        QTransform transform;
+        std::vector<QRectF> striche;
+    };
+
+    QSize m_pixel;
+    mutable Engine m_engine;
+};
+
+// The table of persons of the room report: at the preview's zooms, and at the PDF's 10
+// pixels per millimetre, every rule is at least a pixel thick (a thinner one comes and goes
+// with the zoom), and the right border runs down the whole table.
+TEST_F(TabellenDruck, RulesAreWholeAtEveryZoom)
+{
+    zeilen({QStringLiteral("°T1,20,-6,-7,-7,40"),
+            QStringLiteral("Personen|Zeile|von|bis|Beschreibung"),
+            QStringLiteral("°Z|A+"),
+            QStringLiteral("|1|8:00|12:00|Personen:12  Aktivitätsstufe:1"),
+            QStringLiteral("|2|13:00|17:00|Personen:10  Aktivitätsstufe:1"),
+            QString()});
+    rendern();
+    for (const double pixelProMm : {1.0, 2.0, 2.6, 3.15, 4.0, 10.0}) {
+        SCOPED_TRACE(pixelProMm);
+        Strichaufnahme geraet(QSize(int(210 * pixelProMm), int(297 * pixelProMm)));
+        {
+            QPainter maler(&geraet);
+            maler.scale(pixelProMm / 10.0, pixelProMm / 10.0);
+            seiten.abspielen(0, maler);
+        }
+        ASSERT_FALSE(geraet.Striche().empty());
+        // At the right edge of the columns (80 % of the usable width).
+        const double f = pixelProMm / 10.0;
+        const double rechts = (kLinks + 1700 * 80 / 100) * f;
+        std::optional<double> oben;
+        double bis = 0.0;
+        for (const QRectF &r : geraet.Striche()) {
+            EXPECT_GE(std::min(r.width(), r.height()), 1.0 - 1e-9)
+                    << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            if (r.height() > r.width() && r.left() - 0.5 <= rechts && rechts <= r.right() + 0.5) {
+                // The right border's pieces, row by row from the top, without a gap.
+                if (oben) {
+                    EXPECT_NEAR(r.top(), bis, 1e-6);
+                } else {
+                    oben = r.top();
+                }
+                bis = r.bottom();
+            }
+        }
+        // Head row and two body rows.
+        ASSERT_TRUE(oben.has_value());
+        EXPECT_NEAR(bis - *oben, 3 * kZeile * f, 1e-6);
+    }
 }
 
 } // namespace

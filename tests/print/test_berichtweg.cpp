@@ -19,9 +19,14 @@
 #include "support/poppler.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace frigano;
 
@@ -144,13 +149,16 @@ struct Bericht
     QString Text; // pdftotext of the whole report, empty without pdftotext
 };
 
-// The example room's properties and computer-method report with Text as the project's
-// designation and number, the floor's and the room's name and a machine's description.
-Bericht berichtMit(const QString &Text, const QString &Ordner)
+// The example project's room "Zeichensaal", changed by Aendern, with its properties and its
+// report by one method (Edv: the computer method, else the short method), rendered and
+// saved as Pdf. The number of pages, 0 when the PDF could not be written.
+int beispielberichtAlsPdf(const QString &Pdf,
+                          bool Edv,
+                          const std::function<void(tProjekt &, tRaum &)> &Aendern)
 {
     VdiTabellen tabellen;
     LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
-    const QString frg = Ordner + QStringLiteral("/beispiel.frg");
+    const QString frg = QFileInfo(Pdf).absolutePath() + QStringLiteral("/beispiel.frg");
     test::schreibeBeispielprojekt(frg);
     tProjekt projekt;
     tRaum raum;
@@ -160,34 +168,42 @@ Bericht berichtMit(const QString &Text, const QString &Ordner)
         projekt.Fenster = FensterLaden(ini);
         raum.Laden(ini, QStringLiteral("1"));
     }
-    tEtage etage;
-    etage.Etage = Text;
-    raum.Etage = &etage;
-    raum.Titel = Text;
-    projekt.pnr = Text;
-    projekt.pb1 = Text;
-    tMaschine maschine;
-    maschine.Typ = 1;
-    maschine.P = 500;
-    maschine.Von = 8;
-    maschine.Bis = 17;
-    maschine.Text = Text;
-    raum.Maschinen.append(maschine);
+    Aendern(projekt, raum);
 
     DruckDokument druck;
     raum.acalc(projekt);
-    raum.DruckEigenschaften(druck, projekt, tabellen, true);
+    raum.DruckEigenschaften(druck, projekt, tabellen, Edv);
     druck.Seitenumbruch();
-    raum.kuehllast(druck, projekt, tabellen, true, false);
+    raum.kuehllast(druck, projekt, tabellen, Edv, false);
     SeitenSpeicher seiten;
     DruckRenderer renderer;
     renderer.aufbauen(druck, seiten);
-
-    Bericht bericht;
-    bericht.Seiten = seiten.Anzahl();
-    const QString pdf = Ordner + QStringLiteral("/bericht.pdf");
     QString fehler;
-    if (!SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler)
+    return SaveAsPDF(seiten, Pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler) ? seiten.Anzahl() : 0;
+}
+
+// The example room's properties and computer-method report with Text as the project's
+// designation and number, the floor's and the room's name and a machine's description.
+Bericht berichtMit(const QString &Text, const QString &Ordner)
+{
+    tEtage etage;
+    etage.Etage = Text;
+    const QString pdf = Ordner + QStringLiteral("/bericht.pdf");
+    Bericht bericht;
+    bericht.Seiten = beispielberichtAlsPdf(pdf, true, [&](tProjekt &projekt, tRaum &raum) {
+        raum.Etage = &etage;
+        raum.Titel = Text;
+        projekt.pnr = Text;
+        projekt.pb1 = Text;
+        tMaschine maschine;
+        maschine.Typ = 1;
+        maschine.P = 500;
+        maschine.Von = 8;
+        maschine.Bis = 17;
+        maschine.Text = Text;
+        raum.Maschinen.append(maschine);
+    });
+    if (bericht.Seiten == 0
         || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         return bericht;
     }
@@ -237,4 +253,135 @@ TEST_F(BerichtwegTest, UserTextsPrintAsTypedAndLeaveTheLayoutAlone)
         EXPECT_GE(bericht.Text.count(fall.gedruckt), 5) << bericht.Text.left(3000).toStdString();
     }
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+namespace {
+
+// The example room's properties and a report of one method (Edv: the computer method, else
+// the short method) rendered to PDF; pdftotext's text with the layout kept, nullopt without
+// pdftotext. Stoff, when given, is added to the room's entries of material and air flows.
+std::optional<QString> raumberichtText(const QString &Ordner,
+                                       bool Edv,
+                                       const std::optional<tStoff> &Stoff = std::nullopt)
+{
+    const QString pdf = Ordner + QStringLiteral("/raum.pdf");
+    if (beispielberichtAlsPdf(pdf,
+                              Edv,
+                              [&Stoff](tProjekt &, tRaum &raum) {
+                                  if (Stoff) {
+                                      raum.Stoffe.prepend(*Stoff);
+                                  }
+                              })
+        == 0) {
+        return QString();
+    }
+    return test::poppler(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// The index of the first line that matches Muster, -1 when none does.
+qsizetype zeileMit(const QStringList &Zeilen, const QString &Muster)
+{
+    const QRegularExpression re(Muster);
+    for (qsizetype i = 0; i < Zeilen.size(); ++i) {
+        if (re.match(Zeilen.at(i)).hasMatch()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+// The printed reports of both methods hold no markup as text; the short method's day table
+// shows "Q Stoff." apart from "Q Masch" and groups the thousands in every column.
+TEST_F(BerichtwegTest, PrintedReportsShowNoMarkupAndGroupTheDayTable)
+{
+    for (const bool edv : {false, true}) {
+        SCOPED_TRACE(edv);
+        const std::optional<QString> text = raumberichtText(ordner.path(), edv);
+        if (!text) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        ASSERT_TRUE(text->contains(QStringLiteral("Kühllastberechnung")));
+        // "°(-sub." and "°(-sub/diffus" once printed their command as text.
+        const QRegularExpression markup(QStringLiteral("°\\(|-sub|col-|colsub"));
+        EXPECT_FALSE(markup.match(*text).hasMatch())
+                << markup.match(*text).captured().toStdString();
+    }
+
+    const std::optional<QString> text = raumberichtText(ordner.path(), false);
+    const QStringList zeilen = text->split(u'\n');
+    const qsizetype kopf = zeileMit(zeilen, QStringLiteral("^Uhr "));
+    ASSERT_GE(kopf, 0);
+    EXPECT_TRUE(
+            zeilen.at(kopf).contains(QRegularExpression(QStringLiteral("Masch +Q Stoff ?\\. "))))
+            << zeilen.at(kopf).toStdString();
+    // The 24 hours: each cell a number grouped by thousands, "-" or "!".
+    const QRegularExpression zelle(QStringLiteral("^(-?\\d{1,3}(\\.\\d{3})*(,\\d)?|-|!)$"));
+    int mitTausend = 0;
+    for (int h = 1; h <= 24; ++h) {
+        const QStringList zellen = zeilen.at(kopf + h).split(u' ', Qt::SkipEmptyParts);
+        SCOPED_TRACE(zeilen.at(kopf + h).toStdString());
+        ASSERT_EQ(zellen.size(), 13);
+        EXPECT_EQ(zellen.first(), QString::number(h));
+        for (const QString &z : zellen) {
+            EXPECT_TRUE(zelle.match(z).hasMatch()) << z.toStdString();
+        }
+        mitTausend += zellen.last().contains(u'.') ? 1 : 0;
+    }
+    // The supply-air flow passes 1,000 m³/h in the afternoon.
+    EXPECT_GT(mitTausend, 0);
+}
+
+// The computer method's hour in detail: the material's rows stand above "Q Stoffdurchsatz",
+// the rows of neighbour-room and outdoor air (which go to the air-flow sum) between it and
+// "Q Nachbarraum", which sums them.
+TEST_F(BerichtwegTest, MaterialAndAirFlowRowsStandOverTheirOwnSums)
+{
+    tStoff stoff;
+    stoff.Typ = StoffDurchsatz;
+    stoff.Von = 1;
+    stoff.Bis = 24;
+    stoff.M = 0.1;
+    stoff.c = 4.2;
+    stoff.tein = 30;
+    stoff.taus = 20;
+    stoff.kA = 40;
+    struct Fall
+    {
+        std::optional<tStoff> Stoff;
+        bool StoffSumme;
+    };
+    const Fall faelle[] = {{stoff, true}, {std::nullopt, false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.StoffSumme);
+        const std::optional<QString> text = raumberichtText(ordner.path(), true, f.Stoff);
+        if (!text) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        const QStringList zeilen = text->split(u'\n');
+        const qsizetype kopf = zeileMit(zeilen,
+                                        QStringLiteral("Last durch Stoffdurchsatz/Nachbarraum"));
+        ASSERT_GE(kopf, 0);
+        const QStringList block = zeilen.mid(kopf, 12);
+        SCOPED_TRACE(block.join(u'\n').toStdString());
+        const qsizetype material = zeileMit(block, QStringLiteral("kg/s"));
+        const qsizetype stoffSumme
+                = zeileMit(block, QStringLiteral("^ *Q *Stoffdurchsatz +[-\\d.]+ +[-\\d.]+ *$"));
+        const qsizetype nachbarLuft = zeileMit(block, QStringLiteral("V *Nachbarraum"));
+        const qsizetype aussenLuft = zeileMit(block, QStringLiteral("V *Außenluft"));
+        const qsizetype luftSumme = zeileMit(block,
+                                             QStringLiteral("^ *Q *Nachbarraum +[-\\d.]+ *$"));
+        EXPECT_EQ(material >= 0, f.StoffSumme);
+        EXPECT_EQ(stoffSumme >= 0, f.StoffSumme);
+        if (f.StoffSumme) {
+            EXPECT_LT(material, stoffSumme);
+            EXPECT_LT(stoffSumme, nachbarLuft);
+        }
+        EXPECT_GT(nachbarLuft, 0);
+        EXPECT_LT(nachbarLuft, luftSumme);
+        EXPECT_LT(aussenLuft, luftSumme);
+        EXPECT_GT(aussenLuft, 0);
+    }
 }

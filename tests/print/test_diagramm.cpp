@@ -675,6 +675,84 @@ TEST_F(DiagrammTest, SecondAxisSeriesIsALine)
     EXPECT_TRUE(c.calls.join(u'\n').contains(QStringLiteral("TextOut")));
 }
 
+// A recording surface that also keeps the rectangles drawn (the bars).
+struct BalkenCanvas : test::RecordingCanvas
+{
+    void Rectangle(int X1, int Y1, int X2, int Y2) override
+    {
+        balken.append(QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
+                            QPoint(std::max(X1, X2), std::max(Y1, Y2))));
+        test::RecordingCanvas::Rectangle(X1, Y1, X2, Y2);
+    }
+    QList<QRect> balken;
+};
+
+// The annual course: bar charts place each month in a slot of its own. Its group of bars
+// stands over its label and between two grid lines, and the first and the last group stay
+// inside the plot, for grouped and for stacked bars.
+TEST_F(DiagrammTest, BarLabelsStandUnderTheirBarsBetweenTheGridLines)
+{
+    for (const quint8 typ : {dia_saeule_gruppiert, dia_saeule_gestapelt}) {
+        SCOPED_TRACE(int(typ));
+        tDiagramm d;
+        d.clear(typ, QStringLiteral("Kühllast - Jahresverlauf"), true, true);
+        d.Zeile(QStringLiteral("Xvon:1|bis:12|step:1|text:Monat"));
+        d.Zeile(QStringLiteral("Yvon:0|bis:0|step:0|text:Kühllast [W]"));
+        d.Zeile(QStringLiteral("Ntext:Kühllast|farbe:clBlue"));
+        for (int m = 1; m <= 12; ++m) {
+            d.neuerPunkt(m, 500 * m);
+        }
+        d.Zeile(QStringLiteral("Ntext:Wärme|farbe:clRed"));
+        for (int m = 1; m <= 12; ++m) {
+            d.neuerPunkt(m, -300 * (13 - m));
+        }
+        d.setRect(QRect(0, 0, 600, 300));
+        BalkenCanvas c;
+        d.Zeichnen(c);
+
+        // The frame, then the bars: 12 per series, in order (the legend's samples after).
+        ASSERT_GE(c.balken.size(), 25);
+        EXPECT_EQ(c.balken.takeFirst(), QRect(QPoint(0, 0), QPoint(600, 300)));
+        QList<int> gitter;
+        for (qsizetype i = 0; i + 2 < c.calls.size(); ++i) {
+            if (c.calls[i] == QStringLiteral("PenStyle 2") && c.calls[i + 1].startsWith(u"MoveTo")
+                && c.calls[i + 2].startsWith(u"LineTo")) {
+                const QRegularExpression xy(QStringLiteral("\\((-?\\d+),(-?\\d+)\\)"));
+                const int x1 = xy.match(c.calls[i + 1]).captured(1).toInt();
+                const int x2 = xy.match(c.calls[i + 2]).captured(1).toInt();
+                if (x1 == x2) {
+                    gitter.append(x1);
+                }
+            }
+        }
+        std::sort(gitter.begin(), gitter.end());
+        // The Y axis: the first vertical line right of the frame's left edge.
+        int yAchse = 600;
+        for (const test::RecordedLine &l : c.lines) {
+            if (l.x1 == l.x2 && l.x1 > 0 && std::abs(l.y2 - l.y1) > 100) {
+                yAchse = std::min(yAchse, l.x1);
+            }
+        }
+        for (int m = 1; m <= 12; ++m) {
+            SCOPED_TRACE(m);
+            const QRect gruppe = c.balken[m - 1] | c.balken[12 + m - 1];
+            const auto label = std::find_if(c.texts.begin(), c.texts.end(), [&](const auto &t) {
+                return t.text == QString::number(m) && t.y > gruppe.bottom() - 5;
+            });
+            ASSERT_NE(label, c.texts.end());
+            const int mitte = label->x + c.TextWidth(label->text) / 2;
+            EXPECT_LE(std::abs(mitte - gruppe.center().x()), 1);
+            // Grid lines between the groups, none through a bar.
+            for (const int x : gitter) {
+                EXPECT_TRUE(x < gruppe.left() || x > gruppe.right()) << x;
+            }
+            EXPECT_GT(gruppe.left(), yAchse);
+            EXPECT_LT(gruppe.right(), 600);
+        }
+        EXPECT_EQ(gitter.size(), 11);
+    }
+}
+
 // Grey mode: line series get pen styles by colour, bars a black outline and black hatch
 // lines every 5 (straight) or 10 (diagonal) units inside the bar shrunk by one unit.
 TEST_F(DiagrammTest, GreyModeStylesAndHatches)
