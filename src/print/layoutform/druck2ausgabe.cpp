@@ -1,5 +1,6 @@
 #include "druck2ausgabe.h"
 
+#include "print/diagrammmaler.h"
 #include "print/layout/standardlayout.h"
 #include "print/vorschau/logik/ausgabenamen.h"
 
@@ -28,6 +29,17 @@ Druck2Ausgabe::Druck2Ausgabe(DruckerZugang &Drucker)
         m_ausgang.papierVomDrucker();
     }
     m_renderer.setVorschau(&m_seiten);
+    // The charts follow the grey mode of each rendering.
+    m_renderer.setDiagrammZeichner([this](const DiagrammKopf &Kopf,
+                                          const QStringList &Zeilen,
+                                          TmyCanvas &Canvas,
+                                          const QRect &Bereich) {
+        DrawChartBlock(Kopf,
+                       Zeilen,
+                       Canvas,
+                       Bereich,
+                       Grau() ? ChartColorMode::Grey : ChartColorMode::Colored);
+    });
     clear();
 }
 

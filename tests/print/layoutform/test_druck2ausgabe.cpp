@@ -104,7 +104,7 @@ TEST_F(Druck2AusgabeTest, DefaultLayoutPrintsTheHeadPartsAndThePageCount)
     zeigen();
     ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
     EXPECT_EQ(ausgabe->Navigation().Seiten(), 2);
-    const QString datum = DateTextShort(true, Now());
+    const QString datum = DateTextShort(false, Now());
     for (const QString &t : {QStringLiteral("Projekt 7"),
                              QStringLiteral("Zeichensaal"),
                              QStringLiteral("Kühllast"),
@@ -169,7 +169,7 @@ TEST_F(Druck2AusgabeTest, EditedLayoutIsConvertedAgainAndShown)
 {
     zeilen(kBericht);
     zeigen();
-    const QString datum = DateTextShort(true, Now());
+    const QString datum = DateTextShort(false, Now());
     const int vorher = aufnahme->find(datum).y;
 
     TLayoutdata daten = ausgabe->Layoutdata();

@@ -166,7 +166,7 @@ TEST_F(Druck2FormTest, PanelClickAndMenuOpenTheEditorAndItsEditIsShown)
     EXPECT_EQ(aufrufe, 0);
 
     aufnehmen();
-    const QString datum = DateTextShort(true, Now());
+    const QString datum = DateTextShort(false, Now());
     QTest::mouseClick(form->Panel1(), Qt::LeftButton, {}, QPoint(form->Panel1()->width() - 5, 5));
     EXPECT_EQ(aufrufe, 1);
     EXPECT_EQ(form->PP()->TotalPages(), 2);
