@@ -92,7 +92,8 @@ TEST_F(Druck2FormTest, ShowRendersThroughTheLayoutAndKeepsTheThumbnailWidth)
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
     EXPECT_EQ(form->PP()->ZoomState(), ZoomZustand::zsZoomToFit);
     const int bildschirm = QGuiApplication::primaryScreen()->size().width();
-    EXPECT_EQ(form->Teile().PanelLeft->width(), std::min(bildschirm, form->width()));
+    // The screen's width: the form itself opens inside the screen, its frame and all.
+    EXPECT_EQ(form->Teile().PanelLeft->width(), bildschirm);
     EXPECT_FALSE(form->Teile().faxbtn()->Visible());
     EXPECT_TRUE(form->Briefbogen()->Checked());
     EXPECT_GT(form->Briefbogen()->x(), form->Teile().labelzoom->x());
