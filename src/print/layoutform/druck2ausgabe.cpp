@@ -252,7 +252,7 @@ void Druck2Ausgabe::pdfSichern(const PdfDateiWahl &Dialog)
 {
     Log(QStringLiteral("Save as PDF..."), 0);
     QString gewaehlt;
-    if (!Dialog(pdfOrdnerLayoutform(m_einstellungen.Filename), gewaehlt)) {
+    if (!Dialog(pdfOrdnerLayoutform(m_einstellungen.Filename), QString(), gewaehlt)) {
         return;
     }
     gewaehlt = myTrim(gewaehlt);

@@ -240,7 +240,7 @@ TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
     ausgabe->Einstellungen().Filename = QStringLiteral("/h/a/x.pdf");
     QStringList ordner;
     const QString ziel = umgebung->pfad(QStringLiteral("bericht."));
-    ausgabe->pdfSichern([&](const QString &Ordner, QString &Datei) {
+    ausgabe->pdfSichern([&](const QString &Ordner, const QString &, QString &Datei) {
         ordner.append(Ordner);
         Datei = QStringLiteral("  ") + ziel + QStringLiteral(" ");
         return true;
@@ -263,7 +263,7 @@ TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
     }
 
     // Cancelled: nothing changes.
-    ausgabe->pdfSichern([](const QString &, QString &) { return false; });
+    ausgabe->pdfSichern([](const QString &, const QString &, QString &) { return false; });
     EXPECT_EQ(ausgabe->Einstellungen().Filename, pdf);
 }
 
@@ -277,7 +277,7 @@ TEST_F(Druck2AusgabeTest, PdfThatCannotBeWrittenIsReported)
     for (const QString &ziel : {ordner.chopped(1), fehlt}) {
         SCOPED_TRACE(ziel.toStdString());
         ui.requests.clear();
-        ausgabe->pdfSichern([&](const QString &, QString &Datei) {
+        ausgabe->pdfSichern([&](const QString &, const QString &, QString &Datei) {
             Datei = ziel;
             return true;
         });
