@@ -30,16 +30,7 @@ protected:
         QApplication::processEvents();
     }
     // A report button: the report's lines as the preview showed them.
-    QStringList bericht(Tmybtn *Knopf)
-    {
-        TDruck &druck = *fenster().Anwendung().Druck();
-        QStringList zeilen;
-        answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
-                         test::pressKey(Qt::Key_Escape)});
-        QTest::mouseClick(Knopf, Qt::LeftButton);
-        QApplication::processEvents();
-        return zeilen;
-    }
+    QStringList bericht(Tmybtn *Knopf) { return berichtZeilen(Knopf); }
     QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
     Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
 };
