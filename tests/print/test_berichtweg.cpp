@@ -111,7 +111,7 @@ TEST_F(BerichtwegTest, ExampleRoomIsShownAndSavedFromThePreview)
 
     QStringList vorgeschlagen;
     auto speichernUnter = [&vorgeschlagen](const QString &Name) {
-        return [&vorgeschlagen, Name](const QString &Ordner, QString &Datei) {
+        return [&vorgeschlagen, Name](const QString &Ordner, const QString &, QString &Datei) {
             vorgeschlagen.append(Ordner);
             Datei = Name;
             return true;

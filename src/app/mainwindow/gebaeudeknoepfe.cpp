@@ -47,29 +47,45 @@ Rechenlauf TKuehlForm::rechenlauf()
             {}};
 }
 
+void TKuehlForm::berichtZeigen(const QString &Titel, const QString &Art)
+{
+    TDruck *druck = m_anwendung.Druck();
+    if (!druck) {
+        return;
+    }
+    const tProjekt &projekt = Daten().Projekt;
+    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, projekt.pb1});
+    druck->ShowModal();
+}
+
 void TKuehlForm::gebaeudeCoolbtnClick()
 {
-    gebaeudeBericht(Gebaeudekuehllast);
+    gebaeudeBericht(Gebaeudekuehllast,
+                    QStringLiteral("Gebäudekühllast"),
+                    QStringLiteral("Gebäudekühllast"));
 }
 
 void TKuehlForm::gebaeudeHeatbtnClick()
 {
     gebaeudeBericht([](const Rechenlauf &Lauf,
                        const QList<Gebaeudeetage> &Etagen,
-                       const Deckblattschreiber &Deckblatt) {
-        return Gebaeudewaermebedarf(Lauf, Etagen, Deckblatt);
-    });
+                       const Deckblattschreiber &
+                               Deckblatt) { return Gebaeudewaermebedarf(Lauf, Etagen, Deckblatt); },
+                    QStringLiteral("Norm-Gebäudewärmebedarf"),
+                    QStringLiteral("Gebäudewärmebedarf"));
 }
 
 void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                                           const QList<Gebaeudeetage> &,
-                                                          const Deckblattschreiber &)> &Befehl)
+                                                          const Deckblattschreiber &)> &Befehl,
+                                 const QString &Titel,
+                                 const QString &Art)
 {
     // The page's fields count, as after leaving the sheet.
     Frame_Projekt->SpeichereProjekt(Daten().Projekt);
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
     if (!etagen.isEmpty() && Befehl(rechenlauf(), etagen, deckblattschreiber())) {
-        m_anwendung.Druck()->ShowModal();
+        berichtZeigen(Titel, Art);
     }
 }
 
@@ -83,7 +99,7 @@ void TKuehlForm::JahresbtnClick()
     schalter.Drehen = Frame_Projekt->jahrdrehenchk->Checked();
     const auto hinweis = [](const QString &Text) { ShowInfo(Text); };
     if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
-        m_anwendung.Druck()->ShowModal();
+        berichtZeigen(QStringLiteral("Kühllast - Jahresverlauf"), QStringLiteral("Jahresverlauf"));
     }
 }
 

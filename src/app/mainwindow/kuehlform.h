@@ -62,6 +62,9 @@ public:
 
     KuehlAnwendung &Anwendung() { return m_anwendung; }
     Projektdaten &Daten() { return m_anwendung.Daten; }
+    // Shows the preview's report modally, named Titel (the PDF's title) and Art (the kind in
+    // the proposed file name) for the project.
+    void berichtZeigen(const QString &Titel, const QString &Art);
     // The project logic: project file, tree and time ranges.
     KuehlSteuerung &Steuerung() const { return *m_steuerung; }
 
@@ -349,7 +352,9 @@ private:
     void gebaeudeBericht(
             const std::function<bool(const Rechenlauf &,
                                      const QList<Gebaeudeetage> &,
-                                     const std::function<void(const QString &)> &)> &Befehl);
+                                     const std::function<void(const QString &)> &)> &Befehl,
+            const QString &Titel,
+            const QString &Art);
     void JahresbtnClick();
 
     // FormShow, once; FormClose: false keeps the window open.

@@ -19,7 +19,9 @@ using Befehl = bool (*)(RaumBericht &);
 void bericht(TKuehlForm &Form,
              Befehl Ausfuehren,
              std::function<void(const QString &)> Deckblatt,
-             const QString &Protokoll)
+             const QString &Protokoll,
+             const QString &Titel,
+             const QString &Art)
 {
     TDruck *druck = Form.Anwendung().Druck();
     if (!druck) {
@@ -43,7 +45,7 @@ void bericht(TKuehlForm &Form,
     if (!Protokoll.isEmpty()) {
         Log(QStringLiteral("ShowModal"), 0);
     }
-    druck->ShowModal();
+    Form.berichtZeigen(Titel, Art);
     if (!Protokoll.isEmpty()) {
         Log(Protokoll, 0);
     }
@@ -62,22 +64,42 @@ void TKuehlForm::berichteVerbinden()
 
 void TKuehlForm::edvbtnClick()
 {
-    bericht(*this, &EdvBericht, deckblattschreiber(), QStringLiteral("edvbtn"));
+    bericht(*this,
+            &EdvBericht,
+            deckblattschreiber(),
+            QStringLiteral("edvbtn"),
+            QStringLiteral("Kühllastberechnung - EDV-Verfahren"),
+            QStringLiteral("Kühllast EDV-Verfahren"));
 }
 
 void TKuehlForm::kurzbtnClick()
 {
-    bericht(*this, &KurzBericht, deckblattschreiber(), QString());
+    bericht(*this,
+            &KurzBericht,
+            deckblattschreiber(),
+            QString(),
+            QStringLiteral("Kühllastberechnung - Kurzverfahren"),
+            QStringLiteral("Kühllast Kurzverfahren"));
 }
 
 void TKuehlForm::heizbtnClick()
 {
-    bericht(*this, &HeizBericht, deckblattschreiber(), QString());
+    bericht(*this,
+            &HeizBericht,
+            deckblattschreiber(),
+            QString(),
+            QStringLiteral("Norm-Wärmebedarfsberechnung nach DIN 4701"),
+            QStringLiteral("Wärmebedarf"));
 }
 
 void TKuehlForm::RaumaufbaubtnClick()
 {
-    bericht(*this, &RaumaufbauBericht, nullptr, QString());
+    bericht(*this,
+            &RaumaufbauBericht,
+            nullptr,
+            QString(),
+            QStringLiteral("Raumaufbau"),
+            QStringLiteral("Raumaufbau"));
 }
 
 void TKuehlForm::skizzebtnClick()

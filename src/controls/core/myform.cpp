@@ -1,11 +1,16 @@
 #include "myform.h"
 
+#include "fensterplatz.h"
 #include "mycontrol.h"
+
+#include "draw/screen.h"
 
 #include "base/textcollector.h"
 #include "base/uiservices.h"
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
 
 namespace frigano {
 
@@ -23,12 +28,64 @@ bool offer(QWidget *form, F take)
     return false;
 }
 
+// Keeps its form inside the available area of the form's screen: when the form is shown,
+// and again when the window system reports another frame than the one taken into account
+// (a window manager reports its frame only once the window is on screen).
+class BildschirmPlatz : public QObject
+{
+public:
+    explicit BildschirmPlatz(QWidget *Form)
+        : QObject(Form)
+        , m_form(Form)
+    { }
+
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Watched != m_form) {
+            return false;
+        }
+        const QEvent::Type art = Event->type();
+        if (art == QEvent::Show && !Event->spontaneous()) {
+            platzieren();
+        } else if ((art == QEvent::Move || art == QEvent::Resize) && m_form->isVisible()
+                   && rahmen() != m_rahmen) {
+            platzieren();
+        }
+        return false;
+    }
+
+private:
+    QMargins rahmen() const
+    {
+        const QWindow *fenster = m_form->windowHandle();
+        return fenster ? fenster->frameMargins() : QMargins();
+    }
+    void platzieren()
+    {
+        if (!m_form->isWindow()
+            || (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            return;
+        }
+        const QScreen *bildschirm = m_form->screen();
+        const QRect bereich = bildschirm ? bildschirm->availableGeometry() : GetWorkArea();
+        m_rahmen = rahmen();
+        const QRect platz = FensterImBereich(m_form->geometry(), m_rahmen, bereich);
+        if (platz != m_form->geometry()) {
+            m_form->setGeometry(platz);
+        }
+    }
+
+    QWidget *m_form;
+    QMargins m_rahmen;
+};
+
 } // namespace
 
 TMyForm::TMyForm(QWidget *Owner)
     : QDialog(Owner)
 {
     SetColor(clBtnFace);
+    installEventFilter(new BildschirmPlatz(this));
 }
 
 TMyForm::~TMyForm() = default;

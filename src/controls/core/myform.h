@@ -15,7 +15,8 @@ namespace frigano {
 // offered to the form's own controls first (TMyControl::DialogKey), Alt + letter goes to
 // their accelerators (TMyControl::DialogChar); Esc does not close the form by itself. With
 // KeyPreview the form's KeyDown and KeyPress see the keys before the focused control. When
-// shown, the form links the focus chain in tab order.
+// shown, the form links the focus chain in tab order, and a window not maximized is brought,
+// frame and all, into the available area of its screen (FensterImBereich).
 class TMyForm : public QDialog
 {
     Q_OBJECT

@@ -1,8 +1,10 @@
 #include "druckrender.h"
 
+#include "diagrammwerkzeug.h"
 #include "drucktabelle.h"
 #include "werkzeuge.h"
 
+#include "print/diagrammmaler.h"
 #include "print/druckbefehle.h"
 #include "print/seitenspeicher.h"
 #include "print/textausgabe.h"
@@ -44,6 +46,17 @@ bool istKopfFeld(const QString &Name)
     return false;
 }
 
+// Appends a zone of its own, as high as its one tool Werkzeug.
+void werkzeugZone(TTool_Layout &Layout, std::unique_ptr<TTool_grund> Werkzeug)
+{
+    auto zone = std::make_unique<TTool_Print_Zone>(&Layout);
+    zone->EigeneTools = true;
+    zone->heightauto = true;
+    zone->Tools.setBesitzt(true);
+    zone->Tools.Add(std::move(Werkzeug));
+    Layout.AddZone(std::move(zone));
+}
+
 void grundzustand(TmyCanvas &Canvas)
 {
     Canvas.SetPenWidth(1);
@@ -68,6 +81,10 @@ struct TDruckRender::Pass
 
 TDruckRender::TDruckRender()
     : m_iconQuadrat(IconQuadratBild(QImage()))
+    , m_diagramm([](const DiagrammKopf &Kopf,
+                    const QStringList &Zeilen,
+                    TmyCanvas &Canvas,
+                    const QRect &Bereich) { DrawChartBlock(Kopf, Zeilen, Canvas, Bereich); })
 {
     m_felder.append(TSatz());
     m_layout.Programmstile = DefaultFontStyles();
@@ -156,11 +173,12 @@ QString TDruckRender::FeldWert(const QString &Name)
                                seite ? m_seiten.at(m_seitenIndex).Seitenanzahl : m_seitenZaehler);
     }
     const TDateTime moment = m_rendert ? m_moment : Now();
+    // The program is German whatever the system's locale.
     if (name == u"document.date") {
-        return DateTextShort(true, moment);
+        return DateTextShort(false, moment);
     }
     if (name == u"document.time") {
-        return TimeTextShort(true, moment);
+        return TimeTextShort(false, moment);
     }
     if (m_satz >= 0 && m_satz < m_felder.size()) {
         for (const TFeld &feld : m_felder.at(m_satz)) {
@@ -216,12 +234,7 @@ void TDruckRender::flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen)
     box->Layout = &m_layout;
     box->text = Sammlung.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     Textboxen.append(box.get());
-    auto zone = std::make_unique<TTool_Print_Zone>(&m_layout);
-    zone->EigeneTools = true;
-    zone->heightauto = true;
-    zone->Tools.setBesitzt(true);
-    zone->Tools.Add(std::move(box));
-    m_layout.AddZone(std::move(zone));
+    werkzeugZone(m_layout, std::move(box));
     Sammlung.clear();
 }
 
@@ -239,6 +252,7 @@ void TDruckRender::Convert(const QStringList &Lines)
     };
     QStringList sammlung;
     QList<TTool_Text *> textboxen;
+    m_letzterDiagrammKopf = DiagrammKopf();
     const int anzahl = int(Lines.size());
     for (m_zeilenIndex = 0; m_zeilenIndex < anzahl; ++m_zeilenIndex) {
         const QString &zeile = Lines.at(m_zeilenIndex);
@@ -282,12 +296,12 @@ void TDruckRender::Convert(const QStringList &Lines)
             tabelle->page = pgFlex;
             tabelle->p1.setX(nutzbreite());
             tabelle->ReadLines(block);
-            auto zone = std::make_unique<TTool_Print_Zone>(&m_layout);
-            zone->EigeneTools = true;
-            zone->heightauto = true;
-            zone->Tools.setBesitzt(true);
-            zone->Tools.Add(std::move(tabelle));
-            m_layout.AddZone(std::move(zone));
+            werkzeugZone(m_layout, std::move(tabelle));
+            continue;
+        }
+        if (zeile.startsWith(QStringLiteral("°Dc"))) {
+            flush(sammlung, textboxen);
+            diagrammBlock(Lines, papier);
             continue;
         }
         if (zeile.startsWith(QStringLiteral("°XA"))) {
@@ -311,6 +325,29 @@ void TDruckRender::Convert(const QStringList &Lines)
         box->p1.setX(int(std::clamp<qint64>(qint64(links) + breite, INT_MIN, INT_MAX)));
     }
     Log(QStringLiteral("convert"), -1);
+}
+
+void TDruckRender::diagrammBlock(const QStringList &Lines, const QSize &Papier)
+{
+    auto werkzeug = std::make_unique<DiagrammWerkzeug>();
+    werkzeug->Layout = &m_layout;
+    werkzeug->page = pgFlex;
+    werkzeug->Kopf = diagrammKopfLesen(Lines.at(m_zeilenIndex), m_letzterDiagrammKopf);
+    m_letzterDiagrammKopf = werkzeug->Kopf;
+    if (werkzeug->Kopf.TypUngueltig) {
+        m_layout.Meldungen().zeigen(meldungDiagrammTyp());
+    }
+    // The block runs up to its empty line, which closes it and is used up with it.
+    const int anzahl = int(Lines.size());
+    for (++m_zeilenIndex; m_zeilenIndex < anzahl && !Lines.at(m_zeilenIndex).isEmpty();
+         ++m_zeilenIndex) {
+        werkzeug->Zeilen.append(Lines.at(m_zeilenIndex));
+    }
+    // Percent of the page less 40 mm, as the report renderer takes them.
+    werkzeug->Basisbreite = std::max(0, Papier.width() - 400);
+    werkzeug->Basishoehe = std::max(0, Papier.height() - 400);
+    werkzeug->Zeichner = m_diagramm;
+    werkzeugZone(m_layout, std::move(werkzeug));
 }
 
 // ---- zones of the document ----
@@ -587,7 +624,9 @@ void TDruckRender::durchgang(Pass &P)
         }
         if (!m_prescan) {
             const TColor stift = m_c->GetPenColor();
-            m_c->LineColor(0, y, m_nutzBreite, y, 0xC0C0C0);
+            const int rechts = int(
+                    std::clamp<qint64>(qint64(m_links) + m_nutzBreite, INT_MIN, INT_MAX));
+            m_c->LineColor(m_links, y, rechts, y, 0xC0C0C0);
             m_c->SetPenColor(stift);
         }
         if (zone.Art == zaTableend) {

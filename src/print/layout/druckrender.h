@@ -3,6 +3,9 @@
 #include "layout.h"
 #include "zone.h"
 
+#include "print/druckbefehle.h"
+#include "print/renderer.h"
+
 #include "base/clock.h"
 
 #include <QImage>
@@ -63,7 +66,8 @@ public:
     // Loads a layout from a stream (its zones without tools stay the layout's).
     bool LayoutLadenStream(QIODevice *Stream);
     // Converts report lines into zones appended to the layout: text blocks, tables ("°T" up
-    // to the next empty line), page breaks ("°XA", "°XA0" restarting the numbering); "°KO"
+    // to the next empty line), charts ("°Dc" up to the next empty line, which the block uses
+    // up; drawn by the chart painter), page breaks ("°XA", "°XA0" restarting the numbering); "°KO"
     // builds head and foot, "°KS1_0_" / "°KS1_1_" fill the PAGE.HEAD fields, pictures and
     // "°KC" are dropped. Text boxes lie at the first page's left margin and are as wide as the
     // usable width that the paper (the store's, A4 without one) and the layout's first-page
@@ -77,8 +81,9 @@ public:
     // Text with every "(name)" that names a field replaced by the field's value; other
     // bracketed parts stay as they are.
     QString Ersetzen(const QString &Text);
-    // "page.number", "page.count" (of the page being begun), "document.date",
-    // "document.time" (the rendering's moment, the clock's time), a field's value at the
+    // "page.number", "page.count" (of the page being begun), "document.date" and
+    // "document.time" (the rendering's moment by the clock, "dd.mm.yyyy" and "hh:mm" whatever
+    // the system's locale), a field's value at the
     // current row ("" when it has none there), "" for the six head names without a value,
     // "???" for anything else. Names in any case.
     QString FeldWert(const QString &Name);
@@ -98,6 +103,9 @@ public:
     void setVorschau(SeitenSpeicher *Vorschau) { m_vorschau = Vorschau; }
     // The program's icon on every page (a null image leaves its square white).
     void setProgrammIcon(const QImage &Icon);
+    // The chart painter of the chart blocks that Convert makes from here on (DrawChartBlock in
+    // colour unless replaced; an empty one leaves their room blank).
+    void setDiagrammZeichner(DiagrammZeichner Zeichner) { m_diagramm = std::move(Zeichner); }
 
     int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
     TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
@@ -108,6 +116,9 @@ private:
     void zone_auswerten();
     void instanziieren(const TTool_Print_Zone &Zone);
     void flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen);
+    // The chart block whose head is line m_zeilenIndex as a zone; m_zeilenIndex ends on the
+    // block's empty line.
+    void diagrammBlock(const QStringList &Lines, const QSize &Papier);
     void neueSeite(Pass &P, bool Finish);
     void SeitenToolsZeichnen(bool ErsteSeite);
     void SeiteAbschliessen();
@@ -137,6 +148,8 @@ private:
     // The square with the icon, one image for every page.
     QImage m_iconQuadrat;
     bool m_rendert = false;
+    DiagrammZeichner m_diagramm;
+    DiagrammKopf m_letzterDiagrammKopf;
     TDateTime m_moment = 0.0;
     QStringList m_kopf = {QString(), QString(), QString(), QString(), QString(), QString()};
 };

@@ -52,6 +52,24 @@ QList<TXMLitem *> kinderVon(const TXMLitem &Item, const XmlKinder *Kinder)
     return XmlKinder(*Item.Document()).von(&Item);
 }
 
+// A format token without "+" or "-" that names a format letter stands for the whole format,
+// as in the report: it replaces the cell's format instead of adding to it.
+bool ersetztFormat(const QString &Token)
+{
+    if (Token.contains(u'+') || Token.contains(u'-')) {
+        return false;
+    }
+    return std::any_of(Token.begin(), Token.end(), [](QChar C) {
+        return QStringLiteral("LOURlzromuFCQHB").contains(C);
+    });
+}
+
+// A turned cell's text in one line.
+QString gedrehterText(const TZelle &Zelle)
+{
+    return Zelle.Text.Textzeilen.join(u' ');
+}
+
 QString zellText(const QString &Teil)
 {
     QString text = Teil;
@@ -89,6 +107,16 @@ int TZelle::Width() const
     return Zeile->Tabelle->Zellbreite(Index(), Spalten);
 }
 
+void TZelle::FormatLeeren()
+{
+    Raender = {};
+    Fett = false;
+    Gedreht = false;
+    Spalten = 1;
+    Ausrichtung = 0;
+    AusrichtungV = 0;
+}
+
 void TZelle::CopyFrom(const TZelle &Other)
 {
     Raender = Other.Raender;
@@ -96,6 +124,7 @@ void TZelle::CopyFrom(const TZelle &Other)
     Ausrichtung = Other.Ausrichtung;
     AusrichtungV = Other.AusrichtungV;
     Fett = Other.Fett;
+    Gedreht = Other.Gedreht;
     Text.Assign(Other.Text);
 }
 
@@ -123,6 +152,8 @@ void TZelle::ApplyFormat(const QString &Token)
                 Spalten = 1;
             } else if (b == u'F') {
                 Fett = false;
+            } else if (b == u'Q') {
+                Gedreht = false;
             }
             i += 2;
             for (int k = 0; k < 2 && i < n && istZiffer(Token.at(i)); ++k) {
@@ -138,6 +169,8 @@ void TZelle::ApplyFormat(const QString &Token)
             Spalten = std::max(1, zahl(i));
         } else if (c == u'F') {
             Fett = true;
+        } else if (c == u'Q') {
+            Gedreht = true;
         } else if (const qsizetype h = QStringLiteral("lrz").indexOf(c); h >= 0) {
             Ausrichtung = int(h);
         } else if (const qsizetype v = QStringLiteral("oum").indexOf(c); v >= 0) {
@@ -420,7 +453,9 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
     int kopfZeilen = 0;
     int kopfIndex = 0;
     bool definiert = false;
-    bool ersteZeile = true;
+    // The last body row waits for its line: the one "°T" made, or one that a "°Z" after a
+    // filled row made to take the formats.
+    bool offen = true;
     for (const QString &zeile : Lines) {
         if (zeile.isEmpty()) {
             break;
@@ -429,7 +464,7 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
             spaltenAusDefinition(zeile, kopfZeilen);
             definiert = true;
             kopfIndex = 0;
-            ersteZeile = true;
+            offen = true;
             continue;
         }
         if (!definiert) {
@@ -437,6 +472,11 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
         }
         const bool kopfFuellen = kopfIndex < kopfZeilen;
         if (zeile.startsWith(QStringLiteral("°Z"))) {
+            // Formats after a filled row are those of the rows to come, as in the report.
+            if (!kopfFuellen && !offen) {
+                AddBodyRow();
+                offen = true;
+            }
             TZeile &ziel = kopfFuellen ? HeadRow(kopfIndex) : *TabellenZeilen.back();
             const QStringList tokens = zellformatTokens(zeile);
             int spalte = 0;
@@ -453,13 +493,18 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
                     break;
                 }
                 TZelle &zelle = ziel.Cell(spalte);
+                if (ersetztFormat(token)) {
+                    zelle.FormatLeeren();
+                }
                 zelle.ApplyFormat(token);
                 spalte += std::max(1, zelle.Spalten);
             }
             continue;
         }
         if (!kopfFuellen && zeile.startsWith(QStringLiteral("°U"))) {
-            TabellenZeilen.back()->Uebertrag = zeile.mid(2);
+            // The carry-over belongs to the row printed last, not to one still waiting.
+            const bool wartet = offen && TabellenZeilen.size() > 1;
+            TabellenZeilen.at(TabellenZeilen.size() - (wartet ? 2 : 1))->Uebertrag = zeile.mid(2);
             continue;
         }
         const QStringList teile = zeile.split(u'|');
@@ -471,8 +516,14 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
             ++kopfIndex;
             continue;
         }
-        TZeile &ziel = ersteZeile ? *TabellenZeilen.front() : AddBodyRow();
-        ersteZeile = false;
+        TZeile &ziel = offen ? *TabellenZeilen.back() : AddBodyRow();
+        offen = false;
+        // A line of one blank part is a spacer row: nothing of the row before it is kept.
+        if (teile.size() == 1 && teile.front().trimmed().isEmpty()) {
+            for (int i = 0; i < ziel.CellCount(); ++i) {
+                ziel.Cell(i).Text.SetText(QString());
+            }
+        }
         int spalte = 0;
         for (const QString &teil : teile) {
             if (spalte >= ziel.CellCount()) {
@@ -482,6 +533,10 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
             zelle.Text.SetText(zellText(teil));
             spalte += std::max(1, zelle.Spalten);
         }
+    }
+    // A row that "°Z" made for a line that never came is no row.
+    if (offen && TabellenZeilen.size() > 1) {
+        TabellenZeilen.pop_back();
     }
 }
 
@@ -548,6 +603,17 @@ bool TTool_Print_Table::zeileDrucken(
             continue;
         }
         TTool_Print_Text &text = zelle.Text;
+        if (zelle.Gedreht) {
+            // Turned by 90°: the row grows to the text's length; it is drawn with the borders,
+            // once the row's height is known, and never continues on the next page.
+            Canvas.SetFontStyle(TFontStyles());
+            const QString gedreht = gedrehterText(zelle);
+            zelle.Hoehe = gedreht.isEmpty() ? 0 : Canvas.TextWidth(gedreht) + 2 * L.P;
+            text.Fortsetzung = false;
+            hoehe = std::max(hoehe, zelle.Hoehe);
+            x += breite;
+            continue;
+        }
         if (!weiter) {
             zelle.Hoehe = 0;
             text.Grundausrichtung = quint8(std::clamp(zelle.Ausrichtung, 0, 2));
@@ -582,6 +648,13 @@ bool TTool_Print_Table::zeileDrucken(
             const TZelle &zelle = Zeile.Cell(i);
             const int spanne = std::max(1, zelle.Spalten);
             const int breite = Zellbreite(i, spanne);
+            if (zelle.Gedreht && !weiter) {
+                const int schrift = std::abs(Canvas.GetFontHeight());
+                Canvas.TextOutAngle(x + (breite - schrift) / 2,
+                                    L.Y + hoehe - L.P,
+                                    90,
+                                    gedrehterText(zelle));
+            }
             zellRahmen(Canvas, zelle, i == 0, x, L.Y, breite, hoehe);
             x += breite;
             i += spanne;

@@ -31,11 +31,14 @@ public:
     int Index() const;
     // Borders, span, both alignments, bold and the text.
     void CopyFrom(const TZelle &Other);
+    // No borders, not bold, upright, span 1, left and top.
+    void FormatLeeren();
     // Adds or removes format letters, left to right: "-" + L, O, U, R clears that border,
     // "-C" the span, "-F" bold (up to two digits after such a letter are skipped); "F" bold;
     // "l", "r", "z" alignment left, right, centred; "o", "u", "m" vertical alignment; "L",
     // "O", "R" a thin border; "U" the bottom border 1 or the number after it; "C" + one or
-    // two digits the span (at least 1). Other characters are skipped; nothing is reset first.
+    // two digits the span (at least 1); "Q" turned text ("-Q" upright). Other characters are
+    // skipped; nothing is reset first.
     void ApplyFormat(const QString &Token);
     // Reads "colspan", "align", "valign", the border attributes and the text of the child
     // "TEXT" (a cell without one keeps its text).
@@ -45,6 +48,8 @@ public:
     TZeile *Zeile = nullptr;
     std::array<ToolRand, 4> Raender;
     bool Fett = false;
+    // The text is drawn turned by 90° (bottom to top) in one line; the row grows to its length.
+    bool Gedreht = false;
     int Spalten = 1;
     // 0 left, 1 right, 2 centred.
     int Ausrichtung = 0;
@@ -120,7 +125,11 @@ public:
     int BodyRowCount() const { return int(TabellenZeilen.size()); }
     int ColumnCount() const { return int(Spalten.size()); }
     // Reads a "°T" block up to its first empty line: the definition, "°Z" formats, "°U"
-    // carry-over texts and the rows ("þ" a line break in a cell).
+    // carry-over texts and the rows ("þ" a line break in a cell). A "°Z" formats the next
+    // head row while head rows remain, else the next body row (and through the copy every
+    // row after it); as in the report, a token with "A" goes to the rest of the row, a token
+    // with "+" or "-" adds or removes letters, any other token replaces the cell's format. A body row is a copy of the one before, its parts replacing the texts
+    // from the first cell on; a line of one blank part empties the other cells.
     void ReadLines(const QStringList &Lines);
     // trunc(|Vorgabe| / 100 × Area.Breite) per column; the columns that come out 0 share the
     // rest, the last taking what the division leaves. A negative rest shows

@@ -217,6 +217,9 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
             absoluterText(Canvas, Zeile, Y0);
         }
         return;
+    case u'D':
+        // Chart lines: the renderer draws chart blocks; a stray one prints nothing.
+        return;
     case u'F': {
         const QString name = schriftartLesen(Zeile);
         if (!name.isEmpty()) {

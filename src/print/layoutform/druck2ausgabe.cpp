@@ -1,5 +1,6 @@
 #include "druck2ausgabe.h"
 
+#include "print/diagrammmaler.h"
 #include "print/layout/standardlayout.h"
 #include "print/vorschau/logik/ausgabenamen.h"
 
@@ -29,6 +30,17 @@ Druck2Ausgabe::Druck2Ausgabe(DruckerZugang &Drucker)
         m_ausgang.papierVomDrucker();
     }
     m_renderer.setVorschau(&m_seiten);
+    // The charts follow the grey mode of each rendering.
+    m_renderer.setDiagrammZeichner([this](const DiagrammKopf &Kopf,
+                                          const QStringList &Zeilen,
+                                          TmyCanvas &Canvas,
+                                          const QRect &Bereich) {
+        DrawChartBlock(Kopf,
+                       Zeilen,
+                       Canvas,
+                       Bereich,
+                       Grau() ? ChartColorMode::Grey : ChartColorMode::Colored);
+    });
     clear();
 }
 
@@ -241,7 +253,7 @@ void Druck2Ausgabe::pdfSichern(const PdfDateiWahl &Dialog)
 {
     Log(QStringLiteral("Save as PDF..."), 0);
     QString gewaehlt;
-    if (!Dialog(pdfOrdnerLayoutform(m_einstellungen.Filename), gewaehlt)) {
+    if (!Dialog(pdfOrdnerLayoutform(m_einstellungen.Filename), QString(), gewaehlt)) {
         return;
     }
     gewaehlt = myTrim(gewaehlt);

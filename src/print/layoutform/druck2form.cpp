@@ -217,8 +217,8 @@ void TDruck2::DruckersetupClick()
 void TDruck2::SavePDFButtonClick()
 {
     VorschauTeile::focusEntfernen(this);
-    m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
-        return PdfDateiDialog(this, Ordner, Datei);
+    m_ausgabe.pdfSichern([this](const QString &Ordner, const QString &Vorschlag, QString &Datei) {
+        return PdfDateiDialog(this, Ordner, Vorschlag, Datei);
     });
 }
 

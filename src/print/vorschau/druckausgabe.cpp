@@ -67,6 +67,17 @@ void DruckAusgabe::clear()
     m_seiten.setQuer(false);
     m_seitenliste.clear();
     m_gedruckt = false;
+    m_bericht = BerichtAngaben();
+}
+
+TPDFDocumentInfo DruckAusgabe::pdfInfo() const
+{
+    TPDFDocumentInfo info = pdfDokumentInfo();
+    info.Title = myTrim(m_bericht.Titel);
+    const QString nr = myTrim(m_bericht.ProjektNr);
+    const QString name = myTrim(m_bericht.ProjektName);
+    info.Subject = nr.isEmpty() || name.isEmpty() ? nr + name : nr + u' ' + name;
+    return info;
 }
 
 void DruckAusgabe::zeigen()
@@ -181,7 +192,10 @@ void DruckAusgabe::pdfSichern(const PdfDateiWahl &Dialog)
         return;
     }
     QString gewaehlt;
-    if (!Dialog(pdfOrdnerVorschlag(m_einstellungen.Filename), gewaehlt)) {
+    const QString vorschlag = pdfNamensvorschlag(m_bericht.ProjektNr,
+                                                 m_bericht.ProjektName,
+                                                 m_bericht.Art);
+    if (!Dialog(pdfOrdnerVorschlag(m_einstellungen.Filename), vorschlag, gewaehlt)) {
         return;
     }
     gewaehlt = myTrim(gewaehlt);
@@ -229,7 +243,7 @@ void DruckAusgabe::pdfMailen()
 
 bool DruckAusgabe::pdfSchreiben(const QString &Datei, const QString &Fehlermeldung)
 {
-    return m_ausgang.pdfSchreiben(Datei, pdfDokumentInfo(), m_einstellungen.AutoOpen, Fehlermeldung);
+    return m_ausgang.pdfSchreiben(Datei, pdfInfo(), m_einstellungen.AutoOpen, Fehlermeldung);
 }
 
 } // namespace frigano

@@ -22,10 +22,21 @@ class TIniFile2;
 class WarteAnzeige;
 
 // The PDF save dialog as the save command needs it: opens in Ordner (may be empty: the
-// dialog's choice), asks with overwrite prompt for a name of the filter
-// "PDF-Datei (*.pdf)|*.pdf", default extension "pdf", in an existing folder; true with
-// Datei set when confirmed.
-using PdfDateiWahl = std::function<bool(const QString &Ordner, QString &Datei)>;
+// dialog's choice) with the file name Vorschlag (may be empty), asks with overwrite prompt
+// for a name of the filter "PDF-Datei (*.pdf)|*.pdf", default extension "pdf", in an
+// existing folder; true with Datei set when confirmed.
+using PdfDateiWahl
+        = std::function<bool(const QString &Ordner, const QString &Vorschlag, QString &Datei)>;
+
+// What a report says of itself in its PDF: its title (the PDF's title), its kind (for the
+// proposed file name) and its project's number and name (the PDF's subject).
+struct BerichtAngaben
+{
+    QString Titel;
+    QString Art;
+    QString ProjektNr;
+    QString ProjektName;
+};
 
 // What the print preview does without a window: it holds the report document with the copy
 // saved when the preview is shown, the renderer, the page store with the page records,
@@ -71,9 +82,17 @@ public:
     // Caption of the preview: publisher + " - " + program title + " - " + "Druckvorschau".
     QString Titel() const;
 
+    // The report being shown; clear() empties it.
+    const BerichtAngaben &Bericht() const { return m_bericht; }
+    void setBericht(const BerichtAngaben &Bericht) { m_bericht = Bericht; }
+    // The PDF's document information: Creator = the program's title and version, Title = the
+    // report's title, Subject = its project's number and name (a blank between).
+    TPDFDocumentInfo pdfInfo() const;
+
     // Resets the report for the next one: the lines and the saved copy, margins 200 (left,
     // right, top, bottom), head y 100 and foot y 150 (0.1 mm), the first-page foot "°" and
-    // the following set ("-", "", "", "-"), portrait, no page records, not printed. The
+    // the following set ("-", "", "", "-"), portrait, no page records, not printed, no
+    // report information. The
     // first-page head lines, the fixed date text and the recording switch stay.
     void clear();
 
@@ -111,11 +130,12 @@ public:
 
     // Makes the PDF route of "externalPDF" ready (PDFVorbereiten); false stops the command.
     bool pdfVorbereiten();
-    // "PDF": the dialog opens at pdfOrdnerVorschlag("Filename"); the chosen name (trimmed)
+    // "PDF": the dialog opens at pdfOrdnerVorschlag("Filename") with the name
+    // pdfNamensvorschlag of the report's project and kind; the chosen name (trimmed)
     // becomes "Filename" and gets ".pdf" (pdfDateiname). A target that exists and cannot be
     // replaced (a folder, or in a folder without write right) gets "Die Datei %a konnte
     // nicht gelöscht werden. Bitte wählen Sie einen anderen Namen."; else the pages are
-    // written (SaveAsPDF, Creator = title and version) and, with "AutoOpen", opened once
+    // written (SaveAsPDF with pdfInfo()) and, with "AutoOpen", opened once
     // (StarteHTML). A PDF not written gives "Fehler beim Erstellen oder Speichern der Datei
     // %a|" with the file.
     void pdfSichern(const PdfDateiWahl &Dialog);
@@ -139,6 +159,7 @@ private:
     QList<tseite> m_seitenliste;
     VorschauNavigation m_navigation;
     FensterDruck m_einstellungen;
+    BerichtAngaben m_bericht;
     bool m_gedruckt = false;
     bool m_rendern = false;
 };

@@ -142,8 +142,8 @@ void TDruck::DruckersetupClick()
 void TDruck::SavePDFButtonClick()
 {
     focusEntfernen();
-    m_ausgabe.pdfSichern([this](const QString &Ordner, QString &Datei) {
-        return PdfDateiDialog(this, Ordner, Datei);
+    m_ausgabe.pdfSichern([this](const QString &Ordner, const QString &Vorschlag, QString &Datei) {
+        return PdfDateiDialog(this, Ordner, Vorschlag, Datei);
     });
 }
 

@@ -84,12 +84,13 @@ std::unique_ptr<WarteAnzeige> WartenFormAnzeige()
     return std::make_unique<WartenFormAnzeigeImpl>();
 }
 
-bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei)
+bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, const QString &Vorschlag, QString &Datei)
 {
     TMySaveDialog dialog(Owner);
     dialog.Filter = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
     dialog.DefaultExt = QStringLiteral("pdf");
     dialog.InitialDir = Ordner;
+    dialog.FileName = Vorschlag;
     if (!dialog.Execute()) {
         return false;
     }

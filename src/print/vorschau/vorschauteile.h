@@ -99,8 +99,8 @@ struct VorschauTeile
 std::unique_ptr<WarteAnzeige> WartenFormAnzeige();
 
 // The save dialog of a PDF file (the library's, so one runner answers every file dialog):
-// opens in Ordner, filter "PDF-Datei (*.pdf)|*.pdf", default extension "pdf", asking before
-// overwriting; true with Datei set when confirmed.
-bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, QString &Datei);
+// opens in Ordner with the name Vorschlag, filter "PDF-Datei (*.pdf)|*.pdf", default
+// extension "pdf", asking before overwriting; true with Datei set when confirmed.
+bool PdfDateiDialog(QWidget *Owner, const QString &Ordner, const QString &Vorschlag, QString &Datei);
 
 } // namespace frigano

@@ -4,6 +4,7 @@
 #include "app/mainwindow/kuehlform.h"
 #include "app/startblock.h"
 
+#include "controls/buttons/mybtn.h"
 #include "controls/dialogs/waitmessages.h"
 #include "controls/edit/edit2.h"
 #include "controls/dialogs/wartenform.h"
@@ -12,6 +13,7 @@
 #include "controls/menus/mymainmenu.h"
 #include "controls/menus/mymenuitem.h"
 
+#include "print/vorschau/druckform.h"
 #include "print/vorschau/pdfdateidrucker.h"
 #include "support/dateidialoge.h"
 #include "support/uitest.h"
@@ -118,6 +120,17 @@ protected:
         Feld->SelectAll();
         QTest::keyClicks(Feld, Text);
         QApplication::processEvents();
+    }
+    // A report button: the report's lines as the preview showed them (closed with Esc).
+    QStringList berichtZeilen(Tmybtn *Knopf)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        QStringList zeilen;
+        answerNextModal({inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
+                         pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        return zeilen;
     }
     // Opens a menu of the menu bar with a click; script answers the popup.
     void klickeMenu(TmyMenuItem *Menu, QList<ModalStep> Script)

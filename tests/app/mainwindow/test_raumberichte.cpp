@@ -10,6 +10,8 @@
 
 #include "model/konstanten.h"
 
+#include "support/poppler.h"
+
 namespace frigano {
 namespace {
 
@@ -30,16 +32,7 @@ protected:
         QApplication::processEvents();
     }
     // A report button: the report's lines as the preview showed them.
-    QStringList bericht(Tmybtn *Knopf)
-    {
-        TDruck &druck = *fenster().Anwendung().Druck();
-        QStringList zeilen;
-        answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
-                         test::pressKey(Qt::Key_Escape)});
-        QTest::mouseClick(Knopf, Qt::LeftButton);
-        QApplication::processEvents();
-        return zeilen;
-    }
+    QStringList bericht(Tmybtn *Knopf) { return berichtZeilen(Knopf); }
     QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
     Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
 };
@@ -75,6 +68,31 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
                    test::clickOn(QStringLiteral("Okbtn"))});
     EXPECT_TRUE(programmIni().contains(QStringLiteral("Deckblatt=1")));
     EXPECT_TRUE(edvVerfahren().contains(kopf));
+    EXPECT_TRUE(schliessen());
+}
+
+// The computer method's report saved as PDF from its preview: the dialog proposes the
+// project's number and the report's kind, the PDF has the report's title.
+TEST_F(Raumberichte, ReportsPdfIsNamedAfterTheProjectAndTheReport)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    TDruck &druck = *fenster().Anwendung().Druck();
+    const QString pdf = pfad(QStringLiteral("bericht.pdf"));
+    answerNextModal({test::inspect([&](QWidget *) {
+                         dialoge.answers = {pdf};
+                         druck.SavePDFButtonClick();
+                     }),
+                     test::pressKey(Qt::Key_Escape)});
+    QTest::mouseClick(fenster().edvbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_EQ(dialoge.requests.first().DateiName,
+              QStringLiteral("2024-017 Kühllast EDV-Verfahren.pdf"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (const std::optional<QString> titel = test::pdfInfoFeld(pdf, QStringLiteral("Title"))) {
+        EXPECT_EQ(*titel, QStringLiteral("Kühllastberechnung - EDV-Verfahren"));
+    }
     EXPECT_TRUE(schliessen());
 }
 

@@ -244,7 +244,7 @@ protected:
                           Qt::LeftButton,
                           {},
                           QPoint(druck2.Panel1()->width() - 3, 2));
-        const QString datum = DateTextShort(true, Now());
+        const QString datum = DateTextShort(false, Now());
         EXPECT_NEAR(aufnahme.find(datum).y, 2700 + 50, 5);
         EXPECT_EQ(druck2.Ausgabe().Layoutdata()[0].Nummer, 1);
         EXPECT_EQ(druck2.PP()->TotalPages(), seiten);

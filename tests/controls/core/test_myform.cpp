@@ -6,6 +6,7 @@
 #include "support/uitest.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest-spi.h>
@@ -43,6 +44,28 @@ TEST_F(MyFormTest, CloseBoxGivesCancel)
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_EQ(form.ModalResult(), mrCancel);
     EXPECT_FALSE(form.isVisible());
+}
+
+// Forms open with their frame inside the screen's available area: one set to the whole
+// area, and one wider than the screen placed beyond its right edge.
+TEST_F(MyFormTest, ShownFormLiesInsideTheAvailableArea)
+{
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    TMyForm ganz;
+    ganz.setGeometry(bereich);
+    TMyForm breit;
+    breit.setGeometry(bereich.right() - 100, bereich.top() + 50, bereich.width() + 300, 200);
+    for (TMyForm *form : {&ganz, &breit}) {
+        form->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(bereich.contains(form->frameGeometry()))
+                << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
+                << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+        EXPECT_GT(form->frameGeometry().height(), form->height()) << "the frame is counted";
+        form->hide();
+    }
+    EXPECT_EQ(breit.frameGeometry().right(), bereich.right());
+    EXPECT_EQ(breit.geometry().top(), bereich.top() + 50);
 }
 
 TEST_F(MyFormTest, ModalResultSetByAHandlerEndsTheForm)

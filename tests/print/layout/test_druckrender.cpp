@@ -6,8 +6,6 @@
 #include "print/drucktest.h"
 #include "print/seitenspeicher.h"
 
-#include "base/datetime.h"
-
 #include "support/fakes.h"
 
 #include <QBuffer>
@@ -82,12 +80,12 @@ TEST_F(DruckRenderTest, DocumentWithoutLinesShowsThePageTools)
     EXPECT_EQ(renderer.Layout().ZoneCount(), 0);
     rendern();
     ASSERT_EQ(seiten.Anzahl(), 1);
-    const QString datum = DateTextShort(true, Now());
+    // The fixed clock's day, German whatever the system's locale.
+    const QString datum = QStringLiteral("05.03.2024");
     EXPECT_EQ(texte(0),
               (QStringList{QStringLiteral("Seite 1 / 1"),
                            datum,
                            QStringLiteral("Briefbogen / Bild")}));
-    EXPECT_NE(datum, QStringLiteral("21.08.2008"));
     EXPECT_NEAR(aufnahme->find(datum).y, 2700, 5);
     EXPECT_EQ(aufnahme->pictures.size(), 1) << "the icon square";
 
@@ -277,6 +275,77 @@ TEST_F(DruckRenderTest, MessagesAndDatesBelongToTheRendering)
 
     fixedClock.time = QDateTime(QDate(2025, 12, 24), QTime(8, 30, 0));
     rendern();
-    EXPECT_EQ(aufnahme->find(DateTextShort(true, Now())).page, 0);
-    EXPECT_EQ(renderer.FeldWert(QStringLiteral("document.time")), TimeTextShort(true, Now()));
+    EXPECT_EQ(aufnahme->find(QStringLiteral("24.12.2025")).page, 0);
+    EXPECT_EQ(renderer.FeldWert(QStringLiteral("document.time")), QStringLiteral("08:30"));
+}
+
+// A chart block becomes a chart in the flow, drawn by the chart painter in the block's
+// place; neither its command lines nor its points reach the page, nor does a stray chart
+// line.
+TEST_F(DruckRenderTest, ChartBlockIsDrawnByTheChartPainter)
+{
+    struct Aufruf
+    {
+        DiagrammKopf Kopf;
+        QStringList Zeilen;
+        QRect Bereich;
+    };
+    QList<Aufruf> aufrufe;
+    renderer.setDiagrammZeichner(
+            [&](const DiagrammKopf &Kopf, const QStringList &Zeilen, TmyCanvas &, const QRect &B) {
+                aufrufe.append({Kopf, Zeilen, B});
+            });
+    standardLayout();
+    renderer.Convert({QStringLiteral("davor"),
+                      QStringLiteral("°Dctyp:4|links:10|breite:80|hoehe:30|text:Last"),
+                      QStringLiteral("°DXvon:0|bis:0|step:1|text:Stunde"),
+                      QStringLiteral("°DNtext:Gesamt|nach:1"),
+                      QStringLiteral("1,0|26,0"),
+                      QStringLiteral("2,0|27,5"),
+                      QString(),
+                      QStringLiteral("°DYvon:0|bis:0|step:1|text:verirrt"),
+                      QStringLiteral("danach")});
+    ASSERT_EQ(renderer.Layout().ZoneCount(), 3);
+    rendern();
+    ASSERT_EQ(seiten.Anzahl(), 1);
+    EXPECT_EQ(texte(0).filter(QStringLiteral("°")), QStringList());
+    EXPECT_EQ(texte(0).filter(QStringLiteral("|")), QStringList());
+    ASSERT_EQ(aufrufe.size(), 1) << "drawn in the output pass only";
+    const Aufruf &a = aufrufe.first();
+    EXPECT_EQ(a.Kopf.Typ, 4);
+    EXPECT_EQ(a.Kopf.Text, QStringLiteral("Last"));
+    EXPECT_EQ(a.Zeilen,
+              (QStringList{QStringLiteral("°DXvon:0|bis:0|step:1|text:Stunde"),
+                           QStringLiteral("°DNtext:Gesamt|nach:1"),
+                           QStringLiteral("1,0|26,0"),
+                           QStringLiteral("2,0|27,5")}));
+    // Percent of the page less 40 mm, from the body's left edge.
+    EXPECT_EQ(a.Bereich, QRect(200 + 170, a.Bereich.y(), 1360, 771));
+    const int davor = aufnahme->find(QStringLiteral("davor")).y;
+    EXPECT_GT(a.Bereich.y(), davor);
+    EXPECT_GE(aufnahme->find(QStringLiteral("danach")).y, a.Bereich.bottom());
+}
+
+// The grey rule under each zone runs from the body's left edge over the usable width, where
+// the zones' boxes and tables lie.
+TEST_F(DruckRenderTest, ZoneRulesLieUnderTheBoxes)
+{
+    standardLayout();
+    renderer.Convert({QStringLiteral("a"),
+                      QStringLiteral("°T0,50,50"),
+                      QStringLiteral("x|y"),
+                      QString(),
+                      QStringLiteral("b")});
+    aufnahme = std::make_unique<test::DruckAufnahme>();
+    aufnahme->recordSetters = true;
+    renderer.ausgabe(*aufnahme);
+    QStringList regeln;
+    const QStringList &calls = aufnahme->calls;
+    for (qsizetype i = 0; i + 2 < calls.size(); ++i) {
+        if (calls[i] == u"SetPenColor C0C0C0" && calls[i + 1].startsWith(u"MoveTo")) {
+            regeln.append(calls[i + 1].section(u',', 0, 0) + u' '
+                          + calls[i + 2].section(u',', 0, 0));
+        }
+    }
+    EXPECT_EQ(regeln, QStringList(3, QStringLiteral("MoveTo(200 LineTo(1900")));
 }

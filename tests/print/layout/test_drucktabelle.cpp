@@ -79,8 +79,11 @@ TEST_F(DrucktabelleTest, FormatTokensAddAndSpan)
            QStringLiteral("a|b|c"),
            QStringLiteral("°ZLURr|URl|AF"),
            QStringLiteral("d|e")});
-    // The second "°Z" line formats the last row (the first), then "d|e" copies it.
+    // The second "°Z" line formats the row after the first, which copies the first.
     const TZeile &erste = tabelle.BodyRow(0);
+    EXPECT_EQ(erste.Cell(0).Raender[RandUnten].Breite, 0);
+    EXPECT_EQ(erste.Cell(0).Ausrichtung, 0);
+    EXPECT_FALSE(erste.Cell(4).Fett);
     EXPECT_EQ(erste.Cell(0).Spalten, 1);
     EXPECT_EQ(erste.Cell(1).Spalten, 2);
     EXPECT_EQ(erste.Cell(2).Spalten, 1) << "covered by column 1's span";
@@ -96,7 +99,7 @@ TEST_F(DrucktabelleTest, FormatTokensAddAndSpan)
     EXPECT_EQ(z0.Raender[RandRechts].Breite, 1);
     EXPECT_EQ(z0.Ausrichtung, 1);
     EXPECT_EQ(zweite.Cell(1).Ausrichtung, 0);
-    EXPECT_EQ(zweite.Cell(1).Spalten, 2);
+    EXPECT_EQ(zweite.Cell(1).Spalten, 1) << "a token without + or - replaces the format";
     EXPECT_TRUE(zweite.Cell(3).Fett) << "\"A\" applies to the rest of the row";
     EXPECT_TRUE(zweite.Cell(4).Fett);
     EXPECT_FALSE(zweite.Cell(1).Fett);
@@ -113,6 +116,125 @@ TEST_F(DrucktabelleTest, FormatTokensAddAndSpan)
     EXPECT_TRUE(zelle.Fett);
     zelle.ApplyFormat(QStringLiteral("C0"));
     EXPECT_EQ(zelle.Spalten, 1);
+}
+
+// The page head of the room reports: a "°Z" after the first row spans the second row's
+// first cell over two columns and leaves the first row's three texts whole.
+TEST_F(DrucktabelleTest, FormatLineAfterARowFormatsTheRowsToCome)
+{
+    lesen({QStringLiteral("°TK0|0,20,50,-30"),
+           QStringLiteral("Projekt-Nr: 7|Büro Nord|Bearbeiter: A"),
+           QStringLiteral("°ZC2U|Ur"),
+           QStringLiteral("Geschoß: EG Raum: 1|Änderung: 1.2."),
+           QStringLiteral("°U weiter"),
+           QStringLiteral("Raum: 2|Änderung: 3.4."),
+           QStringLiteral("°Z-C")});
+    ASSERT_EQ(tabelle.BodyRowCount(), 3) << "a format line at the end makes no row";
+    const TZeile &erste = tabelle.BodyRow(0);
+    EXPECT_EQ(erste.Cell(0).Spalten, 1);
+    EXPECT_EQ(zellText(erste, 1), QStringLiteral("Büro Nord"));
+    EXPECT_EQ(erste.Cell(0).Raender[RandUnten].Breite, 0);
+    const TZeile &zweite = tabelle.BodyRow(1);
+    EXPECT_EQ(zweite.Cell(0).Spalten, 2);
+    EXPECT_EQ(zweite.Cell(0).Raender[RandUnten].Breite, 1);
+    EXPECT_EQ(zellText(zweite, 0), QStringLiteral("Geschoß: EG Raum: 1"));
+    EXPECT_EQ(zellText(zweite, 2), QStringLiteral("Änderung: 1.2."));
+    EXPECT_EQ(zweite.Cell(2).Ausrichtung, 1);
+    EXPECT_EQ(zweite.Uebertrag, QStringLiteral(" weiter"));
+    EXPECT_EQ(tabelle.BodyRow(2).Cell(0).Spalten, 2) << "the formats hold for the rows after";
+    EXPECT_EQ(erste.Uebertrag, QString());
+
+    // Drawn: the first row shows its three texts.
+    MessCanvas c;
+    tabelle.Area = {1000, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    tabelle.Paint(c);
+    tabelle.NurMessen = false;
+    tabelle.Paint(c);
+    const QStringList texte = c.texte();
+    EXPECT_TRUE(texte.contains(QStringLiteral("202,0,Büro Nord")))
+            << texte.join(u'\n').toStdString();
+
+    // The build-up list: a window's extra row spans its text, and the surface format after it
+    // gives the next surface its columns back.
+    lesen({QStringLiteral("°TK0|0,10,10,80"),
+           QStringLiteral("°ZLURr|URl|URl"),
+           QStringLiteral("AF|3|Fenster"),
+           QStringLiteral("°Z+|+C2r"),
+           QStringLiteral("|Glas"),
+           QStringLiteral("°ZLURr|URl|URl"),
+           QStringLiteral("AW|5|Wand")});
+    ASSERT_EQ(tabelle.BodyRowCount(), 3);
+    EXPECT_EQ(tabelle.BodyRow(0).Cell(1).Spalten, 1);
+    EXPECT_EQ(zellText(tabelle.BodyRow(0), 2), QStringLiteral("Fenster"));
+    EXPECT_EQ(tabelle.BodyRow(1).Cell(1).Spalten, 2);
+    EXPECT_EQ(tabelle.BodyRow(1).Cell(1).Ausrichtung, 1);
+    const TZeile &wand = tabelle.BodyRow(2);
+    EXPECT_EQ(wand.Cell(1).Spalten, 1);
+    EXPECT_EQ(wand.Cell(1).Ausrichtung, 0);
+    EXPECT_EQ(wand.Cell(0).Ausrichtung, 1);
+    EXPECT_EQ(zellText(wand, 1), QStringLiteral("5"));
+    EXPECT_EQ(zellText(wand, 2), QStringLiteral("Wand"));
+}
+
+// The cover sheet's spacer rows (a single blank) keep nothing of the row before them.
+TEST_F(DrucktabelleTest, BlankLineIsAnEmptyRow)
+{
+    lesen({QStringLiteral("°T0,20,-20,60"),
+           QStringLiteral(" "),
+           QStringLiteral("|Projekt-Nr. |2024-017"),
+           QStringLiteral(" "),
+           QStringLiteral("|Straße |Hauptstraße 1"),
+           QStringLiteral("|x")});
+    ASSERT_EQ(tabelle.BodyRowCount(), 4) << "the first line is the head row";
+    const TZeile &leer = tabelle.BodyRow(1);
+    EXPECT_EQ(zellText(leer, 0), QStringLiteral(" "));
+    EXPECT_EQ(zellText(leer, 1), QString());
+    EXPECT_EQ(zellText(leer, 2), QString());
+    EXPECT_EQ(zellText(tabelle.BodyRow(3), 2), QStringLiteral("Hauptstraße 1"))
+            << "a row of fewer parts still keeps the texts after them";
+
+    MessCanvas c;
+    tabelle.Area = {1000, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    const int hoehe = tabelle.Paint(c);
+    EXPECT_EQ(hoehe, 5 * 12) << "a spacer row is one line high";
+    tabelle.NurMessen = false;
+    tabelle.Paint(c);
+    EXPECT_EQ(c.texte().filter(QStringLiteral("Projekt-Nr.")).size(), 1);
+    EXPECT_EQ(c.texte().filter(QStringLiteral("2024-017")).size(), 1);
+}
+
+// A turned head ("Q") is drawn whole, bottom to top, in a row as tall as the text is long.
+TEST_F(DrucktabelleTest, TurnedHeadIsDrawnWholeInATallRow)
+{
+    lesen({QStringLiteral("°TK1|1,4,96"),
+           QStringLiteral("°ZAQLOR"),
+           QStringLiteral("Himmelsrichtung|Wärmebedarf"),
+           QStringLiteral("N|1"),
+           QStringLiteral("S|2")});
+    EXPECT_TRUE(tabelle.HeadRow(0).Cell(0).Gedreht);
+    EXPECT_FALSE(tabelle.BodyRow(0).Cell(0).Gedreht);
+    MessCanvas c;
+    tabelle.Area = {1000, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    const int unten = tabelle.Paint(c);
+    const int kopf = c.TextWidth(QStringLiteral("Himmelsrichtung")) + 2 * 2;
+    EXPECT_EQ(tabelle.KopfHoehe, kopf);
+    EXPECT_EQ(unten, kopf + 2 * 12);
+    tabelle.NurMessen = false;
+    tabelle.Paint(c);
+    ASSERT_EQ(c.turnedTexts.size(), 2);
+    EXPECT_EQ(c.turnedTexts[0].text, QStringLiteral("Himmelsrichtung"));
+    EXPECT_EQ(c.turnedTexts[0].y, kopf - 2) << "from the row's foot upwards";
+    EXPECT_EQ(c.turnedTexts[1].text, QStringLiteral("Wärmebedarf"));
+    const QString y1 = QString::number(kopf);
+    const QString y2 = QString::number(kopf + 12);
+    EXPECT_EQ(c.texte(),
+              (QStringList{QStringLiteral("2,%1,N").arg(y1),
+                           QStringLiteral("42,%1,1").arg(y1),
+                           QStringLiteral("2,%1,S").arg(y2),
+                           QStringLiteral("42,%1,2").arg(y2)}));
 }
 
 TEST_F(DrucktabelleTest, CutCellContinuesBelowTheRepeatedHead)

@@ -186,10 +186,10 @@ TEST_F(LayoutDateiTest, ZonesWithToolsAndTablesInDocumentMode)
     tabelle->p1 = QPoint(1700, 0);
     tabelle->Area.Breite = 1000;
     tabelle->ReadLines({QStringLiteral("°T1,20,*"),
-                        QStringLiteral("°Zz|l"),
+                        QStringLiteral("°Z+z|+l"),
                         QStringLiteral("Kopf|°(fett Wert"),
-                        QStringLiteral("a|bþc"),
-                        QStringLiteral("°ZC2")});
+                        QStringLiteral("°Z+C2"),
+                        QStringLiteral("a|bþc")});
     ZonenListe zonen;
     auto zone = std::make_unique<TTool_Print_Zone>(&layout);
     zone->Art = zaTablerow;

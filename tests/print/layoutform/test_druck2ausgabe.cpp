@@ -104,7 +104,7 @@ TEST_F(Druck2AusgabeTest, DefaultLayoutPrintsTheHeadPartsAndThePageCount)
     zeigen();
     ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
     EXPECT_EQ(ausgabe->Navigation().Seiten(), 2);
-    const QString datum = DateTextShort(true, Now());
+    const QString datum = DateTextShort(false, Now());
     for (const QString &t : {QStringLiteral("Projekt 7"),
                              QStringLiteral("Zeichensaal"),
                              QStringLiteral("Kühllast"),
@@ -169,7 +169,7 @@ TEST_F(Druck2AusgabeTest, EditedLayoutIsConvertedAgainAndShown)
 {
     zeilen(kBericht);
     zeigen();
-    const QString datum = DateTextShort(true, Now());
+    const QString datum = DateTextShort(false, Now());
     const int vorher = aufnahme->find(datum).y;
 
     TLayoutdata daten = ausgabe->Layoutdata();
@@ -240,7 +240,7 @@ TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
     ausgabe->Einstellungen().Filename = QStringLiteral("/h/a/x.pdf");
     QStringList ordner;
     const QString ziel = umgebung->pfad(QStringLiteral("bericht."));
-    ausgabe->pdfSichern([&](const QString &Ordner, QString &Datei) {
+    ausgabe->pdfSichern([&](const QString &Ordner, const QString &, QString &Datei) {
         ordner.append(Ordner);
         Datei = QStringLiteral("  ") + ziel + QStringLiteral(" ");
         return true;
@@ -263,7 +263,7 @@ TEST_F(Druck2AusgabeTest, PdfGoesWhereChosenWithADotCompleted)
     }
 
     // Cancelled: nothing changes.
-    ausgabe->pdfSichern([](const QString &, QString &) { return false; });
+    ausgabe->pdfSichern([](const QString &, const QString &, QString &) { return false; });
     EXPECT_EQ(ausgabe->Einstellungen().Filename, pdf);
 }
 
@@ -277,7 +277,7 @@ TEST_F(Druck2AusgabeTest, PdfThatCannotBeWrittenIsReported)
     for (const QString &ziel : {ordner.chopped(1), fehlt}) {
         SCOPED_TRACE(ziel.toStdString());
         ui.requests.clear();
-        ausgabe->pdfSichern([&](const QString &, QString &Datei) {
+        ausgabe->pdfSichern([&](const QString &, const QString &, QString &Datei) {
             Datei = ziel;
             return true;
         });

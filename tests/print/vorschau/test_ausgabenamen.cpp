@@ -35,6 +35,44 @@ TEST_F(AusgabeNamen, PdfFolderIsCutAfterTheLastSeparator)
     }
 }
 
+TEST_F(AusgabeNamen, ProposedPdfNameIsTheProjectAndTheReportsKind)
+{
+    const struct
+    {
+        QString Nr;
+        QString Name;
+        QString Art;
+        QString Vorschlag;
+    } faelle[] = {
+            {QStringLiteral("2024-017"),
+             QStringLiteral("Büro"),
+             QStringLiteral("Raumaufbau"),
+             QStringLiteral("2024-017 Raumaufbau.pdf")},
+            {QStringLiteral("  "),
+             QStringLiteral(" Büro Nord "),
+             QStringLiteral("Wärmebedarf"),
+             QStringLiteral("Büro Nord Wärmebedarf.pdf")},
+            {QStringLiteral("P:12/3"),
+             QString(),
+             QStringLiteral("Kühllast EDV-Verfahren"),
+             QStringLiteral("P-12-3 Kühllast EDV-Verfahren.pdf")},
+            {QString(),
+             QString(),
+             QStringLiteral("Jahresverlauf"),
+             QStringLiteral("Jahresverlauf.pdf")},
+            {QStringLiteral("7"), QString(), QString(), QStringLiteral("7.pdf")},
+            {QString(), QString(), QString(), QString()},
+            {QStringLiteral("\\"), QString(), QString(), QStringLiteral("-.pdf")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Vorschlag.toStdString());
+        EXPECT_EQ(pdfNamensvorschlag(f.Nr, f.Name, f.Art), f.Vorschlag);
+    }
+    const QString lang = pdfNamensvorschlag(QString(300, u'ä'), QString(), QStringLiteral("Art"));
+    EXPECT_LE(lang.toUtf8().size(), kAnhangNameMax);
+    EXPECT_TRUE(lang.endsWith(QStringLiteral("ä.pdf")));
+}
+
 TEST_F(AusgabeNamen, AttachmentNameIsCleanedAndEndsInPdf)
 {
     const struct

@@ -465,11 +465,13 @@ protected:
         ausgabe->zeigen(ini);
     }
 
-    // A save dialog that answers Datei (nullopt: cancelled) and records the folder.
+    // A save dialog that answers Datei (nullopt: cancelled) and records the folder and the
+    // proposed name.
     PdfDateiWahl dialog(std::optional<QString> Datei)
     {
-        return [this, Datei](const QString &Ordner, QString &Gewaehlt) {
+        return [this, Datei](const QString &Ordner, const QString &Vorschlag, QString &Gewaehlt) {
             ordnerGefragt.append(Ordner);
+            vorgeschlagen.append(Vorschlag);
             if (Datei) {
                 Gewaehlt = *Datei;
             }
@@ -478,7 +480,36 @@ protected:
     }
 
     QStringList ordnerGefragt;
+    QStringList vorgeschlagen;
 };
+
+// The report names itself: its title and project go into the PDF, and the dialog proposes
+// the project's number and the report's kind as the file name; a new report starts without.
+TEST_F(PdfBefehle, ReportTitleAndProjectNameThePdf)
+{
+    ausgabe->setBericht({QStringLiteral("Kühllastberechnung - EDV-Verfahren"),
+                         QStringLiteral("Kühllast EDV-Verfahren"),
+                         QStringLiteral("2024/017"),
+                         QStringLiteral("Beispiele aus VDI 2078")});
+    ausgabe->Einstellungen().AutoOpen = false;
+    const QString pdf = pfad(QStringLiteral("bericht.pdf"));
+    ausgabe->pdfSichern(dialog(pdf));
+    EXPECT_EQ(vorgeschlagen, QStringList{QStringLiteral("2024-017 Kühllast EDV-Verfahren.pdf")});
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    if (const std::optional<QString> titel = test::pdfInfoFeld(pdf, QStringLiteral("Title"))) {
+        EXPECT_EQ(*titel, QStringLiteral("Kühllastberechnung - EDV-Verfahren"));
+        const QString meta = test::poppler(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf})
+                                     .value_or(QString());
+        EXPECT_TRUE(meta.contains(QStringLiteral(">2024/017 Beispiele aus VDI 2078</rdf:li>")))
+                << meta.toStdString();
+    }
+
+    ausgabe->clear();
+    EXPECT_EQ(ausgabe->pdfInfo().Title, QString());
+    EXPECT_EQ(ausgabe->pdfInfo().Subject, QString());
+    ausgabe->pdfSichern(dialog(std::nullopt));
+    EXPECT_EQ(vorgeschlagen.last(), QString());
+}
 
 TEST_F(PdfBefehle, TargetThatCannotBeReplacedIsRefusedBeforeWriting)
 {

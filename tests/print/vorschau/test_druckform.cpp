@@ -27,8 +27,10 @@
 #include "support/uitest.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +308,18 @@ TEST_F(DruckFormTest, PrintingShowsTheWaitWindowOfTheLibrary)
     eigene.close();
     setWaitMessageHandler({});
     FreeWartenForm();
+}
+
+// The preview takes the screen's work area, its frame and title bar inside it.
+TEST_F(DruckFormTest, PreviewOpensInsideTheWorkArea)
+{
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    TDruck eigene(*drucker);
+    eigene.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bereich.contains(eigene.frameGeometry()));
+    EXPECT_EQ(eigene.frameGeometry().size(), bereich.size());
+    eigene.close();
 }
 
 TEST_F(DruckFormTest, MailButtonHandsTheReportOver)

@@ -67,6 +67,20 @@ QString pdfOrdnerLayoutform(const QString &PDFPfad)
     return ordnerTeil(PDFPfad);
 }
 
+QString pdfNamensvorschlag(const QString &ProjektNr, const QString &ProjektName, const QString &Art)
+{
+    const QString nr = myTrim(ProjektNr);
+    const QString projekt = nr.isEmpty() ? myTrim(ProjektName) : nr;
+    const QString art = myTrim(Art);
+    const QString stamm = ValidFileNameW(projekt.isEmpty() || art.isEmpty() ? projekt + art
+                                                                            : projekt + u' ' + art,
+                                         QStringLiteral("-"));
+    if (stamm.isEmpty()) {
+        return stamm;
+    }
+    return passendKuerzen(stamm, QStringLiteral(".pdf"));
+}
+
 QString mailDateinameLayoutform(const QString &Betreff)
 {
     const QString stamm = ValidFileNameW(myTrim(Betreff), QStringLiteral("-"));

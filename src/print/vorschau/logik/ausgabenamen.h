@@ -28,6 +28,13 @@ QString anhangDateiname(const QString &Eingabe);
 // as it is. "/h/a/x.pdf" gives "/h/a/", "/h/a" stays "/h/a".
 QString pdfOrdnerLayoutform(const QString &PDFPfad);
 
+// The file name the PDF save dialog proposes for a report: the project's number, or its name
+// when it has no number, a blank and the report's kind (either left out when empty), with
+// the characters not allowed in file names replaced by "-" (ValidFileNameW), ".pdf"
+// appended, the stem shortened so the whole name fits kAnhangNameMax bytes; "" when nothing
+// is left. ("2024/017", "Büro", "Kühllast") gives "2024-017 Kühllast.pdf".
+QString pdfNamensvorschlag(const QString &ProjektNr, const QString &ProjektName, const QString &Art);
+
 // The file name of the layout print form's mailed PDF from the subject: trimmed, characters
 // not allowed in file names replaced by "-" (ValidFileNameW), ".pdf" appended, the stem
 // shortened so the whole name fits kAnhangNameMax bytes; "brief.pdf" when nothing is left.
