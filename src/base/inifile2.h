@@ -134,11 +134,13 @@ public:
 
 private:
     // The keys of one section, read in one pass: each upper-cased key with its "=" and the
-    // line of its first occurrence; End is the line of the next header (or the line count).
+    // line of its first occurrence; End is the line of the next header (or the line count);
+    // no line of Lines lies behind Last.
     struct KeyIndex
     {
         int Header = -1;
         int End = 0;
+        int Last = -1;
         QHash<QString, int> Lines;
     };
 
@@ -168,6 +170,8 @@ private:
     // a section does not scan the file.
     QHash<QString, int> m_headerIndex;
     bool m_headerIndexValid = false;
+    // No header of m_headerIndex lies behind this line; -1 when it holds none.
+    int m_lastIndexedHeader = -1;
     KeyIndex m_keyIndex;
 };
 
