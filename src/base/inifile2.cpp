@@ -111,11 +111,11 @@ bool sameStoredValue(double a, double b)
 
 } // namespace
 
-TIniFile2::TIniFile2(const QString &FileName)
+TIniFile2::TIniFile2(const QString &FileName, IniOpen Open)
     : m_fileName(FileName)
 {
     if (!m_fileName.isEmpty() && QFile::exists(m_fileName)) {
-        load();
+        load(Open);
     }
     m_exchangeRead = false;
     m_modified = false;
@@ -130,7 +130,7 @@ TIniFile2::~TIniFile2()
     }
 }
 
-void TIniFile2::load()
+void TIniFile2::load(IniOpen Open)
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -167,7 +167,9 @@ void TIniFile2::load()
         }
         bytes = dest.data();
     }
-    m_lines = splitLines(fromAnsi(bytes));
+    if (Open == IniOpen::Read) {
+        m_lines = splitLines(fromAnsi(bytes));
+    }
     forgetIndexes();
 }
 
