@@ -111,11 +111,11 @@ bool sameStoredValue(double a, double b)
 
 } // namespace
 
-TIniFile2::TIniFile2(const QString &FileName)
+TIniFile2::TIniFile2(const QString &FileName, IniOpen Open)
     : m_fileName(FileName)
 {
     if (!m_fileName.isEmpty() && QFile::exists(m_fileName)) {
-        load();
+        load(Open);
     }
     m_exchangeRead = false;
     m_modified = false;
@@ -130,7 +130,7 @@ TIniFile2::~TIniFile2()
     }
 }
 
-void TIniFile2::load()
+void TIniFile2::load(IniOpen Open)
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -167,7 +167,9 @@ void TIniFile2::load()
         }
         bytes = dest.data();
     }
-    m_lines = splitLines(fromAnsi(bytes));
+    if (Open == IniOpen::Read) {
+        m_lines = splitLines(fromAnsi(bytes));
+    }
     forgetIndexes();
 }
 
@@ -297,10 +299,12 @@ QStringList TIniFile2::SectionKeys(const QString &Section)
 void TIniFile2::buildHeaderIndex()
 {
     m_headerIndex.clear();
+    m_lastIndexedHeader = -1;
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &line = m_lines.at(i);
         if (isHeaderLine(line)) {
             keepFirst(m_headerIndex, ansiUpper(line), i);
+            m_lastIndexedHeader = i;
         }
     }
     m_headerIndexValid = true;
@@ -322,6 +326,7 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
         const QString key = upperKeyOfLine(line);
         if (!key.isEmpty()) {
             keepFirst(m_keyIndex.Lines, key, i);
+            m_keyIndex.Last = i;
         }
     }
     m_keyIndex.End = i;
@@ -335,12 +340,15 @@ int TIniFile2::findKey(int Header, const QString &UpperKey)
 
 void TIniFile2::lineInserted(int Index)
 {
-    if (m_headerIndexValid) {
+    // A key added to the last section (every key of a save that writes section after
+    // section) moves no header, so the headers are walked only when one lies behind Index.
+    if (m_headerIndexValid && Index <= m_lastIndexedHeader) {
         for (auto it = m_headerIndex.begin(); it != m_headerIndex.end(); ++it) {
             if (it.value() >= Index) {
                 ++it.value();
             }
         }
+        ++m_lastIndexedHeader;
     }
     if (m_keyIndex.Header >= Index) {
         m_keyIndex = KeyIndex();
@@ -348,10 +356,13 @@ void TIniFile2::lineInserted(int Index)
     }
     if (m_keyIndex.Header >= 0 && Index <= m_keyIndex.End) {
         ++m_keyIndex.End;
-        for (auto it = m_keyIndex.Lines.begin(); it != m_keyIndex.Lines.end(); ++it) {
-            if (it.value() >= Index) {
-                ++it.value();
+        if (Index <= m_keyIndex.Last) {
+            for (auto it = m_keyIndex.Lines.begin(); it != m_keyIndex.Lines.end(); ++it) {
+                if (it.value() >= Index) {
+                    ++it.value();
+                }
             }
+            ++m_keyIndex.Last;
         }
     }
 }
@@ -360,6 +371,7 @@ void TIniFile2::forgetIndexes()
 {
     m_headerIndex.clear();
     m_headerIndexValid = false;
+    m_lastIndexedHeader = -1;
     m_keyIndex = KeyIndex();
 }
 
@@ -403,11 +415,13 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
         m_lines.append(newLine);
         if (m_headerIndexValid) {
             keepFirst(m_headerIndex, ansiUpper(headerLine), m_sectionIndex);
+            m_lastIndexedHeader = m_sectionIndex;
         }
         m_keyIndex = KeyIndex();
         m_keyIndex.Header = m_sectionIndex;
         m_keyIndex.End = int(m_lines.size());
         m_keyIndex.Lines.insert(upperKeyOfLine(newLine), m_keyIndex.End - 1);
+        m_keyIndex.Last = m_keyIndex.End - 1;
         m_modified = true;
         return;
     }
@@ -429,6 +443,7 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
         m_lines.insert(at, newLine);
         lineInserted(at);
         keepFirst(m_keyIndex.Lines, upperKeyOfLine(newLine), at);
+        m_keyIndex.Last = std::max(m_keyIndex.Last, at);
     }
     m_modified = true;
 }

@@ -20,6 +20,15 @@ enum class IniLoadStatus {
     UnpackFailed,
 };
 
+// How a store takes its file.
+enum class IniOpen {
+    // Its lines are read.
+    Read,
+    // It is read and unpacked only to learn whether it can be (loadStatus()); no line is
+    // kept, since the caller writes the whole file anew.
+    Overwrite,
+};
+
 // The ini store: a whole ini text file held in memory as lines, read and written by section
 // and key, written back at release when something was written, erased or cleared.
 //
@@ -43,7 +52,7 @@ class TIniFile2
 public:
     // Loads FileName when it is not empty and exists; else starts with no lines. An empty
     // FileName makes a store that is never saved.
-    explicit TIniFile2(const QString &FileName = QString());
+    explicit TIniFile2(const QString &FileName = QString(), IniOpen Open = IniOpen::Read);
     // Close() unless already closed.
     ~TIniFile2();
 
@@ -134,15 +143,17 @@ public:
 
 private:
     // The keys of one section, read in one pass: each upper-cased key with its "=" and the
-    // line of its first occurrence; End is the line of the next header (or the line count).
+    // line of its first occurrence; End is the line of the next header (or the line count);
+    // no line of Lines lies behind Last.
     struct KeyIndex
     {
         int Header = -1;
         int End = 0;
+        int Last = -1;
         QHash<QString, int> Lines;
     };
 
-    void load();
+    void load(IniOpen Open);
     bool Save();
     void removeKeyLines(const QString &Section, const QString &Ident);
     // Line of the key's first occurrence in the section whose header is at Header; -1.
@@ -168,6 +179,8 @@ private:
     // a section does not scan the file.
     QHash<QString, int> m_headerIndex;
     bool m_headerIndexValid = false;
+    // No header of m_headerIndex lies behind this line; -1 when it holds none.
+    int m_lastIndexedHeader = -1;
     KeyIndex m_keyIndex;
 };
 

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -74,9 +73,7 @@ QString withoutLogSwitch(const QString &text)
     return out.trimmed();
 }
 
-// First candidate in which a file can be created; the temporary folder when none passes.
-// The data folder is created only when its turn comes.
-QString chooseWorkingFolder(const StartEnvironment &env, const TProgInfo &info)
+QString firstWritableFolder(const StartEnvironment &env, const TProgInfo &info)
 {
     const QString data = NormalizeFolderW(env.dataFolder());
     const QString candidates[] = {info.ProgPfad, data, info.EigenePfad, info.HomePfad};
@@ -92,6 +89,20 @@ QString chooseWorkingFolder(const StartEnvironment &env, const TProgInfo &info)
         }
     }
     return info.TempPfad;
+}
+
+// First candidate in which a file can be created; the temporary folder when none passes.
+// The data folder is created only when its turn comes. Any folder other than the program's
+// is logged, since the settings and projects then live elsewhere.
+QString chooseWorkingFolder(const StartEnvironment &env, const TProgInfo &info)
+{
+    const QString folder = firstWritableFolder(env, info);
+    if (folder != info.ProgPfad) {
+        Log(QStringLiteral("Arbeitsordner: ") + folder + QStringLiteral(" (Programmordner ")
+                    + info.ProgPfad + QStringLiteral(" nicht beschreibbar)"),
+            0);
+    }
+    return folder;
 }
 
 // Short date format as the start report shows it beside the raw one: small letters, "d" and
@@ -223,7 +234,8 @@ QString StartEnvironment::tempFolder(const QString &productId) const
 
 QString StartEnvironment::dataFolder() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataHome = systemFacts().folder(SessionFolder::Data);
+    return dataHome.isEmpty() ? QString() : dataHome + QStringLiteral("/frigano");
 }
 
 QString StartEnvironment::documentsFolder() const

@@ -26,8 +26,9 @@ public:
     virtual QString programFile() const;
     // The private temporary folder for productId (privateTempFolder under the system's).
     virtual QString tempFolder(const QString &productId) const;
-    // The user's data folder of the application (QStandardPaths::AppDataLocation), not
-    // created here; empty when there is none.
+    // The program's folder in the user's data folder: the session's data folder
+    // (XDG_DATA_HOME, usually ~/.local/share) + "/frigano", not created here; empty when the
+    // session has no data folder.
     virtual QString dataFolder() const;
     // The personal documents folder: the registry's user shell folder "Personal", read-only.
     virtual QString documentsFolder() const;
@@ -61,8 +62,10 @@ void setStartEnvironment(StartEnvironment *environment);
 // ProgId: when another copy runs, that copy is asked to come forward, ProgrammEndet is set
 // and the answer is false: the caller ends the program at once. True otherwise.
 // The working folder is the first of these in which a file can be created: the program
-// folder, the user's data folder (created), personal documents, home; else the temporary
-// folder, untested. With the switch "L" the log file DatenPfad + product part + "_" +
+// folder, the program's folder in the user's data folder (dataFolder(), created), personal
+// documents, home; else the temporary folder, untested. A working folder other than the
+// program folder is logged: "Arbeitsordner: <folder> (Programmordner <folder> nicht
+// beschreibbar)". With the switch "L" the log file DatenPfad + product part + "_" +
 // "YYYY-MM-DD_HH_MM_SS" + ".log" is created empty (LogDatei off when it cannot be) and the
 // user is told where it is; the product part is ProgId, or, for an all-capital ProgId, ProgId
 // with only the first letter of each word in capitals ("FRIGANO" -> "Frigano").

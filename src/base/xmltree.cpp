@@ -158,6 +158,32 @@ LexResult lexTag(const QByteArray &bytes, qsizetype &pos, TagKind &kind, QList<T
     return LexResult::Unterminated;
 }
 
+enum class NameKind { Tag, Text, Binary };
+
+// A name that the tag reader gives back as it was written. A blank, a quote, "=", "<", ">"
+// or "/" would split the word, open a quoted part, cut the name or end the tag (a damaged
+// file reads such names through quotes: `a" "b="1"` is one attribute "a b"), so each
+// becomes "_". A tag name must not begin with "?" (a declaration), a text attribute's name
+// not end in ".xdata" (binary data). Names of intact files pass unchanged.
+QString writableName(const QString &name, NameKind kind)
+{
+    static const QString kBreaking = QStringLiteral(" \t\r\n\"=<>/");
+    // Through the code page first: a character it lacks is written "?".
+    QString out = viaAnsi(name);
+    for (QChar &c : out) {
+        if (kBreaking.contains(c)) {
+            c = u'_';
+        }
+    }
+    if (kind == NameKind::Tag && out.startsWith(u'?')) {
+        out[0] = u'_';
+    }
+    if (kind == NameKind::Text && out.endsWith(QLatin1String(kBinarySuffix))) {
+        out[out.size() - kBinarySuffix.size()] = u'_';
+    }
+    return out;
+}
+
 XMLAttribute attributeFromWord(const TagWord &word)
 {
     XMLAttribute a;
@@ -172,6 +198,7 @@ XMLAttribute attributeFromWord(const TagWord &word)
         a.Name = fromAnsi(word.text.left(eq));
         a.Value = fromAnsi(word.text.mid(eq + 1));
     }
+    a.Name = writableName(a.Name, a.Data ? NameKind::Binary : NameKind::Text);
     return a;
 }
 
@@ -450,7 +477,7 @@ bool TXML::LoadFromStream(QIODevice &Stream)
                 return false;
             }
             const QByteArray name = words.isEmpty() ? QByteArray() : words.first().text;
-            TXMLitem *item = appendItem(current, fromAnsi(name));
+            TXMLitem *item = appendItem(current, writableName(fromAnsi(name), NameKind::Tag));
             for (qsizetype i = 1; i < words.size(); ++i) {
                 item->m_attributes.append(attributeFromWord(words[i]));
             }
@@ -495,7 +522,7 @@ QByteArray TXML::serialize() const
     while (!stack.isEmpty()) {
         const Frame f = stack.takeLast();
         const QByteArray indent(2 * f.level, ' ');
-        const QByteArray name = toAnsi(f.item->m_name);
+        const QByteArray name = toAnsi(writableName(f.item->m_name, NameKind::Tag));
         if (f.closing) {
             out += indent + "</" + name + '>' + kCrLf;
             continue;
@@ -503,9 +530,9 @@ QByteArray TXML::serialize() const
         out += indent + '<' + name;
         for (const XMLAttribute &a : f.item->m_attributes) {
             if (!a.Data) {
-                out += ' ' + toAnsi(a.Name) + '=' + quoted(a.Value);
+                out += ' ' + toAnsi(writableName(a.Name, NameKind::Text)) + '=' + quoted(a.Value);
             } else if (!a.Data->isEmpty()) {
-                out += ' ' + toAnsi(a.Name) + kBinarySuffix + "=\""
+                out += ' ' + toAnsi(writableName(a.Name, NameKind::Binary)) + kBinarySuffix + "=\""
                        + QByteArray::number(a.Data->size()) + ' ' + *a.Data + '"';
             }
         }

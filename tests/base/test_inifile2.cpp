@@ -484,12 +484,14 @@ TEST_F(IniTest, UnreadableFileIsNeverSavedOver)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         writeFile(c.content);
-        TIniFile2 ini(file);
-        EXPECT_EQ(ini.loadStatus(), IniLoadStatus::UnpackFailed);
-        EXPECT_TRUE(ini.Packed());
-        ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
-        EXPECT_FALSE(ini.Close());
-        EXPECT_EQ(readFile(), c.content);
+        for (const IniOpen open : {IniOpen::Read, IniOpen::Overwrite}) {
+            TIniFile2 ini(file, open);
+            EXPECT_EQ(ini.loadStatus(), IniLoadStatus::UnpackFailed);
+            EXPECT_TRUE(ini.Packed());
+            ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
+            EXPECT_FALSE(ini.Close());
+            EXPECT_EQ(readFile(), c.content);
+        }
     }
 
     // A folder in place of the file cannot be read.
@@ -499,6 +501,22 @@ TEST_F(IniTest, UnreadableFileIsNeverSavedOver)
     ini.WriteString(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("2"));
     EXPECT_FALSE(ini.Close());
     EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("dir.ini"))).isDir());
+}
+
+// A store opened to overwrite its file reads and unpacks it but keeps no line: what is
+// written is the whole new file, packed as the old one was.
+TEST_F(IniTest, OverwriteKeepsNoLineOfTheReadableFile)
+{
+    writeFile(packBytes("[Alt]\r\nx=1\r\n"));
+    TIniFile2 ini(file, IniOpen::Overwrite);
+    EXPECT_EQ(ini.loadStatus(), IniLoadStatus::Loaded);
+    EXPECT_TRUE(ini.Packed());
+    EXPECT_TRUE(ini.IsEmpty());
+    ini.WriteString(QStringLiteral("Neu"), QStringLiteral("y"), QStringLiteral("2"));
+    ASSERT_TRUE(ini.Close());
+
+    TIniFile2 back(file);
+    EXPECT_EQ(back.Lines(), (QStringList{QStringLiteral("[Neu]"), QStringLiteral("y=2")}));
 }
 
 TEST_F(IniTest, WriteProtectedFileIsNotSaved)

@@ -34,7 +34,6 @@ class FakeEnvironment : public StartEnvironment
 public:
     QString programFile() const override { return program; }
     QString tempFolder(const QString &) const override { return temp; }
-    QString dataFolder() const override { return data; }
     QString documentsFolder() const override { return documents; }
     QString programsFolder() const override { return programs; }
     QString homeFolder() const override { return home; }
@@ -45,7 +44,7 @@ public:
     std::optional<QString> cursorBlinkRateText() const override { return blinkRate; }
     void setApplicationTitle(const QString &t) override { title = t; }
 
-    QString program, temp, data, documents, programs, home, title;
+    QString program, temp, documents, programs, home, title;
     QStringList refused;
     std::optional<QString> blinkRate;
 };
@@ -104,7 +103,6 @@ protected:
         program.write("ELF");
         program.close();
         env.temp = root + QStringLiteral("tmp");
-        env.data = root + QStringLiteral("data");
         env.documents = root + QStringLiteral("docs");
         env.programs = root + QStringLiteral("opt");
         env.home = root + QStringLiteral("home");
@@ -119,6 +117,8 @@ protected:
         facts.available = 2000000000;
         facts.session = 7;
         facts.userLoc = facts.systemLoc = QStringLiteral("de_DE");
+        // The user's data folder (XDG_DATA_HOME), not made yet.
+        facts.folders[SessionFolder::Data] = root + QStringLiteral("xdg");
 
         registry = makeFileRegistryStore(root + QStringLiteral("registry.reg"));
         setRegistryStore(registry.get());
@@ -221,10 +221,12 @@ TEST_F(ProgramStartTest, RestartSkipsTheInstanceCheckAndMayNameTheStartFolder)
     }
 }
 
-TEST_F(ProgramStartTest, WorkingFolderIsTheFirstWritableCandidate)
+// The program folder when it is writable, else the program's folder in the user's data
+// folder, made when needed and logged; the other folders only when that fails too.
+TEST_F(ProgramStartTest, WorkingFolderIsTheProgramFolderElseTheUsersDataFolder)
 {
     const QString prog = root + QStringLiteral("prog/");
-    const QString data = root + QStringLiteral("data/");
+    const QString data = root + QStringLiteral("xdg/frigano/");
     const QString docs = root + QStringLiteral("docs/");
     const QString home = root + QStringLiteral("home/");
     struct Case
@@ -249,6 +251,11 @@ TEST_F(ProgramStartTest, WorkingFolderIsTheFirstWritableCandidate)
         EXPECT_EQ(progInfo().DatenPfad, c.expected);
         EXPECT_EQ(progInfo().ProgPfad, prog);
         EXPECT_EQ(QFileInfo(data).isDir(), c.refused.contains(prog));
+        const QString logged = QStringLiteral("Arbeitsordner: ") + c.expected
+                               + QStringLiteral(" (Programmordner ") + prog
+                               + QStringLiteral(" nicht beschreibbar)");
+        EXPECT_EQ(debug.lines.filter(logged).size(), c.expected == prog ? 0 : 1)
+                << debug.lines.join(u'\n').toStdString();
         QDir(data).removeRecursively();
     }
     // The probes left nothing behind.

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFlags>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,91 @@ TEST(XmlTreeReader, LoadAndSaveAgainGiveTheSameBytes)
     EXPECT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MAIN>"));
 }
 
+namespace {
+
+// A layout with one line tool, as the layout editor writes it (LF line ends, as edited).
+const QByteArray kLinienLayout
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MAIN>\n  <Layout Version=\"2\">\n"
+          "    <Paper Units=\"lometric\" width=\"2100\" height=\"2970\" />\n    <Zones>\n"
+          "      <Zone typ=\"zo_normal\" height=\"200\">\n"
+          "        <Tool typ=\"TTool_Line\" page=\"4\" pointp0.x=\"200\" pointp0.y=\"100\" "
+          "pointp1.x=\"1900\" pointp1.y=\"1000000\" />\n      </Zone>\n    </Zones>\n"
+          "    <Tools />\n  </Layout>\n</MAIN>\n";
+
+// Every text attribute as "tag.name=value", in document order.
+QStringList attributeEntries(const TXML &doc)
+{
+    QStringList entries;
+    for (int i = 0; i < doc.Items().Count(); ++i) {
+        const TXMLitem *item = doc.Items()[i];
+        for (const XMLAttribute &a : item->Attributes()) {
+            entries << item->Name() + u'.' + a.Name + u'=' + a.Value;
+        }
+    }
+    return entries;
+}
+
+} // namespace
+
+// A damaged layout whose attribute or tag name holds a character that ends a name in the
+// file (read through quotes) is written with "_" in its place: the first save reads back as
+// it was, so every later save gives its bytes, and no other attribute is lost.
+TEST(XmlTreeReader, DamagedNamesSurviveLoadSaveLoadSave)
+{
+    const QString page = QStringLiteral("Tool.page=4");
+    const struct
+    {
+        const char *what;
+        QByteArray from;
+        QByteArray to;
+        // The damaged attribute after the first save ("" for none); Tool's name.
+        QString entry;
+        QString tool = QStringLiteral("Tool");
+    } cases[] = {
+            {"blank through quotes", "page=", "pa\" \"ge=", QStringLiteral("Tool.pa_ge=4")},
+            {"quote and blank from a cut attribute",
+             "page=\"4\"",
+             "pa\" page0left\"=\"200\"",
+             QStringLiteral("Tool.pa_page0left=200")},
+            {"doubled quote in a name", "page=", "p\"\"\"a\"ge=", QStringLiteral("Tool.p_age=4")},
+            {"quoted = stays in the value",
+             "page=\"4\"",
+             "\"pa=ge\"=\"4\"",
+             QStringLiteral("Tool.pa=ge=4")},
+            {"<", "page=", "pa<ge=", QStringLiteral("Tool.pa_ge=4")},
+            {"> through quotes", "page=", "pa\">\"ge=", QStringLiteral("Tool.pa_ge=4")},
+            {"/ through quotes", "page=", "pa\"/\"ge=", QStringLiteral("Tool.pa_ge=4")},
+            {"text named like binary data",
+             "page=\"4\"",
+             "page.xdata=4",
+             QStringLiteral("Tool.page_xdata=4")},
+            {"blank in a tag name", "<Tool ", "<Tool\" \"x ", page, QStringLiteral("Tool_x")},
+    };
+    TXML intact;
+    ASSERT_TRUE(load(intact, kLinienLayout));
+    const QStringList intactEntries = attributeEntries(intact);
+    ASSERT_TRUE(intactEntries.contains(page));
+
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray damaged = kLinienLayout;
+        ASSERT_TRUE(damaged.contains(c.from));
+        damaged.replace(c.from, c.to);
+        TXML first;
+        ASSERT_TRUE(load(first, damaged));
+        const QByteArray firstSave = save(first);
+
+        TXML second;
+        ASSERT_TRUE(load(second, firstSave)) << firstSave.toStdString();
+        EXPECT_EQ(save(second), firstSave);
+
+        QStringList expected = intactEntries;
+        expected.replace(expected.indexOf(page), c.entry);
+        expected.replaceInStrings(QRegularExpression(QStringLiteral("^Tool\\.")), c.tool + u'.');
+        EXPECT_EQ(attributeEntries(second), expected);
+    }
+}
+
 // Damaged input ends the read with false; what was read before stays.
 TEST(XmlTreeReader, MalformedInputFailsClearly)
 {
@@ -428,7 +514,8 @@ TEST_F(XmlTree, ExchangeOfANumberBeyond32BitsGivesTheDefault)
 }
 
 // Randomly damaged documents (fixed seed) are read to their end or refused, never crash or
-// hang, and whatever was read can be written again.
+// hang, and whatever was read is written so that loading and saving it again gives the same
+// bytes.
 TEST(XmlTreeReader, RandomlyDamagedInputIsSurvived)
 {
     TXML source;
@@ -478,9 +565,11 @@ TEST(XmlTreeReader, RandomlyDamagedInputIsSurvived)
         if (!load(doc, bytes)) {
             ++refused;
         }
-        QBuffer out;
-        out.open(QIODevice::WriteOnly);
-        EXPECT_TRUE(doc.SaveToStream(out));
+        // What was read is written so that it reads back the same.
+        const QByteArray first = save(doc);
+        TXML again;
+        ASSERT_TRUE(load(again, first)) << "round " << round << ": " << first.toStdString();
+        ASSERT_EQ(save(again), first) << "round " << round;
     }
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, 400);

@@ -259,7 +259,8 @@ bool KuehlSteuerung::ProjektSpeichern()
             return false;
         }
     }
-    TIniFile2 Ini(m_dateiname);
+    // The file is written anew; it is read only to learn that it can be.
+    TIniFile2 Ini(m_dateiname, IniOpen::Overwrite);
     if (m_dateiname.isEmpty() || m_gesperrt == m_dateiname
         || Ini.loadStatus() == IniLoadStatus::ReadFailed
         || Ini.loadStatus() == IniLoadStatus::UnpackFailed) {

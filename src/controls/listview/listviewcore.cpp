@@ -163,7 +163,16 @@ tmylistitem *ListViewCore::AddChildItem(tmylistitem *Parent, const QString &Text
     if (position < 0) {
         return nullptr;
     }
-    tmylistitem *row = InsertItem(position + Parent->DescendantCount() + 1, Text);
+    // A subtree is one run of rows: when the last row lies in Parent's, that run ends with
+    // the list. Rows read or added in order find their place so without counting the subtree.
+    bool amEnde = false;
+    for (const tmylistitem *a = m_items.GetItem(m_items.Count() - 1); a && !amEnde;
+         a = a->Parent()) {
+        amEnde = a == Parent;
+    }
+    tmylistitem *row = InsertItem(amEnde ? m_items.Count()
+                                         : position + Parent->DescendantCount() + 1,
+                                  Text);
     row->m_parent = Parent;
     return row;
 }
