@@ -7,7 +7,8 @@
 #
 # Default: 5000 events per seed, one seed from the clock. Needs xvfb-run (Debian: xvfb) and
 #   cmake --preset ci && cmake --build --preset ci --target frigano_app_zufall_tests
-# FRIGANO_ZUFALL_PLATTFORM=offscreen runs without an X server.
+# FRIGANO_ZUFALL_PLATTFORM=offscreen runs without an X server; FRIGANO_ZUFALL_PROGRAMM names
+# another build of the test program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,7 @@ ereignisse=5000
 while getopts "n:" opt; do
     case "$opt" in
         n) ereignisse="$OPTARG" ;;
-        *) sed -n '2,11p' "$0"; exit 2 ;;
+        *) sed -n '2,12p' "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -24,7 +25,7 @@ if [ ${#saaten[@]} -eq 0 ]; then
     saaten=($(($(date +%s) % 1000000 + 1)))
 fi
 
-programm="$PWD/build/ci/tests/app/frigano_app_zufall_tests"
+programm="${FRIGANO_ZUFALL_PROGRAMM:-$PWD/build/ci/tests/app/frigano_app_zufall_tests}"
 protokolle="$PWD/build/zufall"
 plattform="${FRIGANO_ZUFALL_PLATTFORM:-xcb}"
 mkdir -p "$protokolle"
