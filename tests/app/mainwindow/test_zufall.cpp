@@ -30,7 +30,7 @@ namespace {
 // Fixed seeds of the run in every test round, and its events per seed.
 constexpr quint32 kSaaten[] = {11, 12, 13, 14};
 constexpr int kEreignisse = 2500;
-// Seconds without a posted call before the program counts as no longer answering.
+// Seconds without an event sent before the program counts as no longer answering.
 constexpr int kWacheSekunden = 120;
 constexpr int kLetzteZeilen = 40;
 
@@ -61,7 +61,7 @@ void beimAbbruch(int Signal)
     std::raise(Signal);
 }
 
-// Watches the run from a thread of its own: when no posted call has run for Sekunden, the
+// Watches the run from a thread of its own: when no event was sent for Sekunden, the
 // program no longer answers. The events are reported and the main thread gets a SIGSEGV, so
 // the sanitizer prints where it hangs.
 class Wache

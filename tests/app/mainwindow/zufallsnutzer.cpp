@@ -201,7 +201,6 @@ void Zufallsnutzer::planen()
 
 void Zufallsnutzer::schritt()
 {
-    ++m_puls;
     // A popup that stays open under a modal form its command opened counts no more.
     QWidget *offen = QApplication::activePopupWidget();
     QWidget *modal = QApplication::activeModalWidget();
@@ -246,6 +245,7 @@ void Zufallsnutzer::schritt()
     }
     QWidget *fenster = ziel(offen);
     ++m_gesendet;
+    ++m_puls;
     if (!fenster) {
         notiere(QStringLiteral("%1 kein Fenster").arg(m_gesendet));
         return;
@@ -278,6 +278,7 @@ void Zufallsnutzer::schliessen(QWidget *Offen)
         Offen->hide();
         return;
     }
+    ++m_puls;
     notiere(QStringLiteral("# schließt ") + fensterName(Offen));
     closeModal(Offen);
 }
@@ -286,12 +287,17 @@ void Zufallsnutzer::loesen()
 {
     // A loop that waits for the user (a drag on X) ends with the button going up or Esc.
     notiere(QStringLiteral("# Maustaste los, Esc"));
-    if (QWindow *fokus = QGuiApplication::focusWindow()) {
-        QPointer<QWindow> w = fokus;
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-        if (w) {
-            QTest::keyClick(w, Qt::Key_Escape);
+    QPointer<QWindow> w = QGuiApplication::focusWindow();
+    for (qsizetype i = m_fenster.size() - 1; !w && i >= 0; --i) {
+        if (m_fenster.at(i) && m_fenster.at(i)->isVisible()) {
+            w = m_fenster.at(i)->windowHandle();
         }
+    }
+    if (w) {
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    }
+    if (w) {
+        QTest::keyClick(w, Qt::Key_Escape);
     }
 }
 

@@ -45,7 +45,8 @@ public:
     int gesendet() const { return m_gesendet; }
     // The last Anzahl lines (events and notes), oldest first. Safe from any thread.
     QStringList letzte(int Anzahl) const;
-    // Counts the posted calls: it stands still while the program does not answer.
+    // Counts the events sent and the forms closed: it stands still while the program does
+    // not answer (also while it runs an event loop of its own that never ends).
     quint64 puls() const { return m_puls.load(); }
 
     // Set while the program processes events without the user's input (a wait): posted
