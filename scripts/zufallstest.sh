@@ -39,7 +39,7 @@ for saat in "${saaten[@]}"; do
     log="$protokolle/saat_$saat.log"
     start=$(date +%s)
     lauf=(env HOME="$heim" XDG_CONFIG_HOME="$heim/.config" XDG_RUNTIME_DIR="$heim"
-        LSAN_OPTIONS="suppressions=$heim/lsan.supp"
+        LSAN_OPTIONS="suppressions=$heim/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1
         FRIGANO_ZUFALL_SAAT="$saat" FRIGANO_ZUFALL_EREIGNISSE="$ereignisse"
         FRIGANO_ZUFALL_PLATTFORM="$plattform"
         "$programm" --gtest_filter=Zufall.SeedFromTheEnvironment)

@@ -155,6 +155,13 @@ protected:
     }
     void TearDown() override
     {
+        // The program ends as after its main window closed: the window is hidden first, so
+        // the exit handlers of its focused field run on a whole window (answered neutrally).
+        setUiServices(&ui);
+        if (lauf) {
+            fenster().hide();
+            QApplication::processEvents();
+        }
         QDir::setCurrent(m_ordnerVorher);
         modals = std::make_unique<test::ModalAnswers>();
         FriganoFenster::TearDown();
