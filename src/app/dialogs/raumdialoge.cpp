@@ -152,6 +152,8 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
     bauartbox = new TMyComboBox(this);
     bauartbox->setObjectName(QStringLiteral("bauartbox"));
     bauartbox->SetCapOben(QStringLiteral("Bauart"));
+    // A class from the list only, as in the room editor: a typed text is no class.
+    bauartbox->SetReadOnly(true);
     bauartbox->SetItemsText(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nXL\r\nL\r\nM\r\nS"));
     bauartbox->setGeometry(kRand, 80, 120, bauartbox->height());
 

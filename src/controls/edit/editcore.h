@@ -176,8 +176,10 @@ public:
     void SelectFromCaret(int N);
     // Inserts the first line of Text without control characters (a date replaces the field).
     void InsertText(const QString &Text);
+    // The selection to the clipboard; without a selection the clipboard stays as it is.
     void CopyToClipboard();
     void PasteFromClipboard();
+    // With a selection: copies it, then deletes it unless read-only.
     void CutToClipboard();
     // The context menu's "leeren".
     void ClearText();

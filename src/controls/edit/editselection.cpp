@@ -99,7 +99,8 @@ void EditCore::InsertText(const QString &Text)
 
 void EditCore::CopyToClipboard()
 {
-    if (m_hooks.setClipboardText) {
+    // Without a selection the clipboard keeps what it holds.
+    if (SelLength() > 0 && m_hooks.setClipboardText) {
         m_hooks.setClipboardText(SelText());
     }
 }

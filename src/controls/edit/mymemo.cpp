@@ -15,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -67,6 +68,21 @@ protected:
             QPlainTextEdit::keyPressEvent(e);
         }
         e->accept();
+    }
+
+    // Every paste and drop (keys, context menu, middle click) arrives here. Only text is
+    // taken: Qt 6.4's own insertion reads the first format of the data unchecked, and on X a
+    // clipboard no program owns hands out data without any format.
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return source && source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source && source->hasText()) {
+            insertPlainText(source->text());
+        }
     }
 
     void keyReleaseEvent(QKeyEvent *e) override

@@ -175,6 +175,23 @@ TEST_F(RaumdialogeTest, AddingTheCoolingLoadPresetsAndKeepsTheWindows)
     }));
 }
 
+// Typed text never leaves the dialog without a construction class: the room's results
+// would fail on it.
+TEST_F(RaumdialogeTest, AddingTheCoolingLoadTakesTheClassFromTheListOnly)
+{
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    answerNextModal({inspect([](QWidget *m) {
+                         auto *f = qobject_cast<Tkuehl_addkuehlform *>(m);
+                         ASSERT_NE(f, nullptr);
+                         f->bauartbox->setFocus();
+                         QTest::keyClicks(f->bauartbox, QStringLiteral("99"));
+                     }),
+                     clickOn(QStringLiteral("OkBtn"))});
+    steuerung().KuehllastErgaenzen();
+    EXPECT_EQ(daten().Arbeitsraum.Bauart, 8);
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
 // A screen that shows a plain picture, or nothing.
 class BildSchirm : public ScreenSource
 {

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -407,6 +408,28 @@ TEST_F(EditWidgetTest, PasswordNeverReachesTheClipboard)
     QTest::keyClick(f, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(ClipboardGetTextW(), QString());
     EXPECT_NE(ClipboardGetTextW(), QStringLiteral("geheim"));
+}
+
+// A message copied, then Ctrl+C and Ctrl+X in a field without selection, then Ctrl+V in a
+// memo: the memo gets the message. Copy and cut without selection once emptied the
+// clipboard, and the memo's paste of an empty clipboard crashed on X.
+TEST_F(EditWidgetTest, CopyWithoutSelectionKeepsTheClipboardForTheMemo)
+{
+    TEdit2 *f = field(na_text);
+    f->SetText(QStringLiteral("Raum 1"));
+    auto *memo = new TMyMemo(&form);
+    memo->move(0, 60);
+    showForm();
+    ClipboardSetTextW(QStringLiteral("Typ:Information - gespeichert"));
+
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(f, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f->Text(), QStringLiteral("Raum 1"));
+    memo->InnerMemo()->setFocus();
+    QTest::keyClick(memo->InnerMemo(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("Typ:Information - gespeichert"));
 }
 
 TEST_F(EditWidgetTest, ButtonsOpenAddressesThroughTheFoundation)

@@ -3,13 +3,17 @@
 #include "controls/edit/editmemo.h"
 #include "controls/edit/mymemo.h"
 
+#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/proginfo.h"
 
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -188,6 +192,28 @@ TEST_F(MemoTest, CaptionLabelsStandOnTheParent)
     memo->SetCapLinks(QString());
     EXPECT_EQ(memo->CaptionLeft(), nullptr);
     EXPECT_EQ(form.findChildren<QLabel *>().size(), 1);
+}
+
+// On X the clipboard hands out a mime object without any format while no program owns it;
+// every paste takes text only and leaves the memo alone without one.
+TEST_F(MemoTest, PasteTakesOnlyText)
+{
+    TMyForm form;
+    auto *memo = new TMyMemo(&form);
+    memo->SetText(QStringLiteral("Raum"));
+    form.show();
+    QPlainTextEdit *editor = memo->InnerMemo();
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("Raum"));
+
+    ClipboardSetTextW(QStringLiteral(" 12\r\nEG"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("Raum 12\r\nEG"));
 }
 
 TEST_F(MemoTest, EditWindowTakesTextAndCaretAndGivesThemBackWithOk)
