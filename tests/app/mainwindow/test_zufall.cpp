@@ -1,6 +1,8 @@
 #include "friganofenster.h"
 #include "zufallsnutzer.h"
 
+#include "support/fakes.h"
+
 #include "controls/core/application.h"
 #include "controls/dialogs/dialoguiservices.h"
 #include "controls/dialogs/filedialogs.h"
@@ -150,6 +152,20 @@ protected:
         // The run answers every modal form itself.
         modals.reset();
         setUiServices(&echteDialoge);
+        // The user's folders lie in the test's folder: the information page's links and
+        // every other write into a session folder stay there.
+        for (const SessionFolder f : {SessionFolder::Home,
+                                      SessionFolder::Desktop,
+                                      SessionFolder::Documents,
+                                      SessionFolder::ApplicationMenu,
+                                      SessionFolder::Config,
+                                      SessionFolder::Data,
+                                      SessionFolder::Temp}) {
+            const QString sitzung = pfad(QStringLiteral("sitzung/%1").arg(static_cast<int>(f)));
+            QDir().mkpath(sitzung);
+            m_fakten.folders[f] = sitzung;
+        }
+        setSystemFacts(&m_fakten);
         m_ordnerVorher = QDir::currentPath();
         QDir::setCurrent(ordner.path());
     }
@@ -163,6 +179,7 @@ protected:
             QApplication::processEvents();
         }
         QDir::setCurrent(m_ordnerVorher);
+        setSystemFacts(nullptr);
         modals = std::make_unique<test::ModalAnswers>();
         FriganoFenster::TearDown();
     }
@@ -238,6 +255,7 @@ protected:
     }
 
     EchteDialoge echteDialoge;
+    test::FakeSystemFacts m_fakten;
 
 private:
     QString m_ordnerVorher;
