@@ -275,7 +275,9 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
             QString s = ganz(n) + u'|' + Wandkuerzel[static_cast<size_t>(typ)] + u'|'
                         + Benutzertext(w.HR) + u'|' + ganz(w.Anz) + u'|';
             if (typ == WandIR) {
-                Druck.Zeile(s);
+                // Its empty cells given as such: a table that fills rows as copies of the
+                // row before keeps nothing of that row.
+                Druck.Zeile(s + QStringLiteral("||||"));
                 continue;
             }
             s += dez(2, w.Breite) + QStringLiteral(" x ") + dez(2, w.Hoehe) + u'|'

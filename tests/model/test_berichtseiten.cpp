@@ -217,7 +217,7 @@ const QStringList kEigenschaftenEdv = {
         QStringLiteral("9|DE|-|1|6,00 x 4,00||24,00|0,80|ganztägige Fremdbeschattung"),
         QStringLiteral("10|FB|-|1|6,00 x 4,00||24,00|0,60|erdreichberührt"),
         QStringLiteral("11|FB|-|1|2,00 x 1,50||3,00|0,40|außenluftberührt"),
-        QStringLiteral("12|IR|-|3|"),
+        QStringLiteral("12|IR|-|3|||||"),
         QStringLiteral("13|IW|-|1|3,00 x 3,00||9,00|1,20|t°(colsub NR°(col-sub = t°(colsub "
                        "Raum°(col-sub    t°(colsub NR,Winter°(col-sub : -3 [°C]"),
         QString(),

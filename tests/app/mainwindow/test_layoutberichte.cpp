@@ -126,17 +126,23 @@ TEST_F(Layoutberichte, BuildUpReportShowsEverySurfaceWhole)
     for (qsizetype i = 0; i < flaechen.size(); ++i) {
         SCOPED_TRACE(flaechen.at(i).toStdString());
         // Row number, code, orientation and count, and but for "IR" the size.
-        const QString muster = QStringLiteral("^\\s*%1 %2 +[A-Z-] +[0-9]+ +%3")
+        const QString muster = QStringLiteral("^\\s*%1 %2 +[A-Z-] +[0-9]+%3")
                                        .arg(i + 1)
                                        .arg(flaechen.at(i),
                                             flaechen.at(i) == u"IR"
                                                     ? QString()
-                                                    : QStringLiteral("[0-9,]+ x [0-9,]+"));
+                                                    : QStringLiteral(" +[0-9,]+ x [0-9,]+"));
         EXPECT_TRUE(QRegularExpression(muster, QRegularExpression::MultilineOption)
                             .match(text)
                             .hasMatch())
                 << text.toStdString();
     }
+    // The I-beam row holds nothing of the floor above it: no area, U-value or remark.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\s*10 IR +[A-Z-] +[0-9]+\\s*$"),
+                                   QRegularExpression::MultilineOption)
+                        .match(text)
+                        .hasMatch())
+            << text.toStdString();
 }
 
 // The heating report's turned column heads are drawn whole, never cut into pieces.
