@@ -6,6 +6,7 @@
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/forms/applystil.h"
+#include "controls/forms/showfocused.h"
 #include "controls/images/bildlisten.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
@@ -14,6 +15,8 @@
 #include "draw/stil.h"
 #include "base/proginfo.h"
 #include "base/uiservices.h"
+
+#include <QMouseEvent>
 
 namespace frigano {
 
@@ -160,6 +163,31 @@ void TMondform::Berechnen()
     }
     for (const QString &meldung : t.Meldungen) {
         ShowInfo(meldung);
+    }
+}
+
+void TMondform::FormClick()
+{
+    ShowFocusedControl();
+}
+
+// Clicks on a control reach the form too when the control leaves them; only a press and
+// release on the bare form count.
+void TMondform::mousePressEvent(QMouseEvent *e)
+{
+    m_grundGedrueckt = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
+    TMyForm::mousePressEvent(e);
+}
+
+void TMondform::mouseReleaseEvent(QMouseEvent *e)
+{
+    const QPoint p = e->position().toPoint();
+    const bool klick = e->button() == Qt::LeftButton && m_grundGedrueckt && rect().contains(p)
+                       && !childAt(p);
+    m_grundGedrueckt = false;
+    TMyForm::mouseReleaseEvent(e);
+    if (klick) {
+        FormClick();
     }
 }
 

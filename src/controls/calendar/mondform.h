@@ -35,10 +35,17 @@ public:
     // else remembers it, shows its coordinates and computes.
     void cityChangeHier();
     void Berechnen();
+    // A click on the form's background: the focus report (ShowFocusedControl).
+    void FormClick();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     QList<tStadt> m_staedte;
     bool m_imWechsel = false;
+    bool m_grundGedrueckt = false;
 };
 
 // Opens the form for Datum, owned by Owner, modally.

@@ -6,12 +6,15 @@
 
 #include "controls/core/myform.h"
 #include "controls/panels/myframe.h"
+#include "controls/tools/toolbar.h"
 
 #include <QApplication>
 
 namespace frigano {
 
 namespace {
+
+constexpr int kKleineKnopfHoehe = 16;
 
 // Copies the style without its image lists, which stay as they are in To.
 void copyWithoutImages(TStil &To, const TStil &From)
@@ -31,8 +34,12 @@ void styleTree(QWidget *Control, QWidget *Skip, const StilRun &Run)
     if (Control == Skip) {
         return;
     }
-    if (Run.Stil.Klein && (qobject_cast<TMyForm *>(Control) || qobject_cast<tmyFrame *>(Control))) {
-        ScaleChildren(Control);
+    if (Run.Stil.Klein) {
+        if (auto *bar = qobject_cast<TmyToolBar *>(Control)) {
+            bar->SetButtonHeight(kKleineKnopfHoehe);
+        } else if (qobject_cast<TMyForm *>(Control) || qobject_cast<tmyFrame *>(Control)) {
+            ScaleChildren(Control);
+        }
     }
     ApplyStilRules(Control, Run);
 }

@@ -15,7 +15,8 @@ namespace frigano {
 // FarbeForm, text colour FarbeButtonText (-1: clWindowText). Classic look: the current
 // style's form, head and text colours and the menus' selection colours become the system
 // colours; panel colour clBtnFace, text colour clWindowText.
-// Compact mode (Klein), before the rows: forms and tmyFrame scale their controls to 75 %.
+// Compact mode (Klein), before the rows: a tool bar gets buttons 16 high; forms and tmyFrame
+// scale their controls to 75 %.
 void ApplyStil(QWidget *Form,
                QWidget *Skip = nullptr,
                bool ColorPanels = true,

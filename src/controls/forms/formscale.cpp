@@ -10,6 +10,7 @@
 #include "controls/panels/myframe.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelhead.h"
+#include "controls/tools/statusbar.h"
 
 #include "draw/fontmap.h"
 #include "draw/stil.h"
@@ -24,6 +25,7 @@ const char *const kChildrenScaled = "friganoChildrenScaled";
 const char *const kScaled = "friganoScaled";
 constexpr int kSmallFontSize = 6;
 constexpr int kFrameFontSize = 7;
+constexpr int kStatusBarHeight = 18;
 
 // Controls the class library draws on their parent's window.
 bool withoutWindow(const QWidget *w)
@@ -84,6 +86,11 @@ void ScaleChildren(QWidget *Container)
 void ScaleControl(QWidget *Control)
 {
     if (qobject_cast<TPanelHead *>(Control) || qobject_cast<QLabel *>(Control)) {
+        return;
+    }
+    if (qobject_cast<TmyStatusBar *>(Control)) {
+        setSmallFont(Control, kSmallFontSize);
+        Control->resize(Control->width(), kStatusBarHeight);
         return;
     }
     bool fixedWidth = Control->minimumWidth() == Control->maximumWidth();

@@ -22,7 +22,8 @@ void ScaleChildren(QWidget *Container);
 // Scales one control: head panels and plain labels stay; own controls get the style's small
 // font (SchriftKlein) at 6 points; an auto-sized button keeps its width; a tmyFrame is
 // scaled once and gets the small font at 7 points; then ScaledRect. An input field then puts
-// its caption labels where it writes them.
+// its caption labels where it writes them. A status bar only gets the small font at 6 and the
+// height 18.
 void ScaleControl(QWidget *Control);
 
 } // namespace frigano

@@ -15,6 +15,7 @@
 #include "controls/panels/panelbtn.h"
 #include "controls/panels/panelfuss.h"
 #include "controls/panels/panelhead.h"
+#include "controls/tools/statusbar.h"
 
 #include "draw/fontmap.h"
 
@@ -260,6 +261,7 @@ const QList<StilRule> &StilRules()
             {"TMyPanel", exactly<TMyPanel>, isA<TMyPanel>, nullptr, panelColour},
             {"TMyComboBox, TEdit2", isA<TEditinternal>, nullptr, nullptr, editCaptions},
             {"group box", isA<QGroupBox>, nullptr, nullptr, panelColour},
+            {"TmyStatusBar", isA<TmyStatusBar>, nullptr, nullptr, panelAndTextColour},
             {"TmyPageControl", isA<TmyPageControl>, nullptr, nullptr, panelColour},
             {"form", isA<TMyForm>, nullptr, nullptr, formColour},
             {"tmyFrame", isA<tmyFrame>, nullptr, nullptr, frame},

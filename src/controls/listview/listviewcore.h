@@ -354,6 +354,7 @@ public:
     TNotifyEvent OnSortBefore;
     TNotifyEvent OnSortAfter;
     tmyDrawItemEvent OnDrawItem;
+    // Before the text of a cell that has one (of every cell with SpaltenLinie).
     tmyDrawZellEvent OnDrawZelle;
     tmyDrawZellEvent OnDrawZelleKomplett;
     TStartDragEvent OnStartDrag;

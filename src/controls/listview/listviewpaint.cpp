@@ -349,7 +349,7 @@ void ListViewCore::PaintRow(TmyCanvas &Canvas,
         }
 
         const QString text = zelle && !dropText ? zelle->Text() : QString();
-        if (!text.isEmpty() || SpaltenLinie || OnDrawZelle) {
+        if (!text.isEmpty() || SpaltenLinie) {
             TColor fontColor = m_font.Color;
             if (zelle && zelle->Color >= 0) {
                 fontColor = TColor(zelle->Color);

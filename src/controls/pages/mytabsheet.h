@@ -52,6 +52,9 @@ public:
     int Anzahl2() const;
     // Position among the page control's sheets; -1 without page control.
     int PageIndex() const;
+    // Free for the form; -1000 lets a tmyFrame on the sheet rename its tab.
+    int Tag() const { return m_tag; }
+    void SetTag(int Value) { m_tag = Value; }
 
     // Fired when the sheet becomes visible or invisible (also with its window).
     TNotifyEvent OnShow;
@@ -67,6 +70,7 @@ private:
     TmyPageControl *m_pageControl = nullptr;
     QString m_caption;
     int m_imageIndex = -1;
+    int m_tag = 0;
     bool m_tabVisible = true;
     bool m_fehler = false;
 };

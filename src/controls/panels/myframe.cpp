@@ -1,8 +1,8 @@
 #include "myframe.h"
 
-#include "base/textcollector.h"
+#include "controls/pages/mytabsheet.h"
 
-#include <QVariant>
+#include "base/textcollector.h"
 
 namespace frigano {
 
@@ -42,9 +42,9 @@ void tmyFrame::showCaption(const QString &Text)
             static_cast<PlainPanel *>(w)->SetCaption(Text);
             return;
         }
-        if (w->inherits("frigano::TmyTabSheet")) {
-            if (w->property("Tag").toInt() == -1000) {
-                w->setProperty("Caption", Text);
+        if (auto *sheet = qobject_cast<TmyTabSheet *>(w)) {
+            if (sheet->Tag() == -1000) {
+                sheet->SetCaption(Text);
             }
             return;
         }

@@ -24,8 +24,8 @@ public:
     // Capst := TranslateText(Value); the caption becomes TranslateText(Capmain), followed by
     // " - " + Value when Value is not empty, and is shown on the nearest container: from the
     // frame up, the first widget that is exactly a PlainPanel or a TmyTabSheet (a sheet takes
-    // it through its "Caption" property only while its "Tag" property is -1000), else the
-    // top widget as its window title.
+    // it as its tab caption only while its Tag is -1000), else the top widget as its window
+    // title.
     void SetCapst(const QString &Value);
     // The frame takes part in form validation.
     bool CheckEnabled() const { return m_checkEnabled; }

@@ -3,12 +3,15 @@
 #include "controls/calendar/mondform.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/panels/mypanel.h"
 
 #include "tage.h"
 
 #include "base/proginfo.h"
 
 #include "support/uitest.h"
+
+#include <QTest>
 
 namespace frigano {
 namespace {
@@ -59,6 +62,27 @@ TEST_F(MondformUiTest, TheMoonButtonOpensTheFormForTheDayAndTheRememberedCity)
     EXPECT_EQ(f.city->Text(), QStringLiteral("Arktis - Nordpol"));
     EXPECT_EQ(f.laengetxt->Text(), QStringLiteral("0° 00' 00\" W"));
     progInfo().Ort.clear();
+}
+
+TEST_F(MondformUiTest, AClickOnTheBackgroundShowsTheFocusReport)
+{
+    TMondform f;
+    answerNextModal({inspect([&f](QWidget *modal) {
+        f.datum->setFocus();
+        const QPoint grund(4, f.height() - 4);
+        ASSERT_EQ(f.childAt(grund), nullptr);
+        QTest::mouseClick(&f, Qt::LeftButton, {}, grund);
+        // A click on a panel of the form is not the form's.
+        const QPoint aufSonne(f.sonne->width() - 4, 2);
+        ASSERT_EQ(f.sonne->childAt(aufSonne), nullptr);
+        QTest::mouseClick(f.sonne, Qt::LeftButton, {}, aufSonne);
+        QTest::mouseClick(&f, Qt::RightButton, {}, grund);
+        test::closeModal(modal);
+    })});
+    f.ShowModal();
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests.at(0).text,
+              QStringLiteral("TMondform - TEdit2,  Mondform.datum visible enabled tabstop"));
 }
 
 } // namespace

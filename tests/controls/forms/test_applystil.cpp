@@ -14,7 +14,10 @@
 #include "controls/panels/panelbtn.h"
 #include "controls/panels/panelfuss.h"
 #include "controls/panels/panelhead.h"
+#include "controls/tools/statusbar.h"
+#include "controls/tools/toolbar.h"
 
+#include "draw/fontmap.h"
 #include "draw/stil.h"
 
 #include "support/uitest.h"
@@ -85,6 +88,22 @@ TEST_F(ApplyStilTest, FormsAndPanelsTakeTheStyleColours)
     EXPECT_EQ(sheet->Color(), TColor(0xF0F0F0)) << "from its page control";
     EXPECT_EQ(fontColor(label), TColor(0x000080));
     EXPECT_EQ(form.font().family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(ApplyStilTest, StatusBarAndToolBarTakeThePanelAndTextColours)
+{
+    // A form of its own colour passes no text colour on.
+    TMyForm form;
+    form.SetColor(0x00FF00);
+    auto *status = new TmyStatusBar(&form);
+    auto *tools = new TmyToolBar(&form);
+    auto *button = new TmyToolButton(tools);
+    currentStil().FarbeButtonText = 0x000080;
+    ApplyStil(&form);
+    EXPECT_EQ(status->Color(), TColor(0xF0F0F0));
+    EXPECT_EQ(fontColor(status), TColor(0x000080));
+    EXPECT_EQ(tools->Color(), TColor(0xF0F0F0));
+    EXPECT_EQ(fontColor(button), TColor(0x000080));
 }
 
 TEST_F(ApplyStilTest, ColorPanelsOffKeepsAPanelOfItsOwnColour)
@@ -250,6 +269,29 @@ TEST_F(ApplyStilTest, CompactModeScalesTheControlsToThreeQuarters)
     ApplyStil(&form);
     EXPECT_EQ(inFrame->geometry(), QRect(30, 30, 30, 30));
     EXPECT_EQ(frame->geometry(), QRect(0, 150, 75, 60));
+}
+
+TEST_F(ApplyStilTest, CompactModeGivesToolButtons16AndTheStatusBar18)
+{
+    currentStil().Klein = true;
+    TMyForm form;
+    form.resize(400, 300);
+    auto *tools = new TmyToolBar(&form);
+    auto *first = new TmyToolButton(tools);
+    first->SetCaption(QStringLiteral("Neu"));
+    auto *second = new TmyToolButton(tools);
+    second->SetCaption(QStringLiteral("Öffnen"));
+    auto *status = new TmyStatusBar(&form);
+    status->SetAlign(alNone);
+    status->setGeometry(100, 200, 300, 19);
+    ApplyStil(&form);
+    form.show();
+    EXPECT_EQ(tools->ButtonHeight(), 16);
+    EXPECT_EQ(first->height(), 16);
+    EXPECT_EQ(second->height(), 16);
+    EXPECT_EQ(status->geometry(), QRect(100, 200, 300, 18)) << "not scaled";
+    EXPECT_EQ(status->font().pointSize(), 6);
+    EXPECT_EQ(status->font().family(), resolveFontFamily(currentStil().SchriftKlein));
 }
 
 TEST_F(ApplyStilTest, DeepAndWideFormsAreStyled)

@@ -161,6 +161,32 @@ TEST_F(ListPaintTest, TitleRowsSeparatorsColumnLinesAndLongTexts)
               QStringLiteral("TextOut(2,70,\"xxxxx...\")"));
 }
 
+TEST_F(ListPaintTest, DrawZelleIsCalledForCellsWithTextOrWithColumnLines)
+{
+    test::addColumns(view, 3);
+    view.AddItem(QStringLiteral("a||c"));
+    view.SetItemIndex(-1);
+    QList<int> cells;
+    view.OnDrawZelle = [&cells](ListViewCore *, tmylistitem *, int Zelle, const QRect &, bool &) {
+        cells << Zelle;
+    };
+    paint();
+    EXPECT_EQ(cells, (QList<int>{0, 2})) << "not for the empty cell";
+
+    // A text dropped by OnDrawZelleKomplett counts as none.
+    cells.clear();
+    view.OnDrawZelleKomplett = [](ListViewCore *, tmylistitem *, int Zelle, const QRect &, bool &h) {
+        h = Zelle == 2;
+    };
+    paint();
+    EXPECT_EQ(cells, QList<int>{0});
+
+    cells.clear();
+    view.SpaltenLinie = true;
+    paint();
+    EXPECT_EQ(cells, (QList<int>{0, 1, 2}));
+}
+
 TEST_F(ListPaintTest, TreeLinesAndBoxes)
 {
     test::addColumns(view, 1);

@@ -1,6 +1,8 @@
 #include "controls/core/mycontrol.h"
 #include "controls/core/myform.h"
 #include "controls/core/plainpanel.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 #include "controls/panels/myframe.h"
 #include "controls/panels/mypanel.h"
 #include "controls/panels/panelbtn.h"
@@ -56,6 +58,26 @@ TEST_F(PanelsTest, FrameCaptionGoesToTheNearestPlainPanelOrTheWindow)
     EXPECT_TRUE(named->Activated());
     EXPECT_EQ(named->Capmain(), QStringLiteral("FrameKwert"));
     EXPECT_EQ(named->Caption(), QStringLiteral("FrameKwert"));
+}
+
+TEST_F(PanelsTest, FrameRenamesItsTabOnlyOnASheetTaggedMinus1000)
+{
+    TMyForm form;
+    auto *pages = new TmyPageControl(&form);
+    auto *tagged = new TmyTabSheet(pages);
+    tagged->SetCaption(QStringLiteral("Fenster"));
+    tagged->SetTag(-1000);
+    auto *other = new TmyTabSheet(pages);
+    other->SetCaption(QStringLiteral("U-Werte"));
+    auto *frame = new tmyFrame(new TMyPanel(tagged));
+    auto *plainFrame = new tmyFrame(other);
+    for (tmyFrame *f : {frame, plainFrame}) {
+        f->SetCapmain(QStringLiteral("Liste"));
+        f->SetCapst(QStringLiteral("3"));
+    }
+    EXPECT_EQ(pages->SheetOfTab(0)->Caption(), QStringLiteral("Liste - 3"));
+    EXPECT_EQ(pages->SheetOfTab(1)->Caption(), QStringLiteral("U-Werte"));
+    EXPECT_NE(form.Caption(), QStringLiteral("Liste - 3")) << "the sheet stops the search";
 }
 
 TEST_F(PanelsTest, FrameCommandsAreComparedExactly)
