@@ -10,6 +10,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -122,6 +123,17 @@ qint64 ersterSchrittIn(const F &At, qint64 D, qint64 Steps, qint64 Lo, qint64 Hi
         }
     }
     return lo;
+}
+
+// The run [Von, Bis) of int positions in pieces whose length fits an int: Fill(start, length).
+template<typename F>
+void stueckweise(qint64 Von, qint64 Bis, const F &Fill)
+{
+    while (Von < Bis) {
+        const qint64 n = std::min<qint64>(Bis - Von, INT_MAX);
+        Fill(int(Von), int(n));
+        Von += n;
+    }
 }
 
 } // namespace
@@ -280,16 +292,20 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
     if (dy == 0) {
         const qint64 von = std::max(dx > 0 ? X1 : X2 + qint64(1), s.l);
         const qint64 bis = std::min(dx > 0 ? X2 : X1 + qint64(1), s.r + 1);
-        if (Y1 >= s.t && Y1 <= s.b && von < bis) {
-            fillSolid(Canvas, QRect(int(von), Y1, int(bis - von), 1), color);
+        if (Y1 >= s.t && Y1 <= s.b) {
+            stueckweise(von, bis, [&](int a, int n) {
+                fillSolid(Canvas, QRect(a, Y1, n, 1), color);
+            });
         }
         return;
     }
     if (dx == 0) {
         const qint64 von = std::max(dy > 0 ? Y1 : Y2 + qint64(1), s.t);
         const qint64 bis = std::min(dy > 0 ? Y2 : Y1 + qint64(1), s.b + 1);
-        if (X1 >= s.l && X1 <= s.r && von < bis) {
-            fillSolid(Canvas, QRect(X1, int(von), 1, int(bis - von)), color);
+        if (X1 >= s.l && X1 <= s.r) {
+            stueckweise(von, bis, [&](int a, int n) {
+                fillSolid(Canvas, QRect(X1, a, 1, n), color);
+            });
         }
         return;
     }

@@ -362,6 +362,19 @@ TEST(Canvas, LongLinesStepOnlyThroughTheDevice)
     for (const QRectF &r : bild.Striche()) {
         EXPECT_EQ(r.x(), r.y());
     }
+
+    // A horizontal line over the whole int range on a device that shows nearly all of it:
+    // filled in pieces that an int can measure, from edge to edge.
+    test::Strichaufnahme weit(QSize(400, 300));
+    p.begin(&weit);
+    p.setPen(Qt::black);
+    p.translate(200, 0);
+    p.scale(1e-7, 1);
+    CanvasLine(p, INT_MIN, 150, INT_MAX, 150);
+    p.end();
+    ASSERT_EQ(weit.Striche().size(), 2U);
+    EXPECT_LE(weit.Striche().front().left(), 0.0);
+    EXPECT_GE(weit.Striche().back().right(), 400.0);
 }
 
 TEST(Canvas, DottedLinesSetEverySecondPixel)
