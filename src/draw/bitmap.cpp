@@ -7,8 +7,10 @@
 
 #include "platform/savefile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QWindow>
@@ -436,6 +438,28 @@ bool DecodeJpeg(const QByteArray &Bytes, qint64 MaxPixels, QImage &Image, QSize 
         Image = decoded;
     }
     return ok;
+}
+
+bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels, QImage &Image)
+{
+    QBuffer puffer;
+    puffer.setData(Bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, Format);
+    leser.setDecideFormatFromContent(false);
+    // The header's size; a top-down BMP reports its height negative before it is read.
+    const QSize groesse = leser.size();
+    const qint64 breite = groesse.width();
+    const qint64 hoehe = std::abs(qint64(groesse.height()));
+    if (breite <= 0 || hoehe == 0 || breite * hoehe > MaxPixels) {
+        return false;
+    }
+    QImage bild;
+    if (!leser.read(&bild) || bild.isNull()) {
+        return false;
+    }
+    Image = bild;
+    return true;
 }
 
 QString NextScreenshotFileName()

@@ -84,6 +84,12 @@ inline constexpr qint64 kMaxPicturePixels = 40'000'000;
 // MaxPixels pixels (refused after reading the header only).
 bool DecodeJpeg(const QByteArray &Bytes, qint64 MaxPixels, QImage &Image, QSize *Size = nullptr);
 
+// Decodes Bytes as a picture of Format ("BMP", "GIF", "PNG"; the content is not sniffed)
+// into Image. False, Image untouched, when the bytes cannot be decoded or the header claims
+// more than MaxPixels pixels (refused before any pixel memory is taken). A BMP stored
+// top-down, whose header gives a negative height, is read as any other.
+bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels, QImage &Image);
+
 // Writes Image as a baseline JPEG (libjpeg, RGB, alpha dropped) of Quality 1..100 to
 // FileName, replacing the file atomically. False for a null image or when encoding or
 // writing fails (an existing file then stays as it was).

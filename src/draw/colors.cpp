@@ -9,6 +9,10 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -47,6 +51,89 @@ void fillSolid(QPainter &canvas, const QRect &rect, const QColor &color)
 void setPixel(QPainter &canvas, int x, int y, const QColor &color)
 {
     fillSolid(canvas, QRect(x, y, 1, 1), color);
+}
+
+// The logical pixels that can reach the painter's device: the device, and its clip where one
+// is set, with a device pixel to spare on each side.
+struct Sichtbar
+{
+    qint64 l = 0;
+    qint64 t = 0;
+    qint64 r = -1;
+    qint64 b = -1;
+};
+
+bool sichtbarerBereich(const QPainter &canvas, Sichtbar &s)
+{
+    const QPaintDevice *geraet = canvas.device();
+    if (!geraet) {
+        return false;
+    }
+    bool umkehrbar = false;
+    const QTransform zurueck = canvas.combinedTransform().inverted(&umkehrbar);
+    if (!umkehrbar) {
+        return false;
+    }
+    QRectF bereich = zurueck.mapRect(QRectF(-1, -1, geraet->width() + 2, geraet->height() + 2));
+    if (canvas.hasClipping()) {
+        bereich &= canvas.clipBoundingRect();
+    }
+    if (bereich.isEmpty()) {
+        return false;
+    }
+    // Beyond the int range nothing is drawn anyway.
+    const auto ganz = [](double v) { return qint64(std::clamp(v, -4e9, 4e9)); };
+    s.l = ganz(std::floor(bereich.left()));
+    s.t = ganz(std::floor(bereich.top()));
+    s.r = ganz(std::ceil(bereich.right()));
+    s.b = ganz(std::ceil(bereich.bottom()));
+    return true;
+}
+
+// Step K (0 <= K < Steps) of a line from A over D (|D| <= Steps <= 2^32): the nearest pixel to
+// the exact point, halves rounded away from A; the product K·|D| fits 64 bits unsigned.
+qint64 linienSchritt(qint64 A, qint64 D, qint64 Steps, qint64 K)
+{
+    const quint64 p = quint64(K) * quint64(D < 0 ? -D : D);
+    const quint64 n = quint64(Steps);
+    const qint64 weg = qint64(p / n + (2 * (p % n) >= n ? 1 : 0));
+    return D < 0 ? A - weg : A + weg;
+}
+
+// The first step in [0, Steps] at which the monotone coordinate At (moving by D) lies within
+// [Lo, Hi] (Hinaus false), or has left it for good (Hinaus true); Steps when there is none.
+template<typename F>
+qint64 ersterSchrittIn(const F &At, qint64 D, qint64 Steps, qint64 Lo, qint64 Hi, bool Hinaus)
+{
+    const auto erreicht = [&](qint64 k) {
+        const qint64 v = At(k);
+        if (D >= 0) {
+            return Hinaus ? v > Hi : v >= Lo;
+        }
+        return Hinaus ? v < Lo : v <= Hi;
+    };
+    qint64 lo = 0;
+    qint64 hi = Steps;
+    while (lo < hi) {
+        const qint64 mitte = lo + (hi - lo) / 2;
+        if (erreicht(mitte)) {
+            hi = mitte;
+        } else {
+            lo = mitte + 1;
+        }
+    }
+    return lo;
+}
+
+// The run [Von, Bis) of int positions in pieces whose length fits an int: Fill(start, length).
+template<typename F>
+void stueckweise(qint64 Von, qint64 Bis, const F &Fill)
+{
+    while (Von < Bis) {
+        const qint64 n = std::min<qint64>(Bis - Von, INT_MAX);
+        Fill(int(Von), int(n));
+        Von += n;
+    }
 }
 
 } // namespace
@@ -193,24 +280,44 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
         return;
     }
     // One-pixel pens step from the start point and leave the end point out, whatever the
-    // direction (the painter's own stroker may drop the start point instead).
+    // direction (the painter's own stroker may drop the start point instead). Only the steps
+    // that can reach the device are taken.
+    Sichtbar s;
+    if (!sichtbarerBereich(Canvas, s)) {
+        return;
+    }
     const QColor color = pen.color();
-    const int dx = X2 - X1;
-    const int dy = Y2 - Y1;
+    const qint64 dx = qint64(X2) - X1;
+    const qint64 dy = qint64(Y2) - Y1;
     if (dy == 0) {
-        fillSolid(Canvas, QRect(dx > 0 ? X1 : X2 + 1, Y1, qAbs(dx), 1), color);
+        const qint64 von = std::max(dx > 0 ? X1 : X2 + qint64(1), s.l);
+        const qint64 bis = std::min(dx > 0 ? X2 : X1 + qint64(1), s.r + 1);
+        if (Y1 >= s.t && Y1 <= s.b) {
+            stueckweise(von, bis, [&](int a, int n) {
+                fillSolid(Canvas, QRect(a, Y1, n, 1), color);
+            });
+        }
         return;
     }
     if (dx == 0) {
-        fillSolid(Canvas, QRect(X1, dy > 0 ? Y1 : Y2 + 1, 1, qAbs(dy)), color);
+        const qint64 von = std::max(dy > 0 ? Y1 : Y2 + qint64(1), s.t);
+        const qint64 bis = std::min(dy > 0 ? Y2 : Y1 + qint64(1), s.b + 1);
+        if (X1 >= s.l && X1 <= s.r) {
+            stueckweise(von, bis, [&](int a, int n) {
+                fillSolid(Canvas, QRect(X1, a, 1, n), color);
+            });
+        }
         return;
     }
-    const int steps = qMax(qAbs(dx), qAbs(dy));
-    for (int k = 0; k < steps; ++k) {
-        // Nearest pixel to the exact point, halves rounded away from the start.
-        const int x = X1 + (2 * k * dx + (dx > 0 ? steps : -steps)) / (2 * steps);
-        const int y = Y1 + (2 * k * dy + (dy > 0 ? steps : -steps)) / (2 * steps);
-        setPixel(Canvas, x, y, color);
+    const qint64 steps = std::max(std::abs(dx), std::abs(dy));
+    const auto x = [&](qint64 k) { return linienSchritt(X1, dx, steps, k); };
+    const auto y = [&](qint64 k) { return linienSchritt(Y1, dy, steps, k); };
+    const qint64 von = std::max(ersterSchrittIn(x, dx, steps, s.l, s.r, false),
+                                ersterSchrittIn(y, dy, steps, s.t, s.b, false));
+    const qint64 bis = std::min(ersterSchrittIn(x, dx, steps, s.l, s.r, true),
+                                ersterSchrittIn(y, dy, steps, s.t, s.b, true));
+    for (qint64 k = von; k < bis; ++k) {
+        setPixel(Canvas, int(x(k)), int(y(k)), color);
     }
 }
 

@@ -10,9 +10,6 @@
 #include "base/streams.h"
 #include "base/uiservices.h"
 
-#include <QBuffer>
-#include <QImageReader>
-
 #include <algorithm>
 
 namespace frigano {
@@ -77,15 +74,9 @@ QImage jpegBild(const QByteArray &Bytes)
 
 QImage bmpBild(const QByteArray &Bytes)
 {
-    QBuffer puffer;
-    puffer.setData(Bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, "BMP");
-    const QSize groesse = leser.size();
-    if (!groesse.isValid() || qint64(groesse.width()) * groesse.height() > kMaxBildPixel) {
-        return {};
-    }
-    return leser.read();
+    QImage bild;
+    DecodePicture(Bytes, "BMP", kMaxBildPixel, bild);
+    return bild;
 }
 
 bool GrafikListe::registrieren(const GrafikRegistrierung &Registrierung, int Zeile, QString &Fehler)

@@ -1,11 +1,15 @@
 #include "draw/colors.h"
 
+#include "support/strichaufnahme.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <functional>
 
 using namespace frigano;
@@ -301,6 +305,76 @@ TEST(Canvas, LinesLeaveOutTheirEndPoint)
     EXPECT_EQ(setPixelsOfColumn(image2, 6), QStringLiteral("###."));
     EXPECT_EQ(pixelColor(image2, 0, 3), clRed);
     EXPECT_EQ(setPixelsOfRow(image2, 3), QStringLiteral("###....."));
+}
+
+// Long lines step only through the part that reaches the device: each step is the pixel the
+// whole line has there, in 64 bits, and no step lies outside the device.
+TEST(Canvas, LongLinesStepOnlyThroughTheDevice)
+{
+    const struct
+    {
+        int x1, y1, x2, y2;
+        std::size_t sichtbar; // steps within the page; a few more may touch its edges
+    } cases[] = {
+            {200, 100, 1900, 1000000, 2869}, // a layout line far past the page
+            {1900, 1000000, 200, 100, 2869}, // the same line drawn back
+            {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 2100}, // the whole int range
+            {INT_MAX, 2100 - INT_MAX, 2100 - INT_MAX, INT_MAX, 2100},
+            {-5000000, 1500, 5000000, 1500, 1}, // horizontal: one fill
+            {700, INT_MAX, 700, INT_MIN, 1}, // vertical: one fill
+            {3000, -1000000, 3000, 1000000, 0}, // beside the page
+            {-1000000, 5000, 1000000, 5001, 0}, // below it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+        test::Strichaufnahme seite(QSize(2100, 2970));
+        QPainter p(&seite);
+        p.setPen(Qt::black);
+        CanvasLine(p, c.x1, c.y1, c.x2, c.y2);
+        p.end();
+        EXPECT_GE(seite.Striche().size(), c.sichtbar);
+        EXPECT_LE(seite.Striche().size(), c.sichtbar + (c.sichtbar > 1 ? 8U : 0U));
+        const double dx = double(c.x2) - c.x1;
+        const double dy = double(c.y2) - c.y1;
+        for (const QRectF &r : seite.Striche()) {
+            EXPECT_TRUE(QRectF(-2, -2, 2104, 2974).intersects(r)) << r.x() << "," << r.y();
+            if (dx != 0 && dy != 0) {
+                // On the line: within half a pixel of it along the longer axis.
+                const double t = std::abs(dy) >= std::abs(dx) ? (r.y() - c.y1) / dy
+                                                              : (r.x() - c.x1) / dx;
+                EXPECT_NEAR(r.x(), c.x1 + t * dx, 0.51);
+                EXPECT_NEAR(r.y(), c.y1 + t * dy, 0.51);
+            }
+        }
+    }
+
+    // Under a scale and a clip the part inside the clip is stepped, as the whole line would.
+    test::Strichaufnahme bild(QSize(400, 300));
+    QPainter p(&bild);
+    p.setPen(Qt::black);
+    p.setWindow(0, 0, 4000, 3000);
+    p.setClipRect(QRect(1000, 1000, 100, 100));
+    CanvasLine(p, 0, 0, 2000000, 2000000);
+    p.end();
+    ASSERT_FALSE(bild.Striche().empty());
+    EXPECT_LE(bild.Striche().size(), 104U);
+    EXPECT_GE(bild.Striche().size(), 100U);
+    for (const QRectF &r : bild.Striche()) {
+        EXPECT_EQ(r.x(), r.y());
+    }
+
+    // A horizontal line over the whole int range on a device that shows nearly all of it:
+    // filled in pieces that an int can measure, from edge to edge.
+    test::Strichaufnahme weit(QSize(400, 300));
+    p.begin(&weit);
+    p.setPen(Qt::black);
+    p.translate(200, 0);
+    p.scale(1e-7, 1);
+    CanvasLine(p, INT_MIN, 150, INT_MAX, 150);
+    p.end();
+    ASSERT_EQ(weit.Striche().size(), 2U);
+    EXPECT_LE(weit.Striche().front().left(), 0.0);
+    EXPECT_GE(weit.Striche().back().right(), 400.0);
 }
 
 TEST(Canvas, DottedLinesSetEverySecondPixel)

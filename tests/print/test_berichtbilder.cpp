@@ -125,6 +125,15 @@ TEST(Berichtbilder, JpegAndBmpFromEscapedBytes)
     EXPECT_TRUE(jpegBild(jpeg.left(jpeg.size() / 3)).isNull());
     EXPECT_TRUE(jpegBild(QByteArrayLiteral("keine Bilddaten")).isNull());
     EXPECT_TRUE(bmpBild(bmp.left(20)).isNull());
+
+    // A BMP stored top-down is read; cut inside its header it gives no picture.
+    ASSERT_TRUE(liste.registrieren(grafikRegistrierungLesen(QStringLiteral("°GXoben|BMP|")
+                                                            + escaped(test::kopfstehendesBmp())),
+                                   6,
+                                   fehler));
+    EXPECT_EQ(liste.finden(QStringLiteral("oben"))->Bild.size(), QSize(40, 30));
+    EXPECT_EQ(liste.finden(QStringLiteral("oben"))->Bild.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(bmpBild(test::kopfstehendesBmp().left(100)).isNull());
 }
 
 TEST(Berichtbilder, PlacementOptions)

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -28,26 +27,6 @@ QFont fehlerSchrift(bool fett)
     font.setPixelSize(11);
     font.setBold(fett);
     return font;
-}
-
-// Decodes BMP, GIF or PNG bytes; false when they do not decode or claim too many pixels.
-bool qtLesen(const QByteArray &bytes, const char *format, QImage &bitmap)
-{
-    QBuffer puffer;
-    puffer.setData(bytes);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer, format);
-    leser.setDecideFormatFromContent(false);
-    const QSize groesse = leser.size();
-    if (!groesse.isValid() || qint64(groesse.width()) * groesse.height() > kMaxPicturePixels) {
-        return false;
-    }
-    QImage bild;
-    if (!leser.read(&bild) || bild.isNull()) {
-        return false;
-    }
-    bitmap = bild;
-    return true;
 }
 
 int aufVielfachesVon4(double seite)
@@ -92,11 +71,11 @@ timage_typ LadeBildAusStream(QBuffer *Stream, QImage &Bitmap)
     const timage_typ art = BildTypVonStream(Stream);
     switch (art) {
     case im_BMP:
-        return qtLesen(Stream->data(), "BMP", Bitmap) ? im_BMP : im_none;
+        return DecodePicture(Stream->data(), "BMP", kMaxPicturePixels, Bitmap) ? im_BMP : im_none;
     case im_GIF:
-        return qtLesen(Stream->data(), "GIF", Bitmap) ? im_GIF : im_none;
+        return DecodePicture(Stream->data(), "GIF", kMaxPicturePixels, Bitmap) ? im_GIF : im_none;
     case im_PNG:
-        return qtLesen(Stream->data(), "PNG", Bitmap) ? im_PNG : im_none;
+        return DecodePicture(Stream->data(), "PNG", kMaxPicturePixels, Bitmap) ? im_PNG : im_none;
     case im_JPG: {
         QSize groesse;
         if (DecodeJpeg(Stream->data(), kMaxPicturePixels, Bitmap, &groesse)) {

@@ -253,6 +253,57 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Zeichensaal\" ist nicht")));
 }
 
+// Every typed value that feeds the ventilation heat demand stops at what a building can have.
+// With all of them there the demand still leaves the range: the result line, the view and
+// the heat-demand report name the room and the value, and no error report shows.
+TEST_F(RaumeditorTest, TypedVentilationValuesStopAtTheirBoundsAndTheResultIsNamed)
+{
+    const struct
+    {
+        TEdit2 *Feld;
+        QString Getippt;
+        QString Gehalten;
+    } Faelle[] = {
+            {f().betamintxt, "5000", "100,0"}, // air changes per hour
+            {f().vraumtxt, "99999999999", "20.000.000,0"}, // room volume, m³
+            {f().hoeheerdetxt, "99999", "1.000,00"}, // window height above ground, m
+            {f().innentuerspin, "12345", "99"}, // inner doors
+            {f().anztxt, "100000", "999"}, // windows or doors of a row
+            {f().FugenAtxt, "123456", "100,00"}, // joint permeability
+    };
+    f().ArtControl->SetActivePage(f().WaermeSheet);
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Feld->objectName().toStdString());
+        tippe(c.Feld, c.Getippt);
+        f().list->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.Feld->Text(), c.Gehalten);
+        EXPECT_FALSE(c.Feld->Fehler());
+    }
+
+    ui.requests.clear();
+    f().RaumErgebnisAnzeigen();
+    EXPECT_EQ(daten().Arbeitsraum.BetaMin, 100.0);
+    EXPECT_EQ(daten().Arbeitsraum.VRaum, 20000000.0);
+    EXPECT_EQ(daten().Arbeitsraum.Innentueren, 99);
+    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    const QString meldung = QStringLiteral(
+            "Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis ");
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
+    EXPECT_TRUE(ui.requests[0].text.startsWith(meldung)) << ui.texts()[0].toStdString();
+
+    // The heat-demand report: the same information instead of the report.
+    ui.requests.clear();
+    QTest::mouseClick(f().heizbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(ui.requests.isEmpty());
+    for (const auto &r : ui.requests) {
+        EXPECT_EQ(r.kind, QStringLiteral("info")) << r.text.toStdString();
+        EXPECT_TRUE(r.text.startsWith(meldung)) << r.text.toStdString();
+    }
+}
+
 TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
 {
     const QStringList vorher = codes();

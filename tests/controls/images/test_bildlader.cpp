@@ -97,6 +97,10 @@ TEST_F(BildladerTest, DecodesTheKindsItKnows)
     EXPECT_EQ(laden(saved(filled(9, 4, Qt::blue), "BMP"), bitmap), im_BMP);
     EXPECT_EQ(bitmap.size(), QSize(9, 4));
     EXPECT_EQ(bitmap.pixelColor(2, 2), QColor(Qt::blue));
+    // A BMP stored top-down (negative height in its header).
+    EXPECT_EQ(laden(test::kopfstehendesBmp(), bitmap), im_BMP);
+    EXPECT_EQ(bitmap.size(), QSize(40, 30));
+    EXPECT_EQ(bitmap.pixelColor(39, 29), QColor(Qt::red));
     EXPECT_EQ(laden(test::jpegBytes(filled(12, 8, Qt::green)), bitmap), im_JPG);
     EXPECT_EQ(bitmap.size(), QSize(12, 8));
     QByteArray gif = kGif;
@@ -127,6 +131,12 @@ TEST_F(BildladerTest, BadPicturesGiveAClearResult)
     huge.replace(18, 4, QByteArray(reinterpret_cast<const char *>(&side), 4));
     huge.replace(22, 4, QByteArray(reinterpret_cast<const char *>(&side), 4));
     EXPECT_EQ(laden(huge, bitmap), im_none);
+    EXPECT_EQ(bitmap, before);
+    // The same claim top-down, and a top-down BMP cut inside its header.
+    const qint32 up = -side;
+    huge.replace(22, 4, QByteArray(reinterpret_cast<const char *>(&up), 4));
+    EXPECT_EQ(laden(huge, bitmap), im_none);
+    EXPECT_EQ(laden(test::kopfstehendesBmp().left(100), bitmap), im_none);
     EXPECT_EQ(bitmap, before);
 
     // A corrupt JFIF stream: the size is unknown, the error picture names 0.

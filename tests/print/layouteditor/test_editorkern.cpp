@@ -1,5 +1,6 @@
 #include "fakefenster.h"
 
+#include "print/layouteditor/editorbild.h"
 #include "print/layouteditor/editorkern.h"
 
 #include "print/layout/layout.h"
@@ -10,13 +11,19 @@
 
 #include "support/dateidialoge.h"
 #include "support/fakes.h"
+#include "support/strichaufnahme.h"
 #include "support/vollesdateisystem.h"
+
+#include "print/layoutform/layoutformtest.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace frigano {
 namespace {
@@ -508,6 +515,35 @@ TEST_F(EditorKernTest, LayoutDataGoInAndComeBackAsXml)
     EXPECT_EQ(erstes->p0.y(), 276);
     EXPECT_EQ(fenster.leinwand->count(QStringLiteral("(PAGE.HEAD1LEFT)")), 2);
     fenster.kern = &kern;
+}
+
+// A line of a layout file that runs far past the page: the editor draws it once, from where
+// it starts on the page.
+TEST_F(EditorKernTest, LongLineOfALayoutFileIsDrawnOnce)
+{
+    TLayoutdata ein;
+    ein[0] = {1, QStringLiteral("lang.lay"), test::layoutMitLangerLinie(false)};
+    kern.LoadLayouts(ein);
+    ASSERT_EQ(kern.Arbeitslayout().Tools().Count(), 1);
+    kern.SetSeitenmodus(smFlexZone);
+    const QSize bild = kern.Zoom().Bild;
+    ASSERT_FALSE(bild.isEmpty());
+
+    test::Strichaufnahme geraet(bild);
+    QPainter maler(&geraet);
+    EditorSeiteZeichnen(kern, maler, bild);
+    maler.end();
+    // Units to picture pixels, as the picture's window maps them.
+    const double sx = double(bild.width()) / kern.PageSize().width();
+    const double sy = double(bild.height()) / kern.PageSize().height();
+    const QPointF anfang((kLabelWidth + 200) * sx, 100 * sy);
+    const auto linie = std::find_if(geraet.Striche().begin(),
+                                    geraet.Striche().end(),
+                                    [&](const QRectF &r) { return r.height() > bild.height(); });
+    ASSERT_NE(linie, geraet.Striche().end());
+    EXPECT_NEAR(linie->top(), anfang.y(), 1.0);
+    EXPECT_NEAR(linie->left(), anfang.x(), 1.0);
+    EXPECT_LT(geraet.Striche().size(), 100U);
 }
 
 TEST_F(EditorKernTest, TenThousandElementsAndBadInput)

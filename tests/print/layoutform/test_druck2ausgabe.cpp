@@ -11,9 +11,11 @@
 #include "base/proginfo.h"
 
 #include "support/poppler.h"
+#include "support/strichaufnahme.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,38 @@ TEST_F(Druck2AusgabeTest, UnreadableLayoutsFallBackToTheDefault)
     zeigen();
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+}
+
+// A line of the layout file far longer than the page: drawn where it lies on the page, in
+// no more steps than the page's part of it needs.
+TEST_F(Druck2AusgabeTest, LongLineIsDrawnOnlyWhereItLiesOnThePage)
+{
+    schreibe(layoutXml(), test::layoutMitLangerLinie());
+    zeilen(kBericht);
+    zeigen();
+    // The zone's line, moved to the zone's place, and the rule below the page head.
+    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 1);
+    ASSERT_EQ(aufnahme->lines.size(), 2);
+    const test::RecordedLine &linie = aufnahme->lines.first();
+    EXPECT_EQ(linie.x2 - linie.x1, 1700);
+    EXPECT_EQ(linie.y2 - linie.y1, 999900);
+    EXPECT_EQ(aufnahme->lines.last().y1, aufnahme->lines.last().y2);
+
+    test::Strichaufnahme seite(ausgabe->Seiten().Groesse(0));
+    QPainter maler(&seite);
+    ausgabe->Seiten().abspielen(0, maler);
+    maler.end();
+    const int sichtbar = seite.height() - linie.y1;
+    EXPECT_GE(seite.Striche().size(), std::size_t(sichtbar) + 1);
+    EXPECT_LE(seite.Striche().size(), std::size_t(sichtbar) + 8);
+    for (const QRectF &r : seite.Striche()) {
+        if (r.width() > 1) {
+            continue; // the rule
+        }
+        const double x = linie.x1 + (r.y() - linie.y1) * 1700.0 / 999900.0;
+        EXPECT_NEAR(r.x(), x, 1.0) << r.y();
+        EXPECT_LT(r.y(), seite.height() + 2);
+    }
 }
 
 TEST_F(Druck2AusgabeTest, EditedLayoutIsConvertedAgainAndShown)
