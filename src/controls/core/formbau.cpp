@@ -56,13 +56,21 @@ TEdit2 *textFeld(QWidget *Owner, const QString &Name, const QString &Caption, co
     return f;
 }
 
-TEdit2 *zahlFeld(
-        QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort, int Stellen)
+TEdit2 *zahlFeld(QWidget *Owner,
+                 const QString &Name,
+                 const QString &Caption,
+                 const QRect &Ort,
+                 int Stellen,
+                 double Min,
+                 double Max)
 {
     auto *f = new TEdit2(Owner);
     f->setObjectName(Name);
     f->SetNa_typ(na_zahl);
     f->SetNa_Stellen(Stellen);
+    f->SetNa_Negativ(Min < 0.0);
+    f->SetMinWert(Min);
+    f->SetMaxWert(Max);
     f->SetAlignment(EditAlignment::Right);
     platzieren(f, Ort);
     if (!Caption.isEmpty()) {
@@ -71,11 +79,18 @@ TEdit2 *zahlFeld(
     return f;
 }
 
-TMyComboBox *auswahl(QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort)
+TMyComboBox *auswahl(QWidget *Owner,
+                     const QString &Name,
+                     const QString &Caption,
+                     const QRect &Ort,
+                     const QStringList &Items)
 {
     auto *c = new TMyComboBox(Owner);
     c->setObjectName(Name);
     c->SetReadOnly(true);
+    if (!Items.isEmpty()) {
+        c->SetItems(Items);
+    }
     platzieren(c, Ort);
     if (!Caption.isEmpty()) {
         c->SetCapLinks(Caption);

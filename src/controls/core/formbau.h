@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,11 +30,21 @@ namespace formbau {
 TMyLabel *label(QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort);
 // A text field; Caption is the label on its left (none when empty).
 TEdit2 *textFeld(QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort);
-// A right aligned number field with Stellen decimals; Caption as for textFeld.
-TEdit2 *zahlFeld(
-        QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort, int Stellen);
-// A read-only combo box; Caption is the label on its left (none when empty).
-TMyComboBox *auswahl(QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort);
+// A right aligned number field with Stellen decimals; Caption as for textFeld. Min..Max bound
+// its value (both 0: unbounded); a Min below 0 allows negative numbers.
+TEdit2 *zahlFeld(QWidget *Owner,
+                 const QString &Name,
+                 const QString &Caption,
+                 const QRect &Ort,
+                 int Stellen,
+                 double Min = 0.0,
+                 double Max = 0.0);
+// A read-only combo box with Items; Caption is the label on its left (none when empty).
+TMyComboBox *auswahl(QWidget *Owner,
+                     const QString &Name,
+                     const QString &Caption,
+                     const QRect &Ort,
+                     const QStringList &Items = {});
 // A check box; without a size in Ort it is as large as its caption.
 TMyCheckbox *haken(QWidget *Owner, const QString &Name, const QString &Caption, const QRect &Ort);
 // A radio button; without a size in Ort it is as large as its caption.

@@ -80,6 +80,12 @@ TEST_F(FormbauTest, FieldsKeepTheirHeightAndTakeTheirCaptionOnTheLeft)
     EXPECT_EQ(zahl->CapLinks(), QStringLiteral("Fläche"));
     EXPECT_EQ(zahl->Na_typ(), na_zahl);
     EXPECT_EQ(zahl->Na_Stellen(), 2);
+    EXPECT_FALSE(zahl->Na_Negativ());
+
+    TEdit2 *begrenzt = formbau::zahlFeld(&owner, QStringLiteral("b"), QString(), {}, 1, -50, 100);
+    EXPECT_TRUE(begrenzt->Na_Negativ());
+    EXPECT_EQ(begrenzt->MinWert(), -50.0);
+    EXPECT_EQ(begrenzt->MaxWert(), 100.0);
 
     EXPECT_EQ(text->geometry(), QRect(40, 40, 90, eigeneHoehe));
     EXPECT_EQ(text->Na_typ(), na_text);
@@ -91,6 +97,12 @@ TEST_F(FormbauTest, FieldsKeepTheirHeightAndTakeTheirCaptionOnTheLeft)
     EXPECT_EQ(combo->width(), 120);
     EXPECT_EQ(combo->CapLinks(), QStringLiteral("Bauart"));
     EXPECT_TRUE(combo->ReadOnly());
+    TMyComboBox *mitListe = formbau::auswahl(&owner,
+                                             QStringLiteral("m"),
+                                             QString(),
+                                             {},
+                                             {QStringLiteral("leicht"), QStringLiteral("schwer")});
+    EXPECT_EQ(mitListe->Items(), QStringList({QStringLiteral("leicht"), QStringLiteral("schwer")}));
 }
 
 TEST_F(FormbauTest, LabelsAndChoicesWithoutSizeTakeTheirCaptionsSize)
