@@ -349,7 +349,6 @@ void TKuehlForm::wandpanelAufbauen()
                                999);
 
     BreitePanel = formbau::panel(p, "BreitePanel", {108, 0, 222, 82});
-
     BreitePanel->SetBevelOuter(bvNone);
     breitetxt = formbau::zahlFeld(BreitePanel,
                                   "breitetxt",
@@ -377,7 +376,6 @@ void TKuehlForm::wandpanelAufbauen()
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 
     AFpanel = formbau::panel(p, "AFpanel", {108, 0, 222, 82});
-
     AFpanel->SetBevelOuter(bvNone);
     fenstertypbtn = formbau::knopf(AFpanel,
                                    "fenstertypbtn",
@@ -391,7 +389,6 @@ void TKuehlForm::wandpanelAufbauen()
                                  {4, 4 + 2 * kZeile, 150, 20});
 
     AWpanel = formbau::panel(p, "AWpanel", {332, 0, 160, 82});
-
     AWpanel->SetBevelOuter(bvNone);
     wandklassebox = formbau::auswahl(AWpanel,
                                      "wandklassebox",
@@ -420,7 +417,6 @@ void TKuehlForm::wandpanelAufbauen()
                                     {4, 7 + 2 * kZeile, 0, 0});
 
     NRpanel = formbau::panel(p, "NRpanel", {332, 0, 110, 82});
-
     NRpanel->SetBevelOuter(bvNone);
     tNRlabel = formbau::label(NRpanel,
                               "tNRlabel",
@@ -439,7 +435,6 @@ void TKuehlForm::wandpanelAufbauen()
     tNrHtxt->SetImage(bi_DropDown);
 
     erdpanel = formbau::panel(p, "erdpanel", {494, 0, 115, 82});
-
     erdpanel->SetBevelOuter(bvNone);
     ErdeChk = formbau::haken(erdpanel,
                              "ErdeChk",
@@ -450,7 +445,6 @@ void TKuehlForm::wandpanelAufbauen()
             QStringLiteral("ganztägige Fremdbeschattung (erscheint im Programm dann als FBS)"));
 
     fugenPanel = formbau::panel(p, "fugenPanel", {332, 0, 240, 82});
-
     fugenPanel->SetBevelOuter(bvNone);
     FugenAtxt = new TMyComboBox(fugenPanel);
     FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
@@ -474,7 +468,6 @@ void TKuehlForm::wandpanelAufbauen()
                    {8, 7 + 2 * kZeile, 0, 0});
 
     IRpanel = formbau::panel(p, "IRpanel", {108, 0, 360, 82});
-
     IRpanel->SetBevelOuter(bvNone);
     irbtxt = formbau::zahlFeld(IRpanel, "irbtxt", QStringLiteral("b [m]"), {60, 4, 60, 0}, 3);
     irLtxt = formbau::zahlFeld(IRpanel,
@@ -497,7 +490,6 @@ void TKuehlForm::wandpanelAufbauen()
     TRbutton->SetHint(QStringLiteral("Skizze anzeigen"));
 
     Panel1Knoepfe = formbau::panel(p, "Panel1Knoepfe", {600, 0, 104, 82});
-
     Panel1Knoepfe->SetBevelOuter(bvNone);
     Panel1Knoepfe->SetAlign(alRight);
     addbtn = formbau::knopf(Panel1Knoepfe,
