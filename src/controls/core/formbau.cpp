@@ -4,6 +4,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/panels/mylabel.h"
@@ -114,6 +115,21 @@ TMyRadioButton *option(QWidget *Owner, const QString &Name, const QString &Capti
     r->SetCaption(Caption);
     platzieren(r, Ort);
     return r;
+}
+
+TmyRadiogroup *optionen(QWidget *Owner,
+                        const QString &Name,
+                        const QString &Caption,
+                        const QRect &Ort,
+                        const QStringList &Items)
+{
+    auto *g = new TmyRadiogroup(Owner);
+    g->setObjectName(Name);
+    platzieren(g, Ort);
+    g->SetCaption(Caption);
+    g->SetItems(Items);
+    g->SetItemindex(0);
+    return g;
 }
 
 Tmybtn *knopf(

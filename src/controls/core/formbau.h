@@ -17,6 +17,7 @@ class TMyGroupBox;
 class TMyLabel;
 class TMyPanel;
 class TMyRadioButton;
+class TmyRadiogroup;
 class Tmybtn;
 
 // Builders of the controls a form places at fixed rectangles. Every builder takes the owner,
@@ -52,6 +53,12 @@ TMyRadioButton *option(QWidget *Owner,
                        const QString &Name,
                        const QString &Caption,
                        const QRect &Ort);
+// A radio group with Caption in its frame and one button per item, the first one chosen.
+TmyRadiogroup *optionen(QWidget *Owner,
+                        const QString &Name,
+                        const QString &Caption,
+                        const QRect &Ort,
+                        const QStringList &Items);
 // A push button with the built-in picture Bild (bi_none: text only).
 Tmybtn *knopf(QWidget *Owner,
               const QString &Name,

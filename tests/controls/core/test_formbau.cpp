@@ -4,6 +4,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/core/mycontrol.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -57,6 +58,18 @@ TEST_F(FormbauTest, EachBuilderSetsParentNameCaptionAndRectangle)
         }
     }
     EXPECT_EQ(static_cast<Tmybtn *>(faelle.at(3).control)->Image(), bi_ok);
+
+    TmyRadiogroup *optionen = formbau::optionen(&owner,
+                                                QStringLiteral("r"),
+                                                QStringLiteral("Lage"),
+                                                ort,
+                                                {QStringLiteral("normal"), QStringLiteral("frei")});
+    EXPECT_EQ(optionen->parentWidget(), &owner);
+    EXPECT_EQ(optionen->objectName(), QStringLiteral("r"));
+    EXPECT_EQ(optionen->geometry(), ort);
+    EXPECT_EQ(optionen->Caption(), QStringLiteral("Lage"));
+    EXPECT_EQ(optionen->Buttons().size(), 2);
+    EXPECT_EQ(optionen->Itemindex(), 0);
 }
 
 TEST_F(FormbauTest, FieldsKeepTheirHeightAndTakeTheirCaptionOnTheLeft)
