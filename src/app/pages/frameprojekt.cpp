@@ -38,23 +38,6 @@ namespace {
 
 constexpr int kZeile = 26;
 
-TmyRadiogroup *gruppe(QWidget *Owner,
-                      const char *Name,
-                      const QString &Caption,
-                      const QStringList &Items,
-                      int X,
-                      int Y,
-                      int Breite)
-{
-    auto *g = new TmyRadiogroup(Owner);
-    g->setObjectName(QString::fromLatin1(Name));
-    g->setGeometry(X, Y, Breite, 62);
-    g->SetCaption(Caption);
-    g->SetItems(Items);
-    g->SetItemindex(0);
-    return g;
-}
-
 // The rows of a list block from the second line on.
 QStringList listenzeilen(const QString &Block)
 {
@@ -220,28 +203,22 @@ void TFrame_Projekt::waermesheetAufbauen()
     tNormAtxt->SetNa_Negativ(true);
 
     int y = 16 + 2 * kZeile;
-    windbox = gruppe(waermesheet,
-                     "windbox",
-                     QStringLiteral("Gegend"),
-                     {QStringLiteral("windschwach"), QStringLiteral("windstark")},
-                     10,
-                     y,
-                     130);
-    LageBox = gruppe(waermesheet,
-                     "LageBox",
-                     QStringLiteral("Lage"),
-                     {QStringLiteral("normal"), QStringLiteral("frei")},
-                     150,
-                     y,
-                     130);
-    haustypbox = gruppe(waermesheet,
-                        "haustypbox",
-                        QStringLiteral("Haustyp"),
-                        {QStringLiteral("Einzelhaustyp (Typ I)"),
-                         QStringLiteral("Reihenhaustyp (Typ II)")},
-                        290,
-                        y,
-                        180);
+    windbox = formbau::optionen(waermesheet,
+                                "windbox",
+                                QStringLiteral("Gegend"),
+                                {10, y, 130, 62},
+                                {QStringLiteral("windschwach"), QStringLiteral("windstark")});
+    LageBox = formbau::optionen(waermesheet,
+                                "LageBox",
+                                QStringLiteral("Lage"),
+                                {150, y, 130, 62},
+                                {QStringLiteral("normal"), QStringLiteral("frei")});
+    haustypbox = formbau::optionen(waermesheet,
+                                   "haustypbox",
+                                   QStringLiteral("Haustyp"),
+                                   {290, y, 180, 62},
+                                   {QStringLiteral("Einzelhaustyp (Typ I)"),
+                                    QStringLiteral("Reihenhaustyp (Typ II)")});
     y += 70;
     gebaeudehtxt = formbau::zahlFeld(waermesheet,
                                      "gebaeudehtxt",
