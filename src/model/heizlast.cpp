@@ -135,6 +135,313 @@ struct Summen
     double alN = 0.0; // of openings not exposed
 };
 
+// What one run makes of a surface; its report row is written from it.
+struct Wandposten
+{
+    enum class Art {
+        Erde, // wall or floor against the ground
+        Traeger, // girder: no value
+        Aussenluftboden, // floor above outdoor air
+        Flaeche, // any other surface
+    };
+    Art art = Art::Flaeche;
+    int typ = 0;
+    bool kBekannt = false; // acalc leaves k at -1 when the U-value text names nothing
+    Erdreich erde; // Erde only
+    double QAL = 0.0; // W, towards the outdoor air of a longer period
+    double QGW = 0.0; // W, towards the groundwater
+    bool aussen = false; // outer surface with ΔkA
+    double dkA = 0.0; // W/m²K
+    // The sun correction of windows stays 0: no window type is looked up for its b.
+    double dks = 0.0; // W/m²K
+    double k2 = 0.0; // corrected U-value, W/m²K
+    double dt = 0.0; // K
+    double Q = 0.0; // W
+    double al = 0.0; // joint permeability, m³/(h·Pa^2/3); windows and outer doors only
+    double Heizlast = -1000.0; // W
+};
+
+// The ventilation terms of one run, W; rA and rG are the room coefficients.
+struct Lueftung
+{
+    double rA = 1.0;
+    double rG = 1.0;
+    double QFLS = 0.0;
+    double QFLG = 0.0;
+    double dQRLT = 0.0;
+    double QLmin = 0.0;
+};
+
+// The heat loss of surface w of a room at ti with the corrected outdoor temperature ta2
+// (°C); adds its terms to S.
+Wandposten wandRechnen(const tWand &w, const tProjekt &projekt, double ti, double ta2, Summen &S)
+{
+    Wandposten p;
+    p.typ = pruefeWandTyp(w.Typ);
+    const int typ = p.typ;
+    const double A = w.Flaeche;
+    const double k = w.kWert;
+    p.kBekannt = k >= 0.0;
+
+    if ((typ == WandAW || typ == WandFB) && w.erde) {
+        p.art = Wandposten::Art::Erde;
+        const double tErde = (projekt.tAUlang + projekt.tWasser) / 2.0;
+        if (p.kBekannt) {
+            S.A += A;
+            S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, tErde) * A;
+        }
+        p.erde = ErdreichWiderstaende(projekt, k, typ == WandFB ? 0.17 : 0.13);
+        // Without the building's dimensions or a U-value the ground term is left out.
+        if (p.erde.gueltig) {
+            // The loss is the flow from the room at θi towards the ground side.
+            p.QAL = ErdreichWaermestrom(ti, projekt.tAUlang, p.erde.RAL, A);
+            // No soil conductivity (or no positive resistance): no groundwater term.
+            if (p.erde.GWgueltig) {
+                p.QGW = ErdreichWaermestrom(ti, projekt.tWasser, p.erde.RGW, A);
+            }
+            S.QT += p.QAL + p.QGW;
+            p.Heizlast = p.QAL + p.QGW;
+        }
+    } else if (typ == WandIR) {
+        p.art = Wandposten::Art::Traeger;
+    } else if (typ == WandFB && w.FBS) {
+        p.art = Wandposten::Art::Aussenluftboden;
+        if (p.kBekannt) {
+            S.A += A;
+            S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ta2) * A;
+            p.dt = ti - ta2;
+            p.Q = p.dt * A * k;
+            S.QT += p.Q;
+            p.Heizlast = p.Q;
+        }
+    } else {
+        p.aussen = typ == WandAW || typ == WandAT || typ == WandAF || typ == WandDA;
+        p.dt = p.aussen ? ti - ta2 : ti - w.tnrh;
+        if (p.kBekannt) {
+            if (p.aussen) {
+                // DIN 4701: U-value correction ΔkA of outer surfaces, to 0.1 W/m²K.
+                p.dkA = roundHalfEven(10.0 * 0.01848 * std::pow(k, 2.258)) / 10.0;
+                S.kAaussen += k * A;
+                S.Aaussen += A;
+            }
+            p.k2 = k + p.dkA + p.dks;
+            S.A += A;
+            S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ti - p.dt) * A;
+            p.Q = p.dt * A * p.k2;
+            S.QT += p.Q;
+            p.Heizlast = p.Q;
+        }
+    }
+
+    if (typ == WandAF || typ == WandAT) {
+        p.al = w.Anz * w.FugenL * w.FugenA;
+        if (w.Anstrom) {
+            S.alA += p.al;
+        } else {
+            S.alN += p.al;
+        }
+    }
+    return p;
+}
+
+// The head lines and the table head of the report.
+void kopfDrucken(DruckDokument &Druck,
+                 const tRaum &r,
+                 const tProjekt &projekt,
+                 const Hauskenngroessen &Haus,
+                 const Hoehenfaktoren &eps)
+{
+    Druck.Zeile(QStringLiteral("Höhe über Erdboden h: ") + dez(2, r.HoeheErde)
+                + QStringLiteral(" m  Bauart: ") + bauartText(r.BauartH));
+    Druck.Zeile(QStringLiteral("Norm-Außentemperatur °(teta °(sub a°(-sub  = °(teta °(sub "
+                               "a°(-sub  ' + °(delta °(teta °(sub a°(-sub  = ")
+                + ganz(projekt.tNormA) + QStringLiteral("°C + ")
+                + ganz(qint64(r.tNormAKorrigiert) - projekt.tNormA) + QStringLiteral("°C = ")
+                + ganz(r.tNormAKorrigiert)
+                + QStringLiteral(" °C  Norm-Innentemperatur: °(teta °(sub i°(-sub  : ")
+                + ganz(r.tNormI) + QStringLiteral("°C"));
+    Druck.Zeile((projekt.Einzelhaustyp ? QStringLiteral("Einzel") : QStringLiteral("Reihen"))
+                + QStringLiteral("haustyp, ")
+                + (projekt.normaleLage ? QStringLiteral("normale") : QStringLiteral("freie"))
+                + QStringLiteral(" Lage, wind")
+                + (projekt.Windschwach ? QStringLiteral("schwach") : QStringLiteral("stark"))
+                + QStringLiteral(" H=") + dez(2, Haus.H)
+                + QStringLiteral("WhPa°(super 2/3°(-super /m³K  °(epsilon °(sub GA°(-sub  : ")
+                + dez(1, eps.GA) + QStringLiteral(" °(epsilon °(sub SA°(-sub  : ") + dez(1, eps.SA)
+                + QStringLiteral(" °(epsilon °(sub SN°(-sub  : ") + dez(1, eps.SN));
+    Druck.Schriftgroesse(8);
+    Druck.Tabelle(QStringLiteral("K3,1,-5,6,-5,-5,-6,-6,-6,-6,-4,-7,-5,-5,-6,4,28"));
+    Druck.Zeile(QStringLiteral("°ZAQLOR"));
+    Druck.Zeile(QStringLiteral(
+            "Zeile|Typ|Himmelsrichtung|Anzahl|Breite|Höhe/Länge|Fläche|"
+            "Durchgangskoeffizient|Temperaturdifferenz|Wärmebedarf|Fugenlänge / Teil|"
+            "Fugendurchlaßkoeffizient|Durchlässigkeit|An- / Nicht- angeströmt"));
+    Druck.Zeile(QStringLiteral("°ZALOURz"));
+    Druck.Zeile(QStringLiteral("-|-|-|n|b|h|A'|k|°(delta T|°.Q °(sub T°(-sub|l|a|n°(* a°(* "
+                               "l|A/N|Kommentar"));
+    Druck.Zeile(QStringLiteral("°ZALOU2Rz"));
+    Druck.Zeile(QStringLiteral("-|-|-|-|m|m|m²|W/m²K|K|W|m|||-"));
+    Druck.Zeile(QStringLiteral("°Z+|+|+z|+|+|+|+|+|+|+|+|+|+|+z|+"));
+}
+
+// The row of surface number n (a ground surface adds its outdoor-air row before it).
+void wandDrucken(DruckDokument &Druck,
+                 int n,
+                 const tWand &w,
+                 const Wandposten &p,
+                 const tRaum &r,
+                 const tProjekt &projekt)
+{
+    QString Zeile = ganz(n) + u'|' + Wandkuerzel[size_t(p.typ)];
+    QString Kommentar;
+    switch (p.art) {
+    case Wandposten::Art::Erde: {
+        const Erdreich &e = p.erde;
+        Zeile += QStringLiteral(" e|") + Benutzertext(w.HR) + u'|' + masse(w);
+        if (!e.gueltig) {
+            Zeile += QStringLiteral("|||");
+            Kommentar = e.Hinweis;
+            break;
+        }
+        Druck.Zeile(Zeile + dez(2, 1.0 / e.RAL) + u'|' + ganz(r.tNormI - projekt.tAUlang) + u'|'
+                    + dez(0, p.QAL) + QStringLiteral("|||||")
+                    + QStringLiteral("R°(sub lambda,A°(-sub  = ") + dez(2, e.RlambdaA)
+                    + QStringLiteral(" R°(sub AL°(-sub  = ") + dez(2, e.RAL));
+        Zeile = QStringLiteral("|||||||");
+        if (e.GWgueltig) {
+            Zeile += dez(2, 1.0 / e.RGW) + u'|' + ganz(r.tNormI - projekt.tWasser) + u'|'
+                     + dez(0, p.QGW) + u'|';
+            Kommentar = QStringLiteral("R°(sub lamda,E°(-sub  = ")
+                        + dez(2, projekt.Grundwassertiefe / projekt.LambdaErdreich)
+                        + QStringLiteral("  R°(sub GW°(-sub  = ") + dez(2, e.RGW);
+        } else {
+            Zeile += QStringLiteral("|||");
+            Kommentar = QStringLiteral("R°(sub GW°(-sub  nicht bestimmbar");
+        }
+        break;
+    }
+    case Wandposten::Art::Traeger:
+        break;
+    case Wandposten::Art::Aussenluftboden:
+        Zeile += QStringLiteral(" a|-|") + masse(w);
+        if (p.kBekannt) {
+            Zeile += dez(2, w.kWert) + u'|' + dezWennNoetig(p.dt) + u'|' + dez(0, p.Q) + u'|';
+            Kommentar = QStringLiteral("außenluftberührt");
+        } else {
+            Zeile += QStringLiteral("|||");
+            Kommentar = kKWertUnbekannt;
+        }
+        break;
+    case Wandposten::Art::Flaeche: {
+        const bool ohneRichtung = p.typ == WandDE || p.typ == WandDA || p.typ == WandFB;
+        Zeile += u'|' + (ohneRichtung ? QStringLiteral("-") : Benutzertext(w.HR));
+        if (!p.kBekannt) {
+            Zeile += u'|' + masse(w) + QStringLiteral("|||");
+            Kommentar = kKWertUnbekannt;
+            break;
+        }
+        if (p.aussen) {
+            Kommentar = QStringLiteral(" = ") + dez(2, w.kWert)
+                        + QStringLiteral("; °(delta k°(sub A°(-sub  =") + dez(1, p.dkA);
+            if (p.typ == WandAF) {
+                Kommentar = QStringLiteral("k°(sub F°(-sub ") + Kommentar
+                            + QStringLiteral(";°(delta k°(sub s°(-sub  = ") + dez(1, p.dks);
+            } else {
+                Kommentar = QStringLiteral("k°(sub W°(-sub ") + Kommentar;
+            }
+        } else {
+            Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dezWennNoetig(w.tnrh)
+                        + QStringLiteral("°C");
+        }
+        Zeile += u'|' + masse(w) + dez(2, p.k2) + u'|' + dezWennNoetig(p.dt) + u'|' + dez(0, p.Q)
+                 + u'|';
+        break;
+    }
+    }
+
+    if (p.typ == WandAF || p.typ == WandAT) {
+        Zeile += dez(2, w.Anz * w.FugenL) + u'|' + dez(2, w.FugenA) + u'|' + dez(2, p.al) + u'|'
+                 + (w.Anstrom ? QStringLiteral("A") : QStringLiteral("N")) + u'|';
+    } else {
+        Zeile += QStringLiteral("||||");
+    }
+    Druck.Zeile(Zeile + Kommentar);
+}
+
+// The closing lines: ventilation, transmission, norm heat demand, mean U-value and the
+// operative room temperature. D is the Krischer value in W/m²K.
+void schlussDrucken(
+        DruckDokument &Druck, const tRaum &r, const Summen &S, const Lueftung &L, double D)
+{
+    Druck.Leerzeile();
+    Druck.Schriftgroesse(0);
+    Druck.Zeile(QStringLiteral("Lüftungswärmebedarf"));
+    Druck.Einzug(1);
+    Druck.Zeile(QStringLiteral("Durchläßigkeiten: angeströmt °(sum (a°(* l)°(sub A°(-sub =")
+                + dez(1, S.alA)
+                + QStringLiteral(" m³/(h Pa°(super 2/3°(-super )  nicht angeströmte °(sum "
+                                 "(a°(* l)°(sub N°(-sub =")
+                + dez(1, S.alN) + QStringLiteral(" m³/(h Pa°(super 2/3°(-super )"));
+    Druck.Zeile(QStringLiteral("°(sum (a°(* l)°(sub A°(-sub / °(sum (a°(* l)°(sub N°(-sub =")
+                + (istNull(S.alN) ? QStringLiteral("nicht bestimmbar") : dez(2, S.alA / S.alN)));
+    Druck.Zeile(QStringLiteral("Innentürenvorgabe Anzahl: ") + gruppiert(r.Innentueren)
+                + QStringLiteral("  ")
+                + (r.TuerMitSchwelle ? QStringLiteral("dicht, mit Schwelle")
+                                     : QStringLiteral("normal, ohne Schwelle")));
+    Druck.Zeile(QStringLiteral("Raumkennzahl r : ") + dez(1, L.rG)
+                + QStringLiteral("   °.Q °(sub FLS°(-sub  = ") + dez(0, L.QFLS)
+                + QStringLiteral(" W     r : ") + dez(1, L.rA)
+                + QStringLiteral("   °.Q °(sub FLG°(-sub  = ") + dez(0, L.QFLG)
+                + QStringLiteral(" W"));
+    QString s = QStringLiteral("Abluftüberschuß: ") + gruppiert(r.VAbluftstrom)
+                + QStringLiteral(" [m³/h]");
+    if (r.VAbluftstrom > 0) {
+        s += QStringLiteral("; t°(sub nachströmende.Luft°(-sub : ") + gruppiert(r.TAbluftstrom)
+             + QStringLiteral("°C   °(delta °.Q °(sub RLT°(-sub  = ") + dez(0, L.dQRLT)
+             + QStringLiteral(" W");
+    }
+    Druck.Zeile(s);
+    Druck.Zeile(QStringLiteral("Mindestaussenluftwechsel: ") + dez(1, r.BetaMin)
+                + QStringLiteral(" [1/h]"));
+    Druck.Zeile(QStringLiteral("Mindest-Lüftungswärmebedarf °.Q °(sub L,min°(-sub  = ")
+                + dez(0, L.QLmin) + QStringLiteral(" W"));
+    Druck.Zeile(QStringLiteral("Norm-Lüftungswärmebedarf °.Q °(sub L°(-sub =")
+                + dez(0, r.Lueftungswaermebedarf) + QStringLiteral(" W"));
+    Druck.Einzug(0);
+    Druck.Leerzeile();
+    Druck.Zeile(QStringLiteral("Norm-Transmissions-Wärmebedarf °.Q °(sub T°(-sub = ") + dez(0, S.QT)
+                + QStringLiteral(" W     Krischer-Wert D = ") + dez(2, D)
+                + QStringLiteral(" W/m²K"));
+    Druck.Zeile(QStringLiteral("Norm-Wärmedarf °(colfett °.Q °(sub N°(-sub = ")
+                + dez(0, r.Lueftungswaermebedarf + S.QT)
+                + QStringLiteral(" W°(col-   anteiliger Lüftungswärmebedarf : °.Q°(sub "
+                                 "L°(-sub / °.Q°(sub T°(-sub = ")
+                + (istNull(S.QT) ? QStringLiteral("-") : dez(2, r.Lueftungswaermebedarf / S.QT)));
+    if (S.Aaussen > 0.0) {
+        const double kWF = S.kAaussen / S.Aaussen;
+        s = QStringLiteral("Mittlerer k-Wert k°(sub W+F°(-sub  = ") + dez(2, kWF)
+            + QStringLiteral(" W/m²K");
+        if (r.BauartH == 0 && kWF <= 0.8) {
+            s += QStringLiteral(
+                    " °(<= 0,8 W/m²K °(->  DIN 4701 Teil 1, Seite 5, Fußnote 5: Es darf ohne "
+                    "diesen gesonderten Nachweis eine Außentemperaturkorrektur von °(delta "
+                    "°(teta = 2K angesetzt werden.");
+        }
+        Druck.Zeile(s);
+    }
+    if (S.A > 0.0) {
+        const double tr = S.tA / S.A;
+        Druck.Leerzeile();
+        Druck.Zeile(QStringLiteral(
+                "°(col_ Operative (empfundene) Raumtemperatur°(col-  (DIN 1946, Teil 2)"));
+        Druck.Zeile(QStringLiteral("°(teta °(sub r°(-sub  = °(sum (A°(* t) / °(sum A  = ")
+                    + dez(1, S.tA) + QStringLiteral(" / ") + dez(1, S.A) + QStringLiteral(" = ")
+                    + dez(1, tr) + QStringLiteral(" °C")
+                    + QStringLiteral("   t°(sub o°(-sub  = °(col_ ")
+                    + dez(1, 0.5 * tr + 0.5 * r.tNormI) + QStringLiteral("°C°(col-"));
+    }
+}
+
 } // namespace
 
 double Oberflaechentemperatur(double k, double R, double thetaI, double thetaX)
@@ -173,47 +480,11 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
 
     const Hauskenngroessen Haus = hauskenngroessen(projekt);
     Log(QStringLiteral("es_bestimmen"), 0);
-    const double h = HoeheErde;
-    const Hoehenfaktoren eps = hoehenfaktoren(Haus, h, projekt.GebaeudeH);
-
+    const Hoehenfaktoren eps = hoehenfaktoren(Haus, HoeheErde, projekt.GebaeudeH);
     const double ti = tNormI;
     const double ta2 = tNormAKorrigiert; // θa', set by acalc
-    const double tAL = projekt.tAUlang;
-    const double tGW = projekt.tWasser;
-
     if (drucken) {
-        Druck.Zeile(QStringLiteral("Höhe über Erdboden h: ") + dez(2, h)
-                    + QStringLiteral(" m  Bauart: ") + bauartText(BauartH));
-        Druck.Zeile(QStringLiteral("Norm-Außentemperatur °(teta °(sub a°(-sub  = °(teta °(sub "
-                                   "a°(-sub  ' + °(delta °(teta °(sub a°(-sub  = ")
-                    + ganz(projekt.tNormA) + QStringLiteral("°C + ")
-                    + ganz(qint64(tNormAKorrigiert) - projekt.tNormA) + QStringLiteral("°C = ")
-                    + ganz(tNormAKorrigiert)
-                    + QStringLiteral(" °C  Norm-Innentemperatur: °(teta °(sub i°(-sub  : ")
-                    + ganz(tNormI) + QStringLiteral("°C"));
-        Druck.Zeile((projekt.Einzelhaustyp ? QStringLiteral("Einzel") : QStringLiteral("Reihen"))
-                    + QStringLiteral("haustyp, ")
-                    + (projekt.normaleLage ? QStringLiteral("normale") : QStringLiteral("freie"))
-                    + QStringLiteral(" Lage, wind")
-                    + (projekt.Windschwach ? QStringLiteral("schwach") : QStringLiteral("stark"))
-                    + QStringLiteral(" H=") + dez(2, Haus.H)
-                    + QStringLiteral("WhPa°(super 2/3°(-super /m³K  °(epsilon °(sub GA°(-sub  : ")
-                    + dez(1, eps.GA) + QStringLiteral(" °(epsilon °(sub SA°(-sub  : ")
-                    + dez(1, eps.SA) + QStringLiteral(" °(epsilon °(sub SN°(-sub  : ")
-                    + dez(1, eps.SN));
-        Druck.Schriftgroesse(8);
-        Druck.Tabelle(QStringLiteral("K3,1,-5,6,-5,-5,-6,-6,-6,-6,-4,-7,-5,-5,-6,4,28"));
-        Druck.Zeile(QStringLiteral("°ZAQLOR"));
-        Druck.Zeile(QStringLiteral(
-                "Zeile|Typ|Himmelsrichtung|Anzahl|Breite|Höhe/Länge|Fläche|"
-                "Durchgangskoeffizient|Temperaturdifferenz|Wärmebedarf|Fugenlänge / Teil|"
-                "Fugendurchlaßkoeffizient|Durchlässigkeit|An- / Nicht- angeströmt"));
-        Druck.Zeile(QStringLiteral("°ZALOURz"));
-        Druck.Zeile(QStringLiteral("-|-|-|n|b|h|A'|k|°(delta T|°.Q °(sub T°(-sub|l|a|n°(* a°(* "
-                                   "l|A/N|Kommentar"));
-        Druck.Zeile(QStringLiteral("°ZALOU2Rz"));
-        Druck.Zeile(QStringLiteral("-|-|-|-|m|m|m²|W/m²K|K|W|m|||-"));
-        Druck.Zeile(QStringLiteral("°Z+|+|+z|+|+|+|+|+|+|+|+|+|+|+z|+"));
+        kopfDrucken(Druck, *this, projekt, Haus, eps);
     }
 
     Summen S;
@@ -221,145 +492,26 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
     int n = 0;
     for (tWand &w : Waende) {
         ++n;
-        const int typ = pruefeWandTyp(w.Typ);
-        const QString &Code = Wandkuerzel[size_t(typ)];
-        const double A = w.Flaeche;
-        const double k = w.kWert;
-        // acalc leaves -1 when the surface's U-value text names nothing.
-        const bool kBekannt = k >= 0.0;
-        w.Heizlast = -1000.0;
-        QString Zeile = ganz(n) + u'|' + Code;
-        QString Kommentar;
-        Log(QStringLiteral("Nr. ") + Code, 0);
-
-        if ((typ == WandAW || typ == WandFB) && w.erde) {
-            const double tErde = (tAL + tGW) / 2.0;
-            if (kBekannt) {
-                S.A += A;
-                S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, tErde) * A;
-            }
-            Zeile += QStringLiteral(" e|") + Benutzertext(w.HR) + u'|' + masse(w);
-            const Erdreich e = ErdreichWiderstaende(projekt, k, typ == WandFB ? 0.17 : 0.13);
-            if (!e.gueltig) {
-                // Without the building's dimensions or a U-value the ground term is left out.
-                Zeile += QStringLiteral("|||");
-                Kommentar = e.Hinweis;
-            } else {
-                // The loss is the flow from the room at θi towards the ground side.
-                const double QAL = ErdreichWaermestrom(ti, tAL, e.RAL, A);
-                if (drucken) {
-                    Druck.Zeile(Zeile + dez(2, 1.0 / e.RAL) + u'|' + ganz(tNormI - projekt.tAUlang)
-                                + u'|' + dez(0, QAL) + QStringLiteral("|||||")
-                                + QStringLiteral("R°(sub lambda,A°(-sub  = ") + dez(2, e.RlambdaA)
-                                + QStringLiteral(" R°(sub AL°(-sub  = ") + dez(2, e.RAL));
-                }
-                double QGW = 0.0;
-                Zeile = QStringLiteral("|||||||");
-                if (e.GWgueltig) {
-                    QGW = ErdreichWaermestrom(ti, tGW, e.RGW, A);
-                    Zeile += dez(2, 1.0 / e.RGW) + u'|' + ganz(tNormI - projekt.tWasser) + u'|'
-                             + dez(0, QGW) + u'|';
-                    Kommentar = QStringLiteral("R°(sub lamda,E°(-sub  = ")
-                                + dez(2, projekt.Grundwassertiefe / projekt.LambdaErdreich)
-                                + QStringLiteral("  R°(sub GW°(-sub  = ") + dez(2, e.RGW);
-                } else {
-                    // No soil conductivity (or no positive resistance): no groundwater term.
-                    Zeile += QStringLiteral("|||");
-                    Kommentar = QStringLiteral("R°(sub GW°(-sub  nicht bestimmbar");
-                }
-                S.QT += QAL + QGW;
-                w.Heizlast = QAL + QGW;
-            }
-        } else if (typ == WandIR) {
-            // A girder has no area of its own: no value.
-        } else if (typ == WandFB && w.FBS) {
-            Zeile += QStringLiteral(" a|-|") + masse(w);
-            if (kBekannt) {
-                S.A += A;
-                S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ta2) * A;
-                const double dt = ti - ta2;
-                const double Q = dt * A * k;
-                S.QT += Q;
-                Zeile += dez(2, k) + u'|' + dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
-                w.Heizlast = Q;
-                Kommentar = QStringLiteral("außenluftberührt");
-            } else {
-                Zeile += QStringLiteral("|||");
-                Kommentar = kKWertUnbekannt;
-            }
-        } else {
-            const bool ohneRichtung = typ == WandDE || typ == WandDA || typ == WandFB;
-            Zeile += u'|' + (ohneRichtung ? QStringLiteral("-") : Benutzertext(w.HR));
-            const bool aussen = typ == WandAW || typ == WandAT || typ == WandAF || typ == WandDA;
-            double dt = 0.0;
-            double dkA = 0.0;
-            // The sun correction of windows stays 0: no window type is looked up for its b.
-            const double dks = 0.0;
-            if (aussen) {
-                dt = ti - ta2;
-            } else {
-                dt = ti - w.tnrh;
-            }
-            if (!kBekannt) {
-                Zeile += u'|' + masse(w) + QStringLiteral("|||");
-                Kommentar = kKWertUnbekannt;
-            } else {
-                if (aussen) {
-                    // DIN 4701: U-value correction ΔkA of outer surfaces, to 0.1 W/m²K.
-                    dkA = roundHalfEven(10.0 * 0.01848 * std::pow(k, 2.258)) / 10.0;
-                    Kommentar = QStringLiteral(" = ") + dez(2, k)
-                                + QStringLiteral("; °(delta k°(sub A°(-sub  =") + dez(1, dkA);
-                    if (typ == WandAF) {
-                        Kommentar = QStringLiteral("k°(sub F°(-sub ") + Kommentar
-                                    + QStringLiteral(";°(delta k°(sub s°(-sub  = ") + dez(1, dks);
-                    } else {
-                        Kommentar = QStringLiteral("k°(sub W°(-sub ") + Kommentar;
-                    }
-                    S.kAaussen += k * A;
-                    S.Aaussen += A;
-                } else {
-                    Kommentar = QStringLiteral("t°(sub NR°(-sub  = ") + dezWennNoetig(w.tnrh)
-                                + QStringLiteral("°C");
-                }
-                const double k2 = k + dkA + dks;
-                Zeile += u'|' + masse(w) + dez(2, k2) + u'|';
-                S.A += A;
-                S.tA += Oberflaechentemperatur(k, RiHeizlast, ti, ti - dt) * A;
-                const double Q = dt * A * k2;
-                S.QT += Q;
-                Zeile += dezWennNoetig(dt) + u'|' + dez(0, Q) + u'|';
-                w.Heizlast = Q;
-            }
-        }
-
-        if (typ == WandAF || typ == WandAT) {
-            const double al = w.Anz * w.FugenL * w.FugenA;
-            Zeile += dez(2, w.Anz * w.FugenL) + u'|' + dez(2, w.FugenA) + u'|' + dez(2, al) + u'|'
-                     + (w.Anstrom ? QStringLiteral("A") : QStringLiteral("N")) + u'|';
-            if (w.Anstrom) {
-                S.alA += al;
-            } else {
-                S.alN += al;
-            }
-        } else {
-            Zeile += QStringLiteral("||||");
-        }
+        Log(QStringLiteral("Nr. ") + Wandkuerzel[size_t(pruefeWandTyp(w.Typ))], 0);
+        const Wandposten p = wandRechnen(w, projekt, ti, ta2, S);
+        w.Heizlast = p.Heizlast;
         if (drucken) {
-            Druck.Zeile(Zeile + Kommentar);
+            wandDrucken(Druck, n, w, p, *this, projekt);
         }
     }
 
     Log(QStringLiteral("Einträge ok"), 0);
     const double dt2 = ti - ta2; // Δθ'
-    const double rA = Raumkennzahl(S.alA, Innentueren, TuerMitSchwelle);
-    const double rG = eps.SN > 0.0 ? Raumkennzahl(S.alA + S.alN, Innentueren, TuerMitSchwelle) : rA;
-    const double QFLS = (eps.SA * S.alA + eps.SN * S.alN) * Haus.H * rG * dt2;
-    const double QFLG = eps.GA * S.alA * Haus.H * rA * dt2;
+    Lueftung L;
+    L.rA = Raumkennzahl(S.alA, Innentueren, TuerMitSchwelle);
+    L.rG = eps.SN > 0.0 ? Raumkennzahl(S.alA + S.alN, Innentueren, TuerMitSchwelle) : L.rA;
+    L.QFLS = (eps.SA * S.alA + eps.SN * S.alN) * Haus.H * L.rG * dt2;
+    L.QFLG = eps.GA * S.alA * Haus.H * L.rA * dt2;
     // Air at 1.2 kg/m³ and 1 kJ/kgK: m³/h / 3.6 × 1.2 gives W/K.
-    const double dQRLT = VAbluftstrom / 3.6 * 1.2 * (ti - TAbluftstrom);
-    const double QLmin = BetaMin * VRaum / 3.6 * 1.2 * dt2;
+    L.dQRLT = VAbluftstrom / 3.6 * 1.2 * (ti - TAbluftstrom);
+    L.QLmin = BetaMin * VRaum / 3.6 * 1.2 * dt2;
     // Values from a damaged file can leave the int field: kept in Ueberlauf, not thrown.
-    const double QL = MaxDoubleOf3(QLmin, QFLG, QFLS);
+    const double QL = MaxDoubleOf3(L.QLmin, L.QFLG, L.QFLS);
     Lueftungswaermebedarf = ErgebnisInt(Ueberlauf, QL);
     // Krischer value; 0 without an enclosing area or without a temperature difference.
     double D = 0.0;
@@ -369,73 +521,7 @@ double tRaum::heizlast(DruckDokument &Druck, const tProjekt &projekt, bool druck
 
     if (drucken) {
         Log(QStringLiteral("einzel"), 0);
-        Druck.Leerzeile();
-        Druck.Schriftgroesse(0);
-        Druck.Zeile(QStringLiteral("Lüftungswärmebedarf"));
-        Druck.Einzug(1);
-        Druck.Zeile(QStringLiteral("Durchläßigkeiten: angeströmt °(sum (a°(* l)°(sub A°(-sub =")
-                    + dez(1, S.alA)
-                    + QStringLiteral(" m³/(h Pa°(super 2/3°(-super )  nicht angeströmte °(sum "
-                                     "(a°(* l)°(sub N°(-sub =")
-                    + dez(1, S.alN) + QStringLiteral(" m³/(h Pa°(super 2/3°(-super )"));
-        Druck.Zeile(QStringLiteral("°(sum (a°(* l)°(sub A°(-sub / °(sum (a°(* l)°(sub N°(-sub =")
-                    + (istNull(S.alN) ? QStringLiteral("nicht bestimmbar") : dez(2, S.alA / S.alN)));
-        Druck.Zeile(QStringLiteral("Innentürenvorgabe Anzahl: ") + gruppiert(Innentueren)
-                    + QStringLiteral("  ")
-                    + (TuerMitSchwelle ? QStringLiteral("dicht, mit Schwelle")
-                                       : QStringLiteral("normal, ohne Schwelle")));
-        Druck.Zeile(QStringLiteral("Raumkennzahl r : ") + dez(1, rG)
-                    + QStringLiteral("   °.Q °(sub FLS°(-sub  = ") + dez(0, QFLS)
-                    + QStringLiteral(" W     r : ") + dez(1, rA)
-                    + QStringLiteral("   °.Q °(sub FLG°(-sub  = ") + dez(0, QFLG)
-                    + QStringLiteral(" W"));
-        QString s = QStringLiteral("Abluftüberschuß: ") + gruppiert(VAbluftstrom)
-                    + QStringLiteral(" [m³/h]");
-        if (VAbluftstrom > 0) {
-            s += QStringLiteral("; t°(sub nachströmende.Luft°(-sub : ") + gruppiert(TAbluftstrom)
-                 + QStringLiteral("°C   °(delta °.Q °(sub RLT°(-sub  = ") + dez(0, dQRLT)
-                 + QStringLiteral(" W");
-        }
-        Druck.Zeile(s);
-        Druck.Zeile(QStringLiteral("Mindestaussenluftwechsel: ") + dez(1, BetaMin)
-                    + QStringLiteral(" [1/h]"));
-        Druck.Zeile(QStringLiteral("Mindest-Lüftungswärmebedarf °.Q °(sub L,min°(-sub  = ")
-                    + dez(0, QLmin) + QStringLiteral(" W"));
-        Druck.Zeile(QStringLiteral("Norm-Lüftungswärmebedarf °.Q °(sub L°(-sub =")
-                    + dez(0, Lueftungswaermebedarf) + QStringLiteral(" W"));
-        Druck.Einzug(0);
-        Druck.Leerzeile();
-        Druck.Zeile(QStringLiteral("Norm-Transmissions-Wärmebedarf °.Q °(sub T°(-sub = ")
-                    + dez(0, S.QT) + QStringLiteral(" W     Krischer-Wert D = ") + dez(2, D)
-                    + QStringLiteral(" W/m²K"));
-        Druck.Zeile(QStringLiteral("Norm-Wärmedarf °(colfett °.Q °(sub N°(-sub = ")
-                    + dez(0, Lueftungswaermebedarf + S.QT)
-                    + QStringLiteral(" W°(col-   anteiliger Lüftungswärmebedarf : °.Q°(sub "
-                                     "L°(-sub / °.Q°(sub T°(-sub = ")
-                    + (istNull(S.QT) ? QStringLiteral("-") : dez(2, Lueftungswaermebedarf / S.QT)));
-        if (S.Aaussen > 0.0) {
-            const double kWF = S.kAaussen / S.Aaussen;
-            s = QStringLiteral("Mittlerer k-Wert k°(sub W+F°(-sub  = ") + dez(2, kWF)
-                + QStringLiteral(" W/m²K");
-            if (BauartH == 0 && kWF <= 0.8) {
-                s += QStringLiteral(
-                        " °(<= 0,8 W/m²K °(->  DIN 4701 Teil 1, Seite 5, Fußnote 5: Es darf ohne "
-                        "diesen gesonderten Nachweis eine Außentemperaturkorrektur von °(delta "
-                        "°(teta = 2K angesetzt werden.");
-            }
-            Druck.Zeile(s);
-        }
-        if (S.A > 0.0) {
-            const double tr = S.tA / S.A;
-            Druck.Leerzeile();
-            Druck.Zeile(QStringLiteral(
-                    "°(col_ Operative (empfundene) Raumtemperatur°(col-  (DIN 1946, Teil 2)"));
-            Druck.Zeile(QStringLiteral("°(teta °(sub r°(-sub  = °(sum (A°(* t) / °(sum A  = ")
-                        + dez(1, S.tA) + QStringLiteral(" / ") + dez(1, S.A) + QStringLiteral(" = ")
-                        + dez(1, tr) + QStringLiteral(" °C")
-                        + QStringLiteral("   t°(sub o°(-sub  = °(col_ ")
-                        + dez(1, 0.5 * tr + 0.5 * ti) + QStringLiteral("°C°(col-"));
-        }
+        schlussDrucken(Druck, *this, S, L, D);
         Schimmelfeuchte(Druck, projekt);
     }
 

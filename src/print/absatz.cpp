@@ -88,8 +88,6 @@ void AbsatzZeilenbau::leeren()
     m_direkt = false;
 }
 
-// ---- the renderer's paragraph handlers ----
-
 int DruckLauf::tabText(int X, int Y, const QString &Text, int &Hoehe)
 {
     return TabText(m_c, X, Y, Text, misst(), Hoehe);

@@ -189,8 +189,6 @@ BildPlatz GrafikPlatzieren(const QSize &Bild,
     return platz;
 }
 
-// ---- the renderer's picture handlers ----
-
 void DruckLauf::grafikRegistrieren(const QString &Zeile)
 {
     QString fehler;

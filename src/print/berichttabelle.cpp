@@ -276,8 +276,6 @@ QString RandZellformat(const ttab &Tabelle, QChar Vorzeichen, QChar Buchstabe)
     return QStringLiteral("°Z") + tokens.join(u'|');
 }
 
-// ---- the renderer's table handlers ----
-
 void DruckLauf::tabelleSchliessen()
 {
     m_f.Tabelle.LetzteSpalte = -1;

@@ -80,7 +80,7 @@ private:
     bool misst() const { return m_durchgang == Durchgang::Messen; }
     bool zeichnet() const { return m_durchgang == Durchgang::Zeichnen; }
 
-    // ---- run and pagination (renderer.cpp) ----
+    // Run and pagination (renderer.cpp).
     void aufraeumen();
     // The measuring pass's loop: each line, then the page break where it crossed the limit.
     void messen();
@@ -113,7 +113,7 @@ private:
     int grenze() const;
     void melden(const QString &Text);
 
-    // ---- tables (berichttabelle.cpp) ----
+    // Tables (berichttabelle.cpp).
     void tabelleDefinieren(const QString &Zeile);
     void zellformat(const QString &Zeile);
     void tabellenzeile();
@@ -123,7 +123,7 @@ private:
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
     void tabelleSchliessen();
 
-    // ---- paragraphs, headings, lists, absolute text (absatz.cpp) ----
+    // Paragraphs, headings, lists, absolute text (absatz.cpp).
     // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
     // changes), drawn in the second. Returns the width; Hoehe gets the height.
     int tabText(int X, int Y, const QString &Text, int &Hoehe);
@@ -134,13 +134,13 @@ private:
     void ausrichtung(const QString &Zeile);
     void absoluterText(const QString &Zeile);
 
-    // ---- pictures (berichtbilder.cpp) ----
+    // Pictures (berichtbilder.cpp).
     void grafikRegistrieren(const QString &Zeile);
     // Places the picture of a call (name ["," option ...]); returns its height. Stumm: no
     // message for an unknown name.
     int grafikZeichnen(const QString &Text, bool Stumm = false);
 
-    // ---- page frame (seitenkopf.cpp) ----
+    // Page frame (seitenkopf.cpp).
     // Start of every page in both passes: an open table's head rows become due again, and
     // the page's head and foot pictures take their room; the second pass also draws the
     // icon, the head and the foot lines.

@@ -85,8 +85,6 @@ int SeitenImAbschnitt(const QList<int> &Seitennummern, int Index)
     return Seitennummern.at(j);
 }
 
-// ---- the renderer's page frame ----
-
 int DruckLauf::kopfFussBilder(int YStart)
 {
     const tseite &seite = m_seiten.at(m_seitenIndex);

@@ -2,6 +2,7 @@
 
 #include "zeitwahl.h"
 
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 
@@ -24,39 +25,35 @@ Tkuehl_AnlagenForm::Tkuehl_AnlagenForm()
     Zeit->move(10, 8);
     Zeit->OnChange = [this] { Pruefen(); };
     const int oben = Zeit->Bottom() + 8;
-    Beschriftung(this, 10, oben + 2, QStringLiteral("Begrenzung"));
+    formbau::label(this, QString(), QStringLiteral("Begrenzung"), {10, oben + 2, 0, 0});
     const double grenze = std::numeric_limits<int>::max();
     cooltxt = ZahlFeld(this,
                        QStringLiteral("cooltxt"),
-                       160,
-                       oben,
-                       80,
-                       0,
                        QStringLiteral("Kühllast"),
+                       {160, oben, 80, 0},
+                       0,
                        grenze);
     heattxt = ZahlFeld(this,
                        QStringLiteral("heattxt"),
-                       160,
-                       oben + 26,
-                       80,
-                       0,
                        QStringLiteral("Heizlast"),
+                       {160, oben + 26, 80, 0},
+                       0,
                        grenze);
     cooltxt->SetCapRechts(QStringLiteral("W"));
     heattxt->SetCapRechts(QStringLiteral("W"));
-    Beschriftung(this,
-                 10,
-                 oben + 56,
-                 QStringLiteral("Durch die Begrenzung kann maximal die angegebene Last im Kühlfall "
-                                "abgeführt (im Heizfall zugeführt) werden, wodurch sich die "
-                                "Raumtemperatur ändern wird."),
-                 380);
-    Beschriftung(this,
-                 10,
-                 oben + 100,
-                 QStringLiteral("Um die Anlage in der angegebenen Zeit zu begrenzen, ist ein Wert "
-                                ">0 erforderlich."),
-                 380);
+    formbau::label(this,
+                   QString(),
+                   QStringLiteral(
+                           "Durch die Begrenzung kann maximal die angegebene Last im Kühlfall "
+                           "abgeführt (im Heizfall zugeführt) werden, wodurch sich die "
+                           "Raumtemperatur ändern wird."),
+                   {10, oben + 56, 380, 0});
+    formbau::label(this,
+                   QString(),
+                   QStringLiteral(
+                           "Um die Anlage in der angegebenen Zeit zu begrenzen, ist ein Wert "
+                           ">0 erforderlich."),
+                   {10, oben + 100, 380, 0});
     // Checked on every change, so that Enter on a limit takes it along.
     cooltxt->OnChange = [this](QObject *) { Pruefen(); };
     heattxt->OnChange = [this](QObject *) { Pruefen(); };

@@ -4,6 +4,7 @@
 #include "controls/buttons/btnok.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
+#include "controls/core/formbau.h"
 #include "controls/forms/applystil.h"
 
 #include "draw/screen.h"
@@ -25,16 +26,18 @@ TKuehl_Einstellungform::TKuehl_Einstellungform(QWidget *Owner)
     GroupBox1->SetCaption(QStringLiteral("Drucken"));
     GroupBox1->SetImage(bi_Print);
     GroupBox1->setGeometry(8, 8, 244, 100);
-    const auto haken = [this](const QString &Name, const QString &Text, int Oben) {
-        auto *c = new TMyCheckbox(GroupBox1);
-        c->setObjectName(Name);
-        c->SetCaption(Text);
-        c->setGeometry(16, Oben, 220, 17);
-        return c;
-    };
-    deckblattchk = haken(QStringLiteral("deckblattchk"), QStringLiteral("Deckblatt"), 24);
-    eigenchk = haken(QStringLiteral("eigenchk"), QStringLiteral("Raumaufbau und Eigenschaften"), 48);
-    diagrammchk = haken(QStringLiteral("diagrammchk"), QStringLiteral("Diagramme"), 72);
+    deckblattchk = formbau::haken(GroupBox1,
+                                  QStringLiteral("deckblattchk"),
+                                  QStringLiteral("Deckblatt"),
+                                  {16, 24, 220, 17});
+    eigenchk = formbau::haken(GroupBox1,
+                              QStringLiteral("eigenchk"),
+                              QStringLiteral("Raumaufbau und Eigenschaften"),
+                              {16, 48, 220, 17});
+    diagrammchk = formbau::haken(GroupBox1,
+                                 QStringLiteral("diagrammchk"),
+                                 QStringLiteral("Diagramme"),
+                                 {16, 72, 220, 17});
 
     Okbtn = new TBtnOk(this);
     Okbtn->setObjectName(QStringLiteral("Okbtn"));

@@ -7,6 +7,7 @@
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/core/formbau.h"
 #include "controls/core/mysplitter.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/edit/edit2.h"
@@ -34,44 +35,6 @@ namespace {
 const QString kSektion = QStringLiteral("gvform");
 const QString kListhoehe = QStringLiteral("listhoehe");
 constexpr int kMinListhoehe = 100;
-
-TEdit2 *zahlfeld(QWidget *Owner, const QString &Name, int X, int Y, int Breite, int Stellen)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(Name);
-    f->SetNa_typ(na_zahl);
-    f->SetNa_Stellen(Stellen);
-    f->SetAlignment(EditAlignment::Right);
-    f->setGeometry(X, Y, Breite, f->height());
-    return f;
-}
-
-TMyLabel *beschriftung(QWidget *Owner, const QString &Caption, int X, int Y)
-{
-    auto *l = new TMyLabel(Owner);
-    l->SetAutosize(true);
-    l->SetCaption(Caption);
-    l->move(X, Y);
-    return l;
-}
-
-TMyCheckbox *haken(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
-{
-    auto *c = new TMyCheckbox(Owner);
-    c->setObjectName(Name);
-    c->SetCaption(Caption);
-    c->move(10, Y);
-    return c;
-}
-
-TMyRadioButton *knopf(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
-{
-    auto *r = new TMyRadioButton(Owner);
-    r->setObjectName(Name);
-    r->SetCaption(Caption);
-    r->move(10, Y);
-    return r;
-}
 
 // A list of two columns, the text one 391 pixels wide.
 Tmylistview *liste(QWidget *Owner, const QString &Name, const QString &Spalte, const QString &Faktor)
@@ -107,7 +70,10 @@ TgvForm::TgvForm(QWidget *Owner)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 300, 560);
     Panel1->SetAlign(alLeft);
-    beschriftung(Panel1, QStringLiteral("Glasfächenanteil (VDI 2078, Tabelle A12)"), 8, 8);
+    formbau::label(Panel1,
+                   QString(),
+                   QStringLiteral("Glasfächenanteil (VDI 2078, Tabelle A12)"),
+                   {8, 8, 0, 0});
     amlabel = new TMyLabel(Panel1);
     amlabel->setObjectName(QStringLiteral("amlabel"));
     amlabel->SetAutosize(false);
@@ -117,18 +83,24 @@ TgvForm::TgvForm(QWidget *Owner)
     bauartgroup->setGeometry(8, 66, 284, 184);
     bauartgroup->SetCaption(QStringLiteral("Fensterbauart"));
     bauartgroup->SetItems(QStringList(Fensterbauarten.begin(), Fensterbauarten.end()));
-    gvtxt = zahlfeld(Panel1, QStringLiteral("gvtxt"), 150, 256, 60, 2);
+    gvtxt = formbau::zahlFeld(Panel1, QStringLiteral("gvtxt"), QString(), {150, 256, 60, 0}, 2);
     gvtxt->SetCapLinks(QStringLiteral("gV direkte Vorgabe"));
     abzuggroup = new TMyGroupBox(Panel1);
     abzuggroup->setObjectName(QStringLiteral("abzuggroup"));
     abzuggroup->setGeometry(8, 284, 284, 84);
     abzuggroup->SetCaption(QStringLiteral("Abschläge für Fenster mit"));
-    Check1 = haken(abzuggroup, QStringLiteral("Check1"), QStringLiteral("Kämpfer  5%"), 20);
-    Check2 = haken(abzuggroup,
-                   QStringLiteral("Check2"),
-                   QStringLiteral("senkrechtem Mittelstück 5%"),
-                   40);
-    Check3 = haken(abzuggroup, QStringLiteral("Check3"), QStringLiteral("Sprossen  3%"), 60);
+    Check1 = formbau::haken(abzuggroup,
+                            QStringLiteral("Check1"),
+                            QStringLiteral("Kämpfer  5%"),
+                            {10, 20, 0, 0});
+    Check2 = formbau::haken(abzuggroup,
+                            QStringLiteral("Check2"),
+                            QStringLiteral("senkrechtem Mittelstück 5%"),
+                            {10, 40, 0, 0});
+    Check3 = formbau::haken(abzuggroup,
+                            QStringLiteral("Check3"),
+                            QStringLiteral("Sprossen  3%"),
+                            {10, 60, 0, 0});
     gvlabel = new TMyLabel(Panel1);
     gvlabel->setObjectName(QStringLiteral("gvlabel"));
     gvlabel->SetAutosize(false);
@@ -150,10 +122,10 @@ TgvForm::TgvForm(QWidget *Owner)
     kopf->setObjectName(QStringLiteral("kopfpanel"));
     kopf->setGeometry(0, 0, 680, 26);
     kopf->SetAlign(alTop);
-    beschriftung(kopf,
-                 QStringLiteral("Durchlaßfaktor b der Sonnenstrahlung (VDI 2078, Tab A13)"),
-                 6,
-                 5);
+    formbau::label(kopf,
+                   QString(),
+                   QStringLiteral("Durchlaßfaktor b der Sonnenstrahlung (VDI 2078, Tab A13)"),
+                   {6, 5, 0, 0});
     BitBtn1 = new Tmybtn(kopf);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->SetCaption(QStringLiteral("!"));
@@ -175,18 +147,21 @@ TgvForm::TgvForm(QWidget *Owner)
     fuss->setObjectName(QStringLiteral("Panel3"));
     fuss->setGeometry(0, 450, 680, 110);
     fuss->SetAlign(alBottom);
-    b1txt = zahlfeld(fuss, QStringLiteral("b1txt"), 100, 8, 60, 2);
+    b1txt = formbau::zahlFeld(fuss, QStringLiteral("b1txt"), QString(), {100, 8, 60, 0}, 2);
     b1txt->SetMaxWert(2);
-    b1label = beschriftung(fuss, QStringLiteral("b°(sub 1 °(-sub  Vorgabe"), 8, 11);
+    b1label = formbau::label(fuss,
+                             QString(),
+                             QStringLiteral("b°(sub 1 °(-sub  Vorgabe"),
+                             {8, 11, 0, 0});
     gbtn = new Tmybtn(fuss);
     gbtn->setObjectName(QStringLiteral("gbtn"));
     gbtn->SetCaption(QStringLiteral("g"));
     gbtn->SetHint(QStringLiteral("Energiedurchlaßgrad g nach DIN4108 bzw. DIN 67507"));
     gbtn->setGeometry(166, 8, 24, 21);
-    b2txt = zahlfeld(fuss, QStringLiteral("b2txt"), 100, 36, 60, 2);
+    b2txt = formbau::zahlFeld(fuss, QStringLiteral("b2txt"), QString(), {100, 36, 60, 0}, 2);
     b2txt->SetMaxWert(1);
-    beschriftung(fuss, QStringLiteral("b°(sub 2 °(-sub  Vorgabe"), 8, 39);
-    btxt = zahlfeld(fuss, QStringLiteral("btxt"), 100, 72, 60, 2);
+    formbau::label(fuss, QString(), QStringLiteral("b°(sub 2 °(-sub  Vorgabe"), {8, 39, 0, 0});
+    btxt = formbau::zahlFeld(fuss, QStringLiteral("btxt"), QString(), {100, 72, 60, 0}, 2);
     btxt->SetCapLinks(QStringLiteral("Durchlaßfaktor b"));
     btxt->SetColor(clSilver);
     btxt->SetEnabled(false);
@@ -194,15 +169,24 @@ TgvForm::TgvForm(QWidget *Owner)
     szgroup->setObjectName(QStringLiteral("szgroup"));
     szgroup->setGeometry(210, 2, 260, 86);
     szgroup->SetCaption(QStringLiteral("Sonnenschutz"));
-    ra1 = knopf(szgroup, QStringLiteral("ra1"), QStringLiteral("ohne/außen 5% kA / 95% sA"), 20);
-    ra2 = knopf(szgroup, QStringLiteral("ra2"), QStringLiteral("innen 50% kA / 50% sA"), 40);
-    ra3 = knopf(szgroup, QStringLiteral("ra3"), QStringLiteral("Vorgabe kA: (nur EDV)"), 60);
+    ra1 = formbau::option(szgroup,
+                          QStringLiteral("ra1"),
+                          QStringLiteral("ohne/außen 5% kA / 95% sA"),
+                          {10, 20, 0, 0});
+    ra2 = formbau::option(szgroup,
+                          QStringLiteral("ra2"),
+                          QStringLiteral("innen 50% kA / 50% sA"),
+                          {10, 40, 0, 0});
+    ra3 = formbau::option(szgroup,
+                          QStringLiteral("ra3"),
+                          QStringLiteral("Vorgabe kA: (nur EDV)"),
+                          {10, 60, 0, 0});
     szEdit = new TEdit2(szgroup);
     szEdit->setObjectName(QStringLiteral("szEdit"));
     szEdit->SetNa_typ(na_zahl);
     szEdit->SetMaxWert(100);
     szEdit->setGeometry(190, 58, 50, szEdit->height());
-    beschriftung(fuss, QStringLiteral("Sonnenschutz gezogen ab:"), 484, 12);
+    formbau::label(fuss, QString(), QStringLiteral("Sonnenschutz gezogen ab:"), {484, 12, 0, 0});
     szab = new TEdit2(fuss);
     szab->setObjectName(QStringLiteral("szab"));
     szab->SetNa_typ(na_zahl);

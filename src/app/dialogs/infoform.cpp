@@ -1,6 +1,7 @@
 #include "infoform.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/core/formbau.h"
 #include "controls/core/mycontrol.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/forms/applystil.h"
@@ -26,30 +27,19 @@ constexpr int kBreite = 520;
 constexpr int kHoehe = 280;
 constexpr int kRand = 20;
 
-TMyLabel *textLabel(QWidget *Owner, const QString &Name, const QRect &Box)
+// Sets the label's font to Arial, 9 points.
+TMyLabel *arial9(TMyLabel *Label)
 {
-    auto *l = new TMyLabel(Owner);
-    l->setObjectName(Name);
-    l->setGeometry(Box);
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(9);
-    l->setFont(f);
-    return l;
-}
-
-Tmybtn *knopf(QWidget *Owner, const QString &Name, const QString &Caption, tbild Bild)
-{
-    auto *b = new Tmybtn(Owner);
-    b->setObjectName(Name);
-    b->SetCaption(Caption);
-    b->SetImage(Bild);
-    return b;
+    Label->setFont(f);
+    return Label;
 }
 
 // A button that reads like a link: underlined.
 Tmybtn *linkKnopf(QWidget *Owner, const QString &Name, tbild Bild)
 {
-    Tmybtn *b = knopf(Owner, Name, QString(), Bild);
+    Tmybtn *b = formbau::knopf(Owner, Name, QString(), {}, Bild);
     QFont f = b->font();
     f.setUnderline(true);
     b->setFont(f);
@@ -88,15 +78,20 @@ void TInfoForm::aufbauen()
     gross.setPointSize(14);
     gross.setBold(true);
     ca1->setFont(gross);
-    ca2 = textLabel(this, QStringLiteral("ca2"), QRect(kRand, 55, kBreite - 2 * kRand, 40));
+    ca2 = arial9(formbau::label(this,
+                                QStringLiteral("ca2"),
+                                QString(),
+                                QRect(kRand, 55, kBreite - 2 * kRand, 40)));
 
     GroupBox2 = new TMyGroupBox(this);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->SetCaption(QStringLiteral("Kontakt"));
     GroupBox2->setGeometry(kRand, 110, 290, 100);
-    auto *l1 = textLabel(GroupBox2, QStringLiteral("Label1"), QRect(10, 30, 130, 20));
+    auto *l1 = arial9(
+            formbau::label(GroupBox2, QStringLiteral("Label1"), QString(), QRect(10, 30, 130, 20)));
     l1->SetCaption(QStringLiteral("Anleitung + Homepage"));
-    auto *l2 = textLabel(GroupBox2, QStringLiteral("Label2"), QRect(10, 65, 130, 20));
+    auto *l2 = arial9(
+            formbau::label(GroupBox2, QStringLiteral("Label2"), QString(), QRect(10, 65, 130, 20)));
     l2->SetCaption(QStringLiteral("E-Mail + Support"));
     homepagebtn = linkKnopf(GroupBox2, QStringLiteral("homepagebtn"), bi_www);
     homepagebtn->setGeometry(140, 25, 140, 25);
@@ -105,23 +100,29 @@ void TInfoForm::aufbauen()
 
     const QString linkHinweis = QStringLiteral(
             "erstellt eine Verknüpfung zu dem Programm, damit Sie es leichter starten können");
-    LinkStartmenubtn = knopf(this,
-                             QStringLiteral("LinkStartmenubtn"),
-                             QStringLiteral("Link im &Startmenü erstellen"),
-                             bi_menu);
+    LinkStartmenubtn = formbau::knopf(this,
+                                      QStringLiteral("LinkStartmenubtn"),
+                                      QStringLiteral("Link im &Startmenü erstellen"),
+                                      {},
+                                      bi_menu);
     LinkStartmenubtn->SetHint(linkHinweis);
     LinkStartmenubtn->setGeometry(320, 120, 180, 25);
-    DesktopLink = knopf(this,
-                        QStringLiteral("DesktopLink"),
-                        QStringLiteral("Link auf dem &Desktop erstellen"),
-                        bi_desktop);
+    DesktopLink = formbau::knopf(this,
+                                 QStringLiteral("DesktopLink"),
+                                 QStringLiteral("Link auf dem &Desktop erstellen"),
+                                 {},
+                                 bi_desktop);
     DesktopLink->SetHint(linkHinweis);
     DesktopLink->setGeometry(320, 155, 180, 25);
 
     m_leiste = new TPanelBtn(this);
     m_leiste->setObjectName(QStringLiteral("Buttonpanel"));
     m_leiste->setGeometry(0, kHoehe - m_leiste->height(), kBreite, m_leiste->height());
-    weiterbtn = knopf(m_leiste, QStringLiteral("weiterbtn"), QStringLiteral("&Weiter"), bi_ok);
+    weiterbtn = formbau::knopf(m_leiste,
+                               QStringLiteral("weiterbtn"),
+                               QStringLiteral("&Weiter"),
+                               {},
+                               bi_ok);
     weiterbtn->SetDefault(true);
     weiterbtn->setGeometry(kBreite - 10 - 90, (m_leiste->height() - 25) / 2, 90, 25);
 

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/forms/applystil.h"
 #include "controls/forms/checkcontrols.h"
@@ -38,44 +39,23 @@ void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert)
 
 TEdit2 *ZahlFeld(QWidget *Owner,
                  const QString &Name,
-                 int Left,
-                 int Top,
-                 int Width,
-                 int Decimals,
                  const QString &Caption,
+                 const QRect &Ort,
+                 int Decimals,
                  double MaxWert,
                  bool Negativ)
 {
-    auto *feld = new TEdit2(Owner);
-    feld->setObjectName(Name);
-    feld->SetNa_typ(na_zahl);
-    feld->SetNa_Stellen(Decimals);
-    feld->SetAlignment(EditAlignment::Right);
+    TEdit2 *feld = formbau::zahlFeld(Owner,
+                                     Name,
+                                     Caption.isEmpty() ? QString() : Caption + u' ',
+                                     Ort,
+                                     Decimals);
     feld->SetNa_Negativ(Negativ);
     if (MaxWert > 0.0) {
         feld->SetMinWert(Negativ ? -MaxWert : 0.0);
         feld->SetMaxWert(MaxWert);
     }
-    feld->setGeometry(Left, Top, Width, feld->height());
-    if (!Caption.isEmpty()) {
-        feld->SetCapLinks(Caption + u' ');
-    }
     return feld;
-}
-
-TMyLabel *Beschriftung(QWidget *Owner, int Left, int Top, const QString &Caption, int Width)
-{
-    auto *label = new TMyLabel(Owner);
-    label->move(Left, Top);
-    // The caption first: measuring wraps at the width the label has then.
-    label->SetCaption(Caption);
-    if (Width > 0) {
-        label->resize(Width, label->height());
-        label->SetAutoheight(true);
-    } else {
-        label->SetAutosize(true);
-    }
-    return label;
 }
 
 TLastDialog::TLastDialog(const QString &Name, const QString &Caption, bool MitTitel, QSize Client)

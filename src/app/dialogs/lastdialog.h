@@ -4,6 +4,7 @@
 
 #include "controls/core/myform.h"
 
+#include <QRect>
 #include <QString>
 
 namespace frigano {
@@ -11,7 +12,6 @@ namespace frigano {
 class TBtnCancel;
 class TBtnOk;
 class TEdit2;
-class TMyLabel;
 class TPanelBtn;
 
 // A number field's value: empty (nullopt) for an empty or unreadable text; with Na_Negativ
@@ -19,20 +19,16 @@ class TPanelBtn;
 Zahlwert FeldWert(const TEdit2 *Field);
 // Writes a value into a number field; nullopt empties it.
 void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert);
-// A number field at (Left, Top), Width pixels, with Decimals, right aligned; Caption is the
-// label on its left (none when empty). MaxWert above 0 bounds it (0..MaxWert), Negativ
-// allows negative numbers.
+// A number field of the load dialogs at Ort (height 0: its own), with Decimals, right
+// aligned; Caption is the label on its left (none when empty). MaxWert above 0 bounds it
+// (0..MaxWert), Negativ allows negative numbers.
 TEdit2 *ZahlFeld(QWidget *Owner,
                  const QString &Name,
-                 int Left,
-                 int Top,
-                 int Width,
-                 int Decimals,
                  const QString &Caption,
+                 const QRect &Ort,
+                 int Decimals,
                  double MaxWert = 0.0,
                  bool Negativ = false);
-// A label with the inline markup at (Left, Top); Width above 0 wraps it at that width.
-TMyLabel *Beschriftung(QWidget *Owner, int Left, int Top, const QString &Caption, int Width = 0);
 
 // The pattern of the five load dialogs: a record that the caller presets and takes back on
 // OK, a loading flag that keeps the check quiet while the show fills the controls, and one

@@ -6,6 +6,7 @@
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"
 #include "controls/panels/mylabel.h"
@@ -15,15 +16,6 @@ namespace frigano {
 namespace {
 
 constexpr int kFeldX = 180;
-
-TMyRadioButton *abluftOption(TMyGroupBox *Box, const QString &Name, const QString &Caption, int Top)
-{
-    auto *b = new TMyRadioButton(Box);
-    b->setObjectName(Name);
-    b->move(8, Top);
-    b->SetCaption(Caption);
-    return b;
-}
 
 } // namespace
 
@@ -44,39 +36,36 @@ Tkuehl_Lightform::Tkuehl_Lightform()
     int oben = Zeit->Bottom() + 8;
     ptxt = ZahlFeld(this,
                     QStringLiteral("ptxt"),
-                    kFeldX,
-                    oben,
-                    70,
-                    0,
-                    QStringLiteral("Installierte Beleuchtung [W]"));
-    Label10 = Beschriftung(this, kFeldX + 76, oben + 2, QStringLiteral("-"));
+                    QStringLiteral("Installierte Beleuchtung [W]"),
+                    {kFeldX, oben, 70, 0},
+                    0);
+    Label10 = formbau::label(this, QString(), QStringLiteral("-"), {kFeldX + 76, oben + 2, 0, 0});
     Label10->setObjectName(QStringLiteral("Label10"));
     oben += 28;
     Ltxt = ZahlFeld(this,
                     QStringLiteral("Ltxt"),
-                    kFeldX,
-                    oben,
-                    50,
-                    2,
                     QStringLiteral("Gleichzeitigkeitsfaktor"),
+                    {kFeldX, oben, 50, 0},
+                    2,
                     1.0);
     Ltxt->SetHint(QStringLiteral("der Beleuchtung zur betreffenden Zeit"));
-    Beschriftung(this, kFeldX + 56, oben + 2, QStringLiteral("(zwischen 0,00 und 1,00)"));
+    formbau::label(this,
+                   QString(),
+                   QStringLiteral("(zwischen 0,00 und 1,00)"),
+                   {kFeldX + 56, oben + 2, 0, 0});
     oben += 28;
-    muehtxt = ZahlFeld(this, QStringLiteral("muehtxt"), kFeldX, oben, 50, 2, QString(), 1.0);
-    TMyLabel *muehlabel = Beschriftung(this,
-                                       10,
-                                       oben + 2,
-                                       QStringLiteral("Raumbelastungsgrad µ°(sub b"));
+    muehtxt = ZahlFeld(this, QStringLiteral("muehtxt"), QString(), {kFeldX, oben, 50, 0}, 2, 1.0);
+    TMyLabel *muehlabel = formbau::label(this,
+                                         QString(),
+                                         QStringLiteral("Raumbelastungsgrad µ°(sub b"),
+                                         {10, oben + 2, 0, 0});
     muehlabel->setToolTip(QStringLiteral("infolge der Beleuchtung"));
     oben += 28;
     katxt = ZahlFeld(this,
                      QStringLiteral("katxt"),
-                     kFeldX,
-                     oben,
-                     50,
-                     0,
                      QStringLiteral("Konvektivanteil %"),
+                     {kFeldX, oben, 50, 0},
+                     0,
                      100.0);
     katxt->SetText(QStringLiteral("50"));
     oben += 30;
@@ -95,33 +84,33 @@ Tkuehl_Lightform::Tkuehl_Lightform()
     Abluftgroup->setGeometry(360, 8, 430, 414);
     Abluftgroup->SetCaption(QStringLiteral(
             "Anhaltswerte für Raumbelastungsgrad µb bei Abluftleuchten (Tabelle A4)"));
-    Beschriftung(Abluftgroup,
-                 8,
-                 24,
-                 QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung "
-                                "[m³/(h W)]"),
-                 300);
-    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), 320, 26, 50, 2, QString());
+    formbau::label(Abluftgroup,
+                   QString(),
+                   QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung "
+                                  "[m³/(h W)]"),
+                   {8, 24, 300, 0});
+    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), QString(), {320, 26, 50, 0}, 2);
     lufttxt->SetText(QStringLiteral("1,00"));
-    mueh0 = abluftOption(Abluftgroup,
-                         QStringLiteral("mueh0"),
-                         QStringLiteral("ohne Absaugung und damit keine Abluftleuchte, µb : 1,00"),
-                         62);
-    mueh1 = abluftOption(Abluftgroup,
-                         QStringLiteral("mueh1"),
-                         QStringLiteral("Absaugung über Deckenhohlraum"),
-                         86);
-    mueh2 = abluftOption(Abluftgroup,
-                         QStringLiteral("mueh2"),
-                         QStringLiteral("Absaugung durch nicht gedämmte Luftleitungen"),
-                         110);
-    mueh3 = abluftOption(Abluftgroup,
-                         QStringLiteral("mueh3"),
-                         QStringLiteral("Absaugung durch gedämmte Luftleitungen"),
-                         134);
-    mueh1label = Beschriftung(Abluftgroup, 340, 86, MuehText(0.0));
-    mueh2label = Beschriftung(Abluftgroup, 340, 110, MuehText(0.0));
-    mueh3label = Beschriftung(Abluftgroup, 340, 134, MuehText(0.0));
+    mueh0 = formbau::option(Abluftgroup,
+                            QStringLiteral("mueh0"),
+                            QStringLiteral(
+                                    "ohne Absaugung und damit keine Abluftleuchte, µb : 1,00"),
+                            {8, 62, 0, 0});
+    mueh1 = formbau::option(Abluftgroup,
+                            QStringLiteral("mueh1"),
+                            QStringLiteral("Absaugung über Deckenhohlraum"),
+                            {8, 86, 0, 0});
+    mueh2 = formbau::option(Abluftgroup,
+                            QStringLiteral("mueh2"),
+                            QStringLiteral("Absaugung durch nicht gedämmte Luftleitungen"),
+                            {8, 110, 0, 0});
+    mueh3 = formbau::option(Abluftgroup,
+                            QStringLiteral("mueh3"),
+                            QStringLiteral("Absaugung durch gedämmte Luftleitungen"),
+                            {8, 134, 0, 0});
+    mueh1label = formbau::label(Abluftgroup, QString(), MuehText(0.0), {340, 86, 0, 0});
+    mueh2label = formbau::label(Abluftgroup, QString(), MuehText(0.0), {340, 110, 0, 0});
+    mueh3label = formbau::label(Abluftgroup, QString(), MuehText(0.0), {340, 134, 0, 0});
     mueh1label->setObjectName(QStringLiteral("mueh1label"));
     mueh2label->setObjectName(QStringLiteral("mueh2label"));
     mueh3label->setObjectName(QStringLiteral("mueh3label"));
@@ -130,14 +119,13 @@ Tkuehl_Lightform::Tkuehl_Lightform()
     Malbtn->setGeometry(300, 84, 24, 20);
     Malbtn->SetCaption(QStringLiteral("*"));
     Malbtn->SetHint(QStringLiteral("jetzt Wert multiplizieren"));
-    Beschriftung(Abluftgroup,
-                 8,
-                 162,
-                 QStringLiteral("Diese Werte gelten für Zwischengeschosse und Obergeschoß. "
-                                "Befindet sich im Geschoß unterhalb des zu berechnenden Raumes "
-                                "keine gleichartige Anlage, so ist der Wert über Deckenholhraum "
-                                "mit einem Faktor 0,9 zu multiplizieren."),
-                 414);
+    formbau::label(Abluftgroup,
+                   QString(),
+                   QStringLiteral("Diese Werte gelten für Zwischengeschosse und Obergeschoß. "
+                                  "Befindet sich im Geschoß unterhalb des zu berechnenden Raumes "
+                                  "keine gleichartige Anlage, so ist der Wert über Deckenholhraum "
+                                  "mit einem Faktor 0,9 zu multiplizieren."),
+                   {8, 162, 414, 0});
     Memo1 = new TMyMemo(Abluftgroup);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 236, 414, 170);

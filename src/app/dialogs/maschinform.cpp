@@ -4,6 +4,7 @@
 
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
@@ -13,15 +14,6 @@ namespace frigano {
 namespace {
 
 constexpr int kFeldX = 230;
-
-TMyRadioButton *artOption(TMyPanel *Owner, const QString &Name, const QString &Caption, int Top)
-{
-    auto *b = new TMyRadioButton(Owner);
-    b->setObjectName(Name);
-    b->move(4, Top);
-    b->SetCaption(Caption);
-    return b;
-}
 
 } // namespace
 
@@ -52,72 +44,75 @@ TKuehl_MaschinForm::TKuehl_MaschinForm()
     Artpanel = new TMyPanel(this);
     Artpanel->setObjectName(QStringLiteral("Artpanel"));
     Artpanel->setGeometry(10, Zeitgroup->Bottom() + 6, 420, 290);
-    chk1 = artOption(Artpanel, QStringLiteral("chk1"), QStringLiteral("Maschine / Motor"), 0);
+    chk1 = formbau::option(Artpanel,
+                           QStringLiteral("chk1"),
+                           QStringLiteral("Maschine / Motor"),
+                           {4, 0, 0, 0});
     panel1 = new TMyPanel(Artpanel);
     panel1->setObjectName(QStringLiteral("panel1"));
     panel1->setGeometry(20, 22, 400, 160);
-    anztxt = ZahlFeld(panel1, QStringLiteral("anztxt"), kFeldX, 2, 60, 0, QStringLiteral("Anzahl"));
+    anztxt = ZahlFeld(panel1,
+                      QStringLiteral("anztxt"),
+                      QStringLiteral("Anzahl"),
+                      {kFeldX, 2, 60, 0},
+                      0);
     ltxt = ZahlFeld(panel1,
                     QStringLiteral("ltxt"),
-                    kFeldX,
-                    28,
-                    60,
-                    0,
                     QStringLiteral("Gleichzeitigkeitsfaktor l [%]"),
+                    {kFeldX, 28, 60, 0},
+                    0,
                     100.0);
     ptxt = ZahlFeld(panel1,
                     QStringLiteral("ptxt"),
-                    kFeldX,
-                    54,
-                    70,
-                    0,
-                    QStringLiteral("Nennleistung P [W]"));
-    etatxt = ZahlFeld(panel1, QStringLiteral("etatxt"), kFeldX, 80, 60, 2, QString(), 1.0);
-    Beschriftung(panel1, 10, 82, QStringLiteral("mittlerer Motorenwirkungsgrad °(eta"));
+                    QStringLiteral("Nennleistung P [W]"),
+                    {kFeldX, 54, 70, 0},
+                    0);
+    etatxt = ZahlFeld(panel1, QStringLiteral("etatxt"), QString(), {kFeldX, 80, 60, 0}, 2, 1.0);
+    formbau::label(panel1,
+                   QString(),
+                   QStringLiteral("mittlerer Motorenwirkungsgrad °(eta"),
+                   {10, 82, 0, 0});
     muehtxt = ZahlFeld(panel1,
                        QStringLiteral("muehtxt"),
-                       kFeldX,
-                       106,
-                       60,
-                       2,
                        QStringLiteral("Belastungsgrad µ"),
+                       {kFeldX, 106, 60, 0},
+                       2,
                        1.0);
     katxt = ZahlFeld(panel1,
                      QStringLiteral("katxt"),
-                     kFeldX,
-                     132,
-                     60,
-                     0,
                      QStringLiteral("Konvektivanteil [%]"),
+                     {kFeldX, 132, 60, 0},
+                     0,
                      100.0);
 
-    chk2 = artOption(Artpanel, QStringLiteral("chk2"), QStringLiteral("Gerät"), 188);
+    chk2 = formbau::option(Artpanel,
+                           QStringLiteral("chk2"),
+                           QStringLiteral("Gerät"),
+                           {4, 188, 0, 0});
     panel2 = new TMyPanel(Artpanel);
     panel2->setObjectName(QStringLiteral("panel2"));
     panel2->setGeometry(20, 210, 400, 106);
-    anz2txt = ZahlFeld(panel2, QStringLiteral("anz2txt"), kFeldX, 2, 60, 0, QStringLiteral("Anzahl"));
+    anz2txt = ZahlFeld(panel2,
+                       QStringLiteral("anz2txt"),
+                       QStringLiteral("Anzahl"),
+                       {kFeldX, 2, 60, 0},
+                       0);
     l2txt = ZahlFeld(panel2,
                      QStringLiteral("l2txt"),
-                     kFeldX,
-                     28,
-                     60,
-                     0,
                      QStringLiteral("Gleichzeitigkeitsfaktor l [%]"),
+                     {kFeldX, 28, 60, 0},
+                     0,
                      100.0);
     p2txt = ZahlFeld(panel2,
                      QStringLiteral("p2txt"),
-                     kFeldX,
-                     54,
-                     70,
-                     0,
-                     QStringLiteral("Geräteleistung P [W]"));
+                     QStringLiteral("Geräteleistung P [W]"),
+                     {kFeldX, 54, 70, 0},
+                     0);
     ka2txt = ZahlFeld(panel2,
                       QStringLiteral("ka2txt"),
-                      kFeldX,
-                      80,
-                      60,
-                      0,
                       QStringLiteral("Konvektivanteil [%]"),
+                      {kFeldX, 80, 60, 0},
+                      0,
                       100.0);
     Artpanel->resize(Artpanel->width(), panel2->Bottom() + 4);
 

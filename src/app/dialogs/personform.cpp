@@ -21,11 +21,9 @@ TKuehl_PersonForm::TKuehl_PersonForm()
     Zeit->OnChange = [this] { Pruefen(); };
     anztxt = ZahlFeld(this,
                       QStringLiteral("anztxt"),
-                      150,
-                      Zeit->Bottom() + 8,
-                      60,
-                      0,
-                      QStringLiteral("Anzahl der Personen"));
+                      QStringLiteral("Anzahl der Personen"),
+                      {150, Zeit->Bottom() + 8, 60, 0},
+                      0);
     anztxt->OnChange = [this](QObject *) { Pruefen(); };
     aktivbox = new TmyRadiogroup(this);
     aktivbox->setObjectName(QStringLiteral("aktivbox"));

@@ -7,6 +7,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/forms/applystil.h"
@@ -27,18 +28,13 @@ namespace {
 
 constexpr int kRand = 10;
 
-// A label wrapping its text inside a fixed box.
-TMyLabel *textLabel(QWidget *Owner, const QString &Text, const QRect &Box, bool Fett = false)
+// Sets the label's font bold.
+TMyLabel *fett(TMyLabel *Label)
 {
-    auto *l = new TMyLabel(Owner);
-    l->setGeometry(Box);
-    if (Fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    l->SetCaption(Text);
-    return l;
+    QFont f = Label->font();
+    f.setBold(true);
+    Label->setFont(f);
+    return Label;
 }
 
 // "&Ok" and "&Abbruch" on the form's button bar, right aligned.
@@ -88,20 +84,25 @@ TRaumDrehenForm::TRaumDrehenForm(QWidget *Owner)
     ra1->OnClick = [this](QObject *) { artClick(); };
     ra2->OnClick = [this](QObject *) { artClick(); };
 
-    textLabel(this,
-              QStringLiteral(
-                      "Aus einer Wand Richtung N wird bei 45° die Richtung NO und aus NW wird W."),
-              QRect(220, 90, 240, 50));
-    textLabel(this,
-              QStringLiteral(
-                      "aus einer Wand Richtung N wird bei 0° die Richtung S und aus einer Wand "
-                      "Richtung NW wird die Richtung SW."),
-              QRect(220, 145, 240, 50));
-    textLabel(this,
-              QStringLiteral(
-                      "Bitte beachten Sie, die (nicht-) angeströmten Seiten beim Wärmebedarf "
-                      "gegebenenfalls zu überprüfen."),
-              QRect(kRand, 230, 450, 40));
+    formbau::label(
+            this,
+            QString(),
+            QStringLiteral(
+                    "Aus einer Wand Richtung N wird bei 45° die Richtung NO und aus NW wird W."),
+            QRect(220, 90, 240, 50));
+    formbau::label(
+            this,
+            QString(),
+            QStringLiteral(
+                    "aus einer Wand Richtung N wird bei 0° die Richtung S und aus einer Wand "
+                    "Richtung NW wird die Richtung SW."),
+            QRect(220, 145, 240, 50));
+    formbau::label(this,
+                   QString(),
+                   QStringLiteral(
+                           "Bitte beachten Sie, die (nicht-) angeströmten Seiten beim Wärmebedarf "
+                           "gegebenenfalls zu überprüfen."),
+                   QRect(kRand, 230, 450, 40));
 
     TPanelBtn *panel = knopfleiste(this, OkBtn, AbbruchBtn);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
@@ -146,8 +147,7 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
     SetCaption(QStringLiteral("Raum um Kühllast ergänzen"));
     setFixedSize(460, 330);
 
-    Label2 = textLabel(this, QString(), QRect(kRand, kRand, 440, 50));
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = formbau::label(this, QStringLiteral("Label2"), QString(), QRect(kRand, kRand, 440, 50));
 
     bauartbox = new TMyComboBox(this);
     bauartbox->setObjectName(QStringLiteral("bauartbox"));
@@ -166,20 +166,22 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
     solltemp->SetCapOben(QStringLiteral("Solltemperatur im Sommer [°C]"));
     solltemp->setGeometry(200, 80, 120, solltemp->height());
 
-    textLabel(this,
-              QStringLiteral("Bitte überprüfen Sie alle Angaben für alle Bauteile (wie Wände und "
-                             "Außenfenster "
-                             "usw.) und ergänzen Sie die entsprechenden Lasten (Personen, "
-                             "Beleuchtung usw.)"),
-              QRect(kRand, 140, 440, 50),
-              true);
-    textLabel(this,
-              QStringLiteral(
-                      "Wichtig: geben Sie alle Flächen des Raumes ein, auch wenn die "
-                      "Temperaturdifferenz zum Nachbaraum Null ist!, da sonst daß EDV-Verfahren "
-                      "falsche Ergebnisse berechnet."),
-              QRect(kRand, 200, 440, 50),
-              true);
+    fett(formbau::label(
+            this,
+            QString(),
+            QStringLiteral("Bitte überprüfen Sie alle Angaben für alle Bauteile (wie Wände und "
+                           "Außenfenster "
+                           "usw.) und ergänzen Sie die entsprechenden Lasten (Personen, "
+                           "Beleuchtung usw.)"),
+            QRect(kRand, 140, 440, 50)));
+    fett(formbau::label(
+            this,
+            QString(),
+            QStringLiteral(
+                    "Wichtig: geben Sie alle Flächen des Raumes ein, auch wenn die "
+                    "Temperaturdifferenz zum Nachbaraum Null ist!, da sonst daß EDV-Verfahren "
+                    "falsche Ergebnisse berechnet."),
+            QRect(kRand, 200, 440, 50)));
 
     TPanelBtn *panel = knopfleiste(this, OkBtn, AbbruchBtn);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
@@ -216,24 +218,29 @@ TKuehl_Kopierform::TKuehl_Kopierform(KuehlSteuerung &Steuerung, QWidget *Owner)
     SetCaption(QStringLiteral("Einzelne Raumdaten kopieren"));
     setFixedSize(420, 420);
 
-    Label1 = textLabel(this, QStringLiteral("Ziel: -"), QRect(kRand, kRand, 400, 45));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    vonlabel = textLabel(this, QStringLiteral("Quelle: -"), QRect(kRand, 60, 400, 45));
-    vonlabel->setObjectName(QStringLiteral("vonlabel"));
-    textLabel(this,
-              QStringLiteral("Bitte den Raum, von dem die Daten kopiert werden sollen, in der "
-                             "Übersicht wählen"),
-              QRect(kRand, 110, 400, 35));
+    Label1 = formbau::label(this,
+                            QStringLiteral("Label1"),
+                            QStringLiteral("Ziel: -"),
+                            QRect(kRand, kRand, 400, 45));
+    vonlabel = formbau::label(this,
+                              QStringLiteral("vonlabel"),
+                              QStringLiteral("Quelle: -"),
+                              QRect(kRand, 60, 400, 45));
+    formbau::label(this,
+                   QString(),
+                   QStringLiteral("Bitte den Raum, von dem die Daten kopiert werden sollen, in der "
+                                  "Übersicht wählen"),
+                   QRect(kRand, 110, 400, 35));
 
     GroupBox1 = new TMyGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->SetCaption(QStringLiteral("Was soll kopiert werden?"));
     GroupBox1->setGeometry(kRand, 150, 400, 200);
     const auto haken = [this](const char *Name, const QString &Text, int Zeile) {
-        auto *c = new TMyCheckbox(GroupBox1);
-        c->setObjectName(QLatin1String(Name));
-        c->SetCaption(Text);
-        c->setGeometry(10, 20 + Zeile * 24, 380, 20);
+        auto *c = formbau::haken(GroupBox1,
+                                 QLatin1String(Name),
+                                 Text,
+                                 {10, 20 + Zeile * 24, 380, 20});
         c->OnClick = [this](QObject *) { Aktualisieren(); };
         return c;
     };

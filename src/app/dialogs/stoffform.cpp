@@ -3,6 +3,7 @@
 #include "zeitwahl.h"
 
 #include "controls/choice/myradiobutton.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
@@ -12,23 +13,6 @@ namespace frigano {
 namespace {
 
 constexpr int kFeldX = 200;
-
-TMyPanel *artPanel(TMyPanel *Owner, const QString &Name, int Top, int Height)
-{
-    auto *panel = new TMyPanel(Owner);
-    panel->setObjectName(Name);
-    panel->setGeometry(20, Top, 400, Height);
-    return panel;
-}
-
-TMyRadioButton *artOption(TMyPanel *Owner, const QString &Name, const QString &Caption, int Top)
-{
-    auto *b = new TMyRadioButton(Owner);
-    b->setObjectName(Name);
-    b->move(4, Top);
-    b->SetCaption(Caption);
-    return b;
-}
 
 } // namespace
 
@@ -49,67 +33,87 @@ TKuehl_StoffForm::TKuehl_StoffForm()
     Artpanel = new TMyPanel(this);
     Artpanel->setObjectName(QStringLiteral("Artpanel"));
     Artpanel->setGeometry(10, Zeit->Bottom() + 6, 420, 300);
-    chk1 = artOption(Artpanel, QStringLiteral("chk1"), QStringLiteral("Stoffdurchsatz"), 0);
-    panel1 = artPanel(Artpanel, QStringLiteral("panel1"), 22, 160);
+    chk1 = formbau::option(Artpanel,
+                           QStringLiteral("chk1"),
+                           QStringLiteral("Stoffdurchsatz"),
+                           {4, 0, 0, 0});
+    panel1 = formbau::panel(Artpanel, QStringLiteral("panel1"), {20, 22, 400, 160});
     mtxt = ZahlFeld(panel1,
                     QStringLiteral("mtxt"),
-                    kFeldX,
-                    2,
-                    70,
-                    2,
-                    QStringLiteral("Massenstrom [kg/s]"));
+                    QStringLiteral("Massenstrom [kg/s]"),
+                    {kFeldX, 2, 70, 0},
+                    2);
     ctxt = ZahlFeld(panel1,
                     QStringLiteral("ctxt"),
-                    kFeldX,
-                    28,
-                    70,
-                    2,
                     QStringLiteral("c [kJ/kgK]"),
+                    {kFeldX, 28, 70, 0},
+                    2,
                     20.0);
     ctxt->SetHint(QStringLiteral("Wärmekapazität"));
-    eintxt = ZahlFeld(panel1, QStringLiteral("eintxt"), kFeldX, 54, 50, 0, QString(), 200.0, true);
-    austxt = ZahlFeld(panel1, QStringLiteral("austxt"), kFeldX, 80, 50, 0, QString(), 200.0, true);
+    eintxt = ZahlFeld(panel1,
+                      QStringLiteral("eintxt"),
+                      QString(),
+                      {kFeldX, 54, 50, 0},
+                      0,
+                      200.0,
+                      true);
+    austxt = ZahlFeld(panel1,
+                      QStringLiteral("austxt"),
+                      QString(),
+                      {kFeldX, 80, 50, 0},
+                      0,
+                      200.0,
+                      true);
     katxt = ZahlFeld(panel1,
                      QStringLiteral("katxt"),
-                     kFeldX,
-                     106,
-                     50,
-                     0,
                      QStringLiteral("Konvektivanteil [%]"),
+                     {kFeldX, 106, 50, 0},
+                     0,
                      100.0);
-    Beschriftung(panel1, 10, 56, QStringLiteral("°(teta °(sub ein°(-sub  [°C]"));
-    Beschriftung(panel1, 10, 82, QStringLiteral("°(teta °(sub aus°(-sub  [°C]"));
-    delta = Beschriftung(panel1, kFeldX + 80, 82, QStringLiteral("-"));
+    formbau::label(panel1,
+                   QString(),
+                   QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
+                   {10, 56, 0, 0});
+    formbau::label(panel1,
+                   QString(),
+                   QStringLiteral("°(teta °(sub aus°(-sub  [°C]"),
+                   {10, 82, 0, 0});
+    delta = formbau::label(panel1, QString(), QStringLiteral("-"), {kFeldX + 80, 82, 0, 0});
     delta->setObjectName(QStringLiteral("delta"));
-    Qlabel = Beschriftung(panel1, 10, 134, QStringLiteral("-"));
+    Qlabel = formbau::label(panel1, QString(), QStringLiteral("-"), {10, 134, 0, 0});
     Qlabel->setObjectName(QStringLiteral("Qlabel"));
 
-    chk2 = artOption(Artpanel, QStringLiteral("chk2"), QStringLiteral("Nachbarraum"), 186);
-    panel2 = artPanel(Artpanel, QStringLiteral("panel2"), 208, 54);
+    chk2 = formbau::option(Artpanel,
+                           QStringLiteral("chk2"),
+                           QStringLiteral("Nachbarraum"),
+                           {4, 186, 0, 0});
+    panel2 = formbau::panel(Artpanel, QStringLiteral("panel2"), {20, 208, 400, 54});
     voltxt = ZahlFeld(panel2,
                       QStringLiteral("voltxt"),
-                      kFeldX + 60,
-                      2,
-                      70,
-                      0,
-                      QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"));
+                      QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"),
+                      {kFeldX + 60, 2, 70, 0},
+                      0);
     volttxt = ZahlFeld(panel2,
                        QStringLiteral("volttxt"),
-                       kFeldX + 60,
-                       28,
-                       50,
-                       0,
                        QString(),
+                       {kFeldX + 60, 28, 50, 0},
+                       0,
                        200.0,
                        true);
     volttxt->SetMinWert(-50.0);
-    Beschriftung(panel2, 10, 30, QStringLiteral("°(teta °(sub ein°(-sub  [°C]"));
+    formbau::label(panel2,
+                   QString(),
+                   QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
+                   {10, 30, 0, 0});
 
-    chk3 = artOption(Artpanel, QStringLiteral("chk3"), QStringLiteral("Außenluftvolumenstrom"), 266);
-    panel3 = artPanel(Artpanel, QStringLiteral("panel3"), 266, 26);
+    chk3 = formbau::option(Artpanel,
+                           QStringLiteral("chk3"),
+                           QStringLiteral("Außenluftvolumenstrom"),
+                           {4, 266, 0, 0});
+    panel3 = formbau::panel(Artpanel, QStringLiteral("panel3"), {20, 266, 400, 26});
     panel3->setGeometry(200, 264, 200, 26);
-    vptxt = ZahlFeld(panel3, QStringLiteral("vptxt"), 60, 2, 70, 0, QString());
-    Beschriftung(panel3, 4, 4, QStringLiteral("°.V  [m³/h]"));
+    vptxt = ZahlFeld(panel3, QStringLiteral("vptxt"), QString(), {60, 2, 70, 0}, 0);
+    formbau::label(panel3, QString(), QStringLiteral("°.V  [m³/h]"), {4, 4, 0, 0});
 
     for (TEdit2 *feld : {mtxt, ctxt, eintxt, austxt, katxt, voltxt, volttxt, vptxt}) {
         feld->OnChange = [this](QObject *) { Pruefen(); };

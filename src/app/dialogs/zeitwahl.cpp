@@ -4,23 +4,11 @@
 
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 
 namespace frigano {
-
-namespace {
-
-TMyRadioButton *option(QWidget *Owner, const QString &Name, const QString &Caption, int Top)
-{
-    auto *b = new TMyRadioButton(Owner);
-    b->setObjectName(Name);
-    b->move(4, Top);
-    b->SetCaption(Caption);
-    return b;
-}
-
-} // namespace
 
 TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const QString &Hinweis)
     : TMyPanel(Owner)
@@ -40,7 +28,7 @@ TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const 
         kurzchk->OnClick = [this](QObject *) { geaendert(); };
         oben += 22;
     } else {
-        zeit1 = option(this, QStringLiteral("zeit1"), Uhrzeit, oben);
+        zeit1 = formbau::option(this, QStringLiteral("zeit1"), Uhrzeit, {4, oben, 0, 0});
         zeit1->OnClick = [this](QObject *) { geaendert(); };
         oben += 22;
     }
@@ -50,22 +38,25 @@ TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const 
     const QString von = m_art == Art::Kurzverfahren ? QStringLiteral("Uhrzeit von:")
                                                     : QStringLiteral("von");
     // Own labels: the fields' left captions would be lined up in one column.
-    Beschriftung(uhrpanel, 4, 4, von);
-    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), 90, 2, 40, 0, QString());
-    Beschriftung(uhrpanel, 150, 4, QStringLiteral("bis:"));
-    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), 180, 2, 40, 0, QString());
+    formbau::label(uhrpanel, QString(), von, {4, 4, 0, 0});
+    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), QString(), {90, 2, 40, 0}, 0);
+    formbau::label(uhrpanel, QString(), QStringLiteral("bis:"), {150, 4, 0, 0});
+    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), QString(), {180, 2, 40, 0}, 0);
     vontxt->OnChange = [this](QObject *) { geaendert(); };
     bistxt->OnChange = [this](QObject *) { geaendert(); };
-    hinweis = Beschriftung(uhrpanel, 4, 26, Hinweis, 300);
+    hinweis = formbau::label(uhrpanel, QString(), Hinweis, {4, 26, 300, 0});
     hinweis->setObjectName(QStringLiteral("hinweis"));
     uhrpanel->resize(uhrpanel->width(), hinweis->Bottom() + 2);
     oben = uhrpanel->Bottom() + 2;
     if (m_art == Art::Optionen) {
-        zeit2 = option(this,
-                       QStringLiteral("zeit2"),
-                       QStringLiteral("nur wenn Personen im Raum sind"),
-                       oben);
-        zeit3 = option(this, QStringLiteral("zeit3"), QStringLiteral("KurzZeitSpanne"), oben + 22);
+        zeit2 = formbau::option(this,
+                                QStringLiteral("zeit2"),
+                                QStringLiteral("nur wenn Personen im Raum sind"),
+                                {4, oben, 0, 0});
+        zeit3 = formbau::option(this,
+                                QStringLiteral("zeit3"),
+                                QStringLiteral("KurzZeitSpanne"),
+                                {4, oben + 22, 0, 0});
         zeit2->OnClick = [this](QObject *) { geaendert(); };
         zeit3->OnClick = [this](QObject *) { geaendert(); };
         oben += 44;

@@ -10,6 +10,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
+#include "controls/core/formbau.h"
 #include "controls/dialogs/listform.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -42,88 +43,6 @@ namespace frigano {
 namespace {
 
 constexpr int kZeile = 24;
-
-TEdit2 *zahlFeld(QWidget *Owner,
-                 const char *Name,
-                 const QString &Caption,
-                 int X,
-                 int Y,
-                 int Breite,
-                 int Stellen,
-                 double Min = 0.0,
-                 double Max = 0.0)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(QString::fromLatin1(Name));
-    f->SetNa_typ(na_zahl);
-    f->SetNa_Stellen(Stellen);
-    f->SetNa_Negativ(Min < 0.0);
-    f->SetMinWert(Min);
-    f->SetMaxWert(Max);
-    f->SetAlignment(EditAlignment::Right);
-    f->setGeometry(X, Y, Breite, f->height());
-    if (!Caption.isEmpty()) {
-        f->SetCapLinks(Caption);
-    }
-    return f;
-}
-
-TMyComboBox *auswahl(QWidget *Owner,
-                     const char *Name,
-                     const QString &Caption,
-                     int X,
-                     int Y,
-                     int Breite,
-                     const QStringList &Items)
-{
-    auto *b = new TMyComboBox(Owner);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->SetReadOnly(true);
-    b->SetItems(Items);
-    b->setGeometry(X, Y, Breite, b->height());
-    if (!Caption.isEmpty()) {
-        b->SetCapLinks(Caption);
-    }
-    return b;
-}
-
-TMyLabel *label(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
-{
-    auto *l = new TMyLabel(Owner);
-    l->setObjectName(QString::fromLatin1(Name));
-    l->SetAutosize(true);
-    l->SetCaption(Caption);
-    l->move(X, Y);
-    return l;
-}
-
-TMyCheckbox *haken(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int B)
-{
-    auto *c = new TMyCheckbox(Owner);
-    c->setObjectName(QString::fromLatin1(Name));
-    c->SetCaption(Caption);
-    c->setGeometry(X, Y, B, 20);
-    return c;
-}
-
-TMyPanel *teilPanel(QWidget *Owner, const char *Name, int X, int Breite)
-{
-    auto *p = new TMyPanel(Owner);
-    p->setObjectName(QString::fromLatin1(Name));
-    p->SetBevelOuter(bvNone);
-    p->setGeometry(X, 0, Breite, 82);
-    return p;
-}
-
-Tmybtn *knopf(QWidget *Owner, const char *Name, const QString &Caption, tbild Bild, QRect Ort)
-{
-    auto *b = new Tmybtn(Owner);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->SetImage(Bild);
-    b->SetCaption(Caption);
-    b->setGeometry(Ort);
-    return b;
-}
 
 // Empties the box's text; a read-only box keeps its text while it has items.
 void leeren(TMyComboBox *Box)
@@ -178,58 +97,62 @@ void TKuehlForm::raumeditorAufbauen()
 void TKuehlForm::raumdatenAufbauen()
 {
     QWidget *s = Raum2Sheet;
-    anzraeumetxt = zahlFeld(s,
-                            "anzraeumetxt",
-                            QStringLiteral("Anzahl gleicher Räume"),
-                            150,
-                            8,
-                            60,
-                            0,
-                            1,
-                            9999);
+    anzraeumetxt = formbau::zahlFeld(s,
+                                     "anzraeumetxt",
+                                     QStringLiteral("Anzahl gleicher Räume"),
+                                     {150, 8, 60, 0},
+                                     0,
+                                     1,
+                                     9999);
     anzraeumetxt->SetHint(QStringLiteral("für Gebäudesimulation"));
-    raumbtxt = zahlFeld(s, "raumbtxt", QStringLiteral("Raumbreite"), 150, 8 + kZeile, 60, 2, 0, 1000);
-    raumltxt = zahlFeld(s,
-                        "raumltxt",
-                        QStringLiteral("Raumlänge"),
-                        150,
-                        8 + 2 * kZeile,
-                        60,
-                        2,
-                        0,
-                        1000);
-    raumhtxt = zahlFeld(s,
-                        "raumhtxt",
-                        QStringLiteral("lichte Raumhöhe"),
-                        150,
-                        8 + 3 * kZeile,
-                        60,
-                        2,
-                        0,
-                        200);
-    raumdtxt = zahlFeld(s,
-                        "raumdtxt",
-                        QStringLiteral("Deckendicke"),
-                        150,
-                        8 + 4 * kZeile,
-                        60,
-                        2,
-                        0,
-                        10);
-    Label38 = label(s, "Label38", GeschosshoeheText(0, 0), 20, 12 + 5 * kZeile);
+    raumbtxt = formbau::zahlFeld(s,
+                                 "raumbtxt",
+                                 QStringLiteral("Raumbreite"),
+                                 {150, 8 + kZeile, 60, 0},
+                                 2,
+                                 0,
+                                 1000);
+    raumltxt = formbau::zahlFeld(s,
+                                 "raumltxt",
+                                 QStringLiteral("Raumlänge"),
+                                 {150, 8 + 2 * kZeile, 60, 0},
+                                 2,
+                                 0,
+                                 1000);
+    raumhtxt = formbau::zahlFeld(s,
+                                 "raumhtxt",
+                                 QStringLiteral("lichte Raumhöhe"),
+                                 {150, 8 + 3 * kZeile, 60, 0},
+                                 2,
+                                 0,
+                                 200);
+    raumdtxt = formbau::zahlFeld(s,
+                                 "raumdtxt",
+                                 QStringLiteral("Deckendicke"),
+                                 {150, 8 + 4 * kZeile, 60, 0},
+                                 2,
+                                 0,
+                                 10);
+    Label38 = formbau::label(s, "Label38", GeschosshoeheText(0, 0), {20, 12 + 5 * kZeile, 0, 0});
 
-    MyLabel18 = label(s, "MyLabel18", QStringLiteral("Raumvolumen V°(sub R"), 250, 10);
-    vraumtxt = zahlFeld(s, "vraumtxt", QString(), 390, 8, 70, 1, 0, 20000000);
-    MyLabel2 = label(s, "MyLabel2", QStringLiteral("Fußbodenfläche A°(sub R"), 250, 10 + kZeile);
-    Araumtxt = zahlFeld(s, "Araumtxt", QString(), 390, 8 + kZeile, 70, 1, 0, 1000000);
-    acalclabel = label(s, "acalclabel", AcalcText(0), 250, 12 + 2 * kZeile);
+    MyLabel18 = formbau::label(s,
+                               "MyLabel18",
+                               QStringLiteral("Raumvolumen V°(sub R"),
+                               {250, 10, 0, 0});
+    vraumtxt = formbau::zahlFeld(s, "vraumtxt", QString(), {390, 8, 70, 0}, 1, 0, 20000000);
+    MyLabel2 = formbau::label(s,
+                              "MyLabel2",
+                              QStringLiteral("Fußbodenfläche A°(sub R"),
+                              {250, 10 + kZeile, 0, 0});
+    Araumtxt = formbau::zahlFeld(s, "Araumtxt", QString(), {390, 8 + kZeile, 70, 0}, 1, 0, 1000000);
+    acalclabel = formbau::label(s, "acalclabel", AcalcText(0), {250, 12 + 2 * kZeile, 0, 0});
 
     Memo1 = new TMyMemo(s);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(250, 20 + 4 * kZeile, 420, 90);
     Memo1->SetCapOben(QStringLiteral("Rauminformationen"));
 
-    CheckBox1 = haken(s, "CheckBox1", QStringLiteral("Kühl"), 480, 8, 60);
+    CheckBox1 = formbau::haken(s, "CheckBox1", QStringLiteral("Kühl"), {480, 8, 60, 20});
     CheckBox1->hide();
 }
 
@@ -241,61 +164,51 @@ void TKuehlForm::kuehldatenAufbauen()
     KuehlDatenPanel->setGeometry(0, 0, 262, 220);
     KuehlDatenPanel->SetAlign(alLeft);
     QWidget *p = KuehlDatenPanel;
-    bauartbox = auswahl(p,
-                        "bauartbox",
-                        QStringLiteral("Bauart"),
-                        112,
-                        8,
-                        60,
-                        {QStringLiteral("1"),
-                         QStringLiteral("2"),
-                         QStringLiteral("3"),
-                         QStringLiteral("4"),
-                         QStringLiteral("5"),
-                         QStringLiteral("6"),
-                         QStringLiteral("XL"),
-                         QStringLiteral("L"),
-                         QStringLiteral("M"),
-                         QStringLiteral("S")});
-    sibox = auswahl(p,
-                    "sibox",
-                    QStringLiteral("KurzZeitSpanne"),
-                    112,
-                    8 + kZeile,
-                    140,
-                    {QStringLiteral("8 - 16 Uhr"),
-                     QStringLiteral("8 - 20 Uhr"),
-                     QStringLiteral("7-12 14-17 Uhr"),
-                     QStringLiteral("6-12 14-18 Uhr")});
-    solltxt = zahlFeld(p,
-                       "solltxt",
-                       QStringLiteral("Solltemperatur [°C]"),
-                       112,
-                       8 + 2 * kZeile,
-                       60,
-                       1,
-                       -50,
-                       100);
-    Regelungbox = auswahl(p,
-                          "Regelungbox",
-                          QStringLiteral("Soll-Temperatur"),
-                          112,
-                          8 + 3 * kZeile,
-                          146,
-                          {QStringLiteral("konstante Temperatur"),
-                           QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
-                           QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
-    moebeltxt = zahlFeld(p,
-                         "moebeltxt",
-                         QStringLiteral("Möblierung %"),
-                         112,
-                         8 + 4 * kZeile,
-                         60,
-                         0,
-                         0,
-                         100);
+    bauartbox = formbau::auswahl(p,
+                                 "bauartbox",
+                                 QStringLiteral("Bauart"),
+                                 {112, 8, 60, 0},
+                                 {QStringLiteral("1"),
+                                  QStringLiteral("2"),
+                                  QStringLiteral("3"),
+                                  QStringLiteral("4"),
+                                  QStringLiteral("5"),
+                                  QStringLiteral("6"),
+                                  QStringLiteral("XL"),
+                                  QStringLiteral("L"),
+                                  QStringLiteral("M"),
+                                  QStringLiteral("S")});
+    sibox = formbau::auswahl(p,
+                             "sibox",
+                             QStringLiteral("KurzZeitSpanne"),
+                             {112, 8 + kZeile, 140, 0},
+                             {QStringLiteral("8 - 16 Uhr"),
+                              QStringLiteral("8 - 20 Uhr"),
+                              QStringLiteral("7-12 14-17 Uhr"),
+                              QStringLiteral("6-12 14-18 Uhr")});
+    solltxt = formbau::zahlFeld(p,
+                                "solltxt",
+                                QStringLiteral("Solltemperatur [°C]"),
+                                {112, 8 + 2 * kZeile, 60, 0},
+                                1,
+                                -50,
+                                100);
+    Regelungbox = formbau::auswahl(p,
+                                   "Regelungbox",
+                                   QStringLiteral("Soll-Temperatur"),
+                                   {112, 8 + 3 * kZeile, 146, 0},
+                                   {QStringLiteral("konstante Temperatur"),
+                                    QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
+                                    QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
+    moebeltxt = formbau::zahlFeld(p,
+                                  "moebeltxt",
+                                  QStringLiteral("Möblierung %"),
+                                  {112, 8 + 4 * kZeile, 60, 0},
+                                  0,
+                                  0,
+                                  100);
     moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
-    vzuermitteln = haken(p, "vzuermitteln", VzuCaption(0), 8, 12 + 5 * kZeile, 250);
+    vzuermitteln = formbau::haken(p, "vzuermitteln", VzuCaption(0), {8, 12 + 5 * kZeile, 250, 20});
 }
 
 void TKuehlForm::waermedatenAufbauen()
@@ -304,46 +217,50 @@ void TKuehlForm::waermedatenAufbauen()
     QWidget *s = WaermeSheet;
     constexpr int feldX = 280;
     const auto zeile = [](int Nr) { return 4 + Nr * kZeile; };
-    tnrHlabel = label(s,
-                      "tnrHlabel",
-                      QStringLiteral("Norminnentemperatur °(teta °(sub i"),
-                      8,
-                      zeile(0) + 2);
-    tnormitxt = zahlFeld(s, "tnormitxt", QString(), feldX, zeile(0), 60, 0, 5, 50);
+    tnrHlabel = formbau::label(s,
+                               "tnrHlabel",
+                               QStringLiteral("Norminnentemperatur °(teta °(sub i"),
+                               {8, zeile(0) + 2, 0, 0});
+    tnormitxt = formbau::zahlFeld(s, "tnormitxt", QString(), {feldX, zeile(0), 60, 0}, 0, 5, 50);
     tnormitxt->SetImage(bi_DropDown);
-    label(s, "hoeheerdelabel", QStringLiteral("Höhe UK Fenster über Erdboden h"), 8, zeile(1) + 2);
-    hoeheerdetxt = zahlFeld(s, "hoeheerdetxt", QString(), feldX, zeile(1), 60, 2, 0, 1000);
-    label(s, "bauartHlabel", QStringLiteral("Bauart"), 8, zeile(2) + 2);
-    bauartHbox = auswahl(s,
-                         "bauartHbox",
-                         QString(),
-                         feldX,
-                         zeile(2),
-                         100,
-                         {QStringLiteral("leicht"),
-                          QStringLiteral("schwer"),
-                          QStringLiteral("sehr schwer")});
-    taussenlabel = label(s, "taussenlabel", QString(), 100, zeile(3) + 2);
-    label(s,
-          "betaminlabel",
-          QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
-          8,
-          zeile(4) + 2);
-    betamintxt = zahlFeld(s, "betamintxt", QString(), feldX, zeile(4), 60, 1, 0, 100);
-    label(s,
-          "innentuerlabel",
-          QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
-          8,
-          zeile(5) + 2);
-    innentuerspin = zahlFeld(s, "innentuerspin", QString(), feldX, zeile(5), 60, 0, 0, 99);
-    innentuereng = label(s, "innentuereng", InnentuerenText(0), feldX + 64, zeile(5) + 2);
-    tuerschellechk = haken(s,
-                           "tuerschellechk",
-                           QStringLiteral("Tür dicht (mit Schwelle)"),
-                           8,
-                           zeile(6),
-                           250);
-    unbeheiztchk = haken(s, "unbeheiztchk", QStringLiteral("Raum ist unbeheizt"), 8, zeile(7), 250);
+    formbau::label(s,
+                   "hoeheerdelabel",
+                   QStringLiteral("Höhe UK Fenster über Erdboden h"),
+                   {8, zeile(1) + 2, 0, 0});
+    hoeheerdetxt
+            = formbau::zahlFeld(s, "hoeheerdetxt", QString(), {feldX, zeile(1), 60, 0}, 2, 0, 1000);
+    formbau::label(s, "bauartHlabel", QStringLiteral("Bauart"), {8, zeile(2) + 2, 0, 0});
+    bauartHbox = formbau::auswahl(s,
+                                  "bauartHbox",
+                                  QString(),
+                                  {feldX, zeile(2), 100, 0},
+                                  {QStringLiteral("leicht"),
+                                   QStringLiteral("schwer"),
+                                   QStringLiteral("sehr schwer")});
+    taussenlabel = formbau::label(s, "taussenlabel", QString(), {100, zeile(3) + 2, 0, 0});
+    formbau::label(s,
+                   "betaminlabel",
+                   QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
+                   {8, zeile(4) + 2, 0, 0});
+    betamintxt = formbau::zahlFeld(s, "betamintxt", QString(), {feldX, zeile(4), 60, 0}, 1, 0, 100);
+    formbau::label(s,
+                   "innentuerlabel",
+                   QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
+                   {8, zeile(5) + 2, 0, 0});
+    innentuerspin
+            = formbau::zahlFeld(s, "innentuerspin", QString(), {feldX, zeile(5), 60, 0}, 0, 0, 99);
+    innentuereng = formbau::label(s,
+                                  "innentuereng",
+                                  InnentuerenText(0),
+                                  {feldX + 64, zeile(5) + 2, 0, 0});
+    tuerschellechk = formbau::haken(s,
+                                    "tuerschellechk",
+                                    QStringLiteral("Tür dicht (mit Schwelle)"),
+                                    {8, zeile(6), 250, 20});
+    unbeheiztchk = formbau::haken(s,
+                                  "unbeheiztchk",
+                                  QStringLiteral("Raum ist unbeheizt"),
+                                  {8, zeile(7), 250, 20});
 
     constexpr int rechts = 420;
     constexpr int breite = 290;
@@ -351,24 +268,20 @@ void TKuehlForm::waermedatenAufbauen()
     AbluftBox->setObjectName(QStringLiteral("AbluftBox"));
     AbluftBox->SetCaption(QStringLiteral("Abluft"));
     AbluftBox->setGeometry(rechts, 4, breite, 68);
-    Vablufttxt = zahlFeld(AbluftBox,
-                          "Vablufttxt",
-                          QStringLiteral("Abluftüberschuß [m³/h]"),
-                          222,
-                          18,
-                          60,
-                          0,
-                          0,
-                          10000000);
-    tablufttxt = zahlFeld(AbluftBox,
-                          "tablufttxt",
-                          QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
-                          222,
-                          18 + kZeile,
-                          60,
-                          0,
-                          -50,
-                          200);
+    Vablufttxt = formbau::zahlFeld(AbluftBox,
+                                   "Vablufttxt",
+                                   QStringLiteral("Abluftüberschuß [m³/h]"),
+                                   {222, 18, 60, 0},
+                                   0,
+                                   0,
+                                   10000000);
+    tablufttxt = formbau::zahlFeld(AbluftBox,
+                                   "tablufttxt",
+                                   QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
+                                   {222, 18 + kZeile, 60, 0},
+                                   0,
+                                   -50,
+                                   200);
     auto *hinweis = new TMyLabel(s);
     hinweis->setObjectName(QStringLiteral("LuftwechselHinweis"));
     hinweis->SetCaption(QStringLiteral(
@@ -377,7 +290,10 @@ void TKuehlForm::waermedatenAufbauen()
     // The width first: the height follows the lines the caption wraps into.
     hinweis->setGeometry(rechts, 80, breite, 60);
     hinweis->SetAutoheight(true);
-    label(s, "WSchVHinweis", QStringLiteral("WSchV 95 §1.6.2 beachten"), rechts, 150);
+    formbau::label(s,
+                   "WSchVHinweis",
+                   QStringLiteral("WSchV 95 §1.6.2 beachten"),
+                   {rechts, 150, 0, 0});
 }
 
 void TKuehlForm::wandpanelAufbauen()
@@ -421,23 +337,34 @@ void TKuehlForm::wandpanelAufbauen()
     list->SetAlign(alClient);
 
     QWidget *p = Panel1;
-    typbox = auswahl(p, "typbox", QString(), 4, 4, 100, TypboxItems());
+    typbox = formbau::auswahl(p, "typbox", QString(), {4, 4, 100, 0}, TypboxItems());
     typbox->SetKopfZeile(QStringLiteral("Typ|Bezeichnung"));
-    hrbox = auswahl(p, "hrbox", QStringLiteral("Hr"), 48, 4 + kZeile, 56, {});
-    anztxt = zahlFeld(p, "anztxt", QStringLiteral("Anzahl"), 48, 4 + 2 * kZeile, 56, 0, 0, 999);
+    hrbox = formbau::auswahl(p, "hrbox", QStringLiteral("Hr"), {48, 4 + kZeile, 56, 0});
+    anztxt = formbau::zahlFeld(p,
+                               "anztxt",
+                               QStringLiteral("Anzahl"),
+                               {48, 4 + 2 * kZeile, 56, 0},
+                               0,
+                               0,
+                               999);
 
-    BreitePanel = teilPanel(p, "BreitePanel", 108, 222);
-    breitetxt = zahlFeld(BreitePanel, "breitetxt", QStringLiteral("Breite"), 44, 4, 56, 2, 0, 1000);
+    BreitePanel = formbau::panel(p, "BreitePanel", {108, 0, 222, 82});
+    BreitePanel->SetBevelOuter(bvNone);
+    breitetxt = formbau::zahlFeld(BreitePanel,
+                                  "breitetxt",
+                                  QStringLiteral("Breite"),
+                                  {44, 4, 56, 0},
+                                  2,
+                                  0,
+                                  1000);
     breitetxt->SetHint(QStringLiteral("lichte Breite (lichtes Rohbaumaß)"));
-    hoehetxt = zahlFeld(BreitePanel,
-                        "hoehetxt",
-                        QStringLiteral("Höhe"),
-                        44,
-                        4 + kZeile,
-                        56,
-                        2,
-                        0,
-                        1000);
+    hoehetxt = formbau::zahlFeld(BreitePanel,
+                                 "hoehetxt",
+                                 QStringLiteral("Höhe"),
+                                 {44, 4 + kZeile, 56, 0},
+                                 2,
+                                 0,
+                                 1000);
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
     kwertbox = new TMyComboBox(BreitePanel);
@@ -445,57 +372,80 @@ void TKuehlForm::wandpanelAufbauen()
     kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
     kwertbox->SetExaktString(true);
-    minuschk = haken(BreitePanel, "minuschk", QStringLiteral("-"), 106, 4, 34);
+    minuschk = formbau::haken(BreitePanel, "minuschk", QStringLiteral("-"), {106, 4, 34, 20});
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 
-    AFpanel = teilPanel(p, "AFpanel", 108, 222);
-    fenstertypbtn = knopf(AFpanel,
-                          "fenstertypbtn",
-                          QStringLiteral("Typ"),
-                          bi_none,
-                          QRect(4, 4, 50, 22));
-    fensterLabel = label(AFpanel, "fensterLabel", QStringLiteral("-"), 60, 7);
-    minus2chk = haken(AFpanel, "minus2chk", QStringLiteral("-"), 4, 4 + kZeile, 60);
-    anstrom2chk = haken(AFpanel, "anstrom2chk", QStringLiteral("angeströmt"), 4, 4 + 2 * kZeile, 150);
+    AFpanel = formbau::panel(p, "AFpanel", {108, 0, 222, 82});
+    AFpanel->SetBevelOuter(bvNone);
+    fenstertypbtn = formbau::knopf(AFpanel,
+                                   "fenstertypbtn",
+                                   QStringLiteral("Typ"),
+                                   QRect(4, 4, 50, 22));
+    fensterLabel = formbau::label(AFpanel, "fensterLabel", QStringLiteral("-"), {60, 7, 0, 0});
+    minus2chk = formbau::haken(AFpanel, "minus2chk", QStringLiteral("-"), {4, 4 + kZeile, 60, 20});
+    anstrom2chk = formbau::haken(AFpanel,
+                                 "anstrom2chk",
+                                 QStringLiteral("angeströmt"),
+                                 {4, 4 + 2 * kZeile, 150, 20});
 
-    AWpanel = teilPanel(p, "AWpanel", 332, 160);
-    wandklassebox = auswahl(AWpanel,
-                            "wandklassebox",
-                            QStringLiteral("Bauartkl."),
-                            58,
-                            4,
-                            45,
-                            {QStringLiteral("-"),
-                             QStringLiteral("1"),
-                             QStringLiteral("2"),
-                             QStringLiteral("3"),
-                             QStringLiteral("4"),
-                             QStringLiteral("5"),
-                             QStringLiteral("6")});
-    ztxt = zahlFeld(AWpanel, "ztxt", QStringLiteral("z [h]"), 58, 4 + kZeile, 45, 0, 0, 24);
+    AWpanel = formbau::panel(p, "AWpanel", {332, 0, 160, 82});
+    AWpanel->SetBevelOuter(bvNone);
+    wandklassebox = formbau::auswahl(AWpanel,
+                                     "wandklassebox",
+                                     QStringLiteral("Bauartkl."),
+                                     {58, 4, 45, 0},
+                                     {QStringLiteral("-"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("2"),
+                                      QStringLiteral("3"),
+                                      QStringLiteral("4"),
+                                      QStringLiteral("5"),
+                                      QStringLiteral("6")});
+    ztxt = formbau::zahlFeld(AWpanel,
+                             "ztxt",
+                             QStringLiteral("z [h]"),
+                             {58, 4 + kZeile, 45, 0},
+                             0,
+                             0,
+                             24);
     ztxt->SetHint(QStringLiteral("Zeitverschiebung z in h für Kurzverfahren"));
-    absobox = auswahl(AWpanel, "absobox", QString(), 40, 4 + 2 * kZeile, 118, {});
+    absobox = formbau::auswahl(AWpanel, "absobox", QString(), {40, 4 + 2 * kZeile, 118, 0});
     absobox->SetKopfZeile(QStringLiteral("Farbe|-°(epsilon|-a°(sub s"));
-    FarbeInfolabel = label(AWpanel, "FarbeInfolabel", QStringLiteral("Farbe"), 4, 7 + 2 * kZeile);
+    FarbeInfolabel = formbau::label(AWpanel,
+                                    "FarbeInfolabel",
+                                    QStringLiteral("Farbe"),
+                                    {4, 7 + 2 * kZeile, 0, 0});
 
-    NRpanel = teilPanel(p, "NRpanel", 332, 110);
-    tNRlabel = label(NRpanel, "tNRlabel", QStringLiteral("t°(colblau °(sub NR"), 4, 7);
+    NRpanel = formbau::panel(p, "NRpanel", {332, 0, 110, 82});
+    NRpanel->SetBevelOuter(bvNone);
+    tNRlabel = formbau::label(NRpanel,
+                              "tNRlabel",
+                              QStringLiteral("t°(colblau °(sub NR"),
+                              {4, 7, 0, 0});
     tnrtxt = new TEdit2(NRpanel);
     tnrtxt->setObjectName(QStringLiteral("tnrtxt"));
     tnrtxt->setGeometry(40, 4, 60, tnrtxt->height());
     tnrtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Sommerfall"));
-    tNRHlabel = label(NRpanel, "tNRHlabel", QStringLiteral("t°(colrot °(sub NR"), 4, 7 + kZeile);
-    tNrHtxt = zahlFeld(NRpanel, "tNrHtxt", QString(), 40, 4 + kZeile, 60, 0, -50, 100);
+    tNRHlabel = formbau::label(NRpanel,
+                               "tNRHlabel",
+                               QStringLiteral("t°(colrot °(sub NR"),
+                               {4, 7 + kZeile, 0, 0});
+    tNrHtxt = formbau::zahlFeld(NRpanel, "tNrHtxt", QString(), {40, 4 + kZeile, 60, 0}, 0, -50, 100);
     tNrHtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Winterfall"));
     tNrHtxt->SetImage(bi_DropDown);
 
-    erdpanel = teilPanel(p, "erdpanel", 494, 115);
-    ErdeChk = haken(erdpanel, "ErdeChk", QStringLiteral("erdreichberührt"), 2, 4, 112);
-    FBSchk = haken(erdpanel, "FBSchk", QStringLiteral("FBS"), 2, 4 + kZeile, 112);
+    erdpanel = formbau::panel(p, "erdpanel", {494, 0, 115, 82});
+    erdpanel->SetBevelOuter(bvNone);
+    ErdeChk = formbau::haken(erdpanel,
+                             "ErdeChk",
+                             QStringLiteral("erdreichberührt"),
+                             {2, 4, 112, 20});
+    FBSchk = formbau::haken(erdpanel, "FBSchk", QStringLiteral("FBS"), {2, 4 + kZeile, 112, 20});
     FBSchk->SetHint(
             QStringLiteral("ganztägige Fremdbeschattung (erscheint im Programm dann als FBS)"));
 
-    fugenPanel = teilPanel(p, "fugenPanel", 332, 240);
+    fugenPanel = formbau::panel(p, "fugenPanel", {332, 0, 240, 82});
+    fugenPanel->SetBevelOuter(bvNone);
     FugenAtxt = new TMyComboBox(fugenPanel);
     FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
     FugenAtxt->SetNa_typ(na_zahl);
@@ -507,38 +457,60 @@ void TKuehlForm::wandpanelAufbauen()
     FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
     FugenAtxt->SetHint(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9"));
     FugenAtxt->SetKopfZeile(QStringLiteral("-a|Tür"));
-    anstromchk = haken(fugenPanel, "anstromchk", QStringLiteral("angeströmt"), 4, 4 + kZeile, 150);
+    anstromchk = formbau::haken(fugenPanel,
+                                "anstromchk",
+                                QStringLiteral("angeströmt"),
+                                {4, 4 + kZeile, 150, 20});
     anstromchk->SetHint(QStringLiteral("Angeströmt oder nicht angeströmt?"));
-    label(fugenPanel, "WSchVlabel", QStringLiteral("oder WSchV 95"), 8, 7 + 2 * kZeile);
+    formbau::label(fugenPanel,
+                   "WSchVlabel",
+                   QStringLiteral("oder WSchV 95"),
+                   {8, 7 + 2 * kZeile, 0, 0});
 
-    IRpanel = teilPanel(p, "IRpanel", 108, 360);
-    irbtxt = zahlFeld(IRpanel, "irbtxt", QStringLiteral("b [m]"), 60, 4, 60, 3);
-    irLtxt = zahlFeld(IRpanel, "irLtxt", QStringLiteral("Länge [m]"), 60, 4 + kZeile, 60, 2);
-    irDtxt = zahlFeld(IRpanel, "irDtxt", QStringLiteral("d [m]"), 190, 4, 60, 3);
-    irStxt = zahlFeld(IRpanel, "irStxt", QStringLiteral("s [m]"), 190, 4 + kZeile, 60, 3);
-    irLAtxt = zahlFeld(IRpanel, "irLAtxt", QString(), 190, 4 + 2 * kZeile, 60, 2);
-    label(IRpanel, "irLAlabel", QStringLiteral("°(lambda [W/mK]"), 110, 7 + 2 * kZeile);
-    TRbutton = knopf(IRpanel, "TRbutton", QStringLiteral("Skizze"), bi_none, QRect(270, 4, 80, 24));
+    IRpanel = formbau::panel(p, "IRpanel", {108, 0, 360, 82});
+    IRpanel->SetBevelOuter(bvNone);
+    irbtxt = formbau::zahlFeld(IRpanel, "irbtxt", QStringLiteral("b [m]"), {60, 4, 60, 0}, 3);
+    irLtxt = formbau::zahlFeld(IRpanel,
+                               "irLtxt",
+                               QStringLiteral("Länge [m]"),
+                               {60, 4 + kZeile, 60, 0},
+                               2);
+    irDtxt = formbau::zahlFeld(IRpanel, "irDtxt", QStringLiteral("d [m]"), {190, 4, 60, 0}, 3);
+    irStxt = formbau::zahlFeld(IRpanel,
+                               "irStxt",
+                               QStringLiteral("s [m]"),
+                               {190, 4 + kZeile, 60, 0},
+                               3);
+    irLAtxt = formbau::zahlFeld(IRpanel, "irLAtxt", QString(), {190, 4 + 2 * kZeile, 60, 0}, 2);
+    formbau::label(IRpanel,
+                   "irLAlabel",
+                   QStringLiteral("°(lambda [W/mK]"),
+                   {110, 7 + 2 * kZeile, 0, 0});
+    TRbutton = formbau::knopf(IRpanel, "TRbutton", QStringLiteral("Skizze"), QRect(270, 4, 80, 24));
     TRbutton->SetHint(QStringLiteral("Skizze anzeigen"));
 
-    Panel1Knoepfe = teilPanel(p, "Panel1Knoepfe", 600, 104);
+    Panel1Knoepfe = formbau::panel(p, "Panel1Knoepfe", {600, 0, 104, 82});
+    Panel1Knoepfe->SetBevelOuter(bvNone);
     Panel1Knoepfe->SetAlign(alRight);
-    addbtn = knopf(Panel1Knoepfe,
-                   "addbtn",
-                   QStringLiteral("einfügen"),
-                   bi_insert,
-                   QRect(2, 1, 100, 20));
-    updatebtn = knopf(Panel1Knoepfe,
-                      "updatebtn",
-                      QStringLiteral("aktualisieren"),
-                      bi_update,
-                      QRect(2, 21, 100, 20));
-    delbtn = knopf(Panel1Knoepfe, "delbtn", QStringLiteral("löschen"), bi_del, QRect(2, 41, 100, 20));
-    clearbtn = knopf(Panel1Knoepfe,
-                     "clearbtn",
-                     QStringLiteral("clear"),
-                     bi_none,
-                     QRect(2, 61, 100, 20));
+    addbtn = formbau::knopf(Panel1Knoepfe,
+                            "addbtn",
+                            QStringLiteral("einfügen"),
+                            QRect(2, 1, 100, 20),
+                            bi_insert);
+    updatebtn = formbau::knopf(Panel1Knoepfe,
+                               "updatebtn",
+                               QStringLiteral("aktualisieren"),
+                               QRect(2, 21, 100, 20),
+                               bi_update);
+    delbtn = formbau::knopf(Panel1Knoepfe,
+                            "delbtn",
+                            QStringLiteral("löschen"),
+                            QRect(2, 41, 100, 20),
+                            bi_del);
+    clearbtn = formbau::knopf(Panel1Knoepfe,
+                              "clearbtn",
+                              QStringLiteral("clear"),
+                              QRect(2, 61, 100, 20));
 
     for (TMyPanel *teil : {NRpanel, AWpanel, IRpanel, erdpanel, fugenPanel, AFpanel}) {
         teil->hide();

@@ -5,6 +5,7 @@
 #include "app/logic/fenstertypen.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/core/formbau.h"
 #include "controls/core/plainimage.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -39,20 +40,6 @@ tFenster leer()
     f.fugendurch = 0.0;
     f.gV = 0.0;
     f.kwerts.clear();
-    return f;
-}
-
-TEdit2 *zahlfeld(QWidget *Owner, const QString &Name, const QString &Caption, int Y)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(Name);
-    f->SetNa_typ(na_zahl);
-    f->SetNa_Stellen(2);
-    f->SetAlignment(EditAlignment::Right);
-    f->setGeometry(kFeldX, Y, 60, f->height());
-    if (!Caption.isEmpty()) {
-        f->SetCapLinks(Caption);
-    }
     return f;
 }
 
@@ -101,9 +88,17 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     name1->setGeometry(kFeldX, 8, 240, name1->height());
     name1->SetCapLinks(QStringLiteral("Bezeichnung"));
     name1->SetFehlerMinLength(2);
-    breitetxt = zahlfeld(editpanel, QStringLiteral("breitetxt"), QStringLiteral("Breite"), 34);
+    breitetxt = formbau::zahlFeld(editpanel,
+                                  QStringLiteral("breitetxt"),
+                                  QStringLiteral("Breite"),
+                                  {kFeldX, 34, 60, 0},
+                                  2);
     breitetxt->SetCapRechts(QStringLiteral("m lichte Breite (lichtes Rohbaumaß)"));
-    hoehetxt = zahlfeld(editpanel, QStringLiteral("hoehetxt"), QStringLiteral("Höhe"), 60);
+    hoehetxt = formbau::zahlFeld(editpanel,
+                                 QStringLiteral("hoehetxt"),
+                                 QStringLiteral("Höhe"),
+                                 {kFeldX, 60, 60, 0},
+                                 2);
     hoehetxt->SetCapRechts(QStringLiteral("m (Maueröffnungsmaß)"));
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
@@ -111,21 +106,24 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
     kwertbox->setGeometry(kFeldX, 86, 60, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
-    gVtxt = zahlfeld(editpanel,
-                     QStringLiteral("gVtxt"),
-                     QStringLiteral("Glasflächenanteil gV"),
-                     112);
+    gVtxt = formbau::zahlFeld(editpanel,
+                              QStringLiteral("gVtxt"),
+                              QStringLiteral("Glasflächenanteil gV"),
+                              {kFeldX, 112, 60, 0},
+                              2);
     gVtxt->SetReadOnly(true);
     gVtxt->SetImage(bi_select);
-    btxt = zahlfeld(editpanel,
-                    QStringLiteral("btxt"),
-                    QStringLiteral("Fenster Durchlaßfaktor b"),
-                    138);
+    btxt = formbau::zahlFeld(editpanel,
+                             QStringLiteral("btxt"),
+                             QStringLiteral("Fenster Durchlaßfaktor b"),
+                             {kFeldX, 138, 60, 0},
+                             2);
     btxt->SetReadOnly(true);
-    fugenLtxt = zahlfeld(editpanel,
-                         QStringLiteral("fugenLtxt"),
-                         QStringLiteral("Fugenlänge l"),
-                         164);
+    fugenLtxt = formbau::zahlFeld(editpanel,
+                                  QStringLiteral("fugenLtxt"),
+                                  QStringLiteral("Fugenlänge l"),
+                                  {kFeldX, 164, 60, 0},
+                                  2);
     fugenLtxt->SetMinWert(0.01);
     fugenLtxt->SetMaxWert(100);
     fugenLtxt->SetFehlerMinLength(1);
@@ -157,7 +155,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(kBildX, 4, kFensterbildBreite, kFensterbildHoehe);
     const auto feldAnMarke = [this](const QString &Name, char Marke) {
-        auto *f = zahlfeld(Image, Name, QString(), 0);
+        auto *f = formbau::zahlFeld(Image, Name, QString(), {kFeldX, 0, 60, 0}, 2);
         for (const FensterbildMarke &m : kFensterbildMarken) {
             if (m.Name == Marke) {
                 f->setGeometry(m.X, m.Y, kFensterbildFeldBreite, kFensterbildFeldHoehe);

@@ -7,6 +7,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/core/formbau.h"
 #include "controls/dialogs/listform.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -36,87 +37,6 @@ namespace frigano {
 namespace {
 
 constexpr int kZeile = 26;
-
-TEdit2 *feld(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int Breite)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(QString::fromLatin1(Name));
-    f->setGeometry(X, Y, Breite, f->height());
-    f->SetCapLinks(Caption);
-    return f;
-}
-
-// A number field, right-aligned, with Stellen decimals and a unit at its right.
-TEdit2 *zahl(QWidget *Owner,
-             const char *Name,
-             const QString &Caption,
-             int X,
-             int Y,
-             int Stellen,
-             const QString &Einheit = QString())
-{
-    TEdit2 *f = feld(Owner, Name, Caption, X, Y, 70);
-    f->SetNa_typ(na_zahl);
-    f->SetAlignment(EditAlignment::Right);
-    f->SetNa_Stellen(Stellen);
-    f->SetCapRechts(Einheit);
-    return f;
-}
-
-TMyComboBox *auswahl(
-        QWidget *Owner, const char *Name, const QString &Caption, int X, int Y, int Breite)
-{
-    auto *c = new TMyComboBox(Owner);
-    c->setObjectName(QString::fromLatin1(Name));
-    c->setGeometry(X, Y, Breite, c->height());
-    c->SetReadOnly(true);
-    c->SetCapLinks(Caption);
-    return c;
-}
-
-TMyCheckbox *haken(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
-{
-    auto *c = new TMyCheckbox(Owner);
-    c->setObjectName(QString::fromLatin1(Name));
-    c->move(X, Y);
-    c->SetCaption(Caption);
-    return c;
-}
-
-TmyRadiogroup *gruppe(QWidget *Owner,
-                      const char *Name,
-                      const QString &Caption,
-                      const QStringList &Items,
-                      int X,
-                      int Y,
-                      int Breite)
-{
-    auto *g = new TmyRadiogroup(Owner);
-    g->setObjectName(QString::fromLatin1(Name));
-    g->setGeometry(X, Y, Breite, 62);
-    g->SetCaption(Caption);
-    g->SetItems(Items);
-    g->SetItemindex(0);
-    return g;
-}
-
-TMyLabel *beschriftung(QWidget *Owner, const QString &Caption, int X, int Y)
-{
-    auto *l = new TMyLabel(Owner);
-    l->SetAutosize(true);
-    l->SetCaption(Caption);
-    l->move(X, Y + 2);
-    return l;
-}
-
-TMyGroupBox *rahmen(QWidget *Owner, const char *Name, const QString &Caption, const QRect &Rect)
-{
-    auto *g = new TMyGroupBox(Owner);
-    g->setObjectName(QString::fromLatin1(Name));
-    g->setGeometry(Rect);
-    g->SetCaption(Caption);
-    return g;
-}
 
 // The rows of a list block from the second line on.
 QStringList listenzeilen(const QString &Block)
@@ -166,14 +86,25 @@ void TFrame_Projekt::kopfAufbauen()
     kopfpanel->setGeometry(0, 0, 700, 2 * kZeile + 10);
     kopfpanel->SetAlign(alTop);
     kopfpanel->SetBevelOuter(bvNone);
-    createdatumtxt
-            = feld(kopfpanel, "createdatumtxt", QStringLiteral("Erstellungsdatum"), 110, 6, 90);
+    createdatumtxt = formbau::textFeld(kopfpanel,
+                                       "createdatumtxt",
+                                       QStringLiteral("Erstellungsdatum"),
+                                       {110, 6, 90, 0});
     createdatumtxt->SetNa_typ(na_datum);
     createdatumtxt->SetCapRechtsDatum(true);
-    changetxt = feld(kopfpanel, "changetxt", QStringLiteral("Änderungsdatum"), 110, 6 + kZeile, 90);
+    changetxt = formbau::textFeld(kopfpanel,
+                                  "changetxt",
+                                  QStringLiteral("Änderungsdatum"),
+                                  {110, 6 + kZeile, 90, 0});
     changetxt->SetNa_typ(na_datum);
-    bearbeitertxt = feld(kopfpanel, "bearbeitertxt", QStringLiteral("Bearbeiter"), 330, 6, 360);
-    bemerktxt = feld(kopfpanel, "bemerktxt", QStringLiteral("Bemerkung"), 330, 6 + kZeile, 360);
+    bearbeitertxt = formbau::textFeld(kopfpanel,
+                                      "bearbeitertxt",
+                                      QStringLiteral("Bearbeiter"),
+                                      {330, 6, 360, 0});
+    bemerktxt = formbau::textFeld(kopfpanel,
+                                  "bemerktxt",
+                                  QStringLiteral("Bemerkung"),
+                                  {330, 6 + kZeile, 360, 0});
 }
 
 void TFrame_Projekt::kuehlsheetAufbauen()
@@ -183,9 +114,15 @@ void TFrame_Projekt::kuehlsheetAufbauen()
     kuehlsheet->SetCaption(QStringLiteral("Kühllast"));
     kuehlsheet->SetImageIndex(KuehlBild::Kuehllast);
     constexpr int x = 180;
-    ortKtxt = feld(kuehlsheet, "ortKtxt", QStringLiteral("gewählter Ort nach VDI 2078"), x, 10, 200);
+    ortKtxt = formbau::textFeld(kuehlsheet,
+                                "ortKtxt",
+                                QStringLiteral("gewählter Ort nach VDI 2078"),
+                                {x, 10, 200, 0});
     ortKtxt->SetImage(bi_select);
-    klimabox = auswahl(kuehlsheet, "klimabox", QStringLiteral("Kühllastzone"), x, 10 + kZeile, 50);
+    klimabox = formbau::auswahl(kuehlsheet,
+                                "klimabox",
+                                QStringLiteral("Kühllastzone"),
+                                {x, 10 + kZeile, 50, 0});
     klimabox->SetAlignment(EditAlignment::Right);
     klimabox->SetItems({QStringLiteral("1"),
                         QStringLiteral("2"),
@@ -193,44 +130,56 @@ void TFrame_Projekt::kuehlsheetAufbauen()
                         QStringLiteral("4"),
                         QStringLiteral("5")});
 
-    GroupBox4 = rahmen(kuehlsheet,
-                       "GroupBox4",
-                       QStringLiteral("Kühllastzone 5"),
-                       QRect(10, 16 + 2 * kZeile, 600, 150));
+    GroupBox4 = formbau::gruppe(kuehlsheet,
+                                "GroupBox4",
+                                QStringLiteral("Kühllastzone 5"),
+                                QRect(10, 16 + 2 * kZeile, 600, 150));
     Memo5 = new TMyMemo(GroupBox4);
     Memo5->setObjectName(QStringLiteral("Memo5"));
     Memo5->setGeometry(10, 22, 580, 64);
-    k5txt = zahl(GroupBox4, "k5txt", QStringLiteral("Höhe über NN"), 170, 94, 0, QStringLiteral("m"));
+    k5txt = formbau::zahlFeld(GroupBox4,
+                              "k5txt",
+                              QStringLiteral("Höhe über NN"),
+                              {170, 94, 70, 0},
+                              0);
+    k5txt->SetCapRechts(QStringLiteral("m"));
     k5txt->SetNa_Negativ(true);
     k5txt->SetMinWert(-1000);
     k5txt->SetMaxWert(10000);
-    k5chk = haken(GroupBox4, "k5chk", QStringLiteral("Lage in Nord-, Westdeutschland"), 10, 122);
-    beschriftung(GroupBox4, QStringLiteral("sonst Süddeutschland"), 260, 120);
+    k5chk = formbau::haken(GroupBox4,
+                           "k5chk",
+                           QStringLiteral("Lage in Nord-, Westdeutschland"),
+                           {10, 122, 0, 0});
+    formbau::label(GroupBox4, QString(), QStringLiteral("sonst Süddeutschland"), {260, 122, 0, 0});
 
     const int y = 26 + 2 * kZeile + 150;
-    monatbox = auswahl(kuehlsheet, "monatbox", QStringLiteral("Berechnung für Monat"), x, y, 120);
-    uhrbox = auswahl(kuehlsheet, "uhrbox", QStringLiteral("Uhrzeit oder max"), x, y + kZeile, 60);
+    monatbox = formbau::auswahl(kuehlsheet,
+                                "monatbox",
+                                QStringLiteral("Berechnung für Monat"),
+                                {x, y, 120, 0});
+    uhrbox = formbau::auswahl(kuehlsheet,
+                              "uhrbox",
+                              QStringLiteral("Uhrzeit oder max"),
+                              {x, y + kZeile, 60, 0});
     uhrbox->SetAlignment(EditAlignment::Right);
     uhrbox->SetHint(
             QStringLiteral("betrifft den Berechnungszeitpunkt für die ausführliche Berechnung"));
     uhrbox->SetItems({QStringLiteral("max")});
-    werteedvchk = haken(kuehlsheet,
-                        "werteedvchk",
-                        QStringLiteral("Werte auf Registerkarte Raum für EDV-Verfahren anzeigen "
-                                       "(sonst Kurz-Verfahren)"),
-                        10,
-                        y + 2 * kZeile + 6);
-    jahrdrehenchk = haken(kuehlsheet,
-                          "jahrdrehenchk",
-                          QStringLiteral("bei Jahresverlauf-Kühllast Raum auch für andere "
-                                         "Ausrichtungen berechnen (Raum drehen)"),
-                          10,
-                          y + 3 * kZeile);
-    Jahrbeidechk = haken(kuehlsheet,
-                         "Jahrbeidechk",
-                         QStringLiteral("Jahresverlauf nach beiden Verfahren berechnen"),
-                         10,
-                         y + 4 * kZeile - 6);
+    werteedvchk = formbau::haken(kuehlsheet,
+                                 "werteedvchk",
+                                 QStringLiteral(
+                                         "Werte auf Registerkarte Raum für EDV-Verfahren anzeigen "
+                                         "(sonst Kurz-Verfahren)"),
+                                 {10, y + 2 * kZeile + 6, 0, 0});
+    jahrdrehenchk = formbau::haken(kuehlsheet,
+                                   "jahrdrehenchk",
+                                   QStringLiteral("bei Jahresverlauf-Kühllast Raum auch für andere "
+                                                  "Ausrichtungen berechnen (Raum drehen)"),
+                                   {10, y + 3 * kZeile, 0, 0});
+    Jahrbeidechk = formbau::haken(kuehlsheet,
+                                  "Jahrbeidechk",
+                                  QStringLiteral("Jahresverlauf nach beiden Verfahren berechnen"),
+                                  {10, y + 4 * kZeile - 6, 0, 0});
 }
 
 void TFrame_Projekt::waermesheetAufbauen()
@@ -240,113 +189,116 @@ void TFrame_Projekt::waermesheetAufbauen()
     waermesheet->SetCaption(QStringLiteral("Wärmebedarf"));
     waermesheet->SetImageIndex(KuehlBild::Waermebedarf);
     constexpr int x = 180;
-    ortHtxt = feld(waermesheet, "ortHtxt", QStringLiteral("gewählter Ort nach DIN4701"), x, 10, 200);
+    ortHtxt = formbau::textFeld(waermesheet,
+                                "ortHtxt",
+                                QStringLiteral("gewählter Ort nach DIN4701"),
+                                {x, 10, 200, 0});
     ortHtxt->SetImage(bi_select);
-    beschriftung(waermesheet, QStringLiteral("Außentemperatur °(teta °(sub a '"), 10, 10 + kZeile);
-    tNormAtxt = zahl(waermesheet, "tNormAtxt", QString(), x, 10 + kZeile, 0, QStringLiteral("°C"));
+    formbau::label(waermesheet,
+                   QString(),
+                   QStringLiteral("Außentemperatur °(teta °(sub a '"),
+                   {10, 10 + kZeile + 2, 0, 0});
+    tNormAtxt = formbau::zahlFeld(waermesheet, "tNormAtxt", QString(), {x, 10 + kZeile, 70, 0}, 0);
+    tNormAtxt->SetCapRechts(QStringLiteral("°C"));
     tNormAtxt->SetNa_Negativ(true);
 
     int y = 16 + 2 * kZeile;
-    windbox = gruppe(waermesheet,
-                     "windbox",
-                     QStringLiteral("Gegend"),
-                     {QStringLiteral("windschwach"), QStringLiteral("windstark")},
-                     10,
-                     y,
-                     130);
-    LageBox = gruppe(waermesheet,
-                     "LageBox",
-                     QStringLiteral("Lage"),
-                     {QStringLiteral("normal"), QStringLiteral("frei")},
-                     150,
-                     y,
-                     130);
-    haustypbox = gruppe(waermesheet,
-                        "haustypbox",
-                        QStringLiteral("Haustyp"),
-                        {QStringLiteral("Einzelhaustyp (Typ I)"),
-                         QStringLiteral("Reihenhaustyp (Typ II)")},
-                        290,
-                        y,
-                        180);
+    windbox = formbau::optionen(waermesheet,
+                                "windbox",
+                                QStringLiteral("Gegend"),
+                                {10, y, 130, 62},
+                                {QStringLiteral("windschwach"), QStringLiteral("windstark")});
+    LageBox = formbau::optionen(waermesheet,
+                                "LageBox",
+                                QStringLiteral("Lage"),
+                                {150, y, 130, 62},
+                                {QStringLiteral("normal"), QStringLiteral("frei")});
+    haustypbox = formbau::optionen(waermesheet,
+                                   "haustypbox",
+                                   QStringLiteral("Haustyp"),
+                                   {290, y, 180, 62},
+                                   {QStringLiteral("Einzelhaustyp (Typ I)"),
+                                    QStringLiteral("Reihenhaustyp (Typ II)")});
     y += 70;
-    gebaeudehtxt = zahl(waermesheet,
-                        "gebaeudehtxt",
-                        QStringLiteral("Gebäudehöhe"),
-                        x,
-                        y,
-                        2,
-                        QStringLiteral("m"));
+    gebaeudehtxt = formbau::zahlFeld(waermesheet,
+                                     "gebaeudehtxt",
+                                     QStringLiteral("Gebäudehöhe"),
+                                     {x, y, 70, 0},
+                                     2);
+    gebaeudehtxt->SetCapRechts(QStringLiteral("m"));
 
     y += kZeile + 4;
-    GroupBox6 = rahmen(waermesheet,
-                       "GroupBox6",
-                       QStringLiteral("Beheizte Fläche    (Räume mit t > 8°C)"),
-                       QRect(10, y, 600, 3 * kZeile + 28));
-    Glaengetxt = zahl(GroupBox6,
-                      "Glaengetxt",
-                      QStringLiteral("Länge (l) des Gebäudes"),
-                      220,
-                      22,
-                      0,
-                      QStringLiteral("m"));
+    GroupBox6 = formbau::gruppe(waermesheet,
+                                "GroupBox6",
+                                QStringLiteral("Beheizte Fläche    (Räume mit t > 8°C)"),
+                                QRect(10, y, 600, 3 * kZeile + 28));
+    Glaengetxt = formbau::zahlFeld(GroupBox6,
+                                   "Glaengetxt",
+                                   QStringLiteral("Länge (l) des Gebäudes"),
+                                   {220, 22, 70, 0},
+                                   0);
+    Glaengetxt->SetCapRechts(QStringLiteral("m"));
     Glaengetxt->SetTextHint(QStringLiteral("oder die gesamt Länge der Reihenhäuser nebeneinander"));
-    GBreitetxt = zahl(GroupBox6,
-                      "GBreitetxt",
-                      QStringLiteral("Breite (b) des Gebäudes"),
-                      220,
-                      22 + kZeile,
-                      2,
-                      QStringLiteral("m"));
+    GBreitetxt = formbau::zahlFeld(GroupBox6,
+                                   "GBreitetxt",
+                                   QStringLiteral("Breite (b) des Gebäudes"),
+                                   {220, 22 + kZeile, 70, 0},
+                                   2);
+    GBreitetxt->SetCapRechts(QStringLiteral("m"));
     LBlabel = new TMyLabel(GroupBox6);
     LBlabel->setObjectName(QStringLiteral("LBlabel"));
     LBlabel->SetAutosize(true);
     LBlabel->move(340, 24 + kZeile);
     LBlabel->setToolTip(QStringLiteral("Verhältnis für erdberührte Teile"));
-    Abodentxt = zahl(GroupBox6,
-                     "Abodentxt",
-                     QStringLiteral("Beheizte Grundfläche des Gebäudes"),
-                     220,
-                     22 + 2 * kZeile,
-                     1,
-                     QStringLiteral("m²"));
+    Abodentxt = formbau::zahlFeld(GroupBox6,
+                                  "Abodentxt",
+                                  QStringLiteral("Beheizte Grundfläche des Gebäudes"),
+                                  {220, 22 + 2 * kZeile, 70, 0},
+                                  1);
+    Abodentxt->SetCapRechts(QStringLiteral("m²"));
     Abodentxt->SetTextHint(QStringLiteral(
             "wärmeabgebende Grundfläch. z.B. alle beheizte Fläche aller Reihenhäuser"));
 
     y += 3 * kZeile + 36;
-    beschriftung(waermesheet,
-                 QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
-                 10,
-                 y);
-    twassertxt = zahl(waermesheet, "twassertxt", QString(), 280, y, 0);
-    beschriftung(waermesheet,
-                 QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
-                 360,
-                 y);
+    formbau::label(waermesheet,
+                   QString(),
+                   QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
+                   {10, y + 2, 0, 0});
+    twassertxt = formbau::zahlFeld(waermesheet, "twassertxt", QString(), {280, y, 70, 0}, 0);
+    formbau::label(waermesheet,
+                   QString(),
+                   QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
+                   {360, y + 2, 0, 0});
     y += kZeile;
-    gwtiefetxt = zahl(waermesheet,
-                      "gwtiefetxt",
-                      QStringLiteral("Tiefe bis zum Grundwasser [m]"),
-                      280,
-                      y,
-                      0,
-                      QStringLiteral("m"));
+    gwtiefetxt = formbau::zahlFeld(waermesheet,
+                                   "gwtiefetxt",
+                                   QStringLiteral("Tiefe bis zum Grundwasser [m]"),
+                                   {280, y, 70, 0},
+                                   0);
+    gwtiefetxt->SetCapRechts(QStringLiteral("m"));
     gwtiefetxt->SetHint(QStringLiteral("Abstand vom Gebäude bis zum Grundwasser"));
     y += kZeile;
-    TMyLabel *lambda = beschriftung(waermesheet, QStringLiteral("°(lambda °(sub Erdreich"), 10, y);
+    TMyLabel *lambda = formbau::label(waermesheet,
+                                      QString(),
+                                      QStringLiteral("°(lambda °(sub Erdreich"),
+                                      {10, y + 2, 0, 0});
     lambda->setToolTip(QStringLiteral("Vorgabe nach DIN 4701: 1,2"));
-    lamtxt = zahl(waermesheet, "lamtxt", QString(), 280, y, 2, QStringLiteral("[W/(m K)]"));
+    lamtxt = formbau::zahlFeld(waermesheet, "lamtxt", QString(), {280, y, 70, 0}, 2);
+    lamtxt->SetCapRechts(QStringLiteral("[W/(m K)]"));
     y += kZeile;
-    TMyLabel *tal = beschriftung(waermesheet, QStringLiteral("°(teta °(sub AL"), 10, y);
+    TMyLabel *tal = formbau::label(waermesheet,
+                                   QString(),
+                                   QStringLiteral("°(teta °(sub AL"),
+                                   {10, y + 2, 0, 0});
     tal->setToolTip(QStringLiteral("Mittlere Außentemperatur über eine längere Kälteperiode "));
-    tAUlangtxt = zahl(waermesheet, "tAUlangtxt", QString(), 280, y, 0);
+    tAUlangtxt = formbau::zahlFeld(waermesheet, "tAUlangtxt", QString(), {280, y, 70, 0}, 0);
     // θa + 15 °C is below 0 for the coldest places.
     tAUlangtxt->SetNa_Negativ(true);
-    MyLabel13 = beschriftung(waermesheet,
-                             QStringLiteral("°C  (DIN4701: °(teta °(sub AL°(-sub  = °(teta °(sub "
-                                            "a°(-sub + 15°C )"),
-                             360,
-                             y);
+    MyLabel13 = formbau::label(waermesheet,
+                               QString(),
+                               QStringLiteral("°C  (DIN4701: °(teta °(sub AL°(-sub  = °(teta °(sub "
+                                              "a°(-sub + 15°C )"),
+                               {360, y + 2, 0, 0});
     MyLabel13->setObjectName(QStringLiteral("MyLabel13"));
 }
 
@@ -359,11 +311,20 @@ void TFrame_Projekt::eigenschaftenAufbauen()
     QWidget *s = eigenschaftensheet;
     constexpr int x = 130;
     constexpr int breite = 300;
-    pnrtxt = feld(s, "pnrtxt", QStringLiteral("Projekt-Nr."), x, 10, 120);
-    p1 = feld(s, "p1", QStringLiteral("Projekt-Bezeichnung"), x, 10 + kZeile, breite);
-    p2 = feld(s, "p2", QString(), x, 10 + 2 * kZeile, breite);
-    pstrassetxt = feld(s, "pstrassetxt", QStringLiteral("Straße"), x, 10 + 3 * kZeile, breite);
-    porttxt = feld(s, "porttxt", QStringLiteral("PLZ Ort"), x, 10 + 4 * kZeile, breite);
+    pnrtxt = formbau::textFeld(s, "pnrtxt", QStringLiteral("Projekt-Nr."), {x, 10, 120, 0});
+    p1 = formbau::textFeld(s,
+                           "p1",
+                           QStringLiteral("Projekt-Bezeichnung"),
+                           {x, 10 + kZeile, breite, 0});
+    p2 = formbau::textFeld(s, "p2", QString(), {x, 10 + 2 * kZeile, breite, 0});
+    pstrassetxt = formbau::textFeld(s,
+                                    "pstrassetxt",
+                                    QStringLiteral("Straße"),
+                                    {x, 10 + 3 * kZeile, breite, 0});
+    porttxt = formbau::textFeld(s,
+                                "porttxt",
+                                QStringLiteral("PLZ Ort"),
+                                {x, 10 + 4 * kZeile, breite, 0});
 
     const auto partei = [&](const char *Name,
                             const QString &Caption,
@@ -374,10 +335,16 @@ void TFrame_Projekt::eigenschaftenAufbauen()
                             const char *N1,
                             const char *N2,
                             const char *N3) {
-        TMyGroupBox *g = rahmen(s, Name, Caption, QRect(10, Y, 440, 3 * kZeile + 28));
-        NameFeld = feld(g, N1, QStringLiteral("Name"), x - 10, 22, breite);
-        Strasse = feld(g, N2, QStringLiteral("Straße"), x - 10, 22 + kZeile, breite);
-        Ort = feld(g, N3, QStringLiteral("PLZ Ort"), x - 10, 22 + 2 * kZeile, breite);
+        TMyGroupBox *g = formbau::gruppe(s, Name, Caption, QRect(10, Y, 440, 3 * kZeile + 28));
+        NameFeld = formbau::textFeld(g, N1, QStringLiteral("Name"), {x - 10, 22, breite, 0});
+        Strasse = formbau::textFeld(g,
+                                    N2,
+                                    QStringLiteral("Straße"),
+                                    {x - 10, 22 + kZeile, breite, 0});
+        Ort = formbau::textFeld(g,
+                                N3,
+                                QStringLiteral("PLZ Ort"),
+                                {x - 10, 22 + 2 * kZeile, breite, 0});
     };
     int y = 20 + 5 * kZeile;
     partei("GroupBox1",

@@ -1,6 +1,7 @@
 #include "kwertform.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mycolumns.h"
@@ -76,60 +77,6 @@ void ohneAuswahl(ListViewCore &View)
     View.FocusClick = klick;
 }
 
-TEdit2 *zahlfeld(
-        QWidget *Owner, const char *Name, int Stellen, int X, int Y, int Breite, const QString &Oben)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(QString::fromLatin1(Name));
-    f->SetNa_typ(na_zahl);
-    f->SetNa_Stellen(Stellen);
-    f->SetAlignment(EditAlignment::Right);
-    f->setGeometry(X, Y, Breite, f->height());
-    if (!Oben.isEmpty()) {
-        f->SetCapOben(Oben);
-    }
-    return f;
-}
-
-TEdit2 *textfeld(QWidget *Owner, const char *Name, int X, int Y, int Breite, const QString &Oben)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(QString::fromLatin1(Name));
-    f->SetNa_typ(na_text);
-    f->setGeometry(X, Y, Breite, f->height());
-    f->SetCapOben(Oben);
-    return f;
-}
-
-Tmybtn *knopf(QWidget *Owner, const char *Name, const QString &Caption, tbild Bild, int X, int Y)
-{
-    auto *b = new Tmybtn(Owner);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->SetImage(Bild);
-    b->SetCaption(Caption);
-    b->setGeometry(X, Y, 90, 24);
-    return b;
-}
-
-TMyLabel *label(QWidget *Owner, const char *Name, const QString &Caption, int X, int Y)
-{
-    auto *l = new TMyLabel(Owner);
-    l->setObjectName(QString::fromLatin1(Name));
-    l->SetAutosize(true);
-    l->SetCaption(Caption);
-    l->move(X, Y);
-    return l;
-}
-
-TMyLabel *notiz(QWidget *Owner, const QString &Caption, int X, int Y, int Breite)
-{
-    auto *l = new TMyLabel(Owner);
-    l->setGeometry(X, Y, Breite, 32);
-    l->SetCaption(Caption);
-    l->SetClickmarker(false);
-    return l;
-}
-
 TmyTabSheet *blatt(TmyPageControl *Seiten, const char *Name, const QString &Caption)
 {
     auto *sheet = new TmyTabSheet(Seiten);
@@ -200,12 +147,13 @@ void Tkuehl_kWertform::aufbauen()
     PageControl->setGeometry(330, 0, 570, 560);
     PageControl->SetAlign(alClient);
     Sheet1 = blatt(PageControl, "Sheet1", QStringLiteral("direkte Vorgabe"));
-    notiz(Sheet1,
-          QStringLiteral("Der k-Wert unten links wird direkt übernommen. Alternativ können Sie "
-                         "diesen auf den anderen Registerkarten berechnen"),
-          10,
-          10,
-          440);
+    formbau::label(Sheet1,
+                   QString(),
+                   QStringLiteral(
+                           "Der k-Wert unten links wird direkt übernommen. Alternativ können Sie "
+                           "diesen auf den anderen Registerkarten berechnen"),
+                   {10, 10, 440, 32})
+            ->SetClickmarker(false);
     Sheet2 = blatt(PageControl, "Sheet2", QStringLiteral("Berechnung"));
     messsheet = blatt(PageControl, "messsheet", QStringLiteral("Messung"));
     berechnungAufbauen();
@@ -219,17 +167,28 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
     editpanel->setObjectName(QStringLiteral("editpanel"));
     editpanel->setGeometry(0, 440, 330, 120);
     editpanel->SetAlign(alBottom);
-    titeltxt = textfeld(editpanel, "titeltxt", 8, 22, 60, QStringLiteral("Titel"));
+    titeltxt = formbau::textFeld(editpanel, "titeltxt", QString(), {8, 22, 60, 0});
+    titeltxt->SetCapOben(QStringLiteral("Titel"));
     titeltxt->SetMaxLength(4);
     titeltxt->SetFehlerMinLength(2);
-    ktxt = zahlfeld(editpanel, "ktxt", 2, 76, 22, 60, QStringLiteral("k-Wert"));
+    ktxt = formbau::zahlFeld(editpanel, "ktxt", QString(), {76, 22, 60, 0}, 2);
+    ktxt->SetCapOben(QStringLiteral("k-Wert"));
     ktxt->SetMinWert(0.01);
     ktxt->SetMaxWert(10);
-    btxt = textfeld(editpanel, "btxt", 144, 22, 180, QStringLiteral("Beschreibung"));
+    btxt = formbau::textFeld(editpanel, "btxt", QString(), {144, 22, 180, 0});
+    btxt->SetCapOben(QStringLiteral("Beschreibung"));
     btxt->SetFehlerMinLength(3);
-    Addbtn = knopf(editpanel, "Addbtn", QStringLiteral("Hinzufügen/Update"), bi_add, 8, 60);
+    Addbtn = formbau::knopf(editpanel,
+                            "Addbtn",
+                            QStringLiteral("Hinzufügen/Update"),
+                            {8, 60, 90, 24},
+                            bi_add);
     Addbtn->setGeometry(8, 60, 150, 24);
-    delbtn = knopf(editpanel, "delbtn", QStringLiteral("löschen"), bi_del, 166, 60);
+    delbtn = formbau::knopf(editpanel,
+                            "delbtn",
+                            QStringLiteral("löschen"),
+                            {166, 60, 90, 24},
+                            bi_del);
 
     view = new Tmylistview(Links);
     view->setObjectName(QStringLiteral("view"));
@@ -248,28 +207,36 @@ void Tkuehl_kWertform::berechnungAufbauen()
     kopf->setObjectName(QStringLiteral("kopfpanel"));
     kopf->setGeometry(0, 0, 500, 84);
     kopf->SetAlign(alTop);
-    ralabel = label(kopf, "ralabel", QStringLiteral("R°(sub a °(-sub [m²K/W]"), 8, 4);
+    ralabel = formbau::label(kopf,
+                             "ralabel",
+                             QStringLiteral("R°(sub a °(-sub [m²K/W]"),
+                             {8, 4, 0, 0});
     ralabel->setToolTip(QStringLiteral("durch Klick 0,04 eintragen"));
-    ratxt = zahlfeld(kopf, "ratxt", 2, 8, 22, 70, QString());
+    ratxt = formbau::zahlFeld(kopf, "ratxt", QString(), {8, 22, 70, 0}, 2);
     ratxt->SetText(QStringLiteral("0,04"));
-    rilabel = label(kopf, "rilabel", QStringLiteral("R°(sub i°(-sub  [m²K/W]"), 90, 4);
+    rilabel = formbau::label(kopf,
+                             "rilabel",
+                             QStringLiteral("R°(sub i°(-sub  [m²K/W]"),
+                             {90, 4, 0, 0});
     rilabel->setToolTip(QStringLiteral("durch Klick 0,13 eintragen"));
-    ritxt = zahlfeld(kopf, "ritxt", 2, 90, 22, 70, QString());
+    ritxt = formbau::zahlFeld(kopf, "ritxt", QString(), {90, 22, 70, 0}, 2);
     ritxt->SetText(QStringLiteral("0,13"));
-    tatxt = zahlfeld(kopf, "tatxt", 0, 172, 22, 70, QStringLiteral("Außentemperatur"));
+    tatxt = formbau::zahlFeld(kopf, "tatxt", QString(), {172, 22, 70, 0}, 0);
+    tatxt->SetCapOben(QStringLiteral("Außentemperatur"));
     tatxt->SetNa_Negativ(true);
     tatxt->SetCapRechts(QStringLiteral("[°C]"));
     tatxt->SetText(QStringLiteral("-10"));
-    titxt = zahlfeld(kopf, "titxt", 0, 290, 22, 70, QStringLiteral("Innentemperatur"));
+    titxt = formbau::zahlFeld(kopf, "titxt", QString(), {290, 22, 70, 0}, 0);
+    titxt->SetCapOben(QStringLiteral("Innentemperatur"));
     titxt->SetNa_Negativ(true);
     titxt->SetCapRechts(QStringLiteral("[°C]"));
     titxt->SetText(QStringLiteral("20"));
-    notiz(kopf,
-          QStringLiteral("Die Außenflächenkorrektur wird für den Wärmebedarf automatisch "
-                         "vorgenommen."),
-          8,
-          52,
-          480);
+    formbau::label(kopf,
+                   QString(),
+                   QStringLiteral("Die Außenflächenkorrektur wird für den Wärmebedarf automatisch "
+                                  "vorgenommen."),
+                   {8, 52, 480, 32})
+            ->SetClickmarker(false);
 
     list2 = new Tmylistview(Sheet2);
     list2->setObjectName(QStringLiteral("list2"));
@@ -287,25 +254,43 @@ void Tkuehl_kWertform::berechnungAufbauen()
     schicht->setObjectName(QStringLiteral("schichtpanel"));
     schicht->setGeometry(0, 194, 500, 100);
     schicht->SetAlign(alTop);
-    schichttxt = textfeld(schicht, "schichttxt", 8, 20, 150, QStringLiteral("Schichtbezeichnung"));
+    schichttxt = formbau::textFeld(schicht, "schichttxt", QString(), {8, 20, 150, 0});
+    schichttxt->SetCapOben(QStringLiteral("Schichtbezeichnung"));
     schichttxt->SetFehlerMinLength(2);
-    stxt = zahlfeld(schicht, "stxt", 3, 164, 20, 55, QStringLiteral("d [m]"));
+    stxt = formbau::zahlFeld(schicht, "stxt", QString(), {164, 20, 55, 0}, 3);
+    stxt->SetCapOben(QStringLiteral("d [m]"));
     stxt->SetMinWert(0.001);
     stxt->SetMaxWert(10);
-    lamtxt = zahlfeld(schicht, "lamtxt", 3, 225, 20, 55, QStringLiteral("λ"));
+    lamtxt = formbau::zahlFeld(schicht, "lamtxt", QString(), {225, 20, 55, 0}, 3);
+    lamtxt->SetCapOben(QStringLiteral("λ"));
     lamtxt->SetMinWert(0.001);
     lamtxt->SetMaxWert(99);
-    dichtetxt = zahlfeld(schicht, "dichtetxt", 1, 286, 20, 60, QStringLiteral("ρ"));
+    dichtetxt = formbau::zahlFeld(schicht, "dichtetxt", QString(), {286, 20, 60, 0}, 1);
+    dichtetxt->SetCapOben(QStringLiteral("ρ"));
     dichtetxt->SetMinWert(0.1);
     dichtetxt->SetMaxWert(9999);
-    ctxt = zahlfeld(schicht, "ctxt", 3, 352, 20, 55, QStringLiteral("c"));
+    ctxt = formbau::zahlFeld(schicht, "ctxt", QString(), {352, 20, 55, 0}, 3);
+    ctxt->SetCapOben(QStringLiteral("c"));
     ctxt->SetMinWert(0.1);
     ctxt->SetMaxWert(19);
-    muehtxt = zahlfeld(schicht, "muehtxt", 0, 413, 20, 55, QStringLiteral("µ"));
-    addbtn2 = knopf(schicht, "addbtn2", QStringLiteral("Einfügen"), bi_insert, 8, 48);
-    updatebtn = knopf(schicht, "updatebtn", QStringLiteral("Update"), bi_update, 104, 48);
-    delbtn2 = knopf(schicht, "delbtn2", QStringLiteral("löschen"), bi_del, 200, 48);
-    erglabel = label(schicht, "erglabel", QStringLiteral("k= -"), 8, 78);
+    muehtxt = formbau::zahlFeld(schicht, "muehtxt", QString(), {413, 20, 55, 0}, 0);
+    muehtxt->SetCapOben(QStringLiteral("µ"));
+    addbtn2 = formbau::knopf(schicht,
+                             "addbtn2",
+                             QStringLiteral("Einfügen"),
+                             {8, 48, 90, 24},
+                             bi_insert);
+    updatebtn = formbau::knopf(schicht,
+                               "updatebtn",
+                               QStringLiteral("Update"),
+                               {104, 48, 90, 24},
+                               bi_update);
+    delbtn2 = formbau::knopf(schicht,
+                             "delbtn2",
+                             QStringLiteral("löschen"),
+                             {200, 48, 90, 24},
+                             bi_del);
+    erglabel = formbau::label(schicht, "erglabel", QStringLiteral("k= -"), {8, 78, 0, 0});
     erglabel->setToolTip(QStringLiteral("durch Klick übernehmen"));
 
     im = new KwertBild(Sheet2, *this);
@@ -316,19 +301,21 @@ void Tkuehl_kWertform::berechnungAufbauen()
 
 void Tkuehl_kWertform::messungAufbauen()
 {
-    notiz(messsheet,
-          QStringLiteral("Hier können Sie mit Hilfe einer °(colfett genauen °(col-fett Messung den "
-                         "k-Wert bestimmen."),
-          8,
-          8,
-          460);
-    ti2txt = zahlfeld(messsheet, "ti2txt", 1, 8, 56, 70, QString());
+    formbau::label(
+            messsheet,
+            QString(),
+            QStringLiteral(
+                    "Hier können Sie mit Hilfe einer °(colfett genauen °(col-fett Messung den "
+                    "k-Wert bestimmen."),
+            {8, 8, 460, 32})
+            ->SetClickmarker(false);
+    ti2txt = formbau::zahlFeld(messsheet, "ti2txt", QString(), {8, 56, 70, 0}, 1);
     ti2txt->SetCapLinks(QStringLiteral("Innentemperatur"));
-    tiwtxt = zahlfeld(messsheet, "tiwtxt", 1, 8, 86, 70, QString());
+    tiwtxt = formbau::zahlFeld(messsheet, "tiwtxt", QString(), {8, 86, 70, 0}, 1);
     tiwtxt->SetCapLinks(QStringLiteral("Wand- / Fensteroberflächentemperatur innen"));
-    ta2txt = zahlfeld(messsheet, "ta2txt", 1, 8, 116, 70, QString());
+    ta2txt = formbau::zahlFeld(messsheet, "ta2txt", QString(), {8, 116, 70, 0}, 1);
     ta2txt->SetCapLinks(QStringLiteral("Aussentemperatur"));
-    ri2txt = zahlfeld(messsheet, "ri2txt", 3, 8, 146, 70, QString());
+    ri2txt = formbau::zahlFeld(messsheet, "ri2txt", QString(), {8, 146, 70, 0}, 3);
     ri2txt->SetCapLinks(QStringLiteral("Ri [m²K/W]"));
     for (TEdit2 *f : {ti2txt, tiwtxt, ta2txt, ri2txt}) {
         f->SetNa_Negativ(true);
@@ -338,7 +325,10 @@ void Tkuehl_kWertform::messungAufbauen()
     tiwtxt->SetText(QStringLiteral("14,8"));
     ta2txt->SetText(QStringLiteral("-10,0"));
     ri2txt->SetText(QStringLiteral("0,100"));
-    kwertlabel2 = label(messsheet, "kwertlabel2", QStringLiteral("k = ungültig"), 290, 180);
+    kwertlabel2 = formbau::label(messsheet,
+                                 "kwertlabel2",
+                                 QStringLiteral("k = ungültig"),
+                                 {290, 180, 0, 0});
     kwertlabel2->SetClickmarker(false);
 }
 

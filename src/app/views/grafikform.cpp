@@ -8,6 +8,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/core/formbau.h"
 #include "controls/core/plainimage.h"
 #include "controls/panels/mypanel.h"
 
@@ -49,29 +50,43 @@ TGrafikForm::TGrafikForm(TDruck *Druck, QWidget *Owner)
     Okbutton1->SetDefault(true);
     Okbutton1->setGeometry(8, 16, 80, 28);
 
-    const auto knopf = [](TMyGroupBox *Box, const QString &Name, const QString &Text, int Links) {
-        auto *b = new TMyRadioButton(Box);
-        b->setObjectName(Name);
-        b->SetCaption(Text);
-        b->move(Links, 24);
-        return b;
-    };
     kurzbox = new TMyGroupBox(Panel1);
     kurzbox->setObjectName(QStringLiteral("kurzbox"));
     kurzbox->SetCaption(QStringLiteral("Kurzverfahren"));
     kurzbox->setGeometry(100, 2, 470, 54);
-    Qges = knopf(kurzbox, QStringLiteral("Qges"), QStringLiteral("°.Q°,gesamt"), 8);
-    qIA = knopf(kurzbox, QStringLiteral("qIA"), QStringLiteral("°.Q°,innen + °.Q°,aussen"), 100);
-    qinnen = knopf(kurzbox, QStringLiteral("qinnen"), QStringLiteral("°.Q°,innen"), 260);
-    qaussen = knopf(kurzbox, QStringLiteral("qaussen"), QStringLiteral("°.Q°,aussen"), 360);
+    Qges = formbau::option(kurzbox,
+                           QStringLiteral("Qges"),
+                           QStringLiteral("°.Q°,gesamt"),
+                           {8, 24, 0, 0});
+    qIA = formbau::option(kurzbox,
+                          QStringLiteral("qIA"),
+                          QStringLiteral("°.Q°,innen + °.Q°,aussen"),
+                          {100, 24, 0, 0});
+    qinnen = formbau::option(kurzbox,
+                             QStringLiteral("qinnen"),
+                             QStringLiteral("°.Q°,innen"),
+                             {260, 24, 0, 0});
+    qaussen = formbau::option(kurzbox,
+                              QStringLiteral("qaussen"),
+                              QStringLiteral("°.Q°,aussen"),
+                              {360, 24, 0, 0});
     Qges->SetChecked(true);
 
     edvbox = new TMyGroupBox(Panel1);
     edvbox->setObjectName(QStringLiteral("edvbox"));
     edvbox->SetCaption(QStringLiteral("EDV-Verfahren"));
-    Qges_ = knopf(edvbox, QStringLiteral("Qges_"), QStringLiteral("°.Q°,gesamt"), 8);
-    qia_ = knopf(edvbox, QStringLiteral("qia_"), QStringLiteral("°.Q°,innen + °.Q°,aussen"), 100);
-    qnormal_ = knopf(edvbox, QStringLiteral("qnormal_"), QStringLiteral("°.Q°,Lasten"), 260);
+    Qges_ = formbau::option(edvbox,
+                            QStringLiteral("Qges_"),
+                            QStringLiteral("°.Q°,gesamt"),
+                            {8, 24, 0, 0});
+    qia_ = formbau::option(edvbox,
+                           QStringLiteral("qia_"),
+                           QStringLiteral("°.Q°,innen + °.Q°,aussen"),
+                           {100, 24, 0, 0});
+    qnormal_ = formbau::option(edvbox,
+                               QStringLiteral("qnormal_"),
+                               QStringLiteral("°.Q°,Lasten"),
+                               {260, 24, 0, 0});
     // The computer method's group on the short method's place.
     edvbox->setGeometry(kurzbox->geometry());
     for (TMyRadioButton *b : {Qges, qIA, qinnen, qaussen, Qges_, qia_, qnormal_}) {

@@ -2,6 +2,7 @@
 
 #include "mondformtexte.h"
 
+#include "controls/core/formbau.h"
 #include "controls/core/myform.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -25,24 +26,11 @@ namespace {
 constexpr int kFeldX = 110;
 constexpr int kZeile = 24;
 
-TEdit2 *feld(QWidget *Owner, const char *Name, const QString &Caption, int Y, int Breite = 120)
-{
-    auto *f = new TEdit2(Owner);
-    f->setObjectName(QString::fromLatin1(Name));
-    f->setGeometry(kFeldX, Y, Breite, f->height());
-    f->SetReadOnly(true);
-    f->SetCapLinks(Caption);
-    return f;
-}
-
 TMyPanel *box(QWidget *Owner, const char *Name, const QString &Titel, int X, int Y)
 {
-    auto *p = new TMyPanel(Owner);
-    p->setObjectName(QString::fromLatin1(Name));
-    p->setGeometry(X, Y, 250, 8 * kZeile);
-    auto *l = new TMyLabel(p);
-    l->SetCaption(Titel);
-    l->move(8, 4);
+    TMyPanel *p = formbau::panel(Owner, QLatin1String(Name), {X, Y, 250, 8 * kZeile});
+    // The title keeps a label's first size.
+    formbau::label(p, QString(), Titel, {8, 4, 50, 20});
     return p;
 }
 
@@ -58,7 +46,7 @@ TMondform::TMondform(QWidget *Owner)
     }
     SetCaption(caption);
 
-    datum = feld(this, "datum", QStringLiteral("Datum"), 8);
+    datum = formbau::textFeld(this, "datum", QStringLiteral("Datum"), {kFeldX, 8, 120, 0});
     datum->SetReadOnly(false);
     datum->SetNa_typ(na_datum);
     datum->SetImage(bi_none);
@@ -68,31 +56,119 @@ TMondform::TMondform(QWidget *Owner)
     city->SetReadOnly(true);
     city->SetCapLinks(QStringLiteral("Ort"));
     city->SetKopfZeile(QStringLiteral("Stadt|-Längengrad|-Breitengrad|-GMT|-Höhe über NN"));
-    laengetxt = feld(this, "laengetxt", QStringLiteral("Längengrad"), 8 + 2 * kZeile);
-    breitetxt = feld(this, "breitetxt", QStringLiteral("Breitengrad"), 8 + 3 * kZeile);
-    Uhrzeit = feld(this, "Uhrzeit", QStringLiteral("Uhrzeit"), 8 + 4 * kZeile);
-    bisheute = feld(this, "bisheute", QStringLiteral("Tage bis heute"), 8 + 5 * kZeile);
-    wochentag = feld(this, "wochentag", QStringLiteral("Wochentag"), 8 + 6 * kZeile);
-    tageimjahr = feld(this, "tageimjahr", QStringLiteral("Tage im Jahr"), 8 + 7 * kZeile);
-    xteTag = feld(this, "xteTag", QStringLiteral("Tag im Jahr"), 8 + 8 * kZeile);
-    jahresende = feld(this, "jahresende", QStringLiteral("bis Jahresende"), 8 + 9 * kZeile);
-    jahreszeit = feld(this, "jahreszeit", QStringLiteral("Jahreszeit"), 8 + 10 * kZeile);
-    restzeit = feld(this, "restzeit", QStringLiteral("Rest des Tages"), 8 + 11 * kZeile);
-    sterntxt = feld(this, "sterntxt", QStringLiteral("Sternzeichen"), 8 + 12 * kZeile);
+    laengetxt = formbau::textFeld(this,
+                                  "laengetxt",
+                                  QStringLiteral("Längengrad"),
+                                  {kFeldX, 8 + 2 * kZeile, 120, 0});
+    laengetxt->SetReadOnly(true);
+    breitetxt = formbau::textFeld(this,
+                                  "breitetxt",
+                                  QStringLiteral("Breitengrad"),
+                                  {kFeldX, 8 + 3 * kZeile, 120, 0});
+    breitetxt->SetReadOnly(true);
+    Uhrzeit = formbau::textFeld(this,
+                                "Uhrzeit",
+                                QStringLiteral("Uhrzeit"),
+                                {kFeldX, 8 + 4 * kZeile, 120, 0});
+    Uhrzeit->SetReadOnly(true);
+    bisheute = formbau::textFeld(this,
+                                 "bisheute",
+                                 QStringLiteral("Tage bis heute"),
+                                 {kFeldX, 8 + 5 * kZeile, 120, 0});
+    bisheute->SetReadOnly(true);
+    wochentag = formbau::textFeld(this,
+                                  "wochentag",
+                                  QStringLiteral("Wochentag"),
+                                  {kFeldX, 8 + 6 * kZeile, 120, 0});
+    wochentag->SetReadOnly(true);
+    tageimjahr = formbau::textFeld(this,
+                                   "tageimjahr",
+                                   QStringLiteral("Tage im Jahr"),
+                                   {kFeldX, 8 + 7 * kZeile, 120, 0});
+    tageimjahr->SetReadOnly(true);
+    xteTag = formbau::textFeld(this,
+                               "xteTag",
+                               QStringLiteral("Tag im Jahr"),
+                               {kFeldX, 8 + 8 * kZeile, 120, 0});
+    xteTag->SetReadOnly(true);
+    jahresende = formbau::textFeld(this,
+                                   "jahresende",
+                                   QStringLiteral("bis Jahresende"),
+                                   {kFeldX, 8 + 9 * kZeile, 120, 0});
+    jahresende->SetReadOnly(true);
+    jahreszeit = formbau::textFeld(this,
+                                   "jahreszeit",
+                                   QStringLiteral("Jahreszeit"),
+                                   {kFeldX, 8 + 10 * kZeile, 120, 0});
+    jahreszeit->SetReadOnly(true);
+    restzeit = formbau::textFeld(this,
+                                 "restzeit",
+                                 QStringLiteral("Rest des Tages"),
+                                 {kFeldX, 8 + 11 * kZeile, 120, 0});
+    restzeit->SetReadOnly(true);
+    sterntxt = formbau::textFeld(this,
+                                 "sterntxt",
+                                 QStringLiteral("Sternzeichen"),
+                                 {kFeldX, 8 + 12 * kZeile, 120, 0});
+    sterntxt->SetReadOnly(true);
 
     sonne = box(this, "sonne", QStringLiteral("Sonne"), 250, 8 + 2 * kZeile);
-    sonnenauf = feld(sonne, "sonnenauf", QStringLiteral("Aufgang"), 4 + kZeile);
-    sonnenunter = feld(sonne, "sonnenunter", QStringLiteral("Untergang"), 4 + 2 * kZeile);
-    sonnenmax = feld(sonne, "sonnenmax", QStringLiteral("Zenit"), 4 + 3 * kZeile);
-    tageslaenge = feld(sonne, "tageslaenge", QStringLiteral("Tageslänge"), 4 + 4 * kZeile);
-    sonnenkm = feld(sonne, "sonnenkm", QStringLiteral("Entfernung km"), 4 + 5 * kZeile);
+    sonnenauf = formbau::textFeld(sonne,
+                                  "sonnenauf",
+                                  QStringLiteral("Aufgang"),
+                                  {kFeldX, 4 + kZeile, 120, 0});
+    sonnenauf->SetReadOnly(true);
+    sonnenunter = formbau::textFeld(sonne,
+                                    "sonnenunter",
+                                    QStringLiteral("Untergang"),
+                                    {kFeldX, 4 + 2 * kZeile, 120, 0});
+    sonnenunter->SetReadOnly(true);
+    sonnenmax = formbau::textFeld(sonne,
+                                  "sonnenmax",
+                                  QStringLiteral("Zenit"),
+                                  {kFeldX, 4 + 3 * kZeile, 120, 0});
+    sonnenmax->SetReadOnly(true);
+    tageslaenge = formbau::textFeld(sonne,
+                                    "tageslaenge",
+                                    QStringLiteral("Tageslänge"),
+                                    {kFeldX, 4 + 4 * kZeile, 120, 0});
+    tageslaenge->SetReadOnly(true);
+    sonnenkm = formbau::textFeld(sonne,
+                                 "sonnenkm",
+                                 QStringLiteral("Entfernung km"),
+                                 {kFeldX, 4 + 5 * kZeile, 120, 0});
+    sonnenkm->SetReadOnly(true);
     mond = box(this, "mond", QStringLiteral("Mond"), 250, 16 + 10 * kZeile);
-    mondauf = feld(mond, "mondauf", QStringLiteral("Aufgang"), 4 + kZeile);
-    mondunter = feld(mond, "mondunter", QStringLiteral("Untergang"), 4 + 2 * kZeile);
-    mondmax = feld(mond, "mondmax", QStringLiteral("Zenit"), 4 + 3 * kZeile);
-    mondalter = feld(mond, "mondalter", QStringLiteral("Alter (Tage)"), 4 + 4 * kZeile);
-    mondphase = feld(mond, "mondphase", QStringLiteral("Phase"), 4 + 5 * kZeile);
-    mondkm = feld(mond, "mondkm", QStringLiteral("Entfernung km"), 4 + 6 * kZeile);
+    mondauf = formbau::textFeld(mond,
+                                "mondauf",
+                                QStringLiteral("Aufgang"),
+                                {kFeldX, 4 + kZeile, 120, 0});
+    mondauf->SetReadOnly(true);
+    mondunter = formbau::textFeld(mond,
+                                  "mondunter",
+                                  QStringLiteral("Untergang"),
+                                  {kFeldX, 4 + 2 * kZeile, 120, 0});
+    mondunter->SetReadOnly(true);
+    mondmax = formbau::textFeld(mond,
+                                "mondmax",
+                                QStringLiteral("Zenit"),
+                                {kFeldX, 4 + 3 * kZeile, 120, 0});
+    mondmax->SetReadOnly(true);
+    mondalter = formbau::textFeld(mond,
+                                  "mondalter",
+                                  QStringLiteral("Alter (Tage)"),
+                                  {kFeldX, 4 + 4 * kZeile, 120, 0});
+    mondalter->SetReadOnly(true);
+    mondphase = formbau::textFeld(mond,
+                                  "mondphase",
+                                  QStringLiteral("Phase"),
+                                  {kFeldX, 4 + 5 * kZeile, 120, 0});
+    mondphase->SetReadOnly(true);
+    mondkm = formbau::textFeld(mond,
+                               "mondkm",
+                               QStringLiteral("Entfernung km"),
+                               {kFeldX, 4 + 6 * kZeile, 120, 0});
+    mondkm->SetReadOnly(true);
     resize(510, 24 + 18 * kZeile);
 
     m_staedte = LiesStaedteTabelle();

@@ -7,6 +7,7 @@
 #include "controls/buttons/btnok.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
+#include "controls/core/formbau.h"
 #include "controls/forms/applystil.h"
 #include "controls/core/plainimage.h"
 #include "controls/edit/edit2.h"
@@ -26,24 +27,6 @@ namespace {
 
 constexpr int kVerlauf = 300;
 
-TMyGroupBox *gruppe(QWidget *parent, const QString &caption, const QRect &r)
-{
-    auto *g = new TMyGroupBox(parent);
-    g->SetCaption(caption);
-    g->setGeometry(r);
-    return g;
-}
-
-TEdit2 *feld(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w)
-{
-    auto *f = new TEdit2(parent);
-    f->setObjectName(name);
-    f->move(x, y);
-    f->resize(w, f->height());
-    f->SetCapLinks(caption);
-    return f;
-}
-
 QScrollBar *schieber(QWidget *parent, const QString &name, int y)
 {
     auto *s = new QScrollBar(Qt::Horizontal, parent);
@@ -54,14 +37,6 @@ QScrollBar *schieber(QWidget *parent, const QString &name, int y)
     return s;
 }
 
-Tmybtn *knopf(QWidget *parent, const QString &caption, const QRect &r)
-{
-    auto *b = new Tmybtn(parent);
-    b->SetCaption(caption);
-    b->setGeometry(r);
-    return b;
-}
-
 } // namespace
 
 TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
@@ -70,7 +45,10 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
     setObjectName(QStringLiteral("Form_Farbdialog"));
     SetCaption(QStringLiteral("Farbe wählen"));
 
-    TMyGroupBox *grund = gruppe(this, QStringLiteral("Grundfarben"), QRect(8, 8, 260, 84));
+    TMyGroupBox *grund = formbau::gruppe(this,
+                                         QString(),
+                                         QStringLiteral("Grundfarben"),
+                                         QRect(8, 8, 260, 84));
     const TColor farben[22] = {clRed,    clYellow, clLime,   clAqua,   clBlue,   clFuchsia,
                                clBlack,  clWhite,  clGray,   clSilver, clMaroon, clOlive,
                                clGreen,  clTeal,   clNavy,   clPurple, 0x8080FF, 0x80FFFF,
@@ -86,15 +64,25 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
         Grundfarben.append(p);
     }
 
-    TMyGroupBox *einstellung = gruppe(this,
-                                      QStringLiteral("Farbeinstellung"),
-                                      QRect(8, 100, 260, 150));
+    TMyGroupBox *einstellung = formbau::gruppe(this,
+                                               QString(),
+                                               QStringLiteral("Farbeinstellung"),
+                                               QRect(8, 100, 260, 150));
     RotBar = schieber(einstellung, QStringLiteral("RotBar"), 26);
     GruenBar = schieber(einstellung, QStringLiteral("GruenBar"), 56);
     BlauBar = schieber(einstellung, QStringLiteral("BlauBar"), 86);
-    Rot = feld(einstellung, QStringLiteral("Rot"), QStringLiteral("Rot"), 208, 24, 42);
-    Gruen = feld(einstellung, QStringLiteral("Gruen"), QStringLiteral("Grün"), 208, 54, 42);
-    Blau = feld(einstellung, QStringLiteral("Blau"), QStringLiteral("Blau"), 208, 84, 42);
+    Rot = formbau::textFeld(einstellung,
+                            QStringLiteral("Rot"),
+                            QStringLiteral("Rot"),
+                            {208, 24, 42, 0});
+    Gruen = formbau::textFeld(einstellung,
+                              QStringLiteral("Gruen"),
+                              QStringLiteral("Grün"),
+                              {208, 54, 42, 0});
+    Blau = formbau::textFeld(einstellung,
+                             QStringLiteral("Blau"),
+                             QStringLiteral("Blau"),
+                             {208, 84, 42, 0});
     for (TEdit2 *f : {Rot, Gruen, Blau}) {
         f->SetNa_typ(na_zahl);
         f->SetMinWert(0);
@@ -104,18 +92,27 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
     for (QScrollBar *s : {RotBar, GruenBar, BlauBar}) {
         connect(s, &QScrollBar::valueChanged, this, [this] { schieberGeaendert(); });
     }
-    Heller = knopf(einstellung, QStringLiteral("heller"), QRect(10, 116, 80, 25));
+    Heller = formbau::knopf(einstellung,
+                            QString(),
+                            QStringLiteral("heller"),
+                            QRect(10, 116, 80, 25));
     Heller->setObjectName(QStringLiteral("Heller"));
     Heller->OnClick = [this](QObject *) {
         SetFarbe(int(LightenColor(TColor(qMax(0, m_farbe)), 0.05f)));
     };
-    Dunkler = knopf(einstellung, QStringLiteral("dunkler"), QRect(96, 116, 80, 25));
+    Dunkler = formbau::knopf(einstellung,
+                             QString(),
+                             QStringLiteral("dunkler"),
+                             QRect(96, 116, 80, 25));
     Dunkler->setObjectName(QStringLiteral("Dunkler"));
     Dunkler->OnClick = [this](QObject *) {
         SetFarbe(int(DarkenColor(TColor(qMax(0, m_farbe)), 0.05f)));
     };
 
-    TMyGroupBox *aktuell = gruppe(this, QStringLiteral("aktuelle Farbe"), QRect(8, 258, 260, 110));
+    TMyGroupBox *aktuell = formbau::gruppe(this,
+                                           QString(),
+                                           QStringLiteral("aktuelle Farbe"),
+                                           QRect(8, 258, 260, 110));
     auto *schwarz = new PlainPanel(aktuell);
     schwarz->setObjectName(QStringLiteral("Schwarz"));
     schwarz->setGeometry(10, 22, 120, 80);
@@ -126,7 +123,10 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
     FarbPanel->setObjectName(QStringLiteral("FarbPanel"));
     FarbPanel->setGeometry(40, 37, 180, 50);
 
-    TMyGroupBox *darstellung = gruppe(this, QStringLiteral("Darstellung"), QRect(276, 8, 190, 360));
+    TMyGroupBox *darstellung = formbau::gruppe(this,
+                                               QString(),
+                                               QStringLiteral("Darstellung"),
+                                               QRect(276, 8, 190, 360));
     const QStringList captions = {QStringLiteral("Dezimal"),
                                   QStringLiteral("Hex"),
                                   QStringLiteral("HTML"),
@@ -136,7 +136,10 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
                                   QStringLiteral("Sättigung")};
     TEdit2 **felder[7] = {&Dezimal, &Hex, &Html, &Text, &Farbton, &Helligkeit, &Saettigung};
     for (int i = 0; i < 7; ++i) {
-        TEdit2 *f = feld(darstellung, captions.at(i), captions.at(i), 90, 26 + i * 34, 76);
+        TEdit2 *f = formbau::textFeld(darstellung,
+                                      captions.at(i),
+                                      captions.at(i),
+                                      {90, 26 + i * 34, 76, 0});
         f->SetReadOnly(true);
         *felder[i] = f;
     }
@@ -144,7 +147,10 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
     Helligkeit->SetCapRechts(QStringLiteral("%"));
     Saettigung->SetCapRechts(QStringLiteral("%"));
 
-    TMyGroupBox *verlauf = gruppe(this, QStringLiteral("Farbverlauf"), QRect(474, 8, 310, 360));
+    TMyGroupBox *verlauf = formbau::gruppe(this,
+                                           QString(),
+                                           QStringLiteral("Farbverlauf"),
+                                           QRect(474, 8, 310, 360));
     Verlauf = new PlainImage(verlauf);
     Verlauf->setObjectName(QStringLiteral("Verlauf"));
     Verlauf->setGeometry(5, 20, kVerlauf, kVerlauf);
@@ -158,22 +164,23 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
                                QStringLiteral("Grau"),
                                QStringLiteral("SW")};
     for (int i = 0; i < arten.size(); ++i) {
-        Tmybtn *b = knopf(verlauf, arten.at(i), QRect(5 + i * 43, 326, 42, 25));
+        Tmybtn *b = formbau::knopf(verlauf, QString(), arten.at(i), QRect(5 + i * 43, 326, 42, 25));
         b->setObjectName(QStringLiteral("Verlauf%1").arg(i + 1));
         b->OnClick = [this, i](QObject *) { SetVerlaufArt(i + 1); };
         VerlaufKnoepfe.append(b);
     }
 
     auto *unten = new TPanelBtn(this);
-    ZwischenablageBtn = knopf(unten,
-                              QStringLiteral("Farbe aus Zwischenablage wählen"),
-                              QRect(8, 6, 210, 25));
+    ZwischenablageBtn = formbau::knopf(unten,
+                                       QString(),
+                                       QStringLiteral("Farbe aus Zwischenablage wählen"),
+                                       QRect(8, 6, 210, 25));
     ZwischenablageBtn->setObjectName(QStringLiteral("ZwischenablageBtn"));
     ZwischenablageBtn->SetImage(bi_paste);
     ZwischenablageBtn->OnClick = [this](QObject *) {
         FarbeAusZwischenablage(this, [this](int c) { SetFarbe(c); });
     };
-    UserBtn = knopf(unten, QString(), QRect(226, 6, 120, 25));
+    UserBtn = formbau::knopf(unten, QString(), QString(), QRect(226, 6, 120, 25));
     UserBtn->setObjectName(QStringLiteral("UserBtn"));
     UserBtn->SetFlat(true);
     UserBtn->SetGroupIndex(1);

@@ -222,8 +222,6 @@ QString TDruckRender::Ersetzen(const QString &Text)
     return ergebnis;
 }
 
-// ---- conversion ----
-
 void TDruckRender::flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen)
 {
     if (Sammlung.isEmpty()) {
@@ -350,8 +348,6 @@ void TDruckRender::diagrammBlock(const QStringList &Lines, const QSize &Papier)
     werkzeugZone(m_layout, std::move(werkzeug));
 }
 
-// ---- zones of the document ----
-
 void TDruckRender::instanziieren(const TTool_Print_Zone &Zone)
 {
     auto kopie = std::make_unique<TTool_Print_Zone>(&m_layout);
@@ -406,8 +402,6 @@ void TDruckRender::zone_auswerten()
     m_satz = 0;
     m_zeile = 0;
 }
-
-// ---- pages ----
 
 ToolBereich TDruckRender::bereich(int Y, int Reserve) const
 {

@@ -79,8 +79,6 @@ QString zellText(const QString &Teil)
 
 } // namespace
 
-// ---- TZelle ----
-
 TZelle::TZelle(TZeile *Zeile_)
     : Zeile(Zeile_)
     , Text(Zeile_ ? Zeile_->Tabelle : nullptr)
@@ -231,8 +229,6 @@ void TZelle::WriteXML(TXMLitem &Item) const
     Text.WriteXML(*Item.AddChild(QStringLiteral("TEXT")));
 }
 
-// ---- TZeile ----
-
 TZeile::TZeile(TTool_Print_Table *Tabelle_)
     : Tabelle(Tabelle_)
 { }
@@ -281,8 +277,6 @@ void TZeile::WriteXML(TXMLitem &Item) const
         Cell(i).WriteXML(*Item.AddChild(QStringLiteral("CELL")));
     }
 }
-
-// ---- TTool_Print_Table ----
 
 struct TTool_Print_Table::Lauf
 {

@@ -101,8 +101,6 @@ void NormalizeCorners(QPoint &P0, QPoint &P1, bool Grow)
     P1 = b;
 }
 
-// ---- TTool_grund ----
-
 TTool_grund::TTool_grund() = default;
 
 TTool_grund::~TTool_grund() = default;
@@ -241,8 +239,6 @@ TFontStil TTool_grund::Schrift() const
     }
     return Font;
 }
-
-// ---- TTool_Line ----
 
 TTool_Line::TTool_Line()
 {
@@ -418,8 +414,6 @@ void TTool_Line::Assign(const TTool_grund &Other)
     TTool_grund::Assign(Other);
     WerkzeugFelder(*this, Other, &TTool_Line::Griff, &TTool_Line::p0, &TTool_Line::p1);
 }
-
-// ---- TTool_Rectangle ----
 
 TTool_Rectangle::TTool_Rectangle()
 {
@@ -651,8 +645,6 @@ bool TTool_Rectangle::IsHit(QPoint P) const
     return P.x() >= r.Links && P.x() < r.Rechts && P.y() >= r.Oben && P.y() < r.Unten;
 }
 
-// ---- TTool_Text ----
-
 TTool_Text::TTool_Text()
 {
     Faehigkeiten = fhSchrift | fhRahmen | fhAusrichtung | fhFarbe | fhAutoHoehe;
@@ -789,8 +781,6 @@ void TTool_Text::Assign(const TTool_grund &Other)
     TTool_Rectangle::Assign(Other);
     WerkzeugFelder(*this, Other, &TTool_Text::text, &TTool_Text::texttrans, &TTool_Text::Formeln);
 }
-
-// ---- TTool_Image ----
 
 TTool_Image::TTool_Image()
 {

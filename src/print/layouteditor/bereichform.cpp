@@ -8,6 +8,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 
@@ -53,20 +54,21 @@ Tdruck_tool_bereichform::Tdruck_tool_bereichform(TTool_Layout &Layout,
     calcheighttxt->SetReadOnly(true);
     calcheighttxt->SetAlignment(EditAlignment::Right);
     calcheighttxt->SetCapLinks(QStringLiteral("berechnet"));
-    const auto knopf = [this](const char *Name, const QString &Caption, int X, tbild Bild) {
-        auto *b = new Tmybtn(this);
-        b->setGeometry(X, 140, 160, 25);
-        b->setObjectName(QLatin1String(Name));
-        b->SetCaption(Caption);
-        b->SetImage(Bild);
-        return b;
-    };
-    moveupbtn = knopf("moveupbtn", QStringLiteral("nach oben verschieben"), 8, bi_hochklein);
-    movedownbtn = knopf("movedownbtn",
-                        QStringLiteral("nach unten verschieben"),
-                        172,
-                        bi_runterklein);
-    delbtn = knopf("delbtn", QStringLiteral("löschen"), 336, bi_del);
+    moveupbtn = formbau::knopf(this,
+                               QStringLiteral("moveupbtn"),
+                               QStringLiteral("nach oben verschieben"),
+                               {8, 140, 160, 25},
+                               bi_hochklein);
+    movedownbtn = formbau::knopf(this,
+                                 QStringLiteral("movedownbtn"),
+                                 QStringLiteral("nach unten verschieben"),
+                                 {172, 140, 160, 25},
+                                 bi_runterklein);
+    delbtn = formbau::knopf(this,
+                            QStringLiteral("delbtn"),
+                            QStringLiteral("löschen"),
+                            {336, 140, 160, 25},
+                            bi_del);
     KnopfPanel(*this);
 
     heighttxt->SetVal(m_zone.height);

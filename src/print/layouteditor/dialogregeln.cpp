@@ -157,8 +157,6 @@ bool VorlageLaden(const QString &Datei,
     return true;
 }
 
-// ---- StilDialogKern ----
-
 StilDialogKern::StilDialogKern(const TFontStyleArray &Stile, const TFontStyleArray &Programmstile)
     : m_stile(Stile)
     , m_programm(Programmstile)
@@ -245,8 +243,6 @@ void StilDialogKern::Umbenennen(const QString &Titel, const StilFelder &Felder)
     f.Programm = false;
     Aendern(f, true);
 }
-
-// ---- text dialog ----
 
 QList<BaumZeile> VariablenBaum(const QStringList &Feldnamen)
 {

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
+#include "controls/core/formbau.h"
 #include "controls/core/myform.h"
 #include "controls/edit/edit2.h"
 #include "controls/forms/applystil.h"
@@ -27,14 +28,8 @@ TBtnOk *KnopfPanel(TMyForm &Form)
 
 TEdit2 *MmFeld(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Lage)
 {
-    auto *feld = new TEdit2(Parent);
-    feld->setObjectName(QLatin1String(Name));
-    feld->SetNa_typ(na_zahl);
-    feld->SetNa_Stellen(1);
+    TEdit2 *feld = formbau::zahlFeld(Parent, QLatin1String(Name), Caption, Lage, 1);
     feld->SetNa_Negativ(true);
-    feld->SetAlignment(EditAlignment::Right);
-    feld->setGeometry(Lage);
-    feld->SetCapLinks(Caption);
     feld->SetCapRechts(QStringLiteral("mm"));
     return feld;
 }

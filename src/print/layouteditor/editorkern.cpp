@@ -101,8 +101,6 @@ bool LayoutEditorKern::BereichBearbeiten(TTool_Print_Zone &Zone)
     return m_fenster.BereichBearbeiten(*m_arbeit, Zone);
 }
 
-// ---- layouts in and out ----
-
 void LayoutEditorKern::LoadLayouts(const TLayoutdata &Daten)
 {
     erstellungAbbrechen();
@@ -161,8 +159,6 @@ bool LayoutEditorKern::Geaendert() const
     return xml(*m_arbeit) != m_geladen;
 }
 
-// ---- page, zoom, buttons ----
-
 void LayoutEditorKern::SetupPage(double Dpi)
 {
     m_pageSize = QSize(std::max(1, m_arbeit->PapierBreite), std::max(1, m_arbeit->PapierHoehe));
@@ -213,8 +209,6 @@ void LayoutEditorKern::SetSeitenmodus(int Modus)
     m_seitenmodus = std::clamp(Modus, 0, 2);
     Repaint();
 }
-
-// ---- painting ----
 
 bool LayoutEditorKern::sichtbar(const TTool_grund &Tool) const
 {
@@ -328,8 +322,6 @@ void LayoutEditorKern::Paint(TmyCanvas &Canvas)
     }
     m_painting = false;
 }
-
-// ---- mouse and keys ----
 
 TTool_grund *LayoutEditorKern::oberstesGetroffen(QPoint P) const
 {
@@ -593,8 +585,6 @@ QString LayoutEditorKern::PositionsText(QPoint P)
            + myFloatToStr(1, true, false, P.y() / 10.0);
 }
 
-// ---- tools, selection ----
-
 void LayoutEditorKern::neuesWerkzeug(std::unique_ptr<TTool_grund> Tool)
 {
     erstellungAbbrechen();
@@ -699,8 +689,6 @@ void LayoutEditorKern::Schliessen()
     m_verschieben = false;
     m_bereichGroesse = nullptr;
 }
-
-// ---- formatting ----
 
 void LayoutEditorKern::SchriftstilSetzen(TFontStyle Bit, bool Down)
 {
@@ -872,8 +860,6 @@ void LayoutEditorKern::NachHinten()
     Repaint();
 }
 
-// ---- context menu ----
-
 PopupZustand LayoutEditorKern::Popup() const
 {
     PopupZustand p;
@@ -986,8 +972,6 @@ void LayoutEditorKern::AusrichtenLinks()
     Repaint();
 }
 
-// ---- grid, page ----
-
 void LayoutEditorKern::RasterSchalten(bool Down)
 {
     m_arbeit->Raster.Art = Down ? 1 : 0;
@@ -1022,8 +1006,6 @@ void LayoutEditorKern::SeiteEinrichten()
         Repaint();
     }
 }
-
-// ---- files ----
 
 bool LayoutEditorKern::Laden()
 {

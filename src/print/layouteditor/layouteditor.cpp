@@ -670,8 +670,6 @@ void TDruck_Layoutedit::resizeEvent(QResizeEvent *e)
     }
 }
 
-// ---- dialogs ----
-
 bool TDruck_Layoutedit::PositionBearbeiten(PositionsDaten &Daten)
 {
     return PositionDialog(this, Daten);

@@ -5,6 +5,7 @@
 #include "controls/buttons/btnok.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 
 namespace frigano {
@@ -26,14 +27,13 @@ Tdruck_layoutRasterForm::Tdruck_layoutRasterForm(QWidget *Owner)
     magneticchk->setObjectName(QStringLiteral("magneticchk"));
     magneticchk->SetCaption(QStringLiteral("magnetisch"));
     const auto feld = [this](const char *Name, const QString &Caption, int Y) {
-        auto *f = new TEdit2(this);
-        f->setGeometry(176, Y, 80, 21);
-        f->setObjectName(QLatin1String(Name));
-        f->SetNa_typ(na_zahl);
-        f->SetNa_Stellen(1);
-        f->SetMinWert(1);
-        f->SetMaxWert(10);
-        f->SetAlignment(EditAlignment::Right);
+        TEdit2 *f = formbau::zahlFeld(this,
+                                      QLatin1String(Name),
+                                      QString(),
+                                      {176, Y, 80, 21},
+                                      1,
+                                      1,
+                                      10);
         f->SetCapOben(Caption);
         f->SetCapRechts(QStringLiteral("[mm]"));
         f->OnChange = [this](QObject *) { pruefen(); };

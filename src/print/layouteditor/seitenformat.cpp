@@ -7,6 +7,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
+#include "controls/core/formbau.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
@@ -18,19 +19,6 @@ namespace frigano {
 namespace {
 
 const QString kBenutzerdefiniert = QStringLiteral("Benutzerdefiniert");
-
-TEdit2 *zahl(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Lage)
-{
-    auto *f = new TEdit2(Parent);
-    f->setGeometry(Lage);
-    f->setObjectName(QLatin1String(Name));
-    f->SetNa_typ(na_zahl);
-    f->SetMinWert(0);
-    f->SetMaxWert(kLayoutGrenze);
-    f->SetAlignment(EditAlignment::Right);
-    f->SetCapLinks(Caption);
-    return f;
-}
 
 } // namespace
 
@@ -64,9 +52,21 @@ TDruck_Seitenformat::TDruck_Seitenformat(TTool_Layout &Arbeit,
     formatbox->setObjectName(QStringLiteral("formatbox"));
     formatbox->SetReadOnly(true);
     formatbox->SetCapLinks(QStringLiteral("Papierformat"));
-    pagewidth = zahl(this, "pagewidth", QStringLiteral("Breite"), {130, 94, 70, 21});
+    pagewidth = formbau::zahlFeld(this,
+                                  QStringLiteral("pagewidth"),
+                                  QStringLiteral("Breite"),
+                                  {130, 94, 70, 21},
+                                  0,
+                                  0,
+                                  kLayoutGrenze);
     pagewidth->SetCapRechts(QStringLiteral("mm"));
-    pageheight = zahl(this, "pageheight", QStringLiteral("Höhe"), {290, 94, 70, 21});
+    pageheight = formbau::zahlFeld(this,
+                                   QStringLiteral("pageheight"),
+                                   QStringLiteral("Höhe"),
+                                   {290, 94, 70, 21},
+                                   0,
+                                   0,
+                                   kLayoutGrenze);
     pageheight->SetCapRechts(QStringLiteral("mm"));
     Orientationbox = new TMyComboBox(this);
     Orientationbox->setGeometry(130, 122, 140, 21);
@@ -80,10 +80,34 @@ TDruck_Seitenformat::TDruck_Seitenformat(TTool_Layout &Arbeit,
     textgroup0->setGeometry(8, 156, 250, 150);
     textgroup0->setObjectName(QStringLiteral("textgroup0"));
     textgroup0->SetCaption(QStringLiteral("Textbereich auf Seite 1"));
-    border0top = zahl(textgroup0, "border0top", QStringLiteral("Oben"), {90, 22, 70, 21});
-    border0left = zahl(textgroup0, "border0left", QStringLiteral("Links"), {90, 50, 70, 21});
-    border0right = zahl(textgroup0, "border0right", QStringLiteral("Rechts"), {90, 78, 70, 21});
-    border0bottom = zahl(textgroup0, "border0bottom", QStringLiteral("Unten"), {90, 106, 70, 21});
+    border0top = formbau::zahlFeld(textgroup0,
+                                   QStringLiteral("border0top"),
+                                   QStringLiteral("Oben"),
+                                   {90, 22, 70, 21},
+                                   0,
+                                   0,
+                                   kLayoutGrenze);
+    border0left = formbau::zahlFeld(textgroup0,
+                                    QStringLiteral("border0left"),
+                                    QStringLiteral("Links"),
+                                    {90, 50, 70, 21},
+                                    0,
+                                    0,
+                                    kLayoutGrenze);
+    border0right = formbau::zahlFeld(textgroup0,
+                                     QStringLiteral("border0right"),
+                                     QStringLiteral("Rechts"),
+                                     {90, 78, 70, 21},
+                                     0,
+                                     0,
+                                     kLayoutGrenze);
+    border0bottom = formbau::zahlFeld(textgroup0,
+                                      QStringLiteral("border0bottom"),
+                                      QStringLiteral("Unten"),
+                                      {90, 106, 70, 21},
+                                      0,
+                                      0,
+                                      kLayoutGrenze);
     copybtn = new Tmybtn(this);
     copybtn->setGeometry(264, 220, 30, 25);
     copybtn->setObjectName(QStringLiteral("copybtn"));
@@ -92,9 +116,27 @@ TDruck_Seitenformat::TDruck_Seitenformat(TTool_Layout &Arbeit,
     textgroup1->setGeometry(300, 156, 250, 150);
     textgroup1->setObjectName(QStringLiteral("textgroup1"));
     textgroup1->SetCaption(QStringLiteral("auf den folgenden Seiten"));
-    border1top = zahl(textgroup1, "border1top", QStringLiteral("Oben"), {90, 22, 70, 21});
-    border1left = zahl(textgroup1, "border1left", QStringLiteral("Links"), {90, 50, 70, 21});
-    border1bottom = zahl(textgroup1, "border1bottom", QStringLiteral("Unten"), {90, 106, 70, 21});
+    border1top = formbau::zahlFeld(textgroup1,
+                                   QStringLiteral("border1top"),
+                                   QStringLiteral("Oben"),
+                                   {90, 22, 70, 21},
+                                   0,
+                                   0,
+                                   kLayoutGrenze);
+    border1left = formbau::zahlFeld(textgroup1,
+                                    QStringLiteral("border1left"),
+                                    QStringLiteral("Links"),
+                                    {90, 50, 70, 21},
+                                    0,
+                                    0,
+                                    kLayoutGrenze);
+    border1bottom = formbau::zahlFeld(textgroup1,
+                                      QStringLiteral("border1bottom"),
+                                      QStringLiteral("Unten"),
+                                      {90, 106, 70, 21},
+                                      0,
+                                      0,
+                                      kLayoutGrenze);
     KnopfPanel(*this);
 
     m_fuellen = true;

@@ -5,6 +5,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
+#include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/listview/listviewcore.h"
@@ -62,27 +63,26 @@ Tdruck_layoutstilform::Tdruck_layoutstilform(const TFontStyleArray &Stile,
     auto *attrbox = new TMyGroupBox(this);
     attrbox->setGeometry(8, 290, 414, 80);
     attrbox->setObjectName(QStringLiteral("attrbox"));
-    const auto haken = [](QWidget *Parent, const char *Name, const QString &Caption, QRect Lage) {
-        auto *h = new TMyCheckbox(Parent);
-        h->setGeometry(Lage);
-        h->setObjectName(QLatin1String(Name));
-        h->SetCaption(Caption);
-        return h;
-    };
-    boldchk = haken(attrbox, "boldchk", QStringLiteral("Fett"), {10, 16, 180, 21});
-    italicchk = haken(attrbox, "italicchk", QStringLiteral("Kursiv"), {200, 16, 180, 21});
-    Strikeoutchk = haken(attrbox,
-                         "Strikeoutchk",
-                         QStringLiteral("Durchgestrichen"),
-                         {10, 46, 180, 21});
-    underlinechk = haken(attrbox,
-                         "underlinechk",
-                         QStringLiteral("Unterstrichen"),
-                         {200, 46, 180, 21});
-    progchk = haken(this,
-                    "progchk",
-                    QStringLiteral("Programmvorgabe verwenden (P)"),
-                    {8, 380, 300, 21});
+    boldchk = formbau::haken(attrbox,
+                             QStringLiteral("boldchk"),
+                             QStringLiteral("Fett"),
+                             {10, 16, 0, 0});
+    italicchk = formbau::haken(attrbox,
+                               QStringLiteral("italicchk"),
+                               QStringLiteral("Kursiv"),
+                               {200, 16, 0, 0});
+    Strikeoutchk = formbau::haken(attrbox,
+                                  QStringLiteral("Strikeoutchk"),
+                                  QStringLiteral("Durchgestrichen"),
+                                  {10, 46, 0, 0});
+    underlinechk = formbau::haken(attrbox,
+                                  QStringLiteral("underlinechk"),
+                                  QStringLiteral("Unterstrichen"),
+                                  {200, 46, 0, 0});
+    progchk = formbau::haken(this,
+                             QStringLiteral("progchk"),
+                             QStringLiteral("Programmvorgabe verwenden (P)"),
+                             {8, 380, 0, 0});
     renamebtn = new Tmybtn(this);
     renamebtn->setGeometry(440, 256, 140, 25);
     renamebtn->setObjectName(QStringLiteral("renamebtn"));

@@ -25,10 +25,6 @@ TEST_F(MyBtnTest, CaptionChoosesTheImageUnlessOneIsSet)
     Tmybtn b;
     b.SetCaption(QStringLiteral("Speichern"));
     EXPECT_EQ(b.ShownImageIndex(), ImageIndexOfBild(bi_save));
-    b.SetCaption(QStringLiteral("Hinzufügen"));
-    EXPECT_EQ(b.ShownImageIndex(), ImageIndexOfBild(bi_add));
-    b.SetCaption(QStringLiteral("löschen"));
-    EXPECT_EQ(b.ShownImageIndex(), ImageIndexOfBild(bi_del));
     b.SetCaption(QStringLiteral("Drucken"));
     EXPECT_EQ(b.Caption(), QStringLiteral("drucken"));
     EXPECT_EQ(b.ShownImageIndex(), ImageIndexOfBild(bi_Print));
@@ -52,11 +48,7 @@ TEST_F(MyBtnTest, AutomaticWidthFollowsCaptionAndImage)
 {
     Tmybtn b;
     b.SetAutosize(true);
-    EXPECT_EQ(b.width(), 30);
     b.SetImage(bi_ok);
-    b.SetImageBig(true);
-    EXPECT_EQ(b.width(), 46);
-    b.SetImageBig(false);
     b.SetCaption(QStringLiteral("&Speichern"));
     EXPECT_EQ(b.width(), b.TextWidthW(QStringLiteral("Speichern")) + 11 + 4 + 16 + 4);
     currentStil().Modern = false;

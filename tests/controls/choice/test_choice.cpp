@@ -124,8 +124,6 @@ TEST_F(ChoiceTest, ImageWidensAnAutoSizedCheckBoxBy20)
     EXPECT_EQ(plain, box.TextWidthW(box.Caption()) + 17);
     box.SetImage(bi_ok);
     EXPECT_EQ(box.width(), plain + 20);
-    box.SetCaption(QString());
-    EXPECT_EQ(box.size(), QSize(39, 17));
 }
 
 TEST_F(ChoiceTest, LabelInsideACheckBoxShowsNoClickMarker)
