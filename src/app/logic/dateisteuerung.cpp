@@ -91,7 +91,7 @@ KuehlSteuerung::~KuehlSteuerung()
     m_zeiten.OnItemDelete = nullptr;
 }
 
-void KuehlSteuerung::SetEditor(RaumEditor *Editor)
+void KuehlSteuerung::SetEditor(Raumbearbeitung *Editor)
 {
     m_editor = Editor ? Editor : &m_standardEditor;
 }

@@ -5,22 +5,22 @@
 
 namespace frigano {
 
-RaumEditor::~RaumEditor() = default;
+Raumbearbeitung::~Raumbearbeitung() = default;
 
-void RaumEditor::RaumZuForm() { }
+void Raumbearbeitung::RaumZuForm() { }
 
-bool RaumEditor::Form2cool()
+bool Raumbearbeitung::Form2cool()
 {
     return true;
 }
 
-void RaumEditor::RaumErgebnisAnzeigen() { }
+void Raumbearbeitung::RaumErgebnisAnzeigen() { }
 
-void RaumEditor::WandpanelPruefen() { }
+void Raumbearbeitung::WandpanelPruefen() { }
 
-void RaumEditor::KWertListeFuellen() { }
+void Raumbearbeitung::KWertListeFuellen() { }
 
-void RaumEditor::ListenLeeren() { }
+void Raumbearbeitung::ListenLeeren() { }
 
 ProjektSeiten::~ProjektSeiten() = default;
 

@@ -7,10 +7,10 @@ class tProjekt;
 
 // The room editor (sheet "Raum") as the project file and the tree use it. The editor's own
 // code overrides it; this default has no controls: nothing to fill, every apply accepted.
-class RaumEditor
+class Raumbearbeitung
 {
 public:
-    virtual ~RaumEditor();
+    virtual ~Raumbearbeitung();
 
     // Fills the controls from the working room.
     virtual void RaumZuForm();

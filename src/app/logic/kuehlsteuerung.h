@@ -80,9 +80,9 @@ public:
     KuehlSteuerung &operator=(const KuehlSteuerung &) = delete;
 
     // The room editor and the pages; nullptr puts the defaults back. Not owned.
-    void SetEditor(RaumEditor *Editor);
+    void SetEditor(Raumbearbeitung *Editor);
     void SetSeiten(ProjektSeiten *Seiten);
-    RaumEditor &Editor() const { return *m_editor; }
+    Raumbearbeitung &Editor() const { return *m_editor; }
 
     Projektdaten &Daten() const { return m_daten; }
     ListViewCore &Baum() const { return m_baum; }
@@ -91,8 +91,6 @@ public:
     // Full path of the current project file.
     const QString &Dateiname() const { return m_dateiname; }
     void SetDateiname(const QString &Value) { m_dateiname = Value; }
-    // Set while the program fills the editor's controls itself.
-    bool Fuellen = true;
     // Room edits are pending; the setter also enables "sichern".
     bool RaumGeaendert() const { return m_raumGeaendert; }
     void SetRaumGeaendert(bool Value);
@@ -201,9 +199,9 @@ private:
     ListViewCore &m_baum;
     ListViewCore &m_zeiten;
     Hauptansicht &m_ansicht;
-    RaumEditor m_standardEditor;
+    Raumbearbeitung m_standardEditor;
     ProjektSeiten m_standardSeiten;
-    RaumEditor *m_editor = &m_standardEditor;
+    Raumbearbeitung *m_editor = &m_standardEditor;
     ProjektSeiten *m_seiten = &m_standardSeiten;
     QString m_dateiname;
     // The file whose tree was read only in part: never written over implicitly.

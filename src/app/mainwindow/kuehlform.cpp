@@ -2,8 +2,7 @@
 
 #include "app/logic/eingaberegeln.h"
 #include "app/logic/kuehlsteuerung.h"
-#include "app/logic/kwertrechnung.h"
-#include "app/mainwindow/lastlisten.h"
+#include "app/mainwindow/raumeditor.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
@@ -82,8 +81,20 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
-    Lastlisten = new TLastlisten(KuehlSheet, *m_steuerung, ptree);
-    Lastlisten->SetAlign(alClient);
+    m_raumEditor = new RaumEditor(Raumsheet, m_anwendung, *m_steuerung, m_imageList1, ptree);
+    m_raumEditor->Projektseite = Frame_Projekt;
+    m_raumEditor->Fensterseite = FrameFenster;
+    m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
+    m_raumEditor->RaumFreigeben = [this](bool MitZeile) {
+        Raumsheet->setEnabled(MitZeile);
+        ptree->setEnabled(MitZeile);
+    };
+    m_raumEditor->KuehlknoepfeZeigen = [this](bool Kuehlung) {
+        for (Tmybtn *b : {kurzbtn, Jahresbtn, edvbtn}) {
+            b->setVisible(Kuehlung);
+        }
+    };
+    m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -139,11 +150,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
-    RaumEditor &editor = *this;
-    m_steuerung->SetEditor(&editor);
-    raumeditorVerbinden();
+    m_steuerung->SetEditor(m_raumEditor);
     m_steuerung->SetRaumGeaendert(false);
-    ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
 }
 
@@ -152,7 +160,7 @@ TKuehlForm::~TKuehlForm()
     qApp->removeEventFilter(this);
     Frame_Projekt->OnAenderung = nullptr;
     m_steuerung->SetEditor(nullptr);
-    ListenLeeren();
+    m_raumEditor->ListenLeeren();
     m_steuerung.reset();
 }
 
@@ -198,12 +206,14 @@ void TKuehlForm::ProjektsheetWaehlen()
 
 void TKuehlForm::RaumdatenWaehlen()
 {
-    ArtControl->SetActivePage(Raum2Sheet);
+    const RaumEditorTeile &t = m_raumEditor->Teile();
+    t.ArtControl->SetActivePage(t.Raum2Sheet);
 }
 
 void TKuehlForm::KuehlsheetWaehlen()
 {
-    ArtControl->SetActivePage(KuehlSheet);
+    const RaumEditorTeile &t = m_raumEditor->Teile();
+    t.ArtControl->SetActivePage(t.KuehlSheet);
 }
 
 void TKuehlForm::SichernFreigeben(bool Frei)
@@ -221,19 +231,6 @@ void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
 {
     Frame_Projekt->SpeichereProjekt(Projekt);
     kWertform->SpeichereProjekt(Projekt);
-}
-
-void TKuehlForm::KWertListeFuellen()
-{
-    const QStringList items = KWertItems(Daten().Projekt.KWerte);
-    if (kwertbox) {
-        kwertbox->SetItems(items);
-        if (FensterKwertbox) {
-            FensterKwertbox->AssignItems(kwertbox);
-        }
-    } else if (FensterKwertbox) {
-        FensterKwertbox->SetItems(items);
-    }
 }
 
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
@@ -254,7 +251,7 @@ void TKuehlForm::PageControl1Change()
     }
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
-    ArtControl->setEnabled(raeume);
+    m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
 FormPlacement TKuehlForm::Placement() const
@@ -307,9 +304,10 @@ void TKuehlForm::FormShow()
     ini.reset();
 
     m_steuerung->ProjektLaden();
-    ArtControl->SetActivePage(KuehlSheet);
-    ArtControl->SetActivePage(Raum2Sheet);
-    m_steuerung->Fuellen = false;
+    const RaumEditorTeile &editor = m_raumEditor->Teile();
+    editor.ArtControl->SetActivePage(editor.KuehlSheet);
+    editor.ArtControl->SetActivePage(editor.Raum2Sheet);
+    m_raumEditor->SetFuellen(false);
     if (TDruck *druck = m_anwendung.Druck()) {
         // "???" leaves the preview's stored foot text as it is.
         druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||") + info.Firma

@@ -22,14 +22,8 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
-class TEdit2;
-class TLastlisten;
+class RaumEditor;
 class TFrame_Projekt;
-class TMyCheckbox;
-class TMyComboBox;
-class TMyGroupBox;
-class TMyLabel;
-class TMyMemo;
 class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
@@ -38,11 +32,9 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
-class TMyComboBox;
 class TmyTabSheet;
 class TFrame_Fenster;
 class tmyMainMenu;
-class tmylistitem;
 
 // The main window "KuehlForm": the project tree and the time-range list on the left, the
 // sheets "Projekt", "Raum", "Fenster" and "k-Werte" on the right, the menus "Projekt" and
@@ -51,7 +43,7 @@ class tmylistitem;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
+class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
 {
     Q_OBJECT
 public:
@@ -67,6 +59,8 @@ public:
     void berichtZeigen(const QString &Titel, const QString &Art);
     // The project logic: project file, tree and time ranges.
     KuehlSteuerung &Steuerung() const { return *m_steuerung; }
+    // The room editor on the sheet "Raum".
+    RaumEditor &Raumeditor() const { return *m_raumEditor; }
 
     QString Dateiname() const;
     bool RaumGeaendert() const;
@@ -78,22 +72,6 @@ public:
     void RaumsheetPruefen();
     // The main page control's change handler (also the project page's callback).
     void PageControl1Change();
-
-    // Room editor (raumeditor.cpp): the working room into the controls and back, its
-    // results, and the surface-entry panel.
-    void RaumZuForm() override;
-    bool Form2cool() override;
-    void RaumErgebnisAnzeigen() override;
-    void WandpanelPruefen() override;
-    void ListenLeeren() override;
-    // Reloads the orientation box for the panel's code and shows the record's orientation.
-    void HRboxFuellen();
-    // Row Index of the surface list takes the record (and is selected when Auswahl).
-    void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
-    // The surface record of a row of the surface list; nullptr for none.
-    static tWand *WandVon(const tmylistitem *Zeile);
-    // The record the surface-entry panel edits.
-    const tWand &PanelWand() const { return Wand; }
 
     // The window's own image strip ImageList1 (pictures 70..89).
     const TImageList &ImageList1() const { return m_imageList1; }
@@ -163,10 +141,6 @@ public:
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
     Tmybtn *Drehenbtn = nullptr;
-    TmyPageControl *ArtControl = nullptr;
-    TmyTabSheet *Raum2Sheet = nullptr;
-    TmyTabSheet *KuehlSheet = nullptr;
-    TmyTabSheet *WaermeSheet = nullptr;
     TmyPopupMenu *TreeMenu = nullptr;
     TmyMenuItem *NeueEtage1 = nullptr;
     TmyMenuItem *NeuerRaum1 = nullptr;
@@ -175,102 +149,13 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
-    // The five load lists of the sheet "Kühllast" (its client area).
-    TLastlisten *Lastlisten = nullptr;
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
     // The window-type page on the sheet "Fenster".
     TFrame_Fenster *FrameFenster = nullptr;
 
-    // Room editor: sheet "Allgemeine Raumdaten".
-    TEdit2 *anzraeumetxt = nullptr;
-    TEdit2 *raumbtxt = nullptr;
-    TEdit2 *raumltxt = nullptr;
-    TEdit2 *raumhtxt = nullptr;
-    TEdit2 *raumdtxt = nullptr;
-    TEdit2 *vraumtxt = nullptr;
-    TEdit2 *Araumtxt = nullptr;
-    TMyLabel *MyLabel18 = nullptr;
-    TMyLabel *MyLabel2 = nullptr;
-    TMyLabel *Label38 = nullptr;
-    TMyLabel *acalclabel = nullptr;
-    TMyMemo *Memo1 = nullptr;
-    TMyCheckbox *CheckBox1 = nullptr;
-    // Sheet "Kühllast" (the room's values on the left; the load lists take the rest).
-    TMyPanel *KuehlDatenPanel = nullptr;
-    TMyComboBox *bauartbox = nullptr;
-    TMyComboBox *sibox = nullptr;
-    TEdit2 *solltxt = nullptr;
-    TMyComboBox *Regelungbox = nullptr;
-    TEdit2 *moebeltxt = nullptr;
-    TMyCheckbox *vzuermitteln = nullptr;
-    // Sheet "Wärmebedarf".
-    TEdit2 *tnormitxt = nullptr;
-    TMyLabel *tnrHlabel = nullptr;
-    TEdit2 *hoeheerdetxt = nullptr;
-    TMyComboBox *bauartHbox = nullptr;
-    TMyLabel *taussenlabel = nullptr;
-    TEdit2 *betamintxt = nullptr;
-    TMyGroupBox *AbluftBox = nullptr;
-    TEdit2 *Vablufttxt = nullptr;
-    TEdit2 *tablufttxt = nullptr;
-    TEdit2 *innentuerspin = nullptr;
-    TMyLabel *innentuereng = nullptr;
-    TMyCheckbox *tuerschellechk = nullptr;
-    TMyCheckbox *unbeheiztchk = nullptr;
-    // Surface list and surface-entry panel.
-    TMyLabel *heizlabel = nullptr;
-    Tmylistview *list = nullptr;
-    TMyPanel *Panel1 = nullptr;
-    TMyComboBox *typbox = nullptr;
-    TMyComboBox *hrbox = nullptr;
-    TEdit2 *anztxt = nullptr;
-    TMyPanel *BreitePanel = nullptr;
-    TEdit2 *breitetxt = nullptr;
-    TEdit2 *hoehetxt = nullptr;
-    TMyCheckbox *minuschk = nullptr;
-    TMyPanel *AFpanel = nullptr;
-    Tmybtn *fenstertypbtn = nullptr;
-    TMyLabel *fensterLabel = nullptr;
-    TMyCheckbox *minus2chk = nullptr;
-    TMyCheckbox *anstrom2chk = nullptr;
-    TMyPanel *AWpanel = nullptr;
-    TMyComboBox *wandklassebox = nullptr;
-    TEdit2 *ztxt = nullptr;
-    TMyComboBox *absobox = nullptr;
-    TMyLabel *FarbeInfolabel = nullptr;
-    TMyPanel *NRpanel = nullptr;
-    TMyLabel *tNRlabel = nullptr;
-    TEdit2 *tnrtxt = nullptr;
-    TMyLabel *tNRHlabel = nullptr;
-    TEdit2 *tNrHtxt = nullptr;
-    TMyPanel *erdpanel = nullptr;
-    TMyCheckbox *ErdeChk = nullptr;
-    TMyCheckbox *FBSchk = nullptr;
-    TMyPanel *fugenPanel = nullptr;
-    TMyComboBox *FugenAtxt = nullptr;
-    TMyCheckbox *anstromchk = nullptr;
-    TMyPanel *IRpanel = nullptr;
-    TEdit2 *irbtxt = nullptr;
-    TEdit2 *irLtxt = nullptr;
-    TEdit2 *irDtxt = nullptr;
-    TEdit2 *irStxt = nullptr;
-    TEdit2 *irLAtxt = nullptr;
-    Tmybtn *TRbutton = nullptr;
-    TMyPanel *Panel1Knoepfe = nullptr;
-    Tmybtn *addbtn = nullptr;
-    Tmybtn *updatebtn = nullptr;
-    Tmybtn *delbtn = nullptr;
-    Tmybtn *clearbtn = nullptr;
     // The U-value page on the sheet "k-Werte".
     Tkuehl_kWertform *kWertform = nullptr;
-    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
-    // either may be missing: the surface panel's box takes one item per catalogue entry,
-    // the window-type page's box then the same items, columns and choice.
-    TMyComboBox *kwertbox = nullptr;
-    TMyComboBox *FensterKwertbox = nullptr;
-    // Fills the U-value boxes from the project's catalogue.
-    void KWertListeFuellen() override;
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -295,38 +180,6 @@ private:
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
-
-    // Room editor (raumeditor.cpp).
-    void raumeditorAufbauen();
-    void raumdatenAufbauen();
-    void kuehldatenAufbauen();
-    void waermedatenAufbauen();
-    void wandpanelAufbauen();
-    void raumeditorVerbinden();
-    void SiboxChange();
-    void anzraeumetxtExit();
-    void MyLabel18Click();
-    void MyLabel2Click();
-    void unbeheiztchkClick();
-    void bauartHboxChange();
-    void vzuermittelnClick();
-    void tnrHlabelClick(bool AusNormtemperatur);
-    void ArtControlChange();
-    void typboxChange();
-    void breitetxtExit();
-    void listClick();
-    void addbtnClick();
-    void updatebtnClick();
-    void delbtnClick();
-    void clearbtnClick();
-    void FarbeInfolabelClick();
-    void tNRlabelClick();
-    void TRbuttonClick();
-    void fenstertypbtnClick();
-    // Rewrites the cells of every surface row from the working room.
-    void wandZeilenAnzeigen(bool Heizansicht);
-    // The visible sub-panels of the surface-entry panel side by side.
-    void wandpanelOrdnen();
 
     // Layout (kuehlformaufbau.cpp).
     void aufbauen();
@@ -369,14 +222,9 @@ private:
     KuehlAnwendung m_anwendung;
     TImageList m_imageList1;
     std::unique_ptr<KuehlSteuerung> m_steuerung;
+    RaumEditor *m_raumEditor = nullptr;
     bool m_gezeigt = false;
     bool m_skizze = false;
-    // The surface in the surface-entry panel.
-    tWand Wand;
-    // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
-    int m_absoListe = -2;
-    // The temperature of "V,zu ermitteln" (its tag), °C.
-    int m_vzuTag = 0;
 };
 
 } // namespace frigano

@@ -1,4 +1,5 @@
 #include "kuehlform.h"
+#include "raumeditor.h"
 
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
@@ -134,7 +135,6 @@ void TKuehlForm::aufbauen()
     sheetKwert = blatt(PageControl1, QStringLiteral("sheetKwert"), QStringLiteral("k-Werte"), -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
-    raumeditorAufbauen();
     kwertsheetAufbauen();
     fenstersheetAufbauen();
     baumMenuAufbauen();
@@ -268,21 +268,6 @@ void TKuehlForm::raumsheetAufbauen()
                       QStringLiteral("Drehenbtn"),
                       QStringLiteral("Drehen / Spiegeln"),
                       bi_none);
-
-    ArtControl = new TmyPageControl(Raumsheet);
-    ArtControl->setObjectName(QStringLiteral("ArtControl"));
-    // The surface list fills the room sheet between the head bar and the sheets below.
-    ArtControl->setGeometry(0, 300, 700, 250);
-    ArtControl->SetAlign(alBottom);
-    Raum2Sheet = blatt(ArtControl,
-                       QStringLiteral("Raum2Sheet"),
-                       QStringLiteral("Allgemeine Raumdaten"),
-                       -1);
-    KuehlSheet = blatt(ArtControl, QStringLiteral("KuehlSheet"), QStringLiteral("Kühllast"), -1);
-    WaermeSheet = blatt(ArtControl,
-                        QStringLiteral("WaermeSheet"),
-                        QStringLiteral("Wärmebedarf"),
-                        -1);
 }
 
 void TKuehlForm::kwertsheetAufbauen()
@@ -290,7 +275,7 @@ void TKuehlForm::kwertsheetAufbauen()
     kWertform = new Tkuehl_kWertform(sheetKwert);
     kWertform->AktuellesProjekt = &Daten().Projekt;
     kWertform->Baum = &tree->Core();
-    kWertform->KWerteGeaendert = [this] { KWertListeFuellen(); };
+    kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
 }
 
 void TKuehlForm::fenstersheetAufbauen()
@@ -301,7 +286,6 @@ void TKuehlForm::fenstersheetAufbauen()
     FrameFenster->Baum = &tree->Core();
     FrameFenster->Sheet = SheetFenster;
     FrameFenster->Init();
-    FensterKwertbox = FrameFenster->kwertbox;
 }
 
 void TKuehlForm::baumMenuAufbauen()

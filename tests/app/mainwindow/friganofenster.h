@@ -2,6 +2,7 @@
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/kuehlform.h"
+#include "app/mainwindow/raumeditor.h"
 #include "app/startblock.h"
 
 #include "controls/buttons/mybtn.h"
@@ -78,6 +79,8 @@ protected:
 
     TKuehlForm &fenster() const { return lauf->Hauptfenster(); }
     KuehlSteuerung &steuerung() const { return fenster().Steuerung(); }
+    RaumEditor &editor() const { return fenster().Raumeditor(); }
+    const RaumEditorTeile &teile() const { return editor().Teile(); }
     Projektdaten &daten() const { return fenster().Daten(); }
     ListViewCore &baum() const { return fenster().tree->Core(); }
     QString pfad(const QString &Name) const { return ordner.filePath(Name); }

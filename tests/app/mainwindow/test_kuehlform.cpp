@@ -66,8 +66,8 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Raumsheet);
     EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
     EXPECT_TRUE(fenster().Raumsheet->TabVisible());
-    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
-    EXPECT_FALSE(steuerung().Fuellen);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
+    EXPECT_FALSE(editor().Fuellen());
     EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
     EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
     ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
@@ -299,7 +299,7 @@ TEST_F(KuehlFormTest, NewRoomThroughTheInputDialogWithItsCheckBox)
     EXPECT_EQ(bad->ImageIndex(), 87);
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Bad"));
     EXPECT_EQ(daten().Arbeitsraum.Typ, 1);
-    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
 }
 
 TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)

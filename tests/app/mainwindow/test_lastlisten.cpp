@@ -43,7 +43,7 @@ protected:
         steuerung().SetRaumGeaendert(false);
     }
 
-    TLastlisten &listen() const { return *fenster().Lastlisten; }
+    TLastlisten &listen() const { return *teile().Lastlisten; }
     ListViewCore &core(LastListe Liste) const { return listen().Liste(Liste)->Core(); }
     QStringList zeilen(LastListe Liste) const
     {
@@ -176,7 +176,7 @@ TEST_F(Lastlisten, DeleteKeyRemovesTheRowAndFlagsTheEdit)
 TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
 {
     fenster().PageControl1->SetActivePage(fenster().Raumsheet);
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     Tmylistview *personen = listen().personlist;
     ASSERT_TRUE(personen->isVisible());
@@ -198,7 +198,7 @@ TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
     EXPECT_EQ(zeilen(LastListe::Personen),
               (QStringList{QStringLiteral("8-17|3|1|"), QStringLiteral("KZS|12|1|")}));
     EXPECT_TRUE(fenster().RaumGeaendert());
-    test::saveShot(fenster().KuehlSheet, QStringLiteral("lastlisten"));
+    test::saveShot(teile().KuehlSheet, QStringLiteral("lastlisten"));
 }
 
 } // namespace

@@ -105,8 +105,8 @@ TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEd
     ASSERT_TRUE(vorher.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
     ASSERT_NE(daten().Arbeitsraum.Moeblierung, 55);
 
-    tippe(fenster().moebeltxt, QStringLiteral("55"));
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    tippe(teile().moebeltxt, QStringLiteral("55"));
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().RaumGeaendert());
     EXPECT_EQ(bericht(fenster().Raumaufbaubtn), vorher);
 

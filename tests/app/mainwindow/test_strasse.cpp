@@ -184,13 +184,13 @@ protected:
     // computer-method maximum in the result line.
     void zeichensaalPruefen()
     {
-        const ListViewCore &flaechen = fenster().list->Core();
+        const ListViewCore &flaechen = teile().list->Core();
         ASSERT_EQ(flaechen.ItemCount(), 10);
         EXPECT_EQ(flaechen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
         EXPECT_EQ(flaechen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
         const tRaum &a = daten().Arbeitsraum;
         ASSERT_GT(a.MaxKuehllastStunde, 0);
-        EXPECT_EQ(fenster().heizlabel->Caption(),
+        EXPECT_EQ(teile().heizlabel->Caption(),
                   QStringLiteral("Kühllast (EDV)°(sub max°(-sub : ")
                           + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
                           + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
@@ -286,7 +286,7 @@ protected:
     // A click on the tab of the room editor's sheet.
     void raumTab(TmyTabSheet *Sheet)
     {
-        TmyPageControl *seiten = fenster().ArtControl;
+        TmyPageControl *seiten = teile().ArtControl;
         const QPoint tab = seiten->TabRect(Sheet->PageIndex()).center();
         QWidget *leiste = seiten->childAt(tab);
         ASSERT_NE(leiste, nullptr);
@@ -374,7 +374,7 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
-    EXPECT_EQ(fenster().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
+    EXPECT_EQ(teile().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
     // With no edit "Speichern" writes the example's own text.
@@ -382,7 +382,7 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), beispiel);
 
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
     QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
@@ -396,8 +396,8 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
     EXPECT_EQ(raum->memo,
               QStringLiteral("Eckraum im obersten Geschoss mit Süd- und Westfassade unter dem "
                              "Flachdach"));
-    EXPECT_EQ(fenster().raumbtxt->Text(), QStringLiteral("9,50"));
-    EXPECT_EQ(fenster().Memo1->GetText(), raum->memo);
+    EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,50"));
+    EXPECT_EQ(teile().Memo1->GetText(), raum->memo);
     ende();
 }
 
@@ -406,7 +406,7 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    TLastlisten &listen = *fenster().Lastlisten;
+    TLastlisten &listen = *teile().Lastlisten;
     const tRaum &a = daten().Arbeitsraum;
     ASSERT_EQ(listen.personlist->Core().ItemCount(), a.Personen.size());
     ASSERT_EQ(listen.lightlist->Core().ItemCount(), a.Beleuchtung.size());
@@ -420,7 +420,7 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     const qsizetype lichter = a.Beleuchtung.size();
 
     // A lighting item added through its dialog flags the edit.
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     listen.lightlist->Core().SelectItem(nullptr);
     answerNextModal({test::clickOn(QStringLiteral("bistxt")),
@@ -456,19 +456,19 @@ TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
 {
     start();
     fenster().resize(943, 640);
-    ListViewCore &flaechen = fenster().list->Core();
+    ListViewCore &flaechen = teile().list->Core();
     // Row 1 is the south wall.
     flaechen.SelectItem(flaechen.Items().GetItem(1));
     QApplication::processEvents();
-    EXPECT_EQ(fenster().PanelWand().Typ, WandAW);
-    EXPECT_FALSE(fenster().AWpanel->isHidden());
-    EXPECT_TRUE(fenster().updatebtn->isEnabled());
+    EXPECT_EQ(editor().PanelWand().Typ, WandAW);
+    EXPECT_FALSE(teile().AWpanel->isHidden());
+    EXPECT_TRUE(teile().updatebtn->isEnabled());
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_kuehl")).isEmpty());
-    fenster().ArtControl->SetActivePage(fenster().WaermeSheet);
-    fenster().RaumErgebnisAnzeigen();
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    editor().RaumErgebnisAnzeigen();
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_waerme")).isEmpty());
 }
@@ -508,7 +508,7 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     // A pending width edit survives the building command and "sichern" writes it into its
     // own room only.
     const double schlafzimmerBreite = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB;
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
     answerNextModal({test::closeBox()});
     QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
     EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
@@ -535,15 +535,15 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
 
     neuerRaum(QStringLiteral("Zeichensaal"), QStringLiteral("Lager"));
     const QString keine = QStringLiteral("Kühllast (EDV): keine");
-    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(teile().heizlabel->Caption(), keine);
     EXPECT_EQ(daten().Arbeitsraum.MaxKuehllastStunde, 0);
     // The surface-entry panel holds no surface of the room before.
-    EXPECT_EQ(fenster().list->Core().ItemCount(), 0);
-    EXPECT_EQ(fenster().typbox->ItemIndex(), -1);
-    EXPECT_TRUE(fenster().AFpanel->isHidden());
-    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("-"));
-    EXPECT_EQ(fenster().PanelWand().fenstertyp, QStringLiteral("-"));
-    EXPECT_FALSE(fenster().addbtn->isEnabled());
+    EXPECT_EQ(teile().list->Core().ItemCount(), 0);
+    EXPECT_EQ(teile().typbox->ItemIndex(), -1);
+    EXPECT_TRUE(teile().AFpanel->isHidden());
+    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(editor().PanelWand().fenstertyp, QStringLiteral("-"));
+    EXPECT_FALSE(teile().addbtn->isEnabled());
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(
@@ -553,11 +553,11 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
     EXPECT_TRUE(schliessen());
     starten();
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Lager"));
-    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(teile().heizlabel->Caption(), keine);
     // Back on the drawing room: its own surface in the panel, its own result.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
-    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
+    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
     ende();
 }
 
@@ -565,8 +565,8 @@ TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
 {
     start();
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    raumTab(fenster().KuehlSheet);
-    TMyCheckbox *vzu = fenster().vzuermitteln;
+    raumTab(teile().KuehlSheet);
+    TMyCheckbox *vzu = teile().vzuermitteln;
     ASSERT_TRUE(vzu->Checked());
 
     // Unticking is an edit: "sichern" comes on, and the next room click asks about it.
@@ -583,13 +583,13 @@ TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
 
     // Ticking, then cancelling the temperature, leaves the box unticked and nothing pending.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    raumTab(fenster().KuehlSheet);
+    raumTab(teile().KuehlSheet);
     ASSERT_FALSE(vzu->Checked());
     QTest::mouseClick(vzu, Qt::LeftButton);
     EXPECT_EQ(ui.requests.last().kind, QStringLiteral("input"));
     EXPECT_FALSE(vzu->Checked());
     EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
-    ASSERT_TRUE(fenster().Form2cool());
+    ASSERT_TRUE(editor().Form2cool());
     EXPECT_FALSE(daten().Arbeitsraum.VZuermitteln);
     EXPECT_TRUE(schliessen());
 }

@@ -1,6 +1,7 @@
 #include "app/pages/kwertform.h"
 
 #include "app/mainwindow/friganofenster.h"
+#include "app/pages/framefenster.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/edit/edit2.h"
@@ -359,11 +360,9 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
 {
     starten();
-    TMyComboBox wand;
-    TMyComboBox fensterbox;
-    fenster().kwertbox = &wand;
-    fenster().FensterKwertbox = &fensterbox;
-    fenster().KWertListeFuellen();
+    TMyComboBox &wand = *teile().kwertbox;
+    TMyComboBox &fensterbox = *fenster().FrameFenster->kwertbox;
+    editor().KWertListeFuellen();
     ASSERT_EQ(wand.ItemCount(), 5);
     EXPECT_EQ(wand.Items().first(),
               QStringLiteral("AW1|0,98|Außenwand 36,5 cm Hochlochziegel, beidseitig verputzt"));
@@ -379,8 +378,6 @@ TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
     EXPECT_EQ(wand.Items().last(),
               QStringLiteral("NW1|0,50|Außenwand 36,5 cm Hochlochziegel, beidseitig verputzt"));
     EXPECT_EQ(fensterbox.Items(), wand.Items());
-    fenster().kwertbox = nullptr;
-    fenster().FensterKwertbox = nullptr;
 }
 
 } // namespace
