@@ -2,8 +2,9 @@
 
 #include "kuehlanwendung.h"
 
-#include "app/logic/fensterteile.h"
+#include "app/logic/hauptansicht.h"
 #include "app/logic/kuehleinstellungen.h"
+#include "app/logic/projektseiten.h"
 #include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
@@ -88,7 +89,7 @@ public:
     std::function<bool()> SkizzeSichtbar;
     std::function<void()> SkizzeSchliessen;
 
-    // Room calculation commands (kuehlformberichte.cpp). Their report switches (unset: all
+    // Room calculation commands. Their report switches (unset: all
     // on) and the chart writer (the graph form in print mode over the working room; unset:
     // no charts); the cover sheet is the project page's.
     std::function<KuehlEinstellungen()> Berichtseinstellungen;
@@ -170,7 +171,7 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
-    // The room calculation commands on their buttons (kuehlformberichte.cpp).
+    // The room calculation commands on their buttons.
     void berichteVerbinden();
 
     // ProjektSeiten: the project and U-value pages show the project and give their entries
@@ -181,7 +182,7 @@ private:
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
 
-    // Layout (kuehlformaufbau.cpp).
+    // Layout.
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
@@ -195,7 +196,7 @@ private:
     // widths.
     void knopfleistenOrdnen();
 
-    // Building commands and the annual course (gebaeudeknoepfe.cpp): the document of the
+    // Building commands and the annual course: the document of the
     // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
     Rechenlauf rechenlauf();
     std::function<void(const QString &Titel)> deckblattschreiber();

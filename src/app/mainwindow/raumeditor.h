@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logic/fensterteile.h"
+#include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumpruefung.h"
 
 #include "controls/panels/mypanel.h"

@@ -1,26 +1,9 @@
-#include "fensterteile.h"
+#include "projektseiten.h"
 
 #include "model/projekt.h"
 #include "model/projektdatei.h"
 
 namespace frigano {
-
-Raumbearbeitung::~Raumbearbeitung() = default;
-
-void Raumbearbeitung::RaumZuForm() { }
-
-bool Raumbearbeitung::Form2cool()
-{
-    return true;
-}
-
-void Raumbearbeitung::RaumErgebnisAnzeigen() { }
-
-void Raumbearbeitung::WandpanelPruefen() { }
-
-void Raumbearbeitung::KWertListeFuellen() { }
-
-void Raumbearbeitung::ListenLeeren() { }
 
 ProjektSeiten::~ProjektSeiten() = default;
 
@@ -37,7 +20,5 @@ void ProjektSeiten::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
     FensterSpeichern(Ini, Projekt.Fenster);
 }
-
-Hauptansicht::~Hauptansicht() = default;
 
 } // namespace frigano
