@@ -127,7 +127,7 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_stoffForm = erzeugen<TKuehl_StoffForm>();
     // The glazing dialog, seventh form.
     m_gvForm = erzeugen<TgvForm>();
-    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
+    m_hauptfenster->Teile().FrameFenster->gvForm = m_gvForm.get();
     m_maschinForm = erzeugen<TKuehl_MaschinForm>();
     // The folder dialog is made on its first use (VerzeichnisWaehlen).
     m_kopierform = erzeugen<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
@@ -217,8 +217,8 @@ void Startformen::raumdialogeVerbinden()
     };
     steuerung.KopierdialogOffen = [kopie] { return kopie->isVisible(); };
     kopie->HauptfensterFreigeben = [fenster](bool Frei) {
-        fenster->PageControl1->setEnabled(Frei);
-        fenster->Projektmnu->SetEnabled(Frei);
+        fenster->Teile().PageControl1->setEnabled(Frei);
+        fenster->Teile().Projektmnu->SetEnabled(Frei);
     };
     TRaumDrehenForm *drehen = m_raumDrehenForm.get();
     steuerung.DrehenDialog = [drehen](bool &Drehen, int &Winkel) {

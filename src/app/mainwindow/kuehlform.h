@@ -37,6 +37,60 @@ class TmyTabSheet;
 class TFrame_Fenster;
 class tmyMainMenu;
 
+// The main window's menus, sheets and pages, named as the form names them.
+struct KuehlFormTeile
+{
+    tmyMainMenu *MainMenu1 = nullptr;
+    TmyMenuItem *Projektmnu = nullptr;
+    TmyMenuItem *Neu1 = nullptr;
+    TmyMenuItem *Laden1 = nullptr;
+    TmyMenuItem *Speichern1 = nullptr;
+    TmyMenuItem *Speichernunter1 = nullptr;
+    TmyMenuItem *Einstellungen1 = nullptr;
+    TmyMenuItem *Ende1 = nullptr;
+    TmyMenuItem *Info1 = nullptr;
+    TmyMenuItem *Vorschlagmailen1 = nullptr;
+    TmyMenuItem *Screenshotmailen1 = nullptr;
+    TmyMenuItem *AnleitungimInternet1 = nullptr;
+    TmyMenuItem *ber1 = nullptr;
+    TmyMenuItem *Homepagebesuchen1 = nullptr;
+    TMyPanel *MyPanel1 = nullptr;
+    Tmylistview *tree = nullptr;
+    TmySplitter *TreeSplitter = nullptr;
+    Tmylistview *ptree = nullptr;
+    TmyPageControl *PageControl1 = nullptr;
+    TmyTabSheet *Projektsheet = nullptr;
+    TmyTabSheet *Raumsheet = nullptr;
+    TmyTabSheet *SheetFenster = nullptr;
+    TmyTabSheet *sheetKwert = nullptr;
+    TMyPanel *gebaeudepanel = nullptr;
+    Tmybtn *gebaeudeCoolbtn = nullptr;
+    Tmybtn *gebaeudeHeatbtn = nullptr;
+    TMyPanel *kopfpanel = nullptr;
+    Tmybtn *UpdateRaumbtn = nullptr;
+    Tmybtn *edvbtn = nullptr;
+    Tmybtn *kurzbtn = nullptr;
+    Tmybtn *Jahresbtn = nullptr;
+    Tmybtn *heizbtn = nullptr;
+    Tmybtn *skizzebtn = nullptr;
+    Tmybtn *Raumaufbaubtn = nullptr;
+    Tmybtn *Drehenbtn = nullptr;
+    TmyPopupMenu *TreeMenu = nullptr;
+    TmyMenuItem *NeueEtage1 = nullptr;
+    TmyMenuItem *NeuerRaum1 = nullptr;
+    TmyMenuItem *TreeUmbenennen = nullptr;
+    TmyMenuItem *TreeKopieerstellen = nullptr;
+    TmyMenuItem *TreeKopieren = nullptr;
+    TmyMenuItem *TreeLschen = nullptr;
+    TmyMenuItem *umKhllastergnzen = nullptr;
+    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    TFrame_Projekt *Frame_Projekt = nullptr;
+    // The window-type page on the sheet "Fenster".
+    TFrame_Fenster *FrameFenster = nullptr;
+    // The U-value page on the sheet "k-Werte".
+    Tkuehl_kWertform *kWertform = nullptr;
+};
+
 // The main window "KuehlForm": the project tree and the time-range list on the left, the
 // sheets "Projekt", "Raum", "Fenster" and "k-Werte" on the right, the menus "Projekt" and
 // "Hilfe". It owns the application object (project, working room, tables) and the project
@@ -44,7 +98,10 @@ class tmyMainMenu;
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten
+class TKuehlForm : public TMyForm,
+                   private Hauptansicht,
+                   private ProjektSeiten,
+                   private KuehlFormTeile
 {
     Q_OBJECT
 public:
@@ -106,57 +163,8 @@ public:
     // empty home page (progInfo().WWW) hides "Homepage besuchen".
     QString AnleitungAdresse;
 
-    // Menus and sheets, named as the form names them.
-    tmyMainMenu *MainMenu1 = nullptr;
-    TmyMenuItem *Projektmnu = nullptr;
-    TmyMenuItem *Neu1 = nullptr;
-    TmyMenuItem *Laden1 = nullptr;
-    TmyMenuItem *Speichern1 = nullptr;
-    TmyMenuItem *Speichernunter1 = nullptr;
-    TmyMenuItem *Einstellungen1 = nullptr;
-    TmyMenuItem *Ende1 = nullptr;
-    TmyMenuItem *Info1 = nullptr;
-    TmyMenuItem *Vorschlagmailen1 = nullptr;
-    TmyMenuItem *Screenshotmailen1 = nullptr;
-    TmyMenuItem *AnleitungimInternet1 = nullptr;
-    TmyMenuItem *ber1 = nullptr;
-    TmyMenuItem *Homepagebesuchen1 = nullptr;
-    TMyPanel *MyPanel1 = nullptr;
-    Tmylistview *tree = nullptr;
-    TmySplitter *TreeSplitter = nullptr;
-    Tmylistview *ptree = nullptr;
-    TmyPageControl *PageControl1 = nullptr;
-    TmyTabSheet *Projektsheet = nullptr;
-    TmyTabSheet *Raumsheet = nullptr;
-    TmyTabSheet *SheetFenster = nullptr;
-    TmyTabSheet *sheetKwert = nullptr;
-    TMyPanel *gebaeudepanel = nullptr;
-    Tmybtn *gebaeudeCoolbtn = nullptr;
-    Tmybtn *gebaeudeHeatbtn = nullptr;
-    TMyPanel *kopfpanel = nullptr;
-    Tmybtn *UpdateRaumbtn = nullptr;
-    Tmybtn *edvbtn = nullptr;
-    Tmybtn *kurzbtn = nullptr;
-    Tmybtn *Jahresbtn = nullptr;
-    Tmybtn *heizbtn = nullptr;
-    Tmybtn *skizzebtn = nullptr;
-    Tmybtn *Raumaufbaubtn = nullptr;
-    Tmybtn *Drehenbtn = nullptr;
-    TmyPopupMenu *TreeMenu = nullptr;
-    TmyMenuItem *NeueEtage1 = nullptr;
-    TmyMenuItem *NeuerRaum1 = nullptr;
-    TmyMenuItem *TreeUmbenennen = nullptr;
-    TmyMenuItem *TreeKopieerstellen = nullptr;
-    TmyMenuItem *TreeKopieren = nullptr;
-    TmyMenuItem *TreeLschen = nullptr;
-    TmyMenuItem *umKhllastergnzen = nullptr;
-    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
-    TFrame_Projekt *Frame_Projekt = nullptr;
-    // The window-type page on the sheet "Fenster".
-    TFrame_Fenster *FrameFenster = nullptr;
-
-    // The U-value page on the sheet "k-Werte".
-    Tkuehl_kWertform *kWertform = nullptr;
+    // The menus, sheets and pages; the window alone sets them.
+    const KuehlFormTeile &Teile() const { return *this; }
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -141,6 +141,7 @@ public:
                Tmylistview *Zeiten);
     ~RaumEditor() override;
 
+    // The controls; the editor alone sets them.
     const RaumEditorTeile &Teile() const { return *this; }
 
     // The working room into the controls and back, its results, the surface-entry panel.

@@ -56,8 +56,8 @@ protected:
     QStringList zeitraeume() const
     {
         QStringList z;
-        for (int i = 0; i < fenster().ptree->Core().ItemCount(); ++i) {
-            z << fenster().ptree->Core().Items().GetItem(i)->GetCaption();
+        for (int i = 0; i < fenster().Teile().ptree->Core().ItemCount(); ++i) {
+            z << fenster().Teile().ptree->Core().Items().GetItem(i)->GetCaption();
         }
         return z;
     }
@@ -102,7 +102,7 @@ TEST_F(Lastlisten, RowsShowAndGiveBackTheRoomsLoads)
 
 TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
 {
-    Tmylistview *ptree = fenster().ptree;
+    Tmylistview *ptree = fenster().Teile().ptree;
     Tmylistview *personen = listen().personlist;
     const int vorher = ptree->Core().ItemCount();
     // Without a selected row there is no time to drag.
@@ -175,7 +175,7 @@ TEST_F(Lastlisten, DeleteKeyRemovesTheRowAndFlagsTheEdit)
 
 TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
 {
-    fenster().PageControl1->SetActivePage(fenster().Raumsheet);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
     teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     Tmylistview *personen = listen().personlist;

@@ -164,7 +164,8 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     editor().RaumErgebnisAnzeigen();
     EXPECT_TRUE(teile().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
-    EXPECT_EQ(f().Frame_Projekt->configsheet->ActivePage(), f().Frame_Projekt->waermesheet);
+    EXPECT_EQ(f().Teile().Frame_Projekt->configsheet->ActivePage(),
+              f().Teile().Frame_Projekt->waermesheet);
     EXPECT_TRUE(flaechen().Columns().GetColumn(12)->Visible());
     EXPECT_FALSE(flaechen().Columns().GetColumn(10)->Visible());
     EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
@@ -269,7 +270,7 @@ TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
     QTest::mouseClick(teile().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes(), QStringList{QStringLiteral("AF")} + vorher);
     EXPECT_EQ(flaechen().ItemIndex(), 0);
-    EXPECT_TRUE(f().UpdateRaumbtn->isEnabled());
+    EXPECT_TRUE(f().Teile().UpdateRaumbtn->isEnabled());
 
     // Row 3 (the south wall) selected: after it.
     waehleZeile(2);
@@ -397,7 +398,7 @@ TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
 {
     daten().Projekt.Fenster.clear();
     ASSERT_TRUE(editor().Form2cool());
-    const QList<tFenster> seite = f().FrameFenster->Fensterliste();
+    const QList<tFenster> seite = f().Teile().FrameFenster->Fensterliste();
     ASSERT_FALSE(seite.isEmpty());
     ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
     EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
