@@ -37,7 +37,7 @@ void BM_StartBisHauptfensterGezeigt(benchmark::State &state)
         auto lauf = std::make_unique<Testlauf>(ordner->path());
         lauf->Hauptfenster().show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(lauf->Hauptfenster().tree->Core().ItemCount());
+        benchmark::DoNotOptimize(lauf->Hauptfenster().Teile().tree->Core().ItemCount());
         state.PauseTiming();
         lauf.reset();
         ordner.reset();

@@ -1,5 +1,6 @@
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/kuehlform.h"
+#include "app/mainwindow/raumeditor.h"
 #include "app/startblock.h"
 
 #include "benchprogramm.h"
@@ -36,16 +37,17 @@ void BM_RaumErgebnisAnzeigen(benchmark::State &state)
         while (raum.Waende.size() < flaechen) {
             raum.Waende.append(waende.at(raum.Waende.size() % waende.size()));
         }
-        fenster.RaumZuForm();
-        fenster.RaumErgebnisAnzeigen();
+        fenster.Raumeditor().RaumZuForm();
+        fenster.Raumeditor().RaumErgebnisAnzeigen();
     }
     if (raum.Titel != QStringLiteral("Zeichensaal")
-        || fenster.list->Core().ItemCount() != raum.Waende.size() || raum.MaxKuehllast <= 0) {
+        || fenster.Raumeditor().Teile().list->Core().ItemCount() != raum.Waende.size()
+        || raum.MaxKuehllast <= 0) {
         state.SkipWithError("the example's room is not in the editor");
         return;
     }
     for (auto _ : state) {
-        fenster.RaumErgebnisAnzeigen();
+        fenster.Raumeditor().RaumErgebnisAnzeigen();
         benchmark::DoNotOptimize(raum.MaxKuehllast);
     }
     state.counters["Flaechen"] = double(raum.Waende.size());

@@ -12,6 +12,7 @@
 #include "dialogs/stoffform.h"
 #include "mainwindow/kuehlform.h"
 #include "mainwindow/lastlisten.h"
+#include "mainwindow/raumeditor.h"
 #include "pages/framefenster.h"
 #include "views/grafikform.h"
 #include "views/raumskizzeform.h"
@@ -126,7 +127,7 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_stoffForm = erzeugen<TKuehl_StoffForm>();
     // The glazing dialog, seventh form.
     m_gvForm = erzeugen<TgvForm>();
-    m_hauptfenster->FrameFenster->gvForm = m_gvForm.get();
+    m_hauptfenster->Teile().FrameFenster->gvForm = m_gvForm.get();
     m_maschinForm = erzeugen<TKuehl_MaschinForm>();
     // The folder dialog is made on its first use (VerzeichnisWaehlen).
     m_kopierform = erzeugen<TKuehl_Kopierform>(m_hauptfenster->Steuerung());
@@ -139,11 +140,11 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_einstellungform = erzeugen<TKuehl_Einstellungform>();
     m_skizzenform = erzeugen<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
     formenVerbinden();
-    m_hauptfenster->Lastlisten->SetDialoge({m_personForm.get(),
-                                            m_lightform.get(),
-                                            m_stoffForm.get(),
-                                            m_maschinForm.get(),
-                                            m_anlagenForm.get()});
+    m_hauptfenster->Raumeditor().Teile().Lastlisten->SetDialoge({m_personForm.get(),
+                                                                 m_lightform.get(),
+                                                                 m_stoffForm.get(),
+                                                                 m_maschinForm.get(),
+                                                                 m_anlagenForm.get()});
     // After the room sketch, before the layout print form: may end the program here.
     m_infoForm = erzeugen<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();
@@ -216,8 +217,8 @@ void Startformen::raumdialogeVerbinden()
     };
     steuerung.KopierdialogOffen = [kopie] { return kopie->isVisible(); };
     kopie->HauptfensterFreigeben = [fenster](bool Frei) {
-        fenster->PageControl1->setEnabled(Frei);
-        fenster->Projektmnu->SetEnabled(Frei);
+        fenster->Teile().PageControl1->setEnabled(Frei);
+        fenster->Teile().Projektmnu->SetEnabled(Frei);
     };
     TRaumDrehenForm *drehen = m_raumDrehenForm.get();
     steuerung.DrehenDialog = [drehen](bool &Drehen, int &Winkel) {

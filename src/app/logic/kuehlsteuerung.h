@@ -1,6 +1,9 @@
 #pragma once
 
-#include "fensterteile.h"
+#include "hauptansicht.h"
+#include "kopierquelle.h"
+#include "projektseiten.h"
+#include "raumbearbeitung.h"
 #include "projektdaten.h"
 
 #include <QString>
@@ -28,36 +31,6 @@ struct BaumMenuZustand
     bool operator==(const BaumMenuZustand &) const = default;
 };
 
-// The seven parts the copy dialog offers.
-struct KopierTeile
-{
-    bool Wandaufbau = false;
-    bool Personen = false;
-    bool Beleuchtung = false;
-    bool Stoffe = false;
-    bool Maschinen = false;
-    bool Anlagen = false;
-    bool Sonstige = false;
-
-    bool Irgendeins() const
-    {
-        return Wandaufbau || Personen || Beleuchtung || Stoffe || Maschinen || Anlagen || Sonstige;
-    }
-};
-
-// The copy dialog's check of its source (Aktualisieren): the target itself is refused with a
-// note, a row that is no room gives no source; OK needs a source and a chosen part.
-struct KopierQuelle
-{
-    tmylistitem *Quelle = nullptr;
-    bool ZielGewaehlt = false; // the note "Bitte wählen Sie den Raum aus, ..." is due
-    QString Text; // "Quelle: " + the row's cell texts, one per line, or "Quelle: -"
-    bool Ok = false;
-};
-KopierQuelle KopierquellePruefen(const tmylistitem *Ziel,
-                                 tmylistitem *Quelle,
-                                 const KopierTeile &Teile);
-
 // The main window's project logic without its widgets: the project file (load, save, new),
 // the project tree of floors and rooms with its context-menu commands, and the time-range
 // list. It works on the two list views' cores, the project state and the window's sheets
@@ -80,9 +53,9 @@ public:
     KuehlSteuerung &operator=(const KuehlSteuerung &) = delete;
 
     // The room editor and the pages; nullptr puts the defaults back. Not owned.
-    void SetEditor(RaumEditor *Editor);
+    void SetEditor(Raumbearbeitung *Editor);
     void SetSeiten(ProjektSeiten *Seiten);
-    RaumEditor &Editor() const { return *m_editor; }
+    Raumbearbeitung &Editor() const { return *m_editor; }
 
     Projektdaten &Daten() const { return m_daten; }
     ListViewCore &Baum() const { return m_baum; }
@@ -91,8 +64,6 @@ public:
     // Full path of the current project file.
     const QString &Dateiname() const { return m_dateiname; }
     void SetDateiname(const QString &Value) { m_dateiname = Value; }
-    // Set while the program fills the editor's controls itself.
-    bool Fuellen = true;
     // Room edits are pending; the setter also enables "sichern".
     bool RaumGeaendert() const { return m_raumGeaendert; }
     void SetRaumGeaendert(bool Value);
@@ -201,9 +172,9 @@ private:
     ListViewCore &m_baum;
     ListViewCore &m_zeiten;
     Hauptansicht &m_ansicht;
-    RaumEditor m_standardEditor;
+    Raumbearbeitung m_standardEditor;
     ProjektSeiten m_standardSeiten;
-    RaumEditor *m_editor = &m_standardEditor;
+    Raumbearbeitung *m_editor = &m_standardEditor;
     ProjektSeiten *m_seiten = &m_standardSeiten;
     QString m_dateiname;
     // The file whose tree was read only in part: never written over implicitly.

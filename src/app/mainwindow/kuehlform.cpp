@@ -1,27 +1,36 @@
 #include "kuehlform.h"
 
+#include "app/logic/baumzeilen.h"
 #include "app/logic/eingaberegeln.h"
+#include "app/logic/gebaeudebefehle.h"
+#include "app/logic/jahresverlauf.h"
 #include "app/logic/kuehlsteuerung.h"
-#include "app/logic/kwertrechnung.h"
-#include "app/mainwindow/lastlisten.h"
+#include "app/logic/raumbefehle.h"
+#include "app/mainwindow/raumeditor.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
-#include "controls/forms/applystil.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/core/mysplitter.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/forms/applystil.h"
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
+#include "controls/menus/mymainmenu.h"
 #include "controls/menus/mymenuitem.h"
 #include "controls/menus/mypopupmenu.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/mypanel.h"
+
 #include "print/vorschau/druckform.h"
+
+#include "draw/canvas.h"
 
 #include "base/binarydata.h"
 #include "base/inifile2.h"
@@ -34,6 +43,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 
@@ -68,6 +79,102 @@ bool istEingabe(const QEvent *Event)
     }
 }
 
+TmyMenuItem *menuPunkt(TmyMenuItem *Menu, const QString &Name, const QString &Caption, tbild Bild)
+{
+    auto *punkt = new TmyMenuItem(Menu);
+    punkt->SetName(Name);
+    punkt->SetImage(Bild);
+    punkt->SetCaption(Caption);
+    Menu->Add(punkt);
+    return punkt;
+}
+
+TMyPanel *knopfleiste(QWidget *Owner, const QString &Name)
+{
+    auto *leiste = new TMyPanel(Owner);
+    leiste->setObjectName(Name);
+    leiste->setGeometry(0, 0, 600, 34);
+    leiste->SetAlign(alTop);
+    return leiste;
+}
+
+// A button of a button bar right of the previous one, its picture from a built-in image or
+// from Images at Index.
+Tmybtn *knopf(TMyPanel *Leiste,
+              const QString &Name,
+              const QString &Caption,
+              tbild Bild,
+              const TImageList *Images = nullptr,
+              int Index = -1)
+{
+    int links = 4;
+    for (const Tmybtn *b : Leiste->findChildren<Tmybtn *>(Qt::FindDirectChildrenOnly)) {
+        links = qMax(links, b->Right() + 4);
+    }
+    auto *b = new Tmybtn(Leiste);
+    b->setObjectName(Name);
+    if (Images) {
+        b->SetImages(Images);
+        b->SetImageIndex(Index);
+    } else {
+        b->SetImage(Bild);
+    }
+    b->SetCaption(Caption);
+    b->setGeometry(links, 4, 80, 26);
+    b->SetAutosize(true);
+    return b;
+}
+
+using Befehl = bool (*)(RaumBericht &);
+
+// Builds the report of one command over the working room and shows it in the preview.
+void bericht(TKuehlForm &Form,
+             Befehl Ausfuehren,
+             std::function<void(const QString &)> Deckblatt,
+             const QString &Protokoll,
+             const QString &Titel,
+             const QString &Art)
+{
+    TDruck *druck = Form.Anwendung().Druck();
+    if (!druck) {
+        return;
+    }
+    Projektdaten &d = Form.Daten();
+    RaumBericht b(druck->Dokument(),
+                  d.Arbeitsraum,
+                  d.Projekt,
+                  *d.Tabellen,
+                  Form.Berichtseinstellungen ? Form.Berichtseinstellungen() : KuehlEinstellungen{});
+    KuehlSteuerung &steuerung = Form.Steuerung();
+    b.Anwenden = [&steuerung] { return steuerung.Editor().Form2cool(); };
+    b.Leeren = [druck] { druck->clear(); };
+    b.Deckblatt = std::move(Deckblatt);
+    b.Diagramm = Form.Diagrammschreiber;
+    b.Hinweis = [](const QString &Text) { ShowInfo(Text); };
+    if (!Ausfuehren(b)) {
+        return;
+    }
+    if (!Protokoll.isEmpty()) {
+        Log(QStringLiteral("ShowModal"), 0);
+    }
+    Form.berichtZeigen(Titel, Art);
+    if (!Protokoll.isEmpty()) {
+        Log(Protokoll, 0);
+    }
+}
+
+Wartefortschritt wartefenster()
+{
+    Wartefortschritt w;
+    w.Start = [](const QString &Text) { GetWartenForm()->Start(Text, false, false); };
+    w.Info = [](const QString &Text) { GetWartenForm()->SetInfo(Text); };
+    w.Schritt = [] { GetWartenForm()->Step(); };
+    w.Position = [](double X) { GetWartenForm()->SetPosition(X); };
+    w.Prozent = [](int P) { GetWartenForm()->SetProzent(P); };
+    w.Ende = [] { GetWartenForm()->Ende(); };
+    return w;
+}
+
 } // namespace
 
 TKuehlForm::TKuehlForm(QWidget *Owner)
@@ -82,8 +189,20 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    tree->Core(),
                                                    ptree->Core(),
                                                    ansicht);
-    Lastlisten = new TLastlisten(KuehlSheet, *m_steuerung, ptree);
-    Lastlisten->SetAlign(alClient);
+    m_raumEditor = new RaumEditor(Raumsheet, m_anwendung, *m_steuerung, m_imageList1, ptree);
+    m_raumEditor->Projektseite = Frame_Projekt;
+    m_raumEditor->Fensterseite = FrameFenster;
+    m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
+    m_raumEditor->RaumFreigeben = [this](bool MitZeile) {
+        Raumsheet->setEnabled(MitZeile);
+        ptree->setEnabled(MitZeile);
+    };
+    m_raumEditor->KuehlknoepfeZeigen = [this](bool Kuehlung) {
+        for (Tmybtn *b : {kurzbtn, Jahresbtn, edvbtn}) {
+            b->setVisible(Kuehlung);
+        }
+    };
+    m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -139,11 +258,8 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                       bool &Checked) {
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
-    RaumEditor &editor = *this;
-    m_steuerung->SetEditor(&editor);
-    raumeditorVerbinden();
+    m_steuerung->SetEditor(m_raumEditor);
     m_steuerung->SetRaumGeaendert(false);
-    ArtControl->SetActivePage(Raum2Sheet);
     qApp->installEventFilter(this);
 }
 
@@ -152,7 +268,7 @@ TKuehlForm::~TKuehlForm()
     qApp->removeEventFilter(this);
     Frame_Projekt->OnAenderung = nullptr;
     m_steuerung->SetEditor(nullptr);
-    ListenLeeren();
+    m_raumEditor->ListenLeeren();
     m_steuerung.reset();
 }
 
@@ -198,12 +314,14 @@ void TKuehlForm::ProjektsheetWaehlen()
 
 void TKuehlForm::RaumdatenWaehlen()
 {
-    ArtControl->SetActivePage(Raum2Sheet);
+    const RaumEditorTeile &t = m_raumEditor->Teile();
+    t.ArtControl->SetActivePage(t.Raum2Sheet);
 }
 
 void TKuehlForm::KuehlsheetWaehlen()
 {
-    ArtControl->SetActivePage(KuehlSheet);
+    const RaumEditorTeile &t = m_raumEditor->Teile();
+    t.ArtControl->SetActivePage(t.KuehlSheet);
 }
 
 void TKuehlForm::SichernFreigeben(bool Frei)
@@ -221,19 +339,6 @@ void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
 {
     Frame_Projekt->SpeichereProjekt(Projekt);
     kWertform->SpeichereProjekt(Projekt);
-}
-
-void TKuehlForm::KWertListeFuellen()
-{
-    const QStringList items = KWertItems(Daten().Projekt.KWerte);
-    if (kwertbox) {
-        kwertbox->SetItems(items);
-        if (FensterKwertbox) {
-            FensterKwertbox->AssignItems(kwertbox);
-        }
-    } else if (FensterKwertbox) {
-        FensterKwertbox->SetItems(items);
-    }
 }
 
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
@@ -254,7 +359,7 @@ void TKuehlForm::PageControl1Change()
     }
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
-    ArtControl->setEnabled(raeume);
+    m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
 FormPlacement TKuehlForm::Placement() const
@@ -307,9 +412,10 @@ void TKuehlForm::FormShow()
     ini.reset();
 
     m_steuerung->ProjektLaden();
-    ArtControl->SetActivePage(KuehlSheet);
-    ArtControl->SetActivePage(Raum2Sheet);
-    m_steuerung->Fuellen = false;
+    const RaumEditorTeile &editor = m_raumEditor->Teile();
+    editor.ArtControl->SetActivePage(editor.KuehlSheet);
+    editor.ArtControl->SetActivePage(editor.Raum2Sheet);
+    m_raumEditor->SetFuellen(false);
     if (TDruck *druck = m_anwendung.Druck()) {
         // "???" leaves the preview's stored foot text as it is.
         druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||") + info.Firma
@@ -399,6 +505,383 @@ void TKuehlForm::TreeMenuPopup()
     TreeKopieren->SetEnabled(z.Kopieren && bool(m_steuerung->Kopierziel));
     TreeLschen->SetEnabled(z.Loeschen);
     umKhllastergnzen->SetEnabled(z.KuehllastErgaenzen && bool(m_steuerung->KuehllastDialog));
+}
+
+void TKuehlForm::aufbauen()
+{
+    setObjectName(QStringLiteral("KuehlForm"));
+    setWindowFlags(Qt::Window);
+    setMinimumSize(800, 500);
+    resize(943, 640);
+    SetKeyPreview(true);
+    menuesAufbauen();
+
+    MyPanel1 = new TMyPanel(this);
+    MyPanel1->setObjectName(QStringLiteral("MyPanel1"));
+    MyPanel1->setGeometry(0, 0, 220, 600);
+    MyPanel1->SetAlign(alLeft);
+    // Bottom first: the time-range list at the bottom edge, the splitter above it.
+    ptree = new Tmylistview(MyPanel1);
+    ptree->setObjectName(QStringLiteral("ptree"));
+    ptree->setGeometry(0, 480, 220, 120);
+    ptree->SetAlign(alBottom);
+    ptree->Core().Columns().Add(QStringLiteral("Zeit"), -1, -1, QString());
+    ptree->Core().Logo = bi_Clock;
+    ptree->Core().SetSmallimages(&m_imageList1);
+    TreeSplitter = new TmySplitter(MyPanel1);
+    TreeSplitter->setObjectName(QStringLiteral("TreeSplitter"));
+    TreeSplitter->setGeometry(0, 470, 220, 8);
+    TreeSplitter->SetAlign(alBottom);
+    TreeSplitter->SetLineType(spSingle);
+    TreeSplitter->SetMinSize(60);
+    tree = new Tmylistview(MyPanel1);
+    tree->setObjectName(QStringLiteral("tree"));
+    tree->Core().SetTyp(myListTree);
+    tree->Core().Columns().Add(QStringLiteral("Aufbau"), -1, -1, QString());
+    tree->Core().SetSmallimages(&m_imageList1);
+    tree->SetAlign(alClient);
+
+    PageControl1 = new TmyPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->SetImages(&m_imageList1);
+    PageControl1->SetAlign(alClient);
+    Projektsheet = formbau::blatt(PageControl1,
+                                  QStringLiteral("Projektsheet"),
+                                  QStringLiteral("Projekt"),
+                                  KuehlBild::Projekt);
+    Raumsheet = formbau::blatt(PageControl1,
+                               QStringLiteral("Raumsheet"),
+                               QStringLiteral("Raum"),
+                               KuehlBild::Raum);
+    SheetFenster = formbau::blatt(PageControl1,
+                                  QStringLiteral("SheetFenster"),
+                                  QStringLiteral("Fenster"),
+                                  KuehlBild::Fenster);
+    sheetKwert = formbau::blatt(PageControl1,
+                                QStringLiteral("sheetKwert"),
+                                QStringLiteral("k-Werte"),
+                                -1);
+    projektsheetAufbauen();
+    raumsheetAufbauen();
+    kwertsheetAufbauen();
+    fenstersheetAufbauen();
+    baumMenuAufbauen();
+}
+
+void TKuehlForm::knopfleistenOrdnen()
+{
+    for (TMyPanel *leiste : {gebaeudepanel, kopfpanel}) {
+        int links = 4;
+        for (Tmybtn *b : leiste->findChildren<Tmybtn *>(Qt::FindDirectChildrenOnly)) {
+            b->AdjustSize();
+            b->move(links, b->y());
+            links = b->Right() + 4;
+        }
+    }
+}
+
+void TKuehlForm::menuesAufbauen()
+{
+    MainMenu1 = new tmyMainMenu(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    Projektmnu = new TmyMenuItem(MainMenu1);
+    Projektmnu->SetName(QStringLiteral("Projektmnu"));
+    Projektmnu->SetCaption(QStringLiteral("Projekt"));
+    Neu1 = menuPunkt(Projektmnu, QStringLiteral("Neu1"), QStringLiteral("Neu..."), bi_neu);
+    Laden1 = menuPunkt(Projektmnu, QStringLiteral("loadbtn"), QStringLiteral("Laden..."), bi_Open);
+    Speichern1 = menuPunkt(Projektmnu,
+                           QStringLiteral("savebtn"),
+                           QStringLiteral("Speichern"),
+                           bi_save);
+    Speichernunter1 = menuPunkt(Projektmnu,
+                                QStringLiteral("Speichernunter1"),
+                                QStringLiteral("Speichern unter..."),
+                                bi_saveas);
+    Einstellungen1 = menuPunkt(Projektmnu,
+                               QStringLiteral("Einstellungen"),
+                               QStringLiteral("Einstellungen..."),
+                               bi_setup);
+    menuPunkt(Projektmnu, QStringLiteral("N1"), QStringLiteral("-"), bi_none);
+    Ende1 = menuPunkt(Projektmnu, QStringLiteral("Ende1"), QStringLiteral("Ende"), bi_close);
+    Ende1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    MainMenu1->Add(Projektmnu);
+
+    Info1 = new TmyMenuItem(MainMenu1);
+    Info1->SetName(QStringLiteral("Info1"));
+    Info1->SetCaption(QStringLiteral("Hilfe"));
+    Vorschlagmailen1 = menuPunkt(Info1,
+                                 QStringLiteral("Vorschlagmailen1"),
+                                 QStringLiteral("Vorschlag mailen"),
+                                 bi_mail);
+    Screenshotmailen1 = menuPunkt(Info1,
+                                  QStringLiteral("Screenshotmailen1"),
+                                  QStringLiteral("Screenshot mailen"),
+                                  bi_mail);
+    AnleitungimInternet1 = menuPunkt(Info1,
+                                     QStringLiteral("AnleitungimInternet1"),
+                                     QStringLiteral("Anleitung im Internet"),
+                                     bi_none);
+    ber1 = menuPunkt(Info1, QStringLiteral("ber1"), QStringLiteral("Über..."), bi_info);
+    menuPunkt(Info1, QStringLiteral("N2"), QStringLiteral("-"), bi_none);
+    Homepagebesuchen1 = menuPunkt(Info1,
+                                  QStringLiteral("Homepagebesuchen1"),
+                                  QStringLiteral("Homepage besuchen"),
+                                  bi_www);
+    MainMenu1->Add(Info1);
+    MainMenu1->setGeometry(0, 0, 943, MainMenu1->sizeHint().height());
+    SetAlign(MainMenu1, alTop);
+}
+
+void TKuehlForm::projektsheetAufbauen()
+{
+    gebaeudepanel = knopfleiste(Projektsheet, QStringLiteral("gebaeudepanel"));
+    gebaeudeCoolbtn = knopf(gebaeudepanel,
+                            QStringLiteral("gebaeudeCoolbtn"),
+                            QStringLiteral("Gebäudekühllast"),
+                            bi_none,
+                            &m_imageList1,
+                            KuehlBild::Kuehllast);
+    gebaeudeHeatbtn = knopf(gebaeudepanel,
+                            QStringLiteral("gebaeudeHeatbtn"),
+                            QStringLiteral("Gebäudewärmebedarf"),
+                            bi_none,
+                            &m_imageList1,
+                            KuehlBild::Waermebedarf);
+}
+
+void TKuehlForm::projektseiteAufbauen()
+{
+    Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
+    Frame_Projekt->Init();
+    Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
+}
+
+void TKuehlForm::raumsheetAufbauen()
+{
+    kopfpanel = knopfleiste(Raumsheet, QStringLiteral("kopfpanel"));
+    UpdateRaumbtn = knopf(kopfpanel,
+                          QStringLiteral("UpdateRaumbtn"),
+                          QStringLiteral("sichern"),
+                          bi_save);
+    UpdateRaumbtn->SetHint(QStringLiteral(
+            "Änderungen werden erst dann übernommen, wenn Sie diesen Knopf drücken"));
+    edvbtn = knopf(kopfpanel,
+                   QStringLiteral("edvbtn"),
+                   QStringLiteral("EDV-Verfahren"),
+                   bi_none,
+                   &m_imageList1,
+                   KuehlBild::Kuehllast);
+    edvbtn->SetHint(QStringLiteral(
+            "Die Kühllastberechnung der VDI 2078 geht vom periodisch eingeschwungenen Zustand des "
+            "Raumes ist. Dies ist ein oberer Grenzfall, der in der Realität unserer klimatischen "
+            "Bedingungen normalerweise nicht erreicht wird."));
+    kurzbtn = knopf(kopfpanel, QStringLiteral("kurzbtn"), QStringLiteral("KurzVerfahren"), bi_none);
+    Jahresbtn = knopf(kopfpanel,
+                      QStringLiteral("Jahresbtn"),
+                      QStringLiteral("Jahresverlauf"),
+                      bi_none);
+    heizbtn = knopf(kopfpanel,
+                    QStringLiteral("heizbtn"),
+                    QStringLiteral("Wärmebedarf"),
+                    bi_none,
+                    &m_imageList1,
+                    KuehlBild::Waermebedarf);
+    skizzebtn = knopf(kopfpanel, QStringLiteral("skizzebtn"), QStringLiteral("Raumskizze"), bi_none);
+    Raumaufbaubtn = knopf(kopfpanel,
+                          QStringLiteral("Raumaufbaubtn"),
+                          QStringLiteral("Raumaufbau"),
+                          bi_none);
+    Drehenbtn = knopf(kopfpanel,
+                      QStringLiteral("Drehenbtn"),
+                      QStringLiteral("Drehen / Spiegeln"),
+                      bi_none);
+}
+
+void TKuehlForm::kwertsheetAufbauen()
+{
+    kWertform = new Tkuehl_kWertform(sheetKwert);
+    kWertform->AktuellesProjekt = &Daten().Projekt;
+    kWertform->Baum = &tree->Core();
+    kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
+}
+
+void TKuehlForm::fenstersheetAufbauen()
+{
+    FrameFenster = new TFrame_Fenster(SheetFenster);
+    FrameFenster->SetAlign(alClient);
+    FrameFenster->Projekt = &Daten().Projekt;
+    FrameFenster->Baum = &tree->Core();
+    FrameFenster->Sheet = SheetFenster;
+    FrameFenster->Init();
+}
+
+void TKuehlForm::baumMenuAufbauen()
+{
+    TreeMenu = new TmyPopupMenu(this);
+    TreeMenu->SetName(QStringLiteral("TreeMenu"));
+    const auto bildAusListe = [this](TmyMenuItem *Punkt, int Bild) {
+        Punkt->OnDrawBild =
+                [this, Bild](TmyMenuItem *Sender, TmyCanvas &Canvas, const QRect &Rect, bool) {
+                    Canvas.DrawListImage(m_imageList1,
+                                         Bild,
+                                         Rect.x() + (Rect.width() - m_imageList1.Width) / 2,
+                                         Rect.y() + (Rect.height() - m_imageList1.Height) / 2,
+                                         Sender->Enabled());
+                };
+    };
+    NeueEtage1 = TreeMenu->AddItem(QStringLiteral("Neue Etage..."));
+    NeueEtage1->SetName(QStringLiteral("NeueEtage1"));
+    bildAusListe(NeueEtage1, KuehlBild::Etage);
+    NeuerRaum1 = TreeMenu->AddItem(QStringLiteral("Neuer Raum..."));
+    NeuerRaum1->SetName(QStringLiteral("NeuerRaum1"));
+    bildAusListe(NeuerRaum1, KuehlBild::Raum);
+    TreeMenu->AddItem(QStringLiteral("-"));
+    TreeUmbenennen = TreeMenu->AddItem(QStringLiteral("Umbenennen..."));
+    TreeUmbenennen->SetName(QStringLiteral("TreeUmbenennen"));
+    TreeKopieerstellen = TreeMenu->AddItem(QStringLiteral("Raum dublizieren"));
+    TreeKopieerstellen->SetName(QStringLiteral("TreeKopieerstellen"));
+    TreeKopieren = TreeMenu->AddItem(QStringLiteral("einzelne Daten aus anderen Raum kopieren..."));
+    TreeKopieren->SetName(QStringLiteral("TreeKopieren"));
+    TreeLschen = TreeMenu->AddItem(QStringLiteral("Löschen..."), bi_del);
+    TreeLschen->SetName(QStringLiteral("TreeLschen"));
+    TreeMenu->AddItem(QStringLiteral("-"));
+    umKhllastergnzen = TreeMenu->AddItem(QStringLiteral("Raum um Kühllast ergänzen..."));
+    umKhllastergnzen->SetName(QStringLiteral("umKhllastergnzen"));
+    tree->SetPopupMenu(TreeMenu);
+}
+
+void TKuehlForm::berichteVerbinden()
+{
+    edvbtn->OnClick = [this](QObject *) { edvbtnClick(); };
+    kurzbtn->OnClick = [this](QObject *) { kurzbtnClick(); };
+    heizbtn->OnClick = [this](QObject *) { heizbtnClick(); };
+    Raumaufbaubtn->OnClick = [this](QObject *) { RaumaufbaubtnClick(); };
+    skizzebtn->OnClick = [this](QObject *) { skizzebtnClick(); };
+}
+
+void TKuehlForm::edvbtnClick()
+{
+    bericht(*this,
+            &EdvBericht,
+            deckblattschreiber(),
+            QStringLiteral("edvbtn"),
+            QStringLiteral("Kühllastberechnung - EDV-Verfahren"),
+            QStringLiteral("Kühllast EDV-Verfahren"));
+}
+
+void TKuehlForm::kurzbtnClick()
+{
+    bericht(*this,
+            &KurzBericht,
+            deckblattschreiber(),
+            QString(),
+            QStringLiteral("Kühllastberechnung - Kurzverfahren"),
+            QStringLiteral("Kühllast Kurzverfahren"));
+}
+
+void TKuehlForm::heizbtnClick()
+{
+    bericht(*this,
+            &HeizBericht,
+            deckblattschreiber(),
+            QString(),
+            QStringLiteral("Norm-Wärmebedarfsberechnung nach DIN 4701"),
+            QStringLiteral("Wärmebedarf"));
+}
+
+void TKuehlForm::RaumaufbaubtnClick()
+{
+    bericht(*this,
+            &RaumaufbauBericht,
+            nullptr,
+            QString(),
+            QStringLiteral("Raumaufbau"),
+            QStringLiteral("Raumaufbau"));
+}
+
+void TKuehlForm::skizzebtnClick()
+{
+    if (SkizzeZeigen) {
+        SkizzeZeigen();
+    }
+}
+
+Rechenlauf TKuehlForm::rechenlauf()
+{
+    TDruck *druck = m_anwendung.Druck();
+    druck->clear();
+    return {druck->Dokument(),
+            Daten().Projekt,
+            *Daten().Tabellen,
+            wartefenster(),
+            MonatsnamenVon(QLocale::system()),
+            {}};
+}
+
+void TKuehlForm::berichtZeigen(const QString &Titel, const QString &Art)
+{
+    TDruck *druck = m_anwendung.Druck();
+    if (!druck) {
+        return;
+    }
+    const tProjekt &projekt = Daten().Projekt;
+    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, projekt.pb1});
+    druck->ShowModal();
+}
+
+void TKuehlForm::gebaeudeCoolbtnClick()
+{
+    gebaeudeBericht(Gebaeudekuehllast,
+                    QStringLiteral("Gebäudekühllast"),
+                    QStringLiteral("Gebäudekühllast"));
+}
+
+void TKuehlForm::gebaeudeHeatbtnClick()
+{
+    gebaeudeBericht([](const Rechenlauf &Lauf,
+                       const QList<Gebaeudeetage> &Etagen,
+                       const Deckblattschreiber &
+                               Deckblatt) { return Gebaeudewaermebedarf(Lauf, Etagen, Deckblatt); },
+                    QStringLiteral("Norm-Gebäudewärmebedarf"),
+                    QStringLiteral("Gebäudewärmebedarf"));
+}
+
+void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
+                                                          const QList<Gebaeudeetage> &,
+                                                          const Deckblattschreiber &)> &Befehl,
+                                 const QString &Titel,
+                                 const QString &Art)
+{
+    // The page's fields count, as after leaving the sheet.
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
+    if (!etagen.isEmpty() && Befehl(rechenlauf(), etagen, deckblattschreiber())) {
+        berichtZeigen(Titel, Art);
+    }
+}
+
+void TKuehlForm::JahresbtnClick()
+{
+    if (!m_steuerung->Editor().Form2cool() || (Daten().Arbeitsraum.Typ & 2) == 0) {
+        return;
+    }
+    Jahresschalter schalter;
+    schalter.BeideVerfahren = Frame_Projekt->Jahrbeidechk->Checked();
+    schalter.Drehen = Frame_Projekt->jahrdrehenchk->Checked();
+    const auto hinweis = [](const QString &Text) { ShowInfo(Text); };
+    if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
+        berichtZeigen(QStringLiteral("Kühllast - Jahresverlauf"), QStringLiteral("Jahresverlauf"));
+    }
+}
+
+std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()
+{
+    // "Deckblatt" of the settings decides, as for the room reports.
+    if (Berichtseinstellungen && !Berichtseinstellungen().Deckblatt) {
+        return {};
+    }
+    return [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
 }
 
 } // namespace frigano

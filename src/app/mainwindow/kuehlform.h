@@ -2,8 +2,9 @@
 
 #include "kuehlanwendung.h"
 
-#include "app/logic/fensterteile.h"
+#include "app/logic/hauptansicht.h"
 #include "app/logic/kuehleinstellungen.h"
+#include "app/logic/projektseiten.h"
 #include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
@@ -22,14 +23,8 @@ class QShowEvent;
 namespace frigano {
 
 class KuehlSteuerung;
-class TEdit2;
-class TLastlisten;
+class RaumEditor;
 class TFrame_Projekt;
-class TMyCheckbox;
-class TMyComboBox;
-class TMyGroupBox;
-class TMyLabel;
-class TMyMemo;
 class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
@@ -38,96 +33,13 @@ class TMyPanel;
 class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
-class TMyComboBox;
 class TmyTabSheet;
 class TFrame_Fenster;
 class tmyMainMenu;
-class tmylistitem;
 
-// The main window "KuehlForm": the project tree and the time-range list on the left, the
-// sheets "Projekt", "Raum", "Fenster" and "k-Werte" on the right, the menus "Projekt" and
-// "Hilfe". It owns the application object (project, working room, tables) and the project
-// logic (KuehlSteuerung). Its first show restores its placement, writes the example project
-// into the working folder when it is missing and loads the last project ("Datei" of the
-// program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
-// Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm, private Hauptansicht, private ProjektSeiten, private RaumEditor
+// The main window's menus, sheets and pages, named as the form names them.
+struct KuehlFormTeile
 {
-    Q_OBJECT
-public:
-    // FormCreate: builds the window, the project and the working room.
-    explicit TKuehlForm(QWidget *Owner = nullptr);
-    // FormDestroy: the tree's floors and rooms, the working room, then the project.
-    ~TKuehlForm() override;
-
-    KuehlAnwendung &Anwendung() { return m_anwendung; }
-    Projektdaten &Daten() { return m_anwendung.Daten; }
-    // Shows the preview's report modally, named Titel (the PDF's title) and Art (the kind in
-    // the proposed file name) for the project.
-    void berichtZeigen(const QString &Titel, const QString &Art);
-    // The project logic: project file, tree and time ranges.
-    KuehlSteuerung &Steuerung() const { return *m_steuerung; }
-
-    QString Dateiname() const;
-    bool RaumGeaendert() const;
-    void SetRaumGeaendert(bool Value);
-    bool SpeichernOk() const;
-
-    // Refreshes the pages from the project and shows the sheet "Raum" only when rooms exist.
-    void SeitenAktualisieren();
-    void RaumsheetPruefen();
-    // The main page control's change handler (also the project page's callback).
-    void PageControl1Change();
-
-    // Room editor (raumeditor.cpp): the working room into the controls and back, its
-    // results, and the surface-entry panel.
-    void RaumZuForm() override;
-    bool Form2cool() override;
-    void RaumErgebnisAnzeigen() override;
-    void WandpanelPruefen() override;
-    void ListenLeeren() override;
-    // Reloads the orientation box for the panel's code and shows the record's orientation.
-    void HRboxFuellen();
-    // Row Index of the surface list takes the record (and is selected when Auswahl).
-    void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
-    // The surface record of a row of the surface list; nullptr for none.
-    static tWand *WandVon(const tmylistitem *Zeile);
-    // The record the surface-entry panel edits.
-    const tWand &PanelWand() const { return Wand; }
-
-    // The window's own image strip ImageList1 (pictures 70..89).
-    const TImageList &ImageList1() const { return m_imageList1; }
-    // The placement the program ini keeps ("Fenster" + "KuehlForm").
-    FormPlacement Placement() const;
-
-    // Forms of later parts of the program; a menu item whose form is missing is disabled.
-    std::function<void()> Einstellungen;
-    std::function<void()> VorschlagMailen;
-    std::function<void()> ScreenshotMailen;
-    std::function<void()> Ueber;
-    // The room sketch: shows it, tells whether it is visible, closes it.
-    std::function<void()> SkizzeZeigen;
-    std::function<bool()> SkizzeSichtbar;
-    std::function<void()> SkizzeSchliessen;
-
-    // Room calculation commands (kuehlformberichte.cpp). Their report switches (unset: all
-    // on) and the chart writer (the graph form in print mode over the working room; unset:
-    // no charts); the cover sheet is the project page's.
-    std::function<KuehlEinstellungen()> Berichtseinstellungen;
-    std::function<void(bool edv, int Modus)> Diagrammschreiber;
-    // "EDV-Verfahren", "KurzVerfahren", "Wärmebedarf", "Raumaufbau": the report of the room
-    // in the editor, shown in the print preview; "Raumskizze" shows the sketch.
-    void edvbtnClick();
-    void kurzbtnClick();
-    void heizbtnClick();
-    void RaumaufbaubtnClick();
-    void skizzebtnClick();
-
-    // The manual's web address (build setting); empty hides "Anleitung im Internet", as an
-    // empty home page (progInfo().WWW) hides "Homepage besuchen".
-    QString AnleitungAdresse;
-
-    // Menus and sheets, named as the form names them.
     tmyMainMenu *MainMenu1 = nullptr;
     TmyMenuItem *Projektmnu = nullptr;
     TmyMenuItem *Neu1 = nullptr;
@@ -163,10 +75,6 @@ public:
     Tmybtn *skizzebtn = nullptr;
     Tmybtn *Raumaufbaubtn = nullptr;
     Tmybtn *Drehenbtn = nullptr;
-    TmyPageControl *ArtControl = nullptr;
-    TmyTabSheet *Raum2Sheet = nullptr;
-    TmyTabSheet *KuehlSheet = nullptr;
-    TmyTabSheet *WaermeSheet = nullptr;
     TmyPopupMenu *TreeMenu = nullptr;
     TmyMenuItem *NeueEtage1 = nullptr;
     TmyMenuItem *NeuerRaum1 = nullptr;
@@ -175,102 +83,88 @@ public:
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
-    // The five load lists of the sheet "Kühllast" (its client area).
-    TLastlisten *Lastlisten = nullptr;
     // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
     TFrame_Projekt *Frame_Projekt = nullptr;
     // The window-type page on the sheet "Fenster".
     TFrame_Fenster *FrameFenster = nullptr;
-
-    // Room editor: sheet "Allgemeine Raumdaten".
-    TEdit2 *anzraeumetxt = nullptr;
-    TEdit2 *raumbtxt = nullptr;
-    TEdit2 *raumltxt = nullptr;
-    TEdit2 *raumhtxt = nullptr;
-    TEdit2 *raumdtxt = nullptr;
-    TEdit2 *vraumtxt = nullptr;
-    TEdit2 *Araumtxt = nullptr;
-    TMyLabel *MyLabel18 = nullptr;
-    TMyLabel *MyLabel2 = nullptr;
-    TMyLabel *Label38 = nullptr;
-    TMyLabel *acalclabel = nullptr;
-    TMyMemo *Memo1 = nullptr;
-    TMyCheckbox *CheckBox1 = nullptr;
-    // Sheet "Kühllast" (the room's values on the left; the load lists take the rest).
-    TMyPanel *KuehlDatenPanel = nullptr;
-    TMyComboBox *bauartbox = nullptr;
-    TMyComboBox *sibox = nullptr;
-    TEdit2 *solltxt = nullptr;
-    TMyComboBox *Regelungbox = nullptr;
-    TEdit2 *moebeltxt = nullptr;
-    TMyCheckbox *vzuermitteln = nullptr;
-    // Sheet "Wärmebedarf".
-    TEdit2 *tnormitxt = nullptr;
-    TMyLabel *tnrHlabel = nullptr;
-    TEdit2 *hoeheerdetxt = nullptr;
-    TMyComboBox *bauartHbox = nullptr;
-    TMyLabel *taussenlabel = nullptr;
-    TEdit2 *betamintxt = nullptr;
-    TMyGroupBox *AbluftBox = nullptr;
-    TEdit2 *Vablufttxt = nullptr;
-    TEdit2 *tablufttxt = nullptr;
-    TEdit2 *innentuerspin = nullptr;
-    TMyLabel *innentuereng = nullptr;
-    TMyCheckbox *tuerschellechk = nullptr;
-    TMyCheckbox *unbeheiztchk = nullptr;
-    // Surface list and surface-entry panel.
-    TMyLabel *heizlabel = nullptr;
-    Tmylistview *list = nullptr;
-    TMyPanel *Panel1 = nullptr;
-    TMyComboBox *typbox = nullptr;
-    TMyComboBox *hrbox = nullptr;
-    TEdit2 *anztxt = nullptr;
-    TMyPanel *BreitePanel = nullptr;
-    TEdit2 *breitetxt = nullptr;
-    TEdit2 *hoehetxt = nullptr;
-    TMyCheckbox *minuschk = nullptr;
-    TMyPanel *AFpanel = nullptr;
-    Tmybtn *fenstertypbtn = nullptr;
-    TMyLabel *fensterLabel = nullptr;
-    TMyCheckbox *minus2chk = nullptr;
-    TMyCheckbox *anstrom2chk = nullptr;
-    TMyPanel *AWpanel = nullptr;
-    TMyComboBox *wandklassebox = nullptr;
-    TEdit2 *ztxt = nullptr;
-    TMyComboBox *absobox = nullptr;
-    TMyLabel *FarbeInfolabel = nullptr;
-    TMyPanel *NRpanel = nullptr;
-    TMyLabel *tNRlabel = nullptr;
-    TEdit2 *tnrtxt = nullptr;
-    TMyLabel *tNRHlabel = nullptr;
-    TEdit2 *tNrHtxt = nullptr;
-    TMyPanel *erdpanel = nullptr;
-    TMyCheckbox *ErdeChk = nullptr;
-    TMyCheckbox *FBSchk = nullptr;
-    TMyPanel *fugenPanel = nullptr;
-    TMyComboBox *FugenAtxt = nullptr;
-    TMyCheckbox *anstromchk = nullptr;
-    TMyPanel *IRpanel = nullptr;
-    TEdit2 *irbtxt = nullptr;
-    TEdit2 *irLtxt = nullptr;
-    TEdit2 *irDtxt = nullptr;
-    TEdit2 *irStxt = nullptr;
-    TEdit2 *irLAtxt = nullptr;
-    Tmybtn *TRbutton = nullptr;
-    TMyPanel *Panel1Knoepfe = nullptr;
-    Tmybtn *addbtn = nullptr;
-    Tmybtn *updatebtn = nullptr;
-    Tmybtn *delbtn = nullptr;
-    Tmybtn *clearbtn = nullptr;
     // The U-value page on the sheet "k-Werte".
     Tkuehl_kWertform *kWertform = nullptr;
-    // The U-value boxes KWertListeFuellen fills, each set by the part that builds it and
-    // either may be missing: the surface panel's box takes one item per catalogue entry,
-    // the window-type page's box then the same items, columns and choice.
-    TMyComboBox *kwertbox = nullptr;
-    TMyComboBox *FensterKwertbox = nullptr;
-    // Fills the U-value boxes from the project's catalogue.
-    void KWertListeFuellen() override;
+};
+
+// The main window "KuehlForm": the project tree and the time-range list on the left, the
+// sheets "Projekt", "Raum", "Fenster" and "k-Werte" on the right, the menus "Projekt" and
+// "Hilfe". It owns the application object (project, working room, tables) and the project
+// logic (KuehlSteuerung). Its first show restores its placement, writes the example project
+// into the working folder when it is missing and loads the last project ("Datei" of the
+// program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
+// Esc and Enter never close it; while a wait runs it takes no input and stays open.
+class TKuehlForm : public TMyForm,
+                   private Hauptansicht,
+                   private ProjektSeiten,
+                   private KuehlFormTeile
+{
+    Q_OBJECT
+public:
+    // FormCreate: builds the window, the project and the working room.
+    explicit TKuehlForm(QWidget *Owner = nullptr);
+    // FormDestroy: the tree's floors and rooms, the working room, then the project.
+    ~TKuehlForm() override;
+
+    KuehlAnwendung &Anwendung() { return m_anwendung; }
+    Projektdaten &Daten() { return m_anwendung.Daten; }
+    // Shows the preview's report modally, named Titel (the PDF's title) and Art (the kind in
+    // the proposed file name) for the project.
+    void berichtZeigen(const QString &Titel, const QString &Art);
+    // The project logic: project file, tree and time ranges.
+    KuehlSteuerung &Steuerung() const { return *m_steuerung; }
+    // The room editor on the sheet "Raum".
+    RaumEditor &Raumeditor() const { return *m_raumEditor; }
+
+    QString Dateiname() const;
+    bool RaumGeaendert() const;
+    void SetRaumGeaendert(bool Value);
+    bool SpeichernOk() const;
+
+    // Refreshes the pages from the project and shows the sheet "Raum" only when rooms exist.
+    void SeitenAktualisieren();
+    void RaumsheetPruefen();
+    // The main page control's change handler (also the project page's callback).
+    void PageControl1Change();
+
+    // The window's own image strip ImageList1 (pictures 70..89).
+    const TImageList &ImageList1() const { return m_imageList1; }
+    // The placement the program ini keeps ("Fenster" + "KuehlForm").
+    FormPlacement Placement() const;
+
+    // Forms of later parts of the program; a menu item whose form is missing is disabled.
+    std::function<void()> Einstellungen;
+    std::function<void()> VorschlagMailen;
+    std::function<void()> ScreenshotMailen;
+    std::function<void()> Ueber;
+    // The room sketch: shows it, tells whether it is visible, closes it.
+    std::function<void()> SkizzeZeigen;
+    std::function<bool()> SkizzeSichtbar;
+    std::function<void()> SkizzeSchliessen;
+
+    // Room calculation commands. Their report switches (unset: all
+    // on) and the chart writer (the graph form in print mode over the working room; unset:
+    // no charts); the cover sheet is the project page's.
+    std::function<KuehlEinstellungen()> Berichtseinstellungen;
+    std::function<void(bool edv, int Modus)> Diagrammschreiber;
+    // "EDV-Verfahren", "KurzVerfahren", "Wärmebedarf", "Raumaufbau": the report of the room
+    // in the editor, shown in the print preview; "Raumskizze" shows the sketch.
+    void edvbtnClick();
+    void kurzbtnClick();
+    void heizbtnClick();
+    void RaumaufbaubtnClick();
+    void skizzebtnClick();
+
+    // The manual's web address (build setting); empty hides "Anleitung im Internet", as an
+    // empty home page (progInfo().WWW) hides "Homepage besuchen".
+    QString AnleitungAdresse;
+
+    // The menus, sheets and pages; the window alone sets them.
+    const KuehlFormTeile &Teile() const { return *this; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -285,7 +179,7 @@ private:
     void KuehlsheetWaehlen() override;
     void SichernFreigeben(bool Frei) override;
 
-    // The room calculation commands on their buttons (kuehlformberichte.cpp).
+    // The room calculation commands on their buttons.
     void berichteVerbinden();
 
     // ProjektSeiten: the project and U-value pages show the project and give their entries
@@ -296,39 +190,7 @@ private:
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
 
-    // Room editor (raumeditor.cpp).
-    void raumeditorAufbauen();
-    void raumdatenAufbauen();
-    void kuehldatenAufbauen();
-    void waermedatenAufbauen();
-    void wandpanelAufbauen();
-    void raumeditorVerbinden();
-    void SiboxChange();
-    void anzraeumetxtExit();
-    void MyLabel18Click();
-    void MyLabel2Click();
-    void unbeheiztchkClick();
-    void bauartHboxChange();
-    void vzuermittelnClick();
-    void tnrHlabelClick(bool AusNormtemperatur);
-    void ArtControlChange();
-    void typboxChange();
-    void breitetxtExit();
-    void listClick();
-    void addbtnClick();
-    void updatebtnClick();
-    void delbtnClick();
-    void clearbtnClick();
-    void FarbeInfolabelClick();
-    void tNRlabelClick();
-    void TRbuttonClick();
-    void fenstertypbtnClick();
-    // Rewrites the cells of every surface row from the working room.
-    void wandZeilenAnzeigen(bool Heizansicht);
-    // The visible sub-panels of the surface-entry panel side by side.
-    void wandpanelOrdnen();
-
-    // Layout (kuehlformaufbau.cpp).
+    // Layout.
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
@@ -342,7 +204,7 @@ private:
     // widths.
     void knopfleistenOrdnen();
 
-    // Building commands and the annual course (gebaeudeknoepfe.cpp): the document of the
+    // Building commands and the annual course: the document of the
     // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
     Rechenlauf rechenlauf();
     std::function<void(const QString &Titel)> deckblattschreiber();
@@ -369,14 +231,9 @@ private:
     KuehlAnwendung m_anwendung;
     TImageList m_imageList1;
     std::unique_ptr<KuehlSteuerung> m_steuerung;
+    RaumEditor *m_raumEditor = nullptr;
     bool m_gezeigt = false;
     bool m_skizze = false;
-    // The surface in the surface-entry panel.
-    tWand Wand;
-    // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
-    int m_absoListe = -2;
-    // The temperature of "V,zu ermitteln" (its tag), °C.
-    int m_vzuTag = 0;
 };
 
 } // namespace frigano

@@ -1,7 +1,10 @@
-#include "kuehlform.h"
+#include "raumeditor.h"
+#include "kuehlanwendung.h"
 #include "lastlisten.h"
 
 #include "app/logic/kuehlsteuerung.h"
+#include "app/logic/kwertrechnung.h"
+#include "app/logic/raumpruefung.h"
 #include "app/logic/raumtexte.h"
 #include "app/logic/wandpanel.h"
 #include "app/pages/framefenster.h"
@@ -36,6 +39,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace frigano {
@@ -81,20 +85,69 @@ void zeigeZahl(TEdit2 *Feld, double Wert, bool NurPositiv)
 
 } // namespace
 
-tWand *TKuehlForm::WandVon(const tmylistitem *Zeile)
+tWand *RaumEditor::WandVon(const tmylistitem *Zeile)
 {
     return Zeile ? static_cast<tWand *>(Zeile->Data) : nullptr;
 }
 
-void TKuehlForm::raumeditorAufbauen()
+RaumEditor::RaumEditor(QWidget *Owner,
+                       KuehlAnwendung &Anwendung,
+                       KuehlSteuerung &Steuerung,
+                       const TImageList &Bilder,
+                       Tmylistview *Zeiten)
+    : TMyPanel(Owner)
+    , m_anwendung(Anwendung)
+    , m_steuerung(Steuerung)
+    , m_bilder(Bilder)
 {
+    setObjectName(QStringLiteral("RaumEditor"));
+    SetBevelOuter(bvNone);
+    SetAlign(alClient);
+    raumeditorAufbauen();
+    Lastlisten = new TLastlisten(KuehlSheet, m_steuerung, Zeiten);
+    Lastlisten->SetAlign(alClient);
+    raumeditorVerbinden();
+    ArtControl->SetActivePage(Raum2Sheet);
+}
+
+RaumEditor::~RaumEditor()
+{
+    ListenLeeren();
+}
+
+Projektdaten &RaumEditor::Daten() const
+{
+    return m_anwendung.Daten;
+}
+
+void RaumEditor::SetRaumGeaendert(bool Value)
+{
+    m_steuerung.SetRaumGeaendert(Value);
+}
+
+void RaumEditor::raumeditorAufbauen()
+{
+    ArtControl = new TmyPageControl(this);
+    ArtControl->setObjectName(QStringLiteral("ArtControl"));
+    // The surface list fills the room sheet between the head bar and the sheets below.
+    ArtControl->setGeometry(0, 300, 700, 250);
+    ArtControl->SetAlign(alBottom);
+    Raum2Sheet = formbau::blatt(ArtControl,
+                                QStringLiteral("Raum2Sheet"),
+                                QStringLiteral("Allgemeine Raumdaten"));
+    KuehlSheet = formbau::blatt(ArtControl,
+                                QStringLiteral("KuehlSheet"),
+                                QStringLiteral("Kühllast"));
+    WaermeSheet = formbau::blatt(ArtControl,
+                                 QStringLiteral("WaermeSheet"),
+                                 QStringLiteral("Wärmebedarf"));
     raumdatenAufbauen();
     kuehldatenAufbauen();
     waermedatenAufbauen();
     wandpanelAufbauen();
 }
 
-void TKuehlForm::raumdatenAufbauen()
+void RaumEditor::raumdatenAufbauen()
 {
     QWidget *s = Raum2Sheet;
     anzraeumetxt = formbau::zahlFeld(s,
@@ -156,7 +209,7 @@ void TKuehlForm::raumdatenAufbauen()
     CheckBox1->hide();
 }
 
-void TKuehlForm::kuehldatenAufbauen()
+void RaumEditor::kuehldatenAufbauen()
 {
     KuehlDatenPanel = new TMyPanel(KuehlSheet);
     KuehlDatenPanel->setObjectName(QStringLiteral("KuehlDatenPanel"));
@@ -211,7 +264,7 @@ void TKuehlForm::kuehldatenAufbauen()
     vzuermitteln = formbau::haken(p, "vzuermitteln", VzuCaption(0), {8, 12 + 5 * kZeile, 250, 20});
 }
 
-void TKuehlForm::waermedatenAufbauen()
+void RaumEditor::waermedatenAufbauen()
 {
     // Labels on the left, fields in one column at x 280; the air data on the right.
     QWidget *s = WaermeSheet;
@@ -296,21 +349,21 @@ void TKuehlForm::waermedatenAufbauen()
                    {rechts, 150, 0, 0});
 }
 
-void TKuehlForm::wandpanelAufbauen()
+void RaumEditor::wandpanelAufbauen()
 {
-    Panel1 = new TMyPanel(Raumsheet);
+    Panel1 = new TMyPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 200, 700, 82);
     Panel1->SetAlign(alBottom);
 
-    heizlabel = new TMyLabel(Raumsheet);
+    heizlabel = new TMyLabel(this);
     heizlabel->setObjectName(QStringLiteral("heizlabel"));
     heizlabel->setGeometry(0, 170, 700, 22);
     heizlabel->SetAlign(alBottom);
 
-    list = new Tmylistview(Raumsheet);
+    list = new Tmylistview(this);
     list->setObjectName(QStringLiteral("list"));
-    list->Core().SetSmallimages(&m_imageList1);
+    list->Core().SetSmallimages(&m_bilder);
     const char *spalten[] = {"Typ",
                              "Hr",
                              "Anzahl",
@@ -518,19 +571,19 @@ void TKuehlForm::wandpanelAufbauen()
     FBSchk->hide();
 }
 
-void TKuehlForm::raumeditorVerbinden()
+void RaumEditor::raumeditorVerbinden()
 {
     const auto ruft = [this](auto &&Handler) {
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
     // Room fields.
     for (TEdit2 *f : {anzraeumetxt, raumbtxt, raumltxt, raumhtxt, raumdtxt, vraumtxt, Araumtxt}) {
-        f->OnChange = ruft(&TKuehlForm::anzraeumetxtExit);
+        f->OnChange = ruft(&RaumEditor::anzraeumetxtExit);
     }
-    anzraeumetxt->OnExit = ruft(&TKuehlForm::anzraeumetxtExit);
+    anzraeumetxt->OnExit = ruft(&RaumEditor::anzraeumetxtExit);
     // Fields whose change only flags the edit.
     const auto geaendert = [this](QObject *) {
-        if (!m_steuerung->Fuellen) {
+        if (!m_fuellen) {
             SetRaumGeaendert(true);
         }
     };
@@ -538,21 +591,21 @@ void TKuehlForm::raumeditorVerbinden()
     for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
         f->OnChange = geaendert;
     }
-    MyLabel18->OnClick = ruft(&TKuehlForm::MyLabel18Click);
-    MyLabel2->OnClick = ruft(&TKuehlForm::MyLabel2Click);
+    MyLabel18->OnClick = ruft(&RaumEditor::MyLabel18Click);
+    MyLabel2->OnClick = ruft(&RaumEditor::MyLabel2Click);
     for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
-        f->OnExit = ruft(&TKuehlForm::SiboxChange);
+        f->OnExit = ruft(&RaumEditor::SiboxChange);
     }
-    Regelungbox->OnChange = ruft(&TKuehlForm::SiboxChange);
-    bauartbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
-    sibox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
-    bauartHbox->OnChange = ruft(&TKuehlForm::bauartHboxChange);
-    unbeheiztchk->OnClick = ruft(&TKuehlForm::unbeheiztchkClick);
-    tuerschellechk->OnClick = ruft(&TKuehlForm::SiboxChange);
-    vzuermitteln->OnClick = ruft(&TKuehlForm::vzuermittelnClick);
+    Regelungbox->OnChange = ruft(&RaumEditor::SiboxChange);
+    bauartbox->OnChange = ruft(&RaumEditor::bauartHboxChange);
+    sibox->OnChange = ruft(&RaumEditor::bauartHboxChange);
+    bauartHbox->OnChange = ruft(&RaumEditor::bauartHboxChange);
+    unbeheiztchk->OnClick = ruft(&RaumEditor::unbeheiztchkClick);
+    tuerschellechk->OnClick = ruft(&RaumEditor::SiboxChange);
+    vzuermitteln->OnClick = ruft(&RaumEditor::vzuermittelnClick);
     tnrHlabel->OnClick = [this](QObject *) { tnrHlabelClick(true); };
     tnormitxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(true); };
-    ArtControl->OnChange = ruft(&TKuehlForm::ArtControlChange);
+    ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
 
     // Surface list and panel.
     list->Core().OnItemAdd = [](ListViewCore *, tmylistitem *li) {
@@ -568,7 +621,7 @@ void TKuehlForm::raumeditorVerbinden()
     };
     list->Core().OnClick = [this](ListViewCore *) { listClick(); };
     list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
-    typbox->OnChange = ruft(&TKuehlForm::typboxChange);
+    typbox->OnChange = ruft(&RaumEditor::typboxChange);
     for (TEdit2 *f : {static_cast<TEdit2 *>(hrbox),
                       anztxt,
                       breitetxt,
@@ -580,44 +633,60 @@ void TKuehlForm::raumeditorVerbinden()
                       tnrtxt,
                       tNrHtxt,
                       static_cast<TEdit2 *>(FugenAtxt)}) {
-        f->OnChange = ruft(&TKuehlForm::breitetxtExit);
+        f->OnChange = ruft(&RaumEditor::breitetxtExit);
     }
     for (TMyCheckbox *c : {minuschk, minus2chk, anstrom2chk, anstromchk, ErdeChk, FBSchk}) {
-        c->OnClick = ruft(&TKuehlForm::breitetxtExit);
+        c->OnClick = ruft(&RaumEditor::breitetxtExit);
     }
-    addbtn->OnClick = ruft(&TKuehlForm::addbtnClick);
-    updatebtn->OnClick = ruft(&TKuehlForm::updatebtnClick);
-    delbtn->OnClick = ruft(&TKuehlForm::delbtnClick);
-    clearbtn->OnClick = ruft(&TKuehlForm::clearbtnClick);
-    FarbeInfolabel->OnClick = ruft(&TKuehlForm::FarbeInfolabelClick);
-    tNRlabel->OnClick = ruft(&TKuehlForm::tNRlabelClick);
+    addbtn->OnClick = ruft(&RaumEditor::addbtnClick);
+    updatebtn->OnClick = ruft(&RaumEditor::updatebtnClick);
+    delbtn->OnClick = ruft(&RaumEditor::delbtnClick);
+    clearbtn->OnClick = ruft(&RaumEditor::clearbtnClick);
+    FarbeInfolabel->OnClick = ruft(&RaumEditor::FarbeInfolabelClick);
+    tNRlabel->OnClick = ruft(&RaumEditor::tNRlabelClick);
     tNRHlabel->OnClick = [this](QObject *) { tnrHlabelClick(false); };
     tNrHtxt->OnButtonClick = [this](QObject *) { tnrHlabelClick(false); };
-    TRbutton->OnClick = ruft(&TKuehlForm::TRbuttonClick);
-    fenstertypbtn->OnClick = ruft(&TKuehlForm::fenstertypbtnClick);
+    TRbutton->OnClick = ruft(&RaumEditor::TRbuttonClick);
+    fenstertypbtn->OnClick = ruft(&RaumEditor::fenstertypbtnClick);
     for (Tmybtn *b : {addbtn, updatebtn, delbtn}) {
         b->SetEnabled(false);
     }
 }
 
-void TKuehlForm::ListenLeeren()
+void RaumEditor::KWertListeFuellen()
+{
+    const QStringList items = KWertItems(Daten().Projekt.KWerte);
+    if (kwertbox) {
+        kwertbox->SetItems(items);
+        if (FensterKwertbox) {
+            FensterKwertbox->AssignItems(kwertbox);
+        }
+    } else if (FensterKwertbox) {
+        FensterKwertbox->SetItems(items);
+    }
+}
+
+void RaumEditor::ListenLeeren()
 {
     list->Core().ClearItems();
     Lastlisten->LastlistenLeeren();
 }
 
-void TKuehlForm::RaumZuForm()
+void RaumEditor::RaumZuForm()
 {
-    KuehlSteuerung &st = *m_steuerung;
     tRaum &a = Daten().Arbeitsraum;
-    st.Fuellen = true;
+    // An exception restores the flag; a fill ends with it cleared, and a room without a row
+    // keeps it set until the next fill.
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
     // The result line is the shown room's, written when its results are shown.
     heizlabel->SetCaption(QString());
     const bool mitZeile = a.Listeneintrag != nullptr;
-    Raumsheet->setEnabled(mitZeile);
-    ptree->setEnabled(mitZeile);
+    if (RaumFreigeben) {
+        RaumFreigeben(mitZeile);
+    }
     if (!mitZeile) {
         list->Core().ClearItems();
+        fuellen.commit();
         return;
     }
     Memo1->SetText(a.memo);
@@ -631,8 +700,8 @@ void TKuehlForm::RaumZuForm()
     const bool kuehl = (a.Typ & 2) != 0;
     WaermeSheet->SetTabVisible(heiz);
     KuehlSheet->SetTabVisible(kuehl);
-    for (Tmybtn *b : {kurzbtn, Jahresbtn, edvbtn}) {
-        b->setVisible(kuehl);
+    if (KuehlknoepfeZeigen) {
+        KuehlknoepfeZeigen(kuehl);
     }
     CheckBox1->SetChecked(kuehl);
 
@@ -689,14 +758,16 @@ void TKuehlForm::RaumZuForm()
         anstromchk->SetChecked(false);
         listClick();
     }
-    PageControl1->SetActivePage(Raumsheet);
-    st.Fuellen = false;
+    if (RaumsheetWaehlen) {
+        RaumsheetWaehlen();
+    }
+    m_fuellen = false;
+    fuellen.commit();
 }
 
-bool TKuehlForm::Form2cool()
+bool RaumEditor::Form2cool()
 {
-    KuehlSteuerung &st = *m_steuerung;
-    if (st.Fuellen) {
+    if (m_fuellen) {
         return false;
     }
     Log(QStringLiteral("Form2cool"), 0);
@@ -710,25 +781,24 @@ bool TKuehlForm::Form2cool()
     a.VRaum = vraumtxt->valr();
     a.ARaum = Araumtxt->valr();
     a.memo = Memo1->GetText();
-    if (FrameFenster) {
-        Daten().Projekt.Fenster = FrameFenster->Fensterliste();
+    const RaumAblehnung ablehnung = RaumeingabenPruefen({(a.Typ & 2) != 0,
+                                                         bauartbox->ItemIndex(),
+                                                         sibox->ItemIndex(),
+                                                         unbeheiztchk->Checked(),
+                                                         a.VRaum});
+    if (Fensterseite) {
+        Daten().Projekt.Fenster = Fensterseite->Fensterliste();
     }
 
     if ((a.Typ & 2) != 0) {
         a.Bauart = bauartbox->ItemIndex();
-        if (a.Bauart < 0) {
-            ShowInfo(QStringLiteral("Bitte Bauart wählen."));
-            ArtControl->SetActivePage(KuehlSheet);
-            bauartbox->setFocus();
-            return false;
+        if (ablehnung == RaumAblehnung::Bauart) {
+            return ablehnen(ablehnung);
         }
         a.Solltemp = solltxt->valr();
         a.SiBereich = sibox->ItemIndex();
-        if (a.SiBereich < 0) {
-            ShowInfo(QStringLiteral("Kein Bereich für Si gewählt"));
-            ArtControl->SetActivePage(KuehlSheet);
-            sibox->setFocus();
-            return false;
+        if (ablehnung == RaumAblehnung::SiBereich) {
+            return ablehnen(ablehnung);
         }
         a.Regelung = qMax(0, Regelungbox->ItemIndex());
         a.Moeblierung = ganz(moebeltxt);
@@ -747,11 +817,8 @@ bool TKuehlForm::Form2cool()
     a.Innentueren = qAbs(ganz(innentuerspin));
     a.TuerMitSchwelle = tuerschellechk->Checked();
     a.unbeheizt = unbeheiztchk->Checked();
-    if (a.unbeheizt && a.VRaum < 1.0) {
-        ShowInfo(QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben."));
-        ArtControl->SetActivePage(Raum2Sheet);
-        vraumtxt->setFocus();
-        return false;
+    if (ablehnung == RaumAblehnung::Raumvolumen) {
+        return ablehnen(ablehnung);
     }
 
     a.Waende.clear();
@@ -764,7 +831,20 @@ bool TKuehlForm::Form2cool()
     return true;
 }
 
-void TKuehlForm::RaumErgebnisAnzeigen()
+bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
+{
+    ShowInfo(RaumAblehnungText(Ablehnung));
+    const bool raumdaten = Ablehnung == RaumAblehnung::Raumvolumen;
+    ArtControl->SetActivePage(raumdaten ? Raum2Sheet : KuehlSheet);
+    if (raumdaten) {
+        vraumtxt->setFocus();
+    } else {
+        (Ablehnung == RaumAblehnung::Bauart ? bauartbox : sibox)->setFocus();
+    }
+    return false;
+}
+
+void RaumEditor::RaumErgebnisAnzeigen()
 {
     if (!Form2cool()) {
         return;
@@ -792,7 +872,9 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == KuehlSheet) {
             ArtControl->SetActivePage(WaermeSheet);
         }
-        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->waermesheet);
+        if (Projektseite) {
+            Projektseite->configsheet->SetActivePage(Projektseite->waermesheet);
+        }
         const double ergebnis = a.heizlast(dokument, projekt, false);
         heizlabel->SetCaption(a.Ueberlauf ? HeizlabelNichtBerechenbar(true, a.unbeheizt, false)
                                           : HeizlabelWaerme(a.unbeheizt, ergebnis, a.NennerNull));
@@ -800,7 +882,9 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == WaermeSheet) {
             ArtControl->SetActivePage(KuehlSheet);
         }
-        Frame_Projekt->configsheet->SetActivePage(Frame_Projekt->kuehlsheet);
+        if (Projektseite) {
+            Projektseite->configsheet->SetActivePage(Projektseite->kuehlsheet);
+        }
         if (druck) {
             druck->clear();
         } else {
@@ -822,13 +906,13 @@ void TKuehlForm::RaumErgebnisAnzeigen()
         ShowInfo(NichtBerechenbarMeldung(a.Titel, *a.Ueberlauf));
     }
     wandZeilenAnzeigen(heizansicht && heiz);
-    if (m_steuerung->SkizzeAktualisieren) {
-        m_steuerung->SkizzeAktualisieren(list->Core().ItemIndex());
+    if (m_steuerung.SkizzeAktualisieren) {
+        m_steuerung.SkizzeAktualisieren(list->Core().ItemIndex());
     }
     list->Core().Repaint();
 }
 
-void TKuehlForm::wandZeilenAnzeigen(bool Heizansicht)
+void RaumEditor::wandZeilenAnzeigen(bool Heizansicht)
 {
     tRaum &a = Daten().Arbeitsraum;
     a.acalc(Daten().Projekt);
@@ -844,41 +928,41 @@ void TKuehlForm::wandZeilenAnzeigen(bool Heizansicht)
     }
 }
 
-void TKuehlForm::ArtControlChange()
+void RaumEditor::ArtControlChange()
 {
     RaumErgebnisAnzeigen();
 }
 
-void TKuehlForm::SiboxChange()
+void RaumEditor::SiboxChange()
 {
-    if (!m_steuerung->Fuellen) {
+    if (!m_fuellen) {
         SetRaumGeaendert(true);
         RaumErgebnisAnzeigen();
     }
 }
 
-void TKuehlForm::anzraeumetxtExit()
+void RaumEditor::anzraeumetxtExit()
 {
     Label38->SetCaption(GeschosshoeheText(raumhtxt->valr(), raumdtxt->valr()));
-    if (!m_steuerung->Fuellen) {
+    if (!m_fuellen) {
         SetRaumGeaendert(true);
     }
 }
 
-void TKuehlForm::MyLabel18Click()
+void RaumEditor::MyLabel18Click()
 {
     vraumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumhtxt->valr())
                       * qMax(0.0, raumltxt->valr()));
     SetRaumGeaendert(true);
 }
 
-void TKuehlForm::MyLabel2Click()
+void RaumEditor::MyLabel2Click()
 {
     Araumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumltxt->valr()));
     SetRaumGeaendert(true);
 }
 
-void TKuehlForm::unbeheiztchkClick()
+void RaumEditor::unbeheiztchkClick()
 {
     const bool an = !unbeheiztchk->Checked();
     tnormitxt->SetEnabled(an);
@@ -890,7 +974,7 @@ void TKuehlForm::unbeheiztchkClick()
     RaumErgebnisAnzeigen();
 }
 
-void TKuehlForm::bauartHboxChange()
+void RaumEditor::bauartHboxChange()
 {
     tRaum &a = Daten().Arbeitsraum;
     const tProjekt &projekt = Daten().Projekt;
@@ -900,9 +984,9 @@ void TKuehlForm::bauartHboxChange()
     SetRaumGeaendert(true);
 }
 
-void TKuehlForm::vzuermittelnClick()
+void RaumEditor::vzuermittelnClick()
 {
-    if (!m_steuerung->Fuellen) {
+    if (!m_fuellen) {
         if (vzuermitteln->Checked()) {
             QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
             bool zahl = false;
@@ -924,7 +1008,7 @@ void TKuehlForm::vzuermittelnClick()
     vzuermitteln->SetCaption(VzuCaption(m_vzuTag));
 }
 
-void TKuehlForm::tnrHlabelClick(bool AusNormtemperatur)
+void RaumEditor::tnrHlabelClick(bool AusNormtemperatur)
 {
     tRaum &a = Daten().Arbeitsraum;
     a.acalc(Daten().Projekt);
@@ -949,7 +1033,7 @@ void TKuehlForm::tnrHlabelClick(bool AusNormtemperatur)
     (AusNormtemperatur ? tnormitxt : tNrHtxt)->SetVal(myStrToInt64(temperatur));
 }
 
-void TKuehlForm::HRboxFuellen()
+void RaumEditor::HRboxFuellen()
 {
     const int typ = typbox->ItemIndex();
     if (typ < 0) {
@@ -966,31 +1050,31 @@ void TKuehlForm::HRboxFuellen()
     hrbox->SetEnabled(!HROhneWahl(typ));
 }
 
-void TKuehlForm::typboxChange()
+void RaumEditor::typboxChange()
 {
-    if (m_steuerung->Fuellen) {
+    if (m_fuellen) {
         return;
     }
     const int typ = typbox->ItemIndex();
     Wand.Typ = typ;
     const WandMasse m = TypVorgaben(typ, Daten().Arbeitsraum);
-    m_steuerung->Fuellen = true;
-    zeigeZahl(breitetxt, m.Breite, true);
-    zeigeZahl(hoehetxt, m.Hoehe, true);
-    m_steuerung->Fuellen = false;
+    {
+        QScopedValueRollback<bool> fuellen(m_fuellen, true);
+        zeigeZahl(breitetxt, m.Breite, true);
+        zeigeZahl(hoehetxt, m.Hoehe, true);
+    }
     HRboxFuellen();
     WandpanelPruefen();
 }
 
-void TKuehlForm::breitetxtExit()
+void RaumEditor::breitetxtExit()
 {
     WandpanelPruefen();
 }
 
-void TKuehlForm::WandpanelPruefen()
+void RaumEditor::WandpanelPruefen()
 {
-    KuehlSteuerung &st = *m_steuerung;
-    if (st.Fuellen) {
+    if (m_fuellen) {
         return;
     }
     const tRaum &a = Daten().Arbeitsraum;
@@ -1029,65 +1113,66 @@ void TKuehlForm::WandpanelPruefen()
     Wand = z.Wand;
     delbtn->SetEnabled(z.Loeschen);
 
-    // The panel's own writes below must not run the check again.
-    st.Fuellen = true;
-    BreitePanel->setVisible(z.BreitePanel);
-    NRpanel->setVisible(z.NRpanel);
-    NRpanel->SetEnabled(z.NRpanelAn);
-    AWpanel->setVisible(z.AWpanel);
-    erdpanel->setVisible(z.erdpanel);
-    fugenPanel->setVisible(z.fugenPanel);
-    AFpanel->setVisible(z.AFpanel);
-    IRpanel->setVisible(z.IRpanel);
-    tnrtxt->setVisible(z.TnrSichtbar);
-    tNRlabel->setVisible(z.TnrSichtbar);
-    ErdeChk->SetEnabled(z.ErdeAn);
-    FBSchk->setVisible(z.FBSSichtbar);
-    FBSchk->SetEnabled(z.FBSAn);
-    if (!z.FBSCaption.isEmpty()) {
-        FBSchk->SetCaption(z.FBSCaption);
-        FBSchk->SetHint(z.FBSHint);
-    }
-    hoehetxt->SetCapLinks(z.HoeheCaption);
-    absobox->SetEnabled(z.FarbeAn);
-    FarbeInfolabel->SetEnabled(z.FarbeAn);
-    hrbox->SetEnabled(z.HRAn);
-    if (hrbox->Text() != z.HRText) {
-        if (z.HRText.isEmpty()) {
-            leeren(hrbox);
-        } else {
-            hrbox->SetText(z.HRText);
+    {
+        // The panel's own writes below must not run the check again.
+        QScopedValueRollback<bool> fuellen(m_fuellen, true);
+        BreitePanel->setVisible(z.BreitePanel);
+        NRpanel->setVisible(z.NRpanel);
+        NRpanel->SetEnabled(z.NRpanelAn);
+        AWpanel->setVisible(z.AWpanel);
+        erdpanel->setVisible(z.erdpanel);
+        fugenPanel->setVisible(z.fugenPanel);
+        AFpanel->setVisible(z.AFpanel);
+        IRpanel->setVisible(z.IRpanel);
+        tnrtxt->setVisible(z.TnrSichtbar);
+        tNRlabel->setVisible(z.TnrSichtbar);
+        ErdeChk->SetEnabled(z.ErdeAn);
+        FBSchk->setVisible(z.FBSSichtbar);
+        FBSchk->SetEnabled(z.FBSAn);
+        if (!z.FBSCaption.isEmpty()) {
+            FBSchk->SetCaption(z.FBSCaption);
+            FBSchk->SetHint(z.FBSHint);
         }
+        hoehetxt->SetCapLinks(z.HoeheCaption);
+        absobox->SetEnabled(z.FarbeAn);
+        FarbeInfolabel->SetEnabled(z.FarbeAn);
+        hrbox->SetEnabled(z.HRAn);
+        if (hrbox->Text() != z.HRText) {
+            if (z.HRText.isEmpty()) {
+                leeren(hrbox);
+            } else {
+                hrbox->SetText(z.HRText);
+            }
+        }
+        if (z.TnrSichtbar && tnrtxt->Text() != z.TnrText) {
+            tnrtxt->SetText(z.TnrText);
+        }
+        if (z.AbsoLaden != 0) {
+            absobox->SetItems(FarbItems(z.AbsoLaden));
+            m_absoListe = z.AbsoLaden;
+            waehle(absobox, z.AbsoIndex);
+        }
+        if (z.fugenPanel) {
+            const QString text = FugenAtxt->Text();
+            FugenAtxt->SetItems(FugenItems());
+            FugenAtxt->SetText(text);
+        }
+        if (z.ErdeAus) {
+            ErdeChk->SetChecked(false);
+        }
+        kwertbox->SetFehler(z.FehlerKs);
+        tnrtxt->SetFehler(z.FehlerTnr);
+        fenstertypbtn->SetFehler(z.FehlerTyp);
+        addbtn->SetEnabled(z.Einfuegen);
+        updatebtn->SetEnabled(z.Aktualisieren);
+        wandpanelOrdnen();
     }
-    if (z.TnrSichtbar && tnrtxt->Text() != z.TnrText) {
-        tnrtxt->SetText(z.TnrText);
-    }
-    if (z.AbsoLaden != 0) {
-        absobox->SetItems(FarbItems(z.AbsoLaden));
-        m_absoListe = z.AbsoLaden;
-        waehle(absobox, z.AbsoIndex);
-    }
-    if (z.fugenPanel) {
-        const QString text = FugenAtxt->Text();
-        FugenAtxt->SetItems(FugenItems());
-        FugenAtxt->SetText(text);
-    }
-    if (z.ErdeAus) {
-        ErdeChk->SetChecked(false);
-    }
-    kwertbox->SetFehler(z.FehlerKs);
-    tnrtxt->SetFehler(z.FehlerTnr);
-    fenstertypbtn->SetFehler(z.FehlerTyp);
-    addbtn->SetEnabled(z.Einfuegen);
-    updatebtn->SetEnabled(z.Aktualisieren);
-    wandpanelOrdnen();
-    st.Fuellen = false;
     if (z.Meldung) {
         ShowInfo(kSchattenUndErde);
     }
 }
 
-void TKuehlForm::wandpanelOrdnen()
+void RaumEditor::wandpanelOrdnen()
 {
     int x = BreitePanel->x();
     for (TMyPanel *teil : {BreitePanel, AFpanel, IRpanel, NRpanel, AWpanel, fugenPanel, erdpanel}) {
@@ -1098,7 +1183,7 @@ void TKuehlForm::wandpanelOrdnen()
     }
 }
 
-void TKuehlForm::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl)
+void RaumEditor::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl)
 {
     tmylistitem *zeile = list->Core().Items().GetItem(Index);
     if (tWand *w = WandVon(zeile)) {
@@ -1109,16 +1194,16 @@ void TKuehlForm::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl)
     }
 }
 
-void TKuehlForm::listClick()
+void RaumEditor::listClick()
 {
-    KuehlSteuerung &st = *m_steuerung;
     const tWand *w = WandVon(list->Core().SelectedItem());
     if (!w) {
         clearbtnClick();
         return;
     }
     const bool kuehl = (Daten().Arbeitsraum.Typ & 2) != 0;
-    st.Fuellen = true;
+    // An exception restores the flag; the fill ends with it cleared.
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
     Wand = *w;
     waehle(typbox, Wand.Typ);
     HRboxFuellen();
@@ -1129,8 +1214,8 @@ void TKuehlForm::listClick()
         kwertbox->SetText(Wand.Ks);
         minuschk->SetChecked(Wand.Abzug);
     }
-    if (m_steuerung->SkizzeAktualisieren) {
-        m_steuerung->SkizzeAktualisieren(list->Core().ItemIndex());
+    if (m_steuerung.SkizzeAktualisieren) {
+        m_steuerung.SkizzeAktualisieren(list->Core().ItemIndex());
     }
     if (kuehl) {
         waehle(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
@@ -1177,20 +1262,20 @@ void TKuehlForm::listClick()
             FBSchk->SetChecked(Wand.FBS);
         }
     }
-    st.Fuellen = false;
+    m_fuellen = false;
+    fuellen.commit();
     WandpanelPruefen();
 }
 
-void TKuehlForm::clearbtnClick()
+void RaumEditor::clearbtnClick()
 {
-    KuehlSteuerung &st = *m_steuerung;
-    const bool vorher = st.Fuellen;
-    st.Fuellen = true;
+    // The flag as before when done.
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
     leeren(hrbox);
     breitetxt->SetText(QString());
-    st.Fuellen = false;
+    m_fuellen = false;
     typboxChange();
-    st.Fuellen = true;
+    m_fuellen = true;
     kwertbox->SetText(QString());
     tnrtxt->SetText(QString());
     tNrHtxt->SetText(QString());
@@ -1208,12 +1293,11 @@ void TKuehlForm::clearbtnClick()
     ztxt->SetVal(0);
     ErdeChk->SetChecked(false);
     FBSchk->SetChecked(false);
-    st.Fuellen = false;
+    m_fuellen = false;
     WandpanelPruefen();
-    st.Fuellen = vorher;
 }
 
-void TKuehlForm::addbtnClick()
+void RaumEditor::addbtnClick()
 {
     WandpanelPruefen();
     ListViewCore &v = list->Core();
@@ -1236,7 +1320,7 @@ void TKuehlForm::addbtnClick()
     WandpanelPruefen();
 }
 
-void TKuehlForm::updatebtnClick()
+void RaumEditor::updatebtnClick()
 {
     WandpanelPruefen();
     tWand *w = WandVon(list->Core().SelectedItem());
@@ -1249,7 +1333,7 @@ void TKuehlForm::updatebtnClick()
     RaumErgebnisAnzeigen();
 }
 
-void TKuehlForm::delbtnClick()
+void RaumEditor::delbtnClick()
 {
     ListViewCore &v = list->Core();
     const int index = v.ItemIndex();
@@ -1266,12 +1350,12 @@ void TKuehlForm::delbtnClick()
     }
 }
 
-void TKuehlForm::FarbeInfolabelClick()
+void RaumEditor::FarbeInfolabelClick()
 {
     ShowInfo(FarbeText(typbox->ItemIndex()));
 }
 
-void TKuehlForm::tNRlabelClick()
+void RaumEditor::tNRlabelClick()
 {
     TListForm pick(QStringLiteral("Temperaturen"),
                    QStringLiteral("Raumart bzw. Erdreich|-°C"),
@@ -1285,11 +1369,11 @@ void TKuehlForm::tNRlabelClick()
     }
 }
 
-void TKuehlForm::TRbuttonClick()
+void RaumEditor::TRbuttonClick()
 {
     TBinaryData block(QStringLiteral("BMP_Tr"));
     const QImage bild = QImage::fromData(block.DataStream().data());
-    TMyForm fenster(this);
+    TMyForm fenster(window());
     fenster.setObjectName(QStringLiteral("TraegerForm"));
     fenster.SetCaption(QStringLiteral("I-Träger in der Außenwand"));
     fenster.SetColor(clWhite);
@@ -1306,7 +1390,7 @@ void TKuehlForm::TRbuttonClick()
     fenster.ShowModal();
 }
 
-void TKuehlForm::fenstertypbtnClick()
+void RaumEditor::fenstertypbtnClick()
 {
     const QList<tFenster> &fenster = Daten().Projekt.Fenster;
     if (fenster.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
 
@@ -141,6 +142,15 @@ Tmybtn *knopf(
     b->SetCaption(Caption);
     platzieren(b, Ort);
     return b;
+}
+
+TmyTabSheet *blatt(TmyPageControl *Seiten, const QString &Name, const QString &Caption, int Bild)
+{
+    auto *sheet = new TmyTabSheet(Seiten);
+    sheet->setObjectName(Name);
+    sheet->SetCaption(Caption);
+    sheet->SetImageIndex(Bild);
+    return sheet;
 }
 
 TMyPanel *panel(QWidget *Owner, const QString &Name, const QRect &Ort)

@@ -17,7 +17,9 @@ class TMyGroupBox;
 class TMyLabel;
 class TMyPanel;
 class TMyRadioButton;
+class TmyPageControl;
 class TmyRadiogroup;
+class TmyTabSheet;
 class Tmybtn;
 
 // Builders of the controls a form places at fixed rectangles. Every builder takes the owner,
@@ -65,6 +67,11 @@ Tmybtn *knopf(QWidget *Owner,
               const QString &Caption,
               const QRect &Ort,
               tbild Bild = bi_none);
+// A sheet of Seiten with Caption on its tab and the tab picture Bild (-1: none).
+TmyTabSheet *blatt(TmyPageControl *Seiten,
+                   const QString &Name,
+                   const QString &Caption,
+                   int Bild = -1);
 // A panel.
 TMyPanel *panel(QWidget *Owner, const QString &Name, const QRect &Ort);
 // A group box with Caption in its frame.

@@ -72,7 +72,7 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
     starten();
     EXPECT_FALSE(lauf->Formen().InfoForm().isVisible());
     setSystemFacts(&facts);
-    answerNextModal({waehlePunkt(fenster().ber1)});
+    answerNextModal({waehlePunkt(fenster().Teile().ber1)});
     answerNextModal({inspect([](QWidget *modal) {
                          auto *f = qobject_cast<TInfoForm *>(modal);
                          ASSERT_NE(f, nullptr);
@@ -88,11 +88,11 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
                      clickOn(QStringLiteral("LinkStartmenubtn")),
                      clickOn(QStringLiteral("DesktopLink")),
                      clickOn(QStringLiteral("weiterbtn"))});
-    QMenuBar *leiste = fenster().MainMenu1;
+    QMenuBar *leiste = fenster().Teile().MainMenu1;
     QTest::mouseClick(leiste,
                       Qt::LeftButton,
                       Qt::NoModifier,
-                      leiste->actionGeometry(fenster().Info1).center());
+                      leiste->actionGeometry(fenster().Teile().Info1).center());
     QApplication::processEvents();
 
     EXPECT_FALSE(lauf->Formen().InfoForm().isVisible());

@@ -62,7 +62,7 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
          {kopie.perchk, kopie.belchk, kopie.stochk, kopie.maschk, kopie.Anlagechk}) {
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     }
-    EXPECT_FALSE(fenster().PageControl1->isEnabled());
+    EXPECT_FALSE(fenster().Teile().PageControl1->isEnabled());
 
     // The target itself: the note and no source; a floor: no source, OK off.
     klickeZeile(QStringLiteral("05 Schlafzimmer"));
@@ -88,7 +88,7 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     kopie.OkbuttonClick();
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Daten wurden erfolgreich kopiert."));
     EXPECT_FALSE(kopie.isVisible());
-    EXPECT_TRUE(fenster().PageControl1->isEnabled());
+    EXPECT_TRUE(fenster().Teile().PageControl1->isEnabled());
     const tRaum *ziel = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")));
     EXPECT_EQ(ziel->Waende.size(), waende);
     EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
@@ -109,7 +109,7 @@ TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)
                          saveShot(f, QStringLiteral("raumdrehen"));
                      }),
                      clickOn(QStringLiteral("OkBtn"))});
-    QTest::mouseClick(fenster().Drehenbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
     const QStringList gedreht = orientierungen();
     ASSERT_EQ(gedreht.size(), vorher.size());
     const QList<tWand> &waende = daten().Arbeitsraum.Waende;
@@ -139,7 +139,7 @@ TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)
                          EXPECT_TRUE(qobject_cast<TRaumDrehenForm *>(m)->Compass->SpiegelAchse());
                      }),
                      clickOn(QStringLiteral("OkBtn"))});
-    QTest::mouseClick(fenster().Drehenbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
     const QStringList gespiegelt = orientierungen();
     for (qsizetype i = 0; i < gedreht.size(); ++i) {
         if (gedreht[i] == QStringLiteral("W")) {

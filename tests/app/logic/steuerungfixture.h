@@ -39,7 +39,7 @@ public:
 };
 
 // A room editor that records its calls and refuses an apply while refuse is set.
-class RecordingEditor : public RaumEditor
+class RecordingEditor : public Raumbearbeitung
 {
 public:
     void RaumZuForm() override { calls << QStringLiteral("RaumZuForm"); }

@@ -2,6 +2,7 @@
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/kuehlform.h"
+#include "app/mainwindow/raumeditor.h"
 #include "app/startblock.h"
 
 #include "controls/buttons/mybtn.h"
@@ -78,8 +79,10 @@ protected:
 
     TKuehlForm &fenster() const { return lauf->Hauptfenster(); }
     KuehlSteuerung &steuerung() const { return fenster().Steuerung(); }
+    RaumEditor &editor() const { return fenster().Raumeditor(); }
+    const RaumEditorTeile &teile() const { return editor().Teile(); }
     Projektdaten &daten() const { return fenster().Daten(); }
-    ListViewCore &baum() const { return fenster().tree->Core(); }
+    ListViewCore &baum() const { return fenster().Teile().tree->Core(); }
     QString pfad(const QString &Name) const { return ordner.filePath(Name); }
     QByteArray bytes(const QString &Name) const
     {
@@ -108,7 +111,7 @@ protected:
         const tmylistitem *z = zeile(Caption);
         ASSERT_NE(z, nullptr);
         const QPoint oben = z->GetPosition();
-        QTest::mouseClick(fenster().tree,
+        QTest::mouseClick(fenster().Teile().tree,
                           Qt::LeftButton,
                           Qt::NoModifier,
                           oben + QPoint(48, baum().LineHeight() / 2));
@@ -136,7 +139,7 @@ protected:
     void klickeMenu(TmyMenuItem *Menu, QList<ModalStep> Script)
     {
         answerNextModal(std::move(Script));
-        QMenuBar *leiste = fenster().MainMenu1;
+        QMenuBar *leiste = fenster().Teile().MainMenu1;
         QTest::mouseClick(leiste,
                           Qt::LeftButton,
                           Qt::NoModifier,

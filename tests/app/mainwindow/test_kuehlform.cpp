@@ -57,18 +57,19 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     EXPECT_EQ(a.Titel, QStringLiteral("Zeichensaal"));
     ASSERT_NE(a.Etage, nullptr);
     EXPECT_EQ(a.Etage->Etage, QStringLiteral("VDI 2078"));
-    const ListViewCore &zeiten = fenster().ptree->Core();
+    const ListViewCore &zeiten = fenster().Teile().ptree->Core();
     ASSERT_EQ(zeiten.ItemCount(), 1);
     EXPECT_EQ(zeiten.FirstItem()->GetCaption(), QStringLiteral("1 bis 24"));
     EXPECT_EQ(zeiten.FirstItem()->ImageIndex(), 86);
 
     // The loaded room went into the room editor, which shows its sheet.
-    EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Raumsheet);
-    EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
-    EXPECT_TRUE(fenster().Raumsheet->TabVisible());
-    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
-    EXPECT_FALSE(steuerung().Fuellen);
-    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
+    EXPECT_EQ(fenster().Teile().gebaeudeHeatbtn->x(),
+              fenster().Teile().gebaeudeCoolbtn->Right() + 4);
+    EXPECT_TRUE(fenster().Teile().Raumsheet->TabVisible());
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
+    EXPECT_FALSE(editor().Fuellen());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
     EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
     ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
     const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
@@ -212,25 +213,25 @@ TEST_F(KuehlFormTest, RestoringTheWindowDoesNotLoadAgain)
 TEST_F(KuehlFormTest, MenusNameTheFileAndStartTheHomePage)
 {
     starten();
-    klickeMenu(fenster().Projektmnu,
+    klickeMenu(fenster().Teile().Projektmnu,
                {test::inspect([this](QWidget *) {
-                    EXPECT_EQ(fenster().Speichern1->Caption(),
+                    EXPECT_EQ(fenster().Teile().Speichern1->Caption(),
                               QStringLiteral("Speichern  (") + fenster().Dateiname() + u')');
                 }),
                 test::closeBox()});
 
-    klickeMenu(fenster().Info1,
+    klickeMenu(fenster().Teile().Info1,
                {test::inspect([this](QWidget *) {
                     // Without their addresses the entries are left out.
-                    EXPECT_FALSE(fenster().Homepagebesuchen1->isVisible());
-                    EXPECT_FALSE(fenster().AnleitungimInternet1->isVisible());
+                    EXPECT_FALSE(fenster().Teile().Homepagebesuchen1->isVisible());
+                    EXPECT_FALSE(fenster().Teile().AnleitungimInternet1->isVisible());
                 }),
                 test::closeBox()});
 
     progInfo().WWW = QStringLiteral("www.frigano.de");
     fenster().AnleitungAdresse = QStringLiteral("https://www.frigano.de/anleitung");
-    klickeMenu(fenster().Info1, {test::waehlePunkt(fenster().Homepagebesuchen1)});
-    klickeMenu(fenster().Info1, {test::waehlePunkt(fenster().AnleitungimInternet1)});
+    klickeMenu(fenster().Teile().Info1, {test::waehlePunkt(fenster().Teile().Homepagebesuchen1)});
+    klickeMenu(fenster().Teile().Info1, {test::waehlePunkt(fenster().Teile().AnleitungimInternet1)});
     EXPECT_EQ(launcher.targets(),
               (QStringList{QStringLiteral("http://www.frigano.de"),
                            QStringLiteral("https://www.frigano.de/anleitung")}));
@@ -244,23 +245,23 @@ TEST_F(KuehlFormTest, TreeMenuCommandsOnTheRowUnderTheMouse)
     const QPoint punkt = hobby->GetPosition() + QPoint(48, baum().LineHeight() / 2);
     ui.inputs = {QStringLiteral("Keller")};
     answerNextModal({test::inspect([this](QWidget *) {
-                         EXPECT_TRUE(fenster().TreeUmbenennen->isEnabled());
-                         EXPECT_TRUE(fenster().TreeKopieerstellen->isEnabled());
-                         EXPECT_FALSE(fenster().umKhllastergnzen->isEnabled());
+                         EXPECT_TRUE(fenster().Teile().TreeUmbenennen->isEnabled());
+                         EXPECT_TRUE(fenster().Teile().TreeKopieerstellen->isEnabled());
+                         EXPECT_FALSE(fenster().Teile().umKhllastergnzen->isEnabled());
                      }),
-                     test::waehlePunkt(fenster().TreeUmbenennen)});
-    QTest::mousePress(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+                     test::waehlePunkt(fenster().Teile().TreeUmbenennen)});
+    QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
     QContextMenuEvent menuEreignis(QContextMenuEvent::Mouse,
                                    punkt,
-                                   fenster().tree->mapToGlobal(punkt));
-    QApplication::sendEvent(fenster().tree, &menuEreignis);
-    QTest::mouseRelease(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+                                   fenster().Teile().tree->mapToGlobal(punkt));
+    QApplication::sendEvent(fenster().Teile().tree, &menuEreignis);
+    QTest::mouseRelease(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
     QApplication::processEvents();
     EXPECT_EQ(baum().Items().GetItem(3)->GetCaption(), QStringLiteral("Keller"));
 
     // The Delete key asks before the room goes.
     ui.answers = {0};
-    QTest::keyClick(fenster().tree, Qt::Key_Delete);
+    QTest::keyClick(fenster().Teile().tree, Qt::Key_Delete);
     EXPECT_EQ(baum().ItemCount(), 4);
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Wollen Sie den Raum \"Keller\" wirklich löschen?"));
 }
@@ -269,7 +270,7 @@ TEST_F(KuehlFormTest, SaveAsWritesTheChosenFileAndKeepsIt)
 {
     starten();
     dialoge.answers = {pfad(QStringLiteral("kopie.frg"))};
-    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
     ASSERT_EQ(dialoge.requests.size(), 1);
     EXPECT_TRUE(dialoge.requests[0].Speichern);
     EXPECT_TRUE(dialoge.requests[0].Optionen & ofOverwritePrompt);
@@ -277,7 +278,7 @@ TEST_F(KuehlFormTest, SaveAsWritesTheChosenFileAndKeepsIt)
     EXPECT_TRUE(bytes(QStringLiteral("kopie.frg")).startsWith("vov"));
 
     // A cancelled dialog changes nothing.
-    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
     EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("kopie.frg")));
     EXPECT_EQ(baum().ItemCount(), 5);
 }
@@ -292,14 +293,14 @@ TEST_F(KuehlFormTest, NewRoomThroughTheInputDialogWithItsCheckBox)
                      test::typeText(QStringLiteral("Bad")),
                      test::clickOn(QStringLiteral("CheckBox")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    fenster().NeuerRaum1->Click();
+    fenster().Teile().NeuerRaum1->Click();
     QApplication::processEvents();
     const tmylistitem *bad = zeile(QStringLiteral("Bad"));
     ASSERT_NE(bad, nullptr);
     EXPECT_EQ(bad->ImageIndex(), 87);
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Bad"));
     EXPECT_EQ(daten().Arbeitsraum.Typ, 1);
-    EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
 }
 
 TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
@@ -308,7 +309,7 @@ TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster")).isEmpty());
-    fenster().PageControl1->SetActivePage(fenster().Raumsheet);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster_raum")).isEmpty());
 }

@@ -43,7 +43,7 @@ protected:
         steuerung().SetRaumGeaendert(false);
     }
 
-    TLastlisten &listen() const { return *fenster().Lastlisten; }
+    TLastlisten &listen() const { return *teile().Lastlisten; }
     ListViewCore &core(LastListe Liste) const { return listen().Liste(Liste)->Core(); }
     QStringList zeilen(LastListe Liste) const
     {
@@ -56,8 +56,8 @@ protected:
     QStringList zeitraeume() const
     {
         QStringList z;
-        for (int i = 0; i < fenster().ptree->Core().ItemCount(); ++i) {
-            z << fenster().ptree->Core().Items().GetItem(i)->GetCaption();
+        for (int i = 0; i < fenster().Teile().ptree->Core().ItemCount(); ++i) {
+            z << fenster().Teile().ptree->Core().Items().GetItem(i)->GetCaption();
         }
         return z;
     }
@@ -102,7 +102,7 @@ TEST_F(Lastlisten, RowsShowAndGiveBackTheRoomsLoads)
 
 TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
 {
-    Tmylistview *ptree = fenster().ptree;
+    Tmylistview *ptree = fenster().Teile().ptree;
     Tmylistview *personen = listen().personlist;
     const int vorher = ptree->Core().ItemCount();
     // Without a selected row there is no time to drag.
@@ -175,8 +175,8 @@ TEST_F(Lastlisten, DeleteKeyRemovesTheRowAndFlagsTheEdit)
 
 TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
 {
-    fenster().PageControl1->SetActivePage(fenster().Raumsheet);
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     Tmylistview *personen = listen().personlist;
     ASSERT_TRUE(personen->isVisible());
@@ -198,7 +198,7 @@ TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
     EXPECT_EQ(zeilen(LastListe::Personen),
               (QStringList{QStringLiteral("8-17|3|1|"), QStringLiteral("KZS|12|1|")}));
     EXPECT_TRUE(fenster().RaumGeaendert());
-    test::saveShot(fenster().KuehlSheet, QStringLiteral("lastlisten"));
+    test::saveShot(teile().KuehlSheet, QStringLiteral("lastlisten"));
 }
 
 } // namespace

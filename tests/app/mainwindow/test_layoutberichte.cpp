@@ -58,7 +58,7 @@ TEST_F(Layoutberichte, ComputerMethodReportKeepsItsTextsThroughTheLayout)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
-    const QStringList zeilen = berichtZeilen(fenster().edvbtn);
+    const QStringList zeilen = berichtZeilen(fenster().Teile().edvbtn);
     ASSERT_TRUE(zeilen.contains(QStringLiteral("°ÜKühllastberechnung")));
     ASSERT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const QString &z) {
         return z.startsWith(QStringLiteral("°Dc"));
@@ -106,7 +106,7 @@ TEST_F(Layoutberichte, BuildUpReportShowsEverySurfaceWhole)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
-    const QStringList zeilen = berichtZeilen(fenster().Raumaufbaubtn);
+    const QStringList zeilen = berichtZeilen(fenster().Teile().Raumaufbaubtn);
     ASSERT_FALSE(zeilen.isEmpty());
     const QStringList seiten = layoutSeiten(zeilen, QStringLiteral("raumaufbau.pdf"));
     if (seiten.isEmpty()) {
@@ -150,7 +150,7 @@ TEST_F(Layoutberichte, HeatingReportKeepsItsTurnedHeadsWhole)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
-    const QStringList zeilen = berichtZeilen(fenster().heizbtn);
+    const QStringList zeilen = berichtZeilen(fenster().Teile().heizbtn);
     ASSERT_TRUE(zeilen.contains(QStringLiteral("°ZAQLOR")));
     const QStringList seiten = layoutSeiten(zeilen, QStringLiteral("waermebedarf.pdf"));
     if (seiten.isEmpty()) {

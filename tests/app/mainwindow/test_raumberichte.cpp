@@ -22,18 +22,18 @@ protected:
     // "Projekt" / "Einstellungen...", the dialog answered by Script.
     void einstellungen(QList<test::ModalStep> Script)
     {
-        answerNextModal({test::waehlePunkt(fenster().Einstellungen1)});
+        answerNextModal({test::waehlePunkt(fenster().Teile().Einstellungen1)});
         answerNextModal(std::move(Script));
-        QMenuBar *leiste = fenster().MainMenu1;
+        QMenuBar *leiste = fenster().Teile().MainMenu1;
         QTest::mouseClick(leiste,
                           Qt::LeftButton,
                           Qt::NoModifier,
-                          leiste->actionGeometry(fenster().Projektmnu).center());
+                          leiste->actionGeometry(fenster().Teile().Projektmnu).center());
         QApplication::processEvents();
     }
     // A report button: the report's lines as the preview showed them.
     QStringList bericht(Tmybtn *Knopf) { return berichtZeilen(Knopf); }
-    QStringList edvVerfahren() { return bericht(fenster().edvbtn); }
+    QStringList edvVerfahren() { return bericht(fenster().Teile().edvbtn); }
     Tkuehl_raumSkizzeform &skizze() const { return lauf->Formen().Skizzenform(); }
 };
 
@@ -55,7 +55,7 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
     EXPECT_FALSE(ohne.contains(kopf));
     EXPECT_TRUE(ohne.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
     // The building reports follow the same switch.
-    const QStringList gebaeude = bericht(fenster().gebaeudeCoolbtn);
+    const QStringList gebaeude = bericht(fenster().Teile().gebaeudeCoolbtn);
     EXPECT_FALSE(gebaeude.contains(kopf));
     EXPECT_TRUE(gebaeude.contains(
             QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));
@@ -84,7 +84,7 @@ TEST_F(Raumberichte, ReportsPdfIsNamedAfterTheProjectAndTheReport)
                          druck.SavePDFButtonClick();
                      }),
                      test::pressKey(Qt::Key_Escape)});
-    QTest::mouseClick(fenster().edvbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(dialoge.requests.size(), 1);
     EXPECT_EQ(dialoge.requests.first().DateiName,
@@ -101,20 +101,21 @@ TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEd
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
     daten().Projekt.WerteEDV = true;
-    const QStringList vorher = bericht(fenster().Raumaufbaubtn);
+    const QStringList vorher = bericht(fenster().Teile().Raumaufbaubtn);
     ASSERT_TRUE(vorher.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
     ASSERT_NE(daten().Arbeitsraum.Moeblierung, 55);
 
-    tippe(fenster().moebeltxt, QStringLiteral("55"));
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    tippe(teile().moebeltxt, QStringLiteral("55"));
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().RaumGeaendert());
-    EXPECT_EQ(bericht(fenster().Raumaufbaubtn), vorher);
+    EXPECT_EQ(bericht(fenster().Teile().Raumaufbaubtn), vorher);
 
     // "EDV-Verfahren" applies the editor first: its report and the next build-up show it.
     EXPECT_TRUE(edvVerfahren().join(u'\n').contains(QStringLiteral("Möblierung:55%")));
     EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 9.5);
-    EXPECT_TRUE(
-            bericht(fenster().Raumaufbaubtn).join(u'\n').contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_TRUE(bericht(fenster().Teile().Raumaufbaubtn)
+                        .join(u'\n')
+                        .contains(QStringLiteral("Möblierung:55%")));
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 
     // Closing: "n" saves without the pending edit.

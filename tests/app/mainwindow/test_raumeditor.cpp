@@ -14,6 +14,9 @@
 
 #include "model/konstanten.h"
 
+#include <functional>
+#include <stdexcept>
+
 namespace frigano {
 namespace {
 
@@ -28,7 +31,7 @@ protected:
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     }
     TKuehlForm &f() const { return fenster(); }
-    ListViewCore &flaechen() const { return fenster().list->Core(); }
+    ListViewCore &flaechen() const { return teile().list->Core(); }
     QStringList codes() const
     {
         QStringList c;
@@ -46,65 +49,65 @@ protected:
     void neuLaden(const std::function<void(tRaum &)> &Aendern)
     {
         Aendern(daten().Arbeitsraum);
-        f().RaumZuForm();
+        editor().RaumZuForm();
         steuerung().SetRaumGeaendert(false);
-        f().WandpanelPruefen();
-        f().RaumErgebnisAnzeigen();
+        editor().WandpanelPruefen();
+        editor().RaumErgebnisAnzeigen();
     }
 };
 
 TEST_F(RaumeditorTest, ApplyRefusals)
 {
     // No construction class.
-    f().bauartbox->SetItems({});
-    f().bauartbox->SetText(QString());
-    EXPECT_FALSE(f().Form2cool());
+    teile().bauartbox->SetItems({});
+    teile().bauartbox->SetText(QString());
+    EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts().value(0), QStringLiteral("Bitte Bauart wählen."));
-    EXPECT_EQ(f().ArtControl->ActivePage(), f().KuehlSheet);
-    f().bauartbox->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    f().bauartbox->SetItemIndex(2);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
+    teile().bauartbox->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    teile().bauartbox->SetItemIndex(2);
 
     // No short-method span.
-    f().ArtControl->SetActivePage(f().Raum2Sheet);
-    const QStringList spannen = f().sibox->Items();
-    f().sibox->SetItems({});
-    f().sibox->SetText(QString());
-    f().sibox->SetItems(spannen);
-    EXPECT_FALSE(f().Form2cool());
+    teile().ArtControl->SetActivePage(teile().Raum2Sheet);
+    const QStringList spannen = teile().sibox->Items();
+    teile().sibox->SetItems({});
+    teile().sibox->SetText(QString());
+    teile().sibox->SetItems(spannen);
+    EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts().value(1), QStringLiteral("Kein Bereich für Si gewählt"));
-    EXPECT_EQ(f().ArtControl->ActivePage(), f().KuehlSheet);
-    f().sibox->SetItemIndex(0);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
+    teile().sibox->SetItemIndex(0);
 
     // Unheated with an empty volume: refused on every apply, "VRaum" -1 stays.
-    f().unbeheiztchk->SetChecked(true);
-    f().vraumtxt->SetText(QString());
+    teile().unbeheiztchk->SetChecked(true);
+    teile().vraumtxt->SetText(QString());
     ui.requests.clear();
-    EXPECT_FALSE(f().Form2cool());
-    EXPECT_FALSE(f().Form2cool());
+    EXPECT_FALSE(editor().Form2cool());
+    EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts(),
               QStringList(2, QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben.")));
-    EXPECT_EQ(f().ArtControl->ActivePage(), f().Raum2Sheet);
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
     EXPECT_DOUBLE_EQ(daten().Arbeitsraum.VRaum, -1.0);
     EXPECT_TRUE(daten().Arbeitsraum.unbeheizt);
 
     // The rest of the road goes through the tree's own apply.
-    f().vraumtxt->SetValr(300);
-    EXPECT_TRUE(f().Form2cool());
+    teile().vraumtxt->SetValr(300);
+    EXPECT_TRUE(editor().Form2cool());
 }
 
 TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
 {
     // Cooling only in the file: the room keeps its heating load on the first apply.
     neuLaden([](tRaum &a) { a.Typ = 2; });
-    EXPECT_FALSE(f().WaermeSheet->TabVisible());
-    ASSERT_TRUE(f().Form2cool());
+    EXPECT_FALSE(teile().WaermeSheet->TabVisible());
+    ASSERT_TRUE(editor().Form2cool());
     EXPECT_EQ(daten().Arbeitsraum.Typ, 3);
 
     // Norm inside temperatures outside 5..50: an empty field, -1 stored.
     for (int t : {4, 51}) {
         neuLaden([t](tRaum &a) { a.tNormI = t; });
-        EXPECT_TRUE(f().tnormitxt->Text().isEmpty());
-        ASSERT_TRUE(f().Form2cool());
+        EXPECT_TRUE(teile().tnormitxt->Text().isEmpty());
+        ASSERT_TRUE(editor().Form2cool());
         EXPECT_EQ(daten().Arbeitsraum.tNormI, -1);
     }
 
@@ -115,11 +118,11 @@ TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
         a.BauartH = 7;
         a.Regelung = 9;
     });
-    EXPECT_TRUE(f().bauartbox->Text().isEmpty());
-    EXPECT_TRUE(f().sibox->Text().isEmpty());
-    EXPECT_TRUE(f().bauartHbox->Text().isEmpty());
+    EXPECT_TRUE(teile().bauartbox->Text().isEmpty());
+    EXPECT_TRUE(teile().sibox->Text().isEmpty());
+    EXPECT_TRUE(teile().bauartHbox->Text().isEmpty());
     ui.requests.clear();
-    EXPECT_FALSE(f().Form2cool());
+    EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Bitte Bauart wählen.")});
 }
 
@@ -135,13 +138,13 @@ TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
         a.Waende[0].fenstertyp = QString();
     });
     waehleZeile(1);
-    EXPECT_EQ(f().hrbox->Text(), QStringLiteral("N"));
-    EXPECT_TRUE(f().wandklassebox->Text().isEmpty());
-    EXPECT_TRUE(f().absobox->Text().isEmpty());
-    EXPECT_FALSE(f().addbtn->isEnabled());
+    EXPECT_EQ(teile().hrbox->Text(), QStringLiteral("N"));
+    EXPECT_TRUE(teile().wandklassebox->Text().isEmpty());
+    EXPECT_TRUE(teile().absobox->Text().isEmpty());
+    EXPECT_FALSE(teile().addbtn->isEnabled());
     waehleZeile(0);
-    EXPECT_TRUE(f().fenstertypbtn->Fehler());
-    EXPECT_FALSE(f().addbtn->isEnabled());
+    EXPECT_TRUE(teile().fenstertypbtn->Fehler());
+    EXPECT_FALSE(teile().addbtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
@@ -151,17 +154,18 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
         daten().Projekt.Uhrzeit = 14;
         a.BauartH = 2;
     });
-    EXPECT_EQ(f().taussenlabel->Caption(),
+    EXPECT_EQ(teile().taussenlabel->Caption(),
               QStringLiteral("°(teta °(sub a°(-sub = -12 °C + 4°C = -8 °C"));
-    EXPECT_TRUE(f().heizlabel->Caption().startsWith(
+    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(
             QStringLiteral("Kühllast (EDV)°(sub 14Uhr°(-sub : ")))
-            << f().heizlabel->Caption().toStdString();
+            << teile().heizlabel->Caption().toStdString();
 
     // The heat view shows the heat demand and its columns.
-    f().ArtControl->SetActivePage(f().WaermeSheet);
-    f().RaumErgebnisAnzeigen();
-    EXPECT_TRUE(f().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
-    EXPECT_EQ(f().Frame_Projekt->configsheet->ActivePage(), f().Frame_Projekt->waermesheet);
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    editor().RaumErgebnisAnzeigen();
+    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
+    EXPECT_EQ(f().Teile().Frame_Projekt->configsheet->ActivePage(),
+              f().Teile().Frame_Projekt->waermesheet);
     EXPECT_TRUE(flaechen().Columns().GetColumn(12)->Visible());
     EXPECT_FALSE(flaechen().Columns().GetColumn(10)->Visible());
     EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
@@ -176,7 +180,7 @@ TEST_F(RaumeditorTest, ResultLineNamesNoMaximumOfAnEarlierRun)
         a.MaxKuehllastStunde = 15;
         a.Waende.clear();
     });
-    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
 }
 
 TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
@@ -189,23 +193,26 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
         QString Darueber;
         QString Meldung;
     } Faelle[] = {
-            {f().raumbtxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Raumbreite"},
-            {f().raumltxt, "1000", "1E308", "%a: Die Zahl ist zu groß.|Raumlänge"},
-            {f().raumhtxt, "200", "200,01", "%a: Die Zahl ist zu groß.|lichte Raumhöhe"},
-            {f().raumdtxt, "10", "10,01", "%a: Die Zahl ist zu groß.|Deckendicke"},
-            {f().vraumtxt, "20000000", "99999999999999999999", "Die Zahl ist zu groß.|"},
-            {f().Araumtxt, "1000000", "1000000,1", "Die Zahl ist zu groß.|"},
-            {f().anzraeumetxt, "9999", "10000", "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
-            {f().hoeheerdetxt, "1000", "1000,01", "Die Zahl ist zu groß.|"},
-            {f().betamintxt, "100", "100,1", "Die Zahl ist zu groß.|"},
-            {f().Vablufttxt,
+            {teile().raumbtxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Raumbreite"},
+            {teile().raumltxt, "1000", "1E308", "%a: Die Zahl ist zu groß.|Raumlänge"},
+            {teile().raumhtxt, "200", "200,01", "%a: Die Zahl ist zu groß.|lichte Raumhöhe"},
+            {teile().raumdtxt, "10", "10,01", "%a: Die Zahl ist zu groß.|Deckendicke"},
+            {teile().vraumtxt, "20000000", "99999999999999999999", "Die Zahl ist zu groß.|"},
+            {teile().Araumtxt, "1000000", "1000000,1", "Die Zahl ist zu groß.|"},
+            {teile().anzraeumetxt,
+             "9999",
+             "10000",
+             "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
+            {teile().hoeheerdetxt, "1000", "1000,01", "Die Zahl ist zu groß.|"},
+            {teile().betamintxt, "100", "100,1", "Die Zahl ist zu groß.|"},
+            {teile().Vablufttxt,
              "10000000",
              "10000001",
              "%a: Die Zahl ist zu groß.|Abluftüberschuß [m³/h]"},
-            {f().breitetxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Breite"},
-            {f().hoehetxt, "1000", "99999999999999999999", "%a: Die Zahl ist zu groß.|Höhe"},
-            {f().ztxt, "24", "25", "%a: Die Zahl ist zu groß.|z [h]"},
-            {f().FugenAtxt, "100", "100,01", "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
+            {teile().breitetxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Breite"},
+            {teile().hoehetxt, "1000", "99999999999999999999", "%a: Die Zahl ist zu groß.|Höhe"},
+            {teile().ztxt, "24", "25", "%a: Die Zahl ist zu groß.|z [h]"},
+            {teile().FugenAtxt, "100", "100,01", "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
     };
     for (const auto &c : Faelle) {
         SCOPED_TRACE(c.Feld->objectName().toStdString());
@@ -216,8 +223,8 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
         EXPECT_EQ(c.Feld->Fehlertext(), c.Meldung);
     }
     // A negative length is refused with the lower bound.
-    f().raumltxt->SetText(QStringLiteral("-1"));
-    EXPECT_EQ(f().raumltxt->Fehlertext(),
+    teile().raumltxt->SetText(QStringLiteral("-1"));
+    EXPECT_EQ(teile().raumltxt->Fehlertext(),
               QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Raumlänge"));
 }
 
@@ -230,15 +237,15 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
         a.VRaum = 5400000.0;
     });
     ui.requests.clear();
-    f().ArtControl->SetActivePage(f().WaermeSheet);
-    f().RaumErgebnisAnzeigen();
-    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    editor().RaumErgebnisAnzeigen();
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(
             QStringLiteral("Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis 5.")))
             << ui.texts()[0].toStdString();
-    EXPECT_FALSE(f().betamintxt->Fehler());
-    EXPECT_FALSE(f().vraumtxt->Fehler());
+    EXPECT_FALSE(teile().betamintxt->Fehler());
+    EXPECT_FALSE(teile().vraumtxt->Fehler());
 
     // A wall from a damaged file in the cooling view: the same, for the cooling load.
     neuLaden([](tRaum &a) {
@@ -246,9 +253,9 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
         a.Waende[1].Hoehe = 1e20;
     });
     ui.requests.clear();
-    f().ArtControl->SetActivePage(f().KuehlSheet);
-    f().RaumErgebnisAnzeigen();
-    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): nicht berechenbar"));
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
+    editor().RaumErgebnisAnzeigen();
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): nicht berechenbar"));
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Zeichensaal\" ist nicht")));
 }
@@ -310,28 +317,28 @@ TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
     ASSERT_EQ(vorher.size(), 10);
     // First row selected: the new row goes first.
     waehleZeile(0);
-    ASSERT_TRUE(f().addbtn->isEnabled());
-    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    ASSERT_TRUE(teile().addbtn->isEnabled());
+    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes(), QStringList{QStringLiteral("AF")} + vorher);
     EXPECT_EQ(flaechen().ItemIndex(), 0);
-    EXPECT_TRUE(f().UpdateRaumbtn->isEnabled());
+    EXPECT_TRUE(f().Teile().UpdateRaumbtn->isEnabled());
 
     // Row 3 (the south wall) selected: after it.
     waehleZeile(2);
-    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes().value(3), QStringLiteral("AW"));
     EXPECT_EQ(flaechen().ItemIndex(), 3);
 
     // Last row selected: appended.
     waehleZeile(flaechen().ItemCount() - 1);
-    QTest::mouseClick(f().addbtn, Qt::LeftButton);
+    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes().last(), QStringLiteral("IR"));
     EXPECT_EQ(codes().size(), 13);
     EXPECT_EQ(daten().Arbeitsraum.Waende.size(), 13);
 
     // "löschen": the row at the same index is selected next.
     waehleZeile(1);
-    QTest::mouseClick(f().delbtn, Qt::LeftButton);
+    QTest::mouseClick(teile().delbtn, Qt::LeftButton);
     EXPECT_EQ(codes().size(), 12);
     EXPECT_EQ(flaechen().ItemIndex(), 1);
 }
@@ -339,60 +346,61 @@ TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
 TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
 {
     waehleZeile(1);
-    EXPECT_EQ(f().PanelWand().Typ, WandAW);
-    EXPECT_TRUE(f().updatebtn->isEnabled());
-    EXPECT_FALSE(f().AWpanel->isHidden());
-    EXPECT_EQ(f().wandklassebox->Text(), QStringLiteral("3"));
-    EXPECT_EQ(f().absobox->ItemIndex(), 1);
+    EXPECT_EQ(editor().PanelWand().Typ, WandAW);
+    EXPECT_TRUE(teile().updatebtn->isEnabled());
+    EXPECT_FALSE(teile().AWpanel->isHidden());
+    EXPECT_EQ(teile().wandklassebox->Text(), QStringLiteral("3"));
+    EXPECT_EQ(teile().absobox->ItemIndex(), 1);
 
     // Another count, then "aktualisieren": the row takes it.
-    f().anztxt->SetText(QStringLiteral("2"));
-    QTest::mouseClick(f().updatebtn, Qt::LeftButton);
+    teile().anztxt->SetText(QStringLiteral("2"));
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
     EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(2), QStringLiteral("2"));
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);
 
     // Switching the code turns "aktualisieren" off.
-    f().typbox->SetItemIndex(WandIW);
-    EXPECT_FALSE(f().updatebtn->isEnabled());
-    EXPECT_FALSE(f().NRpanel->isHidden());
-    EXPECT_TRUE(f().AWpanel->isHidden());
+    teile().typbox->SetItemIndex(WandIW);
+    EXPECT_FALSE(teile().updatebtn->isEnabled());
+    EXPECT_FALSE(teile().NRpanel->isHidden());
+    EXPECT_TRUE(teile().AWpanel->isHidden());
 }
 
 TEST_F(RaumeditorTest, ClearAndTheTypePresets)
 {
     waehleZeile(4);
-    QTest::mouseClick(f().clearbtn, Qt::LeftButton);
-    EXPECT_EQ(f().anztxt->Text(), QStringLiteral("1"));
-    EXPECT_TRUE(f().kwertbox->Text().isEmpty());
-    f().typbox->SetItemIndex(WandFB);
-    EXPECT_EQ(f().breitetxt->Text(), QStringLiteral("8,00"));
-    EXPECT_EQ(f().hoehetxt->Text(), QStringLiteral("12,00"));
-    EXPECT_EQ(f().hoehetxt->CapLinks(), QStringLiteral("Länge"));
-    EXPECT_FALSE(f().hrbox->isEnabled());
-    EXPECT_FALSE(f().addbtn->isEnabled());
-    f().kwertbox->SetText(QStringLiteral("0,4"));
-    f().tNrHtxt->SetText(QStringLiteral("15"));
-    f().tnrtxt->SetText(QStringLiteral("-5"));
-    EXPECT_FALSE(f().addbtn->isEnabled());
-    EXPECT_TRUE(f().tnrtxt->Fehler());
-    f().tnrtxt->SetText(QStringLiteral("22,5"));
-    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("22"));
-    EXPECT_TRUE(f().addbtn->isEnabled());
-    EXPECT_EQ(f().PanelWand().tnr, QStringLiteral("22"));
+    QTest::mouseClick(teile().clearbtn, Qt::LeftButton);
+    EXPECT_EQ(teile().anztxt->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(teile().kwertbox->Text().isEmpty());
+    teile().typbox->SetItemIndex(WandFB);
+    EXPECT_EQ(teile().breitetxt->Text(), QStringLiteral("8,00"));
+    EXPECT_EQ(teile().hoehetxt->Text(), QStringLiteral("12,00"));
+    EXPECT_EQ(teile().hoehetxt->CapLinks(), QStringLiteral("Länge"));
+    EXPECT_FALSE(teile().hrbox->isEnabled());
+    EXPECT_FALSE(teile().addbtn->isEnabled());
+    teile().kwertbox->SetText(QStringLiteral("0,4"));
+    teile().tNrHtxt->SetText(QStringLiteral("15"));
+    teile().tnrtxt->SetText(QStringLiteral("-5"));
+    EXPECT_FALSE(teile().addbtn->isEnabled());
+    EXPECT_TRUE(teile().tnrtxt->Fehler());
+    teile().tnrtxt->SetText(QStringLiteral("22,5"));
+    EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("22"));
+    EXPECT_TRUE(teile().addbtn->isEnabled());
+    EXPECT_EQ(editor().PanelWand().tnr, QStringLiteral("22"));
 }
 
 TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
 {
-    f().vzuermitteln->SetChecked(false);
+    teile().vzuermitteln->SetChecked(false);
     ui.inputs = {QStringLiteral("abc")};
-    QTest::mouseClick(f().vzuermitteln, Qt::LeftButton);
-    EXPECT_FALSE(f().vzuermitteln->Checked());
+    QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
+    EXPECT_FALSE(teile().vzuermitteln->Checked());
 
     ui.inputs = {QStringLiteral("17")};
-    QTest::mouseClick(f().vzuermitteln, Qt::LeftButton);
-    EXPECT_TRUE(f().vzuermitteln->Checked());
-    EXPECT_EQ(f().vzuermitteln->Caption(), QStringLiteral("°.V°(sub Zu°(-sub bei 17°C ermitteln."));
-    ASSERT_TRUE(f().Form2cool());
+    QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
+    EXPECT_TRUE(teile().vzuermitteln->Checked());
+    EXPECT_EQ(teile().vzuermitteln->Caption(),
+              QStringLiteral("°.V°(sub Zu°(-sub bei 17°C ermitteln."));
+    ASSERT_TRUE(editor().Form2cool());
     EXPECT_EQ(daten().Arbeitsraum.VzuT, 17);
 }
 
@@ -414,50 +422,74 @@ TEST_F(RaumeditorTest, TemperaturePicks)
     };
     answerNextModal({zeileWaehlen(11, QStringLiteral("Vorgebaute Treppenräume|-5")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    f().tnrHlabel->OnClick(f().tnrHlabel);
+    teile().tnrHlabel->OnClick(teile().tnrHlabel);
     // The field keeps to its bounds 5..50.
-    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("5"));
+    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("5"));
 
     // A row with a temperature goes into the field the pick came from.
     answerNextModal(
             {zeileWaehlen(4, QStringLiteral("Bäder|24")), test::clickOn(QStringLiteral("BtnOk"))});
-    f().tnrHlabel->OnClick(f().tnrHlabel);
-    EXPECT_EQ(f().tnormitxt->Text(), QStringLiteral("24"));
+    teile().tnrHlabel->OnClick(teile().tnrHlabel);
+    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("24"));
 
     waehleZeile(5);
     answerNextModal({zeileWaehlen(12, QStringLiteral("Fremdbeheizte Nachbaräume|15")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    f().tNRHlabel->OnClick(f().tNRHlabel);
-    EXPECT_EQ(f().tNrHtxt->Text(), QStringLiteral("15"));
+    teile().tNRHlabel->OnClick(teile().tNRHlabel);
+    EXPECT_EQ(teile().tNrHtxt->Text(), QStringLiteral("15"));
 
     answerNextModal({zeileWaehlen(9, QStringLiteral("Gleich der Raumtemperatur plus  1°C|g+1")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    f().tNRlabel->OnClick(f().tNRlabel);
-    EXPECT_EQ(f().tnrtxt->Text(), QStringLiteral("g+1"));
-    EXPECT_TRUE(f().updatebtn->isEnabled());
+    teile().tNRlabel->OnClick(teile().tNRlabel);
+    EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("g+1"));
+    EXPECT_TRUE(teile().updatebtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
 {
     daten().Projekt.Fenster.clear();
-    ASSERT_TRUE(f().Form2cool());
-    const QList<tFenster> seite = f().FrameFenster->Fensterliste();
+    ASSERT_TRUE(editor().Form2cool());
+    const QList<tFenster> seite = f().Teile().FrameFenster->Fensterliste();
     ASSERT_FALSE(seite.isEmpty());
     ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
     EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
 }
 
+// A fault while the editor fills its controls leaves the flag as it was: the editor is not
+// deaf afterwards.
+TEST_F(RaumeditorTest, FaultWhileFillingLeavesTheFlagAsBefore)
+{
+    ASSERT_FALSE(editor().Fuellen());
+    const auto skizze = steuerung().SkizzeAktualisieren;
+    steuerung().SkizzeAktualisieren = [](int) { throw std::runtime_error("Skizze"); };
+    const struct
+    {
+        const char *fall;
+        std::function<void()> fuellen;
+    } faelle[] = {
+            {"row click", [this] { flaechen().SelectItem(flaechen().Items().GetItem(1)); }},
+            {"room fill", [this] { editor().RaumZuForm(); }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_THROW(f.fuellen(), std::runtime_error);
+        EXPECT_FALSE(editor().Fuellen());
+    }
+    steuerung().SkizzeAktualisieren = skizze;
+    EXPECT_TRUE(editor().Form2cool());
+}
+
 TEST_F(RaumeditorTest, GirderSketchWindow)
 {
     waehleZeile(9);
-    ASSERT_FALSE(f().IRpanel->isHidden());
+    ASSERT_FALSE(teile().IRpanel->isHidden());
     answerNextModal({test::inspect([](QWidget *modal) {
                          EXPECT_EQ(modal->windowTitle(),
                                    QStringLiteral("I-Träger in der Außenwand"));
                          EXPECT_EQ(modal->size(), QSize(410, 220));
                      }),
                      test::closeBox()});
-    QTest::mouseClick(f().TRbutton, Qt::LeftButton);
+    QTest::mouseClick(teile().TRbutton, Qt::LeftButton);
 }
 
 } // namespace

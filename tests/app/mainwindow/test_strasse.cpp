@@ -59,14 +59,14 @@ protected:
     // the loaded room; a click on the first tab shows the project.
     void projektseite()
     {
-        TmyPageControl *seiten = fenster().PageControl1;
+        TmyPageControl *seiten = fenster().Teile().PageControl1;
         const QPoint tab = seiten->TabRect(0).center();
         QWidget *leiste = seiten->childAt(tab);
         ASSERT_NE(leiste, nullptr);
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
         QApplication::processEvents();
-        EXPECT_EQ(seiten->ActivePage(), fenster().Projektsheet);
-        const TFrame_Projekt &seite = *fenster().Frame_Projekt;
+        EXPECT_EQ(seiten->ActivePage(), fenster().Teile().Projektsheet);
+        const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
         EXPECT_TRUE(seite.isVisible());
         EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
         EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
@@ -75,13 +75,13 @@ protected:
     // The window-type page holds the example's two window types.
     void fensterseite()
     {
-        const ListViewCore &v = fenster().FrameFenster->view->Core();
+        const ListViewCore &v = fenster().Teile().FrameFenster->view->Core();
         ASSERT_EQ(v.ItemCount(), 2);
         EXPECT_EQ(v.Items().GetItem(0)->GetCaption(), QStringLiteral("Fensterband Zeichensaal"));
         EXPECT_EQ(v.Items().GetItem(1)->GetCaption(), QStringLiteral("Holzfenster 101/126"));
-        EXPECT_EQ(fenster().SheetFenster->Caption(), QStringLiteral("Fenster (2)"));
+        EXPECT_EQ(fenster().Teile().SheetFenster->Caption(), QStringLiteral("Fenster (2)"));
         // The window type's U-value box offers the catalogue's entries.
-        EXPECT_EQ(fenster().FrameFenster->kwertbox->Items().size(), 5);
+        EXPECT_EQ(fenster().Teile().FrameFenster->kwertbox->Items().size(), 5);
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -96,7 +96,7 @@ protected:
     // "Projekt" / "Speichern": the file is written packed.
     void speichern()
     {
-        klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichern1)});
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
         EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")).startsWith("vov"));
         EXPECT_TRUE(fenster().SpeichernOk());
     }
@@ -104,7 +104,7 @@ protected:
     void laden(const QString &Datei)
     {
         dialoge.answers = {Datei};
-        klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Laden1)});
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
         EXPECT_TRUE(dialoge.answers.isEmpty());
         EXPECT_EQ(fenster().Dateiname(), Datei);
     }
@@ -149,7 +149,7 @@ protected:
     // "PDF" writes the report as a PDF file.
     void edvVerfahren(const QString &Pdf)
     {
-        bericht(fenster().edvbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+        bericht(fenster().Teile().edvbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
             EXPECT_GT(Druck.PP()->TotalPages(), 1);
             EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜKühllastberechnung")));
             EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4}));
@@ -165,14 +165,14 @@ protected:
     // "KurzVerfahren": its four charts.
     void kurzVerfahren()
     {
-        bericht(fenster().kurzbtn, [](TDruck &, const QStringList &Zeilen) {
+        bericht(fenster().Teile().kurzbtn, [](TDruck &, const QStringList &Zeilen) {
             EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4, 4, 4}));
         });
     }
     // "Wärmebedarf": the heating report of the selected room.
     void waermebedarf(const QString &Raum)
     {
-        bericht(fenster().heizbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
+        bericht(fenster().Teile().heizbtn, [&](TDruck &Druck, const QStringList &Zeilen) {
             EXPECT_GE(Druck.PP()->TotalPages(), 1);
             EXPECT_TRUE(Zeilen.contains(QStringLiteral("°ÜWärmebedarfsberechnung")));
             EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Raum: ") + Raum));
@@ -184,26 +184,26 @@ protected:
     // computer-method maximum in the result line.
     void zeichensaalPruefen()
     {
-        const ListViewCore &flaechen = fenster().list->Core();
+        const ListViewCore &flaechen = teile().list->Core();
         ASSERT_EQ(flaechen.ItemCount(), 10);
         EXPECT_EQ(flaechen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
         EXPECT_EQ(flaechen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
         const tRaum &a = daten().Arbeitsraum;
         ASSERT_GT(a.MaxKuehllastStunde, 0);
-        EXPECT_EQ(fenster().heizlabel->Caption(),
+        EXPECT_EQ(teile().heizlabel->Caption(),
                   QStringLiteral("Kühllast (EDV)°(sub max°(-sub : ")
                           + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
                           + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
-        EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
     }
     // The U-value page shows the example's catalogue, the first entry with its layers.
     void kwertSeite()
     {
-        const Tkuehl_kWertform &seite = *fenster().kWertform;
+        const Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
         ASSERT_EQ(seite.view->Core().ItemCount(), 5);
         EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(), QStringLiteral("AW1"));
         EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
-        EXPECT_EQ(fenster().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+        EXPECT_EQ(fenster().Teile().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
     }
     // No command shows the layout print form: it is handed the working room's report (as
     // the computer method writes it) and shown through the built-in default layout; a click
@@ -269,24 +269,26 @@ protected:
         const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
         answerNextModal({test::waehlePunkt(Punkt)});
         answerNextModal(std::move(Danach));
-        QTest::mousePress(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, fenster().tree->mapToGlobal(punkt));
-        QApplication::sendEvent(fenster().tree, &menu);
-        QTest::mouseRelease(fenster().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse,
+                               punkt,
+                               fenster().Teile().tree->mapToGlobal(punkt));
+        QApplication::sendEvent(fenster().Teile().tree, &menu);
+        QTest::mouseRelease(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
         QApplication::processEvents();
     }
     // "Neuer Raum..." on the floor of the row Caption, named in the input dialog.
     void neuerRaum(const QString &Caption, const QString &Name)
     {
         baumMenu(Caption,
-                 fenster().NeuerRaum1,
+                 fenster().Teile().NeuerRaum1,
                  {test::typeText(Name), test::clickOn(QStringLiteral("BtnOk"))});
         EXPECT_EQ(daten().Arbeitsraum.Titel, Name);
     }
     // A click on the tab of the room editor's sheet.
     void raumTab(TmyTabSheet *Sheet)
     {
-        TmyPageControl *seiten = fenster().ArtControl;
+        TmyPageControl *seiten = teile().ArtControl;
         const QPoint tab = seiten->TabRect(Sheet->PageIndex()).center();
         QWidget *leiste = seiten->childAt(tab);
         ASSERT_NE(leiste, nullptr);
@@ -361,7 +363,7 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     TDruck *druck = fenster().Anwendung().Druck();
     ASSERT_NE(druck, nullptr);
     druck->Dokument().clear();
-    fenster().Frame_Projekt->drucken(QStringLiteral("Kühllastberechnung"));
+    fenster().Teile().Frame_Projekt->drucken(QStringLiteral("Kühllastberechnung"));
     const QStringList &z = druck->Dokument().Zeilen();
     EXPECT_TRUE(z.contains(QStringLiteral("°ÜKühllastberechnung")));
     EXPECT_TRUE(z.contains(QStringLiteral("|Projekt-Nr. |2024-017")));
@@ -374,7 +376,7 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
-    EXPECT_EQ(fenster().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
+    EXPECT_EQ(teile().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
     // With no edit "Speichern" writes the example's own text.
@@ -382,11 +384,11 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), beispiel);
 
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
-    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
-    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
     speichern();
 
     laden(pfad(QStringLiteral("beispiel.frg")));
@@ -396,8 +398,8 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
     EXPECT_EQ(raum->memo,
               QStringLiteral("Eckraum im obersten Geschoss mit Süd- und Westfassade unter dem "
                              "Flachdach"));
-    EXPECT_EQ(fenster().raumbtxt->Text(), QStringLiteral("9,50"));
-    EXPECT_EQ(fenster().Memo1->GetText(), raum->memo);
+    EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,50"));
+    EXPECT_EQ(teile().Memo1->GetText(), raum->memo);
     ende();
 }
 
@@ -406,7 +408,7 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    TLastlisten &listen = *fenster().Lastlisten;
+    TLastlisten &listen = *teile().Lastlisten;
     const tRaum &a = daten().Arbeitsraum;
     ASSERT_EQ(listen.personlist->Core().ItemCount(), a.Personen.size());
     ASSERT_EQ(listen.lightlist->Core().ItemCount(), a.Beleuchtung.size());
@@ -420,7 +422,7 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     const qsizetype lichter = a.Beleuchtung.size();
 
     // A lighting item added through its dialog flags the edit.
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     listen.lightlist->Core().SelectItem(nullptr);
     answerNextModal({test::clickOn(QStringLiteral("bistxt")),
@@ -435,8 +437,8 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     QApplication::processEvents();
     ASSERT_EQ(listen.lightlist->Core().ItemCount(), lichter + 1);
     EXPECT_EQ(a.Beleuchtung.size(), lichter + 1);
-    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
-    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
     speichern();
 
@@ -456,19 +458,19 @@ TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
 {
     start();
     fenster().resize(943, 640);
-    ListViewCore &flaechen = fenster().list->Core();
+    ListViewCore &flaechen = teile().list->Core();
     // Row 1 is the south wall.
     flaechen.SelectItem(flaechen.Items().GetItem(1));
     QApplication::processEvents();
-    EXPECT_EQ(fenster().PanelWand().Typ, WandAW);
-    EXPECT_FALSE(fenster().AWpanel->isHidden());
-    EXPECT_TRUE(fenster().updatebtn->isEnabled());
+    EXPECT_EQ(editor().PanelWand().Typ, WandAW);
+    EXPECT_FALSE(teile().AWpanel->isHidden());
+    EXPECT_TRUE(teile().updatebtn->isEnabled());
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
-    fenster().ArtControl->SetActivePage(fenster().KuehlSheet);
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_kuehl")).isEmpty());
-    fenster().ArtControl->SetActivePage(fenster().WaermeSheet);
-    fenster().RaumErgebnisAnzeigen();
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    editor().RaumErgebnisAnzeigen();
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_waerme")).isEmpty());
 }
@@ -491,14 +493,14 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
                          test::saveShot(m, QStringLiteral("gebaeudekuehllast"));
                      }),
                      test::closeBox()});
-    QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().gebaeudeCoolbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(
             QStringLiteral("°ÜGebäudekühllast von Projekt: Beispiele aus VDI 2078 und DIN 4701")));
     EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜKühllastberechnung")));
     EXPECT_FALSE(bericht.join(u'\n').contains(QStringLiteral("05 Schlafzimmer|")));
 
     answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
-    QTest::mouseClick(fenster().gebaeudeHeatbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().gebaeudeHeatbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜWärmebedarfsberechnung")));
     EXPECT_TRUE(bericht.join(u'\n').contains(QStringLiteral("05 Schlafzimmer|")));
     // The working room is still the editor's.
@@ -508,17 +510,17 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     // A pending width edit survives the building command and "sichern" writes it into its
     // own room only.
     const double schlafzimmerBreite = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB;
-    tippe(fenster().raumbtxt, QStringLiteral("9,5"));
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
     answerNextModal({test::closeBox()});
-    QTest::mouseClick(fenster().gebaeudeCoolbtn, Qt::LeftButton);
-    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
-    QTest::mouseClick(fenster().UpdateRaumbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().gebaeudeCoolbtn, Qt::LeftButton);
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.5);
     EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB, schlafzimmerBreite);
 
     answerNextModal({test::inspect(berichtNehmen), test::closeBox()});
-    QTest::mouseClick(fenster().Jahresbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().Jahresbtn, Qt::LeftButton);
     EXPECT_TRUE(bericht.contains(QStringLiteral("°ÜKühllast - Jahresverlauf")));
     EXPECT_EQ(daten().Projekt.Monat, 7);
     speichern();
@@ -535,15 +537,15 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
 
     neuerRaum(QStringLiteral("Zeichensaal"), QStringLiteral("Lager"));
     const QString keine = QStringLiteral("Kühllast (EDV): keine");
-    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(teile().heizlabel->Caption(), keine);
     EXPECT_EQ(daten().Arbeitsraum.MaxKuehllastStunde, 0);
     // The surface-entry panel holds no surface of the room before.
-    EXPECT_EQ(fenster().list->Core().ItemCount(), 0);
-    EXPECT_EQ(fenster().typbox->ItemIndex(), -1);
-    EXPECT_TRUE(fenster().AFpanel->isHidden());
-    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("-"));
-    EXPECT_EQ(fenster().PanelWand().fenstertyp, QStringLiteral("-"));
-    EXPECT_FALSE(fenster().addbtn->isEnabled());
+    EXPECT_EQ(teile().list->Core().ItemCount(), 0);
+    EXPECT_EQ(teile().typbox->ItemIndex(), -1);
+    EXPECT_TRUE(teile().AFpanel->isHidden());
+    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(editor().PanelWand().fenstertyp, QStringLiteral("-"));
+    EXPECT_FALSE(teile().addbtn->isEnabled());
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(
@@ -553,11 +555,11 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
     EXPECT_TRUE(schliessen());
     starten();
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Lager"));
-    EXPECT_EQ(fenster().heizlabel->Caption(), keine);
+    EXPECT_EQ(teile().heizlabel->Caption(), keine);
     // Back on the drawing room: its own surface in the panel, its own result.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
-    EXPECT_EQ(fenster().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
+    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
     ende();
 }
 
@@ -565,14 +567,14 @@ TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
 {
     start();
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    raumTab(fenster().KuehlSheet);
-    TMyCheckbox *vzu = fenster().vzuermitteln;
+    raumTab(teile().KuehlSheet);
+    TMyCheckbox *vzu = teile().vzuermitteln;
     ASSERT_TRUE(vzu->Checked());
 
     // Unticking is an edit: "sichern" comes on, and the next room click asks about it.
     QTest::mouseClick(vzu, Qt::LeftButton);
     EXPECT_FALSE(vzu->Checked());
-    EXPECT_TRUE(fenster().UpdateRaumbtn->isEnabled());
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
     ui.answers = {0};
     klickeZeile(QStringLiteral("01 Hobbyraum"));
     EXPECT_EQ(ui.texts(),
@@ -583,13 +585,13 @@ TEST_F(Strasse, SupplyAirBoxChangesAreEditsAndACancelledPickUndoesTheTick)
 
     // Ticking, then cancelling the temperature, leaves the box unticked and nothing pending.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
-    raumTab(fenster().KuehlSheet);
+    raumTab(teile().KuehlSheet);
     ASSERT_FALSE(vzu->Checked());
     QTest::mouseClick(vzu, Qt::LeftButton);
     EXPECT_EQ(ui.requests.last().kind, QStringLiteral("input"));
     EXPECT_FALSE(vzu->Checked());
-    EXPECT_FALSE(fenster().UpdateRaumbtn->isEnabled());
-    ASSERT_TRUE(fenster().Form2cool());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    ASSERT_TRUE(editor().Form2cool());
     EXPECT_FALSE(daten().Arbeitsraum.VZuermitteln);
     EXPECT_TRUE(schliessen());
 }
@@ -603,7 +605,7 @@ TEST_F(Strasse, FailedSaveAsKeepsTheFileNameTitleAndLastProject)
     // A folder that cannot be written, also by root: its "folder" is a file.
     const QString unmoeglich = beispiel + QStringLiteral("/kopie.frg");
     dialoge.answers = {unmoeglich};
-    klickeMenu(fenster().Projektmnu, {test::waehlePunkt(fenster().Speichernunter1)});
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
     ASSERT_EQ(ui.requests.size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Die Datei ") + unmoeglich
                                          + QStringLiteral(" konnte nicht gespeichert werden (")))
@@ -613,12 +615,12 @@ TEST_F(Strasse, FailedSaveAsKeepsTheFileNameTitleAndLastProject)
     EXPECT_EQ(fenster().windowTitle(), titel);
 
     // "Speichern" writes the loaded file, named in the menu.
-    klickeMenu(fenster().Projektmnu,
+    klickeMenu(fenster().Teile().Projektmnu,
                {test::inspect([&](QWidget *) {
-                    EXPECT_EQ(fenster().Speichern1->Caption(),
+                    EXPECT_EQ(fenster().Teile().Speichern1->Caption(),
                               QStringLiteral("Speichern  (") + beispiel + u')');
                 }),
-                test::waehlePunkt(fenster().Speichern1)});
+                test::waehlePunkt(fenster().Teile().Speichern1)});
     EXPECT_TRUE(fenster().SpeichernOk());
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Treenode=3")));
 

@@ -28,10 +28,10 @@ protected:
         FriganoFenster::SetUp();
         starten();
         seite().setVisible(true);
-        fenster().PageControl1->SetActivePage(fenster().SheetFenster);
+        fenster().Teile().PageControl1->SetActivePage(fenster().Teile().SheetFenster);
         QApplication::processEvents();
     }
-    TFrame_Fenster &seite() const { return *fenster().FrameFenster; }
+    TFrame_Fenster &seite() const { return *fenster().Teile().FrameFenster; }
     ListViewCore &liste() const { return seite().view->Core(); }
     void waehle(int Zeile) { liste().SelectItem(liste().Items().GetItem(Zeile)); }
     // The ten cells of a row joined by "|".
@@ -60,7 +60,7 @@ TEST_F(FrameFensterTest, ExampleRowsFromTheProjectFile)
                                           "1,20|0,80|0,12"),
                            QStringLiteral("Holzfenster 101/126|1,01|1,26|2,8|0,61|1,00|0,00|0,00|"
                                           "0,00|0,00")}));
-    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 2);
+    EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 2);
     EXPECT_FALSE(seite().EditMode());
     EXPECT_FALSE(seite().Image->Picture().isNull());
     ASSERT_EQ(daten().Projekt.Fenster.size(), 2);
@@ -84,7 +84,7 @@ TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
     ASSERT_NE(f, nullptr);
     EXPECT_DOUBLE_EQ(f->fugenLaenge, 1.0);
     EXPECT_DOUBLE_EQ(f->fugendurch, 0.431);
-    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 4);
+    EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 4);
 
     TIniFile2 ohne;
     seite().LadeFenster(ohne);
@@ -146,7 +146,7 @@ TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
     EXPECT_FALSE(seite().EditMode());
     ASSERT_EQ(liste().ItemCount(), 3);
     EXPECT_EQ(zeile(2), QStringLiteral("Fenster neu|1,20|1,50|AW1|1,00|0,00|0,30|0,00|0,00|0,00"));
-    EXPECT_EQ(fenster().SheetFenster->Anzahl(), 3);
+    EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 3);
     tFenster gefunden;
     daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"), gefunden);
     EXPECT_EQ(gefunden.titel, QStringLiteral("Fenster neu"));

@@ -316,8 +316,8 @@ using FrameProjektImFenster = test::FriganoFenster;
 TEST_F(FrameProjektImFenster, NewProjectAndEditsGoThroughTheMainWindow)
 {
     starten();
-    TFrame_Projekt &seite = *fenster().Frame_Projekt;
-    EXPECT_EQ(seite.parentWidget(), fenster().Projektsheet);
+    TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
+    EXPECT_EQ(seite.parentWidget(), fenster().Teile().Projektsheet);
     ui.inputs = {QStringLiteral("Test")};
     steuerung().Neu();
     EXPECT_EQ(seite.createdatumtxt->Text(), QStringLiteral("05.03.2024"));

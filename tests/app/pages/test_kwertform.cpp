@@ -1,6 +1,7 @@
 #include "app/pages/kwertform.h"
 
 #include "app/mainwindow/friganofenster.h"
+#include "app/pages/framefenster.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/edit/edit2.h"
@@ -326,11 +327,11 @@ using KwertformFenster = FriganoFenster;
 TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 {
     starten();
-    Tkuehl_kWertform &seite = *fenster().kWertform;
+    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
     ASSERT_EQ(seite.view->Core().ItemCount(), 5);
     EXPECT_EQ(seite.view->Core().Items().GetItem(0)->GetCaption(), QStringLiteral("AW1"));
     EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
-    EXPECT_EQ(fenster().sheetKwert->Anzahl(), 5);
+    EXPECT_EQ(fenster().Teile().sheetKwert->Anzahl(), 5);
 
     // Saving through the page writes the example's text.
     ASSERT_TRUE(steuerung().ProjektSpeichern());
@@ -346,7 +347,7 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 
     // The grab of the sheet "Berechnung" for "AW1".
     fenster().resize(1200, 760);
-    fenster().PageControl1->SetActivePage(fenster().sheetKwert);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().sheetKwert);
     seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
     QApplication::processEvents();
     EXPECT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
@@ -359,18 +360,16 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
 {
     starten();
-    TMyComboBox wand;
-    TMyComboBox fensterbox;
-    fenster().kwertbox = &wand;
-    fenster().FensterKwertbox = &fensterbox;
-    fenster().KWertListeFuellen();
+    TMyComboBox &wand = *teile().kwertbox;
+    TMyComboBox &fensterbox = *fenster().Teile().FrameFenster->kwertbox;
+    editor().KWertListeFuellen();
     ASSERT_EQ(wand.ItemCount(), 5);
     EXPECT_EQ(wand.Items().first(),
               QStringLiteral("AW1|0,98|Außenwand 36,5 cm Hochlochziegel, beidseitig verputzt"));
     EXPECT_EQ(fensterbox.Items(), wand.Items());
 
     // A new entry refreshes both boxes, once per title.
-    Tkuehl_kWertform &seite = *fenster().kWertform;
+    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
     seite.titeltxt->SetText(QStringLiteral("nw1"));
     seite.ktxt->SetText(QStringLiteral("0,5"));
     seite.PageControl->SetActivePage(seite.Sheet1);
@@ -379,8 +378,6 @@ TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
     EXPECT_EQ(wand.Items().last(),
               QStringLiteral("NW1|0,50|Außenwand 36,5 cm Hochlochziegel, beidseitig verputzt"));
     EXPECT_EQ(fensterbox.Items(), wand.Items());
-    fenster().kwertbox = nullptr;
-    fenster().FensterKwertbox = nullptr;
 }
 
 } // namespace

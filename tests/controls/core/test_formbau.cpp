@@ -8,6 +8,8 @@
 #include "controls/core/mycontrol.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
 
@@ -70,6 +72,13 @@ TEST_F(FormbauTest, EachBuilderSetsParentNameCaptionAndRectangle)
     EXPECT_EQ(optionen->Caption(), QStringLiteral("Lage"));
     EXPECT_EQ(optionen->Buttons().size(), 2);
     EXPECT_EQ(optionen->Itemindex(), 0);
+
+    TmyPageControl seiten;
+    TmyTabSheet *blatt = formbau::blatt(&seiten, QStringLiteral("b"), QStringLiteral("Kühllast"), 3);
+    EXPECT_EQ(blatt->PageControl(), &seiten);
+    EXPECT_EQ(blatt->objectName(), QStringLiteral("b"));
+    EXPECT_EQ(blatt->Caption(), QStringLiteral("Kühllast"));
+    EXPECT_EQ(blatt->ImageIndex(), 3);
 }
 
 TEST_F(FormbauTest, FieldsKeepTheirHeightAndTakeTheirCaptionOnTheLeft)

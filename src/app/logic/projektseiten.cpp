@@ -1,26 +1,9 @@
-#include "fensterteile.h"
+#include "projektseiten.h"
 
 #include "model/projekt.h"
 #include "model/projektdatei.h"
 
 namespace frigano {
-
-RaumEditor::~RaumEditor() = default;
-
-void RaumEditor::RaumZuForm() { }
-
-bool RaumEditor::Form2cool()
-{
-    return true;
-}
-
-void RaumEditor::RaumErgebnisAnzeigen() { }
-
-void RaumEditor::WandpanelPruefen() { }
-
-void RaumEditor::KWertListeFuellen() { }
-
-void RaumEditor::ListenLeeren() { }
 
 ProjektSeiten::~ProjektSeiten() = default;
 
@@ -37,7 +20,5 @@ void ProjektSeiten::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
     FensterSpeichern(Ini, Projekt.Fenster);
 }
-
-Hauptansicht::~Hauptansicht() = default;
 
 } // namespace frigano

@@ -1,0 +1,7 @@
+#include "hauptansicht.h"
+
+namespace frigano {
+
+Hauptansicht::~Hauptansicht() = default;
+
+} // namespace frigano

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace frigano {
+
+class TIniFile2;
+class tProjekt;
+
+// The project, U-value and window-type pages as the project file uses them. The pages' own
+// code overrides it; this default keeps the window types in the project's catalogue.
+class ProjektSeiten
+{
+public:
+    virtual ~ProjektSeiten();
+
+    // Shows the project on the project page and the U-value page.
+    virtual void LadeProjekt(tProjekt &Projekt);
+    // Takes the project page's fields and the U-value page's entries into the project.
+    virtual void SpeichereProjekt(tProjekt &Projekt);
+    // Reads the window types from the project file ("Fenster", "Fenster_0", ...).
+    virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
+    // Writes the window types into the project file.
+    virtual void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt);
+};
+
+} // namespace frigano

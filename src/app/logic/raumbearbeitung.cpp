@@ -1,0 +1,22 @@
+#include "raumbearbeitung.h"
+
+namespace frigano {
+
+Raumbearbeitung::~Raumbearbeitung() = default;
+
+void Raumbearbeitung::RaumZuForm() { }
+
+bool Raumbearbeitung::Form2cool()
+{
+    return true;
+}
+
+void Raumbearbeitung::RaumErgebnisAnzeigen() { }
+
+void Raumbearbeitung::WandpanelPruefen() { }
+
+void Raumbearbeitung::KWertListeFuellen() { }
+
+void Raumbearbeitung::ListenLeeren() { }
+
+} // namespace frigano

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace frigano {
+
+// The room editor (sheet "Raum") as the project file and the tree use it. The editor's own
+// code overrides it; this default has no controls: nothing to fill, every apply accepted.
+class Raumbearbeitung
+{
+public:
+    virtual ~Raumbearbeitung();
+
+    // Fills the controls from the working room.
+    virtual void RaumZuForm();
+    // Copies the controls into the working room; false when an entry is refused.
+    virtual bool Form2cool();
+    // Applies the editor and shows the room's results.
+    virtual void RaumErgebnisAnzeigen();
+    // Brings the surface-entry panel up to date.
+    virtual void WandpanelPruefen();
+    // Refills the U-value box of the surface panel from the project.
+    virtual void KWertListeFuellen();
+    // "Neu...": empties the surface, machine and material lists.
+    virtual void ListenLeeren();
+};
+
+} // namespace frigano

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "app/logic/raumbearbeitung.h"
+#include "app/logic/raumpruefung.h"
+
+#include "controls/panels/mypanel.h"
+
+#include "model/raum.h"
+
+#include <functional>
+
+namespace frigano {
+
+class KuehlAnwendung;
+class KuehlSteuerung;
+struct Projektdaten;
+class TEdit2;
+class TFrame_Fenster;
+class TFrame_Projekt;
+class TImageList;
+class TLastlisten;
+class TMyCheckbox;
+class TMyComboBox;
+class TMyGroupBox;
+class TMyLabel;
+class TMyMemo;
+class Tmybtn;
+class Tmylistview;
+class TmyPageControl;
+class TmyTabSheet;
+class tmylistitem;
+
+// The controls of the room editor, named as the form names them.
+struct RaumEditorTeile
+{
+    // The sheets below the surface list and the five load lists of the sheet "Kühllast".
+    TmyPageControl *ArtControl = nullptr;
+    TmyTabSheet *Raum2Sheet = nullptr;
+    TmyTabSheet *KuehlSheet = nullptr;
+    TmyTabSheet *WaermeSheet = nullptr;
+    TLastlisten *Lastlisten = nullptr;
+
+    // Sheet "Allgemeine Raumdaten".
+    TEdit2 *anzraeumetxt = nullptr;
+    TEdit2 *raumbtxt = nullptr;
+    TEdit2 *raumltxt = nullptr;
+    TEdit2 *raumhtxt = nullptr;
+    TEdit2 *raumdtxt = nullptr;
+    TEdit2 *vraumtxt = nullptr;
+    TEdit2 *Araumtxt = nullptr;
+    TMyLabel *MyLabel18 = nullptr;
+    TMyLabel *MyLabel2 = nullptr;
+    TMyLabel *Label38 = nullptr;
+    TMyLabel *acalclabel = nullptr;
+    TMyMemo *Memo1 = nullptr;
+    TMyCheckbox *CheckBox1 = nullptr;
+    // Sheet "Kühllast" (the room's values on the left; the load lists take the rest).
+    TMyPanel *KuehlDatenPanel = nullptr;
+    TMyComboBox *bauartbox = nullptr;
+    TMyComboBox *sibox = nullptr;
+    TEdit2 *solltxt = nullptr;
+    TMyComboBox *Regelungbox = nullptr;
+    TEdit2 *moebeltxt = nullptr;
+    TMyCheckbox *vzuermitteln = nullptr;
+    // Sheet "Wärmebedarf".
+    TEdit2 *tnormitxt = nullptr;
+    TMyLabel *tnrHlabel = nullptr;
+    TEdit2 *hoeheerdetxt = nullptr;
+    TMyComboBox *bauartHbox = nullptr;
+    TMyLabel *taussenlabel = nullptr;
+    TEdit2 *betamintxt = nullptr;
+    TMyGroupBox *AbluftBox = nullptr;
+    TEdit2 *Vablufttxt = nullptr;
+    TEdit2 *tablufttxt = nullptr;
+    TEdit2 *innentuerspin = nullptr;
+    TMyLabel *innentuereng = nullptr;
+    TMyCheckbox *tuerschellechk = nullptr;
+    TMyCheckbox *unbeheiztchk = nullptr;
+    // Surface list and surface-entry panel.
+    TMyLabel *heizlabel = nullptr;
+    Tmylistview *list = nullptr;
+    TMyPanel *Panel1 = nullptr;
+    TMyComboBox *typbox = nullptr;
+    TMyComboBox *hrbox = nullptr;
+    TEdit2 *anztxt = nullptr;
+    TMyPanel *BreitePanel = nullptr;
+    TEdit2 *breitetxt = nullptr;
+    TEdit2 *hoehetxt = nullptr;
+    TMyComboBox *kwertbox = nullptr;
+    TMyCheckbox *minuschk = nullptr;
+    TMyPanel *AFpanel = nullptr;
+    Tmybtn *fenstertypbtn = nullptr;
+    TMyLabel *fensterLabel = nullptr;
+    TMyCheckbox *minus2chk = nullptr;
+    TMyCheckbox *anstrom2chk = nullptr;
+    TMyPanel *AWpanel = nullptr;
+    TMyComboBox *wandklassebox = nullptr;
+    TEdit2 *ztxt = nullptr;
+    TMyComboBox *absobox = nullptr;
+    TMyLabel *FarbeInfolabel = nullptr;
+    TMyPanel *NRpanel = nullptr;
+    TMyLabel *tNRlabel = nullptr;
+    TEdit2 *tnrtxt = nullptr;
+    TMyLabel *tNRHlabel = nullptr;
+    TEdit2 *tNrHtxt = nullptr;
+    TMyPanel *erdpanel = nullptr;
+    TMyCheckbox *ErdeChk = nullptr;
+    TMyCheckbox *FBSchk = nullptr;
+    TMyPanel *fugenPanel = nullptr;
+    TMyComboBox *FugenAtxt = nullptr;
+    TMyCheckbox *anstromchk = nullptr;
+    TMyPanel *IRpanel = nullptr;
+    TEdit2 *irbtxt = nullptr;
+    TEdit2 *irLtxt = nullptr;
+    TEdit2 *irDtxt = nullptr;
+    TEdit2 *irStxt = nullptr;
+    TEdit2 *irLAtxt = nullptr;
+    Tmybtn *TRbutton = nullptr;
+    TMyPanel *Panel1Knoepfe = nullptr;
+    Tmybtn *addbtn = nullptr;
+    Tmybtn *updatebtn = nullptr;
+    Tmybtn *delbtn = nullptr;
+    Tmybtn *clearbtn = nullptr;
+};
+
+// The room editor, the client area of the main window's sheet "Raum" below its head button
+// bar: the surface list with its result line and the surface-entry panel, and the sheets
+// "Allgemeine Raumdaten", "Kühllast" (with the five load lists) and "Wärmebedarf". It shows
+// the working room and takes the controls back into it; the project logic reaches it
+// through Raumbearbeitung. Its controls are read through Teile.
+class RaumEditor : public TMyPanel, public Raumbearbeitung, private RaumEditorTeile
+{
+    Q_OBJECT
+public:
+    // On Owner (the sheet "Raum"), aligned to its client area. Bilder is the main window's
+    // image strip (the surface rows' pictures), Zeiten its time-range list.
+    RaumEditor(QWidget *Owner,
+               KuehlAnwendung &Anwendung,
+               KuehlSteuerung &Steuerung,
+               const TImageList &Bilder,
+               Tmylistview *Zeiten);
+    ~RaumEditor() override;
+
+    // The controls; the editor alone sets them.
+    const RaumEditorTeile &Teile() const { return *this; }
+
+    // The working room into the controls and back, its results, the surface-entry panel.
+    void RaumZuForm() override;
+    bool Form2cool() override;
+    void RaumErgebnisAnzeigen() override;
+    void WandpanelPruefen() override;
+    void ListenLeeren() override;
+    // Fills the U-value boxes from the project's catalogue: the surface panel's box one item
+    // per catalogue entry, the window-type page's box (FensterKwertbox) the same items,
+    // columns and choice.
+    void KWertListeFuellen() override;
+    // Reloads the orientation box for the panel's code and shows the record's orientation.
+    void HRboxFuellen();
+    // Row Index of the surface list takes the record (and is selected when Auswahl).
+    void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
+    // The surface record of a row of the surface list; nullptr for none.
+    static tWand *WandVon(const tmylistitem *Zeile);
+    // The record the surface-entry panel edits.
+    const tWand &PanelWand() const { return Wand; }
+
+    // Set while the program fills the controls itself: the change handlers stay quiet and
+    // the editor refuses to apply. Set from the start until the main window has loaded its
+    // first project.
+    bool Fuellen() const { return m_fuellen; }
+    void SetFuellen(bool Value) { m_fuellen = Value; }
+
+    // The main window's parts the editor works with; each may be missing.
+    // The project page switches its sheets with the editor's view (heat or cooling).
+    TFrame_Projekt *Projektseite = nullptr;
+    // The window-type page gives the project's window types when the editor applies.
+    TFrame_Fenster *Fensterseite = nullptr;
+    // The window-type page's U-value box, filled with the surface panel's.
+    TMyComboBox *FensterKwertbox = nullptr;
+    // A fill enables the sheet "Raum" and the time-range list only for a room with a tree
+    // row (MitZeile), shows the cooling-load buttons for a room with cooling load, and
+    // selects the sheet "Raum".
+    std::function<void(bool MitZeile)> RaumFreigeben;
+    std::function<void(bool Kuehlung)> KuehlknoepfeZeigen;
+    std::function<void()> RaumsheetWaehlen;
+
+private:
+    Projektdaten &Daten() const;
+    void raumeditorAufbauen();
+    void raumdatenAufbauen();
+    void kuehldatenAufbauen();
+    void waermedatenAufbauen();
+    void wandpanelAufbauen();
+    void raumeditorVerbinden();
+    void SetRaumGeaendert(bool Value);
+    void SiboxChange();
+    void anzraeumetxtExit();
+    void MyLabel18Click();
+    void MyLabel2Click();
+    void unbeheiztchkClick();
+    void bauartHboxChange();
+    void vzuermittelnClick();
+    void tnrHlabelClick(bool AusNormtemperatur);
+    void ArtControlChange();
+    void typboxChange();
+    void breitetxtExit();
+    void listClick();
+    void addbtnClick();
+    void updatebtnClick();
+    void delbtnClick();
+    void clearbtnClick();
+    void FarbeInfolabelClick();
+    void tNRlabelClick();
+    void TRbuttonClick();
+    void fenstertypbtnClick();
+    // Shows the refusal's information, selects its sheet and focuses its control; false.
+    bool ablehnen(RaumAblehnung Ablehnung);
+    // Rewrites the cells of every surface row from the working room.
+    void wandZeilenAnzeigen(bool Heizansicht);
+    // The visible sub-panels of the surface-entry panel side by side.
+    void wandpanelOrdnen();
+
+    KuehlAnwendung &m_anwendung;
+    KuehlSteuerung &m_steuerung;
+    const TImageList &m_bilder;
+    bool m_fuellen = true;
+    // The surface in the surface-entry panel.
+    tWand Wand;
+    // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
+    int m_absoListe = -2;
+    // The temperature of "V,zu ermitteln" (its tag), °C.
+    int m_vzuTag = 0;
+};
+
+} // namespace frigano
