@@ -11,6 +11,7 @@
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
+#include "controls/core/formbau.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/mysplitter.h"

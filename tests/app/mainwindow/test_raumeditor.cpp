@@ -271,29 +271,29 @@ TEST_F(RaumeditorTest, TypedVentilationValuesStopAtTheirBoundsAndTheResultIsName
         QString Getippt;
         QString Gehalten;
     } Faelle[] = {
-            {f().betamintxt, "5000", "100,0"}, // air changes per hour
-            {f().vraumtxt, "99999999999", "20.000.000,0"}, // room volume, m³
-            {f().hoeheerdetxt, "99999", "1.000,00"}, // window height above ground, m
-            {f().innentuerspin, "12345", "99"}, // inner doors
-            {f().anztxt, "100000", "999"}, // windows or doors of a row
-            {f().FugenAtxt, "123456", "100,00"}, // joint permeability
+            {teile().betamintxt, "5000", "100,0"}, // air changes per hour
+            {teile().vraumtxt, "99999999999", "20.000.000,0"}, // room volume, m³
+            {teile().hoeheerdetxt, "99999", "1.000,00"}, // window height above ground, m
+            {teile().innentuerspin, "12345", "99"}, // inner doors
+            {teile().anztxt, "100000", "999"}, // windows or doors of a row
+            {teile().FugenAtxt, "123456", "100,00"}, // joint permeability
     };
-    f().ArtControl->SetActivePage(f().WaermeSheet);
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
     for (const auto &c : Faelle) {
         SCOPED_TRACE(c.Feld->objectName().toStdString());
         tippe(c.Feld, c.Getippt);
-        f().list->setFocus();
+        teile().list->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(c.Feld->Text(), c.Gehalten);
         EXPECT_FALSE(c.Feld->Fehler());
     }
 
     ui.requests.clear();
-    f().RaumErgebnisAnzeigen();
+    editor().RaumErgebnisAnzeigen();
     EXPECT_EQ(daten().Arbeitsraum.BetaMin, 100.0);
     EXPECT_EQ(daten().Arbeitsraum.VRaum, 20000000.0);
     EXPECT_EQ(daten().Arbeitsraum.Innentueren, 99);
-    EXPECT_EQ(f().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
     const QString meldung = QStringLiteral(
             "Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis ");
     ASSERT_EQ(ui.requests.size(), 1);
@@ -302,7 +302,7 @@ TEST_F(RaumeditorTest, TypedVentilationValuesStopAtTheirBoundsAndTheResultIsName
 
     // The heat-demand report: the same information instead of the report.
     ui.requests.clear();
-    QTest::mouseClick(f().heizbtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().heizbtn, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_FALSE(ui.requests.isEmpty());
     for (const auto &r : ui.requests) {
