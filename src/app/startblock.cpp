@@ -30,6 +30,7 @@
 #include "base/switches.h"
 #include "base/textcollector.h"
 
+#include "draw/fontmap.h"
 #include "draw/stil.h"
 
 #include "controls/core/application.h"
@@ -42,7 +43,9 @@
 
 #include "platform/registrystore.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleHints>
@@ -101,6 +104,10 @@ void Programmkennung()
     info.Firma = QStringLiteral(FRIGANO_FIRMA);
     currentStil().Aktiv = true;
     currentStil().Modern = true;
+    // The forms' design font: the style's family at 8 points (ApplyStil keeps the sizes).
+    QFont schrift(resolveFontFamily(currentStil().Schrift));
+    schrift.setPointSize(8);
+    QApplication::setFont(schrift);
 }
 
 // Qt's own texts (file, print and page set-up dialogs, standard buttons) in German, whatever

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -126,15 +127,24 @@ inline QStringList abgeschnitteneBeschriftungen(QWidget *Form)
             funde << wer + QStringLiteral("braucht %1 hoch, hat %2").arg(hoehe).arg(w->height());
         }
         QWidget *eltern = w->parentWidget();
-        const QRect textPlatz(w->pos(),
-                              QSize(std::min(brauchte, w->width()),
-                                    hoehe > 0 ? std::min(hoehe, w->height()) : w->height()));
-        if (textPlatz.right() >= eltern->width() || textPlatz.left() < 0) {
+        // A button or group is cut where its frame is cut; a label, check box or radio button
+        // where its text is. A sibling covers a button's text only where the (centred) text is.
+        const bool ganz = qobject_cast<Tmybtn *>(w) || qobject_cast<TMyGroupBox *>(w)
+                          || qobject_cast<QPushButton *>(w) || qobject_cast<QGroupBox *>(w);
+        const QRect schrift(w->pos(),
+                            QSize(std::min(brauchte, w->width()),
+                                  hoehe > 0 ? std::min(hoehe, w->height()) : w->height()));
+        const QRect rand = ganz ? w->geometry() : schrift;
+        if (rand.right() >= eltern->width() || rand.left() < 0) {
             funde << wer
-                             + QStringLiteral("reicht bis %1, Eltern %2 breit")
-                                       .arg(textPlatz.right() + 1)
+                             + QStringLiteral("liegt bei %1..%2, Eltern %3 breit")
+                                       .arg(rand.left())
+                                       .arg(rand.right() + 1)
                                        .arg(eltern->width());
         }
+        const QRect textPlatz = qobject_cast<Tmybtn *>(w) || qobject_cast<QPushButton *>(w)
+                                        ? schrift.translated((w->width() - schrift.width()) / 2, 0)
+                                        : schrift;
         const QObjectList geschwister = eltern->children();
         for (qsizetype i = geschwister.indexOf(w) + 1; i < geschwister.size(); ++i) {
             auto *s = qobject_cast<QWidget *>(geschwister.at(i));

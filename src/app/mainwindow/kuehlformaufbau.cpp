@@ -142,12 +142,13 @@ void TKuehlForm::aufbauen()
 
 void TKuehlForm::knopfleistenOrdnen()
 {
+    // 2 pixels between the buttons: the room sheet's eight fit the window's designed width.
     for (TMyPanel *leiste : {gebaeudepanel, kopfpanel}) {
         int links = 4;
         for (Tmybtn *b : leiste->findChildren<Tmybtn *>(Qt::FindDirectChildrenOnly)) {
             b->AdjustSize();
             b->move(links, b->y());
-            links = b->Right() + 4;
+            links = b->Right() + 2;
         }
     }
 }

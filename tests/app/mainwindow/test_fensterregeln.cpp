@@ -188,10 +188,22 @@ TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
     QStringList funde;
     for (QWidget *form : lauf->Formen().Formen()) {
         // A form lays itself out when shown: each one as a command shows it (not modal here).
+        // The test screen is 800 x 600: a form cut to it gets its own size back, as on a
+        // screen large enough for it.
         const bool versteckt = !form->isVisible();
         if (versteckt) {
+            const QSize entwurf = form->size();
             form->show();
             QApplication::processEvents();
+            // One that fills the screen gets a screen of 1024 x 768.
+            QSize groesse = entwurf;
+            if (form->frameGeometry().width() >= form->screen()->availableGeometry().width()) {
+                groesse = QSize(1024, 768);
+            }
+            if (form->size() != groesse && !form->isMaximized()) {
+                form->resize(groesse);
+                QApplication::processEvents();
+            }
         }
         funde << seitenweise(form);
         if (versteckt) {
