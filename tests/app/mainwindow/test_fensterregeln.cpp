@@ -85,6 +85,7 @@ TEST_F(FensterregelnTest, DialogsOpenCentredOverTheMainWindow)
     answerNextModal({test::inspect([this](QWidget *modal) {
                          EXPECT_EQ(modal, &lauf->Formen().RaumDrehenForm());
                          mittigUeber(modal, &fenster());
+                         test::saveShot(modal, QStringLiteral("raumdrehen"));
                      }),
                      test::pressKey(Qt::Key_Escape)});
     QTest::mouseClick(fenster().Drehenbtn, Qt::LeftButton);

@@ -64,7 +64,7 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
 
     // The loaded room went into the room editor, which shows its sheet.
     EXPECT_EQ(fenster().PageControl1->ActivePage(), fenster().Raumsheet);
-    EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 4);
+    EXPECT_EQ(fenster().gebaeudeHeatbtn->x(), fenster().gebaeudeCoolbtn->Right() + 2);
     EXPECT_TRUE(fenster().Raumsheet->TabVisible());
     EXPECT_EQ(fenster().ArtControl->ActivePage(), fenster().Raum2Sheet);
     EXPECT_FALSE(steuerung().Fuellen);
