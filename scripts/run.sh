@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds Frigano (release) and starts it; arguments go to the program.
+# Builds Frigano (release, the program only) and starts it; arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+cmake --build --preset release -j"$(nproc)" --target frigano
 exec build/release/src/app/frigano "$@"

@@ -12,6 +12,7 @@ packages=(
     lhasa
     tzdata
     tango-icon-theme
+    qt6-translations-l10n
 )
 
 missing=()

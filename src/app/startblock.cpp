@@ -31,6 +31,7 @@
 #include "base/switches.h"
 #include "base/textcollector.h"
 
+#include "draw/fontmap.h"
 #include "draw/stil.h"
 
 #include "controls/core/application.h"
@@ -43,9 +44,13 @@
 
 #include "platform/registrystore.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTranslator>
 
 #ifndef FRIGANO_ANLEITUNG_ADRESSE
 #define FRIGANO_ANLEITUNG_ADRESSE ""
@@ -100,6 +105,29 @@ void Programmkennung()
     info.Firma = QStringLiteral(FRIGANO_FIRMA);
     currentStil().Aktiv = true;
     currentStil().Modern = true;
+    // The forms' design font: the style's family at 8 points (ApplyStil keeps the sizes).
+    QFont schrift(resolveFontFamily(currentStil().Schrift));
+    schrift.setPointSize(8);
+    QApplication::setFont(schrift);
+}
+
+// Qt's own texts (file, print and page set-up dialogs, standard buttons) in German, whatever
+// the system's locale: the translations of qtbase, which holds every Qt module the program
+// uses (Core, Gui, Widgets, PrintSupport, Network). Once per application object; missing
+// files are logged and leave Qt's English.
+void QtDeutsch()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    const QString name = QStringLiteral("qtbase_de");
+    if (!app || app->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly)) {
+        return;
+    }
+    auto *uebersetzung = new QTranslator(app);
+    uebersetzung->setObjectName(name);
+    const QString ordner = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!uebersetzung->load(name, ordner) || !QCoreApplication::installTranslator(uebersetzung)) {
+        Log(QStringLiteral("Qt-Übersetzung fehlt: ") + ordner + u'/' + name, 0);
+    }
 }
 
 } // namespace
@@ -242,6 +270,7 @@ int runFrigano(int argc, char **argv)
     setProcessArguments(QCoreApplication::arguments().mid(1));
     FoundationStart();
     Programmkennung();
+    QtDeutsch();
 
     // The message placeholders are filled and the built-in images loaded from here on.
     ControlsStart();
@@ -296,6 +325,7 @@ Testlauf::Testlauf(const QString &Arbeitsordner, std::unique_ptr<DruckerZugang> 
     , m_registry(makeFileRegistryStore(QDir(Arbeitsordner).filePath(QStringLiteral("registry.reg"))))
 {
     Programmkennung();
+    QtDeutsch();
     setStartEnvironment(m_umgebung.get());
     ProgrammStart(false);
     InfoFormStart einrichtung;

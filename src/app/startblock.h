@@ -88,12 +88,14 @@ private:
     std::unique_ptr<TDruck2> m_druck2;
 };
 
-// The program's start block: the foundation and the control library, the program start with
-// the single-instance check, the forms, the event loop with the main window shown, then the
-// program's end. Returns the process exit code.
+// The program's start block: the foundation, the program's identity, design font and Qt's
+// German texts (qtbase_de), the control library, the program start with the single-instance
+// check, the forms, the event loop with the main window shown, then the program's end.
+// Returns the process exit code.
 int runFrigano(int argc, char **argv);
 
-// The start block for tests and benchmarks, in process: the program start without the
+// The start block for tests and benchmarks, in process: the program's identity, design font
+// and Qt's German texts as at the program's start, the program start without the
 // single-instance check, every folder it looks at inside Arbeitsordner (which becomes the
 // working folder), and the forms (the print preview on Drucker, the system's printers when
 // nullptr); no event loop, the main window not yet shown. The caller has set up the

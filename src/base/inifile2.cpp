@@ -9,6 +9,7 @@
 #include "stringlib.h"
 #include "uiservices.h"
 
+#include "platform/dateifehler.h"
 #include "platform/savefile.h"
 
 #include <QBuffer>
@@ -136,7 +137,7 @@ void TIniFile2::load(IniOpen Open)
     if (!file.open(QIODevice::ReadOnly)) {
         m_loadStatus = IniLoadStatus::ReadFailed;
         Log(QStringLiteral("tinifile2.lesefehler: ") + m_fileName + QStringLiteral(": ")
-                    + file.errorString(),
+                    + DateiFehlerText(file.errorString()),
             0);
         return;
     }
@@ -144,7 +145,7 @@ void TIniFile2::load(IniOpen Open)
     if (file.error() != QFileDevice::NoError) {
         m_loadStatus = IniLoadStatus::ReadFailed;
         Log(QStringLiteral("tinifile2.lesefehler: ") + m_fileName + QStringLiteral(": ")
-                    + file.errorString(),
+                    + DateiFehlerText(file.errorString()),
             0);
         return;
     }

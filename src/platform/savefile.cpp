@@ -1,5 +1,7 @@
 #include "savefile.h"
 
+#include "dateifehler.h"
+
 #include <QSaveFile>
 
 namespace frigano {
@@ -15,7 +17,8 @@ SaveFileFactory &installedFactory()
 QString reason(const QSaveFile &file, const QString &fallback)
 {
     const QString text = file.errorString();
-    return text.isEmpty() || text == QLatin1String("Unknown error") ? fallback : text;
+    return text.isEmpty() || text == QLatin1String("Unknown error") ? fallback
+                                                                    : DateiFehlerText(text);
 }
 
 } // namespace

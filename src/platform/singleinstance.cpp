@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -134,9 +135,23 @@ SingleInstance *g_instance = nullptr;
 
 QString defaultRuntimeFolder()
 {
-    // Qt checks that the folder belongs to the user and is private (0700), and creates a
-    // per-user folder under the temporary folder when XDG_RUNTIME_DIR is not set.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString folder;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        // Qt checks that the folder belongs to the user and is private (0700).
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    } else {
+        // Qt's own fallback warns and takes a folder in the shared temporary folder; the
+        // user's cache folder is the user's own.
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        if (!cache.isEmpty()) {
+            folder = cache + QStringLiteral("/frigano");
+            if (QDir().mkpath(folder)) {
+                QFile::setPermissions(folder,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+            }
+        }
+    }
     while (folder.size() > 1 && folder.endsWith(u'/')) {
         folder.chop(1);
     }

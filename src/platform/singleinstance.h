@@ -40,8 +40,8 @@ public:
 SingleInstance &singleInstance();
 void setSingleInstance(SingleInstance *instance);
 
-// The user's private runtime folder (XDG_RUNTIME_DIR, else a per-user folder under the
-// temporary folder), without a trailing "/"; empty when there is none (claims then answer
+// The user's private runtime folder (XDG_RUNTIME_DIR, else "frigano" in the user's cache
+// folder, made private), without a trailing "/"; empty when there is none (claims then answer
 // Unavailable).
 QString defaultRuntimeFolder();
 

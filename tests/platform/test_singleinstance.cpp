@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QStringList>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,4 +79,82 @@ TEST_F(LocalSingleInstanceTest, LeftoversOfACrashedCopyDoNotBlock)
     auto second = makeLocalSingleInstance(runtime.path());
     EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
     EXPECT_TRUE(waitForRaise(loop, raised));
+}
+
+namespace {
+
+// Sets (or with a null value removes) an environment variable while it exists.
+class EnvSetting
+{
+public:
+    EnvSetting(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+    ~EnvSetting()
+    {
+        if (m_had) {
+            qputenv(m_name, m_old);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+    EnvSetting(const EnvSetting &) = delete;
+    EnvSetting &operator=(const EnvSetting &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+QStringList g_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_messages << message;
+}
+
+} // namespace
+
+TEST(DefaultRuntimeFolder, WithoutXdgRuntimeDirIsAPrivateFolderOfTheUser)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const EnvSetting runtime("XDG_RUNTIME_DIR", QByteArray());
+    const EnvSetting cache("XDG_CACHE_HOME",
+                           QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
+    const QString folder = defaultRuntimeFolder();
+    auto instance = makeLocalSingleInstance(folder);
+    const InstanceClaim claim = instance->claim(QStringLiteral("FRIGANO"));
+    qInstallMessageHandler(before);
+
+    EXPECT_EQ(folder, home.filePath(QStringLiteral("cache/frigano")));
+    EXPECT_EQ(claim, InstanceClaim::Claimed);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/FRIGANO.lock")));
+    // Nobody else may read or enter it.
+    const QFileDevice::Permissions andere = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(folder) & andere, QFileDevice::Permissions());
+    EXPECT_EQ(g_messages, QStringList());
+}
+
+TEST(DefaultRuntimeFolder, IsXdgRuntimeDirWhenSet)
+{
+    QTemporaryDir runtimeDir;
+    ASSERT_TRUE(runtimeDir.isValid());
+    QFile::setPermissions(runtimeDir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const EnvSetting runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path() + u'/'));
+    EXPECT_EQ(defaultRuntimeFolder(), runtimeDir.path());
 }

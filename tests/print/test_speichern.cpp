@@ -152,6 +152,9 @@ protected:
             ASSERT_EQ(ui.requests.size(), 1);
             EXPECT_TRUE(ui.requests.first().text.contains(datei))
                     << ui.requests.first().text.toStdString();
+            // The system's reason in German.
+            EXPECT_FALSE(ui.requests.first().text.contains(QStringLiteral("No space left")))
+                    << ui.requests.first().text.toStdString();
         }
         setSaveFileFactory({});
     }
@@ -207,6 +210,11 @@ TEST_F(Speichern, AFolderWithoutWriteRightIsReportedWithTheFileName)
     ASSERT_EQ(ui.requests.size(), 1);
     EXPECT_EQ(ui.requests.first().kind, QStringLiteral("dlg"));
     EXPECT_TRUE(ui.requests.first().text.contains(datei)) << ui.requests.first().text.toStdString();
+    // With the system's reason in German.
+    EXPECT_TRUE(ui.requests.first().text.contains(tmpfs.bereit()
+                                                          ? QStringLiteral("schreibgeschützt")
+                                                          : QStringLiteral("Zugriff verweigert")))
+            << ui.requests.first().text.toStdString();
     EXPECT_FALSE(QFile::exists(datei));
 
     if (!tmpfs.bereit()) {

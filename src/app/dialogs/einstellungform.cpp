@@ -65,7 +65,10 @@ void TKuehl_Einstellungform::FormCreate()
 {
     FormPlacement placement = Placement();
     std::unique_ptr<TIniFile2> ini = OpenProgramIni(&placement, true, GetWorkArea().size());
-    move(placement.bounds.topLeft());
+    // Without a stored place the dialog opens centred over the main window.
+    if (!ini->SectionKeys(QStringLiteral("Fenster") + objectName()).isEmpty()) {
+        move(placement.bounds.topLeft());
+    }
     const KuehlEinstellungen e = KuehlEinstellungenLesen(*ini);
     deckblattchk->SetChecked(e.Deckblatt);
     eigenchk->SetChecked(e.Eigenschaften);

@@ -67,7 +67,9 @@ TRaumDrehenForm::TRaumDrehenForm(QWidget *Owner)
 
     Compass = new TCompass(this);
     Compass->setObjectName(QStringLiteral("Compass"));
-    Compass->move(kRand, kRand);
+    // Wider than high: the buttons at 90° and 270° are wider than the one at 0°, for which
+    // the radius allows; so they keep their captions inside. It ends left of the group.
+    Compass->setGeometry(4, kRand, 216, 192);
 
     auto *gruppe = new TMyGroupBox(this);
     gruppe->setObjectName(QStringLiteral("GroupBox1"));

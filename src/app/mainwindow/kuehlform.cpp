@@ -54,6 +54,9 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
+// Section of the window's placement ("Fenster" + its name) and its maximised state there.
+const QString kFensterPlatz = QStringLiteral("Fenster");
+const QString kMaximiert = QStringLiteral("Maximiert");
 
 // The project file dialogs: "*.frg" files, starting in the working folder.
 void dateiDialog(TMyOpenDialog &Dialog)
@@ -398,6 +401,10 @@ void TKuehlForm::FormShow()
                                                     true,
                                                     bildschirm ? bildschirm->size() : QSize());
     setGeometry(placement.bounds);
+    // The stored bounds are the normal ones; a window closed maximised opens maximised.
+    if (ini->ReadBool(kFensterPlatz + objectName(), kMaximiert, false)) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     const QString ordner = info.DatenPfad;
     const QString beispiel = ordner + QStringLiteral("beispiel.frg");
     if (!QFileInfo::exists(beispiel)) {
@@ -442,6 +449,7 @@ bool TKuehlForm::FormClose()
     // Also when the window stays open.
     const FormPlacement placement = Placement();
     std::unique_ptr<TIniFile2> ini = StoreFormPosition(&placement, true);
+    ini->WriteBool(kFensterPlatz + objectName(), kMaximiert, isMaximized());
     ini->setPacked(true);
     ini->WriteString(kAllgemein, QStringLiteral("Datei"), m_steuerung->Dateiname());
     const bool skizze = SkizzeSichtbar ? SkizzeSichtbar() : m_skizze;
@@ -571,12 +579,13 @@ void TKuehlForm::aufbauen()
 
 void TKuehlForm::knopfleistenOrdnen()
 {
+    // 2 pixels between the buttons: the room sheet's eight fit the window's designed width.
     for (TMyPanel *leiste : {gebaeudepanel, kopfpanel}) {
         int links = 4;
         for (Tmybtn *b : leiste->findChildren<Tmybtn *>(Qt::FindDirectChildrenOnly)) {
             b->AdjustSize();
             b->move(links, b->y());
-            links = b->Right() + 4;
+            links = b->Right() + 2;
         }
     }
 }

@@ -184,9 +184,17 @@ void TLastlisten::anordnen()
     const int h = height();
     const int oben = h / 2;
     const int drittel = w / 3;
-    Personbox->setGeometry(0, 0, drittel, oben);
-    Lightbox->setGeometry(drittel, 0, drittel, oben);
-    Anlagebox->setGeometry(2 * drittel, 0, w - 2 * drittel, oben);
+    // The plant times keep room for their caption (as the group box draws it); the other two
+    // share the rest.
+    const int anlage = std::min(w,
+                                std::max(w - 2 * drittel,
+                                         Anlagebox->fontMetrics().horizontalAdvance(
+                                                 Anlagebox->Caption())
+                                                 + 24));
+    const int links = (w - anlage) / 2;
+    Personbox->setGeometry(0, 0, links, oben);
+    Lightbox->setGeometry(links, 0, w - anlage - links, oben);
+    Anlagebox->setGeometry(w - anlage, 0, anlage, oben);
     Stoffbox->setGeometry(0, oben, w / 2, h - oben);
     Maschinebox->setGeometry(w / 2, oben, w - w / 2, h - oben);
 }

@@ -138,13 +138,14 @@ void Tkuehl_kWertform::aufbauen()
     SetAlign(alClient);
     auto *links = new TMyPanel(this);
     links->setObjectName(QStringLiteral("linkspanel"));
-    links->setGeometry(0, 0, 330, 560);
+    // The pages right of it keep their captions at the main window's designed width.
+    links->setGeometry(0, 0, 300, 560);
     links->SetAlign(alLeft);
     katalogAufbauen(links);
 
     PageControl = new TmyPageControl(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(330, 0, 570, 560);
+    PageControl->setGeometry(300, 0, 600, 560);
     PageControl->SetAlign(alClient);
     Sheet1 = blatt(PageControl, "Sheet1", QStringLiteral("direkte Vorgabe"));
     formbau::label(Sheet1,
@@ -165,7 +166,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
 {
     editpanel = new TMyPanel(Links);
     editpanel->setObjectName(QStringLiteral("editpanel"));
-    editpanel->setGeometry(0, 440, 330, 120);
+    editpanel->setGeometry(0, 440, 300, 120);
     editpanel->SetAlign(alBottom);
     titeltxt = formbau::textFeld(editpanel, "titeltxt", QString(), {8, 22, 60, 0});
     titeltxt->SetCapOben(QStringLiteral("Titel"));
@@ -175,7 +176,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
     ktxt->SetCapOben(QStringLiteral("k-Wert"));
     ktxt->SetMinWert(0.01);
     ktxt->SetMaxWert(10);
-    btxt = formbau::textFeld(editpanel, "btxt", QString(), {144, 22, 180, 0});
+    btxt = formbau::textFeld(editpanel, "btxt", QString(), {144, 22, 150, 0});
     btxt->SetCapOben(QStringLiteral("Beschreibung"));
     btxt->SetFehlerMinLength(3);
     Addbtn = formbau::knopf(editpanel,
@@ -192,7 +193,7 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
 
     view = new Tmylistview(Links);
     view->setObjectName(QStringLiteral("view"));
-    view->setGeometry(0, 0, 330, 440);
+    view->setGeometry(0, 0, 300, 440);
     view->SetAlign(alClient);
     TmyColumns &spalten = view->Core().Columns();
     spalten.Add(QStringLiteral("Titel"), 50, -1, QString());

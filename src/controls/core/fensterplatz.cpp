@@ -17,4 +17,15 @@ QRect FensterImBereich(const QRect &Client, const QMargins &Rahmen, const QRect 
     return rahmen.marginsRemoved(Rahmen);
 }
 
+QRect UeberOeffner(const QSize &Groesse, const QMargins &Rahmen, const QRect &Oeffner)
+{
+    if (!Oeffner.isValid()) {
+        return {};
+    }
+    const QSize rahmen = Groesse.grownBy(Rahmen);
+    const QPoint links(Oeffner.left() + (Oeffner.width() - rahmen.width()) / 2,
+                       Oeffner.top() + (Oeffner.height() - rahmen.height()) / 2);
+    return QRect(links, rahmen).marginsRemoved(Rahmen);
+}
+
 } // namespace frigano

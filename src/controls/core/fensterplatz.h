@@ -12,4 +12,8 @@ namespace frigano {
 // leaves Client as it is.
 QRect FensterImBereich(const QRect &Client, const QMargins &Rahmen, const QRect &Bereich);
 
+// The client geometry of a window of client size Groesse and frame Rahmen whose frame is
+// centred over the frame Oeffner of the window that opens it (pixels). An invalid Oeffner gives an invalid rectangle.
+QRect UeberOeffner(const QSize &Groesse, const QMargins &Rahmen, const QRect &Oeffner);
+
 } // namespace frigano

@@ -8,6 +8,7 @@
 #include "base/textcollector.h"
 #include "base/uiservices.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
@@ -27,6 +28,8 @@ bool offer(QWidget *form, F take)
     }
     return false;
 }
+
+} // namespace
 
 // Keeps its form inside the available area of the form's screen: when the form is shown,
 // and again when the window system reports another frame than the one taken into account
@@ -54,11 +57,62 @@ public:
         return false;
     }
 
+    // After QDialog's own placing at a show: a form that its own code has not placed (Qt
+    // clears WA_Moved after its placing) goes centred over the window that opens it; then
+    // into the available area.
+    void gezeigt()
+    {
+        if (!m_form->isWindow() || m_form->testAttribute(Qt::WA_Moved)
+            || (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            return;
+        }
+        QWidget *oeffner = oeffnerFinden();
+        if (!oeffner) {
+            return;
+        }
+        setzen(UeberOeffner(m_form->size(), rahmen(), oeffner->frameGeometry()));
+        platzieren();
+    }
+
 private:
+    // The window that opens the form: its parent's window, else the running modal form, else
+    // the active window, else the first visible main window (the activation of the window
+    // under a closed dialog may still be on its way).
+    QWidget *oeffnerFinden() const
+    {
+        if (m_form->parentWidget()) {
+            return m_form->parentWidget()->window();
+        }
+        const auto taugt = [this](QWidget *w) {
+            return w && w != m_form && w->isVisible() && !w->isMinimized();
+        };
+        for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
+            if (taugt(w)) {
+                return w;
+            }
+        }
+        const QWidgetList fenster = QApplication::topLevelWidgets();
+        for (QWidget *w : fenster) {
+            if (taugt(w) && w->windowType() == Qt::Window) {
+                return w;
+            }
+        }
+        return nullptr;
+    }
     QMargins rahmen() const
     {
         const QWindow *fenster = m_form->windowHandle();
         return fenster ? fenster->frameMargins() : QMargins();
+    }
+    // Sets the geometry as the window system would: WA_Moved stays as it was.
+    void setzen(const QRect &Platz)
+    {
+        if (Platz == m_form->geometry()) {
+            return;
+        }
+        const bool bewegt = m_form->testAttribute(Qt::WA_Moved);
+        m_form->setGeometry(Platz);
+        m_form->setAttribute(Qt::WA_Moved, bewegt);
     }
     void platzieren()
     {
@@ -69,23 +123,19 @@ private:
         const QScreen *bildschirm = m_form->screen();
         const QRect bereich = bildschirm ? bildschirm->availableGeometry() : GetWorkArea();
         m_rahmen = rahmen();
-        const QRect platz = FensterImBereich(m_form->geometry(), m_rahmen, bereich);
-        if (platz != m_form->geometry()) {
-            m_form->setGeometry(platz);
-        }
+        setzen(FensterImBereich(m_form->geometry(), m_rahmen, bereich));
     }
 
     QWidget *m_form;
     QMargins m_rahmen;
 };
 
-} // namespace
-
 TMyForm::TMyForm(QWidget *Owner)
     : QDialog(Owner)
 {
     SetColor(clBtnFace);
-    installEventFilter(new BildschirmPlatz(this));
+    m_platz = new BildschirmPlatz(this);
+    installEventFilter(m_platz);
 }
 
 TMyForm::~TMyForm() = default;
@@ -187,6 +237,9 @@ void TMyForm::showEvent(QShowEvent *e)
 {
     ApplyTabOrder(this);
     QDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        m_platz->gezeigt();
+    }
 }
 
 } // namespace frigano

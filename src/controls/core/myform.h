@@ -9,14 +9,19 @@ class QKeyEvent;
 
 namespace frigano {
 
+class BildschirmPlatz;
+
 // Base of the program's forms: a dialog with the modal results of uiservices.h (1 OK,
 // 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No, 8 All, 20 drucken). ShowModal runs it
 // modally until a ModalResult other than 0 is set; the close box sets 2. Enter and Esc are
 // offered to the form's own controls first (TMyControl::DialogKey), Alt + letter goes to
 // their accelerators (TMyControl::DialogChar); Esc does not close the form by itself. With
 // KeyPreview the form's KeyDown and KeyPress see the keys before the focused control. When
-// shown, the form links the focus chain in tab order, and a window not maximized is brought,
-// frame and all, into the available area of its screen (FensterImBereich).
+// shown, the form links the focus chain in tab order; a window not maximized that its own
+// code has not moved is centred over the window that opens it (its parent's window, else the
+// running modal form, else the active window, else the first visible main window:
+// UeberOeffner), and a window not maximized is brought, frame and all, into the available
+// area of its screen (FensterImBereich).
 class TMyForm : public QDialog
 {
     Q_OBJECT
@@ -65,6 +70,7 @@ private:
     TColor m_color = clBtnFace;
     bool m_keyPreview = false;
     bool m_modal = false;
+    BildschirmPlatz *m_platz = nullptr;
 };
 
 } // namespace frigano

@@ -65,7 +65,7 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     // The loaded room went into the room editor, which shows its sheet.
     EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
     EXPECT_EQ(fenster().Teile().gebaeudeHeatbtn->x(),
-              fenster().Teile().gebaeudeCoolbtn->Right() + 4);
+              fenster().Teile().gebaeudeCoolbtn->Right() + 2);
     EXPECT_TRUE(fenster().Teile().Raumsheet->TabVisible());
     EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
     EXPECT_FALSE(editor().Fuellen());

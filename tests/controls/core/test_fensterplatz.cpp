@@ -33,5 +33,30 @@ TEST(FensterImBereich, FrameIsCutAndMovedIntoTheAvailableArea)
     EXPECT_EQ(FensterImBereich(QRect(5, 6, 70, 80), rahmen, QRect()), QRect(5, 6, 70, 80));
 }
 
+TEST(UeberOeffner, FrameIsCentredOverTheOpenersFrame)
+{
+    const QMargins rahmen(4, 24, 4, 4);
+    const struct
+    {
+        const char *Fall;
+        QSize Groesse;
+        QRect Oeffner;
+        QRect Platz;
+    } faelle[] = {
+            {"smaller", QSize(252, 132), QRect(100, 50, 951, 668), QRect(449, 328, 252, 132)},
+            {"larger than the opener",
+             QSize(600, 400),
+             QRect(10, 10, 400, 300),
+             QRect(-90, -30, 600, 400)},
+            {"odd remainders", QSize(11, 11), QRect(0, 0, 20, 60), QRect(4, 34, 11, 11)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        const QRect platz = UeberOeffner(f.Groesse, rahmen, f.Oeffner);
+        EXPECT_EQ(platz, f.Platz);
+    }
+    EXPECT_FALSE(UeberOeffner(QSize(10, 10), rahmen, QRect()).isValid());
+}
+
 } // namespace
 } // namespace frigano

@@ -1,0 +1,219 @@
+#include "friganofenster.h"
+
+#include "app/dialogs/einstellungform.h"
+#include "app/dialogs/raumdialoge.h"
+
+#include "controls/dialogs/filedialogs.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+#include "support/beschriftungen.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace frigano {
+namespace {
+
+using FensterregelnTest = test::FriganoFenster;
+
+// The captions of Qt's open dialog, buttons and labels.
+QStringList dialogTexte(QWidget *Dialog)
+{
+    QStringList texte;
+    for (const QPushButton *b : Dialog->findChildren<QPushButton *>()) {
+        if (!b->isHidden() && !b->text().isEmpty()) {
+            texte << b->text();
+        }
+    }
+    for (const QLabel *l : Dialog->findChildren<QLabel *>()) {
+        if (!l->isHidden() && !l->text().isEmpty()) {
+            texte << l->text();
+        }
+    }
+    return texte;
+}
+
+TEST_F(FensterregelnTest, QtsOpenDialogSpeaksGerman)
+{
+    starten();
+    // Qt's own dialog instead of the preset answers.
+    setDateiDialogLauf({});
+    QStringList texte;
+    answerNextModal({test::inspect([&texte](QWidget *modal) {
+                         ASSERT_NE(qobject_cast<QFileDialog *>(modal), nullptr);
+                         texte = dialogTexte(modal);
+                     }),
+                     test::pressKey(Qt::Key_Escape)});
+    fenster().Teile().Laden1->Click();
+    QApplication::processEvents();
+
+    const QString alle = texte.join(u'|');
+    for (const char *deutsch :
+         {"&Öffnen", "Abbrechen", "Suchen in:", "Datei&name:", "Dateien des Typs:"}) {
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(deutsch)))
+                << deutsch << " in " << alle.toStdString();
+    }
+    for (const char *englisch :
+         {"Open", "&Open", "Cancel", "Look in:", "File &name:", "Files of type:"}) {
+        EXPECT_FALSE(texte.contains(QLatin1String(englisch))) << englisch;
+    }
+}
+
+// The frame's centre of Dialog lies over the frame's centre of Fenster (1 pixel for odd sizes).
+void mittigUeber(const QWidget *Dialog, const QWidget *Fenster)
+{
+    const QPoint d = Dialog->frameGeometry().center() - Fenster->frameGeometry().center();
+    EXPECT_LE(std::abs(d.x()), 1) << Dialog->objectName().toStdString();
+    EXPECT_LE(std::abs(d.y()), 1) << Dialog->objectName().toStdString();
+}
+
+TEST_F(FensterregelnTest, DialogsOpenCentredOverTheMainWindow)
+{
+    starten();
+    // Not centred on the (800 x 600) screen, so that a screen-centred dialog shows.
+    fenster().setGeometry(0, 0, 800, 500);
+    QApplication::processEvents();
+
+    // The settings dialog without a stored place.
+    answerNextModal({test::inspect([this](QWidget *modal) { mittigUeber(modal, &fenster()); }),
+                     test::pressKey(Qt::Key_Escape)});
+    fenster().Teile().Einstellungen1->Click();
+    QApplication::processEvents();
+
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    answerNextModal({test::inspect([this](QWidget *modal) {
+                         EXPECT_EQ(modal, &lauf->Formen().RaumDrehenForm());
+                         mittigUeber(modal, &fenster());
+                         test::saveShot(modal, QStringLiteral("raumdrehen"));
+                     }),
+                     test::pressKey(Qt::Key_Escape)});
+    QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
+    QApplication::processEvents();
+
+    // After the main window moved, again over it.
+    fenster().setGeometry(0, 60, 800, 500);
+    QApplication::processEvents();
+    answerNextModal({test::inspect([this](QWidget *modal) { mittigUeber(modal, &fenster()); }),
+                     test::pressKey(Qt::Key_Escape)});
+    QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+TEST_F(FensterregelnTest, SettingsDialogOpensAtItsStoredPlace)
+{
+    QFile ini(pfad(QStringLiteral("FRIGANO.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[FensterKuehl_Einstellungform]\r\nVonOben=33\r\nLinks=44\r\n");
+    ini.close();
+    starten();
+    QPoint ort;
+    answerNextModal({test::inspect([&ort](QWidget *modal) { ort = modal->pos(); }),
+                     test::pressKey(Qt::Key_Escape)});
+    fenster().Teile().Einstellungen1->Click();
+    QApplication::processEvents();
+    EXPECT_EQ(ort, QPoint(44, 33));
+}
+
+TEST_F(FensterregelnTest, MainWindowPlacementAndMaximisedStateSurviveARestart)
+{
+    starten();
+    fenster().setGeometry(0, 30, 800, 500);
+    QApplication::processEvents();
+    const QRect normal = fenster().geometry();
+    ASSERT_TRUE(schliessen());
+    lauf.reset();
+
+    starten();
+    EXPECT_EQ(fenster().geometry(), normal);
+    EXPECT_FALSE(fenster().isMaximized());
+    fenster().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(schliessen());
+    lauf.reset();
+
+    starten();
+    EXPECT_TRUE(fenster().isMaximized());
+    // Its normal place is kept for the way back (the frame may move it by its width).
+    EXPECT_EQ(fenster().normalGeometry().size(), normal.size());
+    EXPECT_EQ(fenster().normalGeometry().top(), normal.top());
+    fenster().showNormal();
+    QApplication::processEvents();
+    ASSERT_TRUE(schliessen());
+    lauf.reset();
+
+    starten();
+    EXPECT_FALSE(fenster().isMaximized());
+}
+
+// The captions that do not fit on Form, with every sheet of its page controls shown in turn
+// (a sheet not shown is not laid out). The sheets shown before come back.
+QStringList seitenweise(QWidget *Form)
+{
+    QStringList funde = test::abgeschnitteneBeschriftungen(Form);
+    const QList<TmyPageControl *> seiten = Form->findChildren<TmyPageControl *>();
+    QList<QPair<TmyPageControl *, TmyTabSheet *>> vorher;
+    for (TmyPageControl *p : seiten) {
+        vorher.append({p, p->ActivePage()});
+    }
+    for (TmyPageControl *p : seiten) {
+        for (int i = 0; i < p->PageCount(); ++i) {
+            TmyTabSheet *blatt = p->Pages(i);
+            if (!blatt->TabShowing()) {
+                continue;
+            }
+            // The sheets around it shown too.
+            for (QWidget *w = blatt; w && w != Form; w = w->parentWidget()) {
+                if (auto *s = qobject_cast<TmyTabSheet *>(w); s && s->PageControl()) {
+                    s->PageControl()->SetActivePage(s);
+                }
+            }
+            QApplication::processEvents();
+            funde << test::abgeschnitteneBeschriftungen(Form);
+        }
+    }
+    for (const auto &[p, blatt] : vorher) {
+        p->SetActivePage(blatt);
+    }
+    funde.removeDuplicates();
+    return funde;
+}
+
+TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
+{
+    starten();
+    // The main window at its designed size, with a room in the editor.
+    fenster().resize(943, 640);
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QApplication::processEvents();
+    QStringList funde;
+    for (QWidget *form : lauf->Formen().Formen()) {
+        // A form lays itself out when shown: each one as a command shows it (not modal here).
+        // The test screen is 800 x 600: a form cut to it gets its own size back, as on a
+        // screen large enough for it.
+        const bool versteckt = !form->isVisible();
+        if (versteckt) {
+            const QSize entwurf = form->size();
+            form->show();
+            QApplication::processEvents();
+            // One that fills the screen gets a screen of 1024 x 768.
+            QSize groesse = entwurf;
+            if (form->frameGeometry().width() >= form->screen()->availableGeometry().width()) {
+                groesse = QSize(1024, 768);
+            }
+            if (form->size() != groesse && !form->isMaximized()) {
+                form->resize(groesse);
+                QApplication::processEvents();
+            }
+        }
+        funde << seitenweise(form);
+        if (versteckt) {
+            form->hide();
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace frigano
