@@ -1,6 +1,6 @@
 #pragma once
 
-#include "align.h"
+#include "controls/core/align.h"
 
 #include <QList>
 #include <QRect>
