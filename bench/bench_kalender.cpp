@@ -1,6 +1,6 @@
 #include "controls/calendar/kalender.h"
-#include "controls/calendar/sonnemond.h"
-#include "controls/calendar/staedtetabelle.h"
+#include "controls/calendar/logic/sonnemond.h"
+#include "controls/calendar/logic/staedtetabelle.h"
 
 #include "base/datetime.h"
 

@@ -1,8 +1,8 @@
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/listviewhost.h"
-#include "controls/calendar/staedtetabelle.h"
+#include "controls/calendar/logic/staedtetabelle.h"
 #include "controls/core/myform.h"
-#include "controls/edit/comborules.h"
+#include "controls/edit/logic/comborules.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/listview/mylistitem.h"
 

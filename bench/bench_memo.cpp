@@ -1,4 +1,4 @@
-#include "controls/edit/memotext.h"
+#include "controls/edit/logic/memotext.h"
 
 #include <QString>
 #include <QStringList>

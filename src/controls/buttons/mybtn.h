@@ -1,6 +1,6 @@
 #pragma once
 
-#include "buttonrules.h"
+#include "controls/buttons/logic/buttonrules.h"
 
 #include "controls/core/mycontrol.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kalendergeometrie.h"
+#include "controls/calendar/logic/kalendergeometrie.h"
 
 #include "controls/core/mycontrol.h"
 

@@ -1,6 +1,6 @@
 #include "mondform.h"
 
-#include "mondformtexte.h"
+#include "controls/calendar/logic/mondformtexte.h"
 
 #include "controls/core/formbau.h"
 #include "controls/core/myform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "staedtetabelle.h"
+#include "controls/calendar/logic/staedtetabelle.h"
 
 #include "controls/core/myform.h"
 

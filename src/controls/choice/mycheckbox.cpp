@@ -1,6 +1,6 @@
 #include "mycheckbox.h"
 
-#include "choicerules.h"
+#include "controls/choice/logic/choicerules.h"
 
 #include "draw/colors.h"
 #include "draw/controldraw.h"

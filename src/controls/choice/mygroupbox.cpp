@@ -1,6 +1,6 @@
 #include "mygroupbox.h"
 
-#include "choicerules.h"
+#include "controls/choice/logic/choicerules.h"
 #include "mycheckbox.h"
 
 #include "controls/core/align.h"

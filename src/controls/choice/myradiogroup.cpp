@@ -1,6 +1,6 @@
 #include "myradiogroup.h"
 
-#include "choicerules.h"
+#include "controls/choice/logic/choicerules.h"
 #include "myradiobutton.h"
 
 #include "base/bildnamen.h"

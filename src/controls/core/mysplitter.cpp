@@ -1,7 +1,7 @@
 #include "mysplitter.h"
 
 #include "mycontrol.h"
-#include "splitterrules.h"
+#include "controls/core/logic/splitterrules.h"
 
 #include "draw/canvas.h"
 #include "draw/stil.h"

@@ -3,7 +3,7 @@
 #include "inputdlg.h"
 #include "messagedlg.h"
 #include "messageerror.h"
-#include "messagerules.h"
+#include "controls/dialogs/logic/messagerules.h"
 
 namespace frigano {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/ordnerwahl.h"
+#include "controls/dialogs/logic/ordnerwahl.h"
 
 #include "controls/core/myform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/dateidialogregeln.h"
+#include "controls/dialogs/logic/dateidialogregeln.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "inputdlg.h"
 
 #include "dialogparts.h"
-#include "inputdlglayout.h"
+#include "controls/dialogs/logic/inputdlglayout.h"
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/edit/editkind.h"
+#include "controls/edit/logic/editkind.h"
 
 #include "base/bild.h"
 

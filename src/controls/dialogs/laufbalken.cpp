@@ -1,6 +1,6 @@
 #include "laufbalken.h"
 
-#include "laufbalkenrules.h"
+#include "controls/dialogs/logic/laufbalkenrules.h"
 #include "waitmessages.h"
 
 #include "draw/canvas.h"

@@ -1,6 +1,6 @@
 #include "messageboxes.h"
 
-#include "messagerules.h"
+#include "controls/dialogs/logic/messagerules.h"
 
 namespace frigano {
 

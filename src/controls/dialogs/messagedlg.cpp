@@ -1,8 +1,8 @@
 #include "messagedlg.h"
 
 #include "dialogparts.h"
-#include "messagelayout.h"
-#include "messagerules.h"
+#include "controls/dialogs/logic/messagelayout.h"
+#include "controls/dialogs/logic/messagerules.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"

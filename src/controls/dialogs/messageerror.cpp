@@ -1,8 +1,8 @@
 #include "messageerror.h"
 
 #include "dialogparts.h"
-#include "errorreportlayout.h"
-#include "errorreporttext.h"
+#include "controls/dialogs/logic/errorreportlayout.h"
+#include "controls/dialogs/logic/errorreporttext.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/forms/applystil.h"

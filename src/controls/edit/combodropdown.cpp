@@ -2,7 +2,7 @@
 // on a press outside it; the press on the field's button that closed it does not open it
 // again, whether or not Qt hands that press on.
 
-#include "comborules.h"
+#include "controls/edit/logic/comborules.h"
 #include "mycombobox.h"
 
 #include "controls/forms/applystil.h"

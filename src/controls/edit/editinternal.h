@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editcore.h"
+#include "controls/edit/logic/editcore.h"
 
 #include "controls/core/mycontrol.h"
 #include "controls/listview/listviewtypes.h"

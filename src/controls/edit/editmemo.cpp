@@ -1,6 +1,6 @@
 #include "editmemo.h"
 
-#include "editmemorules.h"
+#include "controls/edit/logic/editmemorules.h"
 #include "mymemo.h"
 
 #include "controls/buttons/btncancel.h"

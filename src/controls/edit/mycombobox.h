@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combocore.h"
+#include "controls/edit/logic/combocore.h"
 #include "edit2.h"
 
 #include <QPoint>

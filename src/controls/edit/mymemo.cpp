@@ -1,7 +1,7 @@
 #include "mymemo.h"
 
 #include "editmemo.h"
-#include "memotext.h"
+#include "controls/edit/logic/memotext.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/myform.h"

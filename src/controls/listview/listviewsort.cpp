@@ -7,6 +7,7 @@
 #include "base/codec1252.h"
 #include "base/datetime.h"
 #include "base/numformat.h"
+#include "base/softassert.h"
 #include "base/stringlib.h"
 #include "base/uiservices.h"
 
@@ -312,6 +313,10 @@ void ListViewCore::SortByColumn(bool Animate)
                 order = top;
             } else {
                 sortTree(top, 0, run, children, order);
+            }
+            // A sort that lost or doubled a row leaves the rows in their order.
+            if (!softAssert(int(order.size()) == count, "die Sortierung gibt jede Zeile zurück")) {
+                order.clear();
             }
         }
     } catch (...) {

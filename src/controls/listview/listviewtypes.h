@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/core/logic/alignment.h"
+
 #include "draw/inputcodes.h"
 
 #include <QFlags>
@@ -32,9 +34,6 @@ enum tmysorttype : quint8 { styNone, styText, styZahl, styDatum, styUser };
 
 // How the column widths fill the view.
 enum tmySpaltevartyp : quint8 { svSpalte, svKeine, svScrollbar, svMehrere };
-
-// Alignment of a column.
-enum TAlignment : quint8 { taLeftJustify, taRightJustify, taCenter };
 
 // Alignment of a cell; alHNone takes the column's.
 enum TAlignmentH : quint8 { alHNone, alHLeft, alHRight, alHCenter };

@@ -1,7 +1,7 @@
 #include "mypagecontrol.h"
 
 #include "mytabsheet.h"
-#include "pagerules.h"
+#include "controls/pages/logic/pagerules.h"
 
 #include "controls/core/mycontrol.h"
 

@@ -1,7 +1,7 @@
 #include "colorcombobox.h"
 
 #include "farbdialog.h"
-#include "logik/farbregeln.h"
+#include "controls/tools/logic/farbregeln.h"
 
 #include "draw/canvas.h"
 

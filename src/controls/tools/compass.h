@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/kompassregeln.h"
+#include "controls/tools/logic/kompassregeln.h"
 
 #include "controls/core/controltypes.h"
 

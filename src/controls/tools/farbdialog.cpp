@@ -1,7 +1,7 @@
 #include "farbdialog.h"
 
 #include "farbebild.h"
-#include "logik/farbregeln.h"
+#include "controls/tools/logic/farbregeln.h"
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"

@@ -1,6 +1,6 @@
 #include "farbebild.h"
 
-#include "logik/farbregeln.h"
+#include "controls/tools/logic/farbregeln.h"
 
 #include "controls/core/plainimage.h"
 

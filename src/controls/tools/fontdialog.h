@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/schrifttabelle.h"
+#include "controls/tools/logic/schrifttabelle.h"
 
 #include "controls/core/myform.h"
 

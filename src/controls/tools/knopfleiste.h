@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/knopfleisteregeln.h"
+#include "controls/tools/logic/knopfleisteregeln.h"
 
 #include "controls/core/controltypes.h"
 #include "controls/panels/panelfuss.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/bildansichtregeln.h"
+#include "controls/tools/logic/bildansichtregeln.h"
 
 #include "controls/core/controltypes.h"
 #include "controls/images/bildlader.h"

@@ -1,6 +1,6 @@
 #include "statusbar.h"
 
-#include "logik/leistenregeln.h"
+#include "controls/tools/logic/leistenregeln.h"
 
 #include "draw/canvas.h"
 #include "draw/stil.h"

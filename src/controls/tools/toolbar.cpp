@@ -1,6 +1,6 @@
 #include "toolbar.h"
 
-#include "logik/leistenregeln.h"
+#include "controls/tools/logic/leistenregeln.h"
 
 #include "draw/canvas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "print/layout/layout.h"
-#include "print/vorschau/logik/zoom.h"
+#include "print/vorschau/logic/zoom.h"
 
 #include <QList>
 #include <QPoint>

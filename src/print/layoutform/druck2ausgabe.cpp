@@ -2,7 +2,7 @@
 
 #include "print/diagrammmaler.h"
 #include "print/layout/standardlayout.h"
-#include "print/vorschau/logik/ausgabenamen.h"
+#include "print/vorschau/logic/ausgabenamen.h"
 
 #include "draw/canvas.h"
 

@@ -5,8 +5,8 @@
 #include "print/layout/druckrender.h"
 #include "print/seitenspeicher.h"
 #include "print/vorschau/druckausgabe.h"
-#include "print/vorschau/logik/fensterdruck.h"
-#include "print/vorschau/logik/vorschaunavigation.h"
+#include "print/vorschau/logic/fensterdruck.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 #include "print/vorschau/seitenausgabe.h"
 
 #include "model/druckdokument.h"

@@ -1,7 +1,7 @@
 #include "druckausgabe.h"
 
-#include "logik/ausgabenamen.h"
-#include "logik/druckplan.h"
+#include "print/vorschau/logic/ausgabenamen.h"
+#include "print/vorschau/logic/druckplan.h"
 
 #include "print/diagramm.h"
 #include "print/diagrammmaler.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "logik/fensterdruck.h"
-#include "logik/vorschaunavigation.h"
+#include "print/vorschau/logic/fensterdruck.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 #include "seitenausgabe.h"
 
 #include "print/renderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/druckplan.h"
+#include "print/vorschau/logic/druckplan.h"
 
 #include <QStringList>
 

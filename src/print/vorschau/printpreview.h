@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logik/vorschaunavigation.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 
 #include "base/colorvalues.h"
 

@@ -1,6 +1,6 @@
 #include "vorschauform.h"
 
-#include "logik/vorschaunavigation.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 #include "printpreview.h"
 #include "warteanzeige.h"
 

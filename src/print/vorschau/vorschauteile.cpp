@@ -1,8 +1,8 @@
 #include "vorschauteile.h"
 
 #include "druckerzugang.h"
-#include "logik/fensterdruck.h"
-#include "logik/vorschaunavigation.h"
+#include "print/vorschau/logic/fensterdruck.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 #include "printpreview.h"
 #include "thumbnailpreview.h"
 #include "warteanzeige.h"

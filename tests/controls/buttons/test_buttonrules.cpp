@@ -1,4 +1,4 @@
-#include "controls/buttons/buttonrules.h"
+#include "controls/buttons/logic/buttonrules.h"
 
 #include "base/bildnamen.h"
 

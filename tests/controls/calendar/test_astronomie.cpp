@@ -1,4 +1,4 @@
-#include "controls/calendar/astronomie.h"
+#include "controls/calendar/logic/astronomie.h"
 
 #include "base/datetime.h"
 

@@ -1,4 +1,4 @@
-#include "controls/calendar/kalendergeometrie.h"
+#include "controls/calendar/logic/kalendergeometrie.h"
 
 #include "tage.h"
 

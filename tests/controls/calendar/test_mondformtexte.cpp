@@ -1,4 +1,4 @@
-#include "controls/calendar/mondformtexte.h"
+#include "controls/calendar/logic/mondformtexte.h"
 
 #include "support/fakes.h"
 

@@ -1,4 +1,4 @@
-#include "controls/calendar/sonnemond.h"
+#include "controls/calendar/logic/sonnemond.h"
 
 #include "base/datetime.h"
 #include "base/proginfo.h"

@@ -1,4 +1,4 @@
-#include "controls/calendar/staedtetabelle.h"
+#include "controls/calendar/logic/staedtetabelle.h"
 
 #include "base/binarydata.h"
 #include "base/codec1252.h"

@@ -1,4 +1,4 @@
-#include "controls/choice/choicerules.h"
+#include "controls/choice/logic/choicerules.h"
 
 #include "support/qtprinters.h"
 

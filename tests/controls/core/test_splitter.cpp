@@ -1,6 +1,6 @@
 #include "controls/core/mysplitter.h"
 #include "controls/core/plainpanel.h"
-#include "controls/core/splitterrules.h"
+#include "controls/core/logic/splitterrules.h"
 
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"

@@ -7,7 +7,7 @@
 #include "base/proginfo.h"
 #include "base/uiservices.h"
 
-#include "controls/dialogs/logik/ordnerfixture.h"
+#include "controls/dialogs/logic/ordnerfixture.h"
 #include "support/dateidialoge.h"
 #include "support/uitest.h"
 

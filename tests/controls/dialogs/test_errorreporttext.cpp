@@ -1,4 +1,4 @@
-#include "controls/dialogs/errorreporttext.h"
+#include "controls/dialogs/logic/errorreporttext.h"
 
 #include "base/log.h"
 #include "base/proginfo.h"

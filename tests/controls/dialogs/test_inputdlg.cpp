@@ -5,7 +5,7 @@
 #include "controls/core/myform.h"
 #include "controls/dialogs/dialogparts.h"
 #include "controls/dialogs/inputdlg.h"
-#include "controls/dialogs/inputdlglayout.h"
+#include "controls/dialogs/logic/inputdlglayout.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 

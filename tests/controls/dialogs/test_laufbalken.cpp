@@ -1,5 +1,5 @@
 #include "controls/dialogs/laufbalken.h"
-#include "controls/dialogs/laufbalkenrules.h"
+#include "controls/dialogs/logic/laufbalkenrules.h"
 #include "controls/dialogs/waitmessages.h"
 
 #include "support/recordingcanvas.h"

@@ -1,7 +1,7 @@
 #include "controls/dialogs/dialoguiservices.h"
 #include "controls/dialogs/messageboxes.h"
 #include "controls/dialogs/messagedlg.h"
-#include "controls/dialogs/messagerules.h"
+#include "controls/dialogs/logic/messagerules.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"

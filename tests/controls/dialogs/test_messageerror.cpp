@@ -1,5 +1,5 @@
 #include "controls/dialogs/dialoguiservices.h"
-#include "controls/dialogs/errorreporttext.h"
+#include "controls/dialogs/logic/errorreporttext.h"
 #include "controls/dialogs/messageerror.h"
 
 #include "controls/buttons/mybtn.h"

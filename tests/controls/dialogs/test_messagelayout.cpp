@@ -1,4 +1,4 @@
-#include "controls/dialogs/messagelayout.h"
+#include "controls/dialogs/logic/messagelayout.h"
 
 #include <gtest/gtest.h>
 

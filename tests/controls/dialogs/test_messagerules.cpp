@@ -1,4 +1,4 @@
-#include "controls/dialogs/messagerules.h"
+#include "controls/dialogs/logic/messagerules.h"
 
 #include "base/bildnamen.h"
 #include "base/uiservices.h"

@@ -1,4 +1,4 @@
-#include "controls/dialogs/laufbalkenrules.h"
+#include "controls/dialogs/logic/laufbalkenrules.h"
 #include "controls/dialogs/waitmessages.h"
 #include "controls/dialogs/waitwindowcore.h"
 

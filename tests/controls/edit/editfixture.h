@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/edit/editcore.h"
+#include "controls/edit/logic/editcore.h"
 
 #include "base/streams.h"
 

@@ -1,5 +1,5 @@
-#include "controls/edit/combocore.h"
-#include "controls/edit/comborules.h"
+#include "controls/edit/logic/combocore.h"
+#include "controls/edit/logic/comborules.h"
 
 #include "base/textcollector.h"
 

@@ -2,7 +2,7 @@
 #include "controls/calendar/kalender.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/core/myform.h"
-#include "controls/edit/combocore.h"
+#include "controls/edit/logic/combocore.h"
 #include "controls/edit/datepicker.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"

@@ -1,4 +1,4 @@
-#include "controls/edit/memolength.h"
+#include "controls/edit/logic/memolength.h"
 
 #include <gtest/gtest.h>
 

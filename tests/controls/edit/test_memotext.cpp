@@ -1,6 +1,6 @@
-#include "controls/edit/editmemorules.h"
-#include "controls/edit/memolength.h"
-#include "controls/edit/memotext.h"
+#include "controls/edit/logic/editmemorules.h"
+#include "controls/edit/logic/memolength.h"
+#include "controls/edit/logic/memotext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "controls/buttons/mybtn.h"
-#include "controls/calendar/staedtetabelle.h"
+#include "controls/calendar/logic/staedtetabelle.h"
 #include "controls/core/mysplitter.h"
 #include "controls/dialogs/laufbalken.h"
 #include "controls/dialogs/wartenform.h"

@@ -1,4 +1,4 @@
-#include "controls/pages/pagerules.h"
+#include "controls/pages/logic/pagerules.h"
 
 #include <gtest/gtest.h>
 

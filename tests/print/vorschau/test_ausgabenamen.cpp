@@ -1,4 +1,4 @@
-#include "print/vorschau/logik/ausgabenamen.h"
+#include "print/vorschau/logic/ausgabenamen.h"
 
 #include "base/proginfo.h"
 

@@ -1,4 +1,4 @@
-#include "print/vorschau/logik/druckplan.h"
+#include "print/vorschau/logic/druckplan.h"
 
 #include <gtest/gtest.h>
 

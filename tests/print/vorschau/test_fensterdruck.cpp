@@ -1,4 +1,4 @@
-#include "print/vorschau/logik/fensterdruck.h"
+#include "print/vorschau/logic/fensterdruck.h"
 
 #include "base/inifile2.h"
 #include "base/proginfo.h"

@@ -1,4 +1,4 @@
-#include "print/vorschau/logik/vorschaunavigation.h"
+#include "print/vorschau/logic/vorschaunavigation.h"
 
 #include "support/fakes.h"
 

@@ -1,4 +1,4 @@
-#include "controls/tools/logik/leistenregeln.h"
+#include "controls/tools/logic/leistenregeln.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/tools/logik/bildansichtregeln.h"
+#include "controls/tools/logic/bildansichtregeln.h"
 
 #include "base/numformat.h"
 

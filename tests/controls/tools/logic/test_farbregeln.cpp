@@ -1,4 +1,4 @@
-#include "controls/tools/logik/farbregeln.h"
+#include "controls/tools/logic/farbregeln.h"
 
 #include "support/fakes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "align.h"
+#include "alignrects.h"
 
 #include <QList>
 #include <QRect>

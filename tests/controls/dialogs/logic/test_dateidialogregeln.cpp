@@ -1,4 +1,4 @@
-#include "controls/dialogs/logik/dateidialogregeln.h"
+#include "controls/dialogs/logic/dateidialogregeln.h"
 
 #include "base/proginfo.h"
 

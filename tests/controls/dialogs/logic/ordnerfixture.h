@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/dialogs/logik/ordnerwahl.h"
+#include "controls/dialogs/logic/ordnerwahl.h"
 
 #include "base/files.h"
 #include "base/folders.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/listview/listviewtypes.h"
+#include "controls/core/logic/alignment.h"
 
 #include "base/bild.h"
 

@@ -1,4 +1,4 @@
-#include "controls/tools/logik/kompassregeln.h"
+#include "controls/tools/logic/kompassregeln.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/tools/logik/schrifttabelle.h"
+#include "controls/tools/logic/schrifttabelle.h"
 
 #include "support/fakes.h"
 

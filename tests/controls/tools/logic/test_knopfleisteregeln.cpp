@@ -1,4 +1,4 @@
-#include "controls/tools/logik/knopfleisteregeln.h"
+#include "controls/tools/logic/knopfleisteregeln.h"
 
 #include <gtest/gtest.h>
 
