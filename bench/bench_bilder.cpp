@@ -16,6 +16,8 @@ void BM_LoadImageLists(benchmark::State &state)
 {
     for (auto _ : state) {
         LoadImageLists();
+        // The first look decodes each list.
+        benchmark::DoNotOptimize(currentStil().Bilder16.Images.size());
         benchmark::DoNotOptimize(currentStil().Bilder32.Images.size());
     }
 }

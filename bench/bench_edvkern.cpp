@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
+#include <limits>
 #include <vector>
 
 namespace frigano {
@@ -53,6 +55,7 @@ struct Aussenflaeche
     bool dach = false;
     int spalte = 0; // column of Table B6
     double A = 0.0, aS = 0.0, eps = 0.0;
+    double faktor = 0.0; // of the long-wave loss, LangwelligerFaktor
 };
 
 // The room in plain arrays: month slices of the tables, surfaces and entries.
@@ -72,6 +75,10 @@ struct Kernraum
     std::vector<Aussenflaeche> aussen;
     std::vector<Eintrag> personen, licht, maschinen, luft, anlagen;
     double soll = 26.0;
+    // Computed once per room, as the method does: the long-wave term of the two phases'
+    // mean temperatures and the persons' dry heat at the set temperature.
+    double T4Anlauf = 0.0, T4Normal = 0.0;
+    double personQ = 0.0;
 };
 
 bool aktiv(const Eintrag &e, int h)
@@ -110,6 +117,7 @@ Anregung anregung(const Kernraum &R, int h, bool anlauf)
     const double theta = anlauf ? R.thetaLa[static_cast<size_t>(h)] + 22.0 - m
                                 : R.thetaLa[static_cast<size_t>(h)];
     const double tm = anlauf ? 22.0 : m;
+    const double T4 = anlauf ? R.T4Anlauf : R.T4Normal;
     a.Lk = R.kAInnen;
     const double N = R.kAtInnen - 22.0 * R.kAInnen;
 
@@ -118,7 +126,7 @@ Anregung anregung(const Kernraum &R, int h, bool anlauf)
         Asum += f.A;
         const int I = h >= 4 && h <= 20 ? std::max(0, R.B6[f.spalte][static_cast<size_t>(h)]) : 0;
         const double thetaKA = theta + f.aS * I / kAlpha
-                               - LangwelligerVerlust(f.dach, f.eps, theta, tm, kAlpha);
+                               - LangwelligerVerlust(f.faktor, T4, theta, tm);
         Qsum += (thetaKA - theta) * f.A * kAlpha;
     }
     const double E5 = Asum == 0.0 ? 0.0 : Qsum / kAlpha / Asum + theta - 22.0;
@@ -162,7 +170,7 @@ Anregung anregung(const Kernraum &R, int h, bool anlauf)
     double P = 0.0;
     for (const Eintrag &e : R.personen) {
         if (aktiv(e, h)) {
-            P += e.a * personenwaerme(static_cast<float>(R.soll)) * 0.5;
+            P += e.a * R.personQ * 0.5;
         }
     }
     double L = 0.0, Ls = 0.0;
@@ -330,11 +338,13 @@ bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
             A_RU += A;
             aA_RU += (dach ? 1.67 : 2.7) * A;
             const auto a = static_cast<size_t>(w.abso);
+            const double eps = dach ? EpsilonDach.at(a) : EpsilonWand.at(a);
             R.aussen.push_back({dach,
                                 dach ? 1 : ZeileB2[static_cast<size_t>(HimmelsrichtungIndex(w.HR))],
                                 A,
                                 dach ? AbsorptionDach.at(a) : AbsorptionWand.at(a),
-                                dach ? EpsilonDach.at(a) : EpsilonWand.at(a)});
+                                eps,
+                                LangwelligerFaktor(dach, eps, kAlpha)});
             break;
         }
         case WandIW:
@@ -357,6 +367,9 @@ bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
             return false;
         }
     }
+    R.T4Anlauf = LangwelligerStrahlungsterm(22.0);
+    R.T4Normal = LangwelligerStrahlungsterm(R.thetaLa[26]);
+    R.personQ = personenwaerme(static_cast<float>(R.soll));
     const double kA = kA_FE + kA_AW;
     R.F[1] = R.F[2] = 1.0;
     R.F[3] = aA_RU - kA;
@@ -404,23 +417,41 @@ bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
     return r.Regelung == RegelungKonstant;
 }
 
+// The office of BM_KuehllastEDV facing south with its plant, for the method and the
+// yardstick, and a report document that does not record.
+struct Buero
+{
+    VdiTabellen t;
+    tProjekt p = bueroProjekt();
+    tRaum r = buero(QStringLiteral("S"));
+    Kernraum R;
+    DruckDokument druck;
+    bool ok = false;
+
+    Buero()
+    {
+        setNumberFormat(NumberFormat::german());
+        fuelleJuliTabellen(t);
+        r.Anlagen = {tAnlage{8, 18, 6000, 0}};
+        ok = kernraum(r, p, t, R);
+        druck.setAufzeichnen(false);
+    }
+};
+
 // The yardstick on the office of BM_KuehllastEDV; its day-14 loads are checked against
 // tRaum::kuehllast first, so both compute the same thing.
 void BM_EDVKern(benchmark::State &state)
 {
-    setNumberFormat(NumberFormat::german());
-    VdiTabellen t;
-    fuelleJuliTabellen(t);
-    const tProjekt p = bueroProjekt();
-    tRaum r = buero(QStringLiteral("S"));
-    r.Anlagen = {tAnlage{8, 18, 6000, 0}};
-    Kernraum R;
-    if (!kernraum(r, p, t, R)) {
+    Buero b;
+    if (!b.ok) {
         state.SkipWithError("Raum mit Arten, die der Kern nicht rechnet");
         return;
     }
-    DruckDokument druck;
-    druck.setAufzeichnen(false);
+    const VdiTabellen &t = b.t;
+    const tProjekt &p = b.p;
+    tRaum &r = b.r;
+    const Kernraum &R = b.R;
+    DruckDokument &druck = b.druck;
     r.kuehllast(druck, p, t, true, false);
     Kernergebnis erg;
     kernRechnung(R, erg);
@@ -437,6 +468,66 @@ void BM_EDVKern(benchmark::State &state)
     state.counters["W_max"] = erg.max;
 }
 BENCHMARK(BM_EDVKern)->Unit(benchmark::kMicrosecond);
+
+// CPU time of this thread in seconds.
+double cpuSekunden()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The yardstick, the computer method and the short method on the office, in turns: each
+// round times a block of kBlock rooms of each; the counters are the minima per room over
+// the rounds (CPU time of the thread), "EDV/Kern" (goal <= 1.25) and "Kurz/EDV" (goal <=
+// 0.45) their ratios.
+void BM_EDVVergleich(benchmark::State &state)
+{
+    constexpr int kBlock = 40;
+    Buero b;
+    if (!b.ok) {
+        state.SkipWithError("Raum mit Arten, die der Kern nicht rechnet");
+        return;
+    }
+    const VdiTabellen &t = b.t;
+    const tProjekt &p = b.p;
+    tRaum &r = b.r;
+    const Kernraum &R = b.R;
+    DruckDokument &druck = b.druck;
+    Kernergebnis erg;
+    const auto block = [&](auto &&Rechnung) {
+        const double start = cpuSekunden();
+        for (int i = 0; i < kBlock; ++i) {
+            Rechnung();
+        }
+        return (cpuSekunden() - start) / kBlock;
+    };
+    double kern = std::numeric_limits<double>::max();
+    double edv = kern;
+    double kurz = kern;
+    for (auto _ : state) {
+        kern = std::min(kern, block([&] {
+                            kernRechnung(R, erg);
+                            benchmark::DoNotOptimize(erg.max);
+                        }));
+        edv = std::min(edv, block([&] {
+                           druck.clear();
+                           r.kuehllast(druck, p, t, true, false);
+                           benchmark::DoNotOptimize(r.MaxKuehllast);
+                       }));
+        kurz = std::min(kurz, block([&] {
+                            druck.clear();
+                            r.kuehllast(druck, p, t, false, true);
+                            benchmark::DoNotOptimize(r.MaxKuehllast);
+                        }));
+    }
+    state.counters["Kern_us"] = kern * 1e6;
+    state.counters["EDV_us"] = edv * 1e6;
+    state.counters["Kurz_us"] = kurz * 1e6;
+    state.counters["EDV/Kern"] = edv / kern;
+    state.counters["Kurz/EDV"] = kurz / edv;
+}
+BENCHMARK(BM_EDVVergleich)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

@@ -7,14 +7,22 @@
 
 #include "benchbericht.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
+#include <variant>
+#include <vector>
 
 namespace frigano {
 namespace {
@@ -90,6 +98,237 @@ void BM_BerichtZuPdf(benchmark::State &state)
     state.counters["Verhaeltnis"] = zeiten.Schreiben / (zeiten.Aufbau + zeiten.Schreiben);
 }
 BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// What a plain program draws of one page: texts with their font and colour at their
+// baseline point, lines and rectangles with their pen and brush, in 0.1 mm of the page.
+struct SchlichterText
+{
+    QFont Schrift;
+    QColor Farbe;
+    QPointF Punkt;
+    QString Text;
+};
+struct SchlichteLinie
+{
+    QPen Stift;
+    QLineF Linie;
+};
+struct SchlichtesRechteck
+{
+    QPen Stift;
+    QBrush Pinsel;
+    QRectF Rechteck;
+};
+using SchlichtesElement = std::variant<SchlichterText, SchlichteLinie, SchlichtesRechteck>;
+using SchlichteSeite = std::vector<SchlichtesElement>;
+
+// Takes down what a page store draws, in page coordinates: the plain writer's input.
+class Mitschrift : public QPaintEngine
+{
+public:
+    explicit Mitschrift(SchlichteSeite &Seite)
+        : QPaintEngine(QPaintEngine::AllFeatures)
+        , m_seite(Seite)
+    { }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState &) override { }
+    void drawTextItem(const QPointF &Punkt, const QTextItem &Text) override
+    {
+        m_seite.push_back(SchlichterText{painter()->font(),
+                                         painter()->pen().color(),
+                                         painter()->combinedTransform().map(Punkt),
+                                         Text.text()});
+    }
+    void drawLines(const QLineF *Linien, int Anzahl) override
+    {
+        for (int i = 0; i < Anzahl; ++i) {
+            m_seite.push_back(SchlichteLinie{painter()->pen(),
+                                             painter()->combinedTransform().map(Linien[i])});
+        }
+    }
+    void drawLines(const QLine *Linien, int Anzahl) override
+    {
+        for (int i = 0; i < Anzahl; ++i) {
+            const QLineF l(Linien[i]);
+            drawLines(&l, 1);
+        }
+    }
+    void drawRects(const QRectF *Rects, int Anzahl) override
+    {
+        for (int i = 0; i < Anzahl; ++i) {
+            m_seite.push_back(SchlichtesRechteck{painter()->pen(),
+                                                 painter()->brush(),
+                                                 painter()->combinedTransform().mapRect(Rects[i])});
+        }
+    }
+    void drawRects(const QRect *Rects, int Anzahl) override
+    {
+        for (int i = 0; i < Anzahl; ++i) {
+            const QRectF r(Rects[i]);
+            drawRects(&r, 1);
+        }
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+
+private:
+    SchlichteSeite &m_seite;
+};
+
+// A page-sized device at the page store's resolution that takes down what is drawn on it.
+class MitschriftGeraet : public QPaintDevice
+{
+public:
+    MitschriftGeraet(const QSize &Groesse, SchlichteSeite &Seite)
+        : m_groesse(Groesse)
+        , m_engine(Seite)
+    { }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric Metrik) const override
+    {
+        switch (Metrik) {
+        case PdmWidth:
+            return m_groesse.width();
+        case PdmHeight:
+            return m_groesse.height();
+        case PdmWidthMM:
+            return m_groesse.width() / 10;
+        case PdmHeightMM:
+            return m_groesse.height() / 10;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    QSize m_groesse;
+    mutable Mitschrift m_engine;
+};
+
+// The plain writer: the pages' texts, lines and rectangles drawn straight into QPdfWriter
+// (254 dpi, the report's paper) with the fonts and colours the report uses, the file
+// written in one go. Its input is taken from the report's page store once, before timing.
+qint64 schlichtZuPdf(const std::vector<SchlichteSeite> &Seiten,
+                     const QPageLayout &Papier,
+                     const QString &Datei)
+{
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&puffer);
+        writer.setResolution(254);
+        writer.setPageLayout(Papier);
+        QPainter maler(&writer);
+        // Font, pen and brush are set where they change, as a program that knows its page
+        // sets them.
+        const QFont *schrift = nullptr;
+        const auto stift = [&maler](const QPen &Stift) {
+            if (maler.pen() != Stift) {
+                maler.setPen(Stift);
+            }
+        };
+        const auto pinsel = [&maler](const QBrush &Pinsel) {
+            if (maler.brush() != Pinsel) {
+                maler.setBrush(Pinsel);
+            }
+        };
+        for (size_t i = 0; i < Seiten.size(); ++i) {
+            if (i > 0) {
+                writer.newPage();
+            }
+            for (const SchlichtesElement &e : Seiten[i]) {
+                if (const auto *t = std::get_if<SchlichterText>(&e)) {
+                    if (!schrift || *schrift != t->Schrift) {
+                        maler.setFont(t->Schrift);
+                        schrift = &t->Schrift;
+                    }
+                    // A text needs a pen; only its colour counts.
+                    if (maler.pen().style() == Qt::NoPen || maler.pen().color() != t->Farbe) {
+                        maler.setPen(t->Farbe);
+                    }
+                    maler.drawText(t->Punkt, t->Text);
+                } else if (const auto *l = std::get_if<SchlichteLinie>(&e)) {
+                    stift(l->Stift);
+                    maler.drawLine(l->Linie);
+                } else if (const auto *r = std::get_if<SchlichtesRechteck>(&e)) {
+                    stift(r->Stift);
+                    pinsel(r->Pinsel);
+                    maler.drawRect(r->Rechteck);
+                }
+            }
+        }
+    }
+    QFile datei(Datei);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
+        return -1;
+    }
+    return inhalt.size();
+}
+
+// The 100-page report to PDF beside the plain writer, in turns in the same rounds: the
+// minimum CPU time of the thread over the rounds of each. "Verhaeltnis" is the report's
+// speed relative to the plain writer's (its time / the report's, goal >= 0.9),
+// "Bytes_Verhaeltnis" the report's bytes per page relative to the plain file's (goal <=
+// 1.05). Run it alone, with repetitions for the spread.
+void BM_PdfGegenSchlicht(benchmark::State &state)
+{
+    DruckDokument dokument;
+    bench::bericht(dokument);
+    QTemporaryDir ordner;
+    // FRIGANO_BENCH_PDF_BEHALTEN=1 keeps both files (for pdftotext and pdffonts).
+    ordner.setAutoRemove(qEnvironmentVariableIsEmpty("FRIGANO_BENCH_PDF_BEHALTEN"));
+    const QString datei = ordner.filePath(QStringLiteral("bericht.pdf"));
+    const QString schlicht = ordner.filePath(QStringLiteral("schlicht.pdf"));
+    DruckRenderer renderer;
+    SeitenSpeicher seiten;
+    renderer.aufbauen(dokument, seiten);
+    std::vector<SchlichteSeite> eingabe(size_t(seiten.Anzahl()));
+    for (int i = 0; i < seiten.Anzahl(); ++i) {
+        MitschriftGeraet geraet(seiten.Groesse(i), eingabe[size_t(i)]);
+        QPainter maler(&geraet);
+        seiten.abspielen(i, maler);
+    }
+    const QPageLayout papier = seiten.Layout(0);
+    PdfZeiten zeiten;
+    int berichtSeiten = berichtZuPdf(renderer, dokument, datei, zeiten);
+    if (berichtSeiten < 0 || schlichtZuPdf(eingabe, papier, schlicht) < 0) {
+        state.SkipWithError("PDF not written");
+        return;
+    }
+    double bericht = std::numeric_limits<double>::max();
+    double plain = bericht;
+    for (auto _ : state) {
+        const double start = cpuSekunden();
+        benchmark::DoNotOptimize(schlichtZuPdf(eingabe, papier, schlicht));
+        plain = std::min(plain, cpuSekunden() - start);
+        zeiten = PdfZeiten();
+        berichtSeiten = berichtZuPdf(renderer, dokument, datei, zeiten);
+        bericht = std::min(bericht, zeiten.Aufbau + zeiten.Schreiben);
+    }
+    const double bytesBericht = double(QFileInfo(datei).size()) / berichtSeiten;
+    const double bytesSchlicht = double(QFileInfo(schlicht).size()) / double(eingabe.size());
+    state.counters["Bericht_ms"] = bericht * 1000.0;
+    state.counters["Schlicht_ms"] = plain * 1000.0;
+    state.counters["Verhaeltnis"] = plain / bericht;
+    state.counters["Seiten"] = berichtSeiten;
+    state.counters["Seiten_schlicht"] = double(eingabe.size());
+    state.counters["Bytes/Seite"] = bytesBericht;
+    state.counters["Bytes_Verhaeltnis"] = bytesBericht / bytesSchlicht;
+}
+BENCHMARK(BM_PdfGegenSchlicht)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Renders one dense report page (heading, paragraph, 24-row table, head and foot) into Seiten.
 void dichteSeite(SeitenSpeicher &Seiten)

@@ -6,14 +6,90 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <memory>
+
 namespace frigano {
+
+// The images of a list. Instead of images it can hold a loader that makes them on the first
+// look at them; copies made before share that one load.
+class Bildreihe
+{
+public:
+    Bildreihe() = default;
+    Bildreihe(QList<QImage> Bilder)
+        : m_bilder(std::move(Bilder))
+    { }
+    Bildreihe(std::initializer_list<QImage> Bilder)
+        : m_bilder(Bilder)
+    { }
+
+    // Drops the images; Laden makes them when they are first looked at.
+    void setLader(std::function<QList<QImage>()> Laden)
+    {
+        m_bilder.clear();
+        m_ausstehend = std::make_shared<Ausstehend>(Ausstehend{std::move(Laden), {}, false});
+    }
+
+    const QList<QImage> &bilder() const
+    {
+        if (m_ausstehend) {
+            Ausstehend &a = *m_ausstehend;
+            if (!a.geladen) {
+                a.geladen = true;
+                a.bilder = std::exchange(a.laden, nullptr)();
+            }
+            m_bilder = a.bilder;
+            m_ausstehend.reset();
+        }
+        return m_bilder;
+    }
+    qsizetype size() const { return bilder().size(); }
+    bool isEmpty() const { return bilder().isEmpty(); }
+    const QImage &at(qsizetype i) const { return bilder().at(i); }
+    const QImage &operator[](qsizetype i) const { return bilder().at(i); }
+    QImage value(qsizetype i) const { return bilder().value(i); }
+
+    void append(const QImage &Bild)
+    {
+        bilder();
+        m_bilder.append(Bild);
+    }
+    void reserve(qsizetype n)
+    {
+        bilder();
+        m_bilder.reserve(n);
+    }
+    void fill(const QImage &Bild, qsizetype n)
+    {
+        m_ausstehend.reset();
+        m_bilder.fill(Bild, n);
+    }
+    void clear()
+    {
+        m_ausstehend.reset();
+        m_bilder.clear();
+    }
+
+private:
+    struct Ausstehend
+    {
+        std::function<QList<QImage>()> laden;
+        QList<QImage> bilder;
+        bool geladen = false;
+    };
+    mutable QList<QImage> m_bilder;
+    mutable std::shared_ptr<Ausstehend> m_ausstehend;
+};
 
 // Images of one size (Width x Height pixels each), addressed by 0-based index.
 struct TImageList
 {
     int Width = 16;
     int Height = 16;
-    QList<QImage> Images;
+    Bildreihe Images;
 };
 
 // Colours, fonts and flags with which the program's own controls draw themselves and forms

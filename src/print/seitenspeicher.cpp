@@ -311,14 +311,18 @@ public:
             || m_rahmen.HintergrundModus != Qt::TransparentMode) {
             return false;
         }
-        m_gesetzt.Schrift = font;
-        m_gesetzt.Stift = pen;
-        direkt([Punkt, Text, font, pen](QPainter &m, const QTransform &Basis) {
-            m.setFont(font);
+        // Font and pen only where they change: setting a font on the replay's painter makes
+        // it look its glyphs up afresh.
+        if (neu(m_gesetzt.Schrift, font)) {
+            direkt([font](QPainter &m, const QTransform &) { m.setFont(font); });
+        }
+        if (neu(m_gesetzt.Stift, pen)) {
             // The lines after the text may draw with this pen.
-            m.setPen(atLeastOnePixel(pen, Basis));
-            m.drawText(Punkt, Text);
-        });
+            direkt([pen](QPainter &m, const QTransform &Basis) {
+                m.setPen(atLeastOnePixel(pen, Basis));
+            });
+        }
+        direkt([Punkt, Text](QPainter &m, const QTransform &) { m.drawText(Punkt, Text); });
         return true;
     }
 

@@ -122,6 +122,32 @@ TEST_F(StilTest, StilDefaultsKeepsTheLookAndTheImagesAndFillsTheDefaultStyle)
     EXPECT_EQ(d.Bilder16.Images.size(), 1);
 }
 
+TEST(Bildreihe, LoadsOnTheFirstLookOnceForAllCopies)
+{
+    int laeufe = 0;
+    Bildreihe reihe;
+    reihe.setLader([&laeufe] {
+        ++laeufe;
+        return QList<QImage>{QImage(16, 16, QImage::Format_ARGB32)};
+    });
+    const Bildreihe kopie = reihe;
+    TImageList liste{16, 16, reihe};
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(kopie.size(), 1);
+    EXPECT_EQ(reihe.at(0).size(), QSize(16, 16));
+    EXPECT_FALSE(liste.Images.isEmpty());
+    EXPECT_EQ(laeufe, 1);
+
+    // Cleared before its first look: it never loads.
+    reihe.setLader([&laeufe] {
+        ++laeufe;
+        return QList<QImage>();
+    });
+    reihe.clear();
+    EXPECT_TRUE(reihe.isEmpty());
+    EXPECT_EQ(laeufe, 1);
+}
+
 TEST_F(StilTest, ResetRestoresAllThreeInstances)
 {
     currentStil().Modern = false;

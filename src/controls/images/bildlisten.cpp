@@ -89,9 +89,19 @@ QImage LoadKeyedBitmap(const QString &ResourceName)
 
 void LoadImageLists()
 {
+    // Each grid is decoded when its list is first looked at.
+    const auto streifen = [](TImageList &List, const QString &Name, int Size) {
+        List.Width = Size;
+        List.Height = Size;
+        List.Images.setLader([Name, Size] {
+            TImageList geladen;
+            LoadImageStrip(Name, geladen, Size);
+            return geladen.Images.bilder();
+        });
+    };
     TStil &stil = currentStil();
-    LoadImageStrip(QStringLiteral("IMAGES16"), stil.Bilder16, 16);
-    LoadImageStrip(QStringLiteral("IMAGES32"), stil.Bilder32, 32);
+    streifen(stil.Bilder16, QStringLiteral("IMAGES16"), 16);
+    streifen(stil.Bilder32, QStringLiteral("IMAGES32"), 32);
 }
 
 QIcon IconOfBild(tbild Value)

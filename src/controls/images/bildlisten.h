@@ -32,7 +32,8 @@ bool LoadImageStrip(const QString &ResourceName, TImageList &List, int Size);
 // image when the block is missing (logged) or holds no PNG.
 QImage LoadKeyedBitmap(const QString &ResourceName);
 
-// Fills currentStil().Bilder16 from "IMAGES16" and Bilder32 from "IMAGES32".
+// Fills currentStil().Bilder16 from "IMAGES16" and Bilder32 from "IMAGES32", each when its
+// images are first looked at (a missing block is logged then).
 void LoadImageLists();
 
 // The 16-pixel image of Value as an icon; a null icon for a value without picture.

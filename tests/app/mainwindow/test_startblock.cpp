@@ -45,5 +45,35 @@ TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)
     EXPECT_EQ(freigegeben, reihe);
 }
 
+// The start's log blocks, begun and ended, from the program start to the main window shown
+// with its project: work moved to a later first use leaves them as they are.
+TEST_F(StartblockTest, TheStartLogsItsBlocksInTheirOrder)
+{
+    debug.lines.clear();
+    starten();
+    QStringList bloecke;
+    for (const QString &zeile : std::as_const(debug.lines)) {
+        const QString z = zeile.trimmed();
+        if (z.startsWith(u'>') || z.startsWith(u'<') || z.startsWith(QStringLiteral("Drucker"))
+            || z == u"Druck2form") {
+            bloecke << z;
+        }
+    }
+    const QStringList erwartet{QStringLiteral("> Utili"),
+                               QStringLiteral("< Utili"),
+                               QStringLiteral("> Formen erzeugen"),
+                               QStringLiteral("> Druckform.create"),
+                               QStringLiteral("Drucker:1"),
+                               QStringLiteral("< Druckform"),
+                               QStringLiteral("> InfoCreate"),
+                               QStringLiteral("< InfoCreate"),
+                               QStringLiteral("Drucker:1"),
+                               QStringLiteral("Druck2form"),
+                               QStringLiteral("< Formen erzeugt"),
+                               QStringLiteral("> kuehllast"),
+                               QStringLiteral("< kuehllast")};
+    EXPECT_EQ(bloecke, erwartet) << debug.lines.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace frigano
