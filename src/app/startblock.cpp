@@ -43,6 +43,7 @@
 #include "print/layoutform/druck2form.h"
 
 #include "platform/registrystore.h"
+#include "platform/singleinstance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -266,6 +267,7 @@ void Startformen::raumdialogeVerbinden()
 
 int runFrigano(int argc, char **argv)
 {
+    ensureRuntimeFolder();
     Application app(argc, argv);
     setProcessArguments(QCoreApplication::arguments().mid(1));
     FoundationStart();

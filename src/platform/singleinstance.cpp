@@ -158,6 +158,17 @@ QString defaultRuntimeFolder()
     return folder;
 }
 
+void ensureRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return;
+    }
+    const QString folder = defaultRuntimeFolder();
+    if (!folder.isEmpty()) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+}
+
 SingleInstance &singleInstance()
 {
     if (g_instance) {

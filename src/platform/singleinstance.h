@@ -45,6 +45,12 @@ void setSingleInstance(SingleInstance *instance);
 // Unavailable).
 QString defaultRuntimeFolder();
 
+// Without XDG_RUNTIME_DIR, sets it for this process to defaultRuntimeFolder(), so that Qt
+// (which looks for it while the application object starts) takes the user's private folder
+// instead of warning and falling back to the shared temporary folder. Call before the
+// application object exists.
+void ensureRuntimeFolder();
+
 // A lock file "<id>.lock" in runtimeFolder (created when missing) marks the running copy; a
 // lock left by a process that no longer runs is taken over. The running copy listens on the
 // local socket "<id>.sock" beside it; a later start connects, sends "raise" and gets

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -147,6 +148,32 @@ TEST(DefaultRuntimeFolder, WithoutXdgRuntimeDirIsAPrivateFolderOfTheUser)
                                             | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(QFile::permissions(folder) & andere, QFileDevice::Permissions());
     EXPECT_EQ(g_messages, QStringList());
+}
+
+// The application object asks Qt for the runtime folder while it starts: with the session's
+// variable unset the process gets the private folder, and Qt takes it without a word.
+TEST(DefaultRuntimeFolder, BecomesTheProcessRuntimeFolderWithoutXdgRuntimeDir)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const EnvSetting runtime("XDG_RUNTIME_DIR", QByteArray());
+    const EnvSetting cache("XDG_CACHE_HOME",
+                           QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+    g_messages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
+    ensureRuntimeFolder();
+    const QString qtFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(before);
+
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+              home.filePath(QStringLiteral("cache/frigano")));
+    EXPECT_EQ(qtFolder, home.filePath(QStringLiteral("cache/frigano")));
+    EXPECT_EQ(g_messages, QStringList());
+
+    // A session's own folder stays.
+    const EnvSetting session("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
+    ensureRuntimeFolder();
+    EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), home.path());
 }
 
 TEST(DefaultRuntimeFolder, IsXdgRuntimeDirWhenSet)
