@@ -3,10 +3,36 @@
 #include "app/dialogs/einstellungform.h"
 #include "app/dialogs/raumdialoge.h"
 
+#include "app/dialogs/screenshotform.h"
+
+#include "controls/calendar/kalenderform.h"
+#include "controls/calendar/mondform.h"
+#include "controls/dialogs/dialoguiservices.h"
+#include "controls/dialogs/dirdialog.h"
 #include "controls/dialogs/filedialogs.h"
+#include "controls/dialogs/listform.h"
+#include "controls/dialogs/messagedlg.h"
+#include "controls/dialogs/messageerror.h"
+#include "controls/dialogs/vorschlagmailen.h"
+#include "controls/edit/editmemo.h"
+#include "controls/tools/farbdialog.h"
+#include "controls/tools/fontdialog.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "support/beschriftungen.h"
+
+#include "print/layout/layout.h"
+#include "print/layout/schriftstil.h"
+#include "print/layout/zone.h"
+#include "print/layouteditor/bereichform.h"
+#include "print/layouteditor/positionsform.h"
+#include "print/layouteditor/rasterform.h"
+#include "print/layouteditor/seitenformat.h"
+#include "print/layouteditor/stilvorlagenform.h"
+#include "print/layouteditor/texteditform.h"
+
+#include "base/clock.h"
+#include "base/uiservices.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -212,6 +238,152 @@ TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
             QApplication::processEvents();
         }
     }
+    EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
+}
+
+// The size a window has when it is first shown, before it is placed on the screen.
+class ErsteGroesse : public QObject
+{
+public:
+    QSize groesse;
+
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Ereignis) override
+    {
+        auto *w = qobject_cast<QWidget *>(Objekt);
+        if (Ereignis->type() == QEvent::Show && w && w->isWindow() && !groesse.isValid()) {
+            groesse = w->size();
+        }
+        return false;
+    }
+};
+
+// The dialogs a command makes when it runs, each opened as its command opens it.
+TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
+{
+    starten();
+    fenster().resize(943, 640);
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QApplication::processEvents();
+    // The program's own message and input dialogs instead of the scripted answers.
+    setUiServices(&dialogUiServices());
+    TTool_Layout layout;
+    auto zone = std::make_unique<TTool_Print_Zone>();
+    zone->height = 100;
+    TTool_Print_Zone &bereich = *zone;
+    layout.AddZone(std::move(zone));
+
+    const QList<QPair<const char *, std::function<void()>>> laeufe = {
+            {"Neuen Raum anlegen", [this] { steuerung().NeuerRaum(); }},
+            {"Neue Etage anlegen", [this] { steuerung().NeueEtage(); }},
+            {"Raum umbenennen", [this] { steuerung().Umbenennen(); }},
+            {"Frage",
+             [] {
+                 uiServices().messageDlg(QStringLiteral("Soll der Raum gelöscht werden?"),
+                                         mk_Bestaetigen,
+                                         mbYesNo);
+             }},
+            {"Hinweis mit Haken",
+             [] {
+                 uiServices().showInfoCheckbox(QStringLiteral("Die Datei wurde gespeichert."),
+                                               QStringLiteral("Nicht mehr anzeigen"),
+                                               bi_none);
+             }},
+            {"Fehlerbericht",
+             [] { uiServices().errorReport(QStringLiteral("Zugriffsverletzung"), QString()); }},
+            {"Fenstertyp wählen",
+             [] {
+                 TListForm pick(QStringLiteral("Fenstertyp wählen"),
+                                QStringLiteral("Bezeichnung|-k-Wert"),
+                                false,
+                                false);
+                 pick.AddLine(QStringLiteral("Isolierglas|2,8"));
+                 pick.Execute();
+             }},
+            {"Ordner wählen",
+             [this] {
+                 QString wahl = pfad(QString());
+                 VerzeichnisWaehlen(wahl, QStringLiteral("Datenverzeichnis"));
+             }},
+            {"Text bearbeiten", [] { tEditmemo().Execute(); }},
+            {"Kalender",
+             [] {
+                 tKalender_form kalender;
+                 kalender.Datum = Now();
+                 kalender.Execute();
+             }},
+            {"Sonne und Mond", [] { MondformZeigen(nullptr, Now()); }},
+            {"Farbe",
+             [] {
+                 int farbe = 0;
+                 FarbeWaehlen(farbe, QStringLiteral("ohne"));
+             }},
+            {"Schriftart",
+             [] {
+                 QString schrift = QStringLiteral("Arial");
+                 SchriftartWaehlen(schrift);
+             }},
+            {"Vorschlag mailen", [] { VorschlagMailen(); }},
+            {"Screenshot",
+             [] {
+                 Ttool_screen2jpgForm form;
+                 form.ShowModal();
+             }},
+            {"Seitenformat",
+             [&layout] {
+                 TTool_Layout vorlage;
+                 int nummer = -1;
+                 QString datei;
+                 SeitenformatDialog(nullptr, layout, vorlage, nummer, datei);
+             }},
+            {"Raster",
+             [] {
+                 RasterFelder r{2, true, 5.0, 5.0};
+                 RasterDialog(nullptr, r);
+             }},
+            {"Stilvorlagen",
+             [&layout] { StilVorlagenBearbeiten(nullptr, layout.Stile, DefaultFontStyles()); }},
+            {"Position",
+             [] {
+                 PositionsDaten d{fhSchrift, 2100, 2970, true, {200, 251}, {819, 293}};
+                 PositionDialog(nullptr, d);
+             }},
+            {"Bereich", [&layout, &bereich] { BereichDialog(nullptr, layout, bereich); }},
+            {"Text",
+             [] {
+                 QString text = QStringLiteral("Seite");
+                 QList<TText_Formel> formeln;
+                 TextDialog(nullptr, text, formeln, {QStringLiteral("raum")});
+             }},
+    };
+    QStringList funde;
+    // Installed after the modal answers: it sees a show first.
+    ErsteGroesse erste;
+    qApp->installEventFilter(&erste);
+    for (const auto &[name, oeffnen] : laeufe) {
+        bool gezeigt = false;
+        erste.groesse = QSize();
+        answerNextModal({test::inspect([&funde, &gezeigt, &erste](QWidget *modal) {
+            gezeigt = true;
+            QApplication::processEvents();
+            // The test screen is 800 x 600: a dialog cut to it gets its own size back, as on
+            // a screen large enough for it.
+            const QSize bildschirm = modal->screen()->availableGeometry().size();
+            const QSize rahmen = modal->frameGeometry().size();
+            if ((rahmen.width() >= bildschirm.width() || rahmen.height() >= bildschirm.height())
+                && erste.groesse.isValid()) {
+                modal->resize(erste.groesse);
+                QApplication::processEvents();
+            }
+            funde << seitenweise(modal);
+            test::closeModal(modal);
+        })});
+        oeffnen();
+        QApplication::processEvents();
+        EXPECT_TRUE(gezeigt) << name;
+    }
+    qApp->removeEventFilter(&erste);
+    setUiServices(&ui);
     EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
 }
 
