@@ -2,20 +2,24 @@
 
 #include "app/dialogs/einstellungform.h"
 #include "app/dialogs/raumdialoge.h"
+#include "app/mainwindow/lastlisten.h"
 
 #include "app/dialogs/screenshotform.h"
+#include "app/pages/frameprojekt.h"
 
 #include "controls/calendar/kalenderform.h"
 #include "controls/calendar/mondform.h"
 #include "controls/dialogs/dialoguiservices.h"
 #include "controls/dialogs/dirdialog.h"
 #include "controls/dialogs/filedialogs.h"
+#include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/listform.h"
 #include "controls/dialogs/messagedlg.h"
 #include "controls/dialogs/messageerror.h"
 #include "controls/dialogs/vorschlagmailen.h"
 #include "controls/edit/editmemo.h"
 #include "controls/tools/farbdialog.h"
+#include "controls/tools/farbebild.h"
 #include "controls/tools/fontdialog.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
@@ -25,6 +29,7 @@
 #include "print/layout/schriftstil.h"
 #include "print/layout/zone.h"
 #include "print/layouteditor/bereichform.h"
+#include "print/layouteditor/layouteditor.h"
 #include "print/layouteditor/positionsform.h"
 #include "print/layouteditor/rasterform.h"
 #include "print/layouteditor/seitenformat.h"
@@ -277,6 +282,20 @@ TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
             {"Neuen Raum anlegen", [this] { steuerung().NeuerRaum(); }},
             {"Neue Etage anlegen", [this] { steuerung().NeueEtage(); }},
             {"Raum umbenennen", [this] { steuerung().Umbenennen(); }},
+            {"Raum um Kühllast ergänzen",
+             [this] {
+                 int bauart = 0;
+                 double solltemp = 0;
+                 lauf->Formen().Addkuehlform().Execute(QStringLiteral("Zeichensaal"),
+                                                       bauart,
+                                                       solltemp);
+             }},
+            {"Neue Personen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Personen); }},
+            {"Neue Beleuchtung",
+             [this] { teile().Lastlisten->Hinzufuegen(LastListe::Beleuchtung); }},
+            {"Neue Stoffe", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Stoffe); }},
+            {"Neue Maschinen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Maschinen); }},
+            {"Neue Anlagen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Anlagen); }},
             {"Frage",
              [] {
                  uiServices().messageDlg(QStringLiteral("Soll der Raum gelöscht werden?"),
@@ -291,6 +310,27 @@ TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
              }},
             {"Fehlerbericht",
              [] { uiServices().errorReport(QStringLiteral("Zugriffsverletzung"), QString()); }},
+            {"Zuluftvolumenstrom ermitteln",
+             [] {
+                 QString text;
+                 InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                              QStringLiteral("Zuluft-Temperatur [°C]:"),
+                              text);
+             }},
+            {"Energiedurchlaßgrad",
+             [] {
+                 QString text = QStringLiteral("0,60");
+                 InputDlgTyp(QStringLiteral("Energiedurchlaßgrad g nach DIN 4108 bzw. DIN 67507"),
+                             QStringLiteral("g  (Umrechnung nach VDI 2078, Gl. 5.16)"),
+                             text,
+                             na_text,
+                             bi_none,
+                             1,
+                             0);
+             }},
+            {"Großstädte", [this] { fenster().Teile().Frame_Projekt->ortKtxtButtonClick(); }},
+            {"Außenlufttemperaturen",
+             [this] { fenster().Teile().Frame_Projekt->ortHtxtButtonClick(); }},
             {"Fenstertyp wählen",
              [] {
                  TListForm pick(QStringLiteral("Fenstertyp wählen"),
@@ -318,6 +358,12 @@ TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
                  int farbe = 0;
                  FarbeWaehlen(farbe, QStringLiteral("ohne"));
              }},
+            {"Farbe aus Bild",
+             [] {
+                 QImage bild(200, 120, QImage::Format_RGB32);
+                 bild.fill(Qt::darkCyan);
+                 TFarbeBildForm(bild).ShowModal();
+             }},
             {"Schriftart",
              [] {
                  QString schrift = QStringLiteral("Arial");
@@ -328,6 +374,11 @@ TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
              [] {
                  Ttool_screen2jpgForm form;
                  form.ShowModal();
+             }},
+            {"Layout bearbeiten",
+             [] {
+                 TLayoutdata daten;
+                 LayoutBearbeiten(nullptr, daten, {{{QStringLiteral("raum"), {}}}});
              }},
             {"Seitenformat",
              [&layout] {
