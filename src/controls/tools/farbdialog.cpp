@@ -18,6 +18,7 @@
 #include "draw/screen.h"
 #include "base/uiservices.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -163,8 +164,19 @@ TForm_Farbdialog::TForm_Farbdialog(QWidget *Owner)
                                QStringLiteral("Schwarz"),
                                QStringLiteral("Grau"),
                                QStringLiteral("SW")};
-    for (int i = 0; i < arten.size(); ++i) {
-        Tmybtn *b = formbau::knopf(verlauf, QString(), arten.at(i), QRect(5 + i * 43, 326, 42, 25));
+    // The kind buttons share the image's width, each as wide as its caption needs.
+    const QFontMetrics fm(verlauf->font());
+    QList<int> breiten;
+    int frei = kVerlauf - int(arten.size() - 1);
+    for (const QString &art : arten) {
+        breiten << fm.horizontalAdvance(art) + 12;
+        frei -= breiten.last();
+    }
+    for (int i = 0, x = 5; i < arten.size(); ++i) {
+        const int breite = breiten.at(i) + frei / int(arten.size())
+                           + (i < frei % int(arten.size()) ? 1 : 0);
+        Tmybtn *b = formbau::knopf(verlauf, QString(), arten.at(i), QRect(x, 326, breite, 25));
+        x += breite + 1;
         b->setObjectName(QStringLiteral("Verlauf%1").arg(i + 1));
         b->OnClick = [this, i](QObject *) { SetVerlaufArt(i + 1); };
         VerlaufKnoepfe.append(b);

@@ -2,11 +2,42 @@
 
 #include "app/dialogs/einstellungform.h"
 #include "app/dialogs/raumdialoge.h"
+#include "app/mainwindow/lastlisten.h"
 
+#include "app/dialogs/screenshotform.h"
+#include "app/pages/frameprojekt.h"
+
+#include "controls/calendar/kalenderform.h"
+#include "controls/calendar/mondform.h"
+#include "controls/dialogs/dialoguiservices.h"
+#include "controls/dialogs/dirdialog.h"
 #include "controls/dialogs/filedialogs.h"
+#include "controls/dialogs/inputdlg.h"
+#include "controls/dialogs/listform.h"
+#include "controls/dialogs/messagedlg.h"
+#include "controls/dialogs/messageerror.h"
+#include "controls/dialogs/vorschlagmailen.h"
+#include "controls/edit/editmemo.h"
+#include "controls/tools/farbdialog.h"
+#include "controls/tools/farbebild.h"
+#include "controls/tools/fontdialog.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "support/beschriftungen.h"
+
+#include "print/layout/layout.h"
+#include "print/layout/schriftstil.h"
+#include "print/layout/zone.h"
+#include "print/layouteditor/bereichform.h"
+#include "print/layouteditor/layouteditor.h"
+#include "print/layouteditor/positionsform.h"
+#include "print/layouteditor/rasterform.h"
+#include "print/layouteditor/seitenformat.h"
+#include "print/layouteditor/stilvorlagenform.h"
+#include "print/layouteditor/texteditform.h"
+
+#include "base/clock.h"
+#include "base/uiservices.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -212,6 +243,198 @@ TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
             QApplication::processEvents();
         }
     }
+    EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
+}
+
+// The size a window has when it is first shown, before it is placed on the screen.
+class ErsteGroesse : public QObject
+{
+public:
+    QSize groesse;
+
+protected:
+    bool eventFilter(QObject *Objekt, QEvent *Ereignis) override
+    {
+        auto *w = qobject_cast<QWidget *>(Objekt);
+        if (Ereignis->type() == QEvent::Show && w && w->isWindow() && !groesse.isValid()) {
+            groesse = w->size();
+        }
+        return false;
+    }
+};
+
+// The dialogs a command makes when it runs, each opened as its command opens it.
+TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
+{
+    starten();
+    fenster().resize(943, 640);
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QApplication::processEvents();
+    // The program's own message and input dialogs instead of the scripted answers.
+    setUiServices(&dialogUiServices());
+    TTool_Layout layout;
+    auto zone = std::make_unique<TTool_Print_Zone>();
+    zone->height = 100;
+    TTool_Print_Zone &bereich = *zone;
+    layout.AddZone(std::move(zone));
+
+    const QList<QPair<const char *, std::function<void()>>> laeufe = {
+            {"Neuen Raum anlegen", [this] { steuerung().NeuerRaum(); }},
+            {"Neue Etage anlegen", [this] { steuerung().NeueEtage(); }},
+            {"Raum umbenennen", [this] { steuerung().Umbenennen(); }},
+            {"Raum um Kühllast ergänzen",
+             [this] {
+                 int bauart = 0;
+                 double solltemp = 0;
+                 lauf->Formen().Addkuehlform().Execute(QStringLiteral("Zeichensaal"),
+                                                       bauart,
+                                                       solltemp);
+             }},
+            {"Neue Personen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Personen); }},
+            {"Neue Beleuchtung",
+             [this] { teile().Lastlisten->Hinzufuegen(LastListe::Beleuchtung); }},
+            {"Neue Stoffe", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Stoffe); }},
+            {"Neue Maschinen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Maschinen); }},
+            {"Neue Anlagen", [this] { teile().Lastlisten->Hinzufuegen(LastListe::Anlagen); }},
+            {"Frage",
+             [] {
+                 uiServices().messageDlg(QStringLiteral("Soll der Raum gelöscht werden?"),
+                                         mk_Bestaetigen,
+                                         mbYesNo);
+             }},
+            {"Hinweis mit Haken",
+             [] {
+                 uiServices().showInfoCheckbox(QStringLiteral("Die Datei wurde gespeichert."),
+                                               QStringLiteral("Nicht mehr anzeigen"),
+                                               bi_none);
+             }},
+            {"Fehlerbericht",
+             [] { uiServices().errorReport(QStringLiteral("Zugriffsverletzung"), QString()); }},
+            {"Zuluftvolumenstrom ermitteln",
+             [] {
+                 QString text;
+                 InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                              QStringLiteral("Zuluft-Temperatur [°C]:"),
+                              text);
+             }},
+            {"Energiedurchlaßgrad",
+             [] {
+                 QString text = QStringLiteral("0,60");
+                 InputDlgTyp(QStringLiteral("Energiedurchlaßgrad g nach DIN 4108 bzw. DIN 67507"),
+                             QStringLiteral("g  (Umrechnung nach VDI 2078, Gl. 5.16)"),
+                             text,
+                             na_text,
+                             bi_none,
+                             1,
+                             0);
+             }},
+            {"Großstädte", [this] { fenster().Teile().Frame_Projekt->ortKtxtButtonClick(); }},
+            {"Außenlufttemperaturen",
+             [this] { fenster().Teile().Frame_Projekt->ortHtxtButtonClick(); }},
+            {"Fenstertyp wählen",
+             [] {
+                 TListForm pick(QStringLiteral("Fenstertyp wählen"),
+                                QStringLiteral("Bezeichnung|-k-Wert"),
+                                false,
+                                false);
+                 pick.AddLine(QStringLiteral("Isolierglas|2,8"));
+                 pick.Execute();
+             }},
+            {"Ordner wählen",
+             [this] {
+                 QString wahl = pfad(QString());
+                 VerzeichnisWaehlen(wahl, QStringLiteral("Datenverzeichnis"));
+             }},
+            {"Text bearbeiten", [] { tEditmemo().Execute(); }},
+            {"Kalender",
+             [] {
+                 tKalender_form kalender;
+                 kalender.Datum = Now();
+                 kalender.Execute();
+             }},
+            {"Sonne und Mond", [] { MondformZeigen(nullptr, Now()); }},
+            {"Farbe",
+             [] {
+                 int farbe = 0;
+                 FarbeWaehlen(farbe, QStringLiteral("ohne"));
+             }},
+            {"Farbe aus Bild",
+             [] {
+                 QImage bild(200, 120, QImage::Format_RGB32);
+                 bild.fill(Qt::darkCyan);
+                 TFarbeBildForm(bild).ShowModal();
+             }},
+            {"Schriftart",
+             [] {
+                 QString schrift = QStringLiteral("Arial");
+                 SchriftartWaehlen(schrift);
+             }},
+            {"Vorschlag mailen", [] { VorschlagMailen(); }},
+            {"Screenshot",
+             [] {
+                 Ttool_screen2jpgForm form;
+                 form.ShowModal();
+             }},
+            {"Layout bearbeiten",
+             [] {
+                 TLayoutdata daten;
+                 LayoutBearbeiten(nullptr, daten, {{{QStringLiteral("raum"), {}}}});
+             }},
+            {"Seitenformat",
+             [&layout] {
+                 TTool_Layout vorlage;
+                 int nummer = -1;
+                 QString datei;
+                 SeitenformatDialog(nullptr, layout, vorlage, nummer, datei);
+             }},
+            {"Raster",
+             [] {
+                 RasterFelder r{2, true, 5.0, 5.0};
+                 RasterDialog(nullptr, r);
+             }},
+            {"Stilvorlagen",
+             [&layout] { StilVorlagenBearbeiten(nullptr, layout.Stile, DefaultFontStyles()); }},
+            {"Position",
+             [] {
+                 PositionsDaten d{fhSchrift, 2100, 2970, true, {200, 251}, {819, 293}};
+                 PositionDialog(nullptr, d);
+             }},
+            {"Bereich", [&layout, &bereich] { BereichDialog(nullptr, layout, bereich); }},
+            {"Text",
+             [] {
+                 QString text = QStringLiteral("Seite");
+                 QList<TText_Formel> formeln;
+                 TextDialog(nullptr, text, formeln, {QStringLiteral("raum")});
+             }},
+    };
+    QStringList funde;
+    // Installed after the modal answers: it sees a show first.
+    ErsteGroesse erste;
+    qApp->installEventFilter(&erste);
+    for (const auto &[name, oeffnen] : laeufe) {
+        bool gezeigt = false;
+        erste.groesse = QSize();
+        answerNextModal({test::inspect([&funde, &gezeigt, &erste](QWidget *modal) {
+            gezeigt = true;
+            QApplication::processEvents();
+            // The test screen is 800 x 600: a dialog cut to it gets its own size back, as on
+            // a screen large enough for it.
+            const QSize bildschirm = modal->screen()->availableGeometry().size();
+            const QSize rahmen = modal->frameGeometry().size();
+            if ((rahmen.width() >= bildschirm.width() || rahmen.height() >= bildschirm.height())
+                && erste.groesse.isValid()) {
+                modal->resize(erste.groesse);
+                QApplication::processEvents();
+            }
+            funde << seitenweise(modal);
+            test::closeModal(modal);
+        })});
+        oeffnen();
+        QApplication::processEvents();
+        EXPECT_TRUE(gezeigt) << name;
+    }
+    qApp->removeEventFilter(&erste);
+    setUiServices(&ui);
     EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
 }
 
