@@ -162,6 +162,20 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
     }
 }
 
+// A groundwater temperature from a damaged file makes a ground face so warm that the humidity
+// figure leaves the int range: the row gives no figure, the report goes on.
+TEST_F(NebenraumTest, MouldCheckOfAnAbsurdlyWarmFaceGivesNoFigure)
+{
+    tWand w = flaeche(WandAW, QStringLiteral("-"), 5.0, 2.0, QStringLiteral("1"));
+    w.erde = true;
+    raum.Waende = {w};
+    projekt.tWasser = 199999998;
+    raum.acalc(projekt);
+    druck.clear();
+    ASSERT_NO_THROW(raum.Schimmelfeuchte(druck, projekt));
+    EXPECT_TRUE(hatZeile(druck.Zeilen(), QStringLiteral("1|AW|-|1,0|")));
+}
+
 TEST_F(NebenraumTest, UnknownUValueIsLeftOutWithANote)
 {
     raum.Waende = {flaeche(WandAW, QStringLiteral("-"), 5.0, 3.0, QStringLiteral("1")),
