@@ -187,30 +187,7 @@ public:
     QPaintEngine *paintEngine() const override { return &m_engine; }
 
 protected:
-    int metric(PaintDeviceMetric Metrik) const override
-    {
-        switch (Metrik) {
-        case PdmWidth:
-            return m_groesse.width();
-        case PdmHeight:
-            return m_groesse.height();
-        case PdmWidthMM:
-            return m_groesse.width() / 10;
-        case PdmHeightMM:
-            return m_groesse.height() / 10;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 254;
-        default:
-            return 1;
-        }
-    }
+    int metric(PaintDeviceMetric Metrik) const override { return SeitenMetrik(Metrik, m_groesse); }
 
 private:
     QSize m_groesse;

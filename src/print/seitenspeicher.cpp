@@ -588,39 +588,41 @@ public:
     }
 
 protected:
-    int metric(PaintDeviceMetric Metrik) const override
-    {
-        switch (Metrik) {
-        case PdmWidth:
-            return m_groesse.width();
-        case PdmHeight:
-            return m_groesse.height();
-        case PdmWidthMM:
-            return m_groesse.width() / 10;
-        case PdmHeightMM:
-            return m_groesse.height() / 10;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return kSeitenDpi;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
+    int metric(PaintDeviceMetric Metrik) const override { return SeitenMetrik(Metrik, m_groesse); }
 
 private:
     QSize m_groesse;
     std::vector<Aufruf> m_aufrufe;
     mutable AufnahmeEngine m_engine;
 };
+
+int SeitenMetrik(QPaintDevice::PaintDeviceMetric Metrik, const QSize &Groesse)
+{
+    switch (Metrik) {
+    case QPaintDevice::PdmWidth:
+        return Groesse.width();
+    case QPaintDevice::PdmHeight:
+        return Groesse.height();
+    case QPaintDevice::PdmWidthMM:
+        return Groesse.width() / 10;
+    case QPaintDevice::PdmHeightMM:
+        return Groesse.height() / 10;
+    case QPaintDevice::PdmNumColors:
+        return INT_MAX;
+    case QPaintDevice::PdmDepth:
+        return 32;
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY:
+        return kSeitenDpi;
+    case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+}
 
 SeitenSpeicher::Seite::Seite() = default;
 SeitenSpeicher::Seite::~Seite() = default;

@@ -17,6 +17,10 @@ inline constexpr QSize kA4Hochformat{2100, 2970};
 // system has no printer or the printer reports no paper.
 QSize druckerPapier();
 
+// A metric of a paint device for a page of Groesse in 0.1 mm at 254 dpi (one unit = 0.1 mm),
+// as the page store records on.
+int SeitenMetrik(QPaintDevice::PaintDeviceMetric Metrik, const QSize &Groesse);
+
 // The page store of the print preview: per page the drawing operations recorded in 0.1 mm
 // from the page's top-left corner, with the page's orientation and paper size, replayable
 // on any QPainter (screen, printer, PDF, image).
