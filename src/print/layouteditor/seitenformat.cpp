@@ -76,67 +76,41 @@ TDruck_Seitenformat::TDruck_Seitenformat(TTool_Layout &Arbeit,
     Orientationbox->SetItemIndex(0);
     Orientationbox->SetCapLinks(QStringLiteral("Ausrichtung"));
 
-    textgroup0 = new TMyGroupBox(this);
-    textgroup0->setGeometry(8, 156, 250, 150);
-    textgroup0->setObjectName(QStringLiteral("textgroup0"));
-    textgroup0->SetCaption(QStringLiteral("Textbereich auf Seite 1"));
-    border0top = formbau::zahlFeld(textgroup0,
-                                   QStringLiteral("border0top"),
-                                   QStringLiteral("Oben"),
-                                   {90, 22, 70, 21},
-                                   0,
-                                   0,
-                                   kLayoutGrenze);
-    border0left = formbau::zahlFeld(textgroup0,
-                                    QStringLiteral("border0left"),
-                                    QStringLiteral("Links"),
-                                    {90, 50, 70, 21},
-                                    0,
-                                    0,
-                                    kLayoutGrenze);
-    border0right = formbau::zahlFeld(textgroup0,
-                                     QStringLiteral("border0right"),
-                                     QStringLiteral("Rechts"),
-                                     {90, 78, 70, 21},
-                                     0,
-                                     0,
-                                     kLayoutGrenze);
-    border0bottom = formbau::zahlFeld(textgroup0,
-                                      QStringLiteral("border0bottom"),
-                                      QStringLiteral("Unten"),
-                                      {90, 106, 70, 21},
-                                      0,
-                                      0,
-                                      kLayoutGrenze);
+    // A margin field of a text-area group, in 0.1 mm.
+    const auto randFeld = [](TMyGroupBox *Gruppe,
+                             const QString &Name,
+                             const QString &Caption,
+                             int Y) {
+        return formbau::zahlFeld(Gruppe, Name, Caption, {90, Y, 70, 21}, 0, 0, kLayoutGrenze);
+    };
+    textgroup0 = formbau::gruppe(this,
+                                 QStringLiteral("textgroup0"),
+                                 QStringLiteral("Textbereich auf Seite 1"),
+                                 {8, 156, 250, 150});
+    border0top = randFeld(textgroup0, QStringLiteral("border0top"), QStringLiteral("Oben"), 22);
+    border0left = randFeld(textgroup0, QStringLiteral("border0left"), QStringLiteral("Links"), 50);
+    border0right = randFeld(textgroup0,
+                            QStringLiteral("border0right"),
+                            QStringLiteral("Rechts"),
+                            78);
+    border0bottom = randFeld(textgroup0,
+                             QStringLiteral("border0bottom"),
+                             QStringLiteral("Unten"),
+                             106);
     copybtn = new Tmybtn(this);
     copybtn->setGeometry(264, 220, 30, 25);
     copybtn->setObjectName(QStringLiteral("copybtn"));
     copybtn->SetCaption(QStringLiteral("->"));
-    textgroup1 = new TMyGroupBox(this);
-    textgroup1->setGeometry(300, 156, 250, 150);
-    textgroup1->setObjectName(QStringLiteral("textgroup1"));
-    textgroup1->SetCaption(QStringLiteral("auf den folgenden Seiten"));
-    border1top = formbau::zahlFeld(textgroup1,
-                                   QStringLiteral("border1top"),
-                                   QStringLiteral("Oben"),
-                                   {90, 22, 70, 21},
-                                   0,
-                                   0,
-                                   kLayoutGrenze);
-    border1left = formbau::zahlFeld(textgroup1,
-                                    QStringLiteral("border1left"),
-                                    QStringLiteral("Links"),
-                                    {90, 50, 70, 21},
-                                    0,
-                                    0,
-                                    kLayoutGrenze);
-    border1bottom = formbau::zahlFeld(textgroup1,
-                                      QStringLiteral("border1bottom"),
-                                      QStringLiteral("Unten"),
-                                      {90, 106, 70, 21},
-                                      0,
-                                      0,
-                                      kLayoutGrenze);
+    textgroup1 = formbau::gruppe(this,
+                                 QStringLiteral("textgroup1"),
+                                 QStringLiteral("auf den folgenden Seiten"),
+                                 {300, 156, 250, 150});
+    border1top = randFeld(textgroup1, QStringLiteral("border1top"), QStringLiteral("Oben"), 22);
+    border1left = randFeld(textgroup1, QStringLiteral("border1left"), QStringLiteral("Links"), 50);
+    border1bottom = randFeld(textgroup1,
+                             QStringLiteral("border1bottom"),
+                             QStringLiteral("Unten"),
+                             106);
     KnopfPanel(*this);
 
     m_fuellen = true;
