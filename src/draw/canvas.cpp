@@ -729,13 +729,14 @@ int TCanvasOri::MarkupWidth(const QString &Text)
     // the font back), except where the text asks for the time; a report measures the same
     // lines again in its second pass, and paragraphs word by word.
     const quint8 mode = GetSubSuper();
-    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
-    if (keep) {
+    if (mode <= ssSuperscript) {
+        // Only texts without the time are kept, so a kept one needs no search for it.
         const QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
         if (const auto it = widths.constFind(Text); it != widths.constEnd()) {
             return it.value();
         }
     }
+    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
     int width = -1;
     int height = -1;
     DrawMarkup(0, 0, Text, width, height);
