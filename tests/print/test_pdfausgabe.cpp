@@ -20,6 +20,17 @@ using namespace frigano;
 
 namespace {
 
+// Arial 10 pt on a page of 254 dpi, texts without background.
+void arial10(TCanvasOri &Flaeche)
+{
+    CanvasFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = fontHeightFromSize(10, 254);
+    font.PixelsPerInch = 254;
+    Flaeche.SetFont(font);
+    Flaeche.SetBrushStyle(bsClear);
+}
+
 class PdfAusgabe : public test::FoundationTest
 {
 protected:
@@ -35,12 +46,7 @@ protected:
     void dreiSeiten()
     {
         TCanvasOri flaeche(speicher.Canvas());
-        CanvasFont font;
-        font.Name = QStringLiteral("Arial");
-        font.Height = fontHeightFromSize(10, 254);
-        font.PixelsPerInch = 254;
-        flaeche.SetFont(font);
-        flaeche.SetBrushStyle(bsClear);
+        arial10(flaeche);
         speicher.beginDoc();
         flaeche.TextOut(200, 200, QStringLiteral("Erste Seite Hochformat"));
         speicher.neueSeite();
@@ -63,12 +69,7 @@ protected:
 // blank and a text drawn twice.
 void textSzene(TCanvasOri &Flaeche)
 {
-    CanvasFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = fontHeightFromSize(10, 254);
-    font.PixelsPerInch = 254;
-    Flaeche.SetFont(font);
-    Flaeche.SetBrushStyle(bsClear);
+    arial10(Flaeche);
     Flaeche.TextOut(200, 200, QStringLiteral("AVATAR Wagen, Tür 123,45 W/m² °C"));
     Flaeche.TextOut(200, 300, QStringLiteral("Summe "));
     Flaeche.TextOut(900, 300, QStringLiteral("Summe "));
