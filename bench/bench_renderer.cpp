@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QString>
 #include <QTemporaryDir>
@@ -100,7 +101,7 @@ void BM_BerichtZuPdf(benchmark::State &state)
 BENCHMARK(BM_BerichtZuPdf)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // What a plain program draws of one page: texts with their font and colour at their
-// baseline point, lines and rectangles with their pen and brush, in 0.1 mm of the page.
+// baseline point, lines, rectangles and paths with their pen and brush, in 0.1 mm of the page.
 struct SchlichterText
 {
     QFont Schrift;
@@ -119,7 +120,15 @@ struct SchlichtesRechteck
     QBrush Pinsel;
     QRectF Rechteck;
 };
-using SchlichtesElement = std::variant<SchlichterText, SchlichteLinie, SchlichtesRechteck>;
+// A shape the painter hands over as a path (the dot over a letter, an ellipse).
+struct SchlichterPfad
+{
+    QPen Stift;
+    QBrush Pinsel;
+    QPainterPath Pfad;
+};
+using SchlichtesElement
+        = std::variant<SchlichterText, SchlichteLinie, SchlichtesRechteck, SchlichterPfad>;
 using SchlichteSeite = std::vector<SchlichtesElement>;
 
 // Takes down what a page store draws, in page coordinates: the plain writer's input.
@@ -169,6 +178,12 @@ public:
             const QRectF r(Rects[i]);
             drawRects(&r, 1);
         }
+    }
+    void drawPath(const QPainterPath &Pfad) override
+    {
+        m_seite.push_back(SchlichterPfad{painter()->pen(),
+                                         painter()->brush(),
+                                         painter()->combinedTransform().map(Pfad)});
     }
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
 
@@ -244,6 +259,10 @@ qint64 schlichtZuPdf(const std::vector<SchlichteSeite> &Seiten,
                     stift(r->Stift);
                     pinsel(r->Pinsel);
                     maler.drawRect(r->Rechteck);
+                } else if (const auto *p = std::get_if<SchlichterPfad>(&e)) {
+                    stift(p->Stift);
+                    pinsel(p->Pinsel);
+                    maler.drawPath(p->Pfad);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -20,9 +21,15 @@ public:
 
     // Records what Maler.drawText(Punkt, Text) would draw: Text in Maler's font and pen, its
     // baseline beginning at Punkt (the painter's logical units). The caller vouches that the
-    // text is one run of the font's own glyphs (no fallback font, no script change). False
-    // when Maler's state needs the painter's own path; nothing is recorded then.
-    virtual bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) = 0;
+    // text is one run of the font's own glyphs (no fallback font, no script change) and gives
+    // it as Glyphen, shaped in Maler's font with the glyphs placed from the baseline's start
+    // (empty: not at hand). False when Maler's state needs the painter's own path; nothing
+    // is recorded then.
+    virtual bool textAufnehmen(QPainter &Maler,
+                               const QPointF &Punkt,
+                               const QString &Text,
+                               const QGlyphRun &Glyphen)
+            = 0;
 
     // Records what Maler.fillRect(Rechteck, Farbe) would draw; Maler's pen and brush stay as
     // they are. False as textAufnehmen.

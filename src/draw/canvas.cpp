@@ -11,10 +11,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -375,6 +377,9 @@ struct TCanvasOri::ShownText
     // One run of the font's own glyphs in one script, so that a recording device may take it
     // whole; found out when it is first drawn.
     std::optional<bool> plain;
+    // Such a run shaped once, its glyphs placed from the baseline's start: what a recording
+    // device keeps of the text besides its characters.
+    std::optional<QGlyphRun> glyphs;
 };
 
 struct TCanvasOri::FontEntry
@@ -432,6 +437,31 @@ namespace {
 // Bounds of the caches: fonts per surface and texts per font, each dropped whole when full.
 constexpr std::size_t kMaxFonts = 32;
 constexpr qsizetype kMaxTexts = 8192;
+
+// Text in Font as the painter would draw it on Device, when it comes out as one run: its
+// glyphs placed from the start of the baseline. Empty otherwise.
+QGlyphRun glyphRun(const QFont &font, const QString &text, const QPaintDevice &device)
+{
+    // Laid out as the painter lays out a text it draws at a point: one line, no wrapping.
+    QTextLayout layout(text, font, &device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    if (runs.size() != 1) {
+        return {};
+    }
+    QGlyphRun run = runs.first();
+    QList<QPointF> positions = run.positions();
+    for (QPointF &p : positions) {
+        p.ry() -= line.ascent();
+    }
+    run.setPositions(positions);
+    return run;
+}
 
 } // namespace
 
@@ -699,13 +729,14 @@ int TCanvasOri::MarkupWidth(const QString &Text)
     // the font back), except where the text asks for the time; a report measures the same
     // lines again in its second pass, and paragraphs word by word.
     const quint8 mode = GetSubSuper();
-    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
-    if (keep) {
+    if (mode <= ssSuperscript) {
+        // Only texts without the time are kept, so a kept one needs no search for it.
         const QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
         if (const auto it = widths.constFind(Text); it != widths.constEnd()) {
             return it.value();
         }
     }
+    const bool keep = mode <= ssSuperscript && !Text.contains(u"date", Qt::CaseInsensitive);
     int width = -1;
     int height = -1;
     DrawMarkup(0, 0, Text, width, height);
@@ -969,9 +1000,13 @@ void TCanvasOri::drawText(int x, int y, const QString &text, FontEntry &entry)
         s.plain = plainRun(entry, s.text);
     }
     if (*s.plain) {
-        if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(m_painter->device());
-            geraet && geraet->textAufnehmen(*m_painter, punkt, s.text)) {
-            return;
+        if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(m_painter->device())) {
+            if (!s.glyphs) {
+                s.glyphs = glyphRun(entry.font, s.text, *m_painter->device());
+            }
+            if (geraet->textAufnehmen(*m_painter, punkt, s.text, *s.glyphs)) {
+                return;
+            }
         }
     }
     m_painter->drawText(punkt, s.text);

@@ -3,6 +3,7 @@
 #include "draw/aufnahmegeraet.h"
 #include "draw/mindestpixel.h"
 
+#include <QGlyphRun>
 #include <QPageSize>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -301,8 +302,10 @@ public:
     // A text handed over by the surface (see AufnahmeGeraet): recorded with its font and
     // pen when what else the painter would apply to it is what the engine last saw, which the
     // replay has set then as well. Decorations (drawn by the painter as shapes) take the
-    // painter's path.
-    bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text)
+    // painter's path. A PDF writer gets the text's glyphs as shaped when it was drawn here
+    // (the same glyphs at the same places as its own drawing of Text), so that a report's
+    // texts are not laid out again for every file; other devices draw Text.
+    bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text, const QGlyphRun &Glyphen)
     {
         const QFont font = pixelFont(Maler.font());
         const QPen pen = Maler.pen();
@@ -322,7 +325,13 @@ public:
                 m.setPen(atLeastOnePixel(pen, Basis));
             });
         }
-        direkt([Punkt, Text](QPainter &m, const QTransform &) { m.drawText(Punkt, Text); });
+        direkt([Punkt, Text, Glyphen](QPainter &m, const QTransform &) {
+            if (!Glyphen.isEmpty() && m.paintEngine()->type() == QPaintEngine::Pdf) {
+                m.drawGlyphRun(Punkt, Glyphen);
+            } else {
+                m.drawText(Punkt, Text);
+            }
+        });
         return true;
     }
 
@@ -569,9 +578,12 @@ public:
     void reservieren(std::size_t Anzahl) { m_aufrufe.reserve(Anzahl); }
     std::size_t anzahl() const { return m_aufrufe.size(); }
 
-    bool textAufnehmen(QPainter &Maler, const QPointF &Punkt, const QString &Text) override
+    bool textAufnehmen(QPainter &Maler,
+                       const QPointF &Punkt,
+                       const QString &Text,
+                       const QGlyphRun &Glyphen) override
     {
-        return Maler.device() == this && m_engine.text(Maler, Punkt, Text);
+        return Maler.device() == this && m_engine.text(Maler, Punkt, Text, Glyphen);
     }
 
     bool flaecheAufnehmen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe) override

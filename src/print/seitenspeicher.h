@@ -32,8 +32,10 @@ int SeitenMetrik(QPaintDevice::PaintDeviceMetric Metrik, const QSize &Groesse);
 // The painter starts each page in its default state, on a device of the page's size at
 // 254 dpi (one unit = 0.1 mm, so a font given in points gets its printed size). A replay
 // draws the same painter calls again: on a device of the same resolution it gives the
-// same pixels as drawing there directly. On any device a pen thinner than one of its
-// pixels is drawn one pixel wide, as the drawing surface draws it (atLeastOnePixel).
+// same pixels as drawing there directly. A PDF writer gets a text that the surface handed
+// over as the glyphs shaped when it was recorded, the same glyphs at the same places as
+// drawing the text there. On any device a pen thinner than one of its pixels is drawn one
+// pixel wide, as the drawing surface draws it (atLeastOnePixel).
 class SeitenSpeicher
 {
 public:

@@ -9,6 +9,8 @@
 #include "support/poppler.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,6 +19,17 @@
 using namespace frigano;
 
 namespace {
+
+// Arial 10 pt on a page of 254 dpi, texts without background.
+void arial10(TCanvasOri &Flaeche)
+{
+    CanvasFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = fontHeightFromSize(10, 254);
+    font.PixelsPerInch = 254;
+    Flaeche.SetFont(font);
+    Flaeche.SetBrushStyle(bsClear);
+}
 
 class PdfAusgabe : public test::FoundationTest
 {
@@ -33,12 +46,7 @@ protected:
     void dreiSeiten()
     {
         TCanvasOri flaeche(speicher.Canvas());
-        CanvasFont font;
-        font.Name = QStringLiteral("Arial");
-        font.Height = fontHeightFromSize(10, 254);
-        font.PixelsPerInch = 254;
-        flaeche.SetFont(font);
-        flaeche.SetBrushStyle(bsClear);
+        arial10(flaeche);
         speicher.beginDoc();
         flaeche.TextOut(200, 200, QStringLiteral("Erste Seite Hochformat"));
         speicher.neueSeite();
@@ -57,7 +65,95 @@ protected:
     SeitenSpeicher speicher;
 };
 
+// Texts in several fonts, styles, colours and script modes, with kerning pairs, a trailing
+// blank and a text drawn twice.
+void textSzene(TCanvasOri &Flaeche)
+{
+    arial10(Flaeche);
+    Flaeche.TextOut(200, 200, QStringLiteral("AVATAR Wagen, Tür 123,45 W/m² °C"));
+    Flaeche.TextOut(200, 300, QStringLiteral("Summe "));
+    Flaeche.TextOut(900, 300, QStringLiteral("Summe "));
+    Flaeche.SetFontStyle(TFontStyles(fsBold));
+    Flaeche.SetFontHeight(fontHeightFromSize(14, 254));
+    Flaeche.TextOut(200, 450, QStringLiteral("Überschrift To Ya"));
+    Flaeche.SetFontStyle(TFontStyles(fsItalic));
+    Flaeche.SetFontColor(0x0000C0);
+    Flaeche.TextOut(200, 600, QStringLiteral("kursiv und rot"));
+    Flaeche.SetSubSuper(ssSubscript);
+    Flaeche.TextOut(200, 700, QStringLiteral("K"));
+    Flaeche.SetSubSuper(ssSuperscript);
+    Flaeche.TextOut(300, 700, QStringLiteral("2"));
+    Flaeche.SetSubSuper(ssNormal);
+    Flaeche.SetFontName(QStringLiteral("Times New Roman"));
+    Flaeche.TextOut(200, 800, QStringLiteral("AVATAR Wagen, Tür 123,45 W/m² °C"));
+}
+
+// The text objects (font, size, glyphs and their places) of a PDF's page contents, the
+// font objects' numbers left out.
+QStringList textObjekte(const QString &Datei)
+{
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList objekte;
+    qsizetype pos = 0;
+    while ((pos = pdf.indexOf("stream\n", pos)) >= 0) {
+        const qsizetype start = pos + 7;
+        if (pos >= 3 && pdf.mid(pos - 3, 3) == "end") {
+            pos = start;
+            continue;
+        }
+        const qsizetype ende = pdf.indexOf("endstream", start);
+        if (ende < 0) {
+            break;
+        }
+        const qsizetype woerterbuch = pdf.lastIndexOf("<<", pos);
+        if (!pdf.mid(woerterbuch, pos - woerterbuch).contains("/FlateDecode")) {
+            pos = ende + 9;
+            continue;
+        }
+        // qUncompress wants the expected size in front.
+        const QByteArray inhalt = qUncompress(QByteArray("\x00\x10\x00\x00", 4)
+                                              + pdf.mid(start, ende - start));
+        auto treffer = objekt.globalMatch(QString::fromLatin1(inhalt));
+        while (treffer.hasNext()) {
+            objekte << treffer.next().captured(1);
+        }
+        pos = ende + 9;
+    }
+    return objekte;
+}
+
 } // namespace
+
+TEST_F(PdfAusgabe, TextsComeOutAsDrawingThemStraightIntoTheWriter)
+{
+    TCanvasOri flaeche(speicher.Canvas());
+    speicher.beginDoc();
+    textSzene(flaeche);
+    speicher.endDoc();
+    const QString bericht = datei("bericht.pdf");
+    QString fehler;
+    ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
+
+    const QString direkt = datei("direkt.pdf");
+    {
+        QPdfWriter writer(direkt);
+        writer.setResolution(254);
+        writer.setPageLayout(speicher.Layout(0));
+        QPainter maler(&writer);
+        TCanvasOri direktFlaeche(&maler);
+        textSzene(direktFlaeche);
+    }
+
+    const QStringList erwartet = textObjekte(direkt);
+    ASSERT_EQ(erwartet.size(), 8) << erwartet.join(u'\n').toStdString();
+    EXPECT_EQ(textObjekte(bericht), erwartet);
+}
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
 {
