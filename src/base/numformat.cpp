@@ -394,6 +394,18 @@ QString myCurrToStr(int Decimals, Currency Value)
 
 qint64 myStrToInt64Ex(const QString &Text, bool Comma)
 {
+    // The common case, up to 18 plain digits (below 2^63), without the copies below.
+    if (const qsizetype n = Text.size(); n > 0 && n <= 18) {
+        qint64 wert = 0;
+        qsizetype i = 0;
+        while (i < n && isAsciiDigit(Text.at(i))) {
+            wert = wert * 10 + (Text.at(i).unicode() - u'0');
+            ++i;
+        }
+        if (i == n) {
+            return wert;
+        }
+    }
     const NumberFormat &format = numberFormat();
     QString text = Text;
     const qsizetype cut = text.indexOf(Comma ? QChar(u',') : format.decimalSeparator);

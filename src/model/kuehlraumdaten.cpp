@@ -170,12 +170,9 @@ double KuehlRaumdaten::himmelstermLesen(bool Anlauf) const
     return *t;
 }
 
-const Fensterstrahlung &KuehlRaumdaten::Tagesmaximum(int Spalte) const
+const Fensterstrahlung &KuehlRaumdaten::tagesmaximumLesen(int Spalte) const
 {
     std::optional<Fensterstrahlung> &m = m_tagesmaximum.at(static_cast<size_t>(Spalte));
-    if (m) {
-        return *m;
-    }
     // Only a strictly larger value replaces, so the earliest hour wins.
     Fensterstrahlung s{1, 1, 1};
     for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {

@@ -146,11 +146,21 @@ public:
     // the largest total from hour 4 to 20 with its hour and the largest diffuse value,
     // each at least 1 (hour 1 while no total exceeds 1); a later equal total does not
     // replace an earlier one.
-    const Fensterstrahlung &Tagesmaximum(int Spalte) const;
+    const Fensterstrahlung &Tagesmaximum(int Spalte) const
+    {
+        if (Spalte >= 0 && Spalte < static_cast<int>(m_tagesmaximum.size())) {
+            const std::optional<Fensterstrahlung> &m = m_tagesmaximum[static_cast<size_t>(Spalte)];
+            if (m) {
+                return *m;
+            }
+        }
+        return tagesmaximumLesen(Spalte);
+    }
 
 private:
     double aussentemperaturLesen(int Index) const;
     double himmelstermLesen(bool Anlauf) const;
+    const Fensterstrahlung &tagesmaximumLesen(int Spalte) const;
 
     const tRaum &m_raum;
     const VdiTabellen &m_tabellen;

@@ -225,6 +225,8 @@ TEST_F(NumberTexts, TolerantIntegerParse)
             {",5", false, -1},
             {"1.234,9", true, -1}, // comma mode keeps the "."
             {"12,7", true, 12},
+            {"007", false, 7},
+            {"999999999999999999", false, 999999999999999999},
             {"9223372036854775807", false, kMax64},
             {"9223372036854775808", false, -1},
             {"-9223372036854775808", false, kMin64},
