@@ -1,9 +1,11 @@
 // Yardstick of the computer method: its arithmetic for one room in plain arrays, without
 // the model's lists, texts, checked table accessors or report, benchmarked beside
-// tRaum::kuehllast on the same office so that one run gives the ratio of the two.
+// tRaum::kuehllast on the same office so that one run gives the ratio of the two. Like the
+// method it reads the room anew for every calculation.
 #include "benchraum.h"
 
 #include "model/druckdokument.h"
+#include "model/kuehlraumdaten.h"
 #include "model/lastenaussen.h"
 
 #include "base/numformat.h"
@@ -279,25 +281,30 @@ void kernRechnung(const Kernraum &R, Kernergebnis &erg)
     }
 }
 
-// The office's surfaces and entries in plain arrays; false for a kind the kernel lacks.
+// The room's surfaces and entries in plain arrays, read from the room, the project and the
+// tables as the method reads them in every call (room type, net areas and U-values, the
+// month's tables of the used columns, factors, coefficients, the long-wave term and the
+// persons' heat); false for a kind the kernel lacks. R's lists keep their memory.
 bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
 {
     r.Raumtyp(p);
     r.acalc(p);
     R.soll = r.Solltemp;
+    R.kAInnen = 0.0;
+    R.kAtInnen = 0.0;
+    R.fenster.clear();
+    R.aussen.clear();
+    R.personen.clear();
+    R.licht.clear();
+    R.maschinen.clear();
+    R.luft.clear();
+    R.anlagen.clear();
     for (int h = 1; h <= 26; ++h) {
         R.thetaLa[static_cast<size_t>(h)] = t.TabelleB1(p.Klimazone, p.Monat, h);
     }
     for (int h = 1; h <= kStunden; ++h) {
         R.hoehe[static_cast<size_t>(h)] = t.TabelleA15Hoehe(p.Monat, h);
         R.azimut[static_cast<size_t>(h)] = t.TabelleA15Azimut(p.Monat, h);
-    }
-    for (int z = 0; z < 10; ++z) {
-        for (int h = 4; h <= 20; ++h) {
-            const Strahlungswerte b2 = t.TabelleB2(p.Monat, z, h);
-            R.B2[z][static_cast<size_t>(h)] = {b2.Gesamt, b2.Diffus};
-            R.B6[z][static_cast<size_t>(h)] = t.TabelleB6(p.Monat, z, h).Gesamt;
-        }
     }
     double A_FE = 0.0, kA_FE = 0.0, kA_AW = 0.0, A_RU = 0.0, aA_RU = 0.0;
     for (const tWand &w : r.Waende) {
@@ -312,8 +319,15 @@ bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
             kA_FE += kA;
             A_RU += A;
             aA_RU += 2.7 * A;
-            tFenster F;
-            p.FensterVonTitel(w.fenstertyp, F);
+            const auto typ = std::find_if(p.Fenster.cbegin(),
+                                          p.Fenster.cend(),
+                                          [&w](const tFenster &f) {
+                                              return f.titel == w.fenstertyp;
+                                          });
+            if (typ == p.Fenster.cend()) {
+                return false;
+            }
+            const tFenster &F = *typ;
             const int ri = HimmelsrichtungIndex(w.HR);
             R.fenster.push_back({ZeileB2[static_cast<size_t>(ri)],
                                  Azimute[static_cast<size_t>(ri)],
@@ -354,17 +368,37 @@ bool kernraum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R)
             const bool decke = w.Typ == WandDE || w.Typ == WandFB;
             A_RU += A;
             aA_RU += (decke ? 1.67 : 2.7) * A;
-            bool ok = false;
-            const double tnr = w.tnr.toDouble(&ok);
-            if (!ok) {
+            // Read as the method reads it; the kernel knows fixed temperatures only.
+            const NachbarTemperatur n = NachbarTemperatur::lesen(w.tnr);
+            if (n.art != NachbarTemperatur::Art::Fest) {
                 return false;
             }
+            const double tnr = n.Wert;
             R.kAInnen += kA;
             R.kAtInnen += kA * tnr;
             break;
         }
         default:
             return false;
+        }
+    }
+    // The month's radiation of the columns the surfaces use.
+    std::array<bool, 10> b2{}, b6{};
+    for (const Fenster &f : R.fenster) {
+        b2[static_cast<size_t>(f.spalte)] = true;
+    }
+    for (const Aussenflaeche &f : R.aussen) {
+        b6[static_cast<size_t>(f.spalte)] = true;
+    }
+    for (int z = 0; z < 10; ++z) {
+        for (int h = 4; h <= 20; ++h) {
+            if (b2[static_cast<size_t>(z)]) {
+                const Strahlungswerte w = t.TabelleB2(p.Monat, z, h);
+                R.B2[z][static_cast<size_t>(h)] = {w.Gesamt, w.Diffus};
+            }
+            if (b6[static_cast<size_t>(z)]) {
+                R.B6[z][static_cast<size_t>(h)] = t.TabelleB6(p.Monat, z, h).Gesamt;
+            }
         }
     }
     R.T4Anlauf = LangwelligerStrahlungsterm(22.0);
@@ -438,6 +472,13 @@ struct Buero
     }
 };
 
+// One room by the yardstick: read into plain arrays, then simulated.
+void kernRaum(tRaum &r, const tProjekt &p, const VdiTabellen &t, Kernraum &R, Kernergebnis &erg)
+{
+    kernraum(r, p, t, R);
+    kernRechnung(R, erg);
+}
+
 // The yardstick on the office of BM_KuehllastEDV; its day-14 loads are checked against
 // tRaum::kuehllast first, so both compute the same thing.
 void BM_EDVKern(benchmark::State &state)
@@ -450,11 +491,11 @@ void BM_EDVKern(benchmark::State &state)
     const VdiTabellen &t = b.t;
     const tProjekt &p = b.p;
     tRaum &r = b.r;
-    const Kernraum &R = b.R;
+    Kernraum &R = b.R;
     DruckDokument &druck = b.druck;
     r.kuehllast(druck, p, t, true, false);
     Kernergebnis erg;
-    kernRechnung(R, erg);
+    kernRaum(r, p, t, R, erg);
     for (int h = 1; h <= kStunden; ++h) {
         if (std::abs(erg.Q[static_cast<size_t>(h)] - r.Ergebnisse(ErgGesamt, h)) > 1e-6) {
             state.SkipWithError("Kern und kuehllast rechnen verschieden");
@@ -462,7 +503,7 @@ void BM_EDVKern(benchmark::State &state)
         }
     }
     for (auto _ : state) {
-        kernRechnung(R, erg);
+        kernRaum(r, p, t, R, erg);
         benchmark::DoNotOptimize(erg.max);
     }
     state.counters["W_max"] = erg.max;
@@ -492,7 +533,7 @@ void BM_EDVVergleich(benchmark::State &state)
     const VdiTabellen &t = b.t;
     const tProjekt &p = b.p;
     tRaum &r = b.r;
-    const Kernraum &R = b.R;
+    Kernraum &R = b.R;
     DruckDokument &druck = b.druck;
     Kernergebnis erg;
     const auto block = [&](auto &&Rechnung) {
@@ -507,7 +548,7 @@ void BM_EDVVergleich(benchmark::State &state)
     double kurz = kern;
     for (auto _ : state) {
         kern = std::min(kern, block([&] {
-                            kernRechnung(R, erg);
+                            kernRaum(r, p, t, R, erg);
                             benchmark::DoNotOptimize(erg.max);
                         }));
         edv = std::min(edv, block([&] {

@@ -38,18 +38,28 @@ int unicodeToAnsi(char32_t ch)
 
 QByteArray toAnsi(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
     const qsizetype n = text.size();
+    QByteArray out(n, Qt::Uninitialized);
+    char *dst = out.data();
+    const QChar *src = text.constData();
+    qsizetype k = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        char32_t ch = text.at(i).unicode();
-        if (QChar::isHighSurrogate(ch) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            ch = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        const char16_t c = src[i].unicode();
+        // Inline: most texts are ASCII or Latin-1, which keep their code.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            dst[k++] = char(c);
+            continue;
+        }
+        char32_t ch = c;
+        if (QChar::isHighSurrogate(ch) && i + 1 < n && src[i + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(src[i], src[i + 1]);
             ++i;
         }
         const int b = unicodeToAnsi(ch);
-        out.append(b < 0 ? '?' : char(b));
+        dst[k++] = b < 0 ? '?' : char(b);
     }
+    // A surrogate pair gives one byte.
+    out.truncate(k);
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <array>
+
 namespace frigano {
 
 namespace {
@@ -73,6 +75,72 @@ bool appendToFile(const QString &fileName, const QString &text)
     return ok && file.error() == QFileDevice::NoError;
 }
 
+// A log line as it goes to the buffer (with tabs) and to the outputs (tabs as blanks).
+struct LogLine
+{
+    QString buffered;
+    QString shown;
+};
+
+LogLine buildLine(const QString &tag, const QString &text, int level, int depth)
+{
+    const bool dashes = text == QStringLiteral("-");
+    const int indent = level < 0 ? std::max(depth - 1, 0) : depth;
+    // Built in one piece: "[tag] ", the indent, the block mark, the text.
+    QString line;
+    line.reserve((tag.isEmpty() ? 0 : tag.size() + 3) + indent + 2 + (dashes ? 40 : text.size())
+                 + 24);
+    if (!tag.isEmpty()) {
+        line += QLatin1Char('[');
+        line += tag;
+        line += QLatin1String("] ");
+    }
+    for (int i = 0; i < indent; ++i) {
+        line += QLatin1Char('\t');
+    }
+    if (level > 0) {
+        line += QLatin1String("> ");
+    } else if (level < 0) {
+        line += QLatin1String("< ");
+    }
+    if (dashes) {
+        line += QString(40, QLatin1Char('-'));
+    } else {
+        line += text;
+    }
+    if (depth >= kMaxDepth && level == 1) {
+        line += QStringLiteral(" +FEHLER Loglevel Error");
+    }
+    QString shown = line;
+    shown.replace(QLatin1Char('\t'), QStringLiteral("   "));
+    return {line, shown};
+}
+
+// The line of tag, text, level and depth. Calculations log the same few lines over and
+// over: the last ones built are kept and shared.
+const LogLine &cachedLine(const QString &tag, const QString &text, int level, int depth)
+{
+    struct Entry
+    {
+        QString tag;
+        QString text;
+        int level = 0;
+        int depth = -1;
+        LogLine line;
+    };
+    thread_local std::array<Entry, 4> recent;
+    thread_local size_t next = 0;
+    for (const Entry &e : recent) {
+        if (e.depth == depth && e.level == level && e.text == text && e.tag == tag) {
+            return e.line;
+        }
+    }
+    Entry &e = recent[next];
+    next = (next + 1) % recent.size();
+    e = {tag, text, level, depth, buildLine(tag, text, level, depth)};
+    return e.line;
+}
+
 } // namespace
 
 void LogW(const QString &tag, const QString &text, int level)
@@ -81,20 +149,10 @@ void LogW(const QString &tag, const QString &text, int level)
     TProgInfo &info = progInfo();
     int depth = st.depth;
 
-    const QString body = text == QStringLiteral("-") ? QString(40, QLatin1Char('-')) : text;
-    const int indent = level < 0 ? std::max(depth - 1, 0) : depth;
-    QString line = QString(indent, QLatin1Char('\t'));
-    if (level > 0) {
-        line += QStringLiteral("> ");
-    } else if (level < 0) {
-        line += QStringLiteral("< ");
-    }
-    line += body;
-    if (!tag.isEmpty()) {
-        line.prepend(QLatin1Char('[') + tag + QStringLiteral("] "));
-    }
+    // A copy: a sink that logs must not change it under us.
+    const LogLine z = cachedLine(tag, text, level, depth);
+    const QString &line = z.buffered;
     if (depth >= kMaxDepth && level == 1) {
-        line += QStringLiteral(" +FEHLER Loglevel Error");
         depth = kMaxDepth - 1;
     }
     st.depth = std::max(depth + level, 0);
@@ -115,13 +173,13 @@ void LogW(const QString &tag, const QString &text, int level)
         }
     }
 
-    line.replace(QLatin1Char('\t'), QStringLiteral("   "));
-    if (!line.isEmpty()) {
-        debugOutput(line);
+    const QString &shown = z.shown;
+    if (!shown.isEmpty()) {
+        debugOutput(shown);
     }
 
     if (info.LogDatei) {
-        const QString fileText = st.pending + line + kCrLf;
+        const QString fileText = st.pending + shown + kCrLf;
         st.pending.clear();
         if (!appendToFile(info.LogDateiName, fileText)) {
             st.pending = lastLines(fileText + QStringLiteral(" (lognextround)") + kCrLf);

@@ -22,14 +22,19 @@ bool isBreak(char c)
 
 void TmyMemoryStream::WriteBytes(const QByteArray &bytes)
 {
-    if (bytes.isEmpty()) {
+    writeRaw(bytes.constData(), bytes.size());
+}
+
+void TmyMemoryStream::writeRaw(const char *bytes, qsizetype size)
+{
+    if (size <= 0) {
         return;
     }
-    const qsizetype end = m_pos + bytes.size();
+    const qsizetype end = m_pos + size;
     if (end > m_data.size()) {
         m_data.resize(end);
     }
-    std::copy(bytes.cbegin(), bytes.cend(), m_data.begin() + m_pos);
+    std::copy(bytes, bytes + size, m_data.begin() + m_pos);
     m_pos = end;
 }
 
@@ -40,7 +45,29 @@ void TmyMemoryStream::WriteText(const QString &s)
 
 void TmyMemoryStream::WriteLine(const QString &s)
 {
-    WriteBytes(toAnsi(s) + "\r\n");
+    const qsizetype n = s.size();
+    const QChar *src = s.constData();
+    const bool latin1 = std::all_of(src, src + n, [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    if (!latin1) {
+        WriteBytes(toAnsi(s));
+        writeRaw("\r\n", 2);
+        return;
+    }
+    // Latin-1 keeps its codes in Windows-1252: straight into the stream, without a copy.
+    const qsizetype end = m_pos + n + 2;
+    if (end > m_data.size()) {
+        m_data.resize(end);
+    }
+    char *dst = m_data.data() + m_pos;
+    for (qsizetype i = 0; i < n; ++i) {
+        dst[i] = char(src[i].unicode());
+    }
+    dst[n] = CR;
+    dst[n + 1] = LF;
+    m_pos = end;
 }
 
 QByteArray TmyMemoryStream::ReadLineBytes()

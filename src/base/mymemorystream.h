@@ -38,6 +38,7 @@ public:
 
 private:
     qsizetype lineStartBefore(qsizetype pos) const;
+    void writeRaw(const char *bytes, qsizetype size);
 
     QByteArray m_data;
     qsizetype m_pos = 0;

@@ -117,6 +117,41 @@ QString formatDigits(const std::string &digits,
     return out;
 }
 
+// Text of nothing but ASCII digits (at most 15) and at most one Point, with a digit: its
+// value in Wert. 10^15 and every smaller power of ten are exact in a double, so the quotient
+// is the correctly rounded value, as from_chars gives it. False for every other text.
+bool plainDecimal(QStringView Text, char16_t Point, double &Wert)
+{
+    static constexpr double kPow10[16]
+            = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const qsizetype n = Text.size();
+    if (n == 0 || n > 16) {
+        return false;
+    }
+    quint64 mantissa = 0;
+    int digits = 0;
+    int fraction = -1; // digits after the point; -1 before it
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = Text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++digits;
+            if (fraction >= 0) {
+                ++fraction;
+            }
+        } else if (c == Point && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15) {
+        return false;
+    }
+    Wert = static_cast<double>(mantissa) / kPow10[std::max(fraction, 0)];
+    return true;
+}
+
 // Every blank and the first "+" removed: the common first steps of the tolerant parsers.
 QString withoutBlanksAndPlus(const QString &text)
 {
@@ -359,6 +394,18 @@ QString myCurrToStr(int Decimals, Currency Value)
 
 qint64 myStrToInt64Ex(const QString &Text, bool Comma)
 {
+    // The common case, up to 18 plain digits (below 2^63), without the copies below.
+    if (const qsizetype n = Text.size(); n > 0 && n <= 18) {
+        qint64 wert = 0;
+        qsizetype i = 0;
+        while (i < n && isAsciiDigit(Text.at(i))) {
+            wert = wert * 10 + (Text.at(i).unicode() - u'0');
+            ++i;
+        }
+        if (i == n) {
+            return wert;
+        }
+    }
     const NumberFormat &format = numberFormat();
     QString text = Text;
     const qsizetype cut = text.indexOf(Comma ? QChar(u',') : format.decimalSeparator);
@@ -416,6 +463,18 @@ qint64 myStrToInt64(const QString &Text)
 
 double myStrToFloat(const QString &Text, bool Local, const QString &Separator)
 {
+    // The common case, a plain number such as a U-value, without the copies below. A point
+    // that is also the thousand separator, a blank or a sign goes the long way.
+    if (Local || Separator.isEmpty()) {
+        const NumberFormat &format = numberFormat();
+        const char16_t point = Local ? format.decimalSeparator.unicode() : u'.';
+        double wert = 0.0;
+        if ((!Local || point != format.thousandSeparator.unicode()) && point != u' '
+            && point != u'+' && point != u'-' && !(point >= u'0' && point <= u'9')
+            && plainDecimal(Text, point, wert)) {
+            return wert;
+        }
+    }
     QString text = withoutBlanksAndPlus(Text);
     if (Local) {
         const NumberFormat &format = numberFormat();

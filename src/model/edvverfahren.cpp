@@ -150,6 +150,7 @@ private:
     bool faktoren();
     double gleitendeSolltemp(int h) const;
     void tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &ziel);
+    double nachbarraumlast();
     void anfangszustand();
     void simulation();
     Stundenanregung auswerten(int h);
@@ -187,6 +188,13 @@ private:
 
     Tagesanregung m_anlauf{}; // hours of the start-up days
     Tagesanregung m_normal{}; // hours of days 6..14
+
+    // While the hours of a phase are computed: Nachbarraumlast at 22 °C of the last set
+    // temperature it was computed for.
+    bool m_tagesanregungen = false;
+    bool m_nachbarGelesen = false;
+    double m_nachbarSoll = 0.0;
+    double m_nachbar = 0.0;
 
     // The plant entry that decides hour 1..24 (the first active one), nullptr when none is
     // active; fixed once the hours with persons are known.
@@ -313,12 +321,35 @@ double EDVLauf::gleitendeSolltemp(int h) const
 void EDVLauf::tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &ziel)
 {
     m_k.Anlaufphase = phase == Phase::Anlauf;
+    m_tagesanregungen = true;
     for (int h = 1; h <= kStunden; ++h) {
         if (sollwert == Sollwert::Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
         ziel[static_cast<size_t>(h)] = auswerten(h);
     }
+    m_tagesanregungen = false;
+}
+
+// Nachbarraumlast at 22 °C into K.Lk. It depends on the set temperature alone; while the
+// hours of a phase are computed without detail rows, an hour at the set temperature of the
+// last computed one takes its result (its surfaces' loads are those written then) and adds
+// the same conductances to K.Lk, in the same order.
+double EDVLauf::nachbarraumlast()
+{
+    KuehlKontext &K = m_k;
+    if (m_tagesanregungen && !K.Drucken && m_nachbarGelesen && m_nachbarSoll == K.Solltemp) {
+        double Lk = K.Lk;
+        for (const KuehlNachbarflaeche &n : m_daten.Nachbarflaechen()) {
+            Lk += n.kA;
+        }
+        K.Lk = Lk;
+        return m_nachbar;
+    }
+    m_nachbar = Nachbarraumlast(K, m_raum, kBezug);
+    m_nachbarSoll = K.Solltemp;
+    m_nachbarGelesen = true;
+    return m_nachbar;
 }
 
 // Steady state of the day's mean excitations: the excitations of every hour (with internal
@@ -366,7 +397,7 @@ Stundenanregung EDVLauf::auswerten(int h)
         // The window radiation of the start-up days enters no excitation, and the normal
         // phase, computed after it, writes the same hours' rows: it is left out here.
         theta += kBezug - m_thetaLaM;
-        E[2] = Nachbarraumlast(K, R, kBezug);
+        E[2] = nachbarraumlast();
         E[3] = K.Solltemp - kBezug;
         E[4] = theta - kBezug;
         // The same sign as on the simulated days: the combined outdoor temperature heats.
@@ -390,7 +421,7 @@ Stundenanregung EDVLauf::auswerten(int h)
         const StofflastWerte stoff = Stofflast(K, R, h);
         double maschinenStrahlung = 0.0;
         const double maschinen = Maschinenlast(K, R, h, maschinenStrahlung);
-        const double N = Nachbarraumlast(K, R, kBezug);
+        const double N = nachbarraumlast();
         if (!aussenZuerst) {
             AeussereLast(K, R, h);
             E[5] = KombinierteAussentemperatur(K, R, h, theta);

@@ -224,7 +224,10 @@ void tRaum::kuehllast(
     // Dimensions from a damaged file can drive the totals beyond what the maxima fields and
     // the building sums hold; NaN passes the maxima's comparisons, so every hour is checked.
     for (int h = 1; h <= kStunden; ++h) {
-        ErgebnisInt(Ueberlauf, Ergebnisse(ErgGesamt, h));
+        const double q = Ergebnisse(ErgGesamt, h);
+        if (!Ueberlauf && !ErgebnisImBereich(q)) {
+            Ueberlauf = q;
+        }
     }
     if (Ueberlauf) {
         MaxKuehllast = 0;

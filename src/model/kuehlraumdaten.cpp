@@ -149,7 +149,7 @@ KuehlRaumdaten::KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum)
     }
 }
 
-double KuehlRaumdaten::Aussentemperatur(int Index) const
+double KuehlRaumdaten::aussentemperaturLesen(int Index) const
 {
     if (Index < 1 || Index >= static_cast<int>(m_aussen.size())) {
         // Throws as the table does.
@@ -163,21 +163,16 @@ double KuehlRaumdaten::Aussentemperatur(int Index) const
     return m_aussen[i];
 }
 
-double KuehlRaumdaten::Himmelsterm(bool Anlauf) const
+double KuehlRaumdaten::himmelstermLesen(bool Anlauf) const
 {
     std::optional<double> &t = m_himmelsterm[Anlauf ? 1 : 0];
-    if (!t) {
-        t = LangwelligerStrahlungsterm(Anlauf ? 22.0 : Aussentemperatur(kMittelwert));
-    }
+    t = LangwelligerStrahlungsterm(Anlauf ? 22.0 : Aussentemperatur(kMittelwert));
     return *t;
 }
 
-const Fensterstrahlung &KuehlRaumdaten::Tagesmaximum(int Spalte) const
+const Fensterstrahlung &KuehlRaumdaten::tagesmaximumLesen(int Spalte) const
 {
     std::optional<Fensterstrahlung> &m = m_tagesmaximum.at(static_cast<size_t>(Spalte));
-    if (m) {
-        return *m;
-    }
     // Only a strictly larger value replaces, so the earliest hour wins.
     Fensterstrahlung s{1, 1, 1};
     for (int stunde = kErsteSonnenstunde; stunde <= kLetzteSonnenstunde; ++stunde) {

@@ -124,19 +124,44 @@ public:
     double Aussenflaeche() const { return m_aussenflaeche; }
 
     // tRaum::Aussentemperatur of the project's zone and month, Index 1..26, °C.
-    double Aussentemperatur(int Index) const;
+    double Aussentemperatur(int Index) const
+    {
+        // Asked in every hour: a value already read is returned here, without a call.
+        if (Index >= 1 && Index < static_cast<int>(m_aussen.size())
+            && m_aussenGelesen[static_cast<size_t>(Index)]) {
+            return m_aussen[static_cast<size_t>(Index)];
+        }
+        return aussentemperaturLesen(Index);
+    }
 
     // LangwelligerStrahlungsterm of the reference temperature of the long-wave sky loss:
     // 22 °C on the computer method's start-up days (Anlauf), else the day's mean.
-    double Himmelsterm(bool Anlauf) const;
+    double Himmelsterm(bool Anlauf) const
+    {
+        const std::optional<double> &t = m_himmelsterm[Anlauf ? 1 : 0];
+        return t ? *t : himmelstermLesen(Anlauf);
+    }
 
     // Short method: the radiation maxima of the day in column Spalte (0..9) of Table B2:
     // the largest total from hour 4 to 20 with its hour and the largest diffuse value,
     // each at least 1 (hour 1 while no total exceeds 1); a later equal total does not
     // replace an earlier one.
-    const Fensterstrahlung &Tagesmaximum(int Spalte) const;
+    const Fensterstrahlung &Tagesmaximum(int Spalte) const
+    {
+        if (Spalte >= 0 && Spalte < static_cast<int>(m_tagesmaximum.size())) {
+            const std::optional<Fensterstrahlung> &m = m_tagesmaximum[static_cast<size_t>(Spalte)];
+            if (m) {
+                return *m;
+            }
+        }
+        return tagesmaximumLesen(Spalte);
+    }
 
 private:
+    double aussentemperaturLesen(int Index) const;
+    double himmelstermLesen(bool Anlauf) const;
+    const Fensterstrahlung &tagesmaximumLesen(int Spalte) const;
+
     const tRaum &m_raum;
     const VdiTabellen &m_tabellen;
     int m_zone;

@@ -468,6 +468,9 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
     // Summed in window order onto the rows as they stand.
     double zeileStrahlung = Raum.Ergebnisse(ErgFensterStrahlung, h);
     double zeileTrans = Raum.Ergebnisse(ErgFensterTrans, h);
+    int sonnenStunde = -1; // the sun hour whose position is read
+    int sonnenHoehe = 0;
+    int sonnenAzimut = 0;
     // One detach for the loop, not one per surface.
     tWand *waende = Raum.Waende.data();
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
@@ -494,8 +497,14 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
             l.s.I = l.s.Id;
         }
         l.bSZ = l.s.I >= F.szabwatt ? F.bSz : 1.0;
-        l.sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, l.s.hs)));
-        l.sonnenAzimut = T.TabelleA15Azimut(P.Monat, l.s.hs);
+        // The windows of one call mostly share their sun hour: its position is read once.
+        if (l.s.hs != sonnenStunde) {
+            sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, l.s.hs)));
+            sonnenAzimut = T.TabelleA15Azimut(P.Monat, l.s.hs);
+            sonnenStunde = l.s.hs;
+        }
+        l.sonnenHoehe = sonnenHoehe;
+        l.sonnenAzimut = sonnenAzimut;
         if (l.s.I > 0) {
             if (l.horizontal) {
                 l.Q = l.B * l.H * F.gV * l.s.I * F.b * l.bSZ;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <limits>
 
 namespace frigano {
 
@@ -65,11 +66,25 @@ struct Personenwaerme
 // An activity level the persons dialog does not offer releases nothing.
 Personenwaerme personenwaerme(int Aktiv, double theta)
 {
-    for (const Personenkurven &k : kPersonen) {
+    // The calculations ask hour after hour at the same temperature: each level keeps the
+    // values of its last temperature.
+    struct Letzte
+    {
+        double theta = std::numeric_limits<double>::quiet_NaN();
+        Personenwaerme q;
+    };
+    thread_local std::array<Letzte, kPersonen.size()> letzte;
+    for (size_t i = 0; i < kPersonen.size(); ++i) {
+        const Personenkurven &k = kPersonen[i];
         if (k.Aktiv == Aktiv) {
-            return {kurvenwert(k.trocken, theta),
-                    kurvenwert(k.feucht, theta),
-                    kurvenwert(k.dampf, theta)};
+            Letzte &l = letzte[i];
+            if (!(l.theta == theta)) {
+                l.q = {kurvenwert(k.trocken, theta),
+                       kurvenwert(k.feucht, theta),
+                       kurvenwert(k.dampf, theta)};
+                l.theta = theta;
+            }
+            return l.q;
         }
     }
     return {};

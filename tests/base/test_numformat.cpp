@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 
 // Readable failure messages for texts.
 namespace frigano {
@@ -222,6 +225,8 @@ TEST_F(NumberTexts, TolerantIntegerParse)
             {",5", false, -1},
             {"1.234,9", true, -1}, // comma mode keeps the "."
             {"12,7", true, 12},
+            {"007", false, 7},
+            {"999999999999999999", false, 999999999999999999},
             {"9223372036854775807", false, kMax64},
             {"9223372036854775808", false, -1},
             {"-9223372036854775808", false, kMin64},
@@ -293,6 +298,40 @@ TEST_F(NumberTexts, TolerantFloatParseReadsTheNumericPrefix)
         EXPECT_DOUBLE_EQ(myStrToFloat(QString::fromUtf8(c.text)), c.value);
     }
     EXPECT_DOUBLE_EQ(myStrToFloat(QStringLiteral("1.234,5"), false, QStringLiteral(",")), 1.234);
+}
+
+// Plain numbers take a short way; it must give the very double the long way gives (the
+// correctly rounded value), including the longest mantissas it takes and those it leaves.
+TEST_F(NumberTexts, PlainFloatTextsParseBitExact)
+{
+    const char *const texts[] = {"2,6",
+                                 "0,1",
+                                 "0,3",
+                                 "5,",
+                                 ",5",
+                                 "007",
+                                 "0,07",
+                                 "1,7976931",
+                                 "123456789012345",
+                                 "1234567890,12345",
+                                 "0,000000000000001",
+                                 "9007199254740993",
+                                 "1234567890123456,7",
+                                 "999999999999999"};
+    for (const NumberFormat &format : {NumberFormat::german(), NumberFormat::english()}) {
+        setNumberFormat(format);
+        for (const char *t : texts) {
+            std::string ascii(t);
+            std::replace(ascii.begin(), ascii.end(), ',', '.');
+            double expected = 0.0;
+            std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+            QString text = QString::fromUtf8(t);
+            text.replace(u',', format.decimalSeparator);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(myStrToFloat(text), expected);
+            EXPECT_EQ(myStrToFloat(QString::fromStdString(ascii), false), expected);
+        }
+    }
 }
 
 struct CurrParseCase

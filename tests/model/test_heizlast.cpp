@@ -481,6 +481,7 @@ TEST(Ergebnisbereich, RoundedValueMustFitTheIntFields)
     } Faelle[] = {{2147483647.4, true},
                   {2147483647.5, false}, // rounds to 2^31
                   {-2147483648.0, true},
+                  {-2147483648.5, true}, // rounds to the even -2^31
                   {-2147483648.6, false},
                   {std::nan(""), false},
                   {-HUGE_VAL, false}};
