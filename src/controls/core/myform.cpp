@@ -217,6 +217,29 @@ void TMyForm::reject()
     done(mrCancel);
 }
 
+void TMyForm::Aufbauen() const
+{
+    // Taken out first: a builder that reaches an accessor finds nothing waiting.
+    std::vector<std::function<void()>> bauer;
+    bauer.swap(m_bauer);
+    for (const std::function<void()> &bau : bauer) {
+        bau();
+    }
+}
+
+void TMyForm::SpaeterBauen(std::function<void()> Bau)
+{
+    m_bauer.push_back(std::move(Bau));
+}
+
+void TMyForm::setVisible(bool visible)
+{
+    if (visible) {
+        Aufbauen();
+    }
+    QDialog::setVisible(visible);
+}
+
 void TMyForm::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
