@@ -219,12 +219,23 @@ void TMyForm::reject()
 
 void TMyForm::Aufbauen() const
 {
-    // Taken out first: a builder that reaches an accessor finds nothing waiting.
+    // Taken out first: a builder that reaches an accessor finds nothing waiting; the form
+    // counts as built only once the last builder is through.
+    if (m_bauer.empty()) {
+        return;
+    }
     std::vector<std::function<void()>> bauer;
     bauer.swap(m_bauer);
-    for (const std::function<void()> &bau : bauer) {
-        bau();
+    m_imBau = true;
+    try {
+        for (const std::function<void()> &bau : bauer) {
+            bau();
+        }
+    } catch (...) {
+        m_imBau = false;
+        throw;
     }
+    m_imBau = false;
 }
 
 void TMyForm::SpaeterBauen(std::function<void()> Bau)

@@ -69,8 +69,8 @@ public:
     // Runs the waiting builders once, in the order they were handed over (a base class's
     // first); nothing when none waits. Accessors that need the controls call it.
     void Aufbauen() const;
-    // No builder waits: the form's controls exist.
-    bool Aufgebaut() const { return m_bauer.empty(); }
+    // No builder waits or runs: the form's controls exist.
+    bool Aufgebaut() const { return m_bauer.empty() && !m_imBau; }
     // Showing builds the controls first.
     void setVisible(bool visible) override;
 
@@ -96,6 +96,7 @@ private:
     BildschirmPlatz *m_platz = nullptr;
     // Built on first use, hence mutable: the controls belong to the form's state once built.
     mutable std::vector<std::function<void()>> m_bauer;
+    mutable bool m_imBau = false;
 };
 
 } // namespace frigano
