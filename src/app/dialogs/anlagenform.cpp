@@ -16,6 +16,11 @@ Tkuehl_AnlagenForm::Tkuehl_AnlagenForm()
                   true,
                   QSize(400, 330))
 {
+    SpaeterBauen([this] { aufbauen(); });
+}
+
+void Tkuehl_AnlagenForm::aufbauen()
+{
     Zeit = new TZeitwahl(this,
                          TZeitwahl::Art::Optionen,
                          QStringLiteral("Uhrzeit"),

@@ -28,6 +28,9 @@ protected:
     void fuellen() override;
     bool pruefeEintrag() override;
     void fokussieren() override;
+
+private:
+    void aufbauen();
 };
 
 } // namespace frigano

@@ -20,7 +20,12 @@ TKuehl_Einstellungform::TKuehl_Einstellungform(QWidget *Owner)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     SetCaption(QStringLiteral("Einstellungen"));
     setFixedSize(260, 160);
+    FormCreate();
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void TKuehl_Einstellungform::aufbauen()
+{
     GroupBox1 = new TMyGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->SetCaption(QStringLiteral("Drucken"));
@@ -45,8 +50,9 @@ TKuehl_Einstellungform::TKuehl_Einstellungform(QWidget *Owner)
     Abbruchbtn = new TBtnCancel(this);
     Abbruchbtn->setObjectName(QStringLiteral("Abbruchbtn"));
     Abbruchbtn->move(172, 122);
-
-    FormCreate();
+    deckblattchk->SetChecked(m_gelesen.Deckblatt);
+    eigenchk->SetChecked(m_gelesen.Eigenschaften);
+    diagrammchk->SetChecked(m_gelesen.Diagramme);
 }
 
 TKuehl_Einstellungform::~TKuehl_Einstellungform() = default;
@@ -58,6 +64,9 @@ FormPlacement TKuehl_Einstellungform::Placement() const
 
 KuehlEinstellungen TKuehl_Einstellungform::Einstellungen() const
 {
+    if (!Aufgebaut()) {
+        return m_gelesen;
+    }
     return {deckblattchk->Checked(), eigenchk->Checked(), diagrammchk->Checked()};
 }
 
@@ -69,10 +78,7 @@ void TKuehl_Einstellungform::FormCreate()
     if (!ini->SectionKeys(QStringLiteral("Fenster") + objectName()).isEmpty()) {
         move(placement.bounds.topLeft());
     }
-    const KuehlEinstellungen e = KuehlEinstellungenLesen(*ini);
-    deckblattchk->SetChecked(e.Deckblatt);
-    eigenchk->SetChecked(e.Eigenschaften);
-    diagrammchk->SetChecked(e.Diagramme);
+    m_gelesen = KuehlEinstellungenLesen(*ini);
 }
 
 void TKuehl_Einstellungform::FormClose()

@@ -15,8 +15,8 @@ class TMyGroupBox;
 
 // The settings dialog "Einstellungen": the report switches of the calculation commands in
 // the group "Drucken". Its check boxes are the live settings. Creating it reads them from
-// the program ini (section "Kühl_Einstellungen", a missing key on) and restores its
-// placement ("Fenster" + "Kuehl_Einstellungform"); closing it with either button stores the
+// the program ini (section "Kühl_Einstellungen", a missing key on; held until the check boxes
+// are built at the first show) and restores its placement ("Fenster" + "Kuehl_Einstellungform"); closing it with either button stores the
 // placement and writes the three switches. "&Abbruch" undoes nothing.
 class TKuehl_Einstellungform : public TMyForm
 {
@@ -42,8 +42,11 @@ public:
     void done(int r) override;
 
 private:
+    void aufbauen();
     void FormCreate();
     void FormClose();
+
+    KuehlEinstellungen m_gelesen;
 };
 
 } // namespace frigano

@@ -65,7 +65,11 @@ TgvForm::TgvForm(QWidget *Owner)
     setObjectName(QStringLiteral("gvForm"));
     SetCaption(progInfo().Titel + QStringLiteral(" - Glasflächenanteil und Durchlaßfaktor"));
     resize(980, 560);
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void TgvForm::aufbauen()
+{
     Panel1 = new TMyPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 300, 560);
@@ -310,6 +314,7 @@ void TgvForm::FormShow()
 
 void TgvForm::FormClose()
 {
+    Aufbauen();
     std::unique_ptr<TIniFile2> ini = StoreFormPosition(nullptr, false);
     ini->WriteInt64(kSektion, kListhoehe, list->height());
 }
@@ -323,6 +328,7 @@ void TgvForm::faktorenUebernehmen()
 
 void TgvForm::Check1Click()
 {
+    Aufbauen();
     if (m_laden) {
         return;
     }
@@ -349,6 +355,7 @@ void TgvForm::Check1Click()
 
 void TgvForm::ListClick()
 {
+    Aufbauen();
     Fenster.bBauart = -1;
     const int gewaehlt = list->Core().ItemIndex();
     if (gewaehlt < 0) {
@@ -382,6 +389,7 @@ void TgvForm::hakenZeigen()
 
 void TgvForm::List2DblClick()
 {
+    Aufbauen();
     if (!m_wahl.Klick(list2->Core().ItemIndex())) {
         hakenZeigen();
         return;
@@ -394,6 +402,7 @@ void TgvForm::List2DblClick()
 
 void TgvForm::gbtnClick()
 {
+    Aufbauen();
     QString text = myFloatToStr(2, true, true, b1txt->valr() * 0.8);
     const bool ok = GAbfrage
                             ? GAbfrage(text)

@@ -28,7 +28,8 @@ class TmySplitter;
 // (construction, deductions for transom, mullion and glazing bars) and the transmission
 // factors b1 of the glazing and b2 of additional sun protection after table A13. The caller
 // presets Fenster, shows the dialog modally and takes Fenster back on OK; the dialog writes
-// its results into Fenster while the user works. Created once and reused.
+// its results into Fenster while the user works. Created once and reused; its controls are
+// built at the first show.
 class TgvForm : public TMyForm
 {
     Q_OBJECT
@@ -90,6 +91,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void aufbauen();
     // FormShow: the controls from Fenster.
     void FormShow();
     // FormClose: the glass list's height into the program ini.

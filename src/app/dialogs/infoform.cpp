@@ -61,7 +61,8 @@ TInfoForm::TInfoForm(InfoFormStart Start, QWidget *Owner)
                                                   Start.Parameter.value_or(ParameterText()),
                                                   Start.Registry ? *Start.Registry
                                                                  : registryStore());
-    aufbauen();
+    setFixedSize(kBreite, kHoehe);
+    SpaeterBauen([this] { aufbauen(); });
     FormCreate();
 }
 
@@ -69,8 +70,6 @@ TInfoForm::~TInfoForm() = default;
 
 void TInfoForm::aufbauen()
 {
-    setFixedSize(kBreite, kHoehe);
-
     ca1 = new TMyLabel(this);
     ca1->setObjectName(QStringLiteral("ca1"));
     ca1->setGeometry(kRand, 15, kBreite - 2 * kRand, 30);
@@ -173,6 +172,7 @@ void TInfoForm::Zeigen()
 
 void TInfoForm::SeiteZeigen()
 {
+    Aufbauen();
     const InfoSeitenText t = InfoSeiteTexte(progInfo());
     SetCaption(t.FormCaption);
     ca1->SetCaption(t.Ueberschrift);

@@ -65,6 +65,11 @@ TLastDialog::TLastDialog(const QString &Name, const QString &Caption, bool MitTi
                    | Qt::WindowCloseButtonHint);
     SetCaption(MitTitel ? progInfo().Titel + QStringLiteral(" - ") + Caption : Caption);
     resize(Client);
+    SpaeterBauen([this] { leisteBauen(); });
+}
+
+void TLastDialog::leisteBauen()
+{
     Panel = new TPanelBtn(this);
     Panel->setObjectName(QStringLiteral("PanelBtn"));
     BtnOk = new TBtnOk(Panel);
@@ -80,6 +85,7 @@ TLastDialog::~TLastDialog() = default;
 
 void TLastDialog::Pruefen()
 {
+    Aufbauen();
     if (m_laden) {
         return;
     }

@@ -35,8 +35,8 @@ TEdit2 *ZahlFeld(QWidget *Owner,
 // check routine (Pruefen), bound to every change of the fields and choices, that disables
 // OK first and enables it again only when the whole item is valid and no control of the
 // dialog is in error. "&Ok" (OK, default) and "&Abbruch" (Cancel, Esc) sit on the button
-// bar at the foot. Created once and reused: the controls keep their last contents, and each
-// show refreshes only what it fills.
+// bar at the foot. Created once and reused: the controls, built at the first show, keep their
+// last contents, and each show refreshes only what it fills.
 class TLastDialog : public TMyForm
 {
     Q_OBJECT
@@ -66,6 +66,8 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void leisteBauen();
+
     bool m_laden = false;
 };
 

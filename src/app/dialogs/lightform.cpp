@@ -25,6 +25,11 @@ Tkuehl_Lightform::Tkuehl_Lightform()
                   true,
                   QSize(800, 470))
 {
+    SpaeterBauen([this] { aufbauen(); });
+}
+
+void Tkuehl_Lightform::aufbauen()
+{
     Zeit = new TZeitwahl(this,
                          TZeitwahl::Art::Optionen,
                          QStringLiteral("Uhrzeit"),

@@ -23,6 +23,11 @@ TKuehl_MaschinForm::TKuehl_MaschinForm()
                   true,
                   QSize(440, 560))
 {
+    SpaeterBauen([this] { aufbauen(); });
+}
+
+void TKuehl_MaschinForm::aufbauen()
+{
     texttxt = new TEdit2(this);
     texttxt->setObjectName(QStringLiteral("texttxt"));
     texttxt->setGeometry(100, 10, 330, texttxt->height());

@@ -50,6 +50,7 @@ protected:
     void fokussieren() override;
 
 private:
+    void aufbauen();
     int art() const;
     void panelsAnpassen();
 };

@@ -13,6 +13,11 @@ TKuehl_PersonForm::TKuehl_PersonForm()
                   false,
                   QSize(390, 290))
 {
+    SpaeterBauen([this] { aufbauen(); });
+}
+
+void TKuehl_PersonForm::aufbauen()
+{
     Zeit = new TZeitwahl(this,
                          TZeitwahl::Art::Kurzverfahren,
                          QString(),

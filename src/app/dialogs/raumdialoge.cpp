@@ -64,7 +64,11 @@ TRaumDrehenForm::TRaumDrehenForm(QWidget *Owner)
     setObjectName(QStringLiteral("RaumDrehenForm"));
     SetCaption(progInfo().Titel + QStringLiteral(" - Raum drehen oder spiegeln"));
     setFixedSize(470, 330);
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void TRaumDrehenForm::aufbauen()
+{
     Compass = new TCompass(this);
     Compass->setObjectName(QStringLiteral("Compass"));
     // Wider than high: the buttons at 90° and 270° are wider than the one at 0°, for which
@@ -120,11 +124,13 @@ bool TRaumDrehenForm::Execute()
 
 bool TRaumDrehenForm::Drehen() const
 {
+    Aufbauen();
     return ra1->Checked();
 }
 
 int TRaumDrehenForm::Winkel() const
 {
+    Aufbauen();
     return Compass->Winkel();
 }
 
@@ -148,7 +154,11 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
     setObjectName(QStringLiteral("kuehl_addkuehlform"));
     SetCaption(QStringLiteral("Raum um Kühllast ergänzen"));
     setFixedSize(460, 330);
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void Tkuehl_addkuehlform::aufbauen()
+{
     Label2 = formbau::label(this, QStringLiteral("Label2"), QString(), QRect(kRand, kRand, 440, 50));
 
     bauartbox = new TMyComboBox(this);
@@ -194,6 +204,7 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
 
 bool Tkuehl_addkuehlform::Execute(const QString &Titel, int &Bauart, double &Solltemp)
 {
+    Aufbauen();
     Label2->SetCaption(QStringLiteral("Wenn Sie für den Raum \"") + Titel
                        + QStringLiteral("\" die Kühllast berechnen wollen, dann sind")
                        + QStringLiteral(" einige Angaben erforderlich."));
@@ -219,7 +230,11 @@ TKuehl_Kopierform::TKuehl_Kopierform(KuehlSteuerung &Steuerung, QWidget *Owner)
     setWindowModality(Qt::NonModal);
     SetCaption(QStringLiteral("Einzelne Raumdaten kopieren"));
     setFixedSize(420, 420);
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void TKuehl_Kopierform::aufbauen()
+{
     Label1 = formbau::label(this,
                             QStringLiteral("Label1"),
                             QStringLiteral("Ziel: -"),
@@ -313,6 +328,7 @@ void TKuehl_Kopierform::hideEvent(QHideEvent *e)
 
 void TKuehl_Kopierform::SetQuelle(tmylistitem *Quelle)
 {
+    Aufbauen();
     m_quelle = Quelle;
     Aktualisieren();
 }
@@ -332,6 +348,7 @@ KopierTeile TKuehl_Kopierform::teile() const
 
 void TKuehl_Kopierform::Aktualisieren()
 {
+    Aufbauen();
     const KopierQuelle k = KopierquellePruefen(m_ziel, m_quelle, teile());
     if (k.ZielGewaehlt) {
         ShowInfo(QStringLiteral(
@@ -344,6 +361,7 @@ void TKuehl_Kopierform::Aktualisieren()
 
 void TKuehl_Kopierform::OkbuttonClick()
 {
+    Aufbauen();
     Aktualisieren();
     if (!bi_ok->Enabled() || !m_steuerung.RaumTeileKopieren(m_quelle, m_ziel, teile())) {
         return;

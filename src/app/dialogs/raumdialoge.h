@@ -49,6 +49,7 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    void aufbauen();
     void artClick();
 };
 
@@ -69,6 +70,9 @@ public:
     TEdit2 *solltemp = nullptr;
     TBtnOk *OkBtn = nullptr;
     TBtnCancel *AbbruchBtn = nullptr;
+
+private:
+    void aufbauen();
 };
 
 // "Einzelne Raumdaten kopieren": shown without blocking the main window and on top of it; the
@@ -110,6 +114,7 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    void aufbauen();
     // FormShow: the target's label, the load boxes by its use, no source yet.
     void vorbereiten();
     KopierTeile teile() const;

@@ -22,6 +22,11 @@ TKuehl_StoffForm::TKuehl_StoffForm()
                   true,
                   QSize(440, 490))
 {
+    SpaeterBauen([this] { aufbauen(); });
+}
+
+void TKuehl_StoffForm::aufbauen()
+{
     Zeit = new TZeitwahl(this,
                          TZeitwahl::Art::Optionen,
                          QStringLiteral("Uhrzeit von:"),

@@ -36,7 +36,11 @@ TGrafikForm::TGrafikForm(TDruck *Druck, QWidget *Owner)
     setObjectName(QStringLiteral("GrafikForm"));
     resize(584, 377);
     m_grafik = std::make_unique<tDiagramm>(Druck ? &Druck->Dokument() : nullptr);
+    SpaeterBauen([this] { aufbauen(); });
+}
 
+void TGrafikForm::aufbauen()
+{
     im = new PlainImage(this);
     im->setObjectName(QStringLiteral("im"));
     Panel1 = new TMyPanel(this);
@@ -124,6 +128,7 @@ void TGrafikForm::FormShow()
 
 void TGrafikForm::QgesClick()
 {
+    Aufbauen();
     if (EDV) {
         if (Qges_->Checked()) {
             Modus = 10;
@@ -146,11 +151,15 @@ void TGrafikForm::QgesClick()
 void TGrafikForm::resizeEvent(QResizeEvent *e)
 {
     TMyForm::resizeEvent(e);
-    FormResize();
+    // Before the first show the controls wait for it.
+    if (Aufgebaut()) {
+        FormResize();
+    }
 }
 
 void TGrafikForm::FormResize()
 {
+    Aufbauen();
     Panel1->setGeometry(0, height() - kPanelHoehe, width(), kPanelHoehe);
     im->setGeometry(0, 0, width(), qMax(0, height() - kPanelHoehe));
     if (im->width() <= 0 || im->height() <= 0) {

@@ -18,7 +18,8 @@ class tRaum;
 // The result diagrams "GrafikForm": one chart of a room's hourly results. The reports use
 // it in print mode only (Werte(true) appends the chart block to the print preview's
 // document); the program never shows it. Its screen view: the chart on the picture, the
-// short method's or the computer method's radio buttons choose the diagram.
+// short method's or the computer method's radio buttons choose the diagram; its controls are
+// built at the first show.
 class TGrafikForm : public TMyForm
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    void aufbauen();
     void FormShow();
 
     TDruck *m_druck = nullptr;

@@ -28,10 +28,12 @@ Tkuehl_raumSkizzeform::Tkuehl_raumSkizzeform(const tRaum &Raum, QWidget *Owner)
     SetCaption(QStringLiteral("Raumskizze"));
     setMinimumSize(200, 200);
     resize(271, 250);
-    im = new PlainImage(this);
-    im->setObjectName(QStringLiteral("im"));
-    im->setGeometry(rect());
-    im->installEventFilter(this);
+    SpaeterBauen([this] {
+        im = new PlainImage(this);
+        im->setObjectName(QStringLiteral("im"));
+        im->setGeometry(rect());
+        im->installEventFilter(this);
+    });
 }
 
 Tkuehl_raumSkizzeform::~Tkuehl_raumSkizzeform() = default;
@@ -76,6 +78,10 @@ void Tkuehl_raumSkizzeform::resizeEvent(QResizeEvent *e)
 
 void Tkuehl_raumSkizzeform::FormResize()
 {
+    // Nothing to draw before the first show.
+    if (!Aufgebaut()) {
+        return;
+    }
     im->setGeometry(rect());
     if (!isVisible() || im->width() <= 0 || im->height() <= 0) {
         return;

@@ -217,6 +217,40 @@ void TMyForm::reject()
     done(mrCancel);
 }
 
+void TMyForm::Aufbauen() const
+{
+    // Taken out first: a builder that reaches an accessor finds nothing waiting; the form
+    // counts as built only once the last builder is through.
+    if (m_bauer.empty()) {
+        return;
+    }
+    std::vector<std::function<void()>> bauer;
+    bauer.swap(m_bauer);
+    m_imBau = true;
+    try {
+        for (const std::function<void()> &bau : bauer) {
+            bau();
+        }
+    } catch (...) {
+        m_imBau = false;
+        throw;
+    }
+    m_imBau = false;
+}
+
+void TMyForm::SpaeterBauen(std::function<void()> Bau)
+{
+    m_bauer.push_back(std::move(Bau));
+}
+
+void TMyForm::setVisible(bool visible)
+{
+    if (visible) {
+        Aufbauen();
+    }
+    QDialog::setVisible(visible);
+}
+
 void TMyForm::keyPressEvent(QKeyEvent *e)
 {
     e->accept();

@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QKeyEvent;
 
 namespace frigano {
@@ -21,7 +24,9 @@ class BildschirmPlatz;
 // code has not moved is centred over the window that opens it (its parent's window, else the
 // running modal form, else the active window, else the first visible main window:
 // UeberOeffner), and a window not maximized is brought, frame and all, into the available
-// area of its screen (FensterImBereich).
+// area of its screen (FensterImBereich). A form may build its controls late: the builders its
+// constructors hand to SpaeterBauen run once, at the first show or at the first use that needs
+// the controls (Aufbauen).
 class TMyForm : public QDialog
 {
     Q_OBJECT
@@ -61,7 +66,25 @@ public:
     void accept() override;
     void reject() override;
 
+    // Runs the waiting builders once, in the order they were handed over (a base class's
+    // first); nothing when none waits. Accessors that need the controls call it.
+    void Aufbauen() const;
+    // No builder waits or runs: the form's controls exist.
+    bool Aufgebaut() const { return m_bauer.empty() && !m_imBau; }
+    // Showing builds the controls first.
+    void setVisible(bool visible) override;
+
 protected:
+    // Hands a builder of the form's controls to Aufbauen.
+    void SpaeterBauen(std::function<void()> Bau);
+    // A member that the builders fill, read after Aufbauen.
+    template<class T>
+    T &Gebaut(T &Teil) const
+    {
+        Aufbauen();
+        return Teil;
+    }
+
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
@@ -71,6 +94,9 @@ private:
     bool m_keyPreview = false;
     bool m_modal = false;
     BildschirmPlatz *m_platz = nullptr;
+    // Built on first use, hence mutable: the controls belong to the form's state once built.
+    mutable std::vector<std::function<void()>> m_bauer;
+    mutable bool m_imBau = false;
 };
 
 } // namespace frigano

@@ -43,11 +43,15 @@ TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
     , m_ausgabe(Drucker)
     , m_bearbeiter(&LayoutBearbeiten)
 {
-    aufbauen();
+    resize(820, 423);
+    formEinrichten(QStringLiteral("Druck2"));
     m_ausgabe.setWarteAnzeige(WartenForm());
-    m_autoopen->SetChecked(true);
-    m_teile.anordnen(true);
-    StatusAktualisieren();
+    SpaeterBauen([this] {
+        aufbauen();
+        m_autoopen->SetChecked(true);
+        m_teile.anordnen(true);
+        StatusAktualisieren();
+    });
 }
 
 TDruck2::~TDruck2()
@@ -58,8 +62,7 @@ TDruck2::~TDruck2()
 
 void TDruck2::aufbauen()
 {
-    resize(820, 423);
-    formAufbauen(QStringLiteral("Druck2"), &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
+    teileAufbauen(&m_ausgabe.Seiten(), &m_ausgabe.Navigation());
     connect(PP(), &TPrintPreview::Change, this, [this] { StatusAktualisieren(); });
 
     m_briefbogen = new TMyCheckbox(Panel1());
@@ -137,6 +140,7 @@ void TDruck2::setWarteAnzeige(WarteAnzeige *Anzeige)
 
 void TDruck2::ausgabe()
 {
+    Aufbauen();
     m_ausgabe.setBriefbogen(m_briefbogen->Checked());
     m_ausgabe.ausgabe();
     nachRendern();
@@ -144,6 +148,7 @@ void TDruck2::ausgabe()
 
 void TDruck2::nachRendern()
 {
+    Aufbauen();
     m_layoutBearbeiten->SetCaption(m_ausgabe.LayoutMenuetext());
     PP()->SeitenNeu();
     StatusAktualisieren();
@@ -151,6 +156,7 @@ void TDruck2::nachRendern()
 
 void TDruck2::StatusAktualisieren()
 {
+    Aufbauen();
     m_teile.statusZeigen(m_ausgabe.Navigation().Status());
     // "Briefbogen" right of the labels.
     const TMyLabel *zoom = m_teile.labelzoom;
@@ -181,13 +187,14 @@ void TDruck2::FormShow()
 
 void TDruck2::FormClose()
 {
+    Aufbauen();
     m_ausgabe.schliessen(m_teile.PanelLeft->width());
     PP()->SeitenNeu();
 }
 
 bool TDruck2::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == Panel1() && Event->type() == QEvent::MouseButtonRelease) {
+    if (Watched == m_teile.Panel1 && Event->type() == QEvent::MouseButtonRelease) {
         const auto *maus = static_cast<QMouseEvent *>(Event);
         if (maus->button() == Qt::LeftButton
             && Panel1()->rect().contains(maus->position().toPoint())) {
@@ -200,6 +207,7 @@ bool TDruck2::eventFilter(QObject *Watched, QEvent *Event)
 
 void TDruck2::DruckenbtnClick()
 {
+    Aufbauen();
     VorschauTeile::focusEntfernen(this);
     m_ausgabe.drucken();
     m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
@@ -208,6 +216,7 @@ void TDruck2::DruckenbtnClick()
 
 void TDruck2::DruckersetupClick()
 {
+    Aufbauen();
     VorschauTeile::focusEntfernen(this);
     m_ausgabe.druckerEinrichten();
     m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
@@ -229,6 +238,7 @@ void TDruck2::mailbtnClick()
 
 void TDruck2::LayoutBearbeitenClick()
 {
+    Aufbauen();
     Log(QStringLiteral("Layout bearbeiten"), 0);
     TLayoutdata daten = m_ausgabe.Layoutdata();
     const bool geaendert = m_bearbeiter && m_bearbeiter(this, daten, m_ausgabe.Renderer().Felder());

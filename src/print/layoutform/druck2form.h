@@ -63,11 +63,11 @@ public:
     // leaves are taken back, a changed layout is converted again, and the document rendered.
     void LayoutBearbeitenClick();
 
-    TPanelFuss *Panel1() const { return m_teile.Panel1; }
-    TPrintPreview *PP() const { return m_teile.PP; }
-    TMyCheckbox *Briefbogen() const { return m_briefbogen; }
-    TmyMenuItem *LayoutBearbeiten1() const { return m_layoutBearbeiten; }
-    TmyMenuItem *menu_autoopen() const { return m_autoopen; }
+    TPanelFuss *Panel1() const { return Teile().Panel1; }
+    TPrintPreview *PP() const { return Teile().PP; }
+    TMyCheckbox *Briefbogen() const { return Gebaut(m_briefbogen); }
+    TmyMenuItem *LayoutBearbeiten1() const { return Gebaut(m_layoutBearbeiten); }
+    TmyMenuItem *menu_autoopen() const { return Gebaut(m_autoopen); }
 
 protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;

@@ -23,10 +23,13 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
     , m_drucker(Drucker)
     , m_ausgabe(Drucker)
 {
-    aufbauen();
+    formEinrichten(QStringLiteral("Druck"));
     m_ausgabe.setWarteAnzeige(WartenForm());
-    m_autoopen->SetChecked(true);
-    GrosseSymbole(true);
+    SpaeterBauen([this] {
+        aufbauen();
+        m_autoopen->SetChecked(true);
+        GrosseSymbole(true);
+    });
 }
 
 TDruck::~TDruck()
@@ -50,12 +53,14 @@ void TDruck::ausgabe()
 
 void TDruck::nachRendern()
 {
+    Aufbauen();
     PP()->SeitenNeu();
     StatusZeigen();
 }
 
 void TDruck::StatusZeigen()
 {
+    Aufbauen();
     m_teile.statusZeigen(m_ausgabe.Navigation().Status());
 }
 
@@ -93,12 +98,14 @@ void TDruck::menueVonEinstellungen()
 
 void TDruck::FormClose()
 {
+    Aufbauen();
     m_ausgabe.schliessen();
     PP()->SeitenNeu();
 }
 
 void TDruck::druckbereichZeigen()
 {
+    Aufbauen();
     m_teile.druckbereichZeigen(m_drucker, m_ausgabe.Druckeranzahl() > 0);
 }
 
@@ -196,7 +203,7 @@ void TDruck::menu_big_iconsClick()
 
 void TDruck::aufbauen()
 {
-    formAufbauen(QStringLiteral("Druck"), &m_ausgabe.Seiten(), &m_ausgabe.Navigation());
+    teileAufbauen(&m_ausgabe.Seiten(), &m_ausgabe.Navigation());
     connect(PP(), &TPrintPreview::Change, this, [this] { StatusZeigen(); });
     leisteVerbinden();
     menueAufbauen();
@@ -245,6 +252,7 @@ void TDruck::menueAufbauen()
 
 void TDruck::GrosseSymbole(bool On)
 {
+    Aufbauen();
     m_bigIcons->SetChecked(On);
     m_teile.anordnen(On);
     StatusZeigen();

@@ -57,35 +57,35 @@ public:
     void SavePDFButtonClick();
     void mailbtnClick();
 
-    TPanelFuss *Panel1() const { return m_teile.Panel1; }
-    Tmybtn *menubtn() const { return m_teile.menubtn(); }
-    Tmybtn *Druckenbtn() const { return m_teile.Druckenbtn(); }
-    Tmybtn *faxbtn() const { return m_teile.faxbtn(); }
-    Tmybtn *mailbtn() const { return m_teile.mailbtn(); }
-    Tmybtn *SavePDFButton() const { return m_teile.SavePDFButton(); }
-    Tmybtn *btnSpace1() const { return m_teile.btnSpace1(); }
-    Tmybtn *PageBackbtn() const { return m_teile.PageBackbtn(); }
-    Tmybtn *PageVorbtn() const { return m_teile.PageVorbtn(); }
-    Tmybtn *btnSpace2() const { return m_teile.btnSpace2(); }
-    Tmybtn *Zoominbtn() const { return m_teile.Zoominbtn(); }
-    Tmybtn *ZoomOutBtn() const { return m_teile.ZoomOutBtn(); }
-    Tmybtn *zoomOriginalbtn() const { return m_teile.zoomOriginalbtn(); }
-    Tmybtn *zoomHeightbtn() const { return m_teile.zoomHeightbtn(); }
-    Tmybtn *zoomWidthbtn() const { return m_teile.zoomWidthbtn(); }
-    Tmybtn *zoomFitbtn() const { return m_teile.zoomFitbtn(); }
+    TPanelFuss *Panel1() const { return Teile().Panel1; }
+    Tmybtn *menubtn() const { return Teile().menubtn(); }
+    Tmybtn *Druckenbtn() const { return Teile().Druckenbtn(); }
+    Tmybtn *faxbtn() const { return Teile().faxbtn(); }
+    Tmybtn *mailbtn() const { return Teile().mailbtn(); }
+    Tmybtn *SavePDFButton() const { return Teile().SavePDFButton(); }
+    Tmybtn *btnSpace1() const { return Teile().btnSpace1(); }
+    Tmybtn *PageBackbtn() const { return Teile().PageBackbtn(); }
+    Tmybtn *PageVorbtn() const { return Teile().PageVorbtn(); }
+    Tmybtn *btnSpace2() const { return Teile().btnSpace2(); }
+    Tmybtn *Zoominbtn() const { return Teile().Zoominbtn(); }
+    Tmybtn *ZoomOutBtn() const { return Teile().ZoomOutBtn(); }
+    Tmybtn *zoomOriginalbtn() const { return Teile().zoomOriginalbtn(); }
+    Tmybtn *zoomHeightbtn() const { return Teile().zoomHeightbtn(); }
+    Tmybtn *zoomWidthbtn() const { return Teile().zoomWidthbtn(); }
+    Tmybtn *zoomFitbtn() const { return Teile().zoomFitbtn(); }
     // The fifteen buttons of the tool bar in their keyboard chain.
-    const std::array<Tmybtn *, 15> &Leiste() const { return m_teile.Leiste; }
-    TMyLabel *Labelseite() const { return m_teile.Labelseite; }
-    TMyLabel *labelzoom() const { return m_teile.labelzoom; }
-    TMyPanel *PanelLeft() const { return m_teile.PanelLeft; }
-    TThumbnailPreview *ThumbnailPreview() const { return m_teile.ThumbnailPreview; }
-    TmySplitter *Splitter() const { return m_teile.Splitter; }
-    TMyPanel *PanelMain() const { return m_teile.PanelMain; }
-    TPrintPreview *PP() const { return m_teile.PP; }
-    TmyMenuItem *menu_autoopen() const { return m_autoopen; }
-    TmyMenuItem *menu_externalPDF() const { return m_externalPdf; }
-    TmyMenuItem *menu_big_icons() const { return m_bigIcons; }
-    TmyMenuItem *Mehrfachdruckintern1() const { return m_mehrfachIntern; }
+    const std::array<Tmybtn *, 15> &Leiste() const { return Teile().Leiste; }
+    TMyLabel *Labelseite() const { return Teile().Labelseite; }
+    TMyLabel *labelzoom() const { return Teile().labelzoom; }
+    TMyPanel *PanelLeft() const { return Teile().PanelLeft; }
+    TThumbnailPreview *ThumbnailPreview() const { return Teile().ThumbnailPreview; }
+    TmySplitter *Splitter() const { return Teile().Splitter; }
+    TMyPanel *PanelMain() const { return Teile().PanelMain; }
+    TPrintPreview *PP() const { return Teile().PP; }
+    TmyMenuItem *menu_autoopen() const { return Gebaut(m_autoopen); }
+    TmyMenuItem *menu_externalPDF() const { return Gebaut(m_externalPdf); }
+    TmyMenuItem *menu_big_icons() const { return Gebaut(m_bigIcons); }
+    TmyMenuItem *Mehrfachdruckintern1() const { return Gebaut(m_mehrfachIntern); }
 
 private:
     void aufbauen();

@@ -68,9 +68,7 @@ void VorschauForm::menueAnsicht()
     m_druckgrenze->SetChecked(true);
 }
 
-void VorschauForm::formAufbauen(const QString &Name,
-                                const SeitenSpeicher *Seiten,
-                                VorschauNavigation *Navigation)
+void VorschauForm::formEinrichten(const QString &Name)
 {
     setObjectName(Name);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -83,12 +81,19 @@ void VorschauForm::formAufbauen(const QString &Name,
     if (!arbeitsbereich.isEmpty()) {
         setGeometry(arbeitsbereich);
     }
+}
+
+void VorschauForm::teileAufbauen(const SeitenSpeicher *Seiten, VorschauNavigation *Navigation)
+{
     m_teile.aufbauen(this, Seiten, Navigation);
 }
 
 void VorschauForm::seitenLoslassen()
 {
     ProgrammEndet = true;
+    if (!m_teile.PP) {
+        return;
+    }
     disconnect(m_teile.PP, nullptr, this, nullptr);
     m_teile.PP->setQuelle(nullptr, nullptr);
 }
@@ -115,6 +120,7 @@ void VorschauForm::done(int r)
 void VorschauForm::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
 {
     TMyForm::KeyDown(Sender, Key, Shift);
+    Aufbauen();
     if (m_teile.taste(Key) == VorschauTaste::Schliessen) {
         close();
     }

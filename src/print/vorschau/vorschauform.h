@@ -15,7 +15,8 @@ class WarteAnzeige;
 // What the print preview forms share as forms: their parts (VorschauTeile), the keys the
 // form sees first (Esc closes, "+" / "-" zoom, Home / End page; page and arrow keys scroll
 // when no control has the focus), and one FormShow per show and one FormClose per close;
-// after FormClose the form returns to its normal window state.
+// after FormClose the form returns to its normal window state. The parts and the menu are
+// built at the first show or the first use of an accessor.
 class VorschauForm : public TMyForm
 {
     Q_OBJECT
@@ -23,14 +24,14 @@ public:
     explicit VorschauForm(QWidget *Owner = nullptr);
     ~VorschauForm() override;
 
-    const VorschauTeile &Teile() const { return m_teile; }
-    TmyPopupMenu *PopupMenu() const { return m_popup; }
-    TmyMenuItem *Druckersetup() const { return m_druckersetup; }
-    TmyMenuItem *Dateiladen1() const { return m_dateiladen; }
-    TmyMenuItem *Dateisichern1() const { return m_dateisichern; }
-    TmyMenuItem *druckfarbe1() const { return m_druckfarbe; }
-    TmyMenuItem *Druckgrenze1() const { return m_druckgrenze; }
-    TmyMenuItem *Sonderzeichen1() const { return m_sonderzeichen; }
+    const VorschauTeile &Teile() const { return Gebaut(m_teile); }
+    TmyPopupMenu *PopupMenu() const { return Gebaut(m_popup); }
+    TmyMenuItem *Druckersetup() const { return Gebaut(m_druckersetup); }
+    TmyMenuItem *Dateiladen1() const { return Gebaut(m_dateiladen); }
+    TmyMenuItem *Dateisichern1() const { return Gebaut(m_dateisichern); }
+    TmyMenuItem *druckfarbe1() const { return Gebaut(m_druckfarbe); }
+    TmyMenuItem *Druckgrenze1() const { return Gebaut(m_druckgrenze); }
+    TmyMenuItem *Sonderzeichen1() const { return Gebaut(m_sonderzeichen); }
 
     // FormKeyDown (with KeyPreview every key of the form's controls comes here first).
     void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
@@ -38,12 +39,12 @@ public:
     void done(int r) override;
 
 protected:
-    // The form named Name with the caption "Druckvorschau", key preview, the print icon, at
-    // least 400 x 400 pixels on the screen's work area, and its parts over Seiten and
-    // Navigation (both must outlive the parts).
-    void formAufbauen(const QString &Name,
-                      const SeitenSpeicher *Seiten,
-                      VorschauNavigation *Navigation);
+    // At creation: the form named Name with the caption "Druckvorschau", key preview, the
+    // print icon, at least 400 x 400 pixels on the screen's work area.
+    void formEinrichten(const QString &Name);
+    // In the form's builder: its parts over Seiten and Navigation (both must outlive them).
+    void teileAufbauen(const SeitenSpeicher *Seiten, VorschauNavigation *Navigation);
+
     // For the destructor: the program is ending (the charts stop), and the preview lets go
     // of the pages before the document that holds them goes.
     void seitenLoslassen();

@@ -48,6 +48,8 @@ TEST_F(EinstellungformTest, ReadsAtCreationAndWritesOnEitherButton)
     schreibeIni("[K\xfchl_Einstellungen]\r\nDiagramme=0\r\nDeckblatt=x\r\n");
     TKuehl_Einstellungform form;
     EXPECT_EQ(form.Einstellungen(), (KuehlEinstellungen{true, true, false}));
+    form.Aufbauen();
+    EXPECT_EQ(form.Einstellungen(), (KuehlEinstellungen{true, true, false}));
     form.eigenchk->SetChecked(false);
     form.done(mrCancel);
     TIniFile2 gelesen(ProgramIniFileName());
@@ -64,6 +66,7 @@ TEST_F(EinstellungformTest, AnUnreadableProgramIniIsNeverWrittenOver)
     schreibeIni(kaputt);
     TKuehl_Einstellungform form;
     EXPECT_EQ(form.Einstellungen(), KuehlEinstellungen{});
+    form.Aufbauen();
     form.deckblattchk->SetChecked(false);
     form.done(mrOk);
     EXPECT_EQ(ini(), kaputt);

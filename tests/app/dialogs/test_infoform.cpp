@@ -128,6 +128,7 @@ TEST_F(InfoFormTest, ContactLinesOnlyForTheAddressesTheBuildGives)
         progInfo().WWW = QString::fromUtf8(f.www);
         progInfo().EMail = QString::fromUtf8(f.mail);
         TInfoForm form(einzeln(QString()));
+        form.Aufbauen();
         const auto *label1 = form.findChild<TMyLabel *>(QStringLiteral("Label1"));
         const auto *label2 = form.findChild<TMyLabel *>(QStringLiteral("Label2"));
         ASSERT_TRUE(label1 && label2);

@@ -1,11 +1,78 @@
 #include "friganofenster.h"
 
 #include <algorithm>
+#include <map>
 
 namespace frigano {
 namespace {
 
 using StartblockTest = test::FriganoFenster;
+
+// The controls of a form as the user meets them, in the order of findChildren: class, name,
+// place and size, shown and enabled. Windows of their own (menus) are left out.
+QStringList steuerelemente(const QWidget *Form)
+{
+    QStringList liste;
+    const QList<QWidget *> alle = Form->findChildren<QWidget *>();
+    for (const QWidget *w : alle) {
+        if (w->window() != Form) {
+            continue;
+        }
+        const QRect g = w->geometry();
+        liste << QStringLiteral("%1 %2 %3,%4 %5x%6 %7%8")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                         .arg(g.x())
+                         .arg(g.y())
+                         .arg(g.width())
+                         .arg(g.height())
+                         .arg(w->isVisibleTo(Form) ? QStringLiteral("v") : QStringLiteral("-"),
+                              w->isEnabledTo(Form) ? QStringLiteral("e") : QStringLiteral("-"));
+    }
+    return liste;
+}
+
+// Every dialog of the start block waits with its controls until it is first shown: none is
+// built when the main window shows, and the first show builds the same controls as a build
+// right after the forms were made, before the main window showed.
+TEST_F(StartblockTest, TheDialogsBuildTheirControlsAtTheirFirstShow)
+{
+    std::map<QString, QStringList> sofort;
+    lauf = std::make_unique<Testlauf>(ordner.path(),
+                                      std::make_unique<test::PdfDateiDrucker>(
+                                              pfad(QStringLiteral("drucker.pdf"))));
+    for (QWidget *w : lauf->Formen().Formen().mid(1)) {
+        auto *form = qobject_cast<TMyForm *>(w);
+        ASSERT_NE(form, nullptr) << w->metaObject()->className();
+        form->Aufbauen();
+    }
+    fenster().show();
+    QApplication::processEvents();
+    for (QWidget *w : lauf->Formen().Formen().mid(1)) {
+        auto *form = qobject_cast<TMyForm *>(w);
+        form->show();
+        QApplication::processEvents();
+        sofort[QString::fromLatin1(form->metaObject()->className())] = steuerelemente(form);
+        form->hide();
+    }
+    lauf.reset();
+
+    starten();
+    ASSERT_EQ(lauf->Formen().Formen().size(), 16);
+    for (QWidget *w : lauf->Formen().Formen().mid(1)) {
+        auto *form = qobject_cast<TMyForm *>(w);
+        const QString name = QString::fromLatin1(form->metaObject()->className());
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(form->Aufgebaut());
+        EXPECT_EQ(steuerelemente(form), QStringList());
+        form->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->Aufgebaut());
+        const QStringList gebaut = steuerelemente(form);
+        EXPECT_FALSE(gebaut.isEmpty());
+        EXPECT_EQ(gebaut, sofort[name]);
+        form->hide();
+    }
+}
 
 TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)
 {

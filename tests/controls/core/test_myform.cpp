@@ -37,6 +37,64 @@ public:
     }
 };
 
+// A form whose base and own constructor each hand over a builder; each builder notes its
+// run, whether the form counted as built meanwhile, and makes one control.
+class SpaeteForm : public TMyForm
+{
+public:
+    SpaeteForm()
+    {
+        SpaeterBauen([this] { bauen(QStringLiteral("basis")); });
+        SpaeterBauen([this] { bauen(QStringLiteral("eigen")); });
+    }
+    TMyControl *Erstes() const { return Gebaut(m_erstes); }
+
+    QStringList laeufe;
+
+private:
+    void bauen(const QString &Name)
+    {
+        laeufe << Name + (Aufgebaut() ? QStringLiteral(" fertig") : QString());
+        auto *c = new TMyControl(this);
+        c->setObjectName(Name);
+        if (!m_erstes) {
+            m_erstes = c;
+            // An accessor reached while building finds its part.
+            laeufe << (Erstes() == c ? QStringLiteral("erstes") : QStringLiteral("fehlt"));
+        }
+    }
+
+    TMyControl *m_erstes = nullptr;
+};
+
+// The builders run once, in order, on the first show or the first accessor that needs them;
+// hiding builds nothing, and the form counts as built only after the last builder.
+TEST_F(MyFormTest, ControlsAreBuiltOnceAtTheFirstShowOrUse)
+{
+    const QStringList einmal{QStringLiteral("basis"),
+                             QStringLiteral("erstes"),
+                             QStringLiteral("eigen")};
+    SpaeteForm gezeigt;
+    gezeigt.hide();
+    EXPECT_FALSE(gezeigt.Aufgebaut());
+    EXPECT_TRUE(gezeigt.findChildren<TMyControl *>().isEmpty());
+    answerNextModal({closeBox()});
+    gezeigt.ShowModal();
+    gezeigt.show();
+    QApplication::processEvents();
+    gezeigt.Aufbauen();
+    EXPECT_TRUE(gezeigt.Aufgebaut());
+    EXPECT_EQ(gezeigt.laeufe, einmal);
+    EXPECT_EQ(gezeigt.findChildren<TMyControl *>().size(), 2);
+    // Controls made while shown are shown with the form.
+    EXPECT_TRUE(gezeigt.Erstes()->isVisible());
+
+    SpaeteForm benutzt;
+    EXPECT_EQ(benutzt.Erstes()->objectName(), QStringLiteral("basis"));
+    benutzt.show();
+    EXPECT_EQ(benutzt.laeufe, einmal);
+}
+
 TEST_F(MyFormTest, CloseBoxGivesCancel)
 {
     TMyForm form;
