@@ -16,9 +16,9 @@ void BM_LoadImageLists(benchmark::State &state)
 {
     for (auto _ : state) {
         LoadImageLists();
-        // The first look decodes each list.
-        benchmark::DoNotOptimize(currentStil().Bilder16.Images.size());
-        benchmark::DoNotOptimize(currentStil().Bilder32.Images.size());
+        // The first look at an image decodes its list (a size test reads only the header).
+        benchmark::DoNotOptimize(currentStil().Bilder16.Images.at(0).constBits());
+        benchmark::DoNotOptimize(currentStil().Bilder32.Images.at(0).constBits());
     }
 }
 BENCHMARK(BM_LoadImageLists)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 # Start-up of Frigano beside a bare Qt program (an empty QMainWindow, bench target
 # frigano_leeresfenster), in turns under one Xvfb, each with a fresh HOME: the time from the
 # start to the shown main window (wall clock, and the CPU time of all the process's threads),
-# and the resident memory after a second of idling (Frigano with its example project).
+# and the resident memory after a second of idling (Frigano with its example project). Both
+# programs run alike: same core, same fresh folders, same polling for the window from the next
+# core.
 # Prints the medians of each and the ratios Frigano / bare program, and the machine's load.
 #
 #   scripts/startvergleich.sh [-n runs] [-c core] [build folder]    (default 12, 2, build/bench)
@@ -20,6 +22,7 @@ while getopts "n:c:" opt; do
 done
 shift $((OPTIND - 1))
 bau=${1:-build/bench}
+wachkern=$(((kern + 1) % $(nproc)))
 frigano=$bau/src/app/frigano
 leer=$bau/bench/frigano_leeresfenster
 for p in "$frigano" "$leer"; do
@@ -50,7 +53,8 @@ messen() {
         XDG_CACHE_HOME=$heim/.cache QT_QPA_PLATFORM=xcb taskset -c "$kern" "$@" \
         >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+    # The polling runs beside the measured core, not on it.
+    until taskset -c "$wachkern" xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
         kill -0 "$pid" 2>/dev/null || { echo "Programm endete vor dem Fenster" >&2; exit 1; }
     done
     ende=$(date +%s%N)

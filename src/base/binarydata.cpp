@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <exception>
 
@@ -24,17 +25,29 @@ namespace {
 const QString kPackedFolder = QStringLiteral(":/frigano/blocks/packed");
 const QString kPlainFolder = QStringLiteral(":/frigano/blocks/plain");
 
-// The resource file of block name in folder, or an empty text.
-QString findBlock(const QString &folder, const QString &name)
+// The resource files of a block folder by block name, the first in the folder's order for a
+// name given twice.
+QHash<QString, QString> blockFiles(const QString &folder)
 {
+    QHash<QString, QString> files;
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files);
     for (const QString &entry : entries) {
-        if (QFileInfo(entry).completeBaseName() == name) {
-            return dir.filePath(entry);
+        const QString name = QFileInfo(entry).completeBaseName();
+        if (!files.contains(name)) {
+            files.insert(name, dir.filePath(entry));
         }
     }
-    return QString();
+    return files;
+}
+
+// The resource file of block name in folder, or an empty text. The compiled-in blocks never
+// change, so each folder is listed once.
+QString findBlock(const QString &folder, const QString &name)
+{
+    static const QHash<QString, QString> packed = blockFiles(kPackedFolder);
+    static const QHash<QString, QString> plain = blockFiles(kPlainFolder);
+    return (folder == kPackedFolder ? packed : plain).value(name);
 }
 
 QStringList splitLines(const QString &text)

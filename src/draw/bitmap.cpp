@@ -447,6 +447,8 @@ bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, Format);
     leser.setDecideFormatFromContent(false);
+    // Only the handler of Format: no other plugin is loaded to be asked.
+    leser.setAutoDetectImageFormat(false);
     // The header's size; a top-down BMP reports its height negative before it is read.
     const QSize groesse = leser.size();
     const qint64 breite = groesse.width();

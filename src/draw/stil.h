@@ -14,7 +14,8 @@
 namespace frigano {
 
 // The images of a list. Instead of images it can hold a loader that makes them on the first
-// look at them; copies made before share that one load.
+// look at them; copies made before share that one load. A loader given with its count answers
+// size() and isEmpty() without loading.
 class Bildreihe
 {
 public:
@@ -26,11 +27,12 @@ public:
         : m_bilder(Bilder)
     { }
 
-    // Drops the images; Laden makes them when they are first looked at.
-    void setLader(std::function<QList<QImage>()> Laden)
+    // Drops the images; Laden makes them when they are first looked at. Anzahl, when 0 or
+    // more, is the number of images Laden makes: size() and isEmpty() answer it until then.
+    void setLader(std::function<QList<QImage>()> Laden, qsizetype Anzahl = -1)
     {
         m_bilder.clear();
-        m_ausstehend = std::make_shared<Ausstehend>(Ausstehend{std::move(Laden), {}, false});
+        m_ausstehend = std::make_shared<Ausstehend>(Ausstehend{std::move(Laden), {}, Anzahl, false});
     }
 
     const QList<QImage> &bilder() const
@@ -46,8 +48,14 @@ public:
         }
         return m_bilder;
     }
-    qsizetype size() const { return bilder().size(); }
-    bool isEmpty() const { return bilder().isEmpty(); }
+    qsizetype size() const
+    {
+        if (m_ausstehend && !m_ausstehend->geladen && m_ausstehend->anzahl >= 0) {
+            return m_ausstehend->anzahl;
+        }
+        return bilder().size();
+    }
+    bool isEmpty() const { return size() == 0; }
     const QImage &at(qsizetype i) const { return bilder().at(i); }
     const QImage &operator[](qsizetype i) const { return bilder().at(i); }
     QImage value(qsizetype i) const { return bilder().value(i); }
@@ -78,6 +86,7 @@ private:
     {
         std::function<QList<QImage>()> laden;
         QList<QImage> bilder;
+        qsizetype anzahl = -1;
         bool geladen = false;
     };
     mutable QList<QImage> m_bilder;

@@ -148,6 +148,36 @@ TEST(Bildreihe, LoadsOnTheFirstLookOnceForAllCopies)
     EXPECT_EQ(laeufe, 1);
 }
 
+TEST(Bildreihe, CountGivenWithTheLoaderAnswersBeforeTheLoad)
+{
+    int laeufe = 0;
+    Bildreihe reihe;
+    reihe.setLader(
+            [&laeufe] {
+                ++laeufe;
+                return QList<QImage>(3, QImage(16, 16, QImage::Format_ARGB32));
+            },
+            3);
+    const Bildreihe kopie = reihe;
+    EXPECT_EQ(reihe.size(), 3);
+    EXPECT_FALSE(kopie.isEmpty());
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(kopie.at(2).size(), QSize(16, 16));
+    EXPECT_EQ(laeufe, 1);
+    // Loaded by the copy, the original answers from the images.
+    reihe.append(QImage(16, 16, QImage::Format_ARGB32));
+    EXPECT_EQ(reihe.size(), 4);
+    EXPECT_EQ(laeufe, 1);
+
+    // A count of 0 is an answer too; without a count a size test loads.
+    reihe.setLader([&laeufe] { return ++laeufe, QList<QImage>(); }, 0);
+    EXPECT_TRUE(reihe.isEmpty());
+    EXPECT_EQ(laeufe, 1);
+    reihe.setLader([&laeufe] { return ++laeufe, QList<QImage>(); });
+    EXPECT_TRUE(reihe.isEmpty());
+    EXPECT_EQ(laeufe, 2);
+}
+
 TEST_F(StilTest, ResetRestoresAllThreeInstances)
 {
     currentStil().Modern = false;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace frigano::bildgen {
 
 namespace {
@@ -284,6 +286,67 @@ bool Erzeuge(const QList<Eintrag> &Eintraege,
 QString PfeilDatei(const QString &Block)
 {
     return Block.toLower() + QStringLiteral(".png");
+}
+
+namespace {
+
+quint32 crc32Von(const QByteArray &Bytes)
+{
+    static const auto tabelle = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            }
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (const char b : Bytes) {
+        c = tabelle[(c ^ quint8(b)) & 0xFF] ^ (c >> 8);
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+
+void grossEndian(QByteArray &Ziel, quint32 Wert)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        Ziel.append(char((Wert >> shift) & 0xFF));
+    }
+}
+
+void pngBlock(QByteArray &Datei, const char *Typ, const QByteArray &Inhalt)
+{
+    grossEndian(Datei, quint32(Inhalt.size()));
+    const QByteArray block = QByteArray(Typ, 4) + Inhalt;
+    Datei.append(block);
+    grossEndian(Datei, crc32Von(block));
+}
+
+} // namespace
+
+QByteArray PngOhneFilter(const QImage &Picture)
+{
+    const QImage bild = Picture.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray roh;
+    roh.reserve(qsizetype(bild.height()) * (bild.width() * 4 + 1));
+    for (int y = 0; y < bild.height(); ++y) {
+        roh.append('\0'); // filter type none
+        roh.append(reinterpret_cast<const char *>(bild.constScanLine(y)), bild.width() * 4);
+    }
+    QByteArray kopf;
+    grossEndian(kopf, quint32(bild.width()));
+    grossEndian(kopf, quint32(bild.height()));
+    // 8 bits, RGBA, deflate, adaptive filtering (each row says "none"), no interlace.
+    kopf.append("\x08\x06\x00\x00\x00", 5);
+    QByteArray datei("\x89PNG\r\n\x1A\n", 8);
+    pngBlock(datei, "IHDR", kopf);
+    // qCompress puts the length in front of the zlib stream.
+    pngBlock(datei, "IDAT", qCompress(roh, 9).mid(4));
+    pngBlock(datei, "IEND", QByteArray());
+    return datei;
 }
 
 } // namespace frigano::bildgen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -51,6 +52,11 @@ struct Ergebnis
 
 // The file of a sort arrow in data/images: its block name in lower case + ".png".
 QString PfeilDatei(const QString &Block);
+
+// Picture as a PNG file of 8-bit RGBA (not premultiplied) whose rows are all stored without
+// filter: the strips decode at start in half the time of a filtered file, and here even
+// smaller.
+QByteArray PngOhneFilter(const QImage &Picture);
 
 // Draws every picture into its cell (the value's strip position): Tango icons read from
 // TangoOrdner + "/16x16/" (or "/32x32/") + path + ".png", glyphs and lettered tiles drawn at

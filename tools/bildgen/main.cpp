@@ -68,8 +68,13 @@ int main(int argc, char **argv)
     }
     ergebnis.Liesmich += formText + frigano::bildgen::FensterbildText()
                          + frigano::bildgen::TraegerLiesmich();
-    if (!ergebnis.Streifen16.save(ziel.filePath(QStringLiteral("images16.png")), "PNG")
-        || !ergebnis.Streifen32.save(ziel.filePath(QStringLiteral("images32.png")), "PNG")
+    const auto ungefiltert = [&ziel](const QImage &Bild, const QString &Name) {
+        QSaveFile datei(ziel.filePath(Name));
+        const QByteArray png = frigano::bildgen::PngOhneFilter(Bild);
+        return datei.open(QIODevice::WriteOnly) && datei.write(png) == png.size() && datei.commit();
+    };
+    if (!ungefiltert(ergebnis.Streifen16, QStringLiteral("images16.png"))
+        || !ungefiltert(ergebnis.Streifen32, QStringLiteral("images32.png"))
         || !formStreifen.save(ziel.filePath(QStringLiteral("kuehlform16.png")), "PNG")
         || !frigano::bildgen::ZeichneFensterbild()
                     .save(ziel.filePath(frigano::bildgen::kFensterbildDatei), "PNG")

@@ -18,6 +18,8 @@
 
 #include "model/projektdatei.h"
 
+#include "draw/bitmap.h"
+
 #include "base/binarydata.h"
 #include "base/uiservices.h"
 
@@ -209,9 +211,14 @@ TFrame_Fenster::~TFrame_Fenster()
 
 void TFrame_Fenster::Init()
 {
-    if (Image->Picture().isNull()) {
-        TBinaryData daten(QStringLiteral("bilddata"));
-        Image->SetPicture(QImage::fromData(daten.DataStream().data()));
+    // The sheet's picture is decoded when it is first shown.
+    if (!Image->HasPicture()) {
+        Image->SetPictureLoader([] {
+            TBinaryData daten(QStringLiteral("bilddata"));
+            QImage bild;
+            DecodePicture(daten.DataStream().data(), "PNG", kMaxPicturePixels, bild);
+            return bild;
+        });
     }
     SetEditMode(false);
 }

@@ -2,11 +2,15 @@
 
 #include "bildlader.h"
 
+#include "draw/bitmap.h"
 #include "draw/controldraw.h"
 #include "base/bildnamen.h"
+#include "base/binarydata.h"
+#include "base/softassert.h"
 #include "base/streams.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QWidget>
 
 namespace frigano {
@@ -32,6 +36,45 @@ QImage keyedTransparent(const QImage &Picture)
     return bilder;
 }
 
+// A cell of nothing but fully transparent black pixels.
+bool leereZelle(const QImage &Bilder, int X, int Y, int Size)
+{
+    for (int y = Y; y < Y + Size; ++y) {
+        const auto *zeile = reinterpret_cast<const QRgb *>(Bilder.constScanLine(y)) + X;
+        for (int x = 0; x < Size; ++x) {
+            if (zeile[x] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// kStreifenBilder when the plain PNG block ResourceName holds at least one whole Size x Size
+// cell by its header, within the picture loader's limit; -1 when only decoding can tell.
+qsizetype streifenAnzahlNachKopf(const QString &ResourceName, int Size)
+{
+    TBinaryData block;
+    if (Size < 1 || !block.Load(ResourceName) || block.Compressed()
+        || block.Extension().compare(QStringLiteral("PNG"), Qt::CaseInsensitive) != 0) {
+        return -1;
+    }
+    QBuffer &stream = block.DataStream();
+    if (BildTypVonStream(&stream) != im_PNG) {
+        return -1;
+    }
+    stream.seek(0);
+    QImageReader leser(&stream, "PNG");
+    leser.setDecideFormatFromContent(false);
+    leser.setAutoDetectImageFormat(false);
+    const QSize groesse = leser.size();
+    if (groesse.width() < Size || groesse.height() < Size
+        || qint64(groesse.width()) * groesse.height() > kMaxPicturePixels) {
+        return -1;
+    }
+    return kStreifenBilder;
+}
+
 } // namespace
 
 bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size)
@@ -53,11 +96,14 @@ bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size)
     }
     const int vorhanden = std::min(qint64(spalten) * zeilen, qint64(kStreifenBilder));
     List.Images.reserve(kStreifenBilder);
-    for (int n = 0; n < vorhanden; ++n) {
-        List.Images.append(bilder.copy((n % spalten) * Size, (n / spalten) * Size, Size, Size));
-    }
+    // Empty cells share one image.
     QImage leer(Size, Size, QImage::Format_ARGB32);
     leer.fill(Qt::transparent);
+    for (int n = 0; n < vorhanden; ++n) {
+        const int x = (n % spalten) * Size;
+        const int y = (n / spalten) * Size;
+        List.Images.append(leereZelle(bilder, x, y, Size) ? leer : bilder.copy(x, y, Size, Size));
+    }
     while (List.Images.size() < kStreifenBilder) {
         List.Images.append(leer);
     }
@@ -89,15 +135,28 @@ QImage LoadKeyedBitmap(const QString &ResourceName)
 
 void LoadImageLists()
 {
-    // Each grid is decoded when its list is first looked at.
+    // Each grid is decoded when its images are first looked at; its header tells how many
+    // there will be, so a size or emptiness test decodes nothing.
     const auto streifen = [](TImageList &List, const QString &Name, int Size) {
         List.Width = Size;
         List.Height = Size;
-        List.Images.setLader([Name, Size] {
-            TImageList geladen;
-            LoadImageStrip(Name, geladen, Size);
-            return geladen.Images.bilder();
-        });
+        const qsizetype anzahl = streifenAnzahlNachKopf(Name, Size);
+        List.Images.setLader(
+                [Name, Size, anzahl] {
+                    TImageList geladen;
+                    LoadImageStrip(Name, geladen, Size);
+                    QList<QImage> bilder = geladen.Images.bilder();
+                    // Data that do not decode behind a sound header: empty images, as many
+                    // as the list promised.
+                    if (anzahl >= 0
+                        && !softAssert(bilder.size() == anzahl, "Bildgitter wie sein Kopf")) {
+                        QImage leer(Size, Size, QImage::Format_ARGB32);
+                        leer.fill(Qt::transparent);
+                        bilder = QList<QImage>(anzahl, leer);
+                    }
+                    return bilder;
+                },
+                anzahl);
     };
     TStil &stil = currentStil();
     streifen(stil.Bilder16, QStringLiteral("IMAGES16"), 16);

@@ -73,6 +73,19 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
     }
 }
 
+TEST_F(BildgenTest, UnfilteredPngKeepsEveryPixelAndAlpha)
+{
+    QImage bild(5, 3, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    bild.setPixelColor(0, 0, QColor(255, 0, 0));
+    bild.setPixelColor(4, 2, QColor(10, 20, 30, 128));
+    bild.setPixelColor(2, 1, QColor(0, 0, 255, 1));
+    const QByteArray png = bildgen::PngOhneFilter(bild);
+    QImage gelesen;
+    ASSERT_TRUE(gelesen.loadFromData(png, "PNG"));
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_ARGB32), bild);
+}
+
 TEST_F(BildgenTest, ManifestMistakesAreNamed)
 {
     const QString manifest = lesen(QStringLiteral("/tools/bildgen/manifest.txt"));

@@ -181,6 +181,27 @@ TEST(Bildlader, FitTakesTheSmallerRatioAndMultiplesOf4)
     }
 }
 
+TEST_F(BildladerTest, ImageLoaderRunsOnceAtTheFirstLook)
+{
+    int laeufe = 0;
+    PlainImage image;
+    EXPECT_FALSE(image.HasPicture());
+    image.SetPictureLoader([&laeufe] {
+        ++laeufe;
+        return filled(8, 4, Qt::red);
+    });
+    EXPECT_TRUE(image.HasPicture());
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(image.Picture().size(), QSize(8, 4));
+    EXPECT_EQ(laeufe, 1);
+
+    // A picture set before the first look replaces the pending one.
+    image.SetPictureLoader([&laeufe] { return ++laeufe, filled(8, 4, Qt::red); });
+    image.SetPicture(filled(2, 2, Qt::blue));
+    EXPECT_EQ(image.Picture().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(laeufe, 1);
+}
+
 TEST_F(BildladerTest, AssignBitmapToImageCopiesOrResamples)
 {
     PlainImage image;

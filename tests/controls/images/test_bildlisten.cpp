@@ -55,6 +55,25 @@ TEST_F(BildlistenTest, ListsHold512ImagesInGridOrder)
     EXPECT_EQ(stil.Bilder16.Images[33], grid.copy(16, 16, 16, 16));
 }
 
+TEST_F(BildlistenTest, EmptyCellsShareOneTransparentImage)
+{
+    QImage grid(64, 16, QImage::Format_ARGB32);
+    grid.fill(Qt::transparent);
+    grid.setPixelColor(17, 3, Qt::red); // image 1
+    grid.setPixelColor(50, 9, QColor(0, 0, 255, 1)); // image 3: nearly transparent, kept
+    QBuffer buffer;
+    TImageList list;
+    ASSERT_TRUE(LoadImageStripFromStream(*pngStream(grid, buffer), list, 16));
+    const QList<QImage> &bilder = list.Images.bilder();
+    ASSERT_EQ(bilder.size(), 512);
+    EXPECT_EQ(bilder[0].constBits(), bilder[2].constBits());
+    EXPECT_EQ(bilder[0].constBits(), bilder[511].constBits());
+    EXPECT_TRUE(transparent(bilder[0]));
+    EXPECT_EQ(bilder[1].pixelColor(1, 3), QColor(Qt::red));
+    EXPECT_EQ(bilder[3], grid.copy(48, 0, 16, 16));
+    EXPECT_NE(bilder[3].constBits(), bilder[0].constBits());
+}
+
 TEST_F(BildlistenTest, LibraryStartLoadsAndEndEmptiesTheLists)
 {
     ControlsEnd();
