@@ -60,6 +60,11 @@ constexpr std::array<size_t, 5> kSpurAnregung = {1, 2, 4, 5, 6};
 
 struct alignas(16) Spuren : std::array<double, 6>
 {
+    Spuren() = default;
+    Spuren(double E1, double E2, double E4, double E5, double E6, double frei)
+        : std::array<double, 6>{E1, E2, E4, E5, E6, frei}
+    { }
+
     // Excitations 1, 2, 4, 5 and 6 of S (index 1..6).
     static Spuren von(const Satz &S)
     {
@@ -153,8 +158,9 @@ private:
     double nachbarraumlast();
     void anfangszustand();
     void simulation();
-    Stundenanregung auswerten(int h);
-    void drucke(int h, const Satz &E, double theta);
+    void auswerten(int h, Stundenanregung &Ziel);
+    // The report lines, kept out of the calculation's code.
+    [[gnu::noinline]] void drucke(int h, const Satz &E, double theta);
     const Stundenanregung &anregungen(int h, Lauf lauf, Stundenanregung &Frisch);
     double lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const;
     double leitwert(double Lk) const { return m_tf[3].A0 + m_D[3] + Lk; }
@@ -163,13 +169,13 @@ private:
     void stunde(int h, size_t s, Lauf lauf);
     void anlagenStunden();
     double anlage(int h, double Q, bool &laeuft) const;
-    void tabellenzeile(int h, size_t s);
-    void einzelzeilen(int h, size_t s);
-    void tabellenkopf();
-    void tagesmaxima();
-    void legende();
+    [[gnu::noinline]] void tabellenzeile(int h, size_t s);
+    [[gnu::noinline]] void einzelzeilen(int h, size_t s);
+    [[gnu::noinline]] void tabellenkopf();
+    [[gnu::noinline]] void tagesmaxima();
+    [[gnu::noinline]] void legende();
     void einzelstunde();
-    void kopf(const QString &Titel, int Stunde);
+    [[gnu::noinline]] void kopf(const QString &Titel, int Stunde);
 
     static constexpr size_t kSlots = kTage * kStunden + 1; // slot 0 unused
 
@@ -326,7 +332,7 @@ void EDVLauf::tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &zie
         if (sollwert == Sollwert::Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
-        ziel[static_cast<size_t>(h)] = auswerten(h);
+        auswerten(h, ziel[static_cast<size_t>(h)]);
     }
     m_tagesanregungen = false;
 }
@@ -383,27 +389,30 @@ void EDVLauf::anfangszustand()
     }
 }
 
-// The excitations of hour h by the load routines, with their detail rows and the six
-// excitation lines while K.Drucken is on. The start-up days leave out the internal loads and
-// shift the outdoor curve to a mean of 22 °C.
-Stundenanregung EDVLauf::auswerten(int h)
+// The excitations of hour h by the load routines into Ziel and K.E, with their detail rows
+// and the six excitation lines while K.Drucken is on. The start-up days leave out the
+// internal loads and shift the outdoor curve to a mean of 22 °C.
+void EDVLauf::auswerten(int h, Stundenanregung &Ziel)
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     K.Lk = 0.0;
-    Satz E{};
+    // Each excitation is stored on its own into both sets: a set copied as a whole right
+    // after its parts were stored one by one would wait for those stores.
+    double E1 = 0.0;
+    double E2 = 0.0;
+    double E5 = 0.0;
+    double E6 = 0.0;
     double theta = m_thetaLa[static_cast<size_t>(h)];
     if (K.Anlaufphase) {
         // The window radiation of the start-up days enters no excitation, and the normal
         // phase, computed after it, writes the same hours' rows: it is left out here.
         theta += kBezug - m_thetaLaM;
-        E[2] = nachbarraumlast();
-        E[3] = K.Solltemp - kBezug;
-        E[4] = theta - kBezug;
+        E2 = nachbarraumlast();
         // The same sign as on the simulated days: the combined outdoor temperature heats.
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        E5 = KombinierteAussentemperatur(K, R, h, theta);
         // The ground is no internal load: its flow acts from the first day on.
-        E[1] = K.Erdstrom;
+        E1 = K.Erdstrom;
     } else {
         // The outer loads share no sum and no state with the inner ones; without detail rows,
         // whose order the report keeps, they come first, so that their angles and divisions
@@ -412,7 +421,7 @@ Stundenanregung EDVLauf::auswerten(int h)
         double erdstrom = 0.0;
         if (aussenZuerst) {
             AeussereLast(K, R, h);
-            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            E5 = KombinierteAussentemperatur(K, R, h, theta);
             erdstrom = K.Erdstrom;
         }
         const double P = Personenlast(K, R, h);
@@ -424,23 +433,32 @@ Stundenanregung EDVLauf::auswerten(int h)
         const double N = nachbarraumlast();
         if (!aussenZuerst) {
             AeussereLast(K, R, h);
-            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            E5 = KombinierteAussentemperatur(K, R, h, theta);
             erdstrom = K.Erdstrom;
         }
         // The flow of ground-contact surfaces enters at once, as a convective load.
-        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
-               + erdstrom;
-        E[2] = N + stoff.Luftstrom;
-        E[3] = K.Solltemp - kBezug;
-        E[4] = theta - kBezug;
-        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
-               + maschinenStrahlung;
+        E1 = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
+             + erdstrom;
+        E2 = N + stoff.Luftstrom;
+        E6 = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
+             + maschinenStrahlung;
     }
-    K.E = E;
+    const double E3 = K.Solltemp - kBezug;
+    const double E4 = theta - kBezug;
+    for (Satz *S : {&K.E, &Ziel.E}) {
+        (*S)[0] = 0.0;
+        (*S)[1] = E1;
+        (*S)[2] = E2;
+        (*S)[3] = E3;
+        (*S)[4] = E4;
+        (*S)[5] = E5;
+        (*S)[6] = E6;
+    }
+    Ziel.Lk = K.Lk;
+    Ziel.S = {E1, E2, E4, E5, E6, 0.0};
     if (K.Drucken) {
-        drucke(h, E, theta);
+        drucke(h, Ziel.E, theta);
     }
-    return {E, K.Lk, Spuren::von(E)};
 }
 
 // The excitations of hour h, also into K.E and K.Lk: computed afresh into Frisch for the
@@ -449,7 +467,7 @@ Stundenanregung EDVLauf::auswerten(int h)
 const Stundenanregung &EDVLauf::anregungen(int h, Lauf lauf, Stundenanregung &Frisch)
 {
     if (lauf == Lauf::Einzelstunde) {
-        Frisch = auswerten(h);
+        auswerten(h, Frisch);
         return Frisch;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];

@@ -189,6 +189,22 @@ const Fensterstrahlung &KuehlRaumdaten::tagesmaximumLesen(int Spalte) const
     return *m;
 }
 
+int KuehlRaumdaten::strahlungB6Lesen(int Spalte, int Stunde) const
+{
+    if (Spalte < 0 || Spalte >= kSpalten || Stunde < kErsteSonnenstunde
+        || Stunde > kLetzteSonnenstunde) {
+        // Throws as the table does.
+        return m_tabellen.TabelleB6(m_monat, Spalte, Stunde).Gesamt;
+    }
+    const auto spalte = static_cast<size_t>(Spalte);
+    for (int h = kErsteSonnenstunde; h <= kLetzteSonnenstunde; ++h) {
+        m_b6[spalte][static_cast<size_t>(h - kErsteSonnenstunde)] =
+                m_tabellen.TabelleB6(m_monat, Spalte, h).Gesamt;
+    }
+    m_b6Gelesen.set(spalte);
+    return m_b6[spalte][static_cast<size_t>(Stunde - kErsteSonnenstunde)];
+}
+
 RaumdatenSchalter::RaumdatenSchalter(KuehlKontext &K, const KuehlRaumdaten &Daten)
     : m_k(K)
     , m_vorher(K.Raumdaten)

@@ -648,8 +648,6 @@ void kombiSumme(KuehlKontext &K, int h, double Qsum, double Asum, double theta, 
 double kombinierteAussentemperatur(
         KuehlKontext &K, tRaum &Raum, int h, double theta, const KuehlRaumdaten &daten)
 {
-    const tProjekt &P = K.Projekt;
-    const VdiTabellen &T = K.Tabellen;
     const double tm = K.Anlaufphase ? 22.0 : daten.Aussentemperatur(kMittelwert);
     const double T4 = daten.Himmelsterm(K.Anlaufphase);
     const double Asum = daten.Aussenflaeche();
@@ -687,7 +685,7 @@ double kombinierteAussentemperatur(
             }
             int I = 0;
             if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-                I = ohneFehlwert(T.TabelleB6(P.Monat, a.Spalte, h).Gesamt);
+                I = ohneFehlwert(daten.StrahlungB6(a.Spalte, h));
             }
             // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
             // exchange with the sky cools it.
