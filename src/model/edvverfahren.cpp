@@ -437,8 +437,7 @@ void EDVLauf::auswerten(int h, Stundenanregung &Ziel)
             erdstrom = K.Erdstrom;
         }
         // The flow of ground-contact surfaces enters at once, as a convective load.
-        E1 = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
-             + erdstrom;
+        E1 = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen + erdstrom;
         E2 = N + stoff.Luftstrom;
         E6 = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
              + maschinenStrahlung;

@@ -140,7 +140,8 @@ public:
     {
         if (Spalte >= 0 && Spalte < kSpalten && Stunde >= kErsteSonnenstunde
             && Stunde <= kLetzteSonnenstunde && m_b6Gelesen[static_cast<size_t>(Spalte)]) {
-            return m_b6[static_cast<size_t>(Spalte)][static_cast<size_t>(Stunde - kErsteSonnenstunde)];
+            return m_b6[static_cast<size_t>(Spalte)]
+                       [static_cast<size_t>(Stunde - kErsteSonnenstunde)];
         }
         return strahlungB6Lesen(Spalte, Stunde);
     }
