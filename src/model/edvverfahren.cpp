@@ -295,21 +295,24 @@ bool EDVLauf::faktoren()
     m_D[5] = 0.0;
     m_D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
 
+    size_t spur = 0;
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
         const auto i = static_cast<size_t>(k);
         const double f = F[i];
-        m_tf[i] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
-    }
-    for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
-        const Uebertragung &t = m_tf[kSpurAnregung[i]];
-        m_spur.B1[i] = t.B1;
-        m_spur.B2[i] = t.B2;
-        m_spur.A0[i] = t.A0;
-        m_spur.A1[i] = t.A1;
-        m_spur.A2[i] = t.A2;
-        m_spur.A3[i] = t.A3;
+        const Uebertragung t{c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+        m_tf[i] = t;
+        // The lanes from the values at hand, not read back from m_tf just stored.
+        if (spur < kSpurAnregung.size() && kSpurAnregung[spur] == i) {
+            m_spur.B1[spur] = t.B1;
+            m_spur.B2[spur] = t.B2;
+            m_spur.A0[spur] = t.A0;
+            m_spur.A1[spur] = t.A1;
+            m_spur.A2[spur] = t.A2;
+            m_spur.A3[spur] = t.A3;
+            ++spur;
+        }
     }
     return true;
 }
