@@ -143,10 +143,10 @@ public:
         , m_raum(Raum)
         , m_bericht(K.Druck.Aufzeichnen())
         , m_daten(K, Raum)
-        , m_slots(std::make_unique_for_overwrite<Slot[]>(kSlots))
+        , m_slots(slotsDesThreads())
     {
         // Slots from 4 on are written before they are read.
-        std::fill_n(m_slots.get(), kErsteStunde, Slot{});
+        std::fill_n(m_slots, kErsteStunde, Slot{});
     }
 
     EDVStatus rechne();
@@ -206,7 +206,15 @@ private:
     // active; fixed once the hours with persons are known.
     std::array<const tAnlage *, kStunden + 1> m_anlage{};
 
-    std::unique_ptr<Slot[]> m_slots; // by slot 1..kTage × 24
+    // The slots of a run, by slot 1..kTage × 24: those of its thread, kept from one run to
+    // the next (no run starts another on its thread), so that no run allocates them anew.
+    static Slot *slotsDesThreads()
+    {
+        thread_local const std::unique_ptr<Slot[]> vorrat = std::make_unique_for_overwrite<Slot[]>(
+                kSlots);
+        return vorrat.get();
+    }
+    Slot *const m_slots;
 };
 
 void EDVLauf::kopf(const QString &Titel, int Stunde)
@@ -381,7 +389,7 @@ void EDVLauf::anfangszustand()
         // A transfer function without a steady state (poles at 1) starts from rest.
         WL[k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
     }
-    Slot *sl = m_slots.get();
+    Slot *sl = m_slots;
     const Satz &E = m_normal[kStunden].E;
     sl[1].E = Spuren::von(E);
     sl[1].E3 = E[3];
