@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace frigano {
 
@@ -145,8 +147,10 @@ public:
         , m_daten(K, Raum)
         , m_slots(slotsDesThreads())
     {
-        // Slots from 4 on are written before they are read.
-        std::fill_n(m_slots, kErsteStunde, Slot{});
+        // Slots from 4 on are written before they are read. Zeroed in place: copies of a
+        // zeroed slot would wait for its stores.
+        static_assert(std::is_trivially_copyable_v<Slot>);
+        std::memset(m_slots, 0, kErsteStunde * sizeof(Slot));
     }
 
     EDVStatus rechne();
