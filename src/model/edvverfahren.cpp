@@ -118,12 +118,15 @@ struct Slot
     Spuren E; // excitations 1, 2, 4, 5, 6: W for 1, 2, 6; K for 4, 5
     Spuren WL; // their loads, W
     double E3; // excitation 3, K; after the hour the actual room temperature − 22
-    double WL3; // its load, W; after the hour with the feedback of the actual temperature
     // Written for day 14 only, whose report shows them.
     double thetaIst; // actual room temperature, °C
     double Lk; // conductance of the convective heat potentials, W/K
     double WLk; // load holding the set temperature, W
     double IWL; // actual room reaction, W
+    // Load of excitation 3, W; after the hour with the feedback of the actual temperature.
+    // Apart from E3: the next hour reads each of the two on its own, which a store of both
+    // at once would delay.
+    double WL3;
 
     // WL(k) of excitation k (1..6).
     double wl(size_t k) const
