@@ -20,8 +20,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace frigano {
 
@@ -60,6 +62,11 @@ constexpr std::array<size_t, 5> kSpurAnregung = {1, 2, 4, 5, 6};
 
 struct alignas(16) Spuren : std::array<double, 6>
 {
+    Spuren() = default;
+    Spuren(double E1, double E2, double E4, double E5, double E6, double frei)
+        : std::array<double, 6>{E1, E2, E4, E5, E6, frei}
+    { }
+
     // Excitations 1, 2, 4, 5 and 6 of S (index 1..6).
     static Spuren von(const Satz &S)
     {
@@ -111,12 +118,15 @@ struct Slot
     Spuren E; // excitations 1, 2, 4, 5, 6: W for 1, 2, 6; K for 4, 5
     Spuren WL; // their loads, W
     double E3; // excitation 3, K; after the hour the actual room temperature − 22
-    double WL3; // its load, W; after the hour with the feedback of the actual temperature
     // Written for day 14 only, whose report shows them.
     double thetaIst; // actual room temperature, °C
     double Lk; // conductance of the convective heat potentials, W/K
     double WLk; // load holding the set temperature, W
     double IWL; // actual room reaction, W
+    // Load of excitation 3, W; after the hour with the feedback of the actual temperature.
+    // Apart from E3: the next hour reads each of the two on its own, which a store of both
+    // at once would delay.
+    double WL3;
 
     // WL(k) of excitation k (1..6).
     double wl(size_t k) const
@@ -138,10 +148,12 @@ public:
         , m_raum(Raum)
         , m_bericht(K.Druck.Aufzeichnen())
         , m_daten(K, Raum)
-        , m_slots(std::make_unique_for_overwrite<Slot[]>(kSlots))
+        , m_slots(slotsDesThreads())
     {
-        // Slots from 4 on are written before they are read.
-        std::fill_n(m_slots.get(), kErsteStunde, Slot{});
+        // Slots from 4 on are written before they are read. Zeroed in place: copies of a
+        // zeroed slot would wait for its stores.
+        static_assert(std::is_trivially_copyable_v<Slot>);
+        std::memset(m_slots, 0, kErsteStunde * sizeof(Slot));
     }
 
     EDVStatus rechne();
@@ -153,8 +165,9 @@ private:
     double nachbarraumlast();
     void anfangszustand();
     void simulation();
-    Stundenanregung auswerten(int h);
-    void drucke(int h, const Satz &E, double theta);
+    void auswerten(int h, Stundenanregung &Ziel);
+    // The report lines, kept out of the calculation's code.
+    [[gnu::noinline]] void drucke(int h, const Satz &E, double theta);
     const Stundenanregung &anregungen(int h, Lauf lauf, Stundenanregung &Frisch);
     double lasten(size_t s, const Stundenanregung &a, double Lk, Slot &Neu) const;
     double leitwert(double Lk) const { return m_tf[3].A0 + m_D[3] + Lk; }
@@ -163,13 +176,13 @@ private:
     void stunde(int h, size_t s, Lauf lauf);
     void anlagenStunden();
     double anlage(int h, double Q, bool &laeuft) const;
-    void tabellenzeile(int h, size_t s);
-    void einzelzeilen(int h, size_t s);
-    void tabellenkopf();
-    void tagesmaxima();
-    void legende();
+    [[gnu::noinline]] void tabellenzeile(int h, size_t s);
+    [[gnu::noinline]] void einzelzeilen(int h, size_t s);
+    [[gnu::noinline]] void tabellenkopf();
+    [[gnu::noinline]] void tagesmaxima();
+    [[gnu::noinline]] void legende();
     void einzelstunde();
-    void kopf(const QString &Titel, int Stunde);
+    [[gnu::noinline]] void kopf(const QString &Titel, int Stunde);
 
     static constexpr size_t kSlots = kTage * kStunden + 1; // slot 0 unused
 
@@ -200,7 +213,15 @@ private:
     // active; fixed once the hours with persons are known.
     std::array<const tAnlage *, kStunden + 1> m_anlage{};
 
-    std::unique_ptr<Slot[]> m_slots; // by slot 1..kTage × 24
+    // The slots of a run, by slot 1..kTage × 24: those of its thread, kept from one run to
+    // the next (no run starts another on its thread), so that no run allocates them anew.
+    static Slot *slotsDesThreads()
+    {
+        thread_local const std::unique_ptr<Slot[]> vorrat = std::make_unique_for_overwrite<Slot[]>(
+                kSlots);
+        return vorrat.get();
+    }
+    Slot *const m_slots;
 };
 
 void EDVLauf::kopf(const QString &Titel, int Stunde)
@@ -289,21 +310,24 @@ bool EDVLauf::faktoren()
     m_D[5] = 0.0;
     m_D[6] = (-kAlphaWand / (kAlphaGesamt * A_RU)) * (A_FE - kA_FE / kAlphaGesamt);
 
+    size_t spur = 0;
     for (int k = 1; k <= kAnregungen; ++k) {
         std::array<double, 6> c{};
         Uebertragungsfaktoren(m_raum.Raumtypindex, k, c);
         const auto i = static_cast<size_t>(k);
         const double f = F[i];
-        m_tf[i] = {c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
-    }
-    for (size_t i = 0; i < kSpurAnregung.size(); ++i) {
-        const Uebertragung &t = m_tf[kSpurAnregung[i]];
-        m_spur.B1[i] = t.B1;
-        m_spur.B2[i] = t.B2;
-        m_spur.A0[i] = t.A0;
-        m_spur.A1[i] = t.A1;
-        m_spur.A2[i] = t.A2;
-        m_spur.A3[i] = t.A3;
+        const Uebertragung t{c[0], c[1], c[2] * f, c[3] * f, c[4] * f, c[5] * f};
+        m_tf[i] = t;
+        // The lanes from the values at hand, not read back from m_tf just stored.
+        if (spur < kSpurAnregung.size() && kSpurAnregung[spur] == i) {
+            m_spur.B1[spur] = t.B1;
+            m_spur.B2[spur] = t.B2;
+            m_spur.A0[spur] = t.A0;
+            m_spur.A1[spur] = t.A1;
+            m_spur.A2[spur] = t.A2;
+            m_spur.A3[spur] = t.A3;
+            ++spur;
+        }
     }
     return true;
 }
@@ -326,7 +350,7 @@ void EDVLauf::tagesanregungen(Phase phase, Sollwert sollwert, Tagesanregung &zie
         if (sollwert == Sollwert::Gleitend) {
             m_k.Solltemp = gleitendeSolltemp(h);
         }
-        ziel[static_cast<size_t>(h)] = auswerten(h);
+        auswerten(h, ziel[static_cast<size_t>(h)]);
     }
     m_tagesanregungen = false;
 }
@@ -372,7 +396,7 @@ void EDVLauf::anfangszustand()
         // A transfer function without a steady state (poles at 1) starts from rest.
         WL[k] = std::abs(nenner) < kNull ? 0.0 : (t.A0 + t.A1 + t.A2 + t.A3) * mittel / nenner;
     }
-    Slot *sl = m_slots.get();
+    Slot *sl = m_slots;
     const Satz &E = m_normal[kStunden].E;
     sl[1].E = Spuren::von(E);
     sl[1].E3 = E[3];
@@ -383,27 +407,30 @@ void EDVLauf::anfangszustand()
     }
 }
 
-// The excitations of hour h by the load routines, with their detail rows and the six
-// excitation lines while K.Drucken is on. The start-up days leave out the internal loads and
-// shift the outdoor curve to a mean of 22 °C.
-Stundenanregung EDVLauf::auswerten(int h)
+// The excitations of hour h by the load routines into Ziel and K.E, with their detail rows
+// and the six excitation lines while K.Drucken is on. The start-up days leave out the
+// internal loads and shift the outdoor curve to a mean of 22 °C.
+void EDVLauf::auswerten(int h, Stundenanregung &Ziel)
 {
     KuehlKontext &K = m_k;
     tRaum &R = m_raum;
     K.Lk = 0.0;
-    Satz E{};
+    // Each excitation is stored on its own into both sets: a set copied as a whole right
+    // after its parts were stored one by one would wait for those stores.
+    double E1 = 0.0;
+    double E2 = 0.0;
+    double E5 = 0.0;
+    double E6 = 0.0;
     double theta = m_thetaLa[static_cast<size_t>(h)];
     if (K.Anlaufphase) {
         // The window radiation of the start-up days enters no excitation, and the normal
         // phase, computed after it, writes the same hours' rows: it is left out here.
         theta += kBezug - m_thetaLaM;
-        E[2] = nachbarraumlast();
-        E[3] = K.Solltemp - kBezug;
-        E[4] = theta - kBezug;
+        E2 = nachbarraumlast();
         // The same sign as on the simulated days: the combined outdoor temperature heats.
-        E[5] = KombinierteAussentemperatur(K, R, h, theta);
+        E5 = KombinierteAussentemperatur(K, R, h, theta);
         // The ground is no internal load: its flow acts from the first day on.
-        E[1] = K.Erdstrom;
+        E1 = K.Erdstrom;
     } else {
         // The outer loads share no sum and no state with the inner ones; without detail rows,
         // whose order the report keeps, they come first, so that their angles and divisions
@@ -412,7 +439,7 @@ Stundenanregung EDVLauf::auswerten(int h)
         double erdstrom = 0.0;
         if (aussenZuerst) {
             AeussereLast(K, R, h);
-            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            E5 = KombinierteAussentemperatur(K, R, h, theta);
             erdstrom = K.Erdstrom;
         }
         const double P = Personenlast(K, R, h);
@@ -424,23 +451,31 @@ Stundenanregung EDVLauf::auswerten(int h)
         const double N = nachbarraumlast();
         if (!aussenZuerst) {
             AeussereLast(K, R, h);
-            E[5] = KombinierteAussentemperatur(K, R, h, theta);
+            E5 = KombinierteAussentemperatur(K, R, h, theta);
             erdstrom = K.Erdstrom;
         }
         // The flow of ground-contact surfaces enters at once, as a convective load.
-        E[1] = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen
-               + erdstrom;
-        E[2] = N + stoff.Luftstrom;
-        E[3] = K.Solltemp - kBezug;
-        E[4] = theta - kBezug;
-        E[6] = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
-               + maschinenStrahlung;
+        E1 = P + licht + stoff.Konvektiv + R.Ergebnisse(ErgFensterTrans, h) + maschinen + erdstrom;
+        E2 = N + stoff.Luftstrom;
+        E6 = P + lichtStrahlung + stoff.Strahlung + R.Ergebnisse(ErgFensterStrahlung, h)
+             + maschinenStrahlung;
     }
-    K.E = E;
+    const double E3 = K.Solltemp - kBezug;
+    const double E4 = theta - kBezug;
+    for (Satz *S : {&K.E, &Ziel.E}) {
+        (*S)[0] = 0.0;
+        (*S)[1] = E1;
+        (*S)[2] = E2;
+        (*S)[3] = E3;
+        (*S)[4] = E4;
+        (*S)[5] = E5;
+        (*S)[6] = E6;
+    }
+    Ziel.Lk = K.Lk;
+    Ziel.S = {E1, E2, E4, E5, E6, 0.0};
     if (K.Drucken) {
-        drucke(h, E, theta);
+        drucke(h, Ziel.E, theta);
     }
-    return {E, K.Lk, Spuren::von(E)};
 }
 
 // The excitations of hour h, also into K.E and K.Lk: computed afresh into Frisch for the
@@ -449,7 +484,7 @@ Stundenanregung EDVLauf::auswerten(int h)
 const Stundenanregung &EDVLauf::anregungen(int h, Lauf lauf, Stundenanregung &Frisch)
 {
     if (lauf == Lauf::Einzelstunde) {
-        Frisch = auswerten(h);
+        auswerten(h, Frisch);
         return Frisch;
     }
     const Stundenanregung &a = (m_k.Anlaufphase ? m_anlauf : m_normal)[static_cast<size_t>(h)];

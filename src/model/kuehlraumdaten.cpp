@@ -45,9 +45,10 @@ const tFenster &leererFenstertyp()
     return leer;
 }
 
-KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
+// Into f, a new record: built where it stays, as a copy of one just built field by field
+// would wait for those stores.
+void flaecheLesen(const tProjekt &P, const tWand &w, KuehlFlaeche &f)
 {
-    KuehlFlaeche f;
     switch (w.Typ) {
     case WandAW:
         f.Richtung = HimmelsrichtungIndex(w.HR);
@@ -81,7 +82,6 @@ KuehlFlaeche flaecheLesen(const tProjekt &P, const tWand &w)
                                       w.kWert < 0.0 ? 0.0 : w.kWert,
                                       w.Typ == WandFB ? kRiBoden : kRiWand);
     }
-    return f;
 }
 
 } // namespace
@@ -112,8 +112,8 @@ KuehlRaumdaten::KuehlRaumdaten(const KuehlKontext &K, const tRaum &Raum)
     m_flaechen.reserve(Raum.Waende.size());
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         const tWand &w = Raum.Waende.at(i);
-        m_flaechen.push_back(flaecheLesen(K.Projekt, w));
-        const KuehlFlaeche &f = m_flaechen.back();
+        KuehlFlaeche &f = m_flaechen.emplace_back();
+        flaecheLesen(K.Projekt, w, f);
         // A U-value title missing from the catalogue leaves kWert at -1: no heat flow.
         const double k = w.kWert < 0.0 ? 0.0 : w.kWert;
         const bool boden = w.Typ == WandFB;
@@ -187,6 +187,22 @@ const Fensterstrahlung &KuehlRaumdaten::tagesmaximumLesen(int Spalte) const
     }
     m = s;
     return *m;
+}
+
+int KuehlRaumdaten::strahlungB6Lesen(int Spalte, int Stunde) const
+{
+    if (Spalte < 0 || Spalte >= kSpalten || Stunde < kErsteSonnenstunde
+        || Stunde > kLetzteSonnenstunde) {
+        // Throws as the table does.
+        return m_tabellen.TabelleB6(m_monat, Spalte, Stunde).Gesamt;
+    }
+    const auto spalte = static_cast<size_t>(Spalte);
+    for (int h = kErsteSonnenstunde; h <= kLetzteSonnenstunde; ++h) {
+        m_b6[spalte][static_cast<size_t>(h - kErsteSonnenstunde)]
+                = m_tabellen.TabelleB6(m_monat, Spalte, h).Gesamt;
+    }
+    m_b6Gelesen.set(spalte);
+    return m_b6[spalte][static_cast<size_t>(Stunde - kErsteSonnenstunde)];
 }
 
 RaumdatenSchalter::RaumdatenSchalter(KuehlKontext &K, const KuehlRaumdaten &Daten)

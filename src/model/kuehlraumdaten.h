@@ -134,6 +134,18 @@ public:
         return aussentemperaturLesen(Index);
     }
 
+    // Table B6 of the project's month: the total radiation in column Spalte (0..9) at hour
+    // Stunde (4..20), W/m²; a column is read whole on its first use.
+    int StrahlungB6(int Spalte, int Stunde) const
+    {
+        if (Spalte >= 0 && Spalte < kSpalten && Stunde >= kErsteSonnenstunde
+            && Stunde <= kLetzteSonnenstunde && m_b6Gelesen[static_cast<size_t>(Spalte)]) {
+            return m_b6[static_cast<size_t>(Spalte)]
+                       [static_cast<size_t>(Stunde - kErsteSonnenstunde)];
+        }
+        return strahlungB6Lesen(Spalte, Stunde);
+    }
+
     // LangwelligerStrahlungsterm of the reference temperature of the long-wave sky loss:
     // 22 °C on the computer method's start-up days (Anlauf), else the day's mean.
     double Himmelsterm(bool Anlauf) const
@@ -158,7 +170,12 @@ public:
     }
 
 private:
+    static constexpr int kSpalten = 10; // of Tables B2 and B6
+    static constexpr int kErsteSonnenstunde = 4; // Tables B2 and B6 hold hours 4..20
+    static constexpr int kLetzteSonnenstunde = 20;
+
     double aussentemperaturLesen(int Index) const;
+    int strahlungB6Lesen(int Spalte, int Stunde) const;
     double himmelstermLesen(bool Anlauf) const;
     const Fensterstrahlung &tagesmaximumLesen(int Spalte) const;
 
@@ -173,7 +190,9 @@ private:
     double m_aussenflaeche = 0.0;
     mutable std::array<double, 27> m_aussen{};
     mutable std::bitset<27> m_aussenGelesen;
-    mutable std::array<std::optional<Fensterstrahlung>, 10> m_tagesmaximum;
+    mutable std::array<std::optional<Fensterstrahlung>, kSpalten> m_tagesmaximum;
+    mutable std::array<std::array<int, kLetzteSonnenstunde - kErsteSonnenstunde + 1>, kSpalten> m_b6;
+    mutable std::bitset<kSpalten> m_b6Gelesen;
     mutable std::array<std::optional<double>, 2> m_himmelsterm;
 };
 

@@ -38,6 +38,33 @@ double bogenmass(double Grad)
 }
 
 // Any hour, e.g. h + z, as an hour of the day 1..24.
+// FensterBesonnung. Inlined into the hour's window loads, whose record takes the result
+// straight from registers, not copied from memory just stored field by field.
+[[gnu::always_inline]] inline Besonnung besonnung(const tFenster &F,
+                                                  int SonnenAzimut,
+                                                  int SonnenHoehe,
+                                                  int FensterAzimut)
+{
+    Besonnung b;
+    b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
+    if (std::abs(b.epsilon) >= 90) {
+        // The sun is behind the façade.
+        return b;
+    }
+    const double B = std::max(0.0, F.Breite);
+    const double H = std::max(0.0, F.Hoehe);
+    const double eps = bogenmass(b.epsilon);
+    const double hoehe = bogenmass(std::clamp(SonnenHoehe, 0, 90));
+    // VDI 2078 shading by the reveal: shadow lengths t1 (sideways, depth fd) and t2 (from
+    // above, depth fc), less the offsets fb and ff.
+    const double t1 = std::tan(std::abs(eps)) * F.fd;
+    const double t2 = std::tan(hoehe) / std::cos(eps) * F.fc;
+    b.B1 = t1 - F.fb < 0.0 ? B : std::clamp(B - (t1 - F.fb), 0.0, B);
+    b.H1 = t2 - F.ff < 0.0 ? H : std::clamp(H - (t2 - F.ff), 0.0, H);
+    b.A1 = b.B1 * b.H1;
+    return b;
+}
+
 int stundeDesTages(int Stunde)
 {
     return ((Stunde - 1) % 24 + 24) % 24 + 1;
@@ -319,6 +346,8 @@ Fensterstrahlung strahlungVon(
 }
 
 // One window's radiation in one hour, with what its report rows show.
+const Besonnung kKeineBesonnung{};
+
 struct Fensterlast
 {
     Fensterstrahlung s;
@@ -330,7 +359,9 @@ struct Fensterlast
     double H = 0.0; // m
     double bSZ = 0.0;
     double konvAnteil = 0.0; // %
-    Besonnung bes;
+    // The surface's record of the sun hour: read where it lies, not copied out of it just
+    // after it was stored field by field.
+    const Besonnung *bes = &kKeineBesonnung;
     double Q = 0.0; // W per window
     double sa = 0.0; // short method: load factor
     double konv = 0.0; // computer method: convective share, W per window
@@ -380,7 +411,7 @@ void fensterZeilen(KuehlKontext &K,
         if (l.s.I > 0) {
             text += QStringLiteral("h°(sub ") + ganz(l.s.hs) + QStringLiteral("Uhr °(-sub :")
                     + ganz(l.sonnenHoehe) + QStringLiteral("°  a°(sub 0°(-sub :")
-                    + ganz(l.sonnenAzimut) + QStringLiteral("° ß =") + dez(0, l.bes.epsilon)
+                    + ganz(l.sonnenAzimut) + QStringLiteral("° ß =") + dez(0, l.bes->epsilon)
                     + QStringLiteral("°");
         }
     }
@@ -391,10 +422,10 @@ void fensterZeilen(KuehlKontext &K,
     }
     D.Zeile(text);
     if (!l.horizontal && !w.FBS) {
-        D.Zeile(QStringLiteral("|B°(sub 1°(-sub =") + dez(2, l.bes.B1)
-                + QStringLiteral("m  H°(sub 1°(-sub =") + dez(2, l.bes.H1)
-                + QStringLiteral("m  A°(sub 1°(-sub :") + dez(2, l.bes.A1)
-                + QStringLiteral("m²  A°(sub 0°(-sub :") + dez(2, l.B * l.H - l.bes.A1)
+        D.Zeile(QStringLiteral("|B°(sub 1°(-sub =") + dez(2, l.bes->B1)
+                + QStringLiteral("m  H°(sub 1°(-sub =") + dez(2, l.bes->H1)
+                + QStringLiteral("m  A°(sub 1°(-sub :") + dez(2, l.bes->A1)
+                + QStringLiteral("m²  A°(sub 0°(-sub :") + dez(2, l.B * l.H - l.bes->A1)
                 + QStringLiteral("m²"));
     }
     QString zeile = QStringLiteral("|b°(sub 1°(-sub :") + dez(2, F.b)
@@ -512,15 +543,12 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
                 l.Q = l.B * l.H * F.gV * l.s.Id * F.b * l.bSZ;
             } else {
                 if (f.BesonnungStunde != l.s.hs) {
-                    f.BesonnungWert = FensterBesonnung(F,
-                                                       l.sonnenAzimut,
-                                                       l.sonnenHoehe,
-                                                       l.fensterAzimut);
+                    f.BesonnungWert = besonnung(F, l.sonnenAzimut, l.sonnenHoehe, l.fensterAzimut);
                     f.BesonnungStunde = l.s.hs;
                 }
-                l.bes = f.BesonnungWert;
-                const double besonnt = F.gV * l.bes.A1;
-                const double beschattet = F.gV * (l.B * l.H - l.bes.A1);
+                l.bes = &f.BesonnungWert;
+                const double besonnt = F.gV * l.bes->A1;
+                const double beschattet = F.gV * (l.B * l.H - l.bes->A1);
                 l.Q = (l.s.I * besonnt + l.s.Id * beschattet) * F.b * l.bSZ;
             }
         }
@@ -648,8 +676,6 @@ void kombiSumme(KuehlKontext &K, int h, double Qsum, double Asum, double theta, 
 double kombinierteAussentemperatur(
         KuehlKontext &K, tRaum &Raum, int h, double theta, const KuehlRaumdaten &daten)
 {
-    const tProjekt &P = K.Projekt;
-    const VdiTabellen &T = K.Tabellen;
     const double tm = K.Anlaufphase ? 22.0 : daten.Aussentemperatur(kMittelwert);
     const double T4 = daten.Himmelsterm(K.Anlaufphase);
     const double Asum = daten.Aussenflaeche();
@@ -687,7 +713,7 @@ double kombinierteAussentemperatur(
             }
             int I = 0;
             if (h >= kErsteSonnenstunde && h <= kLetzteSonnenstunde) {
-                I = ohneFehlwert(T.TabelleB6(P.Monat, a.Spalte, h).Gesamt);
+                I = ohneFehlwert(daten.StrahlungB6(a.Spalte, h));
             }
             // VDI 2078: absorbed short-wave radiation heats the surface, its long-wave
             // exchange with the sky cools it.
@@ -744,24 +770,7 @@ double LangwelligerStrahlungsterm(double tm)
 
 Besonnung FensterBesonnung(const tFenster &F, int SonnenAzimut, int SonnenHoehe, int FensterAzimut)
 {
-    Besonnung b;
-    b.epsilon = ((SonnenAzimut - FensterAzimut + 180) % 360 + 360) % 360 - 180;
-    if (std::abs(b.epsilon) >= 90) {
-        // The sun is behind the façade.
-        return b;
-    }
-    const double B = std::max(0.0, F.Breite);
-    const double H = std::max(0.0, F.Hoehe);
-    const double eps = bogenmass(b.epsilon);
-    const double hoehe = bogenmass(std::clamp(SonnenHoehe, 0, 90));
-    // VDI 2078 shading by the reveal: shadow lengths t1 (sideways, depth fd) and t2 (from
-    // above, depth fc), less the offsets fb and ff.
-    const double t1 = std::tan(std::abs(eps)) * F.fd;
-    const double t2 = std::tan(hoehe) / std::cos(eps) * F.fc;
-    b.B1 = t1 - F.fb < 0.0 ? B : std::clamp(B - (t1 - F.fb), 0.0, B);
-    b.H1 = t2 - F.ff < 0.0 ? H : std::clamp(H - (t2 - F.ff), 0.0, H);
-    b.A1 = b.B1 * b.H1;
-    return b;
+    return besonnung(F, SonnenAzimut, SonnenHoehe, FensterAzimut);
 }
 
 void AeussereLast(KuehlKontext &K, tRaum &Raum, int h)

@@ -471,26 +471,6 @@ double nachbarraumlast(KuehlKontext &Kontext,
 
 } // namespace
 
-bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
-{
-    // The codes stand for their sets alone, whatever end hour the entry carries.
-    if (Von == -1) {
-        return Kontext.PersonenAnwesend.enthaelt(Stunde);
-    }
-    return PersonenEintragAktiv(Von, Bis, Stunde, Kontext);
-}
-
-bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
-{
-    if (Von == -2) {
-        return Kontext.KurzZeitSpanne.enthaelt(Stunde);
-    }
-    if (Von <= Bis) {
-        return Von <= Stunde && Stunde <= Bis;
-    }
-    return Stunde >= Von || Stunde <= Bis;
-}
-
 Stundenmenge KurzZeitSpanne(int SiBereich)
 {
     Stundenmenge s;

@@ -13,10 +13,29 @@ class tRaum;
 // Kontext.PersonenAnwesend and Von = -2 exactly in those of Kontext.KurzZeitSpanne (Bis is
 // then ignored); otherwise active when Von <= Stunde <= Bis, or, when Von > Bis (a span
 // over midnight), when Stunde >= Von or Stunde <= Bis. An hour outside 1..24 in a set is
-// never active.
-bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext);
-// The same for persons entries: only Von = -2 is a code; -1 is an ordinary start hour.
-bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext);
+// never active. Both rules are asked for every entry in every hour: inline.
+//
+// PersonenEintragAktiv is the rule for persons entries: only Von = -2 is a code; -1 is an
+// ordinary start hour.
+inline bool PersonenEintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
+{
+    if (Von == -2) {
+        return Kontext.KurzZeitSpanne.enthaelt(Stunde);
+    }
+    if (Von <= Bis) {
+        return Von <= Stunde && Stunde <= Bis;
+    }
+    return Stunde >= Von || Stunde <= Bis;
+}
+
+inline bool EintragAktiv(int Von, int Bis, int Stunde, const KuehlKontext &Kontext)
+{
+    // The codes stand for their sets alone, whatever end hour the entry carries.
+    if (Von == -1) {
+        return Kontext.PersonenAnwesend.enthaelt(Stunde);
+    }
+    return PersonenEintragAktiv(Von, Bis, Stunde, Kontext);
+}
 
 // The short method's operating span of tRaum::SiBereich: 0 hours 8..16, 1 8..20, 2 7..12
 // and 14..17, 3 6..12 and 14..18; any other value gives no hour.
