@@ -3,10 +3,21 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace frigano {
 
@@ -15,6 +26,8 @@ namespace {
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 // How long a second start waits for the running copy's socket, in ms.
 constexpr int kConnectTimeoutMs = 1000;
+// A request longer than this is no request; the connection is dropped.
+constexpr qsizetype kMaxRequest = 64;
 
 QString safeName(const QString &productId)
 {
@@ -30,18 +43,67 @@ QString safeName(const QString &productId)
     return name.isEmpty() ? QStringLiteral("_") : name;
 }
 
+// The socket address of path; nothing when the path does not fit.
+std::optional<sockaddr_un> socketAddress(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (encoded.isEmpty() || encoded.size() >= qsizetype(sizeof(address.sun_path))) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+    return address;
+}
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    { }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    int take() { return std::exchange(m_fd, -1); }
+    void reset()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+
+private:
+    int m_fd;
+};
+
 // Asks the copy listening on socketPath to come forward; false when nobody answers.
 bool sendRaise(const QString &socketPath)
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+    const std::optional<sockaddr_un> address = socketAddress(socketPath);
+    if (!address) {
         return false;
     }
-    socket.write(kRaiseRequest);
-    const bool sent = socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    return sent;
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.get() < 0) {
+        return false;
+    }
+    // Bounds both the connect (a full backlog) and the write.
+    const timeval timeout{kConnectTimeoutMs / 1000, (kConnectTimeoutMs % 1000) * 1000};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof(timeout));
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof(*address))
+        != 0) {
+        return false;
+    }
+    const ssize_t sent = ::send(socket.get(),
+                                kRaiseRequest.constData(),
+                                size_t(kRaiseRequest.size()),
+                                MSG_NOSIGNAL);
+    return sent == kRaiseRequest.size();
 }
 
 class LocalSingleInstance : public SingleInstance
@@ -80,7 +142,7 @@ public:
 
     void release() override
     {
-        m_server.reset();
+        stopListening();
         if (m_lock) {
             m_lock->unlock();
             m_lock.reset();
@@ -90,42 +152,119 @@ public:
     void setRaiseHandler(std::function<void()> handler) override { m_handler = std::move(handler); }
 
 private:
+    // A connection of a later start: its first line is its request.
+    struct Peer
+    {
+        explicit Peer(int descriptor)
+            : fd(descriptor)
+        { }
+
+        Descriptor fd;
+        QByteArray data;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+
     void listen(const QString &socketPath)
     {
-        // A socket file left by a crashed copy would block listen(); the lock says it is ours.
-        QLocalServer::removeServer(socketPath);
-        m_server = std::make_unique<QLocalServer>();
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (!m_server->listen(socketPath)) {
-            m_server.reset();
+        const std::optional<sockaddr_un> address = socketAddress(socketPath);
+        if (!address) {
             return;
         }
-        QLocalServer *server = m_server.get();
-        QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
-            while (QLocalSocket *socket = server->nextPendingConnection()) {
-                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                    readRequest(socket);
-                });
-                readRequest(socket);
-            }
+        // A socket file left by a crashed copy would block bind(); the lock says it is ours.
+        ::unlink(address->sun_path);
+        Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+        // The mode set before bind() is the socket file's mode: only the user may connect.
+        if (socket.get() < 0 || ::fchmod(socket.get(), S_IRUSR | S_IWUSR) != 0
+            || ::bind(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof(*address))
+                       != 0) {
+            return;
+        }
+        m_socketPath = QByteArray(address->sun_path);
+        if (::listen(socket.get(), SOMAXCONN) != 0) {
+            ::unlink(m_socketPath.constData());
+            m_socketPath.clear();
+            return;
+        }
+        m_listenFd = socket.take();
+        m_listener = std::make_unique<QSocketNotifier>(m_listenFd, QSocketNotifier::Read);
+        QObject::connect(m_listener.get(), &QSocketNotifier::activated, m_listener.get(), [this] {
+            acceptPeers();
         });
     }
 
-    void readRequest(QLocalSocket *socket)
+    void stopListening()
     {
-        if (!socket->canReadLine()) {
-            return;
+        m_peers.clear();
+        m_listener.reset();
+        if (m_listenFd >= 0) {
+            ::close(m_listenFd);
+            m_listenFd = -1;
+            ::unlink(m_socketPath.constData());
+            m_socketPath.clear();
         }
-        const QByteArray line = socket->readLine();
-        if (line == kRaiseRequest && m_handler) {
-            m_handler();
+    }
+
+    void acceptPeers()
+    {
+        std::erase_if(m_peers, [](const std::unique_ptr<Peer> &peer) { return peer->fd.get() < 0; });
+        for (;;) {
+            const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (fd < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            auto peer = std::make_unique<Peer>(fd);
+            peer->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+            Peer *raw = peer.get();
+            QObject::connect(raw->notifier.get(),
+                             &QSocketNotifier::activated,
+                             raw->notifier.get(),
+                             [this, raw] { readRequest(*raw); });
+            m_peers.push_back(std::move(peer));
+        }
+    }
+
+    void readRequest(Peer &peer)
+    {
+        char buffer[kMaxRequest];
+        for (;;) {
+            const ssize_t got = ::recv(peer.fd.get(), buffer, sizeof(buffer), 0);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;
+            }
+            if (got > 0) {
+                peer.data.append(buffer, got);
+                const qsizetype end = peer.data.indexOf('\n');
+                if (end < 0 && peer.data.size() < kMaxRequest) {
+                    continue;
+                }
+                peer.data.truncate(end < 0 ? 0 : end + 1);
+            }
+            break;
+        }
+        // Answered, ended or overlong: the connection is done; acceptPeers() drops it.
+        peer.notifier->setEnabled(false);
+        peer.fd.reset();
+        const bool raise = peer.data == kRaiseRequest;
+        peer.data.clear();
+        if (raise && m_handler) {
+            // Last: the handler may release this object.
+            const std::function<void()> handler = m_handler;
+            handler();
         }
     }
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listenFd = -1;
+    QByteArray m_socketPath;
+    std::unique_ptr<QSocketNotifier> m_listener;
+    std::vector<std::unique_ptr<Peer>> m_peers;
     std::function<void()> m_handler;
 };
 

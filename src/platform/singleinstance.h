@@ -53,8 +53,8 @@ void ensureRuntimeFolder();
 
 // A lock file "<id>.lock" in runtimeFolder (created when missing) marks the running copy; a
 // lock left by a process that no longer runs is taken over. The running copy listens on the
-// local socket "<id>.sock" beside it; a later start connects, sends "raise" and gets
-// OtherRunning. <id> is the product id with every character other than ASCII letters,
+// Unix-domain socket "<id>.sock" beside it (mode 0600; a stale one is replaced); a later start
+// connects, sends "raise" and gets OtherRunning. <id> is the product id with every character other than ASCII letters,
 // digits, "-" and "_" replaced by "_".
 std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder);
 
