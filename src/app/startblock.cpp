@@ -28,6 +28,7 @@
 #include "base/proginfo.h"
 #include "base/programini.h"
 #include "base/programstart.h"
+#include "base/streams.h"
 #include "base/switches.h"
 #include "base/textcollector.h"
 
@@ -131,6 +132,17 @@ void QtDeutsch()
     }
 }
 
+// A later start of the program asks this copy forward: its main window is shown (back from
+// the task bar; a maximised window stays maximised), raised and activated, then the beep.
+void NachVorn(QWidget &Fenster)
+{
+    Fenster.setWindowState(Fenster.windowState() & ~Qt::WindowMinimized);
+    Fenster.show();
+    Fenster.raise();
+    Fenster.activateWindow();
+    ShortBeep();
+}
+
 } // namespace
 
 template<class Form, class... Args>
@@ -180,6 +192,8 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_hauptfenster->Ueber = [info] { info->Zeigen(); };
     // The layout print form, last of all forms.
     m_druck2 = erzeugen<TDruck2>(*anwendung.Drucker());
+    TKuehlForm *fenster = m_hauptfenster.get();
+    singleInstance().setRaiseHandler([fenster] { NachVorn(*fenster); });
     Log(QStringLiteral("Formen erzeugt"), -1);
 }
 
@@ -188,6 +202,7 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
 // to the main window and is freed at its own place.
 Startformen::~Startformen()
 {
+    singleInstance().setRaiseHandler({});
     m_formen.clear();
     m_druck2.reset();
     m_infoForm.reset();

@@ -1,5 +1,9 @@
 #include "friganofenster.h"
 
+#include "base/streams.h"
+#include "platform/singleinstance.h"
+#include "support/fakes.h"
+
 #include <algorithm>
 #include <map>
 
@@ -140,6 +144,42 @@ TEST_F(StartblockTest, TheStartLogsItsBlocksInTheirOrder)
                                QStringLiteral("> kuehllast"),
                                QStringLiteral("< kuehllast")};
     EXPECT_EQ(bloecke, erwartet) << debug.lines.join(u'\n').toStdString();
+}
+
+// Keeps the raise handler the forms hand over.
+class MerkendeInstanz : public SingleInstance
+{
+public:
+    InstanceClaim claim(const QString &) override { return InstanceClaim::Claimed; }
+    void release() override { }
+    void setRaiseHandler(std::function<void()> handler) override { nachVorn = std::move(handler); }
+    std::function<void()> nachVorn;
+};
+
+// A later start asks the running copy forward: its main window comes back from the task bar,
+// raised, and it beeps once; the forms take their handler with them.
+TEST_F(StartblockTest, ALaterStartBringsTheMainWindowForwardWithABeep)
+{
+    MerkendeInstanz instanz;
+    setSingleInstance(&instanz);
+    test::RecordingBeeper piepser;
+    setBeeper(&piepser);
+    starten();
+    ASSERT_TRUE(instanz.nachVorn);
+    fenster().showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(fenster().isMinimized());
+
+    instanz.nachVorn();
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster().isMinimized());
+    EXPECT_TRUE(fenster().isVisible());
+    EXPECT_EQ(piepser.calls.size(), 1);
+
+    lauf.reset();
+    EXPECT_FALSE(instanz.nachVorn);
+    setBeeper(nullptr);
+    setSingleInstance(nullptr);
 }
 
 } // namespace
