@@ -394,8 +394,18 @@ QSize TmyPageControl::tabSize(int Tab) const
     if (!page) {
         return QSize(0, tabHeight());
     }
-    const QFontMetrics metrics(font());
-    int w = metrics.horizontalAdvance(viaAnsi(shownCaption(page))) + 12;
+    // Captions with counts come and go; the widths are dropped whole now and then.
+    if (m_captionWidthsFont != font() || m_captionWidths.size() > 256) {
+        m_captionWidths.clear();
+        m_captionWidthsFont = font();
+    }
+    const QString caption = shownCaption(page);
+    auto known = m_captionWidths.constFind(caption);
+    if (known == m_captionWidths.cend()) {
+        known = m_captionWidths.insert(caption,
+                                       QFontMetrics(font()).horizontalAdvance(viaAnsi(caption)));
+    }
+    int w = *known + 12;
     if (hasImage(page)) {
         w += imagesFor(page)->Width + 5;
     }
