@@ -933,20 +933,23 @@ QPainter *TCanvasOri::Handle() const
     return m_painter;
 }
 
-QFont TCanvasOri::makeFont(int height, bool styled) const
+namespace {
+
+// The font of a surface's settings, without the cache.
+QFont neuerFont(const CanvasFont &Settings, int height, bool styled)
 {
-    QFont font(resolveFontFamily(m_font.Name));
+    QFont font(resolveFontFamily(Settings.Name));
     // Measuring and drawing must agree on every device, so no hinting.
     font.setHintingPreference(QFont::PreferNoHinting);
     if (styled) {
-        font.setBold(m_font.Style.testFlag(fsBold));
-        font.setItalic(m_font.Style.testFlag(fsItalic));
-        font.setUnderline(m_font.Style.testFlag(fsUnderline));
-        font.setStrikeOut(m_font.Style.testFlag(fsStrikeOut));
+        font.setBold(Settings.Style.testFlag(fsBold));
+        font.setItalic(Settings.Style.testFlag(fsItalic));
+        font.setUnderline(Settings.Style.testFlag(fsUnderline));
+        font.setStrikeOut(Settings.Style.testFlag(fsStrikeOut));
     }
     if (height == 0) {
         // The font mapper's default: 8 pt.
-        height = fontHeightFromSize(8, m_font.PixelsPerInch);
+        height = fontHeightFromSize(8, Settings.PixelsPerInch);
     }
     qint64 pixels = 0;
     if (height < 0) {
@@ -960,6 +963,39 @@ QFont TCanvasOri::makeFont(int height, bool styled) const
         pixels = cell > 0 ? qint64(std::llround(double(height) * 1000.0 / cell)) : height;
     }
     font.setPixelSize(int(std::clamp<qint64>(pixels, 1, kMaxPixelSize)));
+    return font;
+}
+
+// A made font and the settings, height and styling it was made from.
+struct GemachterFont
+{
+    CanvasFont settings;
+    int height = 0;
+    bool styled = false;
+    QFont font;
+};
+
+constexpr std::size_t kMaxGemachteFonts = 64;
+
+} // namespace
+
+QFont TCanvasOri::makeFont(int height, bool styled) const
+{
+    // Copies of one font share its resolved font engine, so a new surface does not look the
+    // engine up again; one list per thread, as fonts are not shared between threads.
+    thread_local std::vector<GemachterFont> gemacht;
+    for (const GemachterFont &g : gemacht) {
+        if (g.height == height && g.styled == styled
+            && g.settings.PixelsPerInch == m_font.PixelsPerInch && g.settings.Name == m_font.Name
+            && (!styled || g.settings.Style == m_font.Style)) {
+            return g.font;
+        }
+    }
+    if (gemacht.size() >= kMaxGemachteFonts) {
+        gemacht.clear();
+    }
+    QFont font = neuerFont(m_font, height, styled);
+    gemacht.push_back({m_font, height, styled, font});
     return font;
 }
 

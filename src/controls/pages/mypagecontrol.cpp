@@ -323,17 +323,38 @@ void TmyPageControl::tabsChanged()
         }
     }
     const QSignalBlocker block(m_tabs);
-    // The bar caches its tab sizes; a changed caption or image gives a new set of tabs.
-    if (keys != m_tabKeys) {
-        m_tabKeys = keys;
-        while (m_tabs->count() > 0) {
-            m_tabs->removeTab(m_tabs->count() - 1);
-        }
-        for (const QString &caption : std::as_const(captions)) {
-            m_tabs->addTab(caption);
-        }
-    }
     const int active = TabIndex();
+    // A shown bar gets a new set of tabs for a changed caption or image. A hidden one keeps
+    // its tabs up to the first change, renews the changed ones and lays them out when it is
+    // shown, not at every change while its control is built.
+    if (keys != m_tabKeys) {
+        if (!m_tabs->isVisible() && m_tabs->count() == m_tabKeys.size()) {
+            const qsizetype gemeinsam = std::min(keys.size(), m_tabKeys.size());
+            for (qsizetype i = 0; i < gemeinsam; ++i) {
+                if (keys[i] != m_tabKeys[i]) {
+                    m_tabs->setTabText(int(i), captions[i]);
+                }
+            }
+            while (m_tabs->count() > keys.size()) {
+                m_tabs->removeTab(m_tabs->count() - 1);
+            }
+            for (qsizetype i = gemeinsam; i < keys.size(); ++i) {
+                m_tabs->addTab(captions[i]);
+            }
+            // As a new set of tabs would have it.
+            if (active < 0 && !keys.isEmpty()) {
+                m_tabs->setCurrentIndex(0);
+            }
+        } else {
+            while (m_tabs->count() > 0) {
+                m_tabs->removeTab(m_tabs->count() - 1);
+            }
+            for (const QString &caption : std::as_const(captions)) {
+                m_tabs->addTab(caption);
+            }
+        }
+        m_tabKeys = keys;
+    }
     if (active >= 0) {
         m_tabs->setCurrentIndex(active);
     }
@@ -373,8 +394,18 @@ QSize TmyPageControl::tabSize(int Tab) const
     if (!page) {
         return QSize(0, tabHeight());
     }
-    const QFontMetrics metrics(font());
-    int w = metrics.horizontalAdvance(viaAnsi(shownCaption(page))) + 12;
+    // Captions with counts come and go; the widths are dropped whole now and then.
+    if (m_captionWidthsFont != font() || m_captionWidths.size() > 256) {
+        m_captionWidths.clear();
+        m_captionWidthsFont = font();
+    }
+    const QString caption = shownCaption(page);
+    auto known = m_captionWidths.constFind(caption);
+    if (known == m_captionWidths.cend()) {
+        known = m_captionWidths.insert(caption,
+                                       QFontMetrics(font()).horizontalAdvance(viaAnsi(caption)));
+    }
+    int w = *known + 12;
     if (hasImage(page)) {
         w += imagesFor(page)->Width + 5;
     }

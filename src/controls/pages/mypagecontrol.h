@@ -6,6 +6,8 @@
 #include "draw/colors.h"
 #include "draw/stil.h"
 
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -91,6 +93,10 @@ private:
     QList<TmyTabSheet *> m_pages;
     // Caption and image state of the tabs the bar holds.
     QStringList m_tabKeys;
+    // The widths of the tab captions in the font they were measured in; the tab row asks
+    // for every tab's size at each layout.
+    mutable QHash<QString, int> m_captionWidths;
+    mutable QFont m_captionWidthsFont;
     TmyTabSheet *m_active = nullptr;
     PageTabBar *m_tabs = nullptr;
     const TImageList *m_images = nullptr;

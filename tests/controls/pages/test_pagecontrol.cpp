@@ -235,6 +235,47 @@ TEST_F(PageControlTest, ErrorTabPaintsDifferently)
     EXPECT_EQ(p.bar()->grab().toImage(), before);
 }
 
+// The tab row is the same whether its sheets changed while the control was hidden (as while
+// a form is built) or while it was shown.
+TEST_F(PageControlTest, ChangesWhileHiddenGiveTheTabsOfChangesWhileShown)
+{
+    const auto aendern = [](ThreePages &p, bool Gezeigt) {
+        if (Gezeigt) {
+            p.window.show();
+        }
+        p.sheets[0]->SetImageIndex(3);
+        p.sheets[1]->SetCaption(QStringLiteral("Zweite Seite"));
+        p.sheets[2]->SetAnzahl(12);
+        p.sheets[1]->SetTabVisible(false);
+        auto *neu = new TmyTabSheet(p.pc);
+        neu->SetCaption(QStringLiteral("D"));
+        p.sheets.append(neu);
+        p.sheets[1]->SetTabVisible(true);
+        p.pc->SetActivePage(p.sheets[2]);
+        p.sheets[0]->SetImageIndex(-1);
+        if (!Gezeigt) {
+            p.window.show();
+        }
+    };
+    const auto reihe = [](const ThreePages &p) {
+        QStringList r;
+        for (int i = 0; i < p.bar()->count(); ++i) {
+            r.append(p.bar()->tabText(i) + u'@' + QString::number(p.bar()->tabRect(i).left()) + u'/'
+                     + QString::number(p.bar()->tabRect(i).width()));
+        }
+        r.append(QString::number(p.bar()->currentIndex()));
+        return r;
+    };
+    ThreePages versteckt;
+    aendern(versteckt, false);
+    ThreePages gezeigt;
+    aendern(gezeigt, true);
+    EXPECT_EQ(reihe(versteckt), reihe(gezeigt));
+    EXPECT_EQ(versteckt.bar()->count(), 4);
+    EXPECT_EQ(versteckt.bar()->currentIndex(), 2);
+    EXPECT_EQ(versteckt.pc->ActivePage(), versteckt.sheets[2]);
+}
+
 TEST_F(PageControlTest, Look)
 {
     TMyForm form;
