@@ -1,6 +1,7 @@
 #include "friganofenster.h"
 #include "zufallsnutzer.h"
 
+#include "support/eigeneordner.h"
 #include "support/fakes.h"
 
 #include "controls/core/application.h"
@@ -288,6 +289,7 @@ TEST_F(Zufall, SeedFromTheEnvironment)
 // for the longer runs); a crash and an abort print the seed and the last events.
 int main(int argc, char **argv)
 {
+    frigano::test::EigeneBenutzerordner();
     const QByteArray plattform = qgetenv("FRIGANO_ZUFALL_PLATTFORM");
     qputenv("QT_QPA_PLATFORM", plattform.isEmpty() ? QByteArray("offscreen") : plattform);
 #if defined(__SANITIZE_ADDRESS__)
