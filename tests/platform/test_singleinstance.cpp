@@ -257,19 +257,43 @@ void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message
 
 } // namespace
 
-TEST(DefaultRuntimeFolder, WithoutXdgRuntimeDirIsAPrivateFolderOfTheUser)
+// No session runtime folder, the user's cache folder in a temporary home, Qt's messages
+// recorded until stopRecording.
+class WithoutSessionFolder : public ::testing::Test
 {
+protected:
+    WithoutSessionFolder()
+    {
+        g_messages.clear();
+        m_before = qInstallMessageHandler(recordMessage);
+        m_recording = true;
+    }
+    ~WithoutSessionFolder() override { stopRecording(); }
+    void stopRecording()
+    {
+        if (m_recording) {
+            qInstallMessageHandler(m_before);
+            m_recording = false;
+        }
+    }
+
     QTemporaryDir home;
+    const EnvSetting runtime{"XDG_RUNTIME_DIR", QByteArray()};
+    const EnvSetting cache{"XDG_CACHE_HOME",
+                           QFile::encodeName(home.filePath(QStringLiteral("cache")))};
+
+private:
+    QtMessageHandler m_before = nullptr;
+    bool m_recording = false;
+};
+
+TEST_F(WithoutSessionFolder, DefaultRuntimeFolderIsAPrivateFolderOfTheUser)
+{
     ASSERT_TRUE(home.isValid());
-    const EnvSetting runtime("XDG_RUNTIME_DIR", QByteArray());
-    const EnvSetting cache("XDG_CACHE_HOME",
-                           QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    g_messages.clear();
-    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
     const QString folder = defaultRuntimeFolder();
     auto instance = makeLocalSingleInstance(folder);
     const InstanceClaim claim = instance->claim(QStringLiteral("FRIGANO"));
-    qInstallMessageHandler(before);
+    stopRecording();
 
     EXPECT_EQ(folder, home.filePath(QStringLiteral("cache/frigano")));
     EXPECT_EQ(claim, InstanceClaim::Claimed);
@@ -284,18 +308,12 @@ TEST(DefaultRuntimeFolder, WithoutXdgRuntimeDirIsAPrivateFolderOfTheUser)
 
 // The application object asks Qt for the runtime folder while it starts: with the session's
 // variable unset the process gets the private folder, and Qt takes it without a word.
-TEST(DefaultRuntimeFolder, BecomesTheProcessRuntimeFolderWithoutXdgRuntimeDir)
+TEST_F(WithoutSessionFolder, DefaultRuntimeFolderBecomesTheProcessRuntimeFolder)
 {
-    QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    const EnvSetting runtime("XDG_RUNTIME_DIR", QByteArray());
-    const EnvSetting cache("XDG_CACHE_HOME",
-                           QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    g_messages.clear();
-    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
     ensureRuntimeFolder();
     const QString qtFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    qInstallMessageHandler(before);
+    stopRecording();
 
     EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"),
               home.filePath(QStringLiteral("cache/frigano")));
