@@ -569,13 +569,17 @@ void TIniFile2::EraseSection(const QString &Section)
         return;
     }
     forgetIndexes();
-    // The header and its lines up to the first empty line. A section edited by hand may run
-    // into the next header without one; the erase stops there, too.
-    m_lines.removeAt(i);
-    m_modified = true;
-    while (i < m_lines.size() && !m_lines.at(i).isEmpty() && !isHeaderLine(m_lines.at(i))) {
-        m_lines.removeAt(i);
+    // The section reaches to the next header, as a read sees it: keys written after an empty
+    // line inside it go with it. Only the empty lines that end it stay, as the separator.
+    int end = i + 1;
+    while (end < m_lines.size() && !isHeaderLine(m_lines.at(end))) {
+        ++end;
     }
+    while (end > i + 1 && m_lines.at(end - 1).isEmpty()) {
+        --end;
+    }
+    m_lines.remove(i, end - i);
+    m_modified = true;
     if (i >= m_lines.size()) {
         m_sectionIndex = -1;
         return;
@@ -588,12 +592,12 @@ void TIniFile2::EraseSection(const QString &Section)
             m_lines.removeAt(i);
         }
     }
-    if (i + 1 < m_lines.size() && isHeaderLine(m_lines.at(i))) {
-        const QString &header = m_lines.at(i);
-        m_sectionIndex = i;
-        m_sectionName = header.mid(1, header.size() - 2);
-    } else {
-        m_sectionIndex = -1;
+    m_sectionIndex = -1;
+    if (i + 1 < m_lines.size() && isHeaderLine(m_lines.at(i)) && m_lines.at(i).endsWith(u']')) {
+        // The section that now follows is cached by its name. A damaged file may hold the
+        // same header further up: the lookup caches the one a read finds, the first.
+        const QString header = m_lines.at(i);
+        FindSection(header.mid(1, header.size() - 2));
     }
 }
 

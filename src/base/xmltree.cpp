@@ -481,11 +481,15 @@ bool TXML::LoadFromStream(QIODevice &Stream)
             for (qsizetype i = 1; i < words.size(); ++i) {
                 item->m_attributes.append(attributeFromWord(words[i]));
             }
-            lastItem = item;
             lastName = name;
             if (kind == TagKind::Opening) {
+                lastItem = item;
                 current = item;
                 ++depth;
+            } else {
+                // An empty element has no text: the next closing tag of the same name is its
+                // parent's.
+                lastItem = nullptr;
             }
         }
         text.clear();

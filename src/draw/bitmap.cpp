@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include "bmpdatei.h"
+
 #include "base/log.h"
 #include "base/numeric.h"
 #include "base/numformat.h"
@@ -457,6 +459,21 @@ bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels
         return false;
     }
     QImage bild;
+    if (qstrcmp(Format, "BMP") == 0) {
+        // The reader leaves rows the file does not hold as the heap had them, and so the
+        // pixels an RLE picture skips: a short file is refused, RLE is decoded here.
+        const BmpDatei bmp = bmpDateiPruefen(Bytes);
+        if (bmp.art == BmpDatei::Art::Unvollstaendig) {
+            return false;
+        }
+        if (bmp.art == BmpDatei::Art::Rle) {
+            if (bmp.breite * std::abs(bmp.hoehe) > MaxPixels || !bmpRleLesen(Bytes, bild)) {
+                return false;
+            }
+            Image = bild;
+            return true;
+        }
+    }
     if (!leser.read(&bild) || bild.isNull()) {
         return false;
     }

@@ -128,10 +128,24 @@ QBrush qtBrush(const CanvasBrush &brush)
     return QBrush(toQColor(brush.Color), qtBrushStyle(brush.Style));
 }
 
-// The normalized rectangle between two corners; the right and bottom corner lie outside.
-QRect cornersToRect(int x1, int y1, int x2, int y2)
+// The shape rectangle between two corners, whose right and bottom corner lie outside, as the
+// painter strokes it: one pixel less each way, since a stroked QRect covers width + 1
+// pixels. False when the corners span no pixel. The edges are taken from the corners in 64
+// bits and kept within half the int range, so that QRect's width and height still fit an int
+// (far beyond any device).
+bool strokedRect(int x1, int y1, int x2, int y2, QRect &inner)
 {
-    return QRect(qMin(x1, x2), qMin(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    if (x1 == x2 || y1 == y2) {
+        return false;
+    }
+    const auto fit = [](qint64 v) {
+        return int(std::clamp<qint64>(v,
+                                      std::numeric_limits<int>::min() / 2,
+                                      std::numeric_limits<int>::max() / 2));
+    };
+    inner = QRect(QPoint(fit(std::min(x1, x2)), fit(std::min(y1, y2))),
+                  QPoint(fit(std::max<qint64>(x1, x2) - 2), fit(std::max<qint64>(y1, y2) - 2)));
+    return true;
 }
 
 } // namespace
@@ -626,14 +640,12 @@ void TCanvasOri::LineTo(int X, int Y)
 
 void TCanvasOri::Rectangle(int X1, int Y1, int X2, int Y2)
 {
-    const QRect r = cornersToRect(X1, Y1, X2, Y2);
-    if (!m_painter || r.isEmpty()) {
+    QRect inner;
+    if (!m_painter || !strokedRect(X1, Y1, X2, Y2, inner)) {
         return;
     }
     prepareShape();
-    // A stroked QRect covers width + 1 pixels; without a pen the Windows rectangle is one
-    // pixel smaller in both directions.
-    const QRect inner(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    // Without a pen the Windows rectangle is one pixel smaller in both directions.
     if (m_pen.Style == psClear) {
         m_painter->fillRect(inner, qtBrush(m_brush));
     } else {
@@ -651,24 +663,22 @@ void TCanvasOri::FillRect(const QRect &Rect)
 
 void TCanvasOri::RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight)
 {
-    const QRect r = cornersToRect(X1, Y1, X2, Y2);
-    if (!m_painter || r.isEmpty()) {
+    QRect inner;
+    if (!m_painter || !strokedRect(X1, Y1, X2, Y2, inner)) {
         return;
     }
     prepareShape();
-    m_painter->drawRoundedRect(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1),
-                               CornerWidth / 2.0,
-                               CornerHeight / 2.0);
+    m_painter->drawRoundedRect(inner, CornerWidth / 2.0, CornerHeight / 2.0);
 }
 
 void TCanvasOri::Ellipse(int X1, int Y1, int X2, int Y2)
 {
-    const QRect r = cornersToRect(X1, Y1, X2, Y2);
-    if (!m_painter || r.isEmpty()) {
+    QRect inner;
+    if (!m_painter || !strokedRect(X1, Y1, X2, Y2, inner)) {
         return;
     }
     prepareShape();
-    m_painter->drawEllipse(QRect(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    m_painter->drawEllipse(inner);
 }
 
 void TCanvasOri::Polygon(const QPolygon &Points)

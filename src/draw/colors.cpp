@@ -50,7 +50,7 @@ void fillSolid(QPainter &canvas, const QRect &rect, const QColor &color)
 
 void setPixel(QPainter &canvas, int x, int y, const QColor &color)
 {
-    fillSolid(canvas, QRect(x, y, 1, 1), color);
+    fillSolid(canvas, QRect(QPoint(x, y), QPoint(x, y)), color);
 }
 
 // The logical pixels that can reach the painter's device: the device, and its clip where one
@@ -125,13 +125,14 @@ qint64 ersterSchrittIn(const F &At, qint64 D, qint64 Steps, qint64 Lo, qint64 Hi
     return lo;
 }
 
-// The run [Von, Bis) of int positions in pieces whose length fits an int: Fill(start, length).
+// The run [Von, Bis) of int positions in pieces whose length fits an int: Fill(first, last),
+// both inclusive, so that a piece ending at INT_MAX needs no position past it.
 template<typename F>
 void stueckweise(qint64 Von, qint64 Bis, const F &Fill)
 {
     while (Von < Bis) {
         const qint64 n = std::min<qint64>(Bis - Von, INT_MAX);
-        Fill(int(Von), int(n));
+        Fill(int(Von), int(Von + n - 1));
         Von += n;
     }
 }
@@ -293,8 +294,8 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
         const qint64 von = std::max(dx > 0 ? X1 : X2 + qint64(1), s.l);
         const qint64 bis = std::min(dx > 0 ? X2 : X1 + qint64(1), s.r + 1);
         if (Y1 >= s.t && Y1 <= s.b) {
-            stueckweise(von, bis, [&](int a, int n) {
-                fillSolid(Canvas, QRect(a, Y1, n, 1), color);
+            stueckweise(von, bis, [&](int a, int e) {
+                fillSolid(Canvas, QRect(QPoint(a, Y1), QPoint(e, Y1)), color);
             });
         }
         return;
@@ -303,8 +304,8 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
         const qint64 von = std::max(dy > 0 ? Y1 : Y2 + qint64(1), s.t);
         const qint64 bis = std::min(dy > 0 ? Y2 : Y1 + qint64(1), s.b + 1);
         if (X1 >= s.l && X1 <= s.r) {
-            stueckweise(von, bis, [&](int a, int n) {
-                fillSolid(Canvas, QRect(X1, a, 1, n), color);
+            stueckweise(von, bis, [&](int a, int e) {
+                fillSolid(Canvas, QRect(QPoint(X1, a), QPoint(X1, e)), color);
             });
         }
         return;

@@ -312,10 +312,16 @@ TEST_F(IniTest, EraseSectionKeepsOneEmptyLineBetweenNeighbours)
             {"middle section", three, "b", "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n", true},
             {"first section", three, "A", "\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n", true},
             {"last section", three, "C", "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n\r\n", true},
-            {"erase ends at the first empty line",
+            // b=2 is read as A's key, so it goes with A.
+            {"erase runs over an empty line inside the section",
              "[A]\r\na=1\r\n\r\nb=2\r\n",
              "A",
-             "\r\nb=2\r\n",
+             "",
+             true},
+            {"a key after the empty line goes with its section",
+             "[A]\r\na=1\r\n\r\nb=2\r\n\r\n[C]\r\nc=1\r\n",
+             "A",
+             "\r\n[C]\r\nc=1\r\n",
              true},
             {"erase stops at a header without empty line",
              "[A]\r\na=1\r\n[B]\r\nb=1\r\n",
@@ -333,6 +339,24 @@ TEST_F(IniTest, EraseSectionKeepsOneEmptyLineBetweenNeighbours)
         EXPECT_TRUE(ini.Close());
         EXPECT_EQ(readFile(), c.modified ? c.saved : c.initial);
     }
+}
+
+// A key written to a section that ends the file lands after the empty line left by an erased
+// last section; erasing its section must take it along, not hand it to the section above.
+TEST_F(IniTest, ErasedSectionTakesTheKeysWrittenAfterAnEmptyLine)
+{
+    writeFile("");
+    TIniFile2 ini(file);
+    ini.WriteString(QStringLiteral("Z"), QStringLiteral("z"), QStringLiteral("1"));
+    ini.WriteString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"));
+    ini.WriteString(QStringLiteral("B"), QStringLiteral("x"), QStringLiteral("1"));
+    ini.EraseSection(QStringLiteral("B"));
+    ini.WriteInt64(QStringLiteral("A"), QStringLiteral("m"), 2);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("m"), QString()), u"2");
+    ini.EraseSection(QStringLiteral("A"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Z"), QStringLiteral("m"), QStringLiteral("-")), u"-");
+    EXPECT_TRUE(ini.Close());
+    EXPECT_EQ(readFile(), "[Z]\r\nz=1\r\n\r\n");
 }
 
 TEST_F(IniTest, SectionCacheStaysValidAfterErase)
@@ -619,9 +643,30 @@ TEST_F(IniTest, IndexedReadsAgreeWithAScanAfterEveryChange)
             case 2:
                 ini.WriteFloat(s, k, double(pick(2)), 0, 1.0);
                 break;
-            case 3:
+            case 3: {
+                // An erase changes no other section's keys.
+                QStringList others;
+                for (const QString &rs : sections) {
+                    for (const QString &rk : idents) {
+                        others << (ansiUpper(rs) == ansiUpper(s)
+                                           ? QString()
+                                           : ini.ReadString(rs, rk, QStringLiteral("<fehlt>")));
+                    }
+                }
                 ini.EraseSection(s);
+                qsizetype n = 0;
+                for (const QString &rs : sections) {
+                    for (const QString &rk : idents) {
+                        const QString vorher = others.at(n++);
+                        if (ansiUpper(rs) != ansiUpper(s)) {
+                            ASSERT_EQ(ini.ReadString(rs, rk, QStringLiteral("<fehlt>")), vorher)
+                                    << "erase [" << s.toStdString() << "] changed ["
+                                    << rs.toStdString() << "] " << rk.toStdString();
+                        }
+                    }
+                }
                 break;
+            }
             case 4:
                 ini.ReadString(s, k, QString());
                 break;

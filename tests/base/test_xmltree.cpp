@@ -344,20 +344,41 @@ TEST(XmlTreeReader, LoadAndSaveAgainGiveTheSameBytes)
     root->setName(QStringLiteral("MAIN"));
     root->AddChild(QStringLiteral("Tool"))->AddAttributeInt(QStringLiteral("page"), 2);
     root->AddChild(QStringLiteral("Textstyle"))->setText(QStringLiteral("fett"));
-    const QByteArray first = save(built);
 
-    QByteArray bytes = first;
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    // An empty element inside one of its own name takes no text from its parent's closing tag.
+    struct Case
+    {
+        const char *what;
+        QByteArray input;
+        int items;
+    } const cases[] = {
+            {"built", save(built), 3},
+            {"empty element in one of its name", "<r><a><a/></a></r>", 3},
+            {"empty element, then text", "<r><a><a/>x</a><b>t</b></r>", 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         TXML doc;
-        ASSERT_TRUE(load(doc, bytes));
-        ASSERT_NE(doc.Root(), nullptr);
-        EXPECT_EQ(doc.Root()->Name(), QStringLiteral("MAIN"));
-        EXPECT_EQ(doc.Root()->NextSibling(), nullptr);
-        bytes = save(doc);
-        EXPECT_EQ(bytes, first);
+        ASSERT_TRUE(load(doc, c.input));
+        EXPECT_EQ(doc.Items().Count(), c.items);
+        for (int i = 0; i < doc.Items().Count(); ++i) {
+            if (doc.Items()[i]->FirstChild() == nullptr && doc.Items()[i]->Name() == u"a") {
+                EXPECT_TRUE(doc.Items()[i]->Text().isEmpty());
+            }
+        }
+        const QByteArray first = save(doc);
+        QByteArray bytes = first;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            TXML again;
+            ASSERT_TRUE(load(again, bytes));
+            ASSERT_NE(again.Root(), nullptr);
+            EXPECT_EQ(again.Root()->NextSibling(), nullptr);
+            bytes = save(again);
+            EXPECT_EQ(bytes, first);
+        }
     }
-    EXPECT_TRUE(first.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MAIN>"));
+    EXPECT_TRUE(cases[0].input.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MAIN>"));
 }
 
 namespace {
@@ -531,11 +552,12 @@ TEST(XmlTreeReader, RandomlyDamagedInputIsSurvived)
         tool->AddAttributeStream(QStringLiteral("image"), stream);
         tool->AddChild(QStringLiteral("Textstyle"))->setText(QStringLiteral("fett"));
     }
+    root->AddChild(QStringLiteral("Zone"))->AddChild(QStringLiteral("Zone"));
     const QByteArray good = save(source);
     {
         TXML doc;
         ASSERT_TRUE(load(doc, good));
-        EXPECT_EQ(doc.Items().Count(), 1 + 12);
+        EXPECT_EQ(doc.Items().Count(), 1 + 12 + 2);
     }
 
     std::mt19937 random(20240305);

@@ -2,16 +2,19 @@
 
 #include "base/proginfo.h"
 
+#include "support/bilddaten.h"
 #include "support/fakes.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 using namespace frigano;
 
@@ -426,4 +429,250 @@ TEST_F(Screenshots, JpegDecodesAndRefusesLargeOrBrokenPictures)
     EXPECT_TRUE(size.isEmpty());
     EXPECT_FALSE(DecodeJpeg(QByteArray(), kMaxPicturePixels, untouched));
     EXPECT_EQ(untouched.size(), QSize(2, 2));
+}
+
+namespace {
+
+// A 13 × 7 BMP as a file holds it: header of HeaderSize bytes, Bits per pixel, Compression,
+// the palette (grey levels), bit masks, and Pixels (patterned rows when empty).
+QByteArray bmpFile(int Bits,
+                   quint32 Compression = 0,
+                   QByteArray Pixels = {},
+                   int PaletteSize = 0,
+                   QByteArray Masks = {},
+                   quint32 HeaderSize = 40,
+                   qint32 Height = 7)
+{
+    const qint32 width = 13;
+    const int stride = (width * Bits + 31) / 32 * 4;
+    if (Pixels.isEmpty()) {
+        for (int i = 0; i < stride * std::abs(Height); ++i) {
+            Pixels.append(char(i * 37));
+        }
+    }
+    const auto le = [](quint32 v, int n) {
+        QByteArray b;
+        for (int i = 0; i < n; ++i) {
+            b.append(char(v >> (8 * i)));
+        }
+        return b;
+    };
+    QByteArray palette;
+    for (int i = 0; i < PaletteSize; ++i) {
+        const char g = char(i * 255 / std::max(PaletteSize - 1, 1));
+        palette += QByteArray(3, g) + '\0';
+    }
+    QByteArray info = le(HeaderSize, 4) + le(quint32(width), 4) + le(quint32(Height), 4) + le(1, 2)
+                      + le(quint32(Bits), 2) + le(Compression, 4) + le(quint32(Pixels.size()), 4)
+                      + le(2835, 4) + le(2835, 4) + le(quint32(PaletteSize), 4) + le(0, 4);
+    info += QByteArray(int(HeaderSize) - info.size(), '\0');
+    const quint32 offset = quint32(14 + info.size() + palette.size() + Masks.size());
+    return "BM" + le(offset + quint32(Pixels.size()), 4) + le(0, 4) + le(offset, 4) + info + palette
+           + Masks + Pixels;
+}
+
+QByteArray masks(quint32 r, quint32 g, quint32 b)
+{
+    QByteArray m;
+    for (quint32 v : {r, g, b}) {
+        for (int i = 0; i < 4; ++i) {
+            m.append(char(v >> (8 * i)));
+        }
+    }
+    return m;
+}
+
+} // namespace
+
+// A BMP whose pixel rows do not all lie in the file is refused (the reader would leave the
+// missing rows as whatever memory held); whole files of every depth and header decode.
+TEST(DecodePicture, BmpShorterThanItsRowsIsRefused)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+    } const cases[] = {
+            {"1 bit", bmpFile(1, 0, {}, 2)},
+            {"4 bits", bmpFile(4, 0, {}, 16)},
+            {"8 bits", bmpFile(8, 0, {}, 256)},
+            {"16 bits", bmpFile(16)},
+            {"24 bits", bmpFile(24)},
+            {"32 bits", bmpFile(32)},
+            {"16 bits, bit fields", bmpFile(16, 3, {}, 0, masks(0xF800, 0x07E0, 0x001F))},
+            {"32 bits, bit fields", bmpFile(32, 3, {}, 0, masks(0xFF0000, 0xFF00, 0xFF))},
+            {"24 bits, version 5 header", bmpFile(24, 0, {}, 0, {}, 124)},
+            {"24 bits, top-down", bmpFile(24, 0, {}, 0, {}, 40, -7)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image;
+        ASSERT_TRUE(DecodePicture(c.file, "BMP", kMaxPicturePixels, image));
+        EXPECT_EQ(image.size(), QSize(13, 7));
+        // Cut anywhere in the last row or further up: refused, the target left alone.
+        for (qsizetype cut : {c.file.size() - 1, c.file.size() - 20, qsizetype(100)}) {
+            if (cut >= c.file.size()) {
+                continue;
+            }
+            SCOPED_TRACE(cut);
+            QImage untouched = filled(2, 2, Qt::red);
+            EXPECT_FALSE(DecodePicture(c.file.left(cut), "BMP", kMaxPicturePixels, untouched));
+            EXPECT_EQ(untouched.size(), QSize(2, 2));
+        }
+    }
+    // The first 100 of 334 bytes of a 13 × 7 picture of 24 bits.
+    EXPECT_EQ(bmpFile(24).size(), 334);
+
+    // 443 bytes that claim 4,521,997 × 7 pixels of 32 bits: within the pixel limit, but the
+    // rows are not there.
+    QByteArray forged = bmpFile(32);
+    forged.truncate(443);
+    const qint32 width = 4'521'997;
+    forged.replace(18, 4, QByteArray(reinterpret_cast<const char *>(&width), 4));
+    QImage image;
+    EXPECT_FALSE(DecodePicture(forged, "BMP", qint64(width) * 7, image));
+    EXPECT_TRUE(image.isNull());
+}
+
+// RLE pictures leave the pixels their data skips at colour index 0, the background: an early
+// end of line, a delta, an early end of the picture, data cut short.
+TEST(DecodePicture, RlePixelsTheDataSkipsAreTheBackground)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    // Rows count from the bottom. 8 bits: row 0 a run of 13 × index 255, end of line; row 1
+    // an absolute run of 3 pixels (255, 0, 255; padded to a word), end of line; a delta of
+    // (2, 1) from the start of row 2 to row 3, x 2; a run of 2; end of picture.
+    const QByteArray rle8 = QByteArray::fromHex("0dff0000"
+                                                "0003ff00ff00"
+                                                "0000"
+                                                "00020201"
+                                                "02ff"
+                                                "0001");
+    // 4 bits: row 0 a run of 5 alternating 15 / 0, end of picture.
+    const QByteArray rle4 = QByteArray::fromHex("05f0"
+                                                "0001");
+    // The expected picture top-down: "#" white, "." black (index 0).
+    const QStringList oben = {QStringLiteral("............."),
+                              QStringLiteral("............."),
+                              QStringLiteral(".............")};
+    struct Case
+    {
+        const char *what;
+        QByteArray file;
+        QStringList bild;
+    } const cases[] = {
+            {"RLE8",
+             bmpFile(8, 1, rle8, 256),
+             oben
+                     + QStringList{QStringLiteral("..##........."),
+                                   QStringLiteral("............."),
+                                   QStringLiteral("#.#.........."),
+                                   QStringLiteral("#############")}},
+            {"RLE8 cut in its second row",
+             bmpFile(8, 1, rle8.left(6), 256),
+             oben
+                     + QStringList{QStringLiteral("............."),
+                                   QStringLiteral("............."),
+                                   QStringLiteral("............."),
+                                   QStringLiteral("#############")}},
+            {"RLE4",
+             bmpFile(4, 2, rle4, 16),
+             oben
+                     + QStringList{QStringLiteral("............."),
+                                   QStringLiteral("............."),
+                                   QStringLiteral("............."),
+                                   QStringLiteral("#.#.#........")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image;
+        ASSERT_TRUE(DecodePicture(c.file, "BMP", kMaxPicturePixels, image));
+        ASSERT_EQ(image.size(), QSize(13, 7));
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                EXPECT_EQ(image.pixel(x, y), c.bild.at(y).at(x) == u'#' ? white : black)
+                        << x << "," << y;
+            }
+        }
+    }
+}
+
+// Random cuts and changed bytes of every kind the decoders take: a BMP without its rows is
+// refused, RLE cut short shows only what it read or the background, and nothing crashes.
+TEST(DecodePicture, RandomlyDamagedPicturesAreSurvived)
+{
+    const QImage muster = [] {
+        QImage bild(13, 7, QImage::Format_RGB32);
+        for (int y = 0; y < 7; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                bild.setPixel(x, y, qRgb(x * 19, y * 36, 128));
+            }
+        }
+        return bild;
+    }();
+    QByteArray png;
+    {
+        QBuffer puffer(&png);
+        puffer.open(QIODevice::WriteOnly);
+        muster.save(&puffer, "PNG");
+    }
+    const QByteArray rle = QByteArray::fromHex("0d050000"
+                                               "0d090000"
+                                               "00030102030000"
+                                               "0001");
+    const struct
+    {
+        QByteArray file;
+        const char *format;
+        bool roh; // a cut before the end of the rows is refused
+    } kinds[] = {
+            {bmpFile(24), "BMP", true},
+            {bmpFile(8, 0, {}, 256), "BMP", true},
+            {bmpFile(32, 3, {}, 0, masks(0xFF0000, 0xFF00, 0xFF)), "BMP", true},
+            {bmpFile(8, 1, rle, 256), "BMP", false},
+            {png, "PNG", false},
+            {test::jpegBytes(muster), "JPG", false},
+    };
+    std::mt19937 random(20261215);
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.format);
+        QImage ganz;
+        ASSERT_TRUE(kind.format == QByteArray("JPG")
+                            ? DecodeJpeg(kind.file, kMaxPicturePixels, ganz)
+                            : DecodePicture(kind.file, kind.format, kMaxPicturePixels, ganz));
+        for (int round = 0; round < 150; ++round) {
+            QByteArray bytes = kind.file;
+            const bool nurGekuerzt = round % 2 == 0;
+            if (nurGekuerzt) {
+                bytes.truncate(qsizetype(random() % quint32(bytes.size())));
+            } else {
+                for (int e = 1 + int(random() % 3); e > 0; --e) {
+                    bytes[qsizetype(random() % quint32(bytes.size()))] = char(random());
+                }
+            }
+            QImage bild;
+            const bool gelesen = kind.format == QByteArray("JPG")
+                                         ? DecodeJpeg(bytes, kMaxPicturePixels, bild)
+                                         : DecodePicture(bytes,
+                                                         kind.format,
+                                                         kMaxPicturePixels,
+                                                         bild);
+            if (!gelesen) {
+                continue;
+            }
+            ASSERT_FALSE(bild.isNull());
+            if (nurGekuerzt && kind.roh) {
+                ADD_FAILURE() << "a BMP cut at " << bytes.size() << " was read";
+            }
+            if (nurGekuerzt && kind.file.startsWith("BM") && !kind.roh) {
+                for (int y = 0; y < 7; ++y) {
+                    for (int x = 0; x < 13; ++x) {
+                        const QRgb p = bild.pixel(x, y);
+                        ASSERT_TRUE(p == ganz.pixel(x, y) || p == qRgb(0, 0, 0)) << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -300,6 +300,10 @@ TEST(TCanvasOri, PixelRulesOfShapes)
              QRect(9, 9, 12, 3)},
             {"rectangle", [](TCanvasOri &c) { c.Rectangle(2, 3, 8, 7); }, QRect(2, 3, 6, 4)},
             {"swapped corners", [](TCanvasOri &c) { c.Rectangle(8, 7, 2, 3); }, QRect(2, 3, 6, 4)},
+            // Wider than an int can measure: its top and bottom edges cross the picture.
+            {"rectangle over most of the int range",
+             [](TCanvasOri &c) { c.Rectangle(-2000000000, 0, 2000000000, 10); },
+             QRect(0, 0, 40, 10)},
             {"rectangle without pen",
              [](TCanvasOri &c) {
                  c.SetPenStyle(psClear);

@@ -377,6 +377,37 @@ TEST(Canvas, LongLinesStepOnlyThroughTheDevice)
     EXPECT_GE(weit.Striche().back().right(), 400.0);
 }
 
+// Pixels on the last int position: the runs and single pixels are built from their corners, so
+// no edge is computed past INT_MAX.
+TEST(Canvas, LinesEndingOnTheLastIntPosition)
+{
+    const struct
+    {
+        const char *was;
+        int x1, y1, x2, y2;
+        QRectF tinte; // in device pixels, the device showing INT_MAX - 15 .. INT_MAX + 4
+    } cases[] = {
+            {"horizontal", INT_MAX, INT_MAX, INT_MAX - 10, INT_MAX, QRectF(6, 15, 10, 1)},
+            {"vertical", INT_MAX, INT_MAX, INT_MAX, INT_MAX - 10, QRectF(15, 6, 1, 10)},
+            {"diagonal", INT_MAX, INT_MAX, INT_MAX - 10, INT_MAX - 10, QRectF(6, 6, 10, 10)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.was);
+        test::Strichaufnahme bild(QSize(20, 20));
+        QPainter p(&bild);
+        p.setPen(Qt::black);
+        p.translate(-(double(INT_MAX) - 15), -(double(INT_MAX) - 15));
+        CanvasLine(p, c.x1, c.y1, c.x2, c.y2);
+        p.end();
+        ASSERT_FALSE(bild.Striche().empty());
+        QRectF tinte;
+        for (const QRectF &r : bild.Striche()) {
+            tinte = tinte.united(r);
+        }
+        EXPECT_EQ(tinte, c.tinte);
+    }
+}
+
 TEST(Canvas, DottedLinesSetEverySecondPixel)
 {
     const struct
