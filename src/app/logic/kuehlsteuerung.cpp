@@ -25,6 +25,11 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
+const QString kRaumFrage = QStringLiteral(
+        "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");
+const QString kProjektFrage = QStringLiteral(
+        "Sie haben Änderungen am Projekt vorgenommen. Sollen diese gespeichert werden?");
+const QString kJaNeinAbbrechen = QStringLiteral("j|n|a");
 
 void nichtGelesen(const QString &Datei)
 {
@@ -95,6 +100,7 @@ KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
             li->Data = nullptr;
         }
     };
+    m_stand = projektStand();
 }
 
 KuehlSteuerung::~KuehlSteuerung()
@@ -236,6 +242,10 @@ bool KuehlSteuerung::ProjektLadenAus(const QString &Datei)
     }
     RaumsheetPruefen();
     BaumKlick();
+    if (!m_daten.Arbeitsraum.Listeneintrag) {
+        editorLeeren();
+    }
+    StandMerken();
     return vollstaendig;
 }
 
@@ -270,11 +280,7 @@ bool KuehlSteuerung::ProjektSpeichern()
     m_speichernOk = true;
     m_speichernAbgebrochen = false;
     if (m_raumGeaendert) {
-        const int antwort = ShowMessageCodes(
-                QStringLiteral("Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen "
-                               "werden?"),
-                mk_Bestaetigen,
-                QStringLiteral("j|n|a"));
+        const int antwort = ShowMessageCodes(kRaumFrage, mk_Bestaetigen, kJaNeinAbbrechen);
         // "a" and a closed box keep the window open without saving.
         if (antwort == 2 || antwort < 0 || (antwort == 0 && !Sichern())) {
             m_speichernOk = false;
@@ -297,16 +303,7 @@ bool KuehlSteuerung::ProjektSpeichern()
     try {
         Ini.Clear();
         Ini.setPacked(true);
-        m_seiten->SpeichereProjekt(m_daten.Projekt);
-        const TProgInfo &info = progInfo();
-        Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
-        Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), info.WWW);
-        Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
-        Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode());
-        m_daten.Projekt.Speichern(Ini);
-        m_baum.SaveItemsToIni(Ini, QString());
-        m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
-        m_seiten->SpeichereFenster(Ini, m_daten.Projekt);
+        projektSchreiben(Ini, Treenode());
     } catch (...) {
         // A half-written project never replaces the file.
         Ini.Discard();
@@ -318,7 +315,70 @@ bool KuehlSteuerung::ProjektSpeichern()
         return false;
     }
     SetRaumGeaendert(false);
+    StandMerken();
     return true;
+}
+
+void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode)
+{
+    m_seiten->SpeichereProjekt(m_daten.Projekt);
+    const TProgInfo &info = progInfo();
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), info.WWW);
+    Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
+    Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode);
+    m_daten.Projekt.Speichern(Ini);
+    m_baum.SaveItemsToIni(Ini, QString());
+    m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
+    m_seiten->SpeichereFenster(Ini, m_daten.Projekt);
+}
+
+QStringList KuehlSteuerung::projektStand()
+{
+    // A store without a file: the lines a save would write, never written anywhere.
+    TIniFile2 Ini;
+    projektSchreiben(Ini, 0);
+    QStringList zeilen = Ini.Lines();
+    Ini.Discard();
+    return zeilen;
+}
+
+void KuehlSteuerung::StandMerken()
+{
+    m_stand = projektStand();
+}
+
+bool KuehlSteuerung::ProjektGeaendert()
+{
+    return projektStand() != m_stand;
+}
+
+bool KuehlSteuerung::ErsetzenErlaubt()
+{
+    const bool projekt = ProjektGeaendert();
+    if (!projekt && !m_raumGeaendert) {
+        return true;
+    }
+    const int antwort = ShowMessageCodes(projekt ? kProjektFrage : kRaumFrage,
+                                         mk_Bestaetigen,
+                                         kJaNeinAbbrechen);
+    if (antwort == 1) {
+        return true;
+    }
+    // "a" and a closed box keep the project; a save that fails keeps it too.
+    return antwort == 0 && (!m_raumGeaendert || Sichern()) && ProjektSpeichern();
+}
+
+bool KuehlSteuerung::Laden(const QString &Datei)
+{
+    return ErsetzenErlaubt() && ProjektLadenAus(Datei);
+}
+
+void KuehlSteuerung::editorLeeren()
+{
+    m_daten.Arbeitsraum = tRaum();
+    m_editor->RaumZuForm();
+    SetRaumGeaendert(false);
 }
 
 void KuehlSteuerung::Neu()
@@ -349,17 +409,22 @@ void KuehlSteuerung::Neu()
                    != 0) {
         return;
     }
+    if (!ErsetzenErlaubt()) {
+        return;
+    }
     m_dateiname = datei;
     m_gesperrt.clear();
     arbeitsraumLoesen();
     m_editor->ListenLeeren();
     m_baum.ClearItems();
+    editorLeeren();
     // The window types stay, as the window-type page keeps its rows.
     const QList<tFenster> fenster = m_daten.Projekt.Fenster;
     m_daten.Projekt = tProjekt();
     m_daten.Projekt.Fenster = fenster;
     m_daten.Projekt.BeDatum = DateTextShort(false, Now());
     SeitenAktualisieren();
+    StandMerken();
     m_ansicht.ProjektsheetWaehlen();
     ShowInfo(QStringLiteral("Vervollständigen Sie zuerst die Gebäudedaten auf der Registerkarte "
                             "Projekt, bevor Sie einen Raum berechnen."));

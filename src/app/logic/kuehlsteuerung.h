@@ -7,6 +7,7 @@
 #include "projektdaten.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -88,9 +89,22 @@ public:
     // "Speichern unter...": ProjektSpeichern into Datei (chosen by the user, so it may replace
     // a file that was not read whole); Dateiname becomes Datei only when the file was written.
     bool ProjektSpeichernUnter(const QString &Datei);
-    // "Neu...": asks for a name, then starts an empty project in working folder + name +
-    // ".frg" (nothing written yet).
+    // "Laden...": ErsetzenErlaubt, then ProjektLadenAus(Datei); false when the project stays.
+    bool Laden(const QString &Datei);
+    // "Neu...": asks for a name, then (ErsetzenErlaubt) starts an empty project in working
+    // folder + name + ".frg" (nothing written yet). The editor shows no room.
     void Neu();
+    // Before the open project is replaced: while room edits are pending or the project has
+    // changed, asks (confirmation, "j|n|a") whether to save: "j" secures the room edits and
+    // saves, "n" discards them, "a" or a closed box keeps everything as it is. True when the
+    // project may go: nothing unsaved, "n", or a save that wrote the file.
+    bool ErsetzenErlaubt();
+    // The project differs from what was last loaded, saved, started with "Neu..." or marked
+    // with StandMerken (which tree row is selected aside; the pages' fields count). Room edits
+    // not yet secured are RaumGeaendert.
+    bool ProjektGeaendert();
+    // The project as it is now counts as saved (the start, once the pages show it).
+    void StandMerken();
     // Refreshes the pages, the U-value box and the sheet "Raum" from the project.
     void SeitenAktualisieren();
     // Shows the sheet "Raum" only when some floor has rooms.
@@ -167,6 +181,11 @@ private:
     // The row's room into the working room (with its memo), the row as its row.
     void raumUebernehmen(tmylistitem *Zeile);
     bool zeileEinlesen(TIniFile2 &Ini, bool &Vollstaendig);
+    // The working room becomes an empty room without a row and the editor shows none.
+    void editorLeeren();
+    // The project's sections as a save writes them, Treenode given.
+    void projektSchreiben(TIniFile2 &Ini, qint64 Treenode);
+    QStringList projektStand();
 
     Projektdaten &m_daten;
     ListViewCore &m_baum;
@@ -182,6 +201,8 @@ private:
     bool m_raumGeaendert = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
+    // The project's lines as last loaded or saved, Treenode 0.
+    QStringList m_stand;
 };
 
 } // namespace frigano

@@ -309,6 +309,11 @@ void TKuehlForm::RaumsheetPruefen()
 void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
 {
     Raumsheet->SetTabVisible(Sichtbar);
+    // As on a change of sheets: the first room of a new project finds its buttons enabled.
+    kopfpanel->SetEnabled(Sichtbar);
+    if (m_raumEditor) {
+        m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
+    }
 }
 
 void TKuehlForm::ProjektsheetWaehlen()
@@ -420,6 +425,8 @@ void TKuehlForm::FormShow()
     ini.reset();
 
     m_steuerung->ProjektLaden();
+    // Also a missing or unreadable file: what the window shows now is the saved state.
+    m_steuerung->StandMerken();
     const RaumEditorTeile &editor = m_raumEditor->Teile();
     editor.ArtControl->SetActivePage(editor.KuehlSheet);
     editor.ArtControl->SetActivePage(editor.Raum2Sheet);
@@ -491,7 +498,7 @@ void TKuehlForm::loadbtnClick()
     TMyOpenDialog OpenDialog(this);
     dateiDialog(OpenDialog);
     if (OpenDialog.Execute()) {
-        m_steuerung->ProjektLadenAus(OpenDialog.FileName);
+        m_steuerung->Laden(OpenDialog.FileName);
     }
 }
 

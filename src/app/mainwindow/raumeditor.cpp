@@ -261,7 +261,14 @@ void RaumEditor::kuehldatenAufbauen()
                                   0,
                                   100);
     moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
-    vzuermitteln = formbau::haken(p, "vzuermitteln", VzuCaption(0), {8, 12 + 5 * kZeile, 250, 20});
+    // The caption holds markup (a dotted V, a subscript), which the check box would show as
+    // it is: a label draws it beside the box, and a click on it reaches the box.
+    const QRect vzuOrt(8, 12 + 5 * kZeile, 250, 20);
+    vzuermitteln = formbau::haken(p, "vzuermitteln", QString(), vzuOrt);
+    vzuermitteln->SetAutosize(false);
+    vzuermitteln->setGeometry(vzuOrt);
+    vzulabel = formbau::label(vzuermitteln, "vzulabel", VzuCaption(0), {16, 1, 0, 0});
+    vzulabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void RaumEditor::waermedatenAufbauen()
@@ -685,7 +692,7 @@ void RaumEditor::RaumZuForm()
         RaumFreigeben(mitZeile);
     }
     if (!mitZeile) {
-        list->Core().ClearItems();
+        keinRaum();
         fuellen.commit();
         return;
     }
@@ -732,7 +739,7 @@ void RaumEditor::RaumZuForm()
         moebeltxt->SetVal(a.Moeblierung);
         m_vzuTag = a.VzuT;
         vzuermitteln->SetChecked(a.VZuermitteln);
-        vzuermitteln->SetCaption(QStringLiteral("V,zu ermitteln"));
+        vzulabel->SetCaption(QStringLiteral("V,zu ermitteln"));
         Lastlisten->LastlistenFuellen(a);
     }
 
@@ -750,19 +757,60 @@ void RaumEditor::RaumZuForm()
     if (list->Core().ItemCount() > 0) {
         list->Core().SelectItem(list->Core().FirstItem());
     } else {
-        // No surface of the room before stays in the panel: no code, no window type.
-        Wand = tWand();
-        leeren(typbox);
-        fensterLabel->SetCaption(Wand.fenstertyp);
-        anstrom2chk->SetChecked(false);
-        anstromchk->SetChecked(false);
-        listClick();
+        keineWand();
     }
     if (RaumsheetWaehlen) {
         RaumsheetWaehlen();
     }
     m_fuellen = false;
     fuellen.commit();
+}
+
+void RaumEditor::keinRaum()
+{
+    // Nothing of a room shown before stays, also after the project was replaced.
+    for (TEdit2 *f : {anzraeumetxt,
+                      raumbtxt,
+                      raumltxt,
+                      raumhtxt,
+                      raumdtxt,
+                      vraumtxt,
+                      Araumtxt,
+                      solltxt,
+                      moebeltxt,
+                      tnormitxt,
+                      hoeheerdetxt,
+                      betamintxt,
+                      Vablufttxt,
+                      tablufttxt,
+                      innentuerspin}) {
+        f->SetText(QString());
+    }
+    Memo1->SetText(QString());
+    for (TMyComboBox *b : {bauartbox, sibox, Regelungbox, bauartHbox}) {
+        leeren(b);
+    }
+    for (TMyCheckbox *c : {vzuermitteln, tuerschellechk, unbeheiztchk}) {
+        c->SetChecked(false);
+    }
+    for (TMyLabel *l : {Label38, acalclabel, taussenlabel, innentuereng, heizlabel}) {
+        l->SetCaption(QString());
+    }
+    ListenLeeren();
+    keineWand();
+    // Without a room there is nothing to secure.
+    SetRaumGeaendert(false);
+}
+
+void RaumEditor::keineWand()
+{
+    // No surface of the room before stays in the panel: no code, no window type.
+    Wand = tWand();
+    leeren(typbox);
+    fensterLabel->SetCaption(Wand.fenstertyp);
+    anstrom2chk->SetChecked(false);
+    anstromchk->SetChecked(false);
+    listClick();
 }
 
 bool RaumEditor::Form2cool()
@@ -1005,7 +1053,7 @@ void RaumEditor::vzuermittelnClick()
         }
         SetRaumGeaendert(true);
     }
-    vzuermitteln->SetCaption(VzuCaption(m_vzuTag));
+    vzulabel->SetCaption(VzuCaption(m_vzuTag));
 }
 
 void RaumEditor::tnrHlabelClick(bool AusNormtemperatur)

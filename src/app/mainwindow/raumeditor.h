@@ -62,6 +62,8 @@ struct RaumEditorTeile
     TMyComboBox *Regelungbox = nullptr;
     TEdit2 *moebeltxt = nullptr;
     TMyCheckbox *vzuermitteln = nullptr;
+    // The caption of vzuermitteln, drawn with its markup.
+    TMyLabel *vzulabel = nullptr;
     // Sheet "Wärmebedarf".
     TEdit2 *tnormitxt = nullptr;
     TMyLabel *tnrHlabel = nullptr;
@@ -214,6 +216,10 @@ private:
     void fenstertypbtnClick();
     // Shows the refusal's information, selects its sheet and focuses its control; false.
     bool ablehnen(RaumAblehnung Ablehnung);
+    // RaumZuForm without a row: empty fields, lists and result labels.
+    void keinRaum();
+    // The surface-entry panel without a surface (the list has no row).
+    void keineWand();
     // Rewrites the cells of every surface row from the working room.
     void wandZeilenAnzeigen(bool Heizansicht);
     // The visible sub-panels of the surface-entry panel side by side.

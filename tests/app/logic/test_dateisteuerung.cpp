@@ -15,6 +15,21 @@ const QStringList kBeispielbaum = {QStringLiteral("VDI 2078 72"),
                                    QStringLiteral("  01 Hobbyraum 89"),
                                    QStringLiteral("  05 Schlafzimmer 87")};
 
+const QString kRaumFrage = QStringLiteral(
+        "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");
+const QString kProjektFrage = QStringLiteral(
+        "Sie haben Änderungen am Projekt vorgenommen. Sollen diese gespeichert werden?");
+
+// The tree of a plain project file: the floor "EG" with the room "Büro|Nord".
+const QStringList kEtageMitRaum = {QStringLiteral("[List]"),
+                                   QStringLiteral("Count=2"),
+                                   QStringLiteral("[0]"),
+                                   QStringLiteral("Level=0"),
+                                   QStringLiteral("Etage=EG"),
+                                   QStringLiteral("[1]"),
+                                   QStringLiteral("Level=1"),
+                                   QStringLiteral("Titel=Büro|Nord")};
+
 // A plain project file of CR LF lines.
 void schreibe(const QString &Pfad, const QStringList &Zeilen)
 {
@@ -102,14 +117,7 @@ TEST_F(DateisteuerungTest, UnreadableFileKeepsProjectAndFileName)
 // Hand-edited files: the defaults, or one message and a file that is never written over.
 TEST_F(DateisteuerungTest, HandEditedFiles)
 {
-    const QStringList etageMitRaum = {QStringLiteral("[List]"),
-                                      QStringLiteral("Count=2"),
-                                      QStringLiteral("[0]"),
-                                      QStringLiteral("Level=0"),
-                                      QStringLiteral("Etage=EG"),
-                                      QStringLiteral("[1]"),
-                                      QStringLiteral("Level=1"),
-                                      QStringLiteral("Titel=Büro|Nord")};
+    const QStringList etageMitRaum = kEtageMitRaum;
     const struct
     {
         const char *name;
@@ -272,6 +280,8 @@ TEST_F(DateisteuerungTest, NewProjectStartsEmptyInTheWorkingFolder)
     steuerung->SetRaumGeaendert(true);
     editor.calls.clear();
     ui.inputs = {QStringLiteral(" Test ")};
+    // "n": the pending edits go with the project.
+    ui.answers = {1};
 
     steuerung->Neu();
     EXPECT_EQ(steuerung->Dateiname(), pfad(QStringLiteral("Test.frg")));
@@ -287,10 +297,11 @@ TEST_F(DateisteuerungTest, NewProjectStartsEmptyInTheWorkingFolder)
     EXPECT_FALSE(ansicht.raumsheet);
     EXPECT_TRUE(editor.calls.contains(QStringLiteral("ListenLeeren")));
     EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Projektsheet"));
-    ASSERT_EQ(ui.requests.size(), 2);
+    ASSERT_EQ(ui.requests.size(), 3);
     EXPECT_EQ(ui.requests[0].text, QStringLiteral("Neues Projekt anlegen..."));
     EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("Projektname:"));
-    EXPECT_EQ(ui.requests[1].text,
+    EXPECT_EQ(ui.requests[1].text, kRaumFrage);
+    EXPECT_EQ(ui.requests[2].text,
               QStringLiteral("Vervollständigen Sie zuerst die Gebäudedaten auf der Registerkarte "
                              "Projekt, bevor Sie einen Raum berechnen."));
 
@@ -349,6 +360,131 @@ TEST_F(DateisteuerungTest, LoadingDropsTheWorkingRoomsRowBeforeTheRowsGo)
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 1);
     EXPECT_FALSE(steuerung->RaumGeaendert());
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+// What counts as a change of the project: anything a save would write, not the selection.
+TEST_F(DateisteuerungTest, ProjectChangesAreWhatASaveWouldWrite)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    waehle(3);
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    // Room edits not yet secured are the editor's, not the project's.
+    daten.Arbeitsraum.Anzahl = 4;
+    steuerung->SetRaumGeaendert(true);
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    RaumVon(zeile(3))->Anzahl = 4;
+    EXPECT_TRUE(steuerung->ProjektGeaendert());
+    ui.answers = {1};
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    daten.Projekt.pb1 = QStringLiteral("Halle 3");
+    EXPECT_TRUE(steuerung->ProjektGeaendert());
+    ASSERT_TRUE(steuerung->ProjektLaden());
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+}
+
+// Loading another file or starting a new one while changes are unsaved: the question and
+// what each answer leaves on disk and in the window.
+TEST_F(DateisteuerungTest, ReplacingTheProjectAsksAboutUnsavedChanges)
+{
+    const struct
+    {
+        const char *name;
+        bool gesichert;
+        QList<int> antworten;
+        bool refuse;
+        bool schreibgeschuetzt;
+        bool ersetzt;
+        bool geschrieben;
+    } faelle[] = {
+            {"secured, a", true, {2}, false, false, false, false},
+            {"secured, closed", true, {-1}, false, false, false, false},
+            {"secured, n", true, {1}, false, false, true, false},
+            {"secured, j", true, {0}, false, false, true, true},
+            {"secured, j, write-protected", true, {0}, false, true, false, false},
+            {"pending, a", false, {2}, false, false, false, false},
+            {"pending, n", false, {1}, false, false, true, false},
+            {"pending, j", false, {0}, false, false, true, true},
+            {"pending, j refused", false, {0}, true, false, false, false},
+    };
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QString anderes = pfad(QStringLiteral("anderes.frg"));
+    schreibe(anderes,
+             {QStringLiteral("[List]"),
+              QStringLiteral("Count=1"),
+              QStringLiteral("[0]"),
+              QStringLiteral("Level=0"),
+              QStringLiteral("Etage=EG")});
+    for (const bool neu : {false, true}) {
+        for (const auto &f : faelle) {
+            SCOPED_TRACE(std::string(neu ? "new, " : "load, ") + f.name);
+            QFile::setPermissions(beispiel, QFile::ReadOwner | QFile::WriteOwner);
+            ASSERT_TRUE(test::schreibeBeispielprojekt(beispiel));
+            ASSERT_TRUE(ladeBeispiel());
+            const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+            daten.Arbeitsraum.Anzahl = 7;
+            steuerung->SetRaumGeaendert(true);
+            if (f.gesichert) {
+                ASSERT_TRUE(steuerung->Sichern());
+            }
+            if (f.schreibgeschuetzt) {
+                ASSERT_TRUE(QFile::setPermissions(beispiel, QFile::ReadOwner));
+            }
+            editor.refuse = f.refuse;
+            ui.requests.clear();
+            ui.answers = f.antworten;
+            ui.inputs = {QStringLiteral("Neu")};
+
+            if (neu) {
+                steuerung->Neu();
+            } else {
+                EXPECT_EQ(steuerung->Laden(anderes), f.ersetzt);
+            }
+            editor.refuse = false;
+            ASSERT_FALSE(ui.requests.isEmpty());
+            const test::ScriptedUiServices::Request &frage = ui.requests[neu ? 1 : 0];
+            EXPECT_EQ(frage.text, f.gesichert ? kProjektFrage : kRaumFrage);
+            EXPECT_EQ(frage.buttons, QStringLiteral("j|n|a"));
+            EXPECT_EQ(steuerung->Dateiname(),
+                      f.ersetzt ? (neu ? pfad(QStringLiteral("Neu.frg")) : anderes) : beispiel);
+            EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")) != vorher, f.geschrieben);
+            if (f.geschrieben) {
+                TIniFile2 ini(beispiel);
+                EXPECT_EQ(ini.ReadInt64(QStringLiteral("1"), QStringLiteral("Anzahl"), 0), 7);
+            }
+            if (f.ersetzt) {
+                EXPECT_EQ(baum.view.ItemCount(), neu ? 0 : 1);
+                EXPECT_FALSE(steuerung->RaumGeaendert());
+                EXPECT_FALSE(steuerung->ProjektGeaendert());
+                EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+            } else {
+                // Everything as it was: the tree, the working room and its pending flag.
+                EXPECT_EQ(baumZeilen(), kBeispielbaum);
+                EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+                EXPECT_EQ(daten.Arbeitsraum.Anzahl, 7);
+                EXPECT_EQ(RaumVon(zeile(1))->Anzahl, f.gesichert ? 7 : 1);
+                EXPECT_EQ(steuerung->RaumGeaendert(), !f.gesichert);
+            }
+        }
+    }
+    QFile::setPermissions(beispiel, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The editor shows a room of the loaded project or none, never one of the project before.
+TEST_F(DateisteuerungTest, AfterLoadingAFloorTheEditorShowsNoRoom)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    schreibe(pfad(QStringLiteral("etage.frg")), kEtageMitRaum);
+    editor.calls.clear();
+    ASSERT_TRUE(steuerung->Laden(pfad(QStringLiteral("etage.frg"))));
+    EXPECT_EQ(baum.view.ItemIndex(), 0);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(daten.Arbeitsraum.Titel, tRaum().Titel);
+    EXPECT_TRUE(daten.Arbeitsraum.Waende.isEmpty());
+    EXPECT_EQ(editor.calls.last(), QStringLiteral("RaumZuForm"));
+    EXPECT_FALSE(steuerung->Sichern());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Es wurde kein Raum ausgewählt.")});
 }
 
 } // namespace

@@ -398,8 +398,9 @@ TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
     ui.inputs = {QStringLiteral("17")};
     QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
     EXPECT_TRUE(teile().vzuermitteln->Checked());
-    EXPECT_EQ(teile().vzuermitteln->Caption(),
-              QStringLiteral("°.V°(sub Zu°(-sub bei 17°C ermitteln."));
+    // The box shows its caption through a label, which draws the markup.
+    EXPECT_EQ(teile().vzuermitteln->Caption(), QString());
+    EXPECT_EQ(teile().vzulabel->Caption(), QStringLiteral("°.V°(sub Zu°(-sub bei 17°C ermitteln."));
     ASSERT_TRUE(editor().Form2cool());
     EXPECT_EQ(daten().Arbeitsraum.VzuT, 17);
 }

@@ -636,5 +636,252 @@ TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
     ende();
 }
 
+// Replacing the open project ("Laden...", "Neu...") through the menu while it holds
+// unsaved changes, and the room editor afterwards.
+class Projektwechsel : public Strasse
+{
+protected:
+    const QString kProjektFrage = QStringLiteral(
+            "Sie haben Änderungen am Projekt vorgenommen. Sollen diese gespeichert werden?");
+    const QString kRaumFrage = QStringLiteral(
+            "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");
+
+    // A project of its own: the floor "EG" with the room "Buero", 4,5 m wide; Treenode 0
+    // selects the floor, 1 the room.
+    QString bueroProjekt(int Treenode)
+    {
+        const QString datei = pfad(QStringLiteral("buero.frg"));
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("[Allgemein]\r\nTreenode=%1\r\n[List]\r\nCount=2\r\n[0]\r\n"
+                               "Level=0\r\nEtage=EG\r\n[1]\r\nLevel=1\r\nTitel=Buero\r\n"
+                               "RaumB=4,5\r\n")
+                        .arg(Treenode)
+                        .toLatin1());
+        return datei;
+    }
+    // A fresh start on the example project, "Zeichensaal" in the editor.
+    void neuStarten()
+    {
+        lauf.reset();
+        QFile::setPermissions(pfad(QStringLiteral("beispiel.frg")),
+                              QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(TBinaryData(QStringLiteral("beispieldatei"))
+                            .SaveToFile(pfad(QStringLiteral("beispiel.frg"))));
+        start();
+    }
+    // The drawing room made 9,5 m wide; Sichern presses "sichern".
+    void breiteAendern(bool Sichern)
+    {
+        tippe(teile().raumbtxt, QStringLiteral("9,5"));
+        ASSERT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        if (Sichern) {
+            QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+    }
+    // "Projekt" / "Laden..." of Datei; Antworten answer the message boxes.
+    void ladenMit(const QString &Datei, QList<int> Antworten)
+    {
+        ui.requests.clear();
+        ui.answers = std::move(Antworten);
+        dialoge.answers = {Datei};
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
+    }
+    // "Projekt" / "Neu..." named Name; Antworten answer the message boxes.
+    void neuMit(const QString &Name, QList<int> Antworten)
+    {
+        ui.requests.clear();
+        ui.inputs = {Name};
+        ui.answers = std::move(Antworten);
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Neu1)});
+    }
+    // The width of the drawing room in the project file (its tree row is section "1").
+    double breiteImBeispiel() const
+    {
+        TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+        return ini.ReadFloat(QStringLiteral("1"), QStringLiteral("RaumB"), 0.0);
+    }
+    // The editor shows no room: empty and disabled, nothing to secure.
+    void keinRaumImEditor()
+    {
+        EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, nullptr);
+        EXPECT_EQ(teile().raumbtxt->Text(), QString());
+        EXPECT_EQ(teile().Memo1->GetText(), QString());
+        EXPECT_EQ(teile().heizlabel->Caption(), QString());
+        EXPECT_EQ(teile().list->Core().ItemCount(), 0);
+        EXPECT_EQ(teile().Lastlisten->personlist->Core().ItemCount(), 0);
+        EXPECT_FALSE(fenster().Teile().Raumsheet->isEnabled());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+};
+
+TEST_F(Projektwechsel, LoadingAnotherProjectAsksAboutUnsavedChanges)
+{
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const struct
+    {
+        const char *name;
+        bool gesichert;
+        int antwort;
+        bool ersetzt;
+        bool geschrieben;
+    } faelle[] = {
+            {"secured, Abbrechen", true, 2, false, false},
+            {"secured, box closed", true, -1, false, false},
+            {"secured, Ja", true, 0, true, true},
+            {"secured, Nein", true, 1, true, false},
+            {"pending, Abbrechen", false, 2, false, false},
+            {"pending, Ja", false, 0, true, true},
+            {"pending, Nein", false, 1, true, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuStarten();
+        const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        breiteAendern(f.gesichert);
+        ladenMit(bueroProjekt(1), {f.antwort});
+
+        ASSERT_FALSE(ui.requests.isEmpty());
+        EXPECT_EQ(ui.requests[0].text, f.gesichert ? kProjektFrage : kRaumFrage);
+        EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("j|n|a"));
+        EXPECT_EQ(ui.requests.size(), 1) << ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")) != vorher, f.geschrieben);
+        if (f.geschrieben) {
+            EXPECT_DOUBLE_EQ(breiteImBeispiel(), 9.5);
+        }
+        if (f.ersetzt) {
+            EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("buero.frg")));
+            EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Buero"));
+            EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("4,50"));
+            continue;
+        }
+        // "Abbrechen" keeps everything open as it was, the edit included.
+        EXPECT_EQ(fenster().Dateiname(), beispiel);
+        EXPECT_EQ(baum().ItemCount(), 5);
+        EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+        EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,50"));
+        EXPECT_EQ(fenster().Teile().UpdateRaumbtn->isEnabled(), !f.gesichert);
+        EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB,
+                         f.gesichert ? 9.5 : 8.0);
+    }
+}
+
+TEST_F(Projektwechsel, NewProjectAsksTheSameAndAFailingSaveKeepsTheProject)
+{
+    start();
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    breiteAendern(true);
+
+    neuMit(QStringLiteral("Neubau"), {2});
+    EXPECT_EQ(ui.texts(), (QStringList{QStringLiteral("Neues Projekt anlegen..."), kProjektFrage}));
+    EXPECT_EQ(fenster().Dateiname(), beispiel);
+    EXPECT_EQ(baum().ItemCount(), 5);
+
+    // "Ja" with a file that cannot be written: the save says so and both commands keep the
+    // project.
+    ASSERT_TRUE(QFile::setPermissions(beispiel, QFile::ReadOwner));
+    ladenMit(bueroProjekt(1), {0});
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(QStringLiteral("schreibgeschützt")))
+            << ui.texts().join(u'\n').toStdString();
+    neuMit(QStringLiteral("Neubau"), {0});
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(QStringLiteral("schreibgeschützt")));
+    EXPECT_EQ(fenster().Dateiname(), beispiel);
+    EXPECT_EQ(baum().ItemCount(), 5);
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.5);
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+    ASSERT_TRUE(QFile::setPermissions(beispiel, QFile::ReadOwner | QFile::WriteOwner));
+
+    // "Ja" saves, then the new project replaces the old one.
+    neuMit(QStringLiteral("Neubau"), {0});
+    EXPECT_DOUBLE_EQ(breiteImBeispiel(), 9.5);
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("Neubau.frg")));
+    EXPECT_EQ(baum().ItemCount(), 0);
+    keinRaumImEditor();
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Projektwechsel, TheEditorShowsARoomOfTheNewProjectOrNone)
+{
+    start();
+    // Unchanged projects go without a question.
+    ladenMit(bueroProjekt(0), {});
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("buero.frg")));
+    EXPECT_TRUE(fenster().Teile().Raumsheet->TabVisible());
+    keinRaumImEditor();
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
+    QApplication::processEvents();
+    test::saveShot(&fenster(), QStringLiteral("projektwechsel_kein_raum"));
+
+    ladenMit(bueroProjekt(1), {});
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Buero"));
+    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, zeile(QStringLiteral("Buero")));
+    EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("4,50"));
+    EXPECT_TRUE(fenster().Teile().Raumsheet->isEnabled());
+
+    neuMit(QStringLiteral("Neubau"), {});
+    EXPECT_EQ(ui.texts(),
+              (QStringList{QStringLiteral("Neues Projekt anlegen..."),
+                           QStringLiteral("Vervollständigen Sie zuerst die Gebäudedaten auf der "
+                                          "Registerkarte Projekt, bevor Sie einen Raum "
+                                          "berechnen.")}));
+    keinRaumImEditor();
+    EXPECT_FALSE(fenster().Teile().Raumsheet->TabVisible());
+    EXPECT_TRUE(schliessen());
+}
+
+TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
+{
+    start();
+    neuMit(QStringLiteral("Neubau"), {});
+    // The building data first, as the note after "Neu..." asks: each edit of the page is
+    // taken into the project while no room exists yet.
+    tippe(fenster().Teile().Frame_Projekt->p1, QStringLiteral("Halle 3"));
+    EXPECT_EQ(daten().Projekt.pb1, QStringLiteral("Halle 3"));
+    ui.inputs = {QStringLiteral("EG")};
+    fenster().Teile().NeueEtage1->Click();
+    QApplication::processEvents();
+    neuerRaum(QStringLiteral("EG"), QStringLiteral("Lager"));
+    EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
+    for (Tmybtn *b : {fenster().Teile().edvbtn,
+                      fenster().Teile().kurzbtn,
+                      fenster().Teile().heizbtn,
+                      fenster().Teile().Raumaufbaubtn}) {
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    }
+    EXPECT_TRUE(teile().ArtControl->isEnabled());
+    tippe(teile().raumbtxt, QStringLiteral("5"));
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Lager")))->RaumB, 5.0);
+    fenster().resize(943, 640);
+    QApplication::processEvents();
+    test::saveShot(&fenster(), QStringLiteral("neues_projekt_erster_raum"));
+}
+
+TEST_F(Strasse, SupplyAirCaptionIsDrawnWithItsMarkupAndAClickOnItTicksTheBox)
+{
+    start();
+    raumTab(teile().KuehlSheet);
+    TMyCheckbox *vzu = teile().vzuermitteln;
+    const TMyLabel *text = teile().vzulabel;
+    ASSERT_TRUE(vzu->Checked());
+    // A click on the caption, routed by the window as a user's, unticks the box.
+    const QPoint mitte = text->mapTo(&fenster(), text->rect().center());
+    QTest::mouseClick(fenster().windowHandle(), Qt::LeftButton, Qt::NoModifier, mitte);
+    QApplication::processEvents();
+    EXPECT_FALSE(vzu->Checked());
+    EXPECT_EQ(text->Caption(), QStringLiteral("°.V°(sub Zu°(-sub bei 16°C ermitteln."));
+    // The box itself writes no text: the markup is drawn by the label only.
+    EXPECT_EQ(vzu->Caption(), QString());
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_LE(text->geometry().right(), vzu->width());
+    test::saveShot(&fenster(), QStringLiteral("zuluft_beschriftung"));
+}
+
 } // namespace
 } // namespace frigano
