@@ -115,7 +115,7 @@ void TZelle::FormatLeeren()
     AusrichtungV = 0;
 }
 
-void TZelle::CopyFrom(const TZelle &Other)
+void TZelle::CopyFormat(const TZelle &Other)
 {
     Raender = Other.Raender;
     Spalten = Other.Spalten;
@@ -123,6 +123,11 @@ void TZelle::CopyFrom(const TZelle &Other)
     AusrichtungV = Other.AusrichtungV;
     Fett = Other.Fett;
     Gedreht = Other.Gedreht;
+}
+
+void TZelle::CopyFrom(const TZelle &Other)
+{
+    CopyFormat(Other);
     Text.Assign(Other.Text);
 }
 
@@ -241,14 +246,18 @@ TZelle &TZeile::AddCell()
     return *Zellen.back();
 }
 
-void TZeile::CopyFrom(const TZeile &Other)
+void TZeile::CopyFrom(const TZeile &Other, ZellInhalt Inhalt)
 {
     while (CellCount() < Other.CellCount()) {
         AddCell();
     }
     Uebertrag = Other.Uebertrag;
     for (int i = 0; i < Other.CellCount(); ++i) {
-        Cell(i).CopyFrom(Other.Cell(i));
+        if (Inhalt == ZellInhalt::MitText) {
+            Cell(i).CopyFrom(Other.Cell(i));
+        } else {
+            Cell(i).CopyFormat(Other.Cell(i));
+        }
     }
 }
 
@@ -334,8 +343,10 @@ TZeile &TTool_Print_Table::AddBodyRow()
     for (int i = 0; i < ColumnCount(); ++i) {
         zeile->AddCell();
     }
+    // The formats go on as the "°Z" lines left them; the texts belong to their own row, as
+    // in the report, where a row of fewer parts leaves its last cells empty.
     if (!TabellenZeilen.empty()) {
-        zeile->CopyFrom(*TabellenZeilen.back());
+        zeile->CopyFrom(*TabellenZeilen.back(), TZeile::ZellInhalt::OhneText);
     }
     TabellenZeilen.push_back(std::move(zeile));
     return *TabellenZeilen.back();
@@ -512,12 +523,6 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
         }
         TZeile &ziel = offen ? *TabellenZeilen.back() : AddBodyRow();
         offen = false;
-        // A line of one blank part is a spacer row: nothing of the row before it is kept.
-        if (teile.size() == 1 && teile.front().trimmed().isEmpty()) {
-            for (int i = 0; i < ziel.CellCount(); ++i) {
-                ziel.Cell(i).Text.SetText(QString());
-            }
-        }
         int spalte = 0;
         for (const QString &teil : teile) {
             if (spalte >= ziel.CellCount()) {

@@ -29,7 +29,9 @@ public:
     int Width() const;
     // Position in its row.
     int Index() const;
-    // Borders, span, both alignments, bold and the text.
+    // Borders, span, both alignments, bold and turn: the format without the text.
+    void CopyFormat(const TZelle &Other);
+    // The format and the text.
     void CopyFrom(const TZelle &Other);
     // No borders, not bold, upright, span 1, left and top.
     void FormatLeeren();
@@ -72,8 +74,10 @@ public:
     TZelle &AddCell();
     TZelle &Cell(int I) const { return *Zellen.at(std::size_t(I)); }
     int CellCount() const { return int(Zellen.size()); }
-    // Adds cells up to Other's count and copies the carry-over text and every cell.
-    void CopyFrom(const TZeile &Other);
+    // Adds cells up to Other's count and copies the carry-over text and every cell, with
+    // its text or (ZellInhalt::OhneText) only its format, the text left empty.
+    enum class ZellInhalt { MitText, OhneText };
+    void CopyFrom(const TZeile &Other, ZellInhalt Inhalt = ZellInhalt::MitText);
     void ReadXML(const TXMLitem &Item, const XmlKinder *Kinder = nullptr);
     void WriteXML(TXMLitem &Item) const;
 
@@ -117,7 +121,8 @@ public:
     // Empties rows, columns and breaks.
     void Clear();
     TZeile &AddHeadRow();
-    // A body row with one cell per column, a copy of the previous body row when there is one.
+    // A body row with one cell per column and empty texts, with the formats of the previous
+    // body row when there is one.
     TZeile &AddBodyRow();
     TZeile &HeadRow(int I) const { return *TabellenKopf.at(std::size_t(I)); }
     TZeile &BodyRow(int I) const { return *TabellenZeilen.at(std::size_t(I)); }
@@ -128,8 +133,9 @@ public:
     // carry-over texts and the rows ("þ" a line break in a cell). A "°Z" formats the next
     // head row while head rows remain, else the next body row (and through the copy every
     // row after it); as in the report, a token with "A" goes to the rest of the row, a token
-    // with "+" or "-" adds or removes letters, any other token replaces the cell's format. A body row is a copy of the one before, its parts replacing the texts
-    // from the first cell on; a line of one blank part empties the other cells.
+    // with "+" or "-" adds or removes letters, any other token replaces the cell's format. A
+    // body row takes the formats of the one before; its parts fill the cells from the first
+    // on (a spanning cell takes one part), and the cells after its last part stay empty.
     void ReadLines(const QStringList &Lines);
     // trunc(|Vorgabe| / 100 × Area.Breite) per column; the columns that come out 0 share the
     // rest, the last taking what the division leaves. A negative rest shows

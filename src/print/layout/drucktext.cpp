@@ -314,6 +314,12 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
             zeile.neu(wort);
             continue;
         }
+        if (Besitzer) {
+            // In a table cell the word stands whole on a line of its own, as in the report's
+            // table rows; pieces of a head such as "Zeile" would read as two words.
+            drucken(wort, false);
+            continue;
+        }
         for (int von = 0; von < wort.size();) {
             const int n = stueckLaenge(Canvas, wort, von, verfuegbar);
             drucken(wort.mid(von, n), false);

@@ -17,7 +17,8 @@ class TXMLitem;
 // as word-wrapped paragraphs into a box of a layout page (a text box or a table cell). It
 // understands fonts ("°F"), size ("°H"), lists ("°N"), headings ("°Ü"), alignment ("°XC"),
 // keep points ("°XB") and absolute rows ("°A"); chart lines ("°D") print nothing; every other
-// command line is printed as text.
+// command line is printed as text. A word wider than the box is cut into pieces of characters
+// in a text box; in a table cell it stands whole on a line of its own.
 // Pages break only between lines: a measuring run records where each page part ends, a
 // drawing run draws from one recorded break to the next. Lengths in 0.1 mm.
 class TTool_Print_Text

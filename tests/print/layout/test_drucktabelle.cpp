@@ -4,6 +4,8 @@
 
 #include "messcanvas.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace frigano;
@@ -104,7 +106,7 @@ TEST_F(DrucktabelleTest, FormatTokensAddAndSpan)
     EXPECT_TRUE(zweite.Cell(4).Fett);
     EXPECT_FALSE(zweite.Cell(1).Fett);
     EXPECT_EQ(zellText(zweite, 1), QStringLiteral("e"));
-    EXPECT_EQ(zellText(zweite, 3), QStringLiteral("c")) << "a shorter row keeps the texts after it";
+    EXPECT_EQ(zellText(zweite, 3), QString()) << "a shorter row keeps no text of the row before";
 
     TZelle zelle(nullptr);
     zelle.ApplyFormat(QStringLiteral("C12U2"));
@@ -191,8 +193,9 @@ TEST_F(DrucktabelleTest, BlankLineIsAnEmptyRow)
     EXPECT_EQ(zellText(leer, 0), QStringLiteral(" "));
     EXPECT_EQ(zellText(leer, 1), QString());
     EXPECT_EQ(zellText(leer, 2), QString());
-    EXPECT_EQ(zellText(tabelle.BodyRow(3), 2), QStringLiteral("Hauptstraße 1"))
-            << "a row of fewer parts still keeps the texts after them";
+    EXPECT_EQ(zellText(tabelle.BodyRow(3), 1), QStringLiteral("x"));
+    EXPECT_EQ(zellText(tabelle.BodyRow(3), 2), QString())
+            << "a row of fewer parts is empty after them";
 
     MessCanvas c;
     tabelle.Area = {1000, -1, 0, 0, true};
@@ -203,6 +206,77 @@ TEST_F(DrucktabelleTest, BlankLineIsAnEmptyRow)
     tabelle.Paint(c);
     EXPECT_EQ(c.texte().filter(QStringLiteral("Projekt-Nr.")).size(), 1);
     EXPECT_EQ(c.texte().filter(QStringLiteral("2024-017")).size(), 1);
+}
+
+// A row of fewer parts than columns, as the window rows of the radiation table and the
+// I-beam row of the heat-demand table: the cells after its parts are empty, whatever the row
+// before it held; the formats go on as the "°Z" lines left them.
+TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
+{
+    lesen({QStringLiteral("°T0,-5,*,-10,-10"),
+           QStringLiteral("Zeile|Strahlung|Qs|Qk"),
+           QStringLiteral("°Z|l|Or"),
+           QStringLiteral("1|Hr:S"),
+           QStringLiteral("|b1|464|147"),
+           QStringLiteral("3|FBS Hr:W"),
+           QStringLiteral("|b1|318|100")});
+    ASSERT_EQ(tabelle.BodyRowCount(), 4);
+    const TZeile &west = tabelle.BodyRow(2);
+    EXPECT_EQ(zellText(west, 0), QStringLiteral("3"));
+    EXPECT_EQ(zellText(west, 2), QString());
+    EXPECT_EQ(zellText(west, 3), QString());
+    EXPECT_EQ(west.Cell(2).Raender[RandOben].Breite, 1) << "formats hold for the rows after";
+    EXPECT_EQ(west.Cell(2).Ausrichtung, 1);
+
+    MessCanvas c;
+    tabelle.Area = {1000, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    tabelle.Paint(c);
+    tabelle.NurMessen = false;
+    tabelle.Paint(c);
+    const QStringList texte = c.texte();
+    EXPECT_EQ(texte.filter(QRegularExpression(QStringLiteral(",464$"))).size(), 1)
+            << texte.join(u'\n').toStdString();
+    EXPECT_EQ(texte.filter(QRegularExpression(QStringLiteral(",147$"))).size(), 1);
+    // The west window's own figures in its second row, after the third row's two texts.
+    EXPECT_EQ(texte.mid(texte.size() - 5, 3),
+              (QStringList{QStringLiteral("43,36,3"),
+                           QStringLiteral("52,36,FBS Hr:W"),
+                           QStringLiteral("52,48,b1")}));
+
+    // A spanning cell takes one part; the cells after the row's last part are empty.
+    lesen({QStringLiteral("°TK0|0,10,10,20,20,40"),
+           QStringLiteral("9|FB|96,0|1,05|tNR = 20°C"),
+           QStringLiteral("°Z|C2"),
+           QStringLiteral("10|IR W|1")});
+    const TZeile &traeger = tabelle.BodyRow(1);
+    EXPECT_EQ(zellText(traeger, 1), QStringLiteral("IR W"));
+    EXPECT_EQ(zellText(traeger, 3), QStringLiteral("1"));
+    EXPECT_EQ(zellText(traeger, 2), QString()) << "covered by the span";
+    EXPECT_EQ(zellText(traeger, 4), QString());
+}
+
+// A word wider than its cell stands whole on a line of its own, as the report's table rows
+// keep it; it is never cut into pieces of characters.
+TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
+{
+    // Characters are 7 wide: "Zeile" (35) in a column of 30 with a padding of 2.
+    lesen({QStringLiteral("°T0,-5,*"),
+           QStringLiteral("Zeile|Strahlung"),
+           QStringLiteral("1|Fensterflächen ab Wand"),
+           QStringLiteral("12345|x")},
+          600);
+    MessCanvas c;
+    tabelle.Area = {600, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    const int unten = tabelle.Paint(c);
+    EXPECT_EQ(unten, 3 * 12) << "one line per row";
+    tabelle.NurMessen = false;
+    tabelle.Paint(c);
+    const QStringList texte = c.texte();
+    EXPECT_TRUE(texte.contains(QStringLiteral("-5,0,Zeile"))) << texte.join(u'\n').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("-5,24,12345")));
+    EXPECT_TRUE(texte.filter(QStringLiteral(",e")).isEmpty());
 }
 
 // A turned head ("Q") is drawn whole, bottom to top, in a row as tall as the text is long.
