@@ -12,6 +12,8 @@
 
 #include "base/proginfo.h"
 
+#include <limits>
+
 namespace frigano {
 
 Zahlwert FeldWert(const TEdit2 *Field)
@@ -54,6 +56,11 @@ TEdit2 *ZahlFeld(QWidget *Owner,
     if (MaxWert > 0.0) {
         feld->SetMinWert(Negativ ? -MaxWert : 0.0);
         feld->SetMaxWert(MaxWert);
+    } else if (Decimals == 0 && !Negativ) {
+        // Counts, watts and hours go into the room's whole numbers (32 bits): typed beyond,
+        // the field holds the largest and says so.
+        feld->SetMinWert(0.0);
+        feld->SetMaxWert(std::numeric_limits<int>::max());
     }
     return feld;
 }

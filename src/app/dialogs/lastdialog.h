@@ -21,7 +21,8 @@ Zahlwert FeldWert(const TEdit2 *Field);
 void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert);
 // A number field of the load dialogs at Ort (height 0: its own), with Decimals, right
 // aligned; Caption is the label on its left (none when empty). MaxWert above 0 bounds it
-// (0..MaxWert), Negativ allows negative numbers.
+// (0..MaxWert), Negativ allows negative numbers; a whole number without MaxWert or sign is
+// bounded by the largest 32-bit integer.
 TEdit2 *ZahlFeld(QWidget *Owner,
                  const QString &Name,
                  const QString &Caption,

@@ -29,12 +29,36 @@ int ganzzahl(const QString &Text)
     return v < -1 || v > 1000000 ? -1 : int(v);
 }
 
+// A whole number of °C, negative too (a cold store next door).
+bool ganzeTemperatur(const QString &Text)
+{
+    const QString ziffern = Text.startsWith(u'-') ? Text.mid(1) : Text;
+    return !ziffern.isEmpty() && IsDigits(ziffern);
+}
+
 QString zahlText(int Decimals, double Value)
 {
     return myFloatToStr(Decimals, true, true, Value);
 }
 
 } // namespace
+
+QString NachbarSommerMeldung(const QString &Tnr)
+{
+    if (!ganzeTemperatur(Tnr)) {
+        return QString();
+    }
+    bool ok = false;
+    const qlonglong t = Tnr.toLongLong(&ok);
+    if (!ok ? !Tnr.startsWith(u'-') : t > kNachbarMax) {
+        return QStringLiteral("Die Zahl ist zu groß.|");
+    }
+    if (!ok || t < kNachbarMin) {
+        return QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|")
+               + zahlText(0, kNachbarMin);
+    }
+    return QString();
+}
 
 WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Projekt)
 {
@@ -167,9 +191,10 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
                 tnr.truncate(komma);
                 z.TnrText = tnr;
             }
-            const bool gut = IsDigits(tnr) || tnr == QStringLiteral("g")
-                             || tnr == QStringLiteral("g-1") || tnr == QStringLiteral("g+1");
-            if (!gut) {
+            const bool gleich = tnr == QStringLiteral("g") || tnr == QStringLiteral("g-1")
+                                || tnr == QStringLiteral("g+1");
+            z.MeldungTnr = gleich ? QString() : NachbarSommerMeldung(tnr);
+            if (!tnr.isEmpty() && !gleich && (!ganzeTemperatur(tnr) || !z.MeldungTnr.isEmpty())) {
                 z.FehlerTnr = true;
                 voll = false;
             }

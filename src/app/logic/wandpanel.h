@@ -82,8 +82,17 @@ struct WandpanelZustand
 
     bool FehlerKs = false; // U-value box in its error state
     bool FehlerTnr = false;
+    QString MeldungTnr; // the summer field's message when its number is beyond the bounds
     bool FehlerTyp = false; // window-type button
 };
+
+// Bounds of the neighbour-room temperatures in °C, summer and winter alike.
+constexpr int kNachbarMin = -50;
+constexpr int kNachbarMax = 100;
+// The summer neighbour temperature's message: empty for a whole number of °C within
+// kNachbarMin..kNachbarMax (or no whole number at all), else the number field's
+// "zu groß" or "zu klein" message.
+QString NachbarSommerMeldung(const QString &Tnr);
 
 // The information shown when shading and ground contact are both ticked.
 extern const QString kSchattenUndErde;

@@ -490,7 +490,13 @@ void RaumEditor::wandpanelAufbauen()
                                "tNRHlabel",
                                QStringLiteral("t°(colrot °(sub NR"),
                                {4, 7 + kZeile, 0, 0});
-    tNrHtxt = formbau::zahlFeld(NRpanel, "tNrHtxt", QString(), {40, 4 + kZeile, 60, 0}, 0, -50, 100);
+    tNrHtxt = formbau::zahlFeld(NRpanel,
+                                "tNrHtxt",
+                                QString(),
+                                {40, 4 + kZeile, 60, 0},
+                                0,
+                                kNachbarMin,
+                                kNachbarMax);
     tNrHtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Winterfall"));
     tNrHtxt->SetImage(bi_DropDown);
 
@@ -1209,6 +1215,8 @@ void RaumEditor::WandpanelPruefen()
             ErdeChk->SetChecked(false);
         }
         kwertbox->SetFehler(z.FehlerKs);
+        // The message first: its writer runs the field's check, which clears the flag.
+        tnrtxt->SetFehlertext(z.MeldungTnr);
         tnrtxt->SetFehler(z.FehlerTnr);
         fenstertypbtn->SetFehler(z.FehlerTyp);
         addbtn->SetEnabled(z.Einfuegen);

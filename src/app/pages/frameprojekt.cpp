@@ -37,6 +37,9 @@ namespace frigano {
 namespace {
 
 constexpr int kZeile = 26;
+// Bounds of the outdoor temperatures (design and long-term mean), °C.
+constexpr double kAussenMin = -60.0;
+constexpr double kAussenMax = 50.0;
 
 // The rows of a list block from the second line on.
 QStringList listenzeilen(const QString &Block)
@@ -198,9 +201,15 @@ void TFrame_Projekt::waermesheetAufbauen()
                    QString(),
                    QStringLiteral("Außentemperatur °(teta °(sub a '"),
                    {10, 10 + kZeile + 2, 0, 0});
-    tNormAtxt = formbau::zahlFeld(waermesheet, "tNormAtxt", QString(), {x, 10 + kZeile, 70, 0}, 0);
+    // Design outdoor temperatures in °C: the coldest inhabited places lie near -60.
+    tNormAtxt = formbau::zahlFeld(waermesheet,
+                                  "tNormAtxt",
+                                  QString(),
+                                  {x, 10 + kZeile, 70, 0},
+                                  0,
+                                  kAussenMin,
+                                  kAussenMax);
     tNormAtxt->SetCapRechts(QStringLiteral("°C"));
-    tNormAtxt->SetNa_Negativ(true);
 
     int y = 16 + 2 * kZeile;
     windbox = formbau::optionen(waermesheet,
@@ -264,7 +273,8 @@ void TFrame_Projekt::waermesheetAufbauen()
                    QString(),
                    QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
                    {10, y + 2, 0, 0});
-    twassertxt = formbau::zahlFeld(waermesheet, "twassertxt", QString(), {280, y, 70, 0}, 0);
+    // Groundwater is liquid: 0 to 40 °C.
+    twassertxt = formbau::zahlFeld(waermesheet, "twassertxt", QString(), {280, y, 70, 0}, 0, 0, 40);
     formbau::label(waermesheet,
                    QString(),
                    QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
@@ -291,9 +301,15 @@ void TFrame_Projekt::waermesheetAufbauen()
                                    QStringLiteral("°(teta °(sub AL"),
                                    {10, y + 2, 0, 0});
     tal->setToolTip(QStringLiteral("Mittlere Außentemperatur über eine längere Kälteperiode "));
-    tAUlangtxt = formbau::zahlFeld(waermesheet, "tAUlangtxt", QString(), {280, y, 70, 0}, 0);
-    // θa + 15 °C is below 0 for the coldest places.
-    tAUlangtxt->SetNa_Negativ(true);
+    // θa + 15 °C is below 0 for the coldest places; a mean over a cold period lies within
+    // the design temperatures' range.
+    tAUlangtxt = formbau::zahlFeld(waermesheet,
+                                   "tAUlangtxt",
+                                   QString(),
+                                   {280, y, 70, 0},
+                                   0,
+                                   kAussenMin,
+                                   kAussenMax);
     MyLabel13 = formbau::label(waermesheet,
                                QString(),
                                QStringLiteral("°C  (DIN4701: °(teta °(sub AL°(-sub  = °(teta °(sub "
@@ -482,7 +498,9 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     } else {
         k5txt->SetVal(0);
     }
-    tNormAtxt->SetVal(Projekt.tNormA);
+    // Stored temperatures are shown as they are: one beyond the bounds is reported, not
+    // clamped (the val writer would hold it at the bound without a word).
+    tNormAtxt->SetValr(Projekt.tNormA);
     gebaeudehtxt->SetValr(Projekt.GebaeudeH);
     windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
     LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
@@ -491,8 +509,8 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     Glaengetxt->SetValr(Projekt.GebaeudeL);
     GBreitetxt->SetValr(Projekt.GebaeudeB);
     gwtiefetxt->SetVal(Projekt.Grundwassertiefe);
-    twassertxt->SetVal(Projekt.tWasser);
-    tAUlangtxt->SetVal(Projekt.tAUlang);
+    twassertxt->SetValr(Projekt.tWasser);
+    tAUlangtxt->SetValr(Projekt.tAUlang);
     lamtxt->SetValr(Projekt.LambdaErdreich);
     m_laden = false;
 }
@@ -568,7 +586,7 @@ void TFrame_Projekt::GlaengetxtChange()
 
 void TFrame_Projekt::MyLabel13Click()
 {
-    tAUlangtxt->SetVal(m_anwendung.Daten.Arbeitsraum.tNormAKorrigiert + 15);
+    tAUlangtxt->SetValr(m_anwendung.Daten.Arbeitsraum.tNormAKorrigiert + 15);
 }
 
 void TFrame_Projekt::ortKtxtButtonClick()

@@ -91,6 +91,30 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
     EXPECT_EQ(d.Person.Bis, 0);
 }
 
+TEST_F(LastDialogeTest, APersonCountBeyondWholeNumbersIsHeldAndNamed)
+{
+    TKuehl_PersonForm d;
+    d.Person = tPerson{8, 17, 1, 1};
+    answerNextModal(tippe(QStringLiteral("anztxt"), QStringLiteral("99999999999999999999"))
+                    << inspect([](QWidget *modal) {
+                           EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->anztxt->Text(),
+                                     QStringLiteral("2147483647"));
+                       })
+                    << clickOn(QStringLiteral("BtnOk")));
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Person.Anz, 2147483647);
+    // Said at the tenth digit, when the number left the whole numbers; each further digit
+    // is cut off and said again.
+    ASSERT_EQ(ui.requests.size(), 11);
+    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
+    EXPECT_EQ(ui.requests[0].text,
+              QStringLiteral("Anzahl der Personen: Die Zahl 9.999.999.999 ist zu groß: der "
+                             "Höchstwert 2.147.483.647 wurde eingesetzt."));
+    EXPECT_EQ(ui.requests[1].text,
+              QStringLiteral("Anzahl der Personen: Die Zahl 21.474.836.479 ist zu lang: sie "
+                             "wurde auf 2.147.483.647 gekürzt."));
+}
+
 TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
 {
     progInfo().Titel = QStringLiteral("Frigano");

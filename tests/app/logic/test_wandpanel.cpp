@@ -83,15 +83,29 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
         const char *text;
         bool gut;
         const char *gespeichert;
+        const char *meldung;
     };
-    const Fall faelle[] = {{"22,5", true, "22"},
-                           {"26", true, "26"},
-                           {"g", true, "g"},
-                           {"g+1", true, "g+1"},
-                           {"g-1", true, "g-1"},
-                           {"-5", false, "-5"},
-                           {"g+2", false, "g+2"},
-                           {"", false, ""}};
+    // Whole °C from -50 (a cold store next door) to 100, as the winter field takes them.
+    const Fall faelle[] = {
+            {"22,5", true, "22", ""},
+            {"26", true, "26", ""},
+            {"g", true, "g", ""},
+            {"g+1", true, "g+1", ""},
+            {"g-1", true, "g-1", ""},
+            {"-5", true, "-5", ""},
+            {"-50", true, "-50", ""},
+            {"100", true, "100", ""},
+            {"101", false, "101", "Die Zahl ist zu groß.|"},
+            {"99999999999999999999", false, "99999999999999999999", "Die Zahl ist zu groß.|"},
+            {"-51", false, "-51", "Die Zahl ist zu klein (mindestens %a) .|-50"},
+            {"-99999999999999999999",
+             false,
+             "-99999999999999999999",
+             "Die Zahl ist zu klein (mindestens %a) .|-50"},
+            {"g+2", false, "g+2", ""},
+            {"-", false, "-", ""},
+            {"", false, "", ""},
+    };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.text);
         WandpanelEingabe e = innenwand();
@@ -103,6 +117,7 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
         EXPECT_EQ(z.Wand.tnr, QString::fromUtf8(f.gespeichert));
         EXPECT_EQ(z.TnrText, QString::fromUtf8(f.gespeichert));
         EXPECT_EQ(z.FehlerTnr, !f.gut && *f.text);
+        EXPECT_EQ(z.MeldungTnr, QString::fromUtf8(f.meldung));
     }
     // Without cooling the summer value is fixed and not asked for.
     WandpanelEingabe e = innenwand();

@@ -379,13 +379,66 @@ TEST_F(RaumeditorTest, ClearAndTheTypePresets)
     EXPECT_FALSE(teile().addbtn->isEnabled());
     teile().kwertbox->SetText(QStringLiteral("0,4"));
     teile().tNrHtxt->SetText(QStringLiteral("15"));
-    teile().tnrtxt->SetText(QStringLiteral("-5"));
+    teile().tnrtxt->SetText(QStringLiteral("101"));
     EXPECT_FALSE(teile().addbtn->isEnabled());
     EXPECT_TRUE(teile().tnrtxt->Fehler());
     teile().tnrtxt->SetText(QStringLiteral("22,5"));
     EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("22"));
     EXPECT_TRUE(teile().addbtn->isEnabled());
     EXPECT_EQ(editor().PanelWand().tnr, QStringLiteral("22"));
+}
+
+TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
+{
+    // Each room and neighbour temperature with its bounds in °C and its own message.
+    const QString zuklein = QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|");
+    const struct
+    {
+        TEdit2 *Feld;
+        QString Min;
+        QString Max;
+        QString Darunter;
+        QString Darueber;
+        QString Zuklein;
+        QString Zugross;
+    } Faelle[] = {
+            {teile().solltxt,
+             "-50,0",
+             "100,0",
+             "-50,1",
+             "100,1",
+             "%b: " + zuklein + "-50,0|Solltemperatur [°C]",
+             "%a: Die Zahl ist zu groß.|Solltemperatur [°C]"},
+            {teile().tnormitxt, "5", "50", "4", "51", zuklein + "5", "Die Zahl ist zu groß.|"},
+            {teile().tablufttxt,
+             "-50",
+             "200",
+             "-51",
+             "201",
+             "%b: " + zuklein + "-50|Temperatur der nachströmenden Luft [°C]",
+             "%a: Die Zahl ist zu groß.|Temperatur der nachströmenden Luft [°C]"},
+            {teile().tNrHtxt, "-50", "100", "-51", "101", zuklein + "-50", "Die Zahl ist zu groß.|"},
+            // The summer neighbour: whole °C, checked with the surface.
+            {teile().tnrtxt, "-50", "100", "-51", "101", zuklein + "-50", "Die Zahl ist zu groß.|"},
+    };
+    waehleZeile(4);
+    QTest::mouseClick(teile().clearbtn, Qt::LeftButton);
+    teile().typbox->SetItemIndex(WandIW);
+    ASSERT_FALSE(teile().tnrtxt->isHidden());
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Feld->objectName().toStdString());
+        for (const QString &gut : {c.Min, c.Max}) {
+            c.Feld->SetText(gut);
+            EXPECT_FALSE(c.Feld->Fehler()) << gut.toStdString();
+            EXPECT_EQ(c.Feld->Fehlertext(), QString());
+        }
+        c.Feld->SetText(c.Darunter);
+        EXPECT_TRUE(c.Feld->Fehler());
+        EXPECT_EQ(c.Feld->Fehlertext(), c.Zuklein);
+        c.Feld->SetText(c.Darueber);
+        EXPECT_TRUE(c.Feld->Fehler());
+        EXPECT_EQ(c.Feld->Fehlertext(), c.Zugross);
+    }
 }
 
 TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)

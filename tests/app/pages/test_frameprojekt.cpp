@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,107 @@ TEST_F(FrameProjektTest, ThetaALFromTheWorkingRoomAlsoBelowZero)
     tProjekt p;
     frame->SpeichereProjekt(p);
     EXPECT_EQ(p.tAUlang, -9);
+}
+
+TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
+{
+    // Each field's bounds in °C, checked with its own message.
+    const struct
+    {
+        TEdit2 *Feld;
+        const char *Min;
+        const char *Max;
+        const char *Darunter;
+        const char *Darueber;
+        const char *Zuklein;
+    } Faelle[] = {
+            {frame->tNormAtxt,
+             "-60",
+             "50",
+             "-61",
+             "51",
+             "Die Zahl ist zu klein (mindestens %a) .|-60"}, // design outdoor temperature θa
+            {frame->twassertxt,
+             "0",
+             "40",
+             "-1",
+             "41",
+             "Die Zahl ist zu klein (mindestens %a) .|0"}, // groundwater
+            {frame->tAUlangtxt,
+             "-60",
+             "50",
+             "-61",
+             "51",
+             "Die Zahl ist zu klein (mindestens %a) .|-60"}, // θAL, long-term outdoor
+    };
+    frame->LadeProjekt(tProjekt());
+    for (const auto &c : Faelle) {
+        SCOPED_TRACE(c.Feld->objectName().toStdString());
+        for (const char *gut : {c.Min, c.Max}) {
+            c.Feld->SetText(QString::fromUtf8(gut));
+            EXPECT_FALSE(c.Feld->Fehler()) << gut;
+        }
+        c.Feld->SetText(QString::fromUtf8(c.Darunter));
+        EXPECT_TRUE(c.Feld->Fehler());
+        EXPECT_EQ(c.Feld->Fehlertext(), QString::fromUtf8(c.Zuklein));
+        c.Feld->SetText(QString::fromUtf8(c.Darueber));
+        EXPECT_TRUE(c.Feld->Fehler());
+        EXPECT_EQ(c.Feld->Fehlertext(), QStringLiteral("Die Zahl ist zu groß.|"));
+    }
+}
+
+TEST_F(FrameProjektTest, TypedOutdoorTemperatureIsTheNumberTyped)
+{
+    tProjekt p;
+    p.tNormA = -10;
+    frame->LadeProjekt(p);
+    frame->show();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    frame->configsheet->SetActivePage(frame->waermesheet);
+    QApplication::processEvents();
+    TEdit2 *f = frame->tNormAtxt;
+
+    // The focus selects the whole text: "-12" typed over "-10" is -12, also a second time.
+    for (int mal = 0; mal < 2; ++mal) {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QStringLiteral("-12"));
+        EXPECT_EQ(f->Text(), QStringLiteral("-12"));
+    }
+    frame->configsheet->setFocus();
+    tProjekt q;
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.tNormA, -12);
+
+    // Beyond the bound the field keeps the maximum and says so.
+    ui.requests.clear();
+    f->setFocus();
+    QTest::keyClicks(f, QStringLiteral("60"));
+    EXPECT_EQ(f->Text(), QStringLiteral("50"));
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].text,
+              QStringLiteral("Die Zahl 60 ist zu groß: der Höchstwert 50 wurde eingesetzt."));
+}
+
+TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
+{
+    // A hand-edited file: the values stay as stored and the fields name the bound.
+    tProjekt p;
+    p.tNormA = -70;
+    p.tWasser = 45;
+    p.tAUlang = 60;
+    frame->LadeProjekt(p);
+    EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-70"));
+    EXPECT_EQ(frame->tNormAtxt->Fehlertext(),
+              QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|-60"));
+    EXPECT_TRUE(frame->twassertxt->Fehler());
+    EXPECT_TRUE(frame->tAUlangtxt->Fehler());
+    tProjekt q;
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.tNormA, -70);
+    EXPECT_EQ(q.tWasser, 45);
+    EXPECT_EQ(q.tAUlang, 60);
 }
 
 TEST_F(FrameProjektTest, AddressesAreTrimmedOtherTextsTakenAsTheyStand)

@@ -311,6 +311,158 @@ TEST_F(EditKeys, CtrlWithALetterKeepsTheMaskedTexts)
     }
 }
 
+namespace {
+
+// Number fields as the pages place them: right aligned, so the focus selects the whole text.
+void whole(EditCore &f, int decimals, bool negative, double min = 0, double max = 0)
+{
+    f.SetAlignment(EditAlignment::Right);
+    f.SetNa_Stellen(decimals);
+    f.SetNa_Negativ(negative);
+    f.SetMinWert(min);
+    f.SetMaxWert(max);
+}
+
+void temperature(EditCore &f)
+{
+    whole(f, 0, true);
+}
+
+void temperature2(EditCore &f)
+{
+    whole(f, 2, true);
+}
+
+void count(EditCore &f)
+{
+    whole(f, 0, false);
+}
+
+void outdoor(EditCore &f)
+{
+    whole(f, 0, true, -60, 50);
+}
+
+void roomWidth(EditCore &f)
+{
+    whole(f, 2, false, 0, 1000);
+}
+
+} // namespace
+
+TEST_F(EditKeys, TypedNumberBecomesTheNumberTyped)
+{
+    // The field has the focus and its whole text is selected (Tab or a click into it);
+    // "{C-A}" selects all again, "{End}" leaves the caret behind the text without selection.
+    // clang-format off
+    const struct
+    {
+        const char *name;
+        void (*settings)(EditCore &);
+        const char *start;
+        const char *keys;
+        const char *stored;
+        double value;
+        const char *fehlertext;
+    } cases[] = {
+        // whole text selected
+        {"-12 over -10", temperature, "-10", "-12", "-12", -12, ""},
+        {"-12 over -10 a second time", temperature, "-10", "-12{C-A}-12", "-12", -12, ""},
+        {"12 over -10", temperature, "-10", "12", "12", 12, ""},
+        {"+12 over -10", temperature, "-10", "+12", "12", 12, ""},
+        {"-12,5 over -10,00", temperature2, "-10,00", "-12,5", "-12,50", -12.5, ""},
+        {"-3 over 25", temperature, "25", "-3", "-3", -3, ""},
+        {"-12 over every digit but the sign", temperature, "-10", "{Home}{Right}{S-End}-12",
+            "-12", -12, ""},
+        {"-12 in a field without negatives: reported", count, "10", "-12", "-12", -12,
+            "Zahl ist ungültig."},
+        {"-65 below the outdoor bound: reported", outdoor, "-10", "-65", "-65", -65,
+            "Die Zahl ist zu klein (mindestens %a) .|-60"},
+        // no selection: the sign keys turn and count as given
+        {"- turns the sign", temperature, "-10", "{End}-", "10", 10, ""},
+        {"- twice turns it back", temperature, "-10", "{End}--", "-10", -10, ""},
+        {"+ counts up", temperature, "-10", "{End}+", "-9", -9, ""},
+        {"- counts down without negatives", count, "10", "{End}-", "9", 9, ""},
+        {"digits go in at the caret", temperature, "-10", "{End}5", "-105", -105, ""},
+        // part of the text selected
+        {"- over the last digit turns the sign", temperature, "-10", "{End}{S-Left}-", "10", 10,
+            ""},
+        {"a digit replaces the last digit", temperature, "-10", "{End}{S-Left}5", "-15", -15, ""},
+        {"a digit replaces the first two", temperature, "-123", "{Home}{Right}{S-Right}{S-Right}9",
+            "-93", -93, ""},
+        {"+ over the decimals counts up", temperature2, "-10,50", "{End}{S-Left}{S-Left}+",
+            "-9,50", -9.5, ""},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCore &f = make(na_zahl);
+        c.settings(f);
+        f.SetText(QString::fromUtf8(c.start));
+        f.FocusGained();
+        ASSERT_EQ(f.SelLength(), f.RawText().length());
+
+        type(QString::fromUtf8(c.keys));
+
+        EXPECT_EQ(f.RawText(), QString::fromUtf8(c.stored));
+        EXPECT_NEAR(f.valr(), c.value, 1e-9);
+        EXPECT_EQ(f.Fehlertext(), QString::fromUtf8(c.fehlertext));
+        EXPECT_TRUE(ui.requests.isEmpty());
+    }
+}
+
+TEST_F(EditKeys, ANumberChangedToFitTheFieldSaysSo)
+{
+    // clang-format off
+    const struct
+    {
+        const char *name;
+        void (*settings)(EditCore &);
+        const char *caption;
+        const char *keys;
+        const char *stored;
+        int messages;
+        const char *first;
+    } cases[] = {
+        {"above the maximum", roomWidth, "Raumbreite", "1E308", "1000,00", 1,
+            "Raumbreite: Die Zahl 1.308,00 ist zu groß: der Höchstwert 1.000,00 wurde "
+            "eingesetzt."},
+        {"counted up beyond the maximum", roomWidth, "Raumbreite", "999{End}++", "1000,00", 1,
+            "Raumbreite: Die Zahl 1.001,00 ist zu groß: der Höchstwert 1.000,00 wurde "
+            "eingesetzt."},
+        {"without a caption", outdoor, "", "60", "50", 1,
+            "Die Zahl 60 ist zu groß: der Höchstwert 50 wurde eingesetzt."},
+        {"more than ten digits, each further digit again", count, "Anzahl der Personen",
+            "99999999999999999999", "9999999999", 10,
+            "Anzahl der Personen: Die Zahl 99.999.999.999 ist zu lang: sie wurde auf "
+            "9.999.999.999 gekürzt."},
+        {"ten characters with the sign", temperature, "", "-1234567890", "-123456789", 1,
+            "Die Zahl -1.234.567.890 ist zu lang: sie wurde auf -123.456.789 gekürzt."},
+        {"within the bounds: no word", roomWidth, "Raumbreite", "999,99", "999,99", 0, ""},
+        {"ten digits: no word", count, "", "9999999999", "9999999999", 0, ""},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCore &f = make(na_zahl);
+        c.settings(f);
+        f.SetCaption(CaptionSide::Links, QString::fromUtf8(c.caption));
+        f.FocusGained();
+        ui.requests.clear();
+
+        type(QString::fromUtf8(c.keys));
+
+        EXPECT_EQ(f.RawText(), QString::fromUtf8(c.stored));
+        ASSERT_EQ(ui.requests.size(), c.messages);
+        if (c.messages > 0) {
+            EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
+            EXPECT_EQ(ui.requests[0].text, QString::fromUtf8(c.first));
+        }
+        // The value kept is no error.
+        EXPECT_FALSE(f.Fehler()) << f.Fehlertext().toStdString();
+    }
+}
+
 TEST_F(EditKeys, OnKeyPressSeesAConsumedKeyThriceAndAPlainOneTwice)
 {
     QList<int> seen;

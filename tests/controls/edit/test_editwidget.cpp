@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 namespace frigano {
 namespace {
 
@@ -252,6 +254,70 @@ TEST_F(EditWidgetTest, KeysReachTheRulesThroughTheWidget)
     QTest::keyClick(zeit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(zeit, Qt::Key_Left);
     EXPECT_EQ(downs, (QList<quint16>{17, 0, 37}));
+}
+
+TEST_F(EditWidgetTest, TypedNumberIsTheNumberTypedWhateverSelectedIt)
+{
+    // A temperature field as the pages place it, holding -10; each way of reaching it.
+    TEdit2 *f = field(na_zahl);
+    f->SetAlignment(EditAlignment::Right);
+    f->SetNa_Negativ(true);
+    f->resize(80, 20);
+    TEdit2 *other = field(na_text, 100, 60);
+    showForm();
+    const struct
+    {
+        const char *name;
+        std::function<void()> reach;
+        const char *keys;
+        const char *text;
+    } cases[] = {
+            {"focus", [&] { f->setFocus(); }, "-12", "-12"},
+            {"focus, Ctrl+A",
+             [&] {
+                 f->setFocus();
+                 QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+             },
+             "-12",
+             "-12"},
+            {"double click",
+             [&] { QTest::mouseDClick(f, Qt::LeftButton, {}, QPoint(40, 10)); },
+             "-12",
+             "-12"},
+            {"focus, digits", [&] { f->setFocus(); }, "12", "12"},
+            {"click behind the text: the sign turns",
+             [&] { QTest::mouseClick(f, Qt::LeftButton, {}, QPoint(78, 10)); },
+             "-",
+             "10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        other->setFocus();
+        f->SetText(QStringLiteral("-10"));
+        c.reach();
+        QTest::keyClicks(f, QString::fromUtf8(c.keys));
+        EXPECT_EQ(f->Text(), QString::fromUtf8(c.text));
+    }
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(EditWidgetTest, ANumberHeldAtTheMaximumSaysSoOnce)
+{
+    TEdit2 *f = field(na_zahl);
+    f->SetAlignment(EditAlignment::Right);
+    f->SetNa_Stellen(2);
+    f->SetMaxWert(1000);
+    f->SetCapLinks(QStringLiteral("Raumbreite"));
+    showForm();
+    f->setFocus();
+    QTest::keyClicks(f, QStringLiteral("1E308"));
+    EXPECT_EQ(f->RawText(), QStringLiteral("1000,00"));
+    EXPECT_FALSE(f->Fehler());
+    ASSERT_EQ(ui.requests.size(), 1);
+    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
+    EXPECT_EQ(ui.requests[0].text,
+              QStringLiteral("Raumbreite: Die Zahl 1.308,00 ist zu groß: der Höchstwert 1.000,00 "
+                             "wurde eingesetzt."));
 }
 
 TEST_F(EditWidgetTest, ReadOnlyRefusesEveryEdit)

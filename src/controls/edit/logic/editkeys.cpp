@@ -9,10 +9,13 @@
 #include "base/numeric.h"
 #include "base/streams.h"
 #include "base/stringlib.h"
+#include "base/uiservices.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace frigano {
 
@@ -243,6 +246,7 @@ int EditCore::KeyPress(int Key)
     if (m_readOnly) {
         return Key;
     }
+    m_fitted.clear();
     Work work{m_text, m_caret};
     KeyResult result = KeyResult::Pass;
     // Ctrl with a letter (1..26; Backspace is 8) did its work in KeyDown. Its character is
@@ -310,7 +314,26 @@ int EditCore::KeyPress(int Key)
     fireKeyPress(Key);
     m_caretVisible = true;
     invalidate();
+    if (!m_fitted.isEmpty()) {
+        // Last of all: the message box takes the focus while the field's state is complete.
+        ShowInfo(withFieldCaption(std::exchange(m_fitted, QString())));
+    }
     return Key;
+}
+
+bool EditCore::selectionHoldsEveryDigit() const
+{
+    if (SelLength() == 0) {
+        return false;
+    }
+    const QString outside = m_text.left(SelStart()) + m_text.mid(SelStart() + SelLength());
+    return std::none_of(outside.begin(), outside.end(), isAsciiDigit);
+}
+
+void EditCore::noteFitted(const QString &Message, double Typed, double Kept)
+{
+    m_fitted = Message + u'|' + myFloatToStr(m_stellen, true, true, Typed) + u'|'
+               + myFloatToStr(m_stellen, true, true, Kept);
 }
 
 EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
@@ -345,19 +368,27 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
     } else if (isKey(Key, u'c')) {
         W.text.clear();
     } else if (isKey(Key, u'+')) {
+        const bool overEveryDigit = selectionHoldsEveryDigit();
         m_anchor = -1;
-        W.text = myFloatToStr(m_stellen, true, true, valr() + 1);
+        if (overEveryDigit) {
+            // Typed over the whole number the sign starts a new entry: "+12" is 12.
+            W.text.clear();
+            W.caret = 0;
+        } else {
+            W.text = myFloatToStr(m_stellen, true, true, valr() + 1);
+        }
     } else if (isKey(Key, u'-')) {
+        const bool overEveryDigit = selectionHoldsEveryDigit();
         m_anchor = -1;
-        if (m_negativ) {
-            if (hasNoValue()) {
-                // No value yet: the sign starts a negative entry.
-                SetText(QStringLiteral("-"));
-                W.caret = 1;
-            } else {
-                SetValr(-valr());
-                W.caret = valr() >= 0 ? 0 : 1;
-            }
+        if (overEveryDigit || (m_negativ && hasNoValue())) {
+            // Typed over the whole number (or into none) the sign starts a new negative
+            // entry, so "-12" over a selected value is -12; where negatives are not allowed
+            // the check says so.
+            SetText(QStringLiteral("-"));
+            W.caret = 1;
+        } else if (m_negativ) {
+            SetValr(-valr());
+            W.caret = valr() >= 0 ? 0 : 1;
         } else if (valr() - 1 >= 0) {
             SetValr(valr() - 1);
             W.caret = 1;
@@ -418,15 +449,24 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
     }
 
     // The integer part keeps at most 10 characters; a value above the maximum becomes it.
+    // Either change is told once the key is done.
     const qsizetype sep = W.text.indexOf(dec);
     if ((sep < 0 ? W.text.length() : sep) > 10) {
+        const double typed = myStrToFloat(W.text, true);
         W.text = W.text.left(10) + (sep < 0 ? QString() : W.text.mid(sep));
+        noteFitted(QStringLiteral("Die Zahl %a ist zu lang: sie wurde auf %b gekürzt."),
+                   typed,
+                   myStrToFloat(W.text, true));
     }
     W.caret = qBound(0, W.caret, int(W.text.length()));
-    if (m_maxWert > m_minWert && myStrToFloat(W.text, true) > m_maxWert) {
+    const double typed = myStrToFloat(W.text, true);
+    if (m_maxWert > m_minWert && typed > m_maxWert) {
         SetValr(m_maxWert);
         W.text = m_text;
         W.caret = qBound(0, W.caret, int(W.text.length()));
+        noteFitted(QStringLiteral("Die Zahl %a ist zu groß: der Höchstwert %b wurde eingesetzt."),
+                   typed,
+                   m_maxWert);
     }
     return result;
 }

@@ -137,19 +137,6 @@ void cutTo(QString &s, int maxLength)
     }
 }
 
-// A message with the caption in front: the first placeholder letter the message does not
-// use yet, then the template, its own arguments and the caption as the last argument.
-QString withCaption(const QString &message, const QString &caption)
-{
-    const qsizetype bar = message.indexOf(u'|');
-    const QString templ = bar < 0 ? message : message.left(bar);
-    const QString args = bar < 0 ? QString() : message.mid(bar + 1);
-    const QString prefix = templ.contains(QStringLiteral("%b"))   ? QStringLiteral("%c: ")
-                           : templ.contains(QStringLiteral("%a")) ? QStringLiteral("%b: ")
-                                                                  : QStringLiteral("%a: ");
-    return prefix + templ + (args.isEmpty() ? QString() : u'|' + args) + u'|' + caption;
-}
-
 } // namespace
 
 void EditCore::Changed()
@@ -342,13 +329,8 @@ void EditCore::Check()
 {
     m_fehler = false;
     m_foundError.clear();
-    const QString caption = m_capLinks.isEmpty() ? m_capOben : m_capLinks;
     bool error = false;
-    QString text = checkKind(error);
-    if (!text.isEmpty() && !caption.isEmpty()) {
-        text = withCaption(text, caption);
-    }
-    m_foundError = text;
+    m_foundError = withFieldCaption(checkKind(error));
     m_fehler = error;
     if (!error && OnCheck) {
         OnCheck(m_foundError);
@@ -356,6 +338,13 @@ void EditCore::Check()
         m_fehler = !m_foundError.isEmpty();
     }
     invalidate();
+}
+
+QString EditCore::withFieldCaption(const QString &Message) const
+{
+    // A blank at the caption's end only spaces the label from the field.
+    const QString caption = (m_capLinks.isEmpty() ? m_capOben : m_capLinks).trimmed();
+    return Message.isEmpty() || caption.isEmpty() ? Message : withCaption(Message, caption);
 }
 
 void EditCore::SetFoundError(const QString &Text)

@@ -19,6 +19,17 @@ QString collapseBlanks(const QString &Text)
     return out;
 }
 
+QString withCaption(const QString &Message, const QString &Caption)
+{
+    const qsizetype bar = Message.indexOf(u'|');
+    const QString templ = bar < 0 ? Message : Message.left(bar);
+    const QString args = bar < 0 ? QString() : Message.mid(bar + 1);
+    const QString prefix = templ.contains(QStringLiteral("%b"))   ? QStringLiteral("%c: ")
+                           : templ.contains(QStringLiteral("%a")) ? QStringLiteral("%b: ")
+                                                                  : QStringLiteral("%a: ");
+    return prefix + templ + (args.isEmpty() ? QString() : u'|' + args) + u'|' + Caption;
+}
+
 QString withoutThousandSeparators(QString Text)
 {
     const QChar sep = numberFormat().thousandSeparator;

@@ -21,6 +21,11 @@ QString withoutThousandSeparators(QString Text);
 // letters, "_" and the umlauts (compared in upper case).
 bool isAddressChar(QChar c);
 
+// Message with Caption in front: the first placeholder letter Message does not use yet
+// ("%a: ", "%b: " or "%c: "), then its template, its own arguments and Caption as the last
+// argument ("Zahl fehlt" with Breite: "%a: Zahl fehlt|Breite").
+QString withCaption(const QString &Message, const QString &Caption);
+
 // The role of a place of the date pattern.
 enum class DatePlace : quint8 {
     DayFirst,
