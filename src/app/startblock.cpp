@@ -52,6 +52,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleHints>
+#include <QLocale>
 #include <QTranslator>
 
 #ifndef FRIGANO_ANLEITUNG_ADRESSE
@@ -116,9 +117,12 @@ void Programmkennung()
 // Qt's own texts (file, print and page set-up dialogs, standard buttons) in German, whatever
 // the system's locale: the translations of qtbase, which holds every Qt module the program
 // uses (Core, Gui, Widgets, PrintSupport, Network). Once per application object; missing
-// files are logged and leave Qt's English.
+// files are logged and leave Qt's English. Qt's views (the file dialog's dates and file
+// types) follow the default locale, which is German too; the program's own number format is
+// taken from the system locale and stays as it is.
 void QtDeutsch()
 {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCoreApplication *app = QCoreApplication::instance();
     const QString name = QStringLiteral("qtbase_de");
     if (!app || app->findChild<QTranslator *>(name, Qt::FindDirectChildrenOnly)) {

@@ -15,6 +15,15 @@ TProgInfo &instance()
 
 } // namespace
 
+QString FirmaUndTitel(const TProgInfo &Info, const QString &Trenner)
+{
+    const QString firma = Info.Firma.trimmed();
+    if (firma.isEmpty() || firma.compare(Info.Titel.trimmed(), Qt::CaseInsensitive) == 0) {
+        return Info.Titel;
+    }
+    return Info.Firma + Trenner + Info.Titel;
+}
+
 TProgInfo &progInfo()
 {
     return instance();

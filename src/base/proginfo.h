@@ -66,6 +66,10 @@ struct TProgInfo
     TDateTime LetzteAktion = 0.0;
 };
 
+// The publisher and the program title joined by Trenner (" - ", " : "); the title alone when
+// the publisher is empty or the same word (ignoring case), so that it is not said twice.
+QString FirmaUndTitel(const TProgInfo &Info, const QString &Trenner);
+
 // The process-wide record.
 TProgInfo &progInfo();
 // Empties the record (all fields as declared); test fixtures call it, then the start-up.

@@ -433,8 +433,8 @@ void TKuehlForm::FormShow()
     m_raumEditor->SetFuellen(false);
     if (TDruck *druck = m_anwendung.Druck()) {
         // "???" leaves the preview's stored foot text as it is.
-        druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||") + info.Firma
-                                             + QStringLiteral(" : ") + info.Titel
+        druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||")
+                                             + FirmaUndTitel(info, QStringLiteral(" : "))
                                              + ConcatNonEmpty(QStringLiteral(" "), info.WWW),
                                      QString(),
                                      QString(),
@@ -843,7 +843,11 @@ void TKuehlForm::berichtZeigen(const QString &Titel, const QString &Art)
         return;
     }
     const tProjekt &projekt = Daten().Projekt;
-    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, projekt.pb1});
+    // A project without designation is named by its file (the PDF name falls back to it when
+    // the project has no number either).
+    const QString name = myTrim(projekt.pb1).isEmpty() ? QFileInfo(Dateiname()).completeBaseName()
+                                                       : projekt.pb1;
+    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, name});
     druck->ShowModal();
 }
 

@@ -49,7 +49,7 @@ Druck2Ausgabe::~Druck2Ausgabe() = default;
 QString Druck2Ausgabe::Titel() const
 {
     const TProgInfo &info = progInfo();
-    QString titel = info.Firma + QStringLiteral(" - ") + info.Titel + QStringLiteral(" - ")
+    QString titel = FirmaUndTitel(info, QStringLiteral(" - ")) + QStringLiteral(" - ")
                     + TranslateText(QStringLiteral("Druckvorschau"));
     if (!m_betreff.isEmpty()) {
         titel += QStringLiteral("  ") + m_betreff;

@@ -55,7 +55,7 @@ DruckAusgabe::~DruckAusgabe() = default;
 QString DruckAusgabe::Titel() const
 {
     const TProgInfo &info = progInfo();
-    return info.Firma + QStringLiteral(" - ") + info.Titel + QStringLiteral(" - ")
+    return FirmaUndTitel(info, QStringLiteral(" - ")) + QStringLiteral(" - ")
            + TranslateText(QStringLiteral("Druckvorschau"));
 }
 

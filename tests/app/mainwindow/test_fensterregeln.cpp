@@ -39,7 +39,10 @@
 #include "base/clock.h"
 #include "base/uiservices.h"
 
+#include <QDate>
 #include <QFileDialog>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QLabel>
 #include <QPushButton>
 
@@ -89,6 +92,11 @@ TEST_F(FensterregelnTest, QtsOpenDialogSpeaksGerman)
          {"Open", "&Open", "Cancel", "Look in:", "File &name:", "Files of type:"}) {
         EXPECT_FALSE(texte.contains(QLatin1String(englisch))) << englisch;
     }
+    // Its views: dates and file types come from the default locale.
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM")), u"15 Dez.");
+    EXPECT_NE(QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+              u"unknown");
 }
 
 // The frame's centre of Dialog lies over the frame's centre of Fenster (1 pixel for odd sizes).

@@ -74,8 +74,8 @@ TEST_F(KuehlFormTest, FirstStartWritesAndLoadsTheExampleProject)
     ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
     const DruckDokument &dokument = fenster().Anwendung().Druck()->Dokument();
     EXPECT_EQ(dokument.Kopfzeile(1),
-              progInfo().TitelVersion + QStringLiteral("||") + progInfo().Firma
-                      + QStringLiteral(" : Frigano"));
+              progInfo().TitelVersion + QStringLiteral("||")
+                      + FirmaUndTitel(progInfo(), QStringLiteral(" : ")));
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 
@@ -92,9 +92,13 @@ TEST_F(KuehlFormTest, TitleAndPageHeadLeaveOutAnEmptyHomePage)
                   info.TitelVersion + (www.isEmpty() ? QString() : QStringLiteral(" - ") + www)
                           + rest);
         ASSERT_NE(fenster().Anwendung().Druck(), nullptr);
+        // A publisher named as the program (the build's default) is said once.
+        const QString kopf = info.Firma == QStringLiteral("Frigano")
+                                     ? QStringLiteral("Frigano")
+                                     : info.Firma + QStringLiteral(" : Frigano");
         EXPECT_EQ(fenster().Anwendung().Druck()->Dokument().Kopfzeile(1),
-                  info.TitelVersion + QStringLiteral("||") + info.Firma
-                          + QStringLiteral(" : Frigano") + (www.isEmpty() ? QString() : u' ' + www));
+                  info.TitelVersion + QStringLiteral("||") + kopf
+                          + (www.isEmpty() ? QString() : u' ' + www));
         lauf.reset();
     }
 }

@@ -12,6 +12,8 @@
 
 #include "support/poppler.h"
 
+#include <QFileInfo>
+
 namespace frigano {
 namespace {
 
@@ -72,26 +74,45 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
 }
 
 // The computer method's report saved as PDF from its preview: the dialog proposes the
-// project's number and the report's kind, the PDF has the report's title.
+// project's number and the report's kind (without a number the project's designation, without
+// that its file's name), the PDF has the report's title.
 TEST_F(Raumberichte, ReportsPdfIsNamedAfterTheProjectAndTheReport)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
     TDruck &druck = *fenster().Anwendung().Druck();
-    const QString pdf = pfad(QStringLiteral("bericht.pdf"));
-    answerNextModal({test::inspect([&](QWidget *) {
-                         dialoge.answers = {pdf};
-                         druck.SavePDFButtonClick();
-                     }),
-                     test::pressKey(Qt::Key_Escape)});
-    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_EQ(dialoge.requests.size(), 1);
-    EXPECT_EQ(dialoge.requests.first().DateiName,
-              QStringLiteral("2024-017 Kühllast EDV-Verfahren.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-    if (const std::optional<QString> titel = test::pdfInfoFeld(pdf, QStringLiteral("Title"))) {
-        EXPECT_EQ(*titel, QStringLiteral("Kühllastberechnung - EDV-Verfahren"));
+    const QString datei = QFileInfo(fenster().Dateiname()).completeBaseName();
+    ASSERT_FALSE(datei.isEmpty());
+    const struct
+    {
+        const char *nummer;
+        const char *bezeichnung;
+        QString vorschlag;
+    } faelle[] = {
+            {"2024/017", "Büro", QStringLiteral("2024-017 Kühllast EDV-Verfahren.pdf")},
+            {"", "Büro Süd", QStringLiteral("Büro Süd Kühllast EDV-Verfahren.pdf")},
+            {"", " ", datei + QStringLiteral(" Kühllast EDV-Verfahren.pdf")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.bezeichnung);
+        daten().Projekt.pnr = QString::fromUtf8(f.nummer);
+        daten().Projekt.pb1 = QString::fromUtf8(f.bezeichnung);
+        const QString pdf = pfad(QStringLiteral("bericht.pdf"));
+        QFile::remove(pdf);
+        dialoge.requests.clear();
+        answerNextModal({test::inspect([&](QWidget *) {
+                             dialoge.answers = {pdf};
+                             druck.SavePDFButtonClick();
+                         }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(dialoge.requests.size(), 1);
+        EXPECT_EQ(dialoge.requests.first().DateiName, f.vorschlag);
+        ASSERT_TRUE(QFile::exists(pdf));
+        if (const std::optional<QString> titel = test::pdfInfoFeld(pdf, QStringLiteral("Title"))) {
+            EXPECT_EQ(*titel, QStringLiteral("Kühllastberechnung - EDV-Verfahren"));
+        }
     }
     EXPECT_TRUE(schliessen());
 }

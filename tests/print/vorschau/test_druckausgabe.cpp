@@ -127,6 +127,11 @@ TEST_F(DruckAusgabeTest, ShowReadsAndCloseWritesTheSettings)
     ausgabe->zeigen(ini);
     EXPECT_EQ(ausgabe->Navigation().Zustand(), ZoomZustand::zsZoomToFit);
     EXPECT_EQ(ausgabe->Titel(), QStringLiteral("Kältebau Muster - Frigano - Druckvorschau"));
+    // A publisher named as the program is said once; so is a missing one.
+    for (const QString &firma : {QStringLiteral("frigano "), QString()}) {
+        progInfo().Firma = firma;
+        EXPECT_EQ(ausgabe->Titel(), QStringLiteral("Frigano - Druckvorschau"));
+    }
 
     // An empty document gives one page; back and forward are off.
     const VorschauStatus leer = ausgabe->Navigation().Status();
