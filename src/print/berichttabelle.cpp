@@ -55,6 +55,26 @@ QString zeileAusZellen(const QStringList &Zellen)
     return zeile;
 }
 
+// Columns that add up to more than the usable width would run into the right margin: they
+// are narrowed in proportion until they fit.
+void breitenEinpassen(ttab &Tabelle, const TabellenDefinition &Definition, int Nutzbar)
+{
+    qint64 summe = 0;
+    for (const int b : Tabelle.Breiten) {
+        summe += b;
+    }
+    if (Nutzbar <= 0 || summe <= Nutzbar) {
+        return;
+    }
+    Tabelle.Breitensumme = 0;
+    for (qsizetype c = 0; c < Tabelle.Breiten.size(); ++c) {
+        Tabelle.Breiten[c] = int(qint64(Tabelle.Breiten.at(c)) * Nutzbar / summe);
+        if (Definition.Spalten.at(c).Typ != TabellenSpalte::Art::Rest) {
+            Tabelle.Breitensumme += Tabelle.Breiten.at(c);
+        }
+    }
+}
+
 } // namespace
 
 tforma leereForma()
@@ -95,6 +115,9 @@ bool TabelleDefinieren(ttab &Tabelle,
             ok = ok && rest >= 0;
             Tabelle.Breiten[c] = int(std::clamp<qint64>(rest, -kDruckWertGrenze, kDruckWertGrenze));
         }
+    }
+    if (ok) {
+        breitenEinpassen(Tabelle, Definition, nutzbar);
     }
     for (int k = 1; k < kopfZeilen; ++k) {
         Tabelle.KopfFormate[k] = Tabelle.KopfFormate[0];

@@ -42,7 +42,8 @@ struct ttab
 // Sets Tabelle up from a "°T" definition for a page of width Seitenbreite with the margins
 // Links and Rechts (0.1 mm): state 1 (0 without head rows), the columns' widths and their
 // head and body formats; each "*" column gets the rest of the usable width. Returns false
-// when that rest is negative (the negative width stays).
+// when that rest is negative (the negative width stays). Columns that add up to more than the
+// usable width otherwise are narrowed in proportion to fit it.
 bool TabelleDefinieren(ttab &Tabelle,
                        const TabellenDefinition &Definition,
                        int Seitenbreite,

@@ -623,13 +623,10 @@ ChartLayout tDiagramm::Layout(const ChartTextmasse &Masse)
     if (y2.Enabled) {
         l.Rechts -= labelSpalte;
     }
-    if (y.Enabled && y2.Enabled) {
-        // Room for the legend under the plot.
-        l.Unten = oben + hoehe - 5 * Masse.Hoehe(y.Text);
-    }
+    QString letzterX = x.Text;
+    const int xLabelHoehe = Masse.Hoehe(AxisLabel(x, x.von, letzterX));
     if (!x.Text.isEmpty()) {
-        QString letzterX = x.Text;
-        l.Unten -= Masse.Hoehe(AxisLabel(x, x.von, letzterX)) + Masse.Hoehe(x.Text);
+        l.Unten -= xLabelHoehe + Masse.Hoehe(x.Text);
     }
 
     if (!m_kopfzeile.isEmpty()) {
@@ -651,6 +648,66 @@ ChartLayout tDiagramm::Layout(const ChartTextmasse &Masse)
         l.Rechts -= e;
     }
     l.Strich = ChartCoordinate(breite / 200.0);
+
+    if (m_dat.Count() > 0) {
+        // The legend lies under the X axis's labels, never over the plot: the plot gives up
+        // its height, a quarter row above it and (without an X title) the labels' height, as
+        // far as half the plot's height allows; a legend beyond that overhangs the chart.
+        const auto breiteIn = Masse.LegendenBreite ? Masse.LegendenBreite : Masse.Breite;
+        const auto hoeheIn = Masse.LegendenHoehe ? Masse.LegendenHoehe : Masse.Hoehe;
+        const int zeile = ChartCoordinate(1.3 * hoeheIn(QStringLiteral("Arial")));
+        QList<int> texte;
+        for (int i = 0; i < m_dat.Count(); ++i) {
+            texte.append(breiteIn(m_dat.Items(i).Text));
+        }
+        l.Legende = LegendeSetzen(texte, breiteIn(QStringLiteral("A")), zeile, breite - 2 * rand);
+        const int platz = l.Legende.Hoehe + zeile / 4 + (x.Text.isEmpty() ? xLabelHoehe : 0);
+        l.Unten -= std::clamp(platz, 0, std::max(0, (l.Unten - l.Oben) / 2));
+    }
+    return l;
+}
+
+ChartLegende LegendeSetzen(const QList<int> &TextBreiten,
+                           int Buchstabe,
+                           int Zeilenhoehe,
+                           int Verfuegbar)
+{
+    ChartLegende l;
+    if (TextBreiten.isEmpty()) {
+        return l;
+    }
+    l.Zeilenhoehe = Zeilenhoehe;
+    l.Buchstabe = Buchstabe;
+    const qint64 rand = 6 * qint64(Buchstabe);
+    qint64 summe = 0;
+    qint64 breitester = 0;
+    for (const int w : TextBreiten) {
+        summe += std::max(0, w) + rand;
+        breitester = std::max(breitester, std::max(0, w) + rand);
+    }
+    const int anzahl = int(TextBreiten.size());
+    const int oben = Zeilenhoehe / 4;
+    int zeilen = 1;
+    if (summe <= Verfuegbar) {
+        qint64 x = 0;
+        for (const int w : TextBreiten) {
+            l.Eintraege.append(QPoint(ChartCoordinate(double(x)), oben));
+            x += std::max(0, w) + rand;
+        }
+        l.Breite = ChartCoordinate(double(summe));
+    } else {
+        const qint64 spalten = std::clamp<qint64>(breitester > 0 ? Verfuegbar / breitester : 1,
+                                                  1,
+                                                  anzahl);
+        const qint64 spalte = std::max<qint64>(breitester, Verfuegbar / spalten);
+        for (int i = 0; i < anzahl; ++i) {
+            l.Eintraege.append(QPoint(ChartCoordinate(double((i % spalten) * spalte)),
+                                      oben + ChartCoordinate(double(i / spalten) * Zeilenhoehe)));
+        }
+        zeilen = int((anzahl + spalten - 1) / spalten);
+        l.Breite = ChartCoordinate(double(spalten * spalte));
+    }
+    l.Hoehe = ChartCoordinate(double(zeilen) * Zeilenhoehe + Zeilenhoehe / 2);
     return l;
 }
 

@@ -5,6 +5,7 @@
 #include "base/colorvalues.h"
 
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -118,7 +119,32 @@ struct ChartTextmasse
     std::function<int(const QString &)> Hoehe;
     std::function<int(const QString &)> TitelBreite;
     std::function<int(const QString &)> TitelHoehe;
+    // A series text's markup width and a text's height in the legend's font (Arial, 10 pt);
+    // unset: Breite and Hoehe.
+    std::function<int(const QString &)> LegendenBreite;
+    std::function<int(const QString &)> LegendenHoehe;
 };
+
+// The legend under the plot, in the surface's units: the box's size and each entry's
+// top-left corner from the box's top-left corner. An entry is its sample from x + Buchstabe
+// to x + 3 × Buchstabe and its text from x + 4 × Buchstabe, one row (Zeilenhoehe) high. No
+// entries: nothing to draw.
+struct ChartLegende
+{
+    int Breite = 0;
+    int Hoehe = 0;
+    int Zeilenhoehe = 0;
+    int Buchstabe = 0;
+    QList<QPoint> Eintraege;
+};
+
+// Sets legend entries of the given text widths side by side in one row when they fit into
+// Verfuegbar, else in as many equal columns as the widest entry allows (at least one), row
+// after row. An entry is its text plus six letters (Buchstabe) wide.
+ChartLegende LegendeSetzen(const QList<int> &TextBreiten,
+                           int Buchstabe,
+                           int Zeilenhoehe,
+                           int Verfuegbar);
 
 // Where a chart is painted, in the surface's units: the plot area, along whose edges the
 // axes run; the title's top-left corner (with a title); the length of the tick marks.
@@ -131,6 +157,8 @@ struct ChartLayout
     int TitelX = 0;
     int TitelY = 0;
     int Strich = 0;
+    // Under the plot: the plot's bottom leaves room for it below the X axis's labels.
+    ChartLegende Legende;
 };
 
 // round(v) as a coordinate of a chart: NaN gives 0, values beyond 10^8 are cut there.

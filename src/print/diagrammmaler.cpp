@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -21,6 +22,11 @@ bool gleich(double a, double b)
 {
     return nearlyEqual(a, b, 0.0);
 }
+
+// Line colours (0x00BBGGRR) in place of yellow, lime and aqua.
+constexpr TColor kLinieGelb = 0x00A8C8;
+constexpr TColor kLinieHellgruen = 0x00B400;
+constexpr TColor kLinieTuerkis = 0xC0A800;
 
 TPenStyle grauStrich(TColor farbe)
 {
@@ -68,6 +74,22 @@ Schraffur grauSchraffur(TColor farbe)
         return Schraffur::Voll;
     default:
         return Schraffur::Keine;
+    }
+}
+
+// Yellow, lime and aqua are too light for a line on white: lines take darker shades of
+// them. Grey mode and fills keep the series colour.
+TColor linienFarbe(TColor farbe)
+{
+    switch (farbe) {
+    case clYellow:
+        return kLinieGelb;
+    case clLime:
+        return kLinieHellgruen;
+    case clAqua:
+        return kLinieTuerkis;
+    default:
+        return farbe;
     }
 }
 
@@ -150,6 +172,7 @@ private:
 
     void achsen();
     void xAchse();
+    qsizetype xLabelAbstand(const QList<double> &werte, const QStringList &texte);
     void yAchse(const TAchse &achse, bool rechts);
     void reihen();
     void linienReihe(const TDatenreihe &reihe, Art art);
@@ -171,6 +194,7 @@ private:
     int m_t = 0;
     // The first y below the X axis's labels and title.
     int m_unterXAchse = 0;
+    ChartLegende m_legende;
 };
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
@@ -279,7 +303,20 @@ void DiagrammMaler::malen()
         schrift(normal);
         return h;
     };
+    masse.LegendenBreite = [&](const QString &t) {
+        labelSchrift();
+        const int w = markupBreite(m_c, t);
+        schrift(normal);
+        return w;
+    };
+    masse.LegendenHoehe = [&](const QString &t) {
+        labelSchrift();
+        const int h = m_c.TextHeight(t);
+        schrift(normal);
+        return h;
+    };
     const ChartLayout layout = m_d.Layout(masse);
+    m_legende = layout.Legende;
     m_links = layout.Links;
     m_oben = layout.Oben;
     m_rechts = layout.Rechts;
@@ -357,13 +394,20 @@ void DiagrammMaler::xAchse()
     m_c.SetBrushStyle(bsClear);
     QString letzter = x.Text;
     const QList<double> werte = AxisTicks(x);
+    QStringList texte;
+    for (const double v : werte) {
+        texte.append(AxisLabel(x, v, letzter));
+    }
+    const qsizetype jeder = xLabelAbstand(werte, texte);
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const double v = werte.at(i);
         const int xp = xPos(v);
-        const QString text = AxisLabel(x, v, letzter);
-        const int labelY = m_unten + 2 * m_t;
-        m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
-        m_unterXAchse = std::max(m_unterXAchse, labelY + m_c.TextHeight(text));
+        if (i % jeder == 0) {
+            const QString &text = texte.at(i);
+            const int labelY = m_unten + 2 * m_t;
+            m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
+            m_unterXAchse = std::max(m_unterXAchse, labelY + m_c.TextHeight(text));
+        }
         if (m_d.hliniex() && !kategorien()) {
             gepunktet(xp, m_unten, xp, m_oben);
         } else if (m_d.hliniex() && i + 1 < werte.size()) {
@@ -373,6 +417,28 @@ void DiagrammMaler::xAchse()
         }
         striche(x.Hauptstriche, true, xp, m_unten);
     }
+}
+
+// Every how many ticks an X label is written so that no two labels touch: the widest label
+// and half a digit's room fit between two written labels.
+qsizetype DiagrammMaler::xLabelAbstand(const QList<double> &werte, const QStringList &texte)
+{
+    int breitester = 0;
+    for (const QString &t : texte) {
+        breitester = std::max(breitester, m_c.TextWidth(t));
+    }
+    const int noetig = breitester + m_c.TextWidth(QStringLiteral("0")) / 2;
+    int abstand = std::numeric_limits<int>::max();
+    for (qsizetype i = 1; i < werte.size(); ++i) {
+        abstand = std::min(abstand, std::abs(xPos(werte.at(i)) - xPos(werte.at(i - 1))));
+    }
+    if (werte.size() < 2 || abstand >= noetig) {
+        return 1;
+    }
+    if (abstand <= 0) {
+        return werte.size();
+    }
+    return std::min<qsizetype>((noetig + abstand - 1) / abstand, werte.size());
 }
 
 void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
@@ -421,7 +487,7 @@ void DiagrammMaler::reihenStift(const TDatenreihe &reihe, int breite)
         m_c.SetPenColor(clBlack);
         m_c.SetPenStyle(grauStrich(reihe.Farbe));
     } else {
-        m_c.SetPenColor(reihe.Farbe);
+        m_c.SetPenColor(linienFarbe(reihe.Farbe));
         m_c.SetPenStyle(psSolid);
     }
 }
@@ -647,72 +713,18 @@ void DiagrammMaler::legendenMuster(int x1, int y1, int x2, int y2, const TDatenr
     m_c.SetPenStyle(psSolid);
 }
 
+// The legend centred under the X axis's labels, where the layout left room for it.
 void DiagrammMaler::legende()
 {
     const tDatenReihen &dat = m_d.dat();
-    const int anzahl = dat.Count();
+    const int anzahl = std::min(dat.Count(), int(m_legende.Eintraege.size()));
     if (anzahl == 0) {
         return;
     }
-    labelSchrift();
-    const int zeile = ChartCoordinate(1.3 * m_c.TextHeight(QStringLiteral("Arial")));
-    const int textHoehe = m_c.TextHeight(QStringLiteral("A"));
-    const int a = m_c.TextWidth(QStringLiteral("A"));
-    QList<int> breiten;
-    int breitester = 0;
-    for (int i = 0; i < anzahl; ++i) {
-        breiten.append(markupBreite(m_c, dat.Items(i).Text));
-        breitester = std::max(breitester, breiten.last());
-    }
-
-    // One entry: sample from x + a to x + 3a, text from x + 4a; 6a + text wide.
-    struct Eintrag
-    {
-        int x;
-        int y;
-    };
-    QList<Eintrag> eintraege;
-    int boxLinks = 0;
-    int boxOben = 0;
-    int boxRechts = 0;
-    int boxUnten = 0;
-    const int links = m_d.PosLinksPro();
-    const int breite = m_d.PosBreitePro();
-    if (!(m_d.Yachse().Enabled && m_d.Yachse2().Enabled)) {
-        boxRechts = links + ChartCoordinate(breite * 0.95);
-        boxLinks = boxRechts - breitester - 6 * a;
-        boxOben = m_d.PosOben() + ChartCoordinate(m_d.PosHoehePro() * 0.1);
-        boxUnten = boxOben + (anzahl + 1) * zeile;
-        for (int i = 0; i < anzahl; ++i) {
-            eintraege.append({boxLinks, boxOben + zeile / 2 + i * zeile});
-        }
-    } else {
-        // Under the plot: side by side in one line when they fit, else two per line.
-        int summe = 0;
-        for (const int w : breiten) {
-            summe += w + 6 * a;
-        }
-        boxOben = m_unterXAchse + zeile / 4;
-        if (summe <= breite) {
-            int xp = links + (breite - summe) / 2;
-            boxLinks = xp;
-            for (int i = 0; i < anzahl; ++i) {
-                eintraege.append({xp, boxOben + zeile / 4});
-                xp += breiten.at(i) + 6 * a;
-            }
-            boxRechts = xp;
-            boxUnten = boxOben + zeile + zeile / 2;
-        } else {
-            const int spalte = breite / 2;
-            boxLinks = links + ChartCoordinate(breite * 0.03);
-            boxRechts = links + breite - ChartCoordinate(breite * 0.03);
-            for (int i = 0; i < anzahl; ++i) {
-                eintraege.append({i % 2 == 0 ? boxLinks : links + spalte,
-                                  boxOben + zeile / 4 + (i / 2) * zeile});
-            }
-            boxUnten = boxOben + ((anzahl + 1) / 2) * zeile + zeile / 2;
-        }
-    }
+    const int zeile = m_legende.Zeilenhoehe;
+    const int a = m_legende.Buchstabe;
+    const int boxLinks = m_d.PosLinksPro() + (m_d.PosBreitePro() - m_legende.Breite) / 2;
+    const int boxOben = m_unterXAchse + zeile / 4;
 
     m_c.SetPenColor(clBlack);
     m_c.SetPenWidth(1);
@@ -724,14 +736,17 @@ void DiagrammMaler::legende()
         m_c.SetBrushColor(clSilver);
         m_c.SetBrushStyle(bsSolid);
     }
-    m_c.Rectangle(boxLinks, boxOben, boxRechts, boxUnten);
+    m_c.Rectangle(boxLinks, boxOben, boxLinks + m_legende.Breite, boxOben + m_legende.Hoehe);
 
+    labelSchrift();
+    const int textHoehe = m_c.TextHeight(QStringLiteral("A"));
     for (int i = 0; i < anzahl; ++i) {
         const TDatenreihe &reihe = dat.Items(i);
-        const Eintrag &e = eintraege.at(i);
-        legendenMuster(e.x + a, e.y + zeile / 5, e.x + 3 * a, e.y + zeile - zeile / 5, reihe);
+        const int x = boxLinks + m_legende.Eintraege.at(i).x();
+        const int y = boxOben + m_legende.Eintraege.at(i).y();
+        legendenMuster(x + a, y + zeile / 5, x + 3 * a, y + zeile - zeile / 5, reihe);
         labelSchrift();
-        markupText(e.x + 4 * a, e.y + (zeile - textHoehe) / 2, reihe.Text);
+        markupText(x + 4 * a, y + (zeile - textHoehe) / 2, reihe.Text);
     }
 }
 

@@ -113,7 +113,10 @@ TEST(BerichtTabelle, DefinitionGivesWidthsOfTheUsableWidth)
     ASSERT_TRUE(
             TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK2|1,25,*,-*")), 2100, 200, 200));
     EXPECT_EQ(t.Zustand, 1);
-    EXPECT_EQ(t.Breiten, (QList<int>{425, 1275, 1275})) << "each * column gets the whole rest";
+    // Each * column gets the whole rest (1275); the three columns then add up to 2975 and are
+    // narrowed to the usable 1700.
+    EXPECT_EQ(t.Breiten, (QList<int>{242, 728, 728}));
+    EXPECT_EQ(t.Breitensumme, 242);
     EXPECT_EQ(t.KopfFormate[1][2], t.KopfFormate[0][2]);
     EXPECT_EQ(formatTeile(t.KopfFormate[0][2]), formatTeile(QStringLiteral("LOURFr")));
 
@@ -203,6 +206,47 @@ TEST_F(TabellenDruck, HeadRowsAreDrawnBoldWithFullGridBeforeTheFirstBodyRow)
         senkrechtBei1050 += l.x1 == 1050 && l.x2 == 1050 && l.y1 == y0 ? 1 : 0;
     }
     EXPECT_EQ(senkrechtBei1050, 1);
+}
+
+// Tables of the reports whose columns add up to 105 % of the usable width (the room's heating
+// load, the building's hourly cooling load): narrowed to fit, their right rule and last text
+// stay inside the right margin, and the left edge stays at the left margin.
+TEST_F(TabellenDruck, TableWiderThanThePageIsNarrowedToTheMargins)
+{
+    const int rechterRand = 2100 - 200;
+    QString stunden = QStringLiteral("°T1,8");
+    QString zeile = QStringLiteral("24");
+    for (int m = 1; m <= 12; ++m) {
+        stunden += QStringLiteral(",-8");
+        zeile += QStringLiteral("|12.345");
+    }
+    const QStringList definitionen = {QStringLiteral(
+                                              "°TK1,1,-5,6,-5,-5,-6,-6,-6,-6,-4,-7,-5,-5,-6,4,28"),
+                                      stunden};
+    for (const QString &definition : definitionen) {
+        SCOPED_TRACE(definition.toStdString());
+        dokument.clear();
+        zeilen({definition,
+                QStringLiteral("°Z+r"),
+                QStringLiteral("Kopf|b|c|d|e|f|g|h|i|j|k|l|m|n|o|Ende"),
+                zeile + QStringLiteral("|Ende")});
+        rendern();
+        int rechts = 0;
+        int links = rechterRand;
+        const int tabelleOben = aufnahme->find(QStringLiteral("Kopf")).y - kTextAb;
+        for (const auto &l : aufnahme->lines) {
+            if (std::min(l.y1, l.y2) >= tabelleOben) {
+                rechts = std::max({rechts, l.x1, l.x2});
+                links = std::min({links, l.x1, l.x2});
+            }
+        }
+        EXPECT_EQ(links, kLinks);
+        EXPECT_LE(rechts, rechterRand);
+        EXPECT_GT(rechts, rechterRand - 20) << "the table still fills the width";
+        for (const auto &t : aufnahme->texts) {
+            EXPECT_LE(t.x + markupBreite(t.text, 10, t.bold), rechterRand) << t.text.toStdString();
+        }
+    }
 }
 
 TEST_F(TabellenDruck, HeadRowWithoutBodyRowDrawsNothing)
@@ -318,7 +362,7 @@ TEST_F(TabellenDruck, TurnedCellGrowsTheRow)
 TEST_F(TabellenDruck, AbsurdWidthsNeitherOverflowNorLoseTheRow)
 {
     // 101 columns of 10^7 % each: every width is cut to the largest width a command can
-    // give, and their sum stays in range.
+    // give, their sum stays in range, and the table is narrowed to the usable width.
     QString definition = QStringLiteral("°T0");
     for (int c = 0; c < kMaxTabellenSpalten; ++c) {
         definition += QStringLiteral(",10000000");
@@ -333,8 +377,8 @@ TEST_F(TabellenDruck, AbsurdWidthsNeitherOverflowNorLoseTheRow)
 
     ttab t;
     TabelleDefinieren(t, tabelleLesen(definition), 2100, 200, 200);
-    EXPECT_EQ(t.Breiten.first(), kDruckWertGrenze);
-    EXPECT_EQ(t.Breitensumme, qint64(kDruckWertGrenze) * kMaxTabellenSpalten);
+    EXPECT_EQ(t.Breiten.first(), 1700 / kMaxTabellenSpalten);
+    EXPECT_EQ(t.Breitensumme, qint64(1700 / kMaxTabellenSpalten) * kMaxTabellenSpalten);
 }
 
 TEST_F(TabellenDruck, NegativeRestWidthIsReportedInEachPass)

@@ -17,11 +17,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace frigano {
@@ -56,6 +58,17 @@ void expectAchse(const TAchse &a, double von, double bis, double step)
     EXPECT_NEAR(a.step, step, 1e-9 * (1 + std::fabs(step)));
 }
 
+// The result diagrams' automatic second axis and its outdoor temperature series (no points).
+void temperaturAchse(tDiagramm &d)
+{
+    d.setachse(QStringLiteral("y"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("5"),
+               QStringLiteral("Temperatur [°C]"));
+    d.neueReiheMitFarbe(QStringLiteral("°(teta °(sub la°(-sub [°C]"), 1, 1, clBlack);
+}
+
 // Fills a chart the way the result diagrams do: two load series and a temperature series on
 // the second axis.
 void fuelleBeispiel(tDiagramm &d)
@@ -75,12 +88,7 @@ void fuelleBeispiel(tDiagramm &d)
     d.neuerPunkt(1, 1234.4);
     d.neuerPunkt(2, -250);
     d.neuerPunkt(3, 0);
-    d.setachse(QStringLiteral("y"),
-               QStringLiteral("0"),
-               QStringLiteral("0"),
-               QStringLiteral("5"),
-               QStringLiteral("Temperatur [°C]"));
-    d.neueReiheMitFarbe(QStringLiteral("°(teta °(sub la°(-sub [°C]"), 1, 1, clBlack);
+    temperaturAchse(d);
     d.neuerPunkt(1, 22.5);
     d.neuerPunkt(2, 24.25);
     d.neuerPunkt(3, 26);
@@ -401,7 +409,9 @@ TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
     EXPECT_EQ(l.TitelY, 50 + 5);
     EXPECT_EQ(l.Strich, 5);
 
-    // Grouped bars, both Y axes (room for the legend below), X starting above 0.
+    EXPECT_TRUE(l.Legende.Eintraege.isEmpty()) << "no series, no legend";
+
+    // Grouped bars, both Y axes, X starting above 0.
     d.clear(dia_saeule_gruppiert, QString(), false, false);
     achse(d.Xachse(), 2, 12, 1, "");
     d.Yachse2().Enabled = true;
@@ -410,7 +420,46 @@ TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
     EXPECT_EQ(l.Links, 100 + 90 + 30 + 30);
     EXPECT_EQ(l.Rechts, 1100 - 90 - 30 - 30);
     EXPECT_EQ(l.Oben, 50 + 20 + 30);
-    EXPECT_EQ(l.Unten, 650 - 5 * 20);
+    EXPECT_EQ(l.Unten, 650 - 30);
+
+    // With two series the legend takes one row (26 = 1.3 × 20) under the X labels: the plot
+    // gives up the box (1.5 rows), a quarter row and the labels' height.
+    d.Zeile(QStringLiteral("Ntext:EDV"));
+    d.Zeile(QStringLiteral("Ntext:Kurz"));
+    l = d.Layout(masse);
+    EXPECT_EQ(l.Unten, 650 - 30 - (39 + 6 + 20));
+    EXPECT_EQ(l.Legende.Breite, 30 + 60 + 40 + 60);
+    EXPECT_EQ(l.Legende.Hoehe, 39);
+    EXPECT_EQ(l.Legende.Eintraege, (QList<QPoint>{{0, 6}, {90, 6}}));
+
+    // A tiny chart: the legend takes at most half the plot's height.
+    d.setRect(QRect(0, 0, 1000, 200));
+    l = d.Layout(masse);
+    EXPECT_EQ(l.Unten, 170 - (170 - 50) / 2);
+}
+
+// The legend's entries: one row of their own widths when they fit, else as many equal columns
+// as the widest entry (text + 6 letters) allows, at least one.
+TEST_F(DiagrammTest, LegendEntriesFillRowsOfColumns)
+{
+    const QList<int> zwoelf(12, 40);
+    ChartLegende l = LegendeSetzen(zwoelf, 10, 26, 550);
+    EXPECT_EQ(l.Breite, 5 * 110);
+    EXPECT_EQ(l.Hoehe, 3 * 26 + 13);
+    ASSERT_EQ(l.Eintraege.size(), 12);
+    EXPECT_EQ(l.Eintraege[0], QPoint(0, 6));
+    EXPECT_EQ(l.Eintraege[4], QPoint(440, 6));
+    EXPECT_EQ(l.Eintraege[5], QPoint(0, 32));
+    EXPECT_EQ(l.Eintraege[11], QPoint(110, 58));
+
+    l = LegendeSetzen({40, 500}, 10, 26, 300);
+    EXPECT_EQ(l.Breite, 560) << "an entry wider than the room gets a column of its own";
+    EXPECT_EQ(l.Eintraege, (QList<QPoint>{{0, 6}, {0, 32}}));
+
+    l = LegendeSetzen(zwoelf, 10, 26, 1200);
+    EXPECT_EQ(l.Breite, 1200);
+    EXPECT_EQ(l.Eintraege[11], QPoint(1100, 6));
+    EXPECT_TRUE(LegendeSetzen({}, 10, 26, 1200).Eintraege.isEmpty());
 }
 
 struct Reihe
@@ -538,7 +587,7 @@ TEST_F(DiagrammTest, ComputedAxesAreKeptAndClearKeepsAxisSettings)
     expectAchse(d.Yachse(), 30, 100, 10);
 }
 
-// A line chart with points, 200 x 100 units, on the recording surface: frame, plot, axes,
+// A line chart with points, 200 x 200 units, on the recording surface: frame, plot, axes,
 // ticks, labels, the series and the legend, call by call.
 TEST_F(DiagrammTest, SmallChartCallList)
 {
@@ -550,43 +599,45 @@ TEST_F(DiagrammTest, SmallChartCallList)
     d.neuerPunkt(0, 0);
     d.neuerPunkt(1, 10);
     d.neuerPunkt(2, 5);
-    d.setRect(QRect(10, 20, 200, 100));
+    d.setRect(QRect(10, 20, 200, 200));
     test::RecordingCanvas c;
     d.Zeichnen(c);
     const QStringList erwartet = {
-            // frame; plot 10..210 x 46..114 before the labels and the title
+            // frame; plot 10..210 x 46..214 before the labels, the title and the legend
             QStringLiteral("MoveTo(10,20)"),
             QStringLiteral("LineTo(210,20)"),
-            QStringLiteral("LineTo(210,120)"),
-            QStringLiteral("LineTo(10,120)"),
+            QStringLiteral("LineTo(210,220)"),
+            QStringLiteral("LineTo(10,220)"),
             QStringLiteral("LineTo(10,20)"),
             // title 1.5 x 20 high, centred; the plot's top moves down by 45
             QStringLiteral("TextOut(99,24,\"T\") h=-30"),
-            // X axis from 53 (label column round(24 x 1.8) = 43) to 204 (210 - 6)
-            QStringLiteral("MoveTo(53,114)"),
-            QStringLiteral("LineTo(204,114)"),
-            QStringLiteral("TextOut(49,116,\"0\") h=-13"),
-            QStringLiteral("MoveTo(53,113)"),
-            QStringLiteral("LineTo(53,115)"),
-            QStringLiteral("TextOut(125,116,\"1\") h=-13"),
-            QStringLiteral("MoveTo(129,113)"),
-            QStringLiteral("LineTo(129,115)"),
-            QStringLiteral("TextOut(200,116,\"2\") h=-13"),
-            QStringLiteral("MoveTo(204,113)"),
-            QStringLiteral("LineTo(204,115)"),
-            // Y axis 91..114, labels right-aligned at 53 - 3, grid lines except at 0
+            // X axis from 53 (label column round(24 x 1.8) = 43) to 204 (210 - 6), at 214 less
+            // the legend's room: its box of 1.5 rows of round(1.3 x 13), a quarter row and the
+            // labels' height
+            QStringLiteral("MoveTo(53,165)"),
+            QStringLiteral("LineTo(204,165)"),
+            QStringLiteral("TextOut(49,167,\"0\") h=-13"),
+            QStringLiteral("MoveTo(53,164)"),
+            QStringLiteral("LineTo(53,166)"),
+            QStringLiteral("TextOut(125,167,\"1\") h=-13"),
+            QStringLiteral("MoveTo(129,164)"),
+            QStringLiteral("LineTo(129,166)"),
+            QStringLiteral("TextOut(200,167,\"2\") h=-13"),
+            QStringLiteral("MoveTo(204,164)"),
+            QStringLiteral("LineTo(204,166)"),
+            // Y axis 91..165, labels right-aligned at 53 - 3, grid lines except at 0
             QStringLiteral("MoveTo(53,91)"),
-            QStringLiteral("LineTo(53,114)"),
-            QStringLiteral("TextOut(42,108,\"0\") h=-13"),
-            QStringLiteral("MoveTo(52,114)"),
-            QStringLiteral("LineTo(54,114)"),
-            QStringLiteral("TextOut(42,96,\"5\") h=-13"),
+            QStringLiteral("LineTo(53,165)"),
+            QStringLiteral("TextOut(42,159,\"0\") h=-13"),
+            QStringLiteral("MoveTo(52,165)"),
+            QStringLiteral("LineTo(54,165)"),
+            QStringLiteral("TextOut(42,122,\"5\") h=-13"),
             QStringLiteral("PenStyle 2"),
-            QStringLiteral("MoveTo(53,102)"),
-            QStringLiteral("LineTo(204,102)"),
+            QStringLiteral("MoveTo(53,128)"),
+            QStringLiteral("LineTo(204,128)"),
             QStringLiteral("PenStyle 0"),
-            QStringLiteral("MoveTo(52,102)"),
-            QStringLiteral("LineTo(54,102)"),
+            QStringLiteral("MoveTo(52,128)"),
+            QStringLiteral("LineTo(54,128)"),
             QStringLiteral("TextOut(34,85,\"10\") h=-13"),
             QStringLiteral("PenStyle 2"),
             QStringLiteral("MoveTo(53,91)"),
@@ -595,21 +646,22 @@ TEST_F(DiagrammTest, SmallChartCallList)
             QStringLiteral("MoveTo(52,91)"),
             QStringLiteral("LineTo(54,91)"),
             // the line, then circles of radius round(151 x 2 / 200) = 2
-            QStringLiteral("MoveTo(53,114)"),
+            QStringLiteral("MoveTo(53,165)"),
             QStringLiteral("LineTo(129,91)"),
-            QStringLiteral("LineTo(204,102)"),
-            QStringLiteral("Ellipse(51,112,55,116) solid fill=FF0000 pen=000000"),
+            QStringLiteral("LineTo(204,128)"),
+            QStringLiteral("Ellipse(51,163,55,167) solid fill=FF0000 pen=000000"),
             QStringLiteral("Ellipse(127,89,131,93) solid fill=FF0000 pen=000000"),
-            QStringLiteral("Ellipse(202,100,206,104) solid fill=FF0000 pen=000000"),
-            // legend: right edge at 95 %, top at 10 %, two rows of round(1.3 x 13)
-            QStringLiteral("MoveTo(142,30)"),
-            QStringLiteral("LineTo(200,30)"),
-            QStringLiteral("LineTo(200,64)"),
-            QStringLiteral("LineTo(142,64)"),
-            QStringLiteral("LineTo(142,30)"),
-            QStringLiteral("MoveTo(150,52)"),
-            QStringLiteral("LineTo(166,41)"),
-            QStringLiteral("TextOut(174,42,\"S\") h=-13"),
+            QStringLiteral("Ellipse(202,126,206,130) solid fill=FF0000 pen=000000"),
+            // legend: centred a quarter row below the labels (167 + 13), one row of 17 and
+            // half a row high, the entry as wide as its text and six letters
+            QStringLiteral("MoveTo(75,184)"),
+            QStringLiteral("LineTo(145,184)"),
+            QStringLiteral("LineTo(145,209)"),
+            QStringLiteral("LineTo(75,209)"),
+            QStringLiteral("LineTo(75,184)"),
+            QStringLiteral("MoveTo(85,202)"),
+            QStringLiteral("LineTo(105,191)"),
+            QStringLiteral("TextOut(115,192,\"S\") h=-13"),
     };
     EXPECT_EQ(c.calls, erwartet);
 }
@@ -642,10 +694,14 @@ TEST_F(DiagrammTest, LabelFormats)
         test::RecordingCanvas c;
         d.Zeichnen(c);
         QStringList texte;
+        int labelY = -1;
         for (const QString &call : c.calls) {
-            // The X labels are the 10 pt texts below the axis, left to right.
-            if (call.startsWith(u"TextOut") && call.endsWith(u"h=-13")
-                && call.section(u',', 1, 1).toInt() > 200) {
+            // The X labels are the 10 pt texts in one line below the axis, left to right (the
+            // legend lies below them).
+            const int y = call.section(u',', 1, 1).toInt();
+            if (call.startsWith(u"TextOut") && call.endsWith(u"h=-13") && y > 200
+                && (labelY < 0 || y == labelY)) {
+                labelY = y;
                 texte.append(call.section(u'"', 1, 1));
             }
         }
@@ -750,6 +806,258 @@ TEST_F(DiagrammTest, BarLabelsStandUnderTheirBarsBetweenTheGridLines)
             EXPECT_LT(gruppe.right(), 600);
         }
         EXPECT_EQ(gitter.size(), 11);
+    }
+}
+
+// A report page's surface (0.1 mm, over a picture) that records the rectangles with their
+// fill and the lines with their pen colour.
+struct FlaechenAufnahme : test::Recording<TCanvasOri>
+{
+    struct Flaeche
+    {
+        QRect rect;
+        TColor fuellung;
+        bool voll;
+    };
+    struct Strich
+    {
+        QPoint a;
+        QPoint b;
+        int breite;
+        TColor farbe;
+    };
+
+    explicit FlaechenAufnahme(QPainter *Maler)
+        : test::Recording<TCanvasOri>(Maler)
+    {
+        SetPixelsPerInch(254);
+        SetFontName(QStringLiteral("Arial"));
+        SetFontSize(10);
+    }
+    void Rectangle(int X1, int Y1, int X2, int Y2) override
+    {
+        flaechen.append({QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
+                               QPoint(std::max(X1, X2), std::max(Y1, Y2))),
+                         GetBrushColor(),
+                         GetBrushStyle() == bsSolid});
+        test::Recording<TCanvasOri>::Rectangle(X1, Y1, X2, Y2);
+    }
+    void MoveTo(int X, int Y) override
+    {
+        m_stift = QPoint(X, Y);
+        test::Recording<TCanvasOri>::MoveTo(X, Y);
+    }
+    void LineTo(int X, int Y) override
+    {
+        striche.append({m_stift, QPoint(X, Y), GetPenWidth(), GetPenColor()});
+        m_stift = QPoint(X, Y);
+        test::Recording<TCanvasOri>::LineTo(X, Y);
+    }
+
+    QList<Flaeche> flaechen;
+    QList<Strich> striche;
+
+private:
+    QPoint m_stift;
+};
+
+// A chart block as the reports write it: head, X axis 1..Bis, automatic Y axis, the series
+// with their colours (-1: by number) and values per x.
+struct Block
+{
+    int typ;
+    int bis;
+    QString xText;
+    QList<std::pair<QString, qint64>> reihen;
+    std::function<double(int reihe, int x)> wert;
+    bool temperatur = false;
+};
+
+QStringList zeilenVon(const Block &b)
+{
+    ProgrammEndet = false;
+    DruckDokument dok;
+    tDiagramm d(&dok);
+    d.setDruckmodus(true);
+    d.clear(quint8(b.typ), QStringLiteral("Titel"), true, true);
+    d.setachse(QStringLiteral("X"),
+               QStringLiteral("1"),
+               QString::number(b.bis),
+               QStringLiteral("1"),
+               b.xText);
+    d.setachse(QStringLiteral("Y"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("0"),
+               QStringLiteral("Last [W]"));
+    for (qsizetype r = 0; r < b.reihen.size(); ++r) {
+        d.neueReiheMitFarbe(b.reihen[r].first, 0, 0, b.reihen[r].second);
+        for (int x = 1; x <= b.bis; ++x) {
+            d.neuerPunkt(x, b.wert(int(r), x));
+        }
+    }
+    if (b.temperatur) {
+        temperaturAchse(d);
+        for (int x = 1; x <= b.bis; ++x) {
+            d.neuerPunkt(x, 20.0 + x % 12);
+        }
+    }
+    return dok.Zeilen();
+}
+
+// The annual course with both methods, the building's month chart with twelve series and a
+// room's grouped hourly chart with the temperature on the right, each in the size a report
+// gives it (50, 70 and 40 % of an A4 page less 40 mm): the legend lies inside the chart and
+// neither over a bar nor over a point of a line; the annual course's methods have a colour
+// each, and yellow, lime and aqua lines are drawn in darker shades.
+TEST_F(DiagrammTest, LegendNeverCoversBarsOrLinePoints)
+{
+    const double pi = std::acos(-1.0);
+    QList<std::pair<QString, qint64>> monate;
+    for (const char *m :
+         {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}) {
+        monate.append({QStringLiteral("°.Q °(sub KG°(-sub  ") + QString::fromUtf8(m), -1});
+    }
+    struct Fall
+    {
+        const char *name;
+        Block block;
+        int hoehe;
+    };
+    const Fall faelle[] = {
+            {"Jahresverlauf",
+             {dia_saeule_gruppiert,
+              12,
+              QStringLiteral("Monat"),
+              {{QStringLiteral("EDV-Verfahren"), clBlue},
+               {QStringLiteral("Kurz-Verfahren"), clGreen},
+               {QStringLiteral("EDV-Verfahren (Wärme)"), clRed},
+               {QStringLiteral("Kurz-Verfahren (Wärme)"), clFuchsia}},
+              [&](int r, int m) {
+                  const double sommer = std::max(0.0, std::sin((m - 1) * pi / 11.0));
+                  return r < 2 ? (1000.0 + 5300.0 * sommer) * (r == 0 ? 0.87 : 1.0)
+                               : -4600.0 * (1.0 - sommer) * (r == 2 ? 1.0 : 0.95);
+              }},
+             1285},
+            {"Monatsverlauf",
+             {dia_linie,
+              24,
+              QStringLiteral("Stunde"),
+              monate,
+              [&](int r, int h) {
+                  return -4500.0 + 800.0 * r
+                         + 5000.0 * std::max(0.0, std::sin((h - 5) * pi / 15.0));
+              }},
+             1799},
+            {"Stunden",
+             {dia_saeule_gruppiert,
+              24,
+              QStringLiteral("Stunde"),
+              {{QStringLiteral("°.Q°(sub innen°(-sub  [W]"), -1},
+               {QStringLiteral("°.Q°(sub aussen°(-sub [W]"), -1}},
+              [&](int r, int h) { return r == 0 ? 650.0 + 10.0 * h : 300.0 + 40.0 * h; },
+              true},
+             1028},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QRect bereich(0, 0, 1700, f.hoehe);
+        QImage bild(bereich.size(), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        FlaechenAufnahme c(&maler);
+        zeichneBlock(zeilenVon(f.block), c, bereich);
+        maler.end();
+
+        // The frame first, the legend's box the one silver rectangle; bars come before it.
+        QList<QRect> kaesten;
+        QRect legende;
+        for (const auto &fl : c.flaechen) {
+            if (fl.voll && fl.fuellung == clSilver) {
+                kaesten.append(fl.rect);
+                legende = fl.rect;
+            }
+        }
+        ASSERT_EQ(kaesten.size(), 1);
+        EXPECT_TRUE(bereich.contains(legende)) << "the legend stays inside its chart";
+        int balken = 0;
+        QSet<TColor> balkenFarben;
+        for (qsizetype i = 1; i < c.flaechen.size() && c.flaechen[i].rect != legende; ++i) {
+            ++balken;
+            balkenFarben.insert(c.flaechen[i].fuellung);
+            EXPECT_FALSE(c.flaechen[i].rect.intersects(legende)) << i;
+        }
+        // Series lines are 3 wide; the legend's samples lie inside its box.
+        int punkte = 0;
+        for (const auto &s : c.striche) {
+            if (s.breite == 3 && !legende.contains(s.a) && !legende.contains(s.b)) {
+                ++punkte;
+                EXPECT_FALSE(QRect(s.a, s.b).normalized().intersects(legende));
+                EXPECT_NE(s.farbe, clYellow);
+                EXPECT_NE(s.farbe, clLime);
+                EXPECT_NE(s.farbe, clAqua);
+            }
+        }
+        if (f.block.typ == dia_saeule_gruppiert) {
+            EXPECT_EQ(balken, f.block.bis * int(f.block.reihen.size()));
+        } else {
+            EXPECT_EQ(punkte, 12 * 23);
+        }
+        if (QByteArray(f.name) == "Jahresverlauf") {
+            EXPECT_EQ(balkenFarben.size(), 4) << "each series in a colour of its own";
+        }
+    }
+}
+
+// Hour labels of grouped and stacked bars and of lines: where the 24 labels do not fit side
+// by side, every second (or every n-th) hour is labelled and no two labels touch; where they
+// fit, each hour has its label.
+TEST_F(DiagrammTest, HourLabelsNeverOverlap)
+{
+    struct Fall
+    {
+        int typ;
+        int breite;
+        bool temperatur;
+        int mindestens;
+        int hoechstens;
+    };
+    const Fall faelle[] = {
+            {dia_saeule_gruppiert, 1700, true, 12, 23},
+            {dia_saeule_gestapelt, 1700, true, 12, 24},
+            {dia_linie, 1700, false, 24, 24},
+            {dia_saeule_gruppiert, 800, true, 4, 12},
+            {dia_saeule_gruppiert, 4000, true, 24, 24},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.typ << " " << f.breite);
+        const Block b{f.typ,
+                      24,
+                      QStringLiteral("Stunde"),
+                      {{QStringLiteral("A"), -1}, {QStringLiteral("B"), -1}},
+                      [](int r, int h) { return 100.0 * (r + 1) * h; },
+                      f.temperatur};
+        QImage bild(f.breite, 1028, QImage::Format_RGB32);
+        QPainter maler(&bild);
+        FlaechenAufnahme c(&maler);
+        zeichneBlock(zeilenVon(b), c, QRect(0, 0, f.breite, 1028));
+        maler.end();
+
+        // The labels are the texts of the line of "1" (the first hour's).
+        const test::RecordedText eins = c.find(QStringLiteral("1"));
+        ASSERT_GE(eins.page, 0);
+        QList<std::pair<int, int>> labels;
+        for (const test::RecordedText &t : c.texts) {
+            if (t.y == eins.y) {
+                labels.append({t.x, t.x + c.TextWidth(t.text)});
+            }
+        }
+        std::sort(labels.begin(), labels.end());
+        EXPECT_GE(labels.size(), f.mindestens);
+        EXPECT_LE(labels.size(), f.hoechstens);
+        for (qsizetype i = 1; i < labels.size(); ++i) {
+            EXPECT_LT(labels[i - 1].second, labels[i].first) << i;
+        }
     }
 }
 
@@ -903,12 +1211,7 @@ TEST_F(DiagrammTest, RoomLoadChartPicture)
     for (int h = 1; h <= 24; ++h) {
         druck.neuerPunkt(h, 300.0 + 900.0 * std::max(0.0, std::sin((h - 7) * pi / 14.0)));
     }
-    druck.setachse(QStringLiteral("y"),
-                   QStringLiteral("0"),
-                   QStringLiteral("0"),
-                   QStringLiteral("5"),
-                   QStringLiteral("Temperatur [°C]"));
-    druck.neueReiheMitFarbe(QStringLiteral("°(teta °(sub la°(-sub [°C]"), 1, 1, clBlack);
+    temperaturAchse(druck);
     for (int h = 1; h <= 24; ++h) {
         druck.neuerPunkt(h, 25.0 + 7.0 * std::cos((h - 15) * pi / 12.0));
     }

@@ -149,17 +149,19 @@ void diagramm(DruckDokument &Druck, bool Edv, bool Kurz, const Jahr &EdvWerte, c
                         QStringLiteral("0"),
                         QStringLiteral("Kühllast [W]"),
                         0);
+    // A colour per series, so that the methods differ in colour and, through the hatches of
+    // these colours, in grey too.
     if (Edv) {
         reihe(Druck, QStringLiteral("EDV-Verfahren"), clBlue, EdvWerte, false);
     }
     if (Kurz) {
-        reihe(Druck, QStringLiteral("Kurz-Verfahren"), clBlue, KurzWerte, false);
+        reihe(Druck, QStringLiteral("Kurz-Verfahren"), clGreen, KurzWerte, false);
     }
     if (Edv) {
         reihe(Druck, QStringLiteral("EDV-Verfahren (Wärme)"), clRed, EdvWerte, true);
     }
     if (Kurz) {
-        reihe(Druck, QStringLiteral("Kurz-Verfahren (Wärme)"), clRed, KurzWerte, true);
+        reihe(Druck, QStringLiteral("Kurz-Verfahren (Wärme)"), clFuchsia, KurzWerte, true);
     }
     Druck.Leerzeile();
 }

@@ -404,6 +404,20 @@ TEST_F(BeispielGebaeudeTest, JahresverlaufHinweiseUndMonat)
     EXPECT_TRUE(z[0].startsWith(QStringLiteral("Regelung unterschiedlich. ")));
     EXPECT_TRUE(z[1].startsWith(QStringLiteral("Die Personen- oder Beleuchtungszeiten ")));
     EXPECT_EQ(daten.Projekt.Monat, Monat);
+    // The chart's four series, each in a colour of its own.
+    QStringList Reihen;
+    for (const QString &Zeile : druck.Zeilen()) {
+        if (Zeile.startsWith(QStringLiteral("°DN"))) {
+            Reihen << Zeile;
+        }
+    }
+    EXPECT_EQ(
+            Reihen,
+            (QStringList{QStringLiteral("°DNtext:EDV-Verfahren|nach:0|typ:0|farbe:clBlue"),
+                         QStringLiteral("°DNtext:Kurz-Verfahren|nach:0|typ:0|farbe:clGreen"),
+                         QStringLiteral("°DNtext:EDV-Verfahren (Wärme)|nach:0|typ:0|farbe:clRed"),
+                         QStringLiteral(
+                                 "°DNtext:Kurz-Verfahren (Wärme)|nach:0|typ:0|farbe:clFuchsia")}));
 
     tRaum *Hobbyraum = raumMitTitel(QStringLiteral("01 Hobbyraum"));
     ASSERT_NE(Hobbyraum, nullptr);
