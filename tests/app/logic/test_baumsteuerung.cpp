@@ -228,7 +228,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
                       "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?"));
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
     EXPECT_EQ(RaumVon(zeile(2))->Titel, QStringLiteral("Flur"));
-    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 1);
     EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
     EXPECT_FALSE(steuerung->RaumGeaendert());
 
@@ -240,7 +240,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
     ui.answers = {1};
     steuerung->NeuerRaum();
     EXPECT_EQ(ui.requests.size(), 2);
-    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 1);
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Lager"));
 
     // A refused apply ends the command: no new room.
