@@ -156,8 +156,10 @@ enum ErgebnisZeile : int {
 
 // One room: header values, surfaces, internal loads, plant times and the results the
 // calculations leave in it. Temperatures in °C, loads in W, lengths in m, areas in m²,
-// volumes in m³, air flows in m³/h. A new room has Titel "-", Typ 0, Bauart 1,
-// Moeblierung 20, Solltemp 26, tNormI 20 and every other field 0 / false / empty.
+// volumes in m³, air flows in m³/h. A new room has Titel "-", Typ 0, Bauart 1, Anzahl 1,
+// Moeblierung 20, Solltemp 26, VzuT 18, TAbluftstrom 20, tNormI 20, BetaMin 0.5 (the
+// project file's defaults but Titel, Typ and Bauart) and every other field 0 / false /
+// empty.
 class tRaum
 {
 public:
@@ -167,7 +169,7 @@ public:
     QString Titel = QStringLiteral("-");
     QString memo;
     tmylistitem *Listeneintrag = nullptr; // project-tree row of the room, not owned
-    int Anzahl = 0; // number of identical rooms
+    int Anzahl = 1; // number of identical rooms
     int Typ = 0; // bit set: 1 heating load, 2 cooling load
     int Bauart = 1; // 0..5: room class 1..6; 6..9: room type XL, L, M, S
     int Raumtypindex = 0; // 0..3 (XL, L, M, S), set by Raumtyp
@@ -191,7 +193,7 @@ public:
     QList<tAnlage> Anlagen;
 
     bool VZuermitteln = false; // determine the supply-air volume flow (computer method)
-    int VzuT = 0; // supply-air temperature for that
+    int VzuT = 18; // supply-air temperature for that
     int SiBereich = 0; // short-method span: 0 8-16 h, 1 8-20 h, 2 7-12+14-17, 3 6-12+14-18
     double QNachbarraum = 0.0; // transmission load to neighbour rooms (short method)
 
@@ -204,7 +206,7 @@ public:
     int MaxWaermelastStunde = 0;
 
     int VAbluftstrom = 0; // exhaust-air volume flow
-    int TAbluftstrom = 0; // its temperature
+    int TAbluftstrom = 20; // temperature of the air flowing in for it
     int Innentueren = 0; // inner doors entered
     int InnentuerenGezaehlt = 0; // sum of Anz of the "IT" surfaces, set by acalc
     int tNormAKorrigiert = 0; // norm outdoor temperature corrected by BauartH, set by acalc
@@ -214,7 +216,7 @@ public:
     double HoeheErde = 0.0; // height above ground
     double VRaum = 0.0; // room volume
     double ARaum = 0.0; // floor area
-    double BetaMin = 0.0; // minimum air change rate, 1/h
+    double BetaMin = 0.5; // minimum air change rate, 1/h
     bool unbeheizt = false;
     bool TuerMitSchwelle = false; // inner doors tight; kept in memory only
 

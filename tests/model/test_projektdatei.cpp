@@ -441,35 +441,60 @@ TEST_F(ProjektdateiTest, DefaultRecordsWriteOnlyTheirRequiredKeys)
 {
     tRaum r = raumMitJeEinemEintrag();
     const QStringList Zeilen = geschrieben(r);
-    // A new room's header (its zeros differ from the file's defaults and are written;
-    // BetaMin 0 is not the file's 0.5), then one default record per list.
+    // A new room's header (whole numbers are always written; BetaMin 0.5 is the file's
+    // default and leaves no line), then one default record per list.
     const QStringList Soll = {
-            QStringLiteral("Titel=R"),        QStringLiteral("Typ=0"),
-            QStringLiteral("Anzahl=0"),       QStringLiteral("memo="),
-            QStringLiteral("Bauart=1"),       QStringLiteral("SiBereich=0"),
-            QStringLiteral("Moeblierung=20"), QStringLiteral("Regelung=0"),
-            QStringLiteral("VZuermitteln=0"), QStringLiteral("VzuT=0"),
-            QStringLiteral("BauartH=0"),      QStringLiteral("tNormI=20"),
-            QStringLiteral("BetaMin=0,0"),    QStringLiteral("VAbluftstrom=0"),
-            QStringLiteral("TAbluftstrom=0"), QStringLiteral("Innentueren=0"),
-            QStringLiteral("unbeheizt=0"),    QStringLiteral("WandAnz=1"),
-            QStringLiteral("Wand0_Typ=0"),    QStringLiteral("Wand0_HR=-"),
-            QStringLiteral("Wand0_Bauart=1"), QStringLiteral("Wand0_-=0"),
-            QStringLiteral("Wand0_ks="),      QStringLiteral("Wand0_fenstertyp=-"),
-            QStringLiteral("PersonenAnz=1"),  QStringLiteral("Per0_Von=0"),
-            QStringLiteral("Per0_Bis=0"),     QStringLiteral("Per0_Anz=0"),
-            QStringLiteral("Per0_Aktiv=1"),   QStringLiteral("BeleuchtungAnz=1"),
-            QStringLiteral("Bel0_Von=0"),     QStringLiteral("Bel0_Bis=0"),
-            QStringLiteral("Bel0_P=0"),       QStringLiteral("Bel0_kA=50"),
-            QStringLiteral("StoffAnz=1"),     QStringLiteral("Stoff0_Typ=0"),
-            QStringLiteral("Stoff0_Von=0"),   QStringLiteral("Stoff0_Bis=0"),
-            QStringLiteral("Stoff0_tein=0"),  QStringLiteral("Stoff0_taus=0"),
-            QStringLiteral("Stoff0_kA=50"),   QStringLiteral("MaschAnz=1"),
-            QStringLiteral("Masch0_Anz=1"),   QStringLiteral("Masch0_Typ=0"),
-            QStringLiteral("Masch0_Von=0"),   QStringLiteral("Masch0_Bis=0"),
-            QStringLiteral("Masch0_P=0"),     QStringLiteral("Masch0_kA=50"),
-            QStringLiteral("AnlageAnz=1"),    QStringLiteral("Anlage0_Von=0"),
-            QStringLiteral("Anlage0_Bis=0"),  QStringLiteral("Anlage0_Cool=0"),
+            QStringLiteral("Titel=R"),
+            QStringLiteral("Typ=0"),
+            QStringLiteral("Anzahl=1"),
+            QStringLiteral("memo="),
+            QStringLiteral("Bauart=1"),
+            QStringLiteral("SiBereich=0"),
+            QStringLiteral("Moeblierung=20"),
+            QStringLiteral("Regelung=0"),
+            QStringLiteral("VZuermitteln=0"),
+            QStringLiteral("VzuT=18"),
+            QStringLiteral("BauartH=0"),
+            QStringLiteral("tNormI=20"),
+            QStringLiteral("VAbluftstrom=0"),
+            QStringLiteral("TAbluftstrom=20"),
+            QStringLiteral("Innentueren=0"),
+            QStringLiteral("unbeheizt=0"),
+            QStringLiteral("WandAnz=1"),
+            QStringLiteral("Wand0_Typ=0"),
+            QStringLiteral("Wand0_HR=-"),
+            QStringLiteral("Wand0_Bauart=1"),
+            QStringLiteral("Wand0_-=0"),
+            QStringLiteral("Wand0_ks="),
+            QStringLiteral("Wand0_fenstertyp=-"),
+            QStringLiteral("PersonenAnz=1"),
+            QStringLiteral("Per0_Von=0"),
+            QStringLiteral("Per0_Bis=0"),
+            QStringLiteral("Per0_Anz=0"),
+            QStringLiteral("Per0_Aktiv=1"),
+            QStringLiteral("BeleuchtungAnz=1"),
+            QStringLiteral("Bel0_Von=0"),
+            QStringLiteral("Bel0_Bis=0"),
+            QStringLiteral("Bel0_P=0"),
+            QStringLiteral("Bel0_kA=50"),
+            QStringLiteral("StoffAnz=1"),
+            QStringLiteral("Stoff0_Typ=0"),
+            QStringLiteral("Stoff0_Von=0"),
+            QStringLiteral("Stoff0_Bis=0"),
+            QStringLiteral("Stoff0_tein=0"),
+            QStringLiteral("Stoff0_taus=0"),
+            QStringLiteral("Stoff0_kA=50"),
+            QStringLiteral("MaschAnz=1"),
+            QStringLiteral("Masch0_Anz=1"),
+            QStringLiteral("Masch0_Typ=0"),
+            QStringLiteral("Masch0_Von=0"),
+            QStringLiteral("Masch0_Bis=0"),
+            QStringLiteral("Masch0_P=0"),
+            QStringLiteral("Masch0_kA=50"),
+            QStringLiteral("AnlageAnz=1"),
+            QStringLiteral("Anlage0_Von=0"),
+            QStringLiteral("Anlage0_Bis=0"),
+            QStringLiteral("Anlage0_Cool=0"),
             QStringLiteral("Anlage0_Heat=0"),
     };
     EXPECT_EQ(Zeilen, Soll);
@@ -488,7 +513,7 @@ TEST_F(ProjektdateiTest, DefaultRecordsWriteOnlyTheirRequiredKeys)
     EXPECT_NEAR(g.Maschinen[0].eta, 1.0, kGenau);
     EXPECT_NEAR(g.Maschinen[0].mueh, 1.0, kGenau);
     EXPECT_TRUE(g.Maschinen[0].Text.isEmpty());
-    EXPECT_NEAR(g.BetaMin, 0.0, kGenau);
+    EXPECT_NEAR(g.BetaMin, 0.5, kGenau);
     // Read and written again: the same lines.
     EXPECT_EQ(geschrieben(g), Soll);
 }

@@ -87,10 +87,12 @@ TEST(Raum, NewRoomHasDocumentedDefaults)
     EXPECT_EQ(r.Moeblierung, 20);
     EXPECT_DOUBLE_EQ(r.Solltemp, 26.0);
     EXPECT_EQ(r.tNormI, 20);
-    EXPECT_EQ(r.Anzahl, 0);
-    EXPECT_EQ(r.VzuT, 0);
-    EXPECT_EQ(r.TAbluftstrom, 0);
-    EXPECT_DOUBLE_EQ(r.BetaMin, 0.0);
+    // The project file's defaults: a zero would count the room 0 times, take 0 °C air and
+    // leave out the minimum air change of DIN 4701.
+    EXPECT_EQ(r.Anzahl, 1);
+    EXPECT_EQ(r.VzuT, 18);
+    EXPECT_EQ(r.TAbluftstrom, 20);
+    EXPECT_DOUBLE_EQ(r.BetaMin, 0.5);
     EXPECT_FALSE(r.TuerMitSchwelle);
     EXPECT_TRUE(r.Waende.isEmpty());
     EXPECT_TRUE(r.Personen.isEmpty());

@@ -123,6 +123,8 @@ void TInfoForm::aufbauen()
                                {},
                                bi_ok);
     weiterbtn->SetDefault(true);
+    // The information page has no cancel button: Esc closes it as "Weiter" does.
+    weiterbtn->SetCancel(true);
     weiterbtn->setGeometry(kBreite - 10 - 90, (m_leiste->height() - 25) / 2, 90, 25);
 
     const TProgInfo &info = progInfo();

@@ -11,7 +11,6 @@
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/forms/applystil.h"
-#include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelbtn.h"
@@ -320,6 +319,8 @@ void TKuehl_Kopierform::vorbereiten()
 
 void TKuehl_Kopierform::hideEvent(QHideEvent *e)
 {
+    // The clicks that chose the source moved the tree's selection off the editor's room.
+    m_steuerung.EditorraumWaehlen();
     if (HauptfensterFreigeben) {
         HauptfensterFreigeben(true);
     }
@@ -367,10 +368,6 @@ void TKuehl_Kopierform::OkbuttonClick()
         return;
     }
     ShowInfo(QStringLiteral("Daten wurden erfolgreich kopiert."));
-    ListViewCore &baum = m_steuerung.Baum();
-    baum.FocusClick = false;
-    baum.SetItemIndex(m_quelle->Index());
-    baum.FocusClick = true;
     close();
 }
 

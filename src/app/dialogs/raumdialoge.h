@@ -11,7 +11,6 @@
 
 namespace frigano {
 
-class ListViewCore;
 class TBtnCancel;
 class TBtnOk;
 class TCompass;

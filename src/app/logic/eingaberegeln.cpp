@@ -26,6 +26,15 @@ bool NameVorhanden(const QStringList &Namen, const QString &Name)
     return false;
 }
 
+QString KopieName(const QStringList &Namen, const QString &Name)
+{
+    QString kopie = QStringLiteral("Kopie ") + Name;
+    for (int n = 2; NameVorhanden(Namen, kopie); ++n) {
+        kopie = QStringLiteral("Kopie (%1) ").arg(n) + Name;
+    }
+    return kopie;
+}
+
 bool ProjektnameGueltig(const QString &Name)
 {
     if (Name.isEmpty()) {

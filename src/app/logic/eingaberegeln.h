@@ -14,6 +14,10 @@ QString ProjektdateiAusIni(const QString &Wert, const QString &Arbeitsordner);
 // Whether Name equals one of Namen, ignoring the case of the 8-bit code page.
 bool NameVorhanden(const QStringList &Namen, const QString &Name);
 
+// The name of a room's copy: "Kopie " + Name, or, while that is among Namen (NameVorhanden),
+// "Kopie (2) " + Name, "Kopie (3) " + Name and so on.
+QString KopieName(const QStringList &Namen, const QString &Name);
+
 // Whether Name may become a project file name in the working folder: not empty and free of
 // path separators ("/", "\") and control characters.
 bool ProjektnameGueltig(const QString &Name);

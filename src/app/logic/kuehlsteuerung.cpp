@@ -641,15 +641,29 @@ void KuehlSteuerung::Dublizieren()
         ShowInfo(QStringLiteral("Es wurde kein Raum ausgewählt"));
         return;
     }
+    // The edited room is settled first: edits it keeps reach the copy, and the copy becomes
+    // the editor's room as the row the tree selects.
+    if (!aenderungenAbfragen()) {
+        return;
+    }
+    SetRaumGeaendert(false);
+    QStringList raeume;
+    for (int i = 0; i < m_baum.ItemCount(); ++i) {
+        const tmylistitem *z = m_baum.Items().GetItem(i);
+        if (RaumVon(z)) {
+            raeume << z->GetCaption();
+        }
+    }
     tmylistitem *neu = m_baum.AddChildItem(zeile->Parent(), QString());
     BaumObjektAnlegen(neu);
     tRaum *kopie = RaumVon(neu);
     raumKopieren(*raum, *kopie);
     kopie->Listeneintrag = neu;
     kopie->Etage = EtageVon(neu->Parent());
-    kopie->Titel = QStringLiteral("Kopie ") + zeile->GetCaption();
+    kopie->Titel = KopieName(raeume, zeile->GetCaption());
     BaumZeileAnzeigen(neu);
     stillWaehlen(m_baum, neu);
+    BaumKlick();
 }
 
 void KuehlSteuerung::Loeschen()
@@ -724,6 +738,13 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
         m_editor->RaumErgebnisAnzeigen();
     }
     return true;
+}
+
+void KuehlSteuerung::EditorraumWaehlen()
+{
+    if (m_daten.Arbeitsraum.Listeneintrag) {
+        stillWaehlen(m_baum, m_daten.Arbeitsraum.Listeneintrag);
+    }
 }
 
 void KuehlSteuerung::KuehllastErgaenzen()

@@ -121,6 +121,8 @@ public:
     void NeueEtage();
     void NeuerRaum();
     void Umbenennen();
+    // "Raum dublizieren": pending edits asked about first, then a copy of the selected room
+    // under a name no other room has (KopieName), selected and in the editor.
     void Dublizieren();
     void Loeschen();
     // "einzelne Daten aus anderen Raum kopieren...".
@@ -130,6 +132,9 @@ public:
     // about first (false on a refused apply) and the editor shows the copy afterwards, so
     // "sichern" never writes over it. False for rows that are no rooms.
     bool RaumTeileKopieren(tmylistitem *Quelle, tmylistitem *Ziel, const KopierTeile &Teile);
+    // Selects the editor's room in the tree without the click handling (the copy dialog's
+    // clicks chose its source meanwhile); nothing when the editor has no room.
+    void EditorraumWaehlen();
     // "Raum um Kühllast ergänzen...".
     void KuehllastErgaenzen();
     // "Drehen / Spiegeln": the editor applied, the dialog (DrehenDialog), then the working room

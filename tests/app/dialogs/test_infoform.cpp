@@ -108,6 +108,22 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
                       "Die Verknüpfung auf dem Desktop konnte nicht erstellt werden.")});
 }
 
+TEST_F(InfoFormTest, EscapeClosesTheInformationPageAsWeiterDoes)
+{
+    starten();
+    TInfoForm &info = lauf->Formen().InfoForm();
+    bool gezeigt = false;
+    // The menu's popup first, then the form.
+    answerNextModal({waehlePunkt(fenster().Teile().ber1)});
+    klickeMenu(fenster().Teile().Info1,
+               {inspect([&](QWidget *modal) { gezeigt = modal == &info; }),
+                pressKey(Qt::Key_Escape)});
+    EXPECT_TRUE(gezeigt);
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(info.ModalResult(), mrOk);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
 TEST_F(InfoFormTest, ContactLinesOnlyForTheAddressesTheBuildGives)
 {
     const struct

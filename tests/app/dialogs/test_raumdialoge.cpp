@@ -92,7 +92,9 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     const tRaum *ziel = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")));
     EXPECT_EQ(ziel->Waende.size(), waende);
     EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
-    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+    // The tree selects the room the editor shows, the target.
+    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
+    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
 }
 
 TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)

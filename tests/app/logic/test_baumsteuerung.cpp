@@ -228,7 +228,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
                       "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?"));
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
     EXPECT_EQ(RaumVon(zeile(2))->Titel, QStringLiteral("Flur"));
-    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 1);
     EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
     EXPECT_FALSE(steuerung->RaumGeaendert());
 
@@ -240,7 +240,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
     ui.answers = {1};
     steuerung->NeuerRaum();
     EXPECT_EQ(ui.requests.size(), 2);
-    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 0);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 1);
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Lager"));
 
     // A refused apply ends the command: no new room.
@@ -382,14 +382,150 @@ TEST_F(BaumsteuerungTest, DuplicateRefersToItsOwnRowAndKeepsTheMemo)
     EXPECT_EQ(kopie->Etage, EtageVon(zeile(2)));
     EXPECT_EQ(kopie->memo, QStringLiteral("Kellerraum"));
     EXPECT_EQ(kopie->Waende.size(), RaumVon(zeile(3))->Waende.size());
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    // The editor shows the copy the tree selects.
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(5));
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Kopie 01 Hobbyraum"));
+    EXPECT_EQ(daten.Arbeitsraum.memo, QStringLiteral("Kellerraum"));
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
 
-    // "sichern" of the copy's room later writes into the copy, not the original.
-    baum.view.SetItemIndex(5);
+    // "sichern" then writes into the copy, not the original.
     daten.Arbeitsraum.Anzahl = 6;
     ASSERT_TRUE(steuerung->Sichern());
     EXPECT_EQ(kopie->Anzahl, 6);
     EXPECT_EQ(RaumVon(zeile(3))->Anzahl, 1);
+}
+
+TEST_F(BaumsteuerungTest, DuplicateSettlesPendingEditsAndNamesEachCopyApart)
+{
+    // "yes": the edits go into the original and with it into the copy.
+    daten.Arbeitsraum.Anzahl = 4;
+    steuerung->SetRaumGeaendert(true);
+    waehle(1);
+    ui.answers = {0};
+    steuerung->Dublizieren();
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
+    EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
+    EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 4);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+
+    // No name twice, in any case and on any floor.
+    waehle(5);
+    ui.inputs = {QStringLiteral("KOPIE (2) ZEICHENSAAL")};
+    steuerung->Umbenennen();
+    waehle(1);
+    steuerung->Dublizieren();
+    waehle(1);
+    steuerung->Dublizieren();
+    EXPECT_EQ(baumZeilen(),
+              (QStringList{QStringLiteral("VDI 2078 72"),
+                           QStringLiteral("  Zeichensaal 89"),
+                           QStringLiteral("  Kopie Zeichensaal 89"),
+                           QStringLiteral("  Kopie (3) Zeichensaal 89"),
+                           QStringLiteral("  Kopie (4) Zeichensaal 89"),
+                           QStringLiteral("DIN 4701 72"),
+                           QStringLiteral("  01 Hobbyraum 89"),
+                           QStringLiteral("  KOPIE (2) ZEICHENSAAL 87")}));
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Kopie (4) Zeichensaal"));
+
+    // A refused apply ends the command: no copy, the editor keeps its room.
+    steuerung->SetRaumGeaendert(true);
+    editor.refuse = true;
+    ui.answers = {0};
+    waehle(1);
+    steuerung->Dublizieren();
+    EXPECT_EQ(baum.view.ItemCount(), 8);
+    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(4));
+}
+
+// A header value of a room and the value a room made in the program starts with.
+struct Vorgabe
+{
+    const char *feld;
+    double wert;
+    std::function<double(const tRaum &)> lies;
+};
+
+TEST_F(BaumsteuerungTest, RoomsMadeInTheProgramStartWithTheFileDefaults)
+{
+    // The project file's defaults but Titel, Typ and Bauart (Bauart 1: the editor's first
+    // choice of its box).
+    const Vorgabe vorgaben[] = {
+            {"Anzahl", 1, [](const tRaum &r) { return r.Anzahl; }},
+            {"Bauart", 1, [](const tRaum &r) { return r.Bauart; }},
+            {"Moeblierung", 20, [](const tRaum &r) { return r.Moeblierung; }},
+            {"Solltemp", 26, [](const tRaum &r) { return r.Solltemp; }},
+            {"SiBereich", 0, [](const tRaum &r) { return r.SiBereich; }},
+            {"Regelung", 0, [](const tRaum &r) { return r.Regelung; }},
+            {"VZuermitteln", 0, [](const tRaum &r) { return r.VZuermitteln; }},
+            {"VzuT", 18, [](const tRaum &r) { return r.VzuT; }},
+            {"tNormI", 20, [](const tRaum &r) { return r.tNormI; }},
+            {"BauartH", 0, [](const tRaum &r) { return r.BauartH; }},
+            {"HoeheErde", 0, [](const tRaum &r) { return r.HoeheErde; }},
+            {"RaumH", 0, [](const tRaum &r) { return r.RaumH; }},
+            {"RaumB", 0, [](const tRaum &r) { return r.RaumB; }},
+            {"RaumL", 0, [](const tRaum &r) { return r.RaumL; }},
+            {"RaumD", 0, [](const tRaum &r) { return r.RaumD; }},
+            {"VRaum", 0, [](const tRaum &r) { return r.VRaum; }},
+            {"ARaum", 0, [](const tRaum &r) { return r.ARaum; }},
+            {"BetaMin", 0.5, [](const tRaum &r) { return r.BetaMin; }},
+            {"VAbluftstrom", 0, [](const tRaum &r) { return r.VAbluftstrom; }},
+            {"TAbluftstrom", 20, [](const tRaum &r) { return r.TAbluftstrom; }},
+            {"Innentueren", 0, [](const tRaum &r) { return r.Innentueren; }},
+            {"unbeheizt", 0, [](const tRaum &r) { return r.unbeheizt; }},
+            {"TuerMitSchwelle", 0, [](const tRaum &r) { return r.TuerMitSchwelle; }},
+    };
+    const auto pruefe = [&vorgaben](const char *Befehl, const tRaum &Raum) {
+        SCOPED_TRACE(Befehl);
+        for (const Vorgabe &v : vorgaben) {
+            SCOPED_TRACE(v.feld);
+            EXPECT_DOUBLE_EQ(v.lies(Raum), v.wert);
+        }
+    };
+
+    waehle(2);
+    ui.inputs = {QStringLiteral("Lager")};
+    steuerung->NeuerRaum();
+    tmylistitem *lager = zeile(5);
+    ASSERT_EQ(lager->GetCaption(), QStringLiteral("Lager"));
+    pruefe("new room", *RaumVon(lager));
+    pruefe("new room in the editor", daten.Arbeitsraum);
+
+    steuerung->Dublizieren();
+    tmylistitem *kopie = baum.view.SelectedItem();
+    ASSERT_EQ(kopie->GetCaption(), QStringLiteral("Kopie Lager"));
+    pruefe("duplicate", *RaumVon(kopie));
+    pruefe("duplicate in the editor", daten.Arbeitsraum);
+
+    // The copy dialog: the lists of another room leave the header alone ...
+    KopierTeile listen;
+    listen.Wandaufbau = listen.Personen = listen.Beleuchtung = listen.Stoffe = listen.Maschinen
+            = listen.Anlagen = true;
+    ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), lager, listen));
+    EXPECT_EQ(RaumVon(lager)->Waende.size(), RaumVon(zeile(1))->Waende.size());
+    pruefe("lists copied into the new room", *RaumVon(lager));
+    // ... and "Sonstige Angaben" of a new room give another room the new room's header.
+    KopierTeile sonstige;
+    sonstige.Sonstige = true;
+    ASSERT_TRUE(steuerung->RaumTeileKopieren(kopie, zeile(4), sonstige));
+    pruefe("header of the new room copied", *RaumVon(zeile(4)));
+}
+
+TEST_F(BaumsteuerungTest, NewRoomsHeatDemandIncludesTheMinimumAirChange)
+{
+    waehle(2);
+    ui.inputs = {QStringLiteral("Lager")};
+    steuerung->NeuerRaum();
+    tRaum raum;
+    RaumVon(baum.view.SelectedItem())->KopiereNach(raum);
+    raum.VRaum = 55.0;
+    DruckDokument druck;
+    // DIN 4701: 0.5/h × 55 m³ / 3.6 × 1.2 kJ/m³K × (20 − (−12)) K = 293.3 W; the room has
+    // no surfaces, so that is all of it.
+    EXPECT_DOUBLE_EQ(raum.heizlast(druck, daten.Projekt, false), 293.0);
+    EXPECT_EQ(raum.Lueftungswaermebedarf, 293);
 }
 
 TEST_F(BaumsteuerungTest, AddingTheCoolingLoadToAHeatingRoom)

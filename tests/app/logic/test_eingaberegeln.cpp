@@ -43,6 +43,20 @@ TEST_F(EingaberegelnTest, NamesCompareIgnoringCase)
     EXPECT_FALSE(NameVorhanden({}, QStringLiteral("Büro")));
 }
 
+TEST_F(EingaberegelnTest, ACopysNameIsFreeIgnoringCase)
+{
+    const QString buero = QStringLiteral("Buero 3");
+    EXPECT_EQ(KopieName({buero}, buero), QStringLiteral("Kopie Buero 3"));
+    EXPECT_EQ(KopieName({buero, QStringLiteral("KOPIE BUERO 3")}, buero),
+              QStringLiteral("Kopie (2) Buero 3"));
+    EXPECT_EQ(KopieName({buero,
+                         QStringLiteral("Kopie Buero 3"),
+                         QStringLiteral("Kopie (2) Buero 3"),
+                         QStringLiteral("Kopie (4) Buero 3")},
+                        buero),
+              QStringLiteral("Kopie (3) Buero 3"));
+}
+
 TEST_F(EingaberegelnTest, ProjectNamesThatCannotBeFileNamesAreRefused)
 {
     EXPECT_TRUE(ProjektnameGueltig(QStringLiteral("Test")));

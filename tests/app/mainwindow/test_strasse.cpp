@@ -1,5 +1,6 @@
 #include "friganofenster.h"
 
+#include "app/dialogs/raumdialoge.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/lastzeilen.h"
 #include "app/mainwindow/lastlisten.h"
@@ -7,6 +8,8 @@
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
+#include "controls/buttons/btncancel.h"
+#include "controls/buttons/btnok.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/edit/edit2.h"
@@ -261,14 +264,16 @@ protected:
         EXPECT_FALSE(druck2.isVisible());
     }
     // A right click on a row of the tree opens its context menu; Punkt is clicked there and
-    // Danach answers the modal form it shows.
+    // Danach answers the modal form it shows (empty: it shows none).
     void baumMenu(const QString &Caption, TmyMenuItem *Punkt, QList<test::ModalStep> Danach)
     {
         const tmylistitem *z = zeile(Caption);
         ASSERT_NE(z, nullptr);
         const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
         answerNextModal({test::waehlePunkt(Punkt)});
-        answerNextModal(std::move(Danach));
+        if (!Danach.isEmpty()) {
+            answerNextModal(std::move(Danach));
+        }
         QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
         QContextMenuEvent menu(QContextMenuEvent::Mouse,
                                punkt,
@@ -881,6 +886,91 @@ TEST_F(Strasse, SupplyAirCaptionIsDrawnWithItsMarkupAndAClickOnItTicksTheBox)
     EXPECT_TRUE(text->isVisible());
     EXPECT_LE(text->geometry().right(), vzu->width());
     test::saveShot(&fenster(), QStringLiteral("zuluft_beschriftung"));
+}
+
+TEST_F(Strasse, NewRoomsHeatDemandHasTheMinimumAirChange)
+{
+    start();
+    neuerRaum(QStringLiteral("01 Hobbyraum"), QStringLiteral("Lager"));
+    EXPECT_EQ(teile().anzraeumetxt->Text(), QStringLiteral("1"));
+    tippe(teile().vraumtxt, QStringLiteral("55"));
+    raumTab(teile().WaermeSheet);
+    EXPECT_EQ(teile().betamintxt->Text(), QStringLiteral("0,5"));
+    EXPECT_EQ(teile().tablufttxt->Text(), QStringLiteral("20"));
+    // 0.5/h × 55 m³ / 3.6 × 1.2 kJ/m³K × (20 − (−12)) K; the room has no surfaces yet.
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 293 W"));
+    fenster().resize(943, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("neuer_raum_waermebedarf")).isEmpty());
+}
+
+TEST_F(Strasse, DuplicatedRoomGoesIntoTheEditorUnderANameOfItsOwn)
+{
+    start();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    const double breite = RaumVon(zeile(QStringLiteral("01 Hobbyraum")))->RaumB;
+    baumMenu(QStringLiteral("01 Hobbyraum"), fenster().Teile().TreeKopieerstellen, {});
+    const tmylistitem *kopie = zeile(QStringLiteral("Kopie 01 Hobbyraum"));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(baum().SelectedItem(), kopie);
+    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, kopie);
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Kopie 01 Hobbyraum"));
+
+    // An edit goes into the copy the user sees, not into the original.
+    tippe(teile().raumbtxt, QStringLiteral("7,5"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(RaumVon(kopie)->RaumB, 7.5);
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("01 Hobbyraum")))->RaumB, breite);
+
+    // A second copy of the same room gets a name no other room has.
+    baumMenu(QStringLiteral("01 Hobbyraum"), fenster().Teile().TreeKopieerstellen, {});
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Kopie (2) 01 Hobbyraum"));
+    EXPECT_EQ(baum().SelectedItem(), daten().Arbeitsraum.Listeneintrag);
+    EXPECT_EQ(baumZeilen(),
+              (QStringList{QStringLiteral("VDI 2078"),
+                           QStringLiteral("  Zeichensaal"),
+                           QStringLiteral("DIN 4701"),
+                           QStringLiteral("  01 Hobbyraum"),
+                           QStringLiteral("  05 Schlafzimmer"),
+                           QStringLiteral("  Kopie 01 Hobbyraum"),
+                           QStringLiteral("  Kopie (2) 01 Hobbyraum")}));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
+{
+    start();
+    raumWaehlen(QStringLiteral("05 Schlafzimmer"), QStringLiteral("DIN 4701"));
+    TKuehl_Kopierform &dialog = lauf->Formen().Kopierform();
+    const tRaum *quelle = RaumVon(zeile(QStringLiteral("01 Hobbyraum")));
+
+    // "&Ok": the walls of the source go into the editor's room, which the tree selects again.
+    baumMenu(QStringLiteral("05 Schlafzimmer"), fenster().Teile().TreeKopieren, {});
+    ASSERT_TRUE(dialog.isVisible());
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(dialog.Quelle(), zeile(QStringLiteral("01 Hobbyraum")));
+    QTest::mouseClick(dialog.wandchk, Qt::LeftButton);
+    QTest::mouseClick(dialog.bi_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Daten wurden erfolgreich kopiert.")});
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("05 Schlafzimmer"));
+    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
+    EXPECT_EQ(teile().list->Core().ItemCount(), quelle->Waende.size());
+
+    // "&Abbruch" after a source was clicked: the same.
+    baumMenu(QStringLiteral("05 Schlafzimmer"), fenster().Teile().TreeKopieren, {});
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    ASSERT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+    QTest::mouseClick(dialog.bi_cancel, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
+    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+
+    // A click on a room afterwards loads it as usual.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
 }
 
 } // namespace
