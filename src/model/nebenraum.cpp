@@ -171,7 +171,9 @@ void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
 
     const double ti = tNormI;
     const double ta2 = tNormAKorrigiert; // θa', set by acalc
-    int MaxFeuchte = 0;
+    // The room's value is that of the surface whose face gets damp first: the smallest figure.
+    int RaumFeuchte = 0;
+    QString RaumZeile; // " (Zeile n, code)" of that surface, empty while none has a figure
     QStringList OhneKWert;
     int n = 0;
     for (const tWand &w : Waende) {
@@ -190,10 +192,10 @@ void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
         } else if (typ == WandAW || typ == WandAT || typ == WandAF) {
             ts = Oberflaechentemperatur(k, 0.13, ti, ta2);
         } else {
-            // Inner surfaces ("IW", "IT", "DE", inner "FB") are taken against θa' as well,
-            // the safe side for the check.
+            // Inner surfaces ("IW", "IT", "DE", inner "FB") against the neighbour's temperature,
+            // as the heating load takes them: a wall between rooms alike stays at θi.
             const double R = (typ == WandDE || typ == WandFB) ? 0.17 : 0.13;
-            ts = Oberflaechentemperatur(k, R, ti, ta2);
+            ts = Oberflaechentemperatur(k, R, ti, w.tnrh);
         }
         // acalc leaves -1 when the surface's U-value text names nothing; a girder has none.
         if (typ != WandIR && k < 0.0) {
@@ -204,7 +206,11 @@ void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
             if (mitTemperatur) {
                 const int Feuchte = maximaleFeuchte(ts, ti);
                 if (Feuchte >= 0) {
-                    RaiseToInt(MaxFeuchte, Feuchte);
+                    if (RaumZeile.isEmpty() || Feuchte < RaumFeuchte) {
+                        RaumFeuchte = Feuchte;
+                        RaumZeile = QStringLiteral(" (Zeile ") + ganz(n) + QStringLiteral(", ")
+                                    + Wandkuerzel[size_t(typ)] + u')';
+                    }
                     Zeile += dez(1, ts) + u'|' + ganz(Feuchte);
                 }
             }
@@ -216,10 +222,10 @@ void tRaum::Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const
     if (!OhneKWert.isEmpty()) {
         Druck.Zeile(kWertHinweis(OhneKWert));
     }
-    Druck.Zeile(QStringLiteral("Maximale Luftfeuchte im Raum: ") + ganz(MaxFeuchte)
-                + QStringLiteral("%   ")
+    Druck.Zeile(QStringLiteral("Maximale Luftfeuchte im Raum: ") + ganz(RaumFeuchte)
+                + QStringLiteral("%") + RaumZeile + QStringLiteral("   ")
                 + QStringLiteral("Sie sollte vorsichtshalber nur 80% davon betragen: °(colfett ")
-                + dez(0, 0.8 * MaxFeuchte) + QStringLiteral("%°(col-"));
+                + dez(0, 0.8 * RaumFeuchte) + QStringLiteral("%°(col-"));
 }
 
 } // namespace frigano

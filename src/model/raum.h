@@ -323,7 +323,9 @@ public:
     // and sets NennerNull; every display then shows "Nenner Null" instead of a temperature.
     double NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt, bool drucken);
     // Writes the mould check: per surface the largest room air humidity in % before its
-    // inner face gets damp, and the room's value. Reads kWert and tNormAKorrigiert as acalc
+    // inner face gets damp (outer surfaces against θa', ground against (θAL + θGW) / 2,
+    // inner ones against their tnrh), and the room's value: the smallest figure, with that
+    // surface's row; 0 when no surface has one. Reads kWert and tNormAKorrigiert as acalc
     // left them; surfaces without a U-value are named in a note.
     void Schimmelfeuchte(DruckDokument &Druck, const tProjekt &projekt) const;
 

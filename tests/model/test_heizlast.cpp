@@ -212,8 +212,8 @@ TEST_F(HeizlastTest, ReportOfASmallRoom)
              QStringLiteral("1|AF|S|3,0|8,3|47"),
              QStringLiteral("2|AW|S|1,0|16,1|78"),
              QString(),
-             QStringLiteral("Maximale Luftfeuchte im Raum: 78%   Sie sollte vorsichtshalber nur "
-                            "80% davon betragen: °(colfett 62%°(col-")});
+             QStringLiteral("Maximale Luftfeuchte im Raum: 47% (Zeile 1, AF)   Sie sollte "
+                            "vorsichtshalber nur 80% davon betragen: °(colfett 38%°(col-")});
 }
 
 TEST_F(HeizlastTest, HouseCoefficientBySituation)

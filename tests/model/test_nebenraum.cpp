@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace frigano {
 namespace {
 
@@ -196,8 +198,101 @@ TEST_F(NebenraumTest, MouldCheckOfAHeatedRoom)
     ASSERT_GE(z.size(), 3);
     EXPECT_EQ(z[z.size() - 3], QStringLiteral("1|AW|-|1,0|16,1|78"));
     EXPECT_EQ(z.last(),
-              QStringLiteral("Maximale Luftfeuchte im Raum: 78%   Sie sollte vorsichtshalber nur "
-                             "80% davon betragen: °(colfett 62%°(col-"));
+              QStringLiteral("Maximale Luftfeuchte im Raum: 78% (Zeile 1, AW)   Sie sollte "
+                             "vorsichtshalber nur 80% davon betragen: °(colfett 62%°(col-"));
+}
+
+// The room's value is the figure of the surface that gets damp first, named by its row; inner
+// surfaces count against their neighbour, so one between rooms alike never decides.
+TEST_F(NebenraumTest, MouldCheckRoomValueIsTheSmallestFigure)
+{
+    // θi 20, θa' = θa = -10 (light), ground (θAL + θGW) / 2 = 7.5 °C.
+    // θs = θx + (1 - k·R)·(θi - θx) with R 0.13 (walls, windows), 0.17 (floors);
+    // φ = 100·((109.8 + θs) / (109.8 + θi))^8.02, the limit humidity of the room air.
+    //   window k 3:        -10 + 0.61·30   =  8.3 °C  100·(118.1/129.8)^8.02   = 47 %
+    //   window k 1.3:      -10 + 0.831·30  = 14.93    100·(124.73/129.8)^8.02  = 73 %
+    //   outer wall k 1:    -10 + 0.87·30   = 16.1     100·(125.9/129.8)^8.02   = 78 %
+    //   outer wall k 0.4:  -10 + 0.948·30  = 18.44    100·(128.24/129.8)^8.02  = 91 %
+    //   inner wall to 20:   20 + 0.74·0    = 20.0                               100 %
+    //   inner wall k 2 / 10:  10 + 0.74·10 = 17.4     100·(127.2/129.8)^8.02   = 85 %
+    //   inner wall k 3 / 6:   6 + 0.61·14  = 14.54    100·(124.34/129.8)^8.02  = 71 %
+    //   ground floor k 1:  7.5 + 0.83·12.5 = 17.875   100·(127.675/129.8)^8.02 = 88 %
+    //   ground floor k 0.5: 7.5 + 0.915·12.5 = 18.9375 100·(128.7375/129.8)^8.02 = 94 %
+    // Advice: 0.8·47 = 37.6 → 38 %; 0.8·71 = 56.8 → 57 %.
+    struct Flaeche
+    {
+        int Typ;
+        const char *Ks;
+        double tnrh;
+        bool erde;
+    };
+    struct Fall
+    {
+        const char *Name;
+        std::vector<Flaeche> Flaechen;
+        std::vector<const char *> Zeilen;
+        const char *Raumwert;
+    };
+    const Fall Faelle[] = {
+            {"the old window decides",
+             {{WandAF, "3", 20, false},
+              {WandAW, "1", 20, false},
+              {WandIW, "2", 20, false},
+              {WandIW, "2", 10, false},
+              {WandFB, "1", 20, true}},
+             {"1|AF|-|3,0|8,3|47",
+              "2|AW|-|1,0|16,1|78",
+              "3|IW|-|2,0|20,0|100",
+              "4|IW|-|2,0|17,4|85",
+              "5|FB|-|1,0|17,9|88"},
+             "Maximale Luftfeuchte im Raum: 47% (Zeile 1, AF)   Sie sollte vorsichtshalber nur "
+             "80% davon betragen: °(colfett 38%°(col-"},
+            {"the wall to the cold neighbour decides",
+             {{WandAF, "1,3", 20, false},
+              {WandAW, "0,4", 20, false},
+              {WandIW, "2", 20, false},
+              {WandIW, "3", 6, false},
+              {WandFB, "0,5", 20, true}},
+             {"1|AF|-|1,3|14,9|73",
+              "2|AW|-|0,4|18,4|91",
+              "3|IW|-|2,0|20,0|100",
+              "4|IW|-|3,0|14,5|71",
+              "5|FB|-|0,5|18,9|94"},
+             "Maximale Luftfeuchte im Raum: 71% (Zeile 4, IW)   Sie sollte vorsichtshalber nur "
+             "80% davon betragen: °(colfett 57%°(col-"},
+    };
+    raum.unbeheizt = false;
+    for (const Fall &f : Faelle) {
+        SCOPED_TRACE(f.Name);
+        raum.Waende.clear();
+        projekt.Fenster.clear();
+        for (const Flaeche &fl : f.Flaechen) {
+            tWand w = flaeche(fl.Typ, QStringLiteral("-"), 2.0, 1.0, QString::fromUtf8(fl.Ks));
+            if (fl.Typ == WandAF) {
+                tFenster typ;
+                typ.titel = QStringLiteral("F");
+                typ.kwerts = w.Ks;
+                typ.Breite = 2.0;
+                typ.Hoehe = 1.0;
+                projekt.Fenster = {typ};
+                w.fenstertyp = typ.titel;
+            }
+            w.tnrh = fl.tnrh;
+            w.erde = fl.erde;
+            raum.Waende.append(w);
+        }
+        druck.clear();
+        raum.heizlast(druck, projekt, true);
+        const QStringList &z = druck.Zeilen();
+        const qsizetype kopf = z.indexOf(QStringLiteral("-|-|-|W/m²K|°C|%"));
+        ASSERT_GE(kopf, 0);
+        QStringList erwartet = {QStringLiteral("°Z+|+|+z|+|+")};
+        for (const char *zeile : f.Zeilen) {
+            erwartet << QString::fromUtf8(zeile);
+        }
+        erwartet << QString() << QString::fromUtf8(f.Raumwert);
+        EXPECT_EQ(z.mid(kopf + 1), erwartet);
+    }
 }
 
 TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
@@ -215,12 +310,13 @@ TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
         const char *Ks;
         const char *Zeile;
     };
-    // Inner surfaces are taken against θa' as well (R 0.13 walls and doors, 0.17 ceilings
-    // and floors); ground surfaces against (θAL + θGW) / 2 = 7.5 °C.
+    // Inner surfaces against their neighbour at 10 °C (R 0.13 walls and doors, 0.17 ceilings
+    // and floors); ground surfaces against (θAL + θGW) / 2 = 7.5 °C; the others against θa'.
     const Fall Faelle[] = {
             {WandAW, false, false, 0, "NULL", "1|AW|-|0,0|20,0|100"},
-            {WandIW, false, false, 0, "2", "1|IW|-|2,0|12,2|61"},
-            {WandDE, false, false, 0, "2", "1|DE|-|2,0|9,8|52"},
+            {WandIW, false, false, 0, "2", "1|IW|-|2,0|17,4|85"},
+            {WandDE, false, false, 0, "2", "1|DE|-|2,0|16,6|81"},
+            {WandFB, false, false, 0, "2", "1|FB|-|2,0|16,6|81"},
             {WandAW, true, false, 0, "1", "1|AW|-|1,0|18,4|90"},
             {WandFB, true, true, 0, "1", "1|FB|-|1,0|17,9|88"},
             {WandAW, false, false, 1, "1", "1|AW|-|1,0|16,4|80"},
@@ -233,6 +329,7 @@ TEST_F(NebenraumTest, MouldCheckBySurfaceKind)
         tWand w = flaeche(f.Typ, QStringLiteral("-"), 5.0, 2.0, QString::fromUtf8(f.Ks));
         w.erde = f.erde;
         w.FBS = f.FBS;
+        w.tnrh = 10.0;
         raum.Waende = {w};
         raum.BauartH = f.BauartH;
         raum.acalc(projekt);

@@ -385,3 +385,39 @@ TEST_F(BerichtwegTest, MaterialAndAirFlowRowsStandOverTheirOwnSums)
         EXPECT_GT(aussenLuft, 0);
     }
 }
+
+// The mould check of the example room "Zeichensaal" as printed: its windows get damp first
+// (θa' = -12 + 2 = -10 °C, θi 20 °C, U 2.6: θs = -10 + (1 - 2.6·0.13)·30 = 9.9 °C,
+// 100·(119.7 / 129.8)^8.02 = 52 %, 0.8·52 = 42 %), so the room's value is theirs, named by
+// the first window's row; walls to neighbours as warm as the room never decide it.
+TEST_F(BerichtwegTest, MouldCheckPrintsTheFirstFailingSurfaceAsTheRoomValue)
+{
+    const QString frg = ordner.filePath(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
+    {
+        TIniFile2 ini(frg);
+        ASSERT_TRUE(projekt.Laden(ini));
+        projekt.Fenster = FensterLaden(ini);
+        raum.Laden(ini, QStringLiteral("1"));
+    }
+    ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
+    DruckDokument druck;
+    raum.heizlast(druck, projekt, true);
+    SeitenSpeicher seiten;
+    DruckRenderer renderer;
+    renderer.aufbauen(druck, seiten);
+    const QString pdf = ordner.filePath(QStringLiteral("waermebedarf.pdf"));
+    QString fehler;
+    ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
+            << fehler.toStdString();
+    const std::optional<QString> text = test::poppler(QStringLiteral("pdftotext"),
+                                                      {pdf, QStringLiteral("-")});
+    if (!text) {
+        GTEST_SKIP() << "pdftotext fehlt";
+    }
+    const QString zeile = text->simplified();
+    EXPECT_TRUE(zeile.contains(QStringLiteral(
+            "Maximale Luftfeuchte im Raum: 52% (Zeile 1, AF) Sie sollte vorsichtshalber nur 80% "
+            "davon betragen: 42%")))
+            << text->toStdString();
+}

@@ -268,3 +268,39 @@ TEST(SeitenSpeicher, FontInPointsIsRecordedAtItsPrintedSize)
     EXPECT_TRUE(hatDunklePixel(inPunkten, QRect(80, 100, 200, 25)));
     EXPECT_EQ(abweichungen(inPunkten, speicher.bild(1, kPixelProMm)), QRect());
 }
+
+// The dot above a "Q" of the report is an ellipse of 0.3 mm, less than a pixel wide at the
+// preview's zooms: wherever it lies against the pixel grid it still shows.
+TEST(SeitenSpeicher, DotsSmallerThanAPixelShowAtEveryZoom)
+{
+    SeitenSpeicher speicher;
+    TCanvasOri flaeche(speicher.Canvas());
+    speicher.beginDoc();
+    flaeche.SetBrushStyle(bsSolid);
+    flaeche.SetBrushColor(clBlack);
+    flaeche.SetPenColor(clBlack);
+    // Ten dots as the markup draws one under a 10 pt font (3 × 4 units), 3.8 mm apart across
+    // and 3 mm down, so that each lies otherwise against the pixel grid.
+    QList<QRect> punkte;
+    for (int i = 0; i < 10; ++i) {
+        punkte << QRect(1000 + 38 * i, 1000 + 30 * i, 3, 4);
+        flaeche.Ellipse(punkte.last().left(),
+                        punkte.last().top(),
+                        punkte.last().right() + 1,
+                        punkte.last().bottom() + 1);
+    }
+    speicher.endDoc();
+    for (const double pixelProMm : {2.6, 3.15, 3.78, 4.33, 5.0, 10.0}) {
+        const QImage bild = speicher.bild(0, pixelProMm);
+        const double f = pixelProMm / 10.0;
+        for (const QRect &p : punkte) {
+            SCOPED_TRACE(testing::Message()
+                         << pixelProMm << " px/mm, dot at " << p.x() << "," << p.y());
+            const QRect bereich(int(std::floor(p.left() * f)),
+                                int(std::floor(p.top() * f)),
+                                int(std::ceil(p.width() * f)) + 1,
+                                int(std::ceil(p.height() * f)) + 1);
+            EXPECT_TRUE(hatDunklePixel(bild, bereich));
+        }
+    }
+}

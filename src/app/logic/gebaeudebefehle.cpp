@@ -400,7 +400,9 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
     Projekt.druckkopf(Druck, QStringLiteral("Norm-Gebäudewärmebedarf"));
     Druck.Ueberschrift(QStringLiteral("Norm-Gebäudewärmebedarf von Projekt: ")
                        + Benutzertext(Projekt.pb1));
-    Druck.Zeile(QStringLiteral("Außentemperatur °(teta °(sub a°(-sub : ") + ganz(Projekt.tNormA)
+    // The project's design temperature before the rooms' correction, named as in the room
+    // reports (θa = θa' + Δθa).
+    Druck.Zeile(QStringLiteral("Außentemperatur °(teta °(sub a°(-sub  ' : ") + ganz(Projekt.tNormA)
                 + QStringLiteral("°C  Gebäudehöhe: ") + dez(2, Projekt.GebaeudeH)
                 + QStringLiteral("m  °(zeta = ") + dez(1, Zeta));
     Druck.Zeile((Projekt.Einzelhaustyp ? QStringLiteral("Einzel") : QStringLiteral("Reihen"))
@@ -461,7 +463,7 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
     Druck.Zeile(QStringLiteral("|") + dez(0, SummeT) + QStringLiteral("|") + dez(0, SummeL));
     Druck.Leerzeile();
     Druck.Zeile(QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = ")
-                + dez(0, SummeT + Zeta * SummeL) + QStringLiteral("°(col-"));
+                + dez(0, SummeT + Zeta * SummeL) + QStringLiteral(" W°(col-"));
     Druck.Leerzeile();
     return true;
 }

@@ -111,7 +111,7 @@ void lasten(tDiagramm &Grafik, const tRaum &Raum, int Modus)
         const Reihe reihen[] = {{u"°.Q °(sub Personen°(-sub  [W]", ErgPersonen},
                                 {u"°.Q °(sub Beleuchtung°(-sub  [W]", ErgBeleuchtung},
                                 {u"°.Q °(sub Stoffdurchsatz°(-sub  [W]", ErgStoffe},
-                                {u"°.Q °,Maschine  [W]", ErgMaschinen}};
+                                {u"°.Q °(sub Maschine°(-sub  [W]", ErgMaschinen}};
         for (const Reihe &r : reihen) {
             if (irgendeine(Raum, r.Zeile, true)) {
                 lastreihe(Grafik, Raum, QString::fromUtf16(r.Text), r.Zeile);

@@ -197,8 +197,8 @@ TEST_F(GebaeudeTest, WaermebedarfMitGleichzeitigkeit)
     EXPECT_TRUE(enthaelt(QStringLiteral("U|4|12,3|-|-")));
     EXPECT_FALSE(beginntMit(QStringLiteral("K|")));
     EXPECT_TRUE(enthaelt(QStringLiteral("|1.400|600")));
-    EXPECT_TRUE(enthaelt(
-            QStringLiteral("Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = 1.700°(col-")));
+    EXPECT_TRUE(enthaelt(QStringLiteral(
+            "Norm-Gebäudewärmebedarf  °(colfett °.Q °(sub N°(-sub  = 1.700 W°(col-")));
 
     // ζ by building height and wind.
     const struct
@@ -263,7 +263,7 @@ TEST_F(BeispielGebaeudeTest, WaermebedarfDesBeispiels)
     ASSERT_FALSE(Etagen.isEmpty());
     ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Etagen, {}));
     EXPECT_TRUE(druck.Zeilen().contains(QStringLiteral(
-            "Außentemperatur °(teta °(sub a°(-sub : -12°C  Gebäudehöhe: 12,50m  °(zeta = 0,7")));
+            "Außentemperatur °(teta °(sub a°(-sub  ' : -12°C  Gebäudehöhe: 12,50m  °(zeta = 0,7")));
     EXPECT_TRUE(
             druck.Zeilen().contains(QStringLiteral("Einzelhaustyp, normale Lage, windschwach")));
     EXPECT_TRUE(beginntMit(QStringLiteral("05 Schlafzimmer|")));

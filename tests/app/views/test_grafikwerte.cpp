@@ -87,7 +87,7 @@ TEST_F(GrafikWerteTest, SeriesOfTheShortMethodDependOnTheirValues)
     raum.Ergebnisse(ErgPersonen, 7) = -10;
     z = drucke({2});
     ASSERT_EQ(z.size(), 55);
-    EXPECT_EQ(z[3], QStringLiteral("°DNtext:°.Q °,Maschine  [W]|nach:0"));
+    EXPECT_EQ(z[3], QStringLiteral("°DNtext:°.Q °(sub Maschine°(-sub  [W]|nach:0"));
     EXPECT_EQ(z[10], QStringLiteral("7|3"));
 
     // Negative wall loads are kept; windows and radiation at 0 are left out.
