@@ -60,6 +60,17 @@ QString mapiResultText(int result)
     }
 }
 
+// The mail program could not be opened: the user is told where the files to attach are.
+QString helperFailedText(const QStringList &attachments)
+{
+    QString text = withStop(QStringLiteral("Es konnte kein E-Mail-Programm geöffnet werden."));
+    if (!attachments.isEmpty()) {
+        text += QStringLiteral("\r\nBitte von Hand an eine E-Mail anhängen:\r\n")
+                + attachments.join(QStringLiteral("\r\n"));
+    }
+    return text;
+}
+
 QStringList addressItems(const QString &list)
 {
     return list.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -130,6 +141,11 @@ bool sendToMailProgram(const TMapiMail &mail, bool showDialog)
     const MailResult sent = mailHandoff().send(message, showDialog);
     if (sent == MailResult::NoClient) {
         ShowInfo(QStringLiteral("Das E-Mail-Programm unterstützt Mapi nicht."));
+        return false;
+    }
+    if (sent == MailResult::HelperFailed) {
+        Log(QStringLiteral("mapisendmail: kein E-Mail-Programm"), 0);
+        ShowInfo(helperFailedText(message.attachments));
         return false;
     }
     const int result = static_cast<int>(sent);

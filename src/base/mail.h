@@ -26,7 +26,8 @@ void InitMapiMail(TMapiMail &Mail);
 // the subject, and the body only together with a subject; percent-encoded) through
 // launcher(), when the link is shorter than 256 characters. Everything else goes to
 // mailHandoff(); a missing attachment is reported ("Dateianlage nicht gefunden: " + name)
-// and the mail goes without any attachment. True when the link was opened or the mail
+// and the mail goes without any attachment; a mail program that cannot be opened is
+// reported with the files to attach by hand. True when the link was opened or the mail
 // program took the mail; every failure is shown or logged and gives false. Never throws.
 bool mailPerMapi(const TMapiMail &Mail, bool ShowDialog);
 // mailPerMapi with these four fields and ShowDialog true.

@@ -405,6 +405,11 @@ bool ProgrammStart(bool SingleInstanceCheck)
         case InstanceClaim::OtherRunning:
             ProgrammEndet = true;
             return false;
+        case InstanceClaim::OtherRunningUnreached:
+            // Without a window coming forward the user would see nothing happen.
+            ShowInfo(info.Titel + QStringLiteral(" läuft bereits."));
+            ProgrammEndet = true;
+            return false;
         case InstanceClaim::Unavailable:
             break;
         }

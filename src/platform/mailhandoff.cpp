@@ -3,9 +3,13 @@
 #include "launcher.h"
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -50,9 +54,50 @@ QString encodeBody(const QString &text)
     return encodeValue(withLfBreaks(text)).replace(QStringLiteral("%0A"), QStringLiteral("%0D%0A"));
 }
 
+// How long a hand-off waits for xdg-email to end, in ms: it ends at once when it has passed
+// the mail on or found no mail program.
+constexpr int kHelperWaitMs = 3000;
+
+// Runs xdg-email; waits up to waitMs for its end, without taking user input meanwhile.
+MailResult runHelper(const QString &program, const QStringList &arguments, int waitMs)
+{
+    auto *helper = new QProcess;
+    helper->setProgram(program);
+    helper->setArguments(arguments);
+    helper->setStandardInputFile(QProcess::nullDevice());
+    helper->setStandardOutputFile(QProcess::nullDevice());
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop wait;
+    QObject::connect(helper, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    helper->start();
+    if (!helper->waitForStarted()) {
+        delete helper;
+        return MailResult::Failure;
+    }
+    limit.start(std::max(waitMs, 0));
+    if (helper->state() != QProcess::NotRunning) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (helper->state() != QProcess::NotRunning) {
+        // Deleting it would end it.
+        QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+        return MailResult::Success;
+    }
+    const bool ok = helper->exitStatus() == QProcess::NormalExit && helper->exitCode() == 0;
+    delete helper;
+    return ok ? MailResult::Success : MailResult::HelperFailed;
+}
+
 class DesktopMailHandoff : public MailHandoff
 {
 public:
+    explicit DesktopMailHandoff(int helperWaitMs)
+        : m_helperWaitMs(helperWaitMs)
+    { }
+
     MailResult send(const MailMessage &message, bool) override
     {
         if (!refusedMailAddress(message).isEmpty()) {
@@ -60,9 +105,7 @@ public:
         }
         const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
         if (!program.isEmpty()) {
-            return QProcess::startDetached(program, xdgEmailArguments(message))
-                           ? MailResult::Success
-                           : MailResult::Failure;
+            return runHelper(program, xdgEmailArguments(message), m_helperWaitMs);
         }
         if (!nonEmpty(message.attachments).isEmpty()) {
             return MailResult::NoClient;
@@ -71,6 +114,9 @@ public:
                        ? MailResult::Success
                        : MailResult::NoClient;
     }
+
+private:
+    int m_helperWaitMs;
 };
 
 MailHandoff *g_handoff = nullptr;
@@ -79,13 +125,18 @@ MailHandoff *g_handoff = nullptr;
 
 MailHandoff &mailHandoff()
 {
-    static DesktopMailHandoff desktop;
+    static DesktopMailHandoff desktop(kHelperWaitMs);
     return g_handoff ? *g_handoff : desktop;
 }
 
 void setMailHandoff(MailHandoff *handoff)
 {
     g_handoff = handoff;
+}
+
+std::unique_ptr<MailHandoff> makeDesktopMailHandoff(int helperWaitMs)
+{
+    return std::make_unique<DesktopMailHandoff>(helperWaitMs);
 }
 
 QString refusedMailAddress(const MailMessage &message)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace frigano {
 
 // A mail for the user's mail program. Empty fields and empty list items are left out;
@@ -20,8 +22,10 @@ struct MailMessage
 
 // Outcome of a hand-off, numbered as Simple MAPI's results (0 success, 1 cancelled by the
 // user, 2 general failure, other numbers as Simple MAPI defines them). NoClient: no mail
-// program can take this mail.
+// program can take this mail. HelperFailed: the helper that opens the mail program ran and
+// reported that it could not (xdg-email without a mail program).
 enum class MailResult : int {
+    HelperFailed = -2,
     NoClient = -1,
     Success = 0,
     UserAbort = 1,
@@ -40,12 +44,18 @@ public:
     virtual MailResult send(const MailMessage &message, bool showDialog) = 0;
 };
 
-// The hand-off in use: xdg-email (started detached with an argument list), or, without
-// xdg-email and for a mail without attachments, its "mailto:" link through launcher().
-// NoClient when neither works; Failure for a mail with a refusedMailAddress(). nullptr
-// restores it after a test.
+// The hand-off in use: xdg-email (started with an argument list), or, without xdg-email and
+// for a mail without attachments, its "mailto:" link through launcher(). NoClient when
+// neither works; Failure for a mail with a refusedMailAddress(). nullptr restores it after a
+// test.
 MailHandoff &mailHandoff();
 void setMailHandoff(MailHandoff *handoff);
+
+// The desktop hand-off. It waits up to helperWaitMs for xdg-email to end, with the event loop
+// running but user input held back: an exit code other than 0 gives HelperFailed. A helper
+// still running then (a mail program it runs in the foreground) has taken the mail: Success,
+// and it runs on.
+std::unique_ptr<MailHandoff> makeDesktopMailHandoff(int helperWaitMs);
 
 // The first address of to, cc or bcc that begins with "-" (blanks before it not counted):
 // xdg-email and the mail programs behind it would take it for an option, so no such mail is

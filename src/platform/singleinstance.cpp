@@ -6,13 +6,16 @@
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -43,19 +46,6 @@ QString safeName(const QString &productId)
     return name.isEmpty() ? QStringLiteral("_") : name;
 }
 
-// The socket address of path; nothing when the path does not fit.
-std::optional<sockaddr_un> socketAddress(const QString &path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (encoded.isEmpty() || encoded.size() >= qsizetype(sizeof(address.sun_path))) {
-        return std::nullopt;
-    }
-    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
-    return address;
-}
-
 // Closes a descriptor when it goes out of scope.
 class Descriptor
 {
@@ -69,22 +59,54 @@ public:
 
     int get() const { return m_fd; }
     int take() { return std::exchange(m_fd, -1); }
-    void reset()
+    void reset(int fd = -1)
     {
         if (m_fd >= 0) {
             ::close(m_fd);
-            m_fd = -1;
         }
+        m_fd = fd;
     }
 
 private:
     int m_fd;
 };
 
-// Asks the copy listening on socketPath to come forward; false when nobody answers.
-bool sendRaise(const QString &socketPath)
+// The socket address of path; nothing when the path does not fit.
+std::optional<sockaddr_un> addressOf(const QByteArray &path)
 {
-    const std::optional<sockaddr_un> address = socketAddress(socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= qsizetype(sizeof(address.sun_path))) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return address;
+}
+
+// The address of the socket file `name` in `folder`. A path too long for an address goes
+// through the process's descriptor of the folder, which `folderFd` then holds: keep it open
+// until the address has been bound or connected.
+std::optional<sockaddr_un> socketAddress(const QString &folder,
+                                         const QString &name,
+                                         Descriptor &folderFd)
+{
+    if (std::optional<sockaddr_un> direct = addressOf(QFile::encodeName(folder + u'/' + name))) {
+        return direct;
+    }
+    folderFd.reset(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.get() < 0) {
+        return std::nullopt;
+    }
+    return addressOf(QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(folderFd.get()) + '/'
+                     + QFile::encodeName(name));
+}
+
+// Asks the copy listening on the socket `name` in `folder` to come forward; false when
+// nobody answers.
+bool sendRaise(const QString &folder, const QString &name)
+{
+    Descriptor folderFd;
+    const std::optional<sockaddr_un> address = socketAddress(folder, name, folderFd);
     if (!address) {
         return false;
     }
@@ -109,9 +131,16 @@ bool sendRaise(const QString &socketPath)
 class LocalSingleInstance : public SingleInstance
 {
 public:
-    explicit LocalSingleInstance(QString runtimeFolder)
+    LocalSingleInstance(QString runtimeFolder, const LocalInstanceLimits &limits)
         : m_folder(std::move(runtimeFolder))
-    { }
+        , m_limits(limits)
+    {
+        m_acceptPause.setSingleShot(true);
+        m_acceptPause.setInterval(std::max(m_limits.acceptRetryMs, 1));
+        QObject::connect(&m_acceptPause, &QTimer::timeout, &m_acceptPause, [this] {
+            updateListener();
+        });
+    }
 
     ~LocalSingleInstance() override { release(); }
 
@@ -123,21 +152,22 @@ public:
         if (m_folder.isEmpty() || !QDir().mkpath(m_folder)) {
             return InstanceClaim::Unavailable;
         }
-        const QString base = m_folder + u'/' + safeName(productId);
-        auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+        const QString name = safeName(productId);
+        auto lock = std::make_unique<QLockFile>(m_folder + u'/' + name + QStringLiteral(".lock"));
         // The running copy keeps its lock for hours: only a lock of a process that is gone
         // counts as stale, never one that is merely old.
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
             m_lock = std::move(lock);
-            listen(base + QStringLiteral(".sock"));
+            listen(name + QStringLiteral(".sock"));
             return InstanceClaim::Claimed;
         }
         if (lock->error() != QLockFile::LockFailedError) {
             return InstanceClaim::Unavailable;
         }
-        sendRaise(base + QStringLiteral(".sock"));
-        return InstanceClaim::OtherRunning;
+        return sendRaise(m_folder, name + QStringLiteral(".sock"))
+                       ? InstanceClaim::OtherRunning
+                       : InstanceClaim::OtherRunningUnreached;
     }
 
     void release() override
@@ -162,16 +192,20 @@ private:
         Descriptor fd;
         QByteArray data;
         std::unique_ptr<QSocketNotifier> notifier;
+        // Closes a connection that keeps silent.
+        QTimer deadline;
     };
 
-    void listen(const QString &socketPath)
+    void listen(const QString &name)
     {
-        const std::optional<sockaddr_un> address = socketAddress(socketPath);
+        Descriptor folderFd;
+        const std::optional<sockaddr_un> address = socketAddress(m_folder, name, folderFd);
         if (!address) {
             return;
         }
+        const QByteArray path = QFile::encodeName(m_folder + u'/' + name);
         // A socket file left by a crashed copy would block bind(); the lock says it is ours.
-        ::unlink(address->sun_path);
+        ::unlink(path.constData());
         Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
         // The mode set before bind() is the socket file's mode: only the user may connect.
         if (socket.get() < 0 || ::fchmod(socket.get(), S_IRUSR | S_IWUSR) != 0
@@ -179,7 +213,7 @@ private:
                        != 0) {
             return;
         }
-        m_socketPath = QByteArray(address->sun_path);
+        m_socketPath = path;
         if (::listen(socket.get(), SOMAXCONN) != 0) {
             ::unlink(m_socketPath.constData());
             m_socketPath.clear();
@@ -194,6 +228,7 @@ private:
 
     void stopListening()
     {
+        m_acceptPause.stop();
         m_peers.clear();
         m_listener.reset();
         if (m_listenFd >= 0) {
@@ -204,26 +239,60 @@ private:
         }
     }
 
+    int openPeers() const
+    {
+        return int(std::count_if(m_peers.cbegin(), m_peers.cend(), [](const auto &peer) {
+            return peer->fd.get() >= 0;
+        }));
+    }
+
+    // Listens while fewer than the allowed connections are open and accepting is not paused.
+    void updateListener()
+    {
+        if (m_listener) {
+            m_listener->setEnabled(!m_acceptPause.isActive()
+                                   && openPeers() < m_limits.maxConnections);
+        }
+    }
+
     void acceptPeers()
     {
+        // Finished peers are dropped here, outside their own notifier's signal.
         std::erase_if(m_peers, [](const std::unique_ptr<Peer> &peer) { return peer->fd.get() < 0; });
-        for (;;) {
+        while (openPeers() < m_limits.maxConnections) {
             const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (fd < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return;
+            if (fd >= 0) {
+                addPeer(fd);
+                continue;
             }
-            auto peer = std::make_unique<Peer>(fd);
-            peer->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-            Peer *raw = peer.get();
-            QObject::connect(raw->notifier.get(),
-                             &QSocketNotifier::activated,
-                             raw->notifier.get(),
-                             [this, raw] { readRequest(*raw); });
-            m_peers.push_back(std::move(peer));
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays in the backlog, and the listener would fire again at
+                // once: pause instead of spinning.
+                m_acceptPause.start();
+            }
+            break;
         }
+        updateListener();
+    }
+
+    void addPeer(int fd)
+    {
+        auto peer = std::make_unique<Peer>(fd);
+        Peer *raw = peer.get();
+        raw->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(raw->notifier.get(),
+                         &QSocketNotifier::activated,
+                         raw->notifier.get(),
+                         [this, raw] { readRequest(*raw); });
+        raw->deadline.setSingleShot(true);
+        QObject::connect(&raw->deadline, &QTimer::timeout, &raw->deadline, [this, raw] {
+            finish(*raw, false);
+        });
+        raw->deadline.start(std::max(m_limits.requestTimeoutMs, 0));
+        m_peers.push_back(std::move(peer));
     }
 
     void readRequest(Peer &peer)
@@ -247,11 +316,18 @@ private:
             }
             break;
         }
-        // Answered, ended or overlong: the connection is done; acceptPeers() drops it.
+        // Answered, ended or overlong.
+        finish(peer, peer.data == kRaiseRequest);
+    }
+
+    // Closes the connection of peer; acceptPeers() drops it later.
+    void finish(Peer &peer, bool raise)
+    {
         peer.notifier->setEnabled(false);
+        peer.deadline.stop();
         peer.fd.reset();
-        const bool raise = peer.data == kRaiseRequest;
         peer.data.clear();
+        updateListener();
         if (raise && m_handler) {
             // Last: the handler may release this object.
             const std::function<void()> handler = m_handler;
@@ -260,10 +336,12 @@ private:
     }
 
     QString m_folder;
+    LocalInstanceLimits m_limits;
     std::unique_ptr<QLockFile> m_lock;
     int m_listenFd = -1;
     QByteArray m_socketPath;
     std::unique_ptr<QSocketNotifier> m_listener;
+    QTimer m_acceptPause;
     std::vector<std::unique_ptr<Peer>> m_peers;
     std::function<void()> m_handler;
 };
@@ -323,9 +401,10 @@ void setSingleInstance(SingleInstance *instance)
     g_instance = instance;
 }
 
-std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder)
+std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder,
+                                                        const LocalInstanceLimits &limits)
 {
-    return std::make_unique<LocalSingleInstance>(runtimeFolder);
+    return std::make_unique<LocalSingleInstance>(runtimeFolder, limits);
 }
 
 } // namespace frigano

@@ -13,6 +13,8 @@ enum class InstanceClaim {
     Claimed,
     // Another copy holds the claim; it has been asked to bring its window forward.
     OtherRunning,
+    // Another copy holds the claim, but it could not be reached to come forward.
+    OtherRunningUnreached,
     // The claim could not be checked (no lock file possible); the program runs anyway.
     Unavailable,
 };
@@ -51,11 +53,25 @@ QString defaultRuntimeFolder();
 // application object exists.
 void ensureRuntimeFolder();
 
+// Bounds of the running copy's socket.
+struct LocalInstanceLimits
+{
+    // A connection that has sent no complete line after this time is closed, in ms.
+    int requestTimeoutMs = 3000;
+    // Connections served at once; further ones wait in the socket's backlog.
+    int maxConnections = 4;
+    // While the process has no descriptor left, accepting pauses this long, in ms.
+    int acceptRetryMs = 500;
+};
+
 // A lock file "<id>.lock" in runtimeFolder (created when missing) marks the running copy; a
 // lock left by a process that no longer runs is taken over. The running copy listens on the
 // Unix-domain socket "<id>.sock" beside it (mode 0600; a stale one is replaced); a later start
-// connects, sends "raise" and gets OtherRunning. <id> is the product id with every character other than ASCII letters,
-// digits, "-" and "_" replaced by "_".
-std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder);
+// connects, sends "raise" and gets OtherRunning, or OtherRunningUnreached when no socket
+// answers. A folder whose path is too long for a socket address is reached through the
+// process's descriptor of the folder ("/proc/self/fd/<n>/<id>.sock"). <id> is the product id
+// with every character other than ASCII letters, digits, "-" and "_" replaced by "_".
+std::unique_ptr<SingleInstance> makeLocalSingleInstance(const QString &runtimeFolder,
+                                                        const LocalInstanceLimits &limits = {});
 
 } // namespace frigano

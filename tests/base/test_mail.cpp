@@ -9,6 +9,7 @@
 
 #include "support/fakes.h"
 #include "support/testfiles.h"
+#include "support/umgebung.h"
 #include "support/qtprinters.h"
 
 #include <QTemporaryDir>
@@ -183,6 +184,27 @@ TEST_F(MailTest, MailProgramResultsAndTheirMessages)
         EXPECT_EQ(ui.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(logDepth(), 0);
     }
+}
+
+// xdg-email without a mail program ends with an error: the user is told, with the file to
+// attach by hand.
+TEST_F(MailTest, AMailProgramThatCannotBeOpenedNamesTheFileToSendByHand)
+{
+    const QString pdf = makeFile(QStringLiteral("brief.pdf"));
+    setMailHandoff(nullptr);
+    const test::StandInXdgEmail helper(tmp.path(), "exit 3");
+    TMapiMail mail;
+    mail.Attachments = pdf;
+
+    EXPECT_FALSE(mailPerMapi(mail, true));
+
+    EXPECT_TRUE(helper.arguments().contains(QFile::encodeName(pdf)));
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Es konnte kein E-Mail-Programm geöffnet werden.\r\n"
+                                         "Es wurde keine Nachricht verschickt.\r\n"
+                                         "Bitte von Hand an eine E-Mail anhängen:\r\n")
+                          + pdf});
+    EXPECT_EQ(logDepth(), 0);
 }
 
 TEST_F(MailTest, FailedMailtoLinkReportsFailure)

@@ -171,16 +171,30 @@ protected:
 
 } // namespace
 
+// The running copy comes forward; when it cannot be reached, the second start says why it ends.
 TEST_F(ProgramStartTest, SecondStartEndsBeforeTheFoldersAreChosen)
 {
-    instance.answer = InstanceClaim::OtherRunning;
+    const struct
+    {
+        InstanceClaim answer;
+        QStringList shown;
+    } cases[] = {
+            {InstanceClaim::OtherRunning, {}},
+            {InstanceClaim::OtherRunningUnreached, {QStringLiteral("Frigano läuft bereits.")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.answer));
+        freshStart(QString());
+        instance.answer = c.answer;
 
-    EXPECT_FALSE(ProgrammStart(true));
+        EXPECT_FALSE(ProgrammStart(true));
 
-    EXPECT_EQ(instance.claims, QStringList{QStringLiteral("FRIGANO")});
-    EXPECT_TRUE(ProgrammEndet);
-    EXPECT_TRUE(progInfo().DatenPfad.isEmpty());
-    EXPECT_FALSE(debug.lines.contains(QStringLiteral("> Utili")));
+        EXPECT_EQ(instance.claims, QStringList{QStringLiteral("FRIGANO")});
+        EXPECT_TRUE(ProgrammEndet);
+        EXPECT_TRUE(progInfo().DatenPfad.isEmpty());
+        EXPECT_FALSE(debug.lines.contains(QStringLiteral("> Utili")));
+        EXPECT_EQ(ui.texts(), c.shown);
+    }
 }
 
 TEST_F(ProgramStartTest, FirstStartHoldsTheInstanceUntilTheEnd)

@@ -5,12 +5,20 @@
 #include "support/fakes.h"
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
+#include "support/umgebung.h"
 
+#include <QEventLoop>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace frigano;
 
@@ -100,4 +108,65 @@ TEST_F(DesktopMailHandoffTest, WithoutXdgEmailFallsBackToTheLink)
     }
     qputenv("PATH", path);
     ASSERT_TRUE(hidden);
+}
+
+// xdg-email's exit decides: 0 has handed the mail over; without a mail program it ends with an
+// error, and the mail does not count as handed over.
+TEST_F(DesktopMailHandoffTest, TheHelpersExitCodeDecides)
+{
+    MailMessage m;
+    m.to = {QStringLiteral("anna@example.de")};
+    const QString pdf = test::writeFile(tmp.filePath(QStringLiteral("bericht.pdf")));
+    m.attachments = {pdf};
+    const struct
+    {
+        const char *lines;
+        MailResult result;
+    } cases[] = {
+            {"exit 0", MailResult::Success},
+            {"exit 3", MailResult::HelperFailed},
+            {"kill -9 $$", MailResult::HelperFailed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        const test::StandInXdgEmail helper(tmp.path(), c.lines);
+        EXPECT_EQ(mailHandoff().send(m, true), c.result);
+        EXPECT_EQ(helper.arguments(),
+                  "--utf8\n--to\nanna@example.de\n--attach\n" + QFile::encodeName(pdf) + '\n');
+    }
+    EXPECT_TRUE(opened().isEmpty());
+}
+
+// A helper that runs on (a mail program it keeps in the foreground) has taken the mail, and
+// goes on running after the hand-off has stopped waiting.
+TEST_F(DesktopMailHandoffTest, AHelperStillRunningHasTakenTheMail)
+{
+    const QString go = tmp.filePath(QStringLiteral("weiter"));
+    const QString done = tmp.filePath(QStringLiteral("fertig"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+    const test::StandInXdgEmail helper(tmp.path(),
+                                       "read line < '" + QFile::encodeName(go)
+                                               + "'\necho \"$line\" > '" + QFile::encodeName(done)
+                                               + '\'');
+    MailMessage m;
+    m.to = {QStringLiteral("anna@example.de")};
+
+    EXPECT_EQ(makeDesktopMailHandoff(0)->send(m, true), MailResult::Success);
+
+    // Opened for reading too, so that neither side waits for the other to open it.
+    const int fifo = ::open(QFile::encodeName(go).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fifo, 0);
+    QFileSystemWatcher watcher({tmp.path()});
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(5000);
+    ASSERT_EQ(::write(fifo, "weiter\n", 7), 7);
+    while (!QFile::exists(done) && limit.isActive()) {
+        loop.exec();
+    }
+    ::close(fifo);
+    EXPECT_TRUE(QFile::exists(done));
 }

@@ -1,5 +1,9 @@
 #include "platform/singleinstance.h"
 
+#include "platform/savefile.h"
+
+#include "support/umgebung.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
@@ -12,8 +16,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +35,7 @@
 #include <unistd.h>
 
 using namespace frigano;
+using frigano::test::EnvSetting;
 
 namespace {
 
@@ -38,15 +53,20 @@ protected:
         });
     }
 
-    // Waits for the running copy's raise handler, at most five seconds.
-    bool waitForRaise()
+    // Waits until the running copy has been raised `count` times, at most five seconds.
+    bool waitForRaise(int count = 1)
     {
-        if (raised == 0) {
-            QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(5000);
+        while (raised < count && limit.isActive()) {
             loop.exec();
         }
-        return raised == 1;
+        return raised == count;
     }
+
+    QString socketPath() const { return runtime.filePath(productId + QStringLiteral(".sock")); }
 
     QTemporaryDir runtime;
     QEventLoop loop;
@@ -136,19 +156,18 @@ private:
 
 TEST_F(LocalSingleInstanceTest, SocketIsTheUsersAloneAndEndsWithTheClaim)
 {
-    const QString socketPath = runtime.filePath(productId + QStringLiteral(".sock"));
     auto first = makeLocalSingleInstance(runtime.path());
     ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
 
     struct stat info
     { };
-    ASSERT_EQ(::stat(QFile::encodeName(socketPath).constData(), &info), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(socketPath()).constData(), &info), 0);
     EXPECT_TRUE(S_ISSOCK(info.st_mode));
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
     first->release();
-    EXPECT_FALSE(QFile::exists(socketPath));
-    RawClient late(socketPath);
+    EXPECT_FALSE(QFile::exists(socketPath()));
+    RawClient late(socketPath());
     EXPECT_FALSE(late.connected());
 }
 
@@ -156,12 +175,11 @@ TEST_F(LocalSingleInstanceTest, SocketIsTheUsersAloneAndEndsWithTheClaim)
 // running copy from hearing the next start.
 TEST_F(LocalSingleInstanceTest, OnlyARaiseLineRaises)
 {
-    const QString socketPath = runtime.filePath(productId + QStringLiteral(".sock"));
     auto first = makeLocalSingleInstance(runtime.path());
     countRaises(*first);
     ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
 
-    RawClient silent(socketPath);
+    RawClient silent(socketPath());
     ASSERT_TRUE(silent.connected());
     const QByteArray junk[] = {
             QByteArrayLiteral("raise"), // no line end before the peer leaves
@@ -169,13 +187,13 @@ TEST_F(LocalSingleInstanceTest, OnlyARaiseLineRaises)
             QByteArrayLiteral("hello\nraise\n"), // only the first line counts
     };
     for (const QByteArray &data : junk) {
-        RawClient peer(socketPath);
+        RawClient peer(socketPath());
         ASSERT_TRUE(peer.connected());
         peer.send(data);
     }
 
     // A peer that sends more than a request without a line end is dropped, unread.
-    RawClient overlong(socketPath);
+    RawClient overlong(socketPath());
     ASSERT_TRUE(overlong.connected());
     overlong.send(QByteArray(100000, 'r'));
     {
@@ -194,59 +212,224 @@ TEST_F(LocalSingleInstanceTest, OnlyARaiseLineRaises)
     EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
     EXPECT_TRUE(waitForRaise());
 
-    RawClient third(socketPath);
+    RawClient third(socketPath());
     ASSERT_TRUE(third.connected());
     third.send(QByteArrayLiteral("raise\n"));
     third.close();
-    loop.exec();
-    EXPECT_EQ(raised, 2);
+    EXPECT_TRUE(waitForRaise(2));
 }
 
-// A folder too deep for a socket address still gives one running copy, without the raise.
-TEST_F(LocalSingleInstanceTest, FolderTooLongForASocketStillKeepsOneCopy)
+namespace {
+
+// The descriptors this process has open.
+int openDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto &entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+// The other end has closed the connection.
+bool closedByPeer(const RawClient &client)
+{
+    char c = 0;
+    return ::recv(client.fd(), &c, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
+}
+
+} // namespace
+
+// Peers that connect and keep silent are closed after the request time, and only a few are
+// served at once: the rest wait in the backlog and hold no descriptor of the running copy.
+TEST_F(LocalSingleInstanceTest, SilentPeersAreClosedAndFewAreServedAtOnce)
+{
+    LocalInstanceLimits limits;
+    limits.requestTimeoutMs = 50;
+    limits.maxConnections = 3;
+    auto first = makeLocalSingleInstance(runtime.path(), limits);
+    countRaises(*first);
+    ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
+
+    const int before = openDescriptors();
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 10; ++i) {
+        silent.push_back(std::make_unique<RawClient>(socketPath()));
+        ASSERT_TRUE(silent.back()->connected());
+    }
+    const auto allClosed = [&silent] {
+        return std::all_of(silent.cbegin(), silent.cend(), [](const auto &client) {
+            return closedByPeer(*client);
+        });
+    };
+    // Looks at the running copy's descriptors on every pass of the event loop.
+    int most = 0;
+    QEventLoop served;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, &served, [&] {
+        most = std::max(most, openDescriptors() - before - int(silent.size()));
+        if (allClosed()) {
+            served.quit();
+        }
+    });
+    QTimer::singleShot(10000, &served, &QEventLoop::quit);
+    look.start();
+    served.exec();
+    look.stop();
+
+    EXPECT_TRUE(allClosed());
+    EXPECT_EQ(most, limits.maxConnections);
+    EXPECT_EQ(openDescriptors() - before, int(silent.size()));
+    EXPECT_EQ(raised, 0);
+
+    auto second = makeLocalSingleInstance(runtime.path());
+    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
+    EXPECT_TRUE(waitForRaise());
+}
+
+// A copy that holds the lock but cannot be reached is reported as such, so the second start
+// can tell the user instead of ending without a sign.
+TEST_F(LocalSingleInstanceTest, ACopyWithoutSocketIsRunningButUnreached)
+{
+    auto first = makeLocalSingleInstance(runtime.path());
+    ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
+    ASSERT_TRUE(QFile::remove(socketPath()));
+
+    auto second = makeLocalSingleInstance(runtime.path());
+    EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunningUnreached);
+}
+
+// A runtime folder too deep for a socket address: the socket still sits in it, the user's
+// alone, and a second start raises the first.
+TEST_F(LocalSingleInstanceTest, FolderTooLongForASocketAddressStillRaises)
 {
     const QString deep = runtime.filePath(QString(120, u'd'));
+    ASSERT_GT(QFile::encodeName(deep).size(), 120);
     auto first = makeLocalSingleInstance(deep);
     auto second = makeLocalSingleInstance(deep);
+    countRaises(*first);
     EXPECT_EQ(first->claim(productId), InstanceClaim::Claimed);
+
+    struct stat info
+    { };
+    const QByteArray socketFile = QFile::encodeName(deep + u'/' + productId
+                                                    + QStringLiteral(".sock"));
+    ASSERT_EQ(::stat(socketFile.constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
     EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
+    EXPECT_TRUE(waitForRaise());
     first->release();
+    EXPECT_EQ(::stat(socketFile.constData(), &info), -1);
     EXPECT_EQ(second->claim(productId), InstanceClaim::Claimed);
 }
 
 namespace {
 
-// Sets (or with a null value removes) an environment variable while it exists.
-class EnvSetting
+// In a process whose descriptors have run out, with a later start waiting in the backlog:
+// the running copy must not spin, a save must report its failure, and once descriptors are
+// free again the waiting raise arrives. Answers 0, or the number of the failed step (with a
+// line on stderr).
+int raiseAfterDescriptorsRanOut()
 {
-public:
-    EnvSetting(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, value);
-        }
+    QTemporaryDir folder;
+    const QString productId = QStringLiteral("FRIGANO");
+    auto first = makeLocalSingleInstance(folder.path());
+    int raised = 0;
+    QEventLoop loop;
+    first->setRaiseHandler([&] {
+        ++raised;
+        loop.quit();
+    });
+    if (!folder.isValid() || first->claim(productId) != InstanceClaim::Claimed) {
+        return 1;
     }
-    ~EnvSetting()
-    {
-        if (m_had) {
-            qputenv(m_name, m_old);
-        } else {
-            qunsetenv(m_name);
-        }
+    // Once with descriptors: the sanitizers' checks of these calls need descriptors of their
+    // own the first time.
+    QString error;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (makeLocalSingleInstance(folder.path())->claim(productId) != InstanceClaim::OtherRunning
+        || (loop.exec(), raised != 1)
+        || !saveFileAtomically(folder.filePath(QStringLiteral("projekt.fri")), "daten", error)) {
+        return 1;
     }
-    EnvSetting(const EnvSetting &) = delete;
-    EnvSetting &operator=(const EnvSetting &) = delete;
+    const QByteArray socketPath = QFile::encodeName(
+            folder.filePath(productId + QStringLiteral(".sock")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
 
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
+    // Only a few descriptors above those open, then all of them taken.
+    int highest = 0;
+    for (const auto &entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    }
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit low{rlim_t(highest + 16), limit.rlim_max};
+    if (::setrlimit(RLIMIT_NOFILE, &low) != 0) {
+        return 2;
+    }
+    std::vector<int> taken;
+    for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0;
+         fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) {
+        taken.push_back(fd);
+    }
+    if (errno != EMFILE) {
+        return 3;
+    }
+    if (::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0
+        || ::send(client, "raise\n", 6, MSG_NOSIGNAL) != 6) {
+        return 4;
+    }
+
+    // A second of the event loop with the connection waiting.
+    rusage start{};
+    ::getrusage(RUSAGE_SELF, &start);
+    QEventLoop second;
+    QTimer::singleShot(1000, &second, &QEventLoop::quit);
+    second.exec();
+    rusage end{};
+    ::getrusage(RUSAGE_SELF, &end);
+    const auto micros = [](const timeval &t) { return qint64(t.tv_sec) * 1000000 + t.tv_usec; };
+    const qint64 cpu = micros(end.ru_utime) + micros(end.ru_stime) - micros(start.ru_utime)
+                       - micros(start.ru_stime);
+    if (cpu > 300000) {
+        std::fprintf(stderr, "CPU time in one second: %lld us\n", static_cast<long long>(cpu));
+        return 5;
+    }
+
+    if (saveFileAtomically(folder.filePath(QStringLiteral("projekt.fri")), "neu", error)
+        || error.isEmpty()) {
+        return 6;
+    }
+
+    for (const int fd : taken) {
+        ::close(fd);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (raised == 1) {
+        loop.exec();
+    }
+    ::close(client);
+    return raised == 2 ? 0 : 7;
+}
+
+} // namespace
+
+// The running copy out of descriptors, in a process of its own.
+TEST(SingleInstanceOutOfDescriptors, PausesInsteadOfSpinningAndStillHearsTheRaise)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(raiseAfterDescriptorsRanOut()), ::testing::ExitedWithCode(0), "");
+}
+
+namespace {
 
 QStringList g_messages;
 

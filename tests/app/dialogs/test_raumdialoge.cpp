@@ -230,8 +230,12 @@ TEST_F(RaumdialogeTest, ScreenshotTakesTheNextNumberAndMailsIt)
                      }),
                      clickOn(QStringLiteral("sendbtn")),
                      clickOn(QStringLiteral("Abbruchbutton1"))});
+    // No mail program could be opened: the user learns which picture to send by hand.
+    mails.result = MailResult::HelperFailed;
     ScreenshotMailen();
     EXPECT_TRUE(QFile::exists(temp + QStringLiteral("FRIGANO_bild003.jpg")));
+    EXPECT_TRUE(ui.texts().last().endsWith(QStringLiteral(":\r\n") + temp
+                                           + QStringLiteral("FRIGANO_bild003.jpg")));
     ASSERT_EQ(mails.messages.size(), 1);
     EXPECT_EQ(mails.messages[0].subject,
               QStringLiteral("FRIGANO Ver. ") + progInfo().VersionLang

@@ -584,6 +584,14 @@ TEST_F(PdfBefehle, MailAttachesTheCleanedNameFromTheTemporaryFolder)
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");
+
+    // No mail program could be opened: the user learns which file to send by hand.
+    umgebung->handoff.result = MailResult::HelperFailed;
+    ui.inputs = {QStringLiteral("a:b...")};
+    ausgabe->pdfMailen();
+    EXPECT_TRUE(ui.texts().last().startsWith(
+            QStringLiteral("Es konnte kein E-Mail-Programm geöffnet werden.")));
+    EXPECT_TRUE(ui.texts().last().endsWith(QStringLiteral(":\r\n") + datei));
 }
 
 TEST_F(PdfBefehle, MailStopsOnAnEmptyNameAndReportsAnUnwritableAttachment)
