@@ -4,6 +4,12 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/edit/editinternal.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mycolumns.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistitems.h"
+#include "controls/listview/mylistview.h"
 #include "controls/panels/labellayout.h"
 #include "controls/panels/mylabel.h"
 
@@ -12,6 +18,8 @@
 
 #include "draw/colors.h"
 #include "draw/stil.h"
+
+#include "support/recordingcanvas.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -22,6 +30,36 @@
 #include <QWidget>
 
 namespace frigano::test {
+
+// The part of W (in its own pixels) that its parents up to Form leave visible.
+inline QRect sichtbarerTeil(const QWidget *W, const QWidget *Form)
+{
+    QRect sicht = W->rect();
+    QPoint ursprung;
+    for (const QWidget *w = W; w != Form && w->parentWidget(); w = w->parentWidget()) {
+        ursprung += w->pos();
+        sicht &= w->parentWidget()->rect().translated(-ursprung);
+    }
+    return sicht;
+}
+
+// "liegt bei l..r, sichtbar l..r" when Flaeche (in W's pixels) is not wholly visible on Form.
+inline QString ausserhalbDerSicht(const QWidget *W, const QWidget *Form, const QRect &Flaeche)
+{
+    const QRect sicht = sichtbarerTeil(W, Form);
+    if (sicht.contains(Flaeche)) {
+        return QString();
+    }
+    return QStringLiteral("liegt bei %1..%2 x %3..%4, sichtbar %5..%6 x %7..%8")
+            .arg(Flaeche.left())
+            .arg(Flaeche.right() + 1)
+            .arg(Flaeche.top())
+            .arg(Flaeche.bottom() + 1)
+            .arg(sicht.left())
+            .arg(sicht.right() + 1)
+            .arg(sicht.top())
+            .arg(sicht.bottom() + 1);
+}
 
 // The captions of a form's labels, buttons, check boxes, radio buttons and groups that do
 // not fit, one line each ("form/control "caption": why"): the caption's width in the
@@ -46,6 +84,15 @@ inline QStringList abgeschnitteneBeschriftungen(QWidget *Form)
         int brauchte = 0;
         // The text's height where it wraps (0: one line, not checked).
         int hoehe = 0;
+        if (auto *e = qobject_cast<TEditinternal *>(w)) {
+            // An input field is cut where its frame is.
+            const QString wo = ausserhalbDerSicht(w, Form, w->rect());
+            if (!wo.isEmpty()) {
+                funde << formName + u'/' + w->objectName() + QStringLiteral(" \"") + e->Text()
+                                 + QStringLiteral("\": ") + wo;
+            }
+            continue;
+        }
         if (auto *b = qobject_cast<Tmybtn *>(w)) {
             if (b->ImageOnly() || b->Caption().isEmpty() || b->OnDrawText) {
                 continue;
@@ -128,19 +175,20 @@ inline QStringList abgeschnitteneBeschriftungen(QWidget *Form)
         }
         QWidget *eltern = w->parentWidget();
         // A button or group is cut where its frame is cut; a label, check box or radio button
-        // where its text is. A sibling covers a button's text only where the (centred) text is.
+        // where its text is, a text that wraps where its box is (its lines break at the box's
+        // width). A sibling covers a button's text only where the (centred) text is.
+        // Visible means inside every parent up to the form.
         const bool ganz = qobject_cast<Tmybtn *>(w) || qobject_cast<TMyGroupBox *>(w)
                           || qobject_cast<QPushButton *>(w) || qobject_cast<QGroupBox *>(w);
         const QRect schrift(w->pos(),
                             QSize(std::min(brauchte, w->width()),
                                   hoehe > 0 ? std::min(hoehe, w->height()) : w->height()));
-        const QRect rand = ganz ? w->geometry() : schrift;
-        if (rand.right() >= eltern->width() || rand.left() < 0) {
-            funde << wer
-                             + QStringLiteral("liegt bei %1..%2, Eltern %3 breit")
-                                       .arg(rand.left())
-                                       .arg(rand.right() + 1)
-                                       .arg(eltern->width());
+        const QRect rand = ganz        ? w->geometry()
+                           : hoehe > 0 ? QRect(w->pos(), QSize(w->width(), schrift.height()))
+                                       : schrift;
+        const QString wo = ausserhalbDerSicht(w, Form, rand.translated(-w->pos()));
+        if (!wo.isEmpty()) {
+            funde << wer + wo;
         }
         const QRect textPlatz = qobject_cast<Tmybtn *>(w) || qobject_cast<QPushButton *>(w)
                                         ? schrift.translated((w->width() - schrift.width()) / 2, 0)
@@ -151,6 +199,53 @@ inline QStringList abgeschnitteneBeschriftungen(QWidget *Form)
             if (s && !s->isHidden() && !s->isWindow() && s->geometry().intersects(textPlatz)) {
                 funde << wer + QStringLiteral("verdeckt von ") + s->objectName();
                 break;
+            }
+        }
+    }
+    return funde;
+}
+
+// The list cells on Form whose text the view shortens with "..." as it paints them, one line
+// each ("form/view Zeile n, Spalte "caption": "shortened""): every row of every list shown
+// with the form, painted through the view's own row painting at its present column widths.
+// Columns named in Frei ("view/caption") hold free text that may be shortened.
+inline QStringList gekuerzteZellen(QWidget *Form, const QStringList &Frei = {})
+{
+    QStringList funde;
+    const QString formName = Form->objectName();
+    for (Tmylistview *v : Form->findChildren<Tmylistview *>()) {
+        if (!v->isVisibleTo(Form) || v->window() != Form) {
+            continue;
+        }
+        ListViewCore &kern = v->Core();
+        const TmyColumns &spalten = kern.Columns();
+        for (int i = 0; i < kern.ItemCount(); ++i) {
+            Recording<TCanvasOri> canvas;
+            kern.PaintRow(canvas, i, odDefault, QRect(0, 0, v->width(), kern.LineHeight()));
+            for (const RecordedText &t : std::as_const(canvas.texts)) {
+                if (!t.text.endsWith(QStringLiteral("..."))) {
+                    continue;
+                }
+                // The column whose cell holds the text's start.
+                QString spalte;
+                int links = 0;
+                for (int c = 0; c < spalten.Count(); ++c) {
+                    const tMyColumn *s = spalten.GetColumn(c);
+                    if (!s->Visible()) {
+                        continue;
+                    }
+                    if (t.x >= links) {
+                        spalte = s->Caption();
+                    }
+                    links += s->Width;
+                }
+                const QString cell = kern.Items().GetItem(i)->Zellen().GetText();
+                if (cell.contains(t.text) || Frei.contains(v->objectName() + u'/' + spalte)) {
+                    continue;
+                }
+                funde << formName + u'/' + v->objectName()
+                                 + QStringLiteral(" Zeile %1, Spalte \"").arg(i) + spalte
+                                 + QStringLiteral("\": \"") + t.text + u'"';
             }
         }
     }

@@ -76,9 +76,6 @@ QImage ZeichneFensterbild()
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // Vertical section: outside on the left, the overhang above the window.
-    beschriftung(p, QStringLiteral("SCHNITT"), 10, 330);
-    beschriftung(p, QStringLiteral("AUSSEN"), 10, 300);
-    beschriftung(p, QStringLiteral("INNEN"), 176, 300);
     mauer(p, QRect(140, 78, 30, 52));
     mauer(p, QRect(140, 290, 30, 40));
     mauer(p, QRect(30, 60, 140, 18));
@@ -95,9 +92,6 @@ QImage ZeichneFensterbild()
     hilfslinie(p, QPoint(118, 130), QPoint(146, 130));
 
     // Horizontal section: inside at the top, the side projection left of the window.
-    beschriftung(p, QStringLiteral("GRUNDRISS"), 226, 330);
-    beschriftung(p, QStringLiteral("INNEN"), 230, 100);
-    beschriftung(p, QStringLiteral("AUSSEN"), 360, 300);
     mauer(p, QRect(225, 120, 115, 30));
     mauer(p, QRect(400, 120, 15, 30));
     mauer(p, QRect(240, 150, 14, 100));
@@ -108,6 +102,10 @@ QImage ZeichneFensterbild()
     hilfslinie(p, QPoint(254, 250), QPoint(254, 282));
     hilfslinie(p, QPoint(340, 150), QPoint(340, 282));
 
+    for (const FensterbildWort &t : kFensterbildWorte) {
+        beschriftung(p, QString::fromLatin1(t.Text), t.X, t.Y);
+    }
+
     // The marks: the letter, and a framed box where the field goes.
     for (const FensterbildMarke &m : kFensterbildMarken) {
         PixelText(p, QString(QChar(m.Name)), m.X - 14, m.Y + 4, 2, kMass);
@@ -115,7 +113,6 @@ QImage ZeichneFensterbild()
         p.setBrush(Qt::white);
         p.drawRect(QRect(m.X - 1, m.Y - 1, kFensterbildFeldBreite + 1, kFensterbildFeldHoehe + 1));
     }
-    beschriftung(p, QStringLiteral("MASSE IN M"), 350, 8);
     p.end();
     return bild;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+
+#include <cstring>
+
 namespace frigano {
 
 // The window drawing of the window-type page (data block "bilddata", drawn by the picture
@@ -28,5 +32,30 @@ inline constexpr FensterbildMarke kFensterbildMarken[] = {
         {'d', 290, 178},
         {'f', 62, 93},
 };
+
+// A caption of the drawing in its 5 x 7 pixel font, each character (a blank too) 6 pixels
+// wide with its gap: its text and the top-left corner of its first letter, pixels.
+struct FensterbildWort
+{
+    const char *Text;
+    int X;
+    int Y;
+};
+
+inline constexpr FensterbildWort kFensterbildWorte[] = {
+        {"SCHNITT", 10, 330},
+        {"AUSSEN", 10, 300},
+        {"INNEN", 176, 300},
+        {"GRUNDRISS", 226, 330},
+        {"INNEN", 230, 100},
+        {"AUSSEN", 360, 300},
+        {"MASSE IN M", 350, 8},
+};
+
+// The pixels a caption covers.
+inline QRect FensterbildWortFlaeche(const FensterbildWort &Wort)
+{
+    return QRect(Wort.X, Wort.Y, 6 * int(std::strlen(Wort.Text)) - 1, 7);
+}
 
 } // namespace frigano

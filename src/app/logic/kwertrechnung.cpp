@@ -187,13 +187,41 @@ QString KwertVerwendetText(const QString &Raum)
            + QStringLiteral("\" verwendet.");
 }
 
+QRect KwertTextFlaeche(const KwertZeichnung::Text &Text, const KwertSchrift &Schrift)
+{
+    const int breite = Schrift.Breite(Text.Inhalt);
+    return QRect(Text.X - breite / 2, Text.Y, breite, Schrift.Hoehe);
+}
+
+QStringList KwertTexteKonflikte(const KwertZeichnung &Zeichnung, const KwertSchrift &Schrift)
+{
+    QStringList konflikte;
+    // Inside the black frame along the picture's edge.
+    const QRect innen = QRect(QPoint(0, 0), Zeichnung.Groesse).adjusted(1, 1, -1, -1);
+    for (int i = 0; i < Zeichnung.Texte.size(); ++i) {
+        const KwertZeichnung::Text &a = Zeichnung.Texte.at(i);
+        const QRect flaeche = KwertTextFlaeche(a, Schrift);
+        if (!innen.contains(flaeche)) {
+            konflikte << u'"' + a.Inhalt + QStringLiteral("\" am Rand");
+        }
+        for (int j = 0; j < i; ++j) {
+            const KwertZeichnung::Text &b = Zeichnung.Texte.at(j);
+            if (KwertTextFlaeche(b, Schrift).intersects(flaeche)) {
+                konflikte << u'"' + a.Inhalt + QStringLiteral("\" überdeckt \"") + b.Inhalt + u'"';
+            }
+        }
+    }
+    return konflikte;
+}
+
 KwertZeichnung KwertZeichnen(QSize Groesse,
                              double Ti,
                              double Ta,
                              double Ri,
                              double Ra,
                              const QList<tKwertwandteil> &Schichten,
-                             float q)
+                             float q,
+                             const KwertSchrift &Schrift)
 {
     KwertZeichnung z;
     z.Groesse = Groesse;
@@ -226,7 +254,49 @@ KwertZeichnung KwertZeichnen(QSize Groesse,
         z.Verlauf.append(QLine(x, hoehe(t), x + Breite, hoehe(t - Abfall)));
     };
     const auto beschriften = [&](int Breite, int Stellen) {
-        z.Texte.append({x, Breite > 19 ? H - 33 : H - 20, zahl(Stellen, t)});
+        KwertZeichnung::Text text{x, Breite > 19 ? H - 33 : H - 20, zahl(Stellen, t)};
+        // Inside the frame sideways; a narrow picture keeps the text centred.
+        const int halb = Schrift.Breite(text.Inhalt) / 2;
+        text.X = std::max(text.X, 1 + halb);
+        text.X = std::min(text.X, std::max(Groesse.width() - 2 - halb, 1 + halb));
+        const auto frei = [&](const KwertZeichnung::Text &Kandidat) {
+            const QRect r = KwertTextFlaeche(Kandidat, Schrift);
+            return std::none_of(z.Texte.cbegin(), z.Texte.cend(), [&](const auto &Frueher) {
+                return KwertTextFlaeche(Frueher, Schrift).intersects(r);
+            });
+        };
+        if (frei(text)) {
+            z.Texte.append(text);
+            return;
+        }
+        // The other line; else moved right past the texts in its way, on the line that moves
+        // it least; left out where the frame leaves no room.
+        KwertZeichnung::Text anders = text;
+        anders.Y = text.Y == H - 33 ? H - 20 : H - 33;
+        if (frei(anders)) {
+            z.Texte.append(anders);
+            return;
+        }
+        const auto verschoben = [&](KwertZeichnung::Text Kandidat) {
+            for (const KwertZeichnung::Text &frueher : std::as_const(z.Texte)) {
+                const QRect r = KwertTextFlaeche(frueher, Schrift);
+                if (r.intersects(KwertTextFlaeche(Kandidat, Schrift))) {
+                    Kandidat.X = r.right() + 2 + halb;
+                }
+            }
+            return Kandidat;
+        };
+        QList<KwertZeichnung::Text> wahl = {verschoben(text), verschoben(anders)};
+        std::stable_sort(wahl.begin(), wahl.end(), [](const auto &a, const auto &b) {
+            return a.X < b.X;
+        });
+        const QRect innen = QRect(QPoint(0, 0), Groesse).adjusted(1, 1, -1, -1);
+        for (const KwertZeichnung::Text &w : std::as_const(wahl)) {
+            if (frei(w) && innen.contains(KwertTextFlaeche(w, Schrift))) {
+                z.Texte.append(w);
+                return;
+            }
+        }
     };
     beschriften(0, 0);
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace frigano {
 
 class ListViewCore;
@@ -88,17 +90,35 @@ struct KwertZeichnung
     QList<Text> Texte;
 };
 
+// The measures of the drawing's texts: the width of a text and the height of a line, pixels.
+struct KwertSchrift
+{
+    std::function<int(const QString &)> Breite;
+    int Hoehe = 0;
+};
+
+// The rectangle a text of the drawing covers: centred on its X, its top at its Y.
+QRect KwertTextFlaeche(const KwertZeichnung::Text &Text, const KwertSchrift &Schrift);
+
+// The texts of a drawing that do not read whole, one line each: two texts that overlap
+// ("\"a\" überdeckt \"b\"") and a text not inside the frame ("\"a\" am Rand").
+QStringList KwertTexteKonflikte(const KwertZeichnung &Zeichnung, const KwertSchrift &Schrift);
+
 // Bars from x 50 over the width - 100, each as wide as its share of 1.1 × the total
 // thickness, from y 20 to the height - 40; the course from x 30 at Ti through Ri (20
 // pixels), the layers (their bars' widths) and Ra (20 pixels), each dropping by q × its
 // resistance (q in W/m², resistances in m²K/W). Without layers, or with a total thickness of
-// 0, the bars are 0 wide.
+// 0, the bars are 0 wide. A step's text goes to y = height - 33 when the step is wider than
+// 19 pixels, else to height - 20; where it would overlap an earlier text there it takes the
+// other of the two lines, and where it overlaps in both it is left out. A text is moved
+// sideways as far as the frame needs.
 KwertZeichnung KwertZeichnen(QSize Groesse,
                              double Ti,
                              double Ta,
                              double Ri,
                              double Ra,
                              const QList<tKwertwandteil> &Schichten,
-                             float q);
+                             float q,
+                             const KwertSchrift &Schrift);
 
 } // namespace frigano

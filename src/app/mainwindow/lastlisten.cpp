@@ -136,14 +136,14 @@ Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
     liste->setObjectName(Name);
     liste->SetAlign(alClient);
     ListViewCore &core = liste->Core();
-    // The material and machine texts take the room the time leaves.
+    // The material and machine texts take the room the time leaves; in the other lists the
+    // third column does, and the time keeps room for "24-24".
     const bool info = Spalten.size() == 2;
     for (const QString &spalte : Spalten) {
-        core.Columns().Add(spalte, info && core.Columns().Count() == 0 ? 50 : -1, -1, QString());
+        const bool zeit = core.Columns().Count() == 0;
+        core.Columns().Add(spalte, zeit ? (info ? 50 : 40) : -1, -1, QString());
     }
-    if (info) {
-        core.SpalteVariabel = 1;
-    }
+    core.SpalteVariabel = info ? 1 : 2;
     liste->OnMouseDown = [this, Art](QObject *, TMouseButton, TShiftState, int, int) {
         m_zuletzt = Art;
     };

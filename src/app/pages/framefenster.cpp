@@ -24,13 +24,17 @@
 #include "base/uiservices.h"
 
 #include <QImage>
+#include <QLabel>
 
 namespace frigano {
 
 namespace {
 
 constexpr int kFeldX = 110;
-constexpr int kBildX = 360;
+// The drawing beside the fields, whole within the sheet at the main window's first size
+// (723 pixels wide); the fields' notes wrap to keep left of it.
+constexpr int kBildX = 300;
+constexpr int kNotizBreite = kBildX - 4;
 const QString kLeereZeile = QStringLiteral("|||||||||");
 
 // A record with every field zero or empty.
@@ -87,7 +91,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
 
     name1 = new TEdit2(editpanel);
     name1->setObjectName(QStringLiteral("name1"));
-    name1->setGeometry(kFeldX, 8, 240, name1->height());
+    name1->setGeometry(kFeldX, 8, 180, name1->height());
     name1->SetCapLinks(QStringLiteral("Bezeichnung"));
     name1->SetFehlerMinLength(2);
     breitetxt = formbau::zahlFeld(editpanel,
@@ -96,35 +100,41 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
                                   {kFeldX, 34, 60, 0},
                                   2);
     breitetxt->SetCapRechts(QStringLiteral("m lichte Breite (lichtes Rohbaumaß)"));
+    if (QLabel *einheit = breitetxt->CaptionLabel(CaptionSide::Rechts)) {
+        const int breite = kNotizBreite - einheit->x();
+        einheit->setWordWrap(true);
+        einheit->resize(breite, einheit->heightForWidth(breite));
+    }
     hoehetxt = formbau::zahlFeld(editpanel,
                                  QStringLiteral("hoehetxt"),
                                  QStringLiteral("Höhe"),
-                                 {kFeldX, 60, 60, 0},
+                                 {kFeldX, 74, 60, 0},
                                  2);
     hoehetxt->SetCapRechts(QStringLiteral("m (Maueröffnungsmaß)"));
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
     kwertbox = new TMyComboBox(editpanel);
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
-    kwertbox->setGeometry(kFeldX, 86, 60, kwertbox->height());
+    kwertbox->setGeometry(kFeldX, 100, 60, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
     gVtxt = formbau::zahlFeld(editpanel,
                               QStringLiteral("gVtxt"),
                               QStringLiteral("Glasflächenanteil gV"),
-                              {kFeldX, 112, 60, 0},
+                              {kFeldX, 126, 60, 0},
                               2);
     gVtxt->SetReadOnly(true);
     gVtxt->SetImage(bi_select);
     btxt = formbau::zahlFeld(editpanel,
                              QStringLiteral("btxt"),
                              QStringLiteral("Fenster Durchlaßfaktor b"),
-                             {kFeldX, 138, 60, 0},
+                             {kFeldX, 152, 60, 0},
                              2);
     btxt->SetReadOnly(true);
+    btxt->SetCaptionWrap(true);
     fugenLtxt = formbau::zahlFeld(editpanel,
                                   QStringLiteral("fugenLtxt"),
                                   QStringLiteral("Fugenlänge l"),
-                                  {kFeldX, 164, 60, 0},
+                                  {kFeldX, 178, 60, 0},
                                   2);
     fugenLtxt->SetMinWert(0.01);
     fugenLtxt->SetMaxWert(100);
@@ -133,25 +143,25 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     Lbtn = new Tmybtn(editpanel);
     Lbtn->setObjectName(QStringLiteral("Lbtn"));
     Lbtn->SetCaption(QStringLiteral("^"));
-    Lbtn->setGeometry(kFeldX, 190, 24, 21);
+    Lbtn->setGeometry(kFeldX, 204, 24, 21);
     auto *umfang = new TMyLabel(editpanel);
-    umfang->SetAutosize(true);
+    umfang->SetAutosize(false);
     umfang->setObjectName(QStringLiteral("MyLabel9"));
     umfang->SetCaption(QStringLiteral("Umfang aus Höhe*Breite berechnet"));
-    umfang->move(kFeldX + 30, 193);
+    umfang->setGeometry(kFeldX + 30, 200, kNotizBreite - kFeldX - 30, 30);
     fugenAtxt = new TMyComboBox(editpanel);
     fugenAtxt->setObjectName(QStringLiteral("fugenAtxt"));
     fugenAtxt->SetNa_typ(na_zahl);
     fugenAtxt->SetNa_Stellen(3);
     fugenAtxt->SetMinWert(0.001);
     fugenAtxt->SetMaxWert(20);
-    fugenAtxt->setGeometry(kFeldX, 216, 80, fugenAtxt->height());
+    fugenAtxt->setGeometry(kFeldX, 240, 80, fugenAtxt->height());
     fugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
     auto *hinweis = new TMyLabel(editpanel);
-    hinweis->SetAutosize(true);
+    hinweis->SetAutosize(false);
     hinweis->setObjectName(QStringLiteral("fugenhinweis"));
     hinweis->SetCaption(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9  oder WSchV 95"));
-    hinweis->move(kFeldX, 242);
+    hinweis->setGeometry(kFeldX, 266, kNotizBreite - kFeldX, 30);
 
     Image = new PlainImage(editpanel);
     Image->setObjectName(QStringLiteral("Image"));

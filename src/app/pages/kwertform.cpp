@@ -116,6 +116,12 @@ void KwertZeichnungMalen(TmyCanvas &Canvas, const KwertZeichnung &Zeichnung)
     }
 }
 
+KwertSchrift KwertSchriftVon(const TmyCanvas &Canvas)
+{
+    return {[&Canvas](const QString &Text) { return Canvas.TextWidth(Text); },
+            Canvas.TextHeight(QStringLiteral("0"))};
+}
+
 Tkuehl_kWertform::Tkuehl_kWertform(QWidget *Owner)
     : tmyFrame(Owner)
 {
@@ -153,7 +159,7 @@ void Tkuehl_kWertform::aufbauen()
                    QStringLiteral(
                            "Der k-Wert unten links wird direkt übernommen. Alternativ können Sie "
                            "diesen auf den anderen Registerkarten berechnen"),
-                   {10, 10, 440, 32})
+                   {10, 10, 400, 32})
             ->SetClickmarker(false);
     Sheet2 = blatt(PageControl, "Sheet2", QStringLiteral("Berechnung"));
     messsheet = blatt(PageControl, "messsheet", QStringLiteral("Messung"));
@@ -255,26 +261,27 @@ void Tkuehl_kWertform::berechnungAufbauen()
     schicht->setObjectName(QStringLiteral("schichtpanel"));
     schicht->setGeometry(0, 194, 500, 100);
     schicht->SetAlign(alTop);
-    schichttxt = formbau::textFeld(schicht, "schichttxt", QString(), {8, 20, 150, 0});
+    // The six fields side by side within the sheet at the main window's first size.
+    schichttxt = formbau::textFeld(schicht, "schichttxt", QString(), {8, 20, 120, 0});
     schichttxt->SetCapOben(QStringLiteral("Schichtbezeichnung"));
     schichttxt->SetFehlerMinLength(2);
-    stxt = formbau::zahlFeld(schicht, "stxt", QString(), {164, 20, 55, 0}, 3);
+    stxt = formbau::zahlFeld(schicht, "stxt", QString(), {134, 20, 50, 0}, 3);
     stxt->SetCapOben(QStringLiteral("d [m]"));
     stxt->SetMinWert(0.001);
     stxt->SetMaxWert(10);
-    lamtxt = formbau::zahlFeld(schicht, "lamtxt", QString(), {225, 20, 55, 0}, 3);
+    lamtxt = formbau::zahlFeld(schicht, "lamtxt", QString(), {190, 20, 50, 0}, 3);
     lamtxt->SetCapOben(QStringLiteral("λ"));
     lamtxt->SetMinWert(0.001);
     lamtxt->SetMaxWert(99);
-    dichtetxt = formbau::zahlFeld(schicht, "dichtetxt", QString(), {286, 20, 60, 0}, 1);
+    dichtetxt = formbau::zahlFeld(schicht, "dichtetxt", QString(), {246, 20, 55, 0}, 1);
     dichtetxt->SetCapOben(QStringLiteral("ρ"));
     dichtetxt->SetMinWert(0.1);
     dichtetxt->SetMaxWert(9999);
-    ctxt = formbau::zahlFeld(schicht, "ctxt", QString(), {352, 20, 55, 0}, 3);
+    ctxt = formbau::zahlFeld(schicht, "ctxt", QString(), {307, 20, 50, 0}, 3);
     ctxt->SetCapOben(QStringLiteral("c"));
     ctxt->SetMinWert(0.1);
     ctxt->SetMaxWert(19);
-    muehtxt = formbau::zahlFeld(schicht, "muehtxt", QString(), {413, 20, 55, 0}, 0);
+    muehtxt = formbau::zahlFeld(schicht, "muehtxt", QString(), {363, 20, 50, 0}, 0);
     muehtxt->SetCapOben(QStringLiteral("µ"));
     addbtn2 = formbau::knopf(schicht,
                              "addbtn2",
@@ -624,7 +631,15 @@ void Tkuehl_kWertform::Zeichnen()
         const double ta = wert(tatxt);
         const float r = KwertWiderstand(ri, ra, liste);
         erglabel->SetCaption(KwertErgebnisText(r, ti, ta));
-        m_zeichnung = KwertZeichnen(im->size(), ti, ta, ri, ra, liste, KwertWaermestrom(r, ti, ta));
+        const TCanvasOri mass;
+        m_zeichnung = KwertZeichnen(im->size(),
+                                    ti,
+                                    ta,
+                                    ri,
+                                    ra,
+                                    liste,
+                                    KwertWaermestrom(r, ti, ta),
+                                    KwertSchriftVon(mass));
     }
     im->update();
 }

@@ -22,6 +22,8 @@ class tProjekt;
 // Paints the drawing of the layered wall: the picture white with a black frame, the bars
 // black on white, the course red, the temperatures centred on their points in black.
 void KwertZeichnungMalen(TmyCanvas &Canvas, const KwertZeichnung &Zeichnung);
+// The measures of the texts as KwertZeichnungMalen writes them on Canvas.
+KwertSchrift KwertSchriftVon(const TmyCanvas &Canvas);
 
 // The U-value page: the project's catalogue of wall constructions on the left (list and the
 // editor of one entry), on the right three ways to the U-value: direct entry ("direkte

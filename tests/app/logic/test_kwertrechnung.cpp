@@ -26,6 +26,9 @@ QList<tKwertwandteil> aussenwand()
             schicht(QStringLiteral("Kalkzementputz"), 0.020, 0.87)};
 }
 
+// Texts 6 pixels a character, 13 high (about the 8-point font of the page).
+const KwertSchrift kSchrift{[](const QString &Text) { return 6 * int(Text.size()); }, 13};
+
 TEST_F(KwertRechnungTest, ResultLabelOfTheLayerCalculation)
 {
     const struct
@@ -163,7 +166,8 @@ TEST_F(KwertRechnungTest, DrawingOfTheExampleWall)
                                            0.13,
                                            0.04,
                                            wand,
-                                           KwertWaermestrom(r, 20, -10));
+                                           KwertWaermestrom(r, 20, -10),
+                                           kSchrift);
     // Shares of 1.1 x 0.4 m over 500 pixels: 17, 415 and 23 pixels from x 50.
     EXPECT_EQ(z.Balken,
               (QList<QRect>{QRect(50, 20, 17, 240),
@@ -184,7 +188,8 @@ TEST_F(KwertRechnungTest, DrawingOfTheExampleWall)
     }
 
     // Start, inner surface, the three layers, outer surface; a step no wider than 19
-    // pixels has its text lower.
+    // pixels has its text lower, and so has the outer plaster's, which would touch the
+    // brick's.
     ASSERT_EQ(z.Texte.size(), 6);
     const struct
     {
@@ -195,7 +200,7 @@ TEST_F(KwertRechnungTest, DrawingOfTheExampleWall)
             {50, 267, QStringLiteral("16,2")},
             {67, 280, QStringLiteral("15,6")},
             {482, 267, QStringLiteral("-8,2")},
-            {505, 267, QStringLiteral("-8,8")},
+            {505, 280, QStringLiteral("-8,8")},
             {525, 267, QStringLiteral("-10")},
     };
     for (int i = 0; i < z.Texte.size(); ++i) {
@@ -211,7 +216,8 @@ TEST_F(KwertRechnungTest, DrawingWithoutThicknessOrTemperatureDifference)
     // Hand-edited layers of d 0: no bar has a width, nothing divides by 0.
     const QList<tKwertwandteil> duenn = {schicht(QStringLiteral("a"), 0.0, 0.5),
                                          schicht(QStringLiteral("b"), 0.0, 0.0)};
-    const KwertZeichnung z = KwertZeichnen(QSize(400, 200), 20, -10, 0.13, 0.04, duenn, 176.5f);
+    const KwertZeichnung z
+            = KwertZeichnen(QSize(400, 200), 20, -10, 0.13, 0.04, duenn, 176.5f, kSchrift);
     ASSERT_EQ(z.Balken.size(), 2);
     for (const QRect &b : z.Balken) {
         EXPECT_EQ(b.width(), 0);
@@ -222,16 +228,76 @@ TEST_F(KwertRechnungTest, DrawingWithoutThicknessOrTemperatureDifference)
     const QList<tKwertwandteil> riesig = {schicht(QStringLiteral("a"), 1e308, 0.5),
                                           schicht(QStringLiteral("b"), 1e308, 0.5)};
     const float r = KwertWiderstand(0.13, 0.04, riesig);
-    EXPECT_EQ(KwertZeichnen(QSize(400, 200), 20, -10, 0.13, 0.04, riesig, KwertWaermestrom(r, 20, -10))
+    EXPECT_EQ(KwertZeichnen(QSize(400, 200),
+                            20,
+                            -10,
+                            0.13,
+                            0.04,
+                            riesig,
+                            KwertWaermestrom(r, 20, -10),
+                            kSchrift)
                       .Balken.size(),
               2);
 
     // Inside equals outside: the course runs at half the height.
-    const KwertZeichnung flach = KwertZeichnen(QSize(400, 200), 20, 20, 0.13, 0.04, aussenwand(), 0);
+    const KwertZeichnung flach
+            = KwertZeichnen(QSize(400, 200), 20, 20, 0.13, 0.04, aussenwand(), 0, kSchrift);
     for (const QLine &l : flach.Verlauf) {
         EXPECT_EQ(l.y1(), 100);
         EXPECT_EQ(l.y2(), 100);
     }
+}
+
+// The temperatures under the drawing read whole: none over another, none cut by the frame,
+// on the picture the sheet gives it at the main window's first size (423 x 284).
+TEST_F(KwertRechnungTest, DrawingTextsNeitherOverlapNorLeaveTheFrame)
+{
+    const struct
+    {
+        const char *fall;
+        QSize groesse;
+        QList<tKwertwandteil> schichten;
+        int texte;
+    } faelle[] = {
+            // The last layer and the outer surface both wider than 19 pixels: their texts 20
+            // pixels apart on one line.
+            {"one thin layer", QSize(423, 284), {schicht(QStringLiteral("Glas"), 0.004, 0.8)}, 4},
+            {"the example wall", QSize(423, 284), aussenwand(), 6},
+            // Layers of no thickness: their texts on one point.
+            {"layers of d 0",
+             QSize(423, 284),
+             {schicht(QStringLiteral("a"), 0.0, 0.5), schicht(QStringLiteral("b"), 0.0, 0.5)},
+             5},
+            // The picture of the main window at its smallest (800 x 500).
+            {"smallest window", QSize(280, 144), aussenwand(), 6},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const float r = KwertWiderstand(0.13, 0.04, f.schichten);
+        const KwertZeichnung z = KwertZeichnen(f.groesse,
+                                               20,
+                                               -10,
+                                               0.13,
+                                               0.04,
+                                               f.schichten,
+                                               KwertWaermestrom(r, 20, -10),
+                                               kSchrift);
+        EXPECT_EQ(KwertTexteKonflikte(z, kSchrift), QStringList());
+        // The inside and the outside air are always written.
+        ASSERT_EQ(z.Texte.size(), f.texte);
+        EXPECT_EQ(z.Texte.first().Inhalt, QStringLiteral("20"));
+        EXPECT_EQ(z.Texte.last().Inhalt, QStringLiteral("-10"));
+    }
+
+    // The rule itself: overlapping texts and a text over the edge are named.
+    KwertZeichnung z;
+    z.Groesse = QSize(100, 60);
+    z.Texte = {{50, 27, QStringLiteral("-2,9")}, {70, 27, QStringLiteral("-10")}};
+    EXPECT_EQ(KwertTexteKonflikte(z, kSchrift),
+              QStringList{QStringLiteral("\"-10\" überdeckt \"-2,9\"")});
+    z.Texte = {{3, 27, QStringLiteral("20")}, {50, 50, QStringLiteral("-10")}};
+    EXPECT_EQ(KwertTexteKonflikte(z, kSchrift),
+              (QStringList{QStringLiteral("\"20\" am Rand"), QStringLiteral("\"-10\" am Rand")}));
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "app/mainwindow/lastlisten.h"
 
 #include "app/dialogs/screenshotform.h"
+#include "app/logic/fensterbild.h"
+#include "app/logic/kwertrechnung.h"
+#include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/calendar/kalenderform.h"
 #include "controls/calendar/mondform.h"
@@ -17,7 +21,10 @@
 #include "controls/dialogs/messagedlg.h"
 #include "controls/dialogs/messageerror.h"
 #include "controls/dialogs/vorschlagmailen.h"
+#include "controls/core/plainimage.h"
 #include "controls/edit/editmemo.h"
+#include "controls/listview/listviewcore.h"
+#include "controls/listview/mylistview.h"
 #include "controls/tools/farbdialog.h"
 #include "controls/tools/farbebild.h"
 #include "controls/tools/fontdialog.h"
@@ -185,11 +192,67 @@ TEST_F(FensterregelnTest, MainWindowPlacementAndMaximisedStateSurviveARestart)
     EXPECT_FALSE(fenster().isMaximized());
 }
 
+// The texts of the pages' own drawings on Form that do not read whole: the temperatures
+// of the U-value page's wall over each other or over its frame, and any text of either
+// drawing that the sheet around it cuts.
+QStringList zeichnungsTexte(QWidget *Form)
+{
+    QStringList funde;
+    const QString formName = Form->objectName();
+    for (const Tkuehl_kWertform *seite : Form->findChildren<Tkuehl_kWertform *>()) {
+        if (!seite->im->isVisibleTo(Form)) {
+            continue;
+        }
+        const TCanvasOri mass;
+        const KwertSchrift schrift = KwertSchriftVon(mass);
+        const QString wer = formName + QStringLiteral("/im ");
+        for (const QString &konflikt : KwertTexteKonflikte(seite->Zeichnung(), schrift)) {
+            funde << wer + konflikt;
+        }
+        for (const KwertZeichnung::Text &t : seite->Zeichnung().Texte) {
+            const QString wo = test::ausserhalbDerSicht(seite->im,
+                                                        Form,
+                                                        KwertTextFlaeche(t, schrift));
+            if (!wo.isEmpty()) {
+                funde << wer + u'"' + t.Inhalt + QStringLiteral("\": ") + wo;
+            }
+        }
+    }
+    for (const TFrame_Fenster *seite : Form->findChildren<TFrame_Fenster *>()) {
+        const PlainImage *bild = seite->Image;
+        if (!bild->isVisibleTo(Form)) {
+            continue;
+        }
+        for (const FensterbildWort &t : kFensterbildWorte) {
+            const QString wo = test::ausserhalbDerSicht(bild, Form, FensterbildWortFlaeche(t));
+            if (!wo.isEmpty()) {
+                funde << formName + QStringLiteral("/Image \"") + QString::fromLatin1(t.Text)
+                                 + QStringLiteral("\": ") + wo;
+            }
+        }
+    }
+    return funde;
+}
+
+// Columns of free texts that a list shortens as any list does, not texts of the program:
+// the catalogue's descriptions the user typed (the column that takes the width the others
+// leave) and the font dialog's names of the fonts installed.
+const QStringList kFreieSpalten = {QStringLiteral("view/Beschreibung"),
+                                   QStringLiteral("view/Schriftart")};
+
+// The captions, list cells and drawing texts on Form that do not fit.
+QStringList nichtPassend(QWidget *Form)
+{
+    return test::abgeschnitteneBeschriftungen(Form) + test::gekuerzteZellen(Form, kFreieSpalten)
+           + zeichnungsTexte(Form);
+}
+
 // The captions that do not fit on Form, with every sheet of its page controls shown in turn
-// (a sheet not shown is not laid out). The sheets shown before come back.
+// (a sheet not shown is not laid out), also a sheet whose tab another state shows (the room
+// editor's sheets of the other method). The sheets shown before come back.
 QStringList seitenweise(QWidget *Form)
 {
-    QStringList funde = test::abgeschnitteneBeschriftungen(Form);
+    QStringList funde = nichtPassend(Form);
     const QList<TmyPageControl *> seiten = Form->findChildren<TmyPageControl *>();
     QList<QPair<TmyPageControl *, TmyTabSheet *>> vorher;
     for (TmyPageControl *p : seiten) {
@@ -198,9 +261,6 @@ QStringList seitenweise(QWidget *Form)
     for (TmyPageControl *p : seiten) {
         for (int i = 0; i < p->PageCount(); ++i) {
             TmyTabSheet *blatt = p->Pages(i);
-            if (!blatt->TabShowing()) {
-                continue;
-            }
             // The sheets around it shown too.
             for (QWidget *w = blatt; w && w != Form; w = w->parentWidget()) {
                 if (auto *s = qobject_cast<TmyTabSheet *>(w); s && s->PageControl()) {
@@ -208,7 +268,7 @@ QStringList seitenweise(QWidget *Form)
                 }
             }
             QApplication::processEvents();
-            funde << test::abgeschnitteneBeschriftungen(Form);
+            funde << nichtPassend(Form);
         }
     }
     for (const auto &[p, blatt] : vorher) {
@@ -221,9 +281,13 @@ QStringList seitenweise(QWidget *Form)
 TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
 {
     starten();
-    // The main window at its designed size, with a room in the editor.
+    // The main window at its first size (no stored place, on a screen larger than the test's
+    // 800 x 600), with a room in the editor and a window type in the window page's editor.
     fenster().resize(943, 640);
     klickeZeile(QStringLiteral("Zeichensaal"));
+    TFrame_Fenster &fensterSeite = *fenster().Teile().FrameFenster;
+    fensterSeite.view->Core().SetItemIndex(0);
+    fensterSeite.kEdit();
     QApplication::processEvents();
     QStringList funde;
     for (QWidget *form : lauf->Formen().Formen()) {
