@@ -367,6 +367,13 @@ void TTool_Print_Table::ComputeWidths()
         }
     }
     if (rest.isEmpty()) {
+        // Columns that add up to more than the area would run past it: narrowed in
+        // proportion, as the report's own tables are.
+        if (summe > qint64(breite) && breite > 0) {
+            for (TabellenSpalteLayout &s : Spalten) {
+                s.Breite = int(qint64(s.Breite) * qint64(breite) / summe);
+            }
+        }
         return;
     }
     const qint64 frei = std::clamp<qint64>(qint64(breite) - summe, -1'000'000'000, 1'000'000'000);

@@ -72,6 +72,14 @@ TEST_F(DrucktabelleTest, DefinitionsGiveWidthsAlignmentsAndHeads)
     lesen({QStringLiteral("°T0,80,40,*"), QStringLiteral("a")});
     EXPECT_EQ(ui.requests.size(), 2) << "negative rest at reading and at computing";
     EXPECT_EQ(ui.requests.value(0).text, QStringLiteral("Tabellenbreite * negativ!"));
+
+    // Columns of 104 % without a "*" column are narrowed in proportion to the area.
+    ui.requests.clear();
+    lesen({QStringLiteral("°T0,8,8,8,8,8,8,8,8,8,8,8,8,8"), QStringLiteral("a")});
+    QList<int> schmaler(13, 76);
+    EXPECT_EQ(breiten(), schmaler);
+    EXPECT_LE(tabelle.TotalWidth(), 1000);
+    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(DrucktabelleTest, FormatTokensAddAndSpan)
