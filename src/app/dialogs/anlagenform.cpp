@@ -16,7 +16,7 @@ Tkuehl_AnlagenForm::Tkuehl_AnlagenForm()
                   true,
                   QSize(400, 330))
 {
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<AnlagenTeile &>(*this), [this] { aufbauen(); });
 }
 
 void Tkuehl_AnlagenForm::aufbauen()

@@ -21,7 +21,7 @@ TKuehl_Einstellungform::TKuehl_Einstellungform(QWidget *Owner)
     SetCaption(QStringLiteral("Einstellungen"));
     setFixedSize(260, 160);
     FormCreate();
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<EinstellungTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TKuehl_Einstellungform::aufbauen()

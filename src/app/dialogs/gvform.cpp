@@ -65,7 +65,7 @@ TgvForm::TgvForm(QWidget *Owner)
     setObjectName(QStringLiteral("gvForm"));
     SetCaption(progInfo().Titel + QStringLiteral(" - Glasflächenanteil und Durchlaßfaktor"));
     resize(980, 560);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<GvTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TgvForm::aufbauen()
@@ -328,7 +328,6 @@ void TgvForm::faktorenUebernehmen()
 
 void TgvForm::Check1Click()
 {
-    Aufbauen();
     if (m_laden) {
         return;
     }
@@ -355,7 +354,6 @@ void TgvForm::Check1Click()
 
 void TgvForm::ListClick()
 {
-    Aufbauen();
     Fenster.bBauart = -1;
     const int gewaehlt = list->Core().ItemIndex();
     if (gewaehlt < 0) {
@@ -389,7 +387,6 @@ void TgvForm::hakenZeigen()
 
 void TgvForm::List2DblClick()
 {
-    Aufbauen();
     if (!m_wahl.Klick(list2->Core().ItemIndex())) {
         hakenZeigen();
         return;
@@ -402,7 +399,6 @@ void TgvForm::List2DblClick()
 
 void TgvForm::gbtnClick()
 {
-    Aufbauen();
     QString text = myFloatToStr(2, true, true, b1txt->valr() * 0.8);
     const bool ok = GAbfrage
                             ? GAbfrage(text)

@@ -24,38 +24,9 @@ class Tmylistview;
 class TmyRadiogroup;
 class TmySplitter;
 
-// The glazing dialog "gvForm": the glass share gV of one window type after VDI 2078 table A12
-// (construction, deductions for transom, mullion and glazing bars) and the transmission
-// factors b1 of the glazing and b2 of additional sun protection after table A13. The caller
-// presets Fenster, shows the dialog modally and takes Fenster back on OK; the dialog writes
-// its results into Fenster while the user works. Created once and reused; its controls are
-// built at the first show.
-class TgvForm : public TMyForm
+// The controls of the glazing dialog.
+struct GvTeile
 {
-    Q_OBJECT
-public:
-    // FormCreate: caption, the eight constructions, the glass and sun-protection lists.
-    explicit TgvForm(QWidget *Owner = nullptr);
-    ~TgvForm() override;
-
-    // The window type being edited; A_M = Breite × Hoehe in m², set when shown.
-    tFenster Fenster;
-    double A_M() const { return m_am; }
-
-    // The "g" button's question; unset: the input dialog. True with the typed text.
-    std::function<bool(QString &Text)> GAbfrage;
-
-    // The recalculation (construction, deductions, sun-protection share, given values).
-    void Check1Click();
-    // The glass list's click handling.
-    void ListClick();
-    // The sun-protection list's click handling on its selected row.
-    void List2DblClick();
-    // "g": b1 from the energy transmittance g.
-    void gbtnClick();
-    // "!": the recommendation to measure special glazing.
-    void BitBtn1Click();
-
     TMyPanel *Panel1 = nullptr;
     TMyLabel *amlabel = nullptr;
     TmyRadiogroup *bauartgroup = nullptr;
@@ -83,6 +54,31 @@ public:
     TMyRadioButton *ra3 = nullptr;
     TEdit2 *szEdit = nullptr;
     TEdit2 *szab = nullptr;
+};
+
+// The glazing dialog "gvForm": the glass share gV of one window type after VDI 2078 table A12
+// (construction, deductions for transom, mullion and glazing bars) and the transmission
+// factors b1 of the glazing and b2 of additional sun protection after table A13. The caller
+// presets Fenster, shows the dialog modally and takes Fenster back on OK; the dialog writes
+// its results into Fenster while the user works. Created once and reused; its controls are
+// built at the first show.
+class TgvForm : public TMyForm, private GvTeile
+{
+    Q_OBJECT
+public:
+    // FormCreate: caption, the eight constructions, the glass and sun-protection lists.
+    explicit TgvForm(QWidget *Owner = nullptr);
+    ~TgvForm() override;
+
+    // The controls, built first.
+    const GvTeile &Teile() const { return Gebaut(static_cast<const GvTeile &>(*this)); }
+
+    // The window type being edited; A_M = Breite × Hoehe in m², set when shown.
+    tFenster Fenster;
+    double A_M() const { return m_am; }
+
+    // The "g" button's question; unset: the input dialog. True with the typed text.
+    std::function<bool(QString &Text)> GAbfrage;
 
     // Ends the dialog; the glass list's height goes into the program ini (OK or Cancel).
     void done(int r) override;
@@ -92,6 +88,16 @@ protected:
 
 private:
     void aufbauen();
+    // The recalculation (construction, deductions, sun-protection share, given values).
+    void Check1Click();
+    // The glass list's click handling.
+    void ListClick();
+    // The sun-protection list's click handling on its selected row.
+    void List2DblClick();
+    // "g": b1 from the energy transmittance g.
+    void gbtnClick();
+    // "!": the recommendation to measure special glazing.
+    void BitBtn1Click();
     // FormShow: the controls from Fenster.
     void FormShow();
     // FormClose: the glass list's height into the program ini.

@@ -62,7 +62,7 @@ TInfoForm::TInfoForm(InfoFormStart Start, QWidget *Owner)
                                                   Start.Registry ? *Start.Registry
                                                                  : registryStore());
     setFixedSize(kBreite, kHoehe);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<InfoTeile &>(*this), [this] { aufbauen(); });
     FormCreate();
 }
 
@@ -114,10 +114,10 @@ void TInfoForm::aufbauen()
     DesktopLink->SetHint(linkHinweis);
     DesktopLink->setGeometry(320, 155, 180, 25);
 
-    m_leiste = new TPanelBtn(this);
-    m_leiste->setObjectName(QStringLiteral("Buttonpanel"));
-    m_leiste->setGeometry(0, kHoehe - m_leiste->height(), kBreite, m_leiste->height());
-    weiterbtn = formbau::knopf(m_leiste,
+    Buttonpanel = new TPanelBtn(this);
+    Buttonpanel->setObjectName(QStringLiteral("Buttonpanel"));
+    Buttonpanel->setGeometry(0, kHoehe - Buttonpanel->height(), kBreite, Buttonpanel->height());
+    weiterbtn = formbau::knopf(Buttonpanel,
                                QStringLiteral("weiterbtn"),
                                QStringLiteral("&Weiter"),
                                {},
@@ -125,7 +125,7 @@ void TInfoForm::aufbauen()
     weiterbtn->SetDefault(true);
     // The information page has no cancel button: Esc closes it as "Weiter" does.
     weiterbtn->SetCancel(true);
-    weiterbtn->setGeometry(kBreite - 10 - 90, (m_leiste->height() - 25) / 2, 90, 25);
+    weiterbtn->setGeometry(kBreite - 10 - 90, (Buttonpanel->height() - 25) / 2, 90, 25);
 
     const TProgInfo &info = progInfo();
     homepagebtn->SetCaption(info.WWW);

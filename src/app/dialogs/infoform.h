@@ -32,27 +32,9 @@ struct InfoFormStart
     std::function<void()> Beenden;
 };
 
-// The program's information page. Its creation runs the start-up: "/uninstall" shows that
-// there is no uninstaller and ends the program, otherwise the install key is kept.
-// Afterwards "Über..." shows the page modally (Zeigen).
-class TInfoForm : public TMyForm
+// The controls of the information page.
+struct InfoTeile
 {
-    Q_OBJECT
-public:
-    explicit TInfoForm(InfoFormStart Start = {}, QWidget *Owner = nullptr);
-    ~TInfoForm() override;
-
-    // The information page, modally.
-    void Zeigen();
-    // The start-up asked the program to end (seen only where Beenden returns).
-    bool Beendet() const { return m_beendet; }
-
-    void weiterbtnClick();
-    void homepagebtnClick();
-    void EMailbtnClick();
-    void LinkStartmenubtnClick();
-    void DesktopLinkClick();
-
     TMyLabel *ca1 = nullptr;
     TMyLabel *ca2 = nullptr;
     TMyGroupBox *GroupBox2 = nullptr;
@@ -61,15 +43,39 @@ public:
     Tmybtn *LinkStartmenubtn = nullptr;
     Tmybtn *DesktopLink = nullptr;
     Tmybtn *weiterbtn = nullptr;
+    TPanelBtn *Buttonpanel = nullptr;
+};
+
+// The program's information page. Its creation runs the start-up: "/uninstall" shows that
+// there is no uninstaller and ends the program, otherwise the install key is kept.
+// Afterwards "Über..." shows the page modally (Zeigen).
+class TInfoForm : public TMyForm, private InfoTeile
+{
+    Q_OBJECT
+public:
+    explicit TInfoForm(InfoFormStart Start = {}, QWidget *Owner = nullptr);
+    ~TInfoForm() override;
+
+    // The controls, built first.
+    const InfoTeile &Teile() const { return Gebaut(static_cast<const InfoTeile &>(*this)); }
+
+    // The information page, modally.
+    void Zeigen();
+    // The start-up asked the program to end (seen only where Beenden returns).
+    bool Beendet() const { return m_beendet; }
 
 private:
     void aufbauen();
     void FormCreate();
     void SeiteZeigen();
+    void weiterbtnClick();
+    void homepagebtnClick();
+    void EMailbtnClick();
+    void LinkStartmenubtnClick();
+    void DesktopLinkClick();
 
     std::unique_ptr<Einrichtung> m_einrichtung;
     std::function<void()> m_beenden;
-    TPanelBtn *m_leiste = nullptr;
     bool m_beendet = false;
 };
 

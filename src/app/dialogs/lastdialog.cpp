@@ -72,7 +72,7 @@ TLastDialog::TLastDialog(const QString &Name, const QString &Caption, bool MitTi
                    | Qt::WindowCloseButtonHint);
     SetCaption(MitTitel ? progInfo().Titel + QStringLiteral(" - ") + Caption : Caption);
     resize(Client);
-    SpaeterBauen([this] { leisteBauen(); });
+    SpaeterBauen(static_cast<LastLeiste &>(*this), [this] { leisteBauen(); });
 }
 
 void TLastDialog::leisteBauen()
@@ -92,7 +92,6 @@ TLastDialog::~TLastDialog() = default;
 
 void TLastDialog::Pruefen()
 {
-    Aufbauen();
     if (m_laden) {
         return;
     }

@@ -31,6 +31,14 @@ TEdit2 *ZahlFeld(QWidget *Owner,
                  double MaxWert = 0.0,
                  bool Negativ = false);
 
+// The button bar of the load dialogs.
+struct LastLeiste
+{
+    TPanelBtn *Panel = nullptr;
+    TBtnOk *BtnOk = nullptr;
+    TBtnCancel *BtnCancel = nullptr;
+};
+
 // The pattern of the five load dialogs: a record that the caller presets and takes back on
 // OK, a loading flag that keeps the check quiet while the show fills the controls, and one
 // check routine (Pruefen), bound to every change of the fields and choices, that disables
@@ -38,7 +46,7 @@ TEdit2 *ZahlFeld(QWidget *Owner,
 // dialog is in error. "&Ok" (OK, default) and "&Abbruch" (Cancel, Esc) sit on the button
 // bar at the foot. Created once and reused: the controls, built at the first show, keep their
 // last contents, and each show refreshes only what it fills.
-class TLastDialog : public TMyForm
+class TLastDialog : public TMyForm, protected LastLeiste
 {
     Q_OBJECT
 public:
@@ -46,17 +54,15 @@ public:
     TLastDialog(const QString &Name, const QString &Caption, bool MitTitel, QSize Client);
     ~TLastDialog() override;
 
+    // The button bar, built first.
+    const LastLeiste &Leiste() const { return Gebaut(static_cast<const LastLeiste &>(*this)); }
     // The loading flag: set while the show fills the controls.
     bool Laden() const { return m_laden; }
-    // The check routine: nothing while loading; else OK disabled, the dialog's check, OK
-    // enabled when it passes and no control is invalid.
-    void Pruefen();
-
-    TPanelBtn *Panel = nullptr;
-    TBtnOk *BtnOk = nullptr;
-    TBtnCancel *BtnCancel = nullptr;
 
 protected:
+    // The check routine that the dialog's controls call: nothing while loading; else OK
+    // disabled, the dialog's check, OK enabled when it passes and no control is invalid.
+    void Pruefen();
     // The show's filling of the controls from the record (loading is on).
     virtual void fuellen() = 0;
     // The dialog's check: stores the valid values into the record; true when complete.

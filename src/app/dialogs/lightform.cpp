@@ -25,7 +25,7 @@ Tkuehl_Lightform::Tkuehl_Lightform()
                   true,
                   QSize(800, 470))
 {
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<LichtTeile &>(*this), [this] { aufbauen(); });
 }
 
 void Tkuehl_Lightform::aufbauen()

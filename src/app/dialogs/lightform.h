@@ -15,30 +15,9 @@ class TZeitwahl;
 class Tmybtn;
 class TmyRadiogroup;
 
-// The lighting dialog "Beleuchtung": time, installed power with P × L beside it,
-// simultaneity L, room load factor µb, convective share with its group of luminaire kinds,
-// and the guide values of µb for exhaust-air luminaires (VDI 2078 table A4) over the air
-// flow per lamp power, whose options put their µb into the µb field. OK needs a power
-// above 0 and every field valid.
-class Tkuehl_Lightform : public TLastDialog
+// The controls of the lighting dialog.
+struct LichtTeile
 {
-    Q_OBJECT
-public:
-    explicit Tkuehl_Lightform();
-
-    // The item: preset by the caller, written while the user types.
-    tBeleuchtung Licht;
-
-    // The µb labels of the three exhaust options from the air flow (lufttxtChangeHier); an
-    // air flow above 1 is set back to 1 first.
-    void lufttxtChangeHier();
-    // A click on an exhaust option: its µb into the µb field.
-    void mueh1Click(TMyRadioButton *Option);
-    // "*": the ceiling void's µb times 0.9.
-    void MalBtnClick();
-    // An item of the convective group: its share into the convective field.
-    void konvektgroupClick();
-
     TZeitwahl *Zeit = nullptr;
     TEdit2 *ptxt = nullptr;
     TMyLabel *Label10 = nullptr;
@@ -57,6 +36,24 @@ public:
     TMyLabel *mueh3label = nullptr;
     Tmybtn *Malbtn = nullptr;
     TMyMemo *Memo1 = nullptr;
+};
+
+// The lighting dialog "Beleuchtung": time, installed power with P × L beside it,
+// simultaneity L, room load factor µb, convective share with its group of luminaire kinds,
+// and the guide values of µb for exhaust-air luminaires (VDI 2078 table A4) over the air
+// flow per lamp power, whose options put their µb into the µb field. OK needs a power
+// above 0 and every field valid.
+class Tkuehl_Lightform : public TLastDialog, private LichtTeile
+{
+    Q_OBJECT
+public:
+    explicit Tkuehl_Lightform();
+
+    // The controls, built first.
+    const LichtTeile &Teile() const { return Gebaut(static_cast<const LichtTeile &>(*this)); }
+
+    // The item: preset by the caller, written while the user types.
+    tBeleuchtung Licht;
 
 protected:
     void fuellen() override;
@@ -65,6 +62,15 @@ protected:
 
 private:
     void aufbauen();
+    // The µb labels of the three exhaust options from the air flow (lufttxtChangeHier); an
+    // air flow above 1 is set back to 1 first.
+    void lufttxtChangeHier();
+    // A click on an exhaust option: its µb into the µb field.
+    void mueh1Click(TMyRadioButton *Option);
+    // "*": the ceiling void's µb times 0.9.
+    void MalBtnClick();
+    // An item of the convective group: its share into the convective field.
+    void konvektgroupClick();
 };
 
 } // namespace frigano

@@ -23,7 +23,7 @@ TKuehl_MaschinForm::TKuehl_MaschinForm()
                   true,
                   QSize(440, 560))
 {
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<MaschinenTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TKuehl_MaschinForm::aufbauen()

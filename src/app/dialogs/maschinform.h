@@ -12,19 +12,9 @@ class TMyPanel;
 class TMyRadioButton;
 class TZeitwahl;
 
-// The dialog "Maschinen und Geräte": a description, the operating time ("Betriebszeit") and
-// one of two kinds, each with its panel enabled only while chosen: a machine or motor
-// (count, simultaneity %, rated power, motor efficiency, load factor, convective share) or
-// an appliance (count, simultaneity %, power, convective share).
-class TKuehl_MaschinForm : public TLastDialog
+// The controls of the machines dialog.
+struct MaschinenTeile
 {
-    Q_OBJECT
-public:
-    explicit TKuehl_MaschinForm();
-
-    // The item: preset by the caller, written while the user types.
-    tMaschine Maschine;
-
     TEdit2 *texttxt = nullptr;
     TMyGroupBox *Zeitgroup = nullptr;
     TZeitwahl *Zeit = nullptr;
@@ -43,6 +33,26 @@ public:
     TEdit2 *l2txt = nullptr;
     TEdit2 *p2txt = nullptr;
     TEdit2 *ka2txt = nullptr;
+};
+
+// The dialog "Maschinen und Geräte": a description, the operating time ("Betriebszeit") and
+// one of two kinds, each with its panel enabled only while chosen: a machine or motor
+// (count, simultaneity %, rated power, motor efficiency, load factor, convective share) or
+// an appliance (count, simultaneity %, power, convective share).
+class TKuehl_MaschinForm : public TLastDialog, private MaschinenTeile
+{
+    Q_OBJECT
+public:
+    explicit TKuehl_MaschinForm();
+
+    // The controls, built first.
+    const MaschinenTeile &Teile() const
+    {
+        return Gebaut(static_cast<const MaschinenTeile &>(*this));
+    }
+
+    // The item: preset by the caller, written while the user types.
+    tMaschine Maschine;
 
 protected:
     void fuellen() override;

@@ -13,7 +13,7 @@ TKuehl_PersonForm::TKuehl_PersonForm()
                   false,
                   QSize(390, 290))
 {
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<PersonTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TKuehl_PersonForm::aufbauen()

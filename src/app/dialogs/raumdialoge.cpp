@@ -63,7 +63,7 @@ TRaumDrehenForm::TRaumDrehenForm(QWidget *Owner)
     setObjectName(QStringLiteral("RaumDrehenForm"));
     SetCaption(progInfo().Titel + QStringLiteral(" - Raum drehen oder spiegeln"));
     setFixedSize(470, 330);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<DrehenTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TRaumDrehenForm::aufbauen()
@@ -153,7 +153,7 @@ Tkuehl_addkuehlform::Tkuehl_addkuehlform(QWidget *Owner)
     setObjectName(QStringLiteral("kuehl_addkuehlform"));
     SetCaption(QStringLiteral("Raum um Kühllast ergänzen"));
     setFixedSize(460, 330);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<AddKuehlTeile &>(*this), [this] { aufbauen(); });
 }
 
 void Tkuehl_addkuehlform::aufbauen()
@@ -229,7 +229,7 @@ TKuehl_Kopierform::TKuehl_Kopierform(KuehlSteuerung &Steuerung, QWidget *Owner)
     setWindowModality(Qt::NonModal);
     SetCaption(QStringLiteral("Einzelne Raumdaten kopieren"));
     setFixedSize(420, 420);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<KopierformTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TKuehl_Kopierform::aufbauen()
@@ -334,7 +334,7 @@ void TKuehl_Kopierform::SetQuelle(tmylistitem *Quelle)
     Aktualisieren();
 }
 
-KopierTeile TKuehl_Kopierform::teile() const
+KopierTeile TKuehl_Kopierform::auswahl() const
 {
     KopierTeile t;
     t.Wandaufbau = wandchk->Checked();
@@ -349,8 +349,7 @@ KopierTeile TKuehl_Kopierform::teile() const
 
 void TKuehl_Kopierform::Aktualisieren()
 {
-    Aufbauen();
-    const KopierQuelle k = KopierquellePruefen(m_ziel, m_quelle, teile());
+    const KopierQuelle k = KopierquellePruefen(m_ziel, m_quelle, auswahl());
     if (k.ZielGewaehlt) {
         ShowInfo(QStringLiteral(
                 "Bitte wählen Sie den Raum aus, von dem Sie die Daten kopieren möchten."));
@@ -362,9 +361,8 @@ void TKuehl_Kopierform::Aktualisieren()
 
 void TKuehl_Kopierform::OkbuttonClick()
 {
-    Aufbauen();
     Aktualisieren();
-    if (!bi_ok->Enabled() || !m_steuerung.RaumTeileKopieren(m_quelle, m_ziel, teile())) {
+    if (!bi_ok->Enabled() || !m_steuerung.RaumTeileKopieren(m_quelle, m_ziel, auswahl())) {
         return;
     }
     ShowInfo(QStringLiteral("Daten wurden erfolgreich kopiert."));

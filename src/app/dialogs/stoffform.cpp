@@ -22,7 +22,7 @@ TKuehl_StoffForm::TKuehl_StoffForm()
                   true,
                   QSize(440, 490))
 {
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<StoffTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TKuehl_StoffForm::aufbauen()

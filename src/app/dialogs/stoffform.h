@@ -12,19 +12,9 @@ class TMyPanel;
 class TMyRadioButton;
 class TZeitwahl;
 
-// The dialog "Stoffdurchsatz und Nachbarraumvolumenströme": time and one of three kinds,
-// each with its panel enabled only while chosen: material throughput (mass flow, c, θein,
-// θaus, convective share, with ΔT and the load it brings shown), air from a neighbour room
-// (volume flow and its temperature) and an outdoor-air volume flow.
-class TKuehl_StoffForm : public TLastDialog
+// The controls of the material throughput dialog.
+struct StoffTeile
 {
-    Q_OBJECT
-public:
-    explicit TKuehl_StoffForm();
-
-    // The item: preset by the caller, written while the user types.
-    tStoff Stoff;
-
     TZeitwahl *Zeit = nullptr;
     TMyPanel *Artpanel = nullptr;
     TMyRadioButton *chk1 = nullptr;
@@ -43,6 +33,23 @@ public:
     TEdit2 *voltxt = nullptr;
     TEdit2 *volttxt = nullptr;
     TEdit2 *vptxt = nullptr;
+};
+
+// The dialog "Stoffdurchsatz und Nachbarraumvolumenströme": time and one of three kinds,
+// each with its panel enabled only while chosen: material throughput (mass flow, c, θein,
+// θaus, convective share, with ΔT and the load it brings shown), air from a neighbour room
+// (volume flow and its temperature) and an outdoor-air volume flow.
+class TKuehl_StoffForm : public TLastDialog, private StoffTeile
+{
+    Q_OBJECT
+public:
+    explicit TKuehl_StoffForm();
+
+    // The controls, built first.
+    const StoffTeile &Teile() const { return Gebaut(static_cast<const StoffTeile &>(*this)); }
+
+    // The item: preset by the caller, written while the user types.
+    tStoff Stoff;
 
 protected:
     void fuellen() override;

@@ -36,7 +36,7 @@ TGrafikForm::TGrafikForm(TDruck *Druck, QWidget *Owner)
     setObjectName(QStringLiteral("GrafikForm"));
     resize(584, 377);
     m_grafik = std::make_unique<tDiagramm>(Druck ? &Druck->Dokument() : nullptr);
-    SpaeterBauen([this] { aufbauen(); });
+    SpaeterBauen(static_cast<GrafikTeile &>(*this), [this] { aufbauen(); });
 }
 
 void TGrafikForm::aufbauen()
@@ -128,7 +128,6 @@ void TGrafikForm::FormShow()
 
 void TGrafikForm::QgesClick()
 {
-    Aufbauen();
     if (EDV) {
         if (Qges_->Checked()) {
             Modus = 10;
@@ -159,7 +158,6 @@ void TGrafikForm::resizeEvent(QResizeEvent *e)
 
 void TGrafikForm::FormResize()
 {
-    Aufbauen();
     Panel1->setGeometry(0, height() - kPanelHoehe, width(), kPanelHoehe);
     im->setGeometry(0, 0, width(), qMax(0, height() - kPanelHoehe));
     if (im->width() <= 0 || im->height() <= 0) {

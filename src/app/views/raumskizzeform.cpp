@@ -28,7 +28,7 @@ Tkuehl_raumSkizzeform::Tkuehl_raumSkizzeform(const tRaum &Raum, QWidget *Owner)
     SetCaption(QStringLiteral("Raumskizze"));
     setMinimumSize(200, 200);
     resize(271, 250);
-    SpaeterBauen([this] {
+    SpaeterBauen(static_cast<SkizzeTeile &>(*this), [this] {
         im = new PlainImage(this);
         im->setObjectName(QStringLiteral("im"));
         im->setGeometry(rect());

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
 
 namespace frigano {
@@ -219,28 +221,48 @@ void TMyForm::reject()
 
 void TMyForm::Aufbauen() const
 {
-    // Taken out first: a builder that reaches an accessor finds nothing waiting; the form
-    // counts as built only once the last builder is through.
-    if (m_bauer.empty()) {
+    // A builder that reaches an accessor finds nothing waiting; the form counts as built only
+    // once the last builder is through.
+    if (m_imBau || m_bauer.empty()) {
         return;
     }
-    std::vector<std::function<void()>> bauer;
-    bauer.swap(m_bauer);
     m_imBau = true;
+    const auto ende = qScopeGuard([this] { m_imBau = false; });
+    const QList<QWidget *> vorher = findChildren<QWidget *>();
+    std::size_t fertig = 0;
     try {
-        for (const std::function<void()> &bau : bauer) {
-            bau();
+        // By index and a copy each: a builder may hand over further builders.
+        for (; fertig < m_bauer.size(); ++fertig) {
+            const std::function<void()> bauen = m_bauer[fertig].bauen;
+            bauen();
         }
     } catch (...) {
-        m_imBau = false;
+        // All builders run again at the next try: what they made goes, their records are
+        // emptied.
+        const QList<QWidget *> nachher = findChildren<QWidget *>();
+        const QSet<QWidget *> alt(vorher.cbegin(), vorher.cend());
+        QSet<QWidget *> neu(nachher.cbegin(), nachher.cend());
+        neu.subtract(alt);
+        QList<QWidget *> oberste;
+        for (QWidget *w : nachher) {
+            if (neu.contains(w) && !neu.contains(w->parentWidget())) {
+                oberste.append(w);
+            }
+        }
+        qDeleteAll(oberste);
+        for (std::size_t i = 0; i <= fertig && i < m_bauer.size(); ++i) {
+            if (m_bauer[i].leeren) {
+                m_bauer[i].leeren();
+            }
+        }
         throw;
     }
-    m_imBau = false;
+    m_bauer.clear();
 }
 
 void TMyForm::SpaeterBauen(std::function<void()> Bau)
 {
-    m_bauer.push_back(std::move(Bau));
+    m_bauer.push_back({std::move(Bau), {}});
 }
 
 void TMyForm::setVisible(bool visible)

@@ -26,7 +26,8 @@ class BildschirmPlatz;
 // UeberOeffner), and a window not maximized is brought, frame and all, into the available
 // area of its screen (FensterImBereich). A form may build its controls late: the builders its
 // constructors hand to SpaeterBauen run once, at the first show or at the first use that needs
-// the controls (Aufbauen).
+// the controls (Aufbauen). Such a form keeps its controls in a parts record that others read
+// only through an accessor that builds first (Gebaut), and its public functions build first.
 class TMyForm : public QDialog
 {
     Q_OBJECT
@@ -67,7 +68,10 @@ public:
     void reject() override;
 
     // Runs the waiting builders once, in the order they were handed over (a base class's
-    // first); nothing when none waits. Accessors that need the controls call it.
+    // first); nothing when none waits or while a builder runs. Accessors that need the
+    // controls call it. A builder that throws leaves the form unbuilt: the controls the
+    // builders made are freed, their parts records are emptied, and all of them run again at
+    // the next show or use; the exception goes on to the caller.
     void Aufbauen() const;
     // No builder waits or runs: the form's controls exist.
     bool Aufgebaut() const { return m_bauer.empty() && !m_imBau; }
@@ -77,6 +81,13 @@ public:
 protected:
     // Hands a builder of the form's controls to Aufbauen.
     void SpaeterBauen(std::function<void()> Bau);
+    // Hands a builder that fills the parts record Teile (a member or base of the form) to
+    // Aufbauen; Teile is emptied (T{}) when the builder throws.
+    template<class T>
+    void SpaeterBauen(T &Teile, std::function<void()> Bau)
+    {
+        m_bauer.push_back({std::move(Bau), [&Teile] { Teile = T{}; }});
+    }
     // A member that the builders fill, read after Aufbauen.
     template<class T>
     T &Gebaut(T &Teil) const
@@ -94,8 +105,14 @@ private:
     bool m_keyPreview = false;
     bool m_modal = false;
     BildschirmPlatz *m_platz = nullptr;
+    struct Bauer
+    {
+        std::function<void()> bauen;
+        // Empties the builder's parts record after a failed build (none: nothing).
+        std::function<void()> leeren;
+    };
     // Built on first use, hence mutable: the controls belong to the form's state once built.
-    mutable std::vector<std::function<void()>> m_bauer;
+    mutable std::vector<Bauer> m_bauer;
     mutable bool m_imBau = false;
 };
 

@@ -46,7 +46,7 @@ TDruck2::TDruck2(DruckerZugang &Drucker, QWidget *Owner)
     resize(820, 423);
     formEinrichten(QStringLiteral("Druck2"));
     m_ausgabe.setWarteAnzeige(WartenForm());
-    SpaeterBauen([this] {
+    SpaeterBauen(m_teile, [this] {
         aufbauen();
         m_autoopen->SetChecked(true);
         m_teile.anordnen(true);

@@ -25,7 +25,7 @@ TDruck::TDruck(DruckerZugang &Drucker, QWidget *Owner)
 {
     formEinrichten(QStringLiteral("Druck"));
     m_ausgabe.setWarteAnzeige(WartenForm());
-    SpaeterBauen([this] {
+    SpaeterBauen(m_teile, [this] {
         aufbauen();
         m_autoopen->SetChecked(true);
         GrosseSymbole(true);

@@ -50,7 +50,7 @@ TEST_F(EinstellungformTest, ReadsAtCreationAndWritesOnEitherButton)
     EXPECT_EQ(form.Einstellungen(), (KuehlEinstellungen{true, true, false}));
     form.Aufbauen();
     EXPECT_EQ(form.Einstellungen(), (KuehlEinstellungen{true, true, false}));
-    form.eigenchk->SetChecked(false);
+    form.Teile().eigenchk->SetChecked(false);
     form.done(mrCancel);
     TIniFile2 gelesen(ProgramIniFileName());
     EXPECT_EQ(KuehlEinstellungenLesen(gelesen), (KuehlEinstellungen{true, false, false}));
@@ -67,7 +67,7 @@ TEST_F(EinstellungformTest, AnUnreadableProgramIniIsNeverWrittenOver)
     TKuehl_Einstellungform form;
     EXPECT_EQ(form.Einstellungen(), KuehlEinstellungen{});
     form.Aufbauen();
-    form.deckblattchk->SetChecked(false);
+    form.Teile().deckblattchk->SetChecked(false);
     form.done(mrOk);
     EXPECT_EQ(ini(), kaputt);
     // The switch is in effect all the same.

@@ -70,8 +70,8 @@ protected:
     QList<int> haken() const
     {
         QList<int> h;
-        for (int i = 0; i < form->list2->Core().ItemCount(); ++i) {
-            if (form->list2->Core().Items().GetItem(i)->Checked()) {
+        for (int i = 0; i < form->Teile().list2->Core().ItemCount(); ++i) {
+            if (form->Teile().list2->Core().Items().GetItem(i)->Checked()) {
                 h.append(i);
             }
         }
@@ -86,19 +86,19 @@ TEST_F(GvFormTest, ConstructionAndDeductionsGiveTheGlassShare)
 {
     zeigen(fenster(1.2, 1.5));
     EXPECT_NEAR(form->A_M(), 1.8, 1e-12);
-    EXPECT_EQ(form->amlabel->Caption(),
+    EXPECT_EQ(form->Teile().amlabel->Caption(),
               QStringLiteral(
                       "Maueröffnungsmaß A°(sub M°(-sub \r\n= Breite °(* Höhe = 1,20 °(* 1,50 "
                       "= 1,80 [m²]"));
-    QTest::mouseClick(form->bauartgroup->Buttons().at(1), Qt::LeftButton);
+    QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(1), Qt::LeftButton);
     EXPECT_EQ(form->Fenster.gVBauart, 1);
     EXPECT_NEAR(form->Fenster.gV, 0.654, 1e-5);
-    EXPECT_FALSE(form->gvtxt->isEnabledTo(form.get()));
-    form->Check1->SetChecked(true);
-    QTest::mouseClick(form->Check3, Qt::LeftButton);
+    EXPECT_FALSE(form->Teile().gvtxt->isEnabledTo(form.get()));
+    form->Teile().Check1->SetChecked(true);
+    QTest::mouseClick(form->Teile().Check3, Qt::LeftButton);
     EXPECT_EQ(form->Fenster.gVabzug, 5);
     EXPECT_NEAR(form->Fenster.gV, 0.654 * 0.95 * 0.97, 1e-5);
-    EXPECT_EQ(form->gvlabel->Caption(),
+    EXPECT_EQ(form->Teile().gvlabel->Caption(),
               QStringLiteral("g°(sub v°(-sub  = 0,60\rA°(sub F°(-sub  = 1,08 [m²]"));
 
     // Construction 3 at 3.0 m² keeps the table's 0.55.
@@ -106,7 +106,7 @@ TEST_F(GvFormTest, ConstructionAndDeductionsGiveTheGlassShare)
     f.gVBauart = 3;
     f.gV = 0.5;
     zeigen(f);
-    EXPECT_EQ(form->bauartgroup->Itemindex(), 3);
+    EXPECT_EQ(form->Teile().bauartgroup->Itemindex(), 3);
     EXPECT_NEAR(form->Fenster.gV, 0.55, 1e-5);
 }
 
@@ -117,16 +117,16 @@ TEST_F(GvFormTest, OpeningRestoresTheChoices)
     f.gVabzug = 7;
     f.bSz = 0.4;
     zeigen(f);
-    EXPECT_FALSE(form->Check1->Checked());
-    EXPECT_FALSE(form->Check2->Checked());
-    EXPECT_FALSE(form->Check3->Checked());
+    EXPECT_FALSE(form->Teile().Check1->Checked());
+    EXPECT_FALSE(form->Teile().Check2->Checked());
+    EXPECT_FALSE(form->Teile().Check3->Checked());
     EXPECT_EQ(form->Fenster.gVabzug, 0);
     EXPECT_EQ(haken(), QList<int>{0});
-    EXPECT_EQ(form->b2txt->Text(), QStringLiteral("1,00"));
+    EXPECT_EQ(form->Teile().b2txt->Text(), QStringLiteral("1,00"));
     EXPECT_DOUBLE_EQ(form->Fenster.bSz, 1.0);
     // SZinnen 0 is a given share.
-    EXPECT_TRUE(form->ra3->Checked());
-    EXPECT_EQ(form->szEdit->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(form->Teile().ra3->Checked());
+    EXPECT_EQ(form->Teile().szEdit->Text(), QStringLiteral("0"));
 
     // Stored choices come back: glass row, factor rows, share of the sun protection.
     f = fenster(1.2, 1.5);
@@ -138,20 +138,20 @@ TEST_F(GvFormTest, OpeningRestoresTheChoices)
     f.SZinnen = 30;
     f.szabwatt = 150;
     zeigen(f);
-    EXPECT_TRUE(form->Check2->Checked());
-    EXPECT_EQ(form->list->Core().ItemIndex(), 3);
-    EXPECT_EQ(form->b1txt->Text(), QStringLiteral("1,00"));
-    EXPECT_FALSE(form->b1txt->isEnabledTo(form.get()));
+    EXPECT_TRUE(form->Teile().Check2->Checked());
+    EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 3);
+    EXPECT_EQ(form->Teile().b1txt->Text(), QStringLiteral("1,00"));
+    EXPECT_FALSE(form->Teile().b1txt->isEnabledTo(form.get()));
     EXPECT_EQ(haken(), (QList<int>{3, 11}));
-    EXPECT_EQ(form->list2->Core().Items().GetItem(3)->ImageIndex(), 1);
-    EXPECT_EQ(form->list2->Core().Items().GetItem(0)->ImageIndex(), 0);
+    EXPECT_EQ(form->Teile().list2->Core().Items().GetItem(3)->ImageIndex(), 1);
+    EXPECT_EQ(form->Teile().list2->Core().Items().GetItem(0)->ImageIndex(), 0);
     EXPECT_EQ(form->Fenster.bSzbauart, QStringLiteral("3,11"));
     // b2 = 0.15 × 0.5, kept with the field's two decimals.
-    EXPECT_EQ(form->b2txt->Text(), QStringLiteral("0,07"));
+    EXPECT_EQ(form->Teile().b2txt->Text(), QStringLiteral("0,07"));
     EXPECT_NEAR(form->Fenster.bSz, 0.07, 1e-12);
-    EXPECT_EQ(form->btxt->Text(), QStringLiteral("0,07"));
-    EXPECT_TRUE(form->ra3->Checked());
-    EXPECT_EQ(form->szEdit->Text(), QStringLiteral("30"));
+    EXPECT_EQ(form->Teile().btxt->Text(), QStringLiteral("0,07"));
+    EXPECT_TRUE(form->Teile().ra3->Checked());
+    EXPECT_EQ(form->Teile().szEdit->Text(), QStringLiteral("30"));
     EXPECT_EQ(form->Fenster.SZinnen, 30);
     EXPECT_EQ(form->Fenster.szabwatt, 150);
     EXPECT_NEAR(form->Fenster.gV, 0.654 * 0.95, 1e-5);
@@ -163,32 +163,32 @@ TEST_F(GvFormTest, ListClicksSetTheFactors)
     form->resize(980, 1000);
     zeigen(fenster(1.2, 1.5));
     // A heading hands over to the glass below it.
-    klicke(form->list, 5);
-    EXPECT_EQ(form->list->Core().ItemIndex(), 6);
+    klicke(form->Teile().list, 5);
+    EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 6);
     EXPECT_EQ(form->Fenster.bBauart, 6);
     EXPECT_NEAR(form->Fenster.b, 0.75, 1e-12);
 
-    klicke(form->list2, 3);
-    klicke(form->list2, 11);
+    klicke(form->Teile().list2, 3);
+    klicke(form->Teile().list2, 11);
     EXPECT_EQ(haken(), (QList<int>{3, 11}));
     EXPECT_EQ(form->Fenster.bSzbauart, QStringLiteral("3,11"));
-    EXPECT_EQ(form->btxt->Text(), QStringLiteral("0,05"));
+    EXPECT_EQ(form->Teile().btxt->Text(), QStringLiteral("0,05"));
     // A heading takes no mark.
-    klicke(form->list2, 9);
+    klicke(form->Teile().list2, 9);
     EXPECT_EQ(haken(), (QList<int>{3, 11}));
     // Unticking the last factor row ticks "kein Sonnenschutz".
-    klicke(form->list2, 11);
-    klicke(form->list2, 3);
+    klicke(form->Teile().list2, 11);
+    klicke(form->Teile().list2, 3);
     EXPECT_EQ(haken(), QList<int>{1});
     EXPECT_EQ(form->Fenster.bSzbauart, QStringLiteral("1"));
-    EXPECT_EQ(form->b2txt->Text(), QStringLiteral("1,00"));
-    EXPECT_EQ(form->list2->Core().Items().GetItem(3)->ImageIndex(), 0);
+    EXPECT_EQ(form->Teile().b2txt->Text(), QStringLiteral("1,00"));
+    EXPECT_EQ(form->Teile().list2->Core().Items().GetItem(3)->ImageIndex(), 0);
 }
 
 TEST_F(GvFormTest, EnergyTransmittanceGivesB1)
 {
     zeigen(fenster(1.2, 1.5));
-    klicke(form->list, 3);
+    klicke(form->Teile().list, 3);
     QString angeboten;
     QString antwort = QStringLiteral("0,6");
     form->GAbfrage = [&](QString &Text) {
@@ -196,19 +196,19 @@ TEST_F(GvFormTest, EnergyTransmittanceGivesB1)
         Text = antwort;
         return true;
     };
-    QTest::mouseClick(form->gbtn, Qt::LeftButton);
+    QTest::mouseClick(form->Teile().gbtn, Qt::LeftButton);
     EXPECT_EQ(angeboten, QStringLiteral("0,80"));
-    EXPECT_EQ(form->list->Core().ItemIndex(), 0);
-    EXPECT_EQ(form->b1txt->Text(), QStringLiteral("0,75"));
+    EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 0);
+    EXPECT_EQ(form->Teile().b1txt->Text(), QStringLiteral("0,75"));
     EXPECT_NEAR(form->Fenster.b, 0.75, 1e-12);
     EXPECT_EQ(form->Fenster.bBauart, 0);
 
     // An answer that is no number above 0 changes nothing.
-    klicke(form->list, 4);
+    klicke(form->Teile().list, 4);
     for (const char *nichts : {"x", "0", "-1"}) {
         antwort = QString::fromLatin1(nichts);
-        QTest::mouseClick(form->gbtn, Qt::LeftButton);
-        EXPECT_EQ(form->list->Core().ItemIndex(), 4);
+        QTest::mouseClick(form->Teile().gbtn, Qt::LeftButton);
+        EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 4);
         EXPECT_NEAR(form->Fenster.b, 0.9, 1e-12);
     }
 }
@@ -222,20 +222,20 @@ TEST_F(GvFormTest, HandEditedValuesShowNoChoice)
     f.bSz = 0.5;
     f.SZinnen = -1;
     zeigen(f);
-    EXPECT_EQ(form->bauartgroup->Itemindex(), -1);
+    EXPECT_EQ(form->Teile().bauartgroup->Itemindex(), -1);
     EXPECT_NEAR(form->Fenster.gV, 1.0, 1e-6);
-    EXPECT_EQ(form->list->Core().ItemIndex(), -1);
+    EXPECT_EQ(form->Teile().list->Core().ItemIndex(), -1);
     EXPECT_EQ(form->Fenster.bBauart, -1);
     EXPECT_TRUE(haken().isEmpty());
     EXPECT_EQ(form->Fenster.bSzbauart, QStringLiteral("x,,y"));
     EXPECT_DOUBLE_EQ(form->Fenster.bSz, 0.5);
-    EXPECT_TRUE(form->ra1->Checked());
+    EXPECT_TRUE(form->Teile().ra1->Checked());
 
     // A negative glass row becomes "Vorgabe".
     f.bBauart = -3;
     f.b = 0.4;
     zeigen(f);
-    EXPECT_EQ(form->list->Core().ItemIndex(), 0);
+    EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 0);
     EXPECT_EQ(form->Fenster.bBauart, 0);
     EXPECT_NEAR(form->Fenster.b, 0.4, 1e-12);
 }
@@ -243,8 +243,8 @@ TEST_F(GvFormTest, HandEditedValuesShowNoChoice)
 TEST_F(GvFormTest, ListHeightKeptInTheProgramIni)
 {
     zeigen(fenster(1.0, 1.0));
-    EXPECT_EQ(form->list->height(), 300);
-    form->list->resize(form->list->width(), 180);
+    EXPECT_EQ(form->Teile().list->height(), 300);
+    form->Teile().list->resize(form->Teile().list->width(), 180);
     form->done(mrCancel);
     {
         TIniFile2 ini(ordner.filePath(QStringLiteral("FRIGANO.ini")));
@@ -252,7 +252,7 @@ TEST_F(GvFormTest, ListHeightKeptInTheProgramIni)
         ini.WriteInt64(QStringLiteral("gvform"), QStringLiteral("listhoehe"), 20);
     }
     zeigen(fenster(1.0, 1.0));
-    EXPECT_EQ(form->list->height(), 100);
+    EXPECT_EQ(form->Teile().list->height(), 100);
     form->done(mrOk);
 }
 
@@ -263,7 +263,7 @@ TEST_F(GvFormTest, InformationButtonAndPicture)
     f.bBauart = 3;
     f.bSzbauart = QStringLiteral("3,11");
     zeigen(f);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form->Teile().BitBtn1, Qt::LeftButton);
     ASSERT_EQ(ui.requests.size(), 1);
     EXPECT_EQ(ui.requests[0].text,
               QStringLiteral("Es wird empfohlen, besonders bei Einsatz von Sondergläsern, den "

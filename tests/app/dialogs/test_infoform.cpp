@@ -77,12 +77,12 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
                          auto *f = qobject_cast<TInfoForm *>(modal);
                          ASSERT_NE(f, nullptr);
                          EXPECT_EQ(f->Caption(), QStringLiteral("Informationen zu diesem Programm"));
-                         EXPECT_EQ(f->ca1->Caption(), progInfo().Firma);
-                         EXPECT_EQ(f->ca2->Caption(),
+                         EXPECT_EQ(f->Teile().ca1->Caption(), progInfo().Firma);
+                         EXPECT_EQ(f->Teile().ca2->Caption(),
                                    QStringLiteral("Programmtitel: ") + progInfo().TitelVersion
                                            + QStringLiteral("\r\r"));
-                         EXPECT_EQ(f->homepagebtn->Caption(), progInfo().WWW);
-                         EXPECT_EQ(f->EMailbtn->Caption(), progInfo().EMail);
+                         EXPECT_EQ(f->Teile().homepagebtn->Caption(), progInfo().WWW);
+                         EXPECT_EQ(f->Teile().EMailbtn->Caption(), progInfo().EMail);
                          saveShot(f, QStringLiteral("infoform"));
                      }),
                      clickOn(QStringLiteral("LinkStartmenubtn")),
@@ -102,7 +102,8 @@ TEST_F(InfoFormTest, AboutShowsTheInformationPageAndMakesBothLinks)
 
     // Missing link folders: one clear message, no link.
     facts.folders.clear();
-    lauf->Formen().InfoForm().DesktopLinkClick();
+    Tmybtn *desktop = lauf->Formen().InfoForm().Teile().DesktopLink;
+    desktop->Click(desktop);
     EXPECT_EQ(ui.texts(),
               QStringList{QStringLiteral(
                       "Die Verknüpfung auf dem Desktop konnte nicht erstellt werden.")});
@@ -148,14 +149,14 @@ TEST_F(InfoFormTest, ContactLinesOnlyForTheAddressesTheBuildGives)
         const auto *label1 = form.findChild<TMyLabel *>(QStringLiteral("Label1"));
         const auto *label2 = form.findChild<TMyLabel *>(QStringLiteral("Label2"));
         ASSERT_TRUE(label1 && label2);
-        EXPECT_EQ(form.GroupBox2->isHidden(), !f.homepage && !f.eMail);
-        EXPECT_EQ(form.homepagebtn->isHidden(), !f.homepage);
+        EXPECT_EQ(form.Teile().GroupBox2->isHidden(), !f.homepage && !f.eMail);
+        EXPECT_EQ(form.Teile().homepagebtn->isHidden(), !f.homepage);
         EXPECT_EQ(label1->isHidden(), !f.homepage);
-        EXPECT_EQ(form.EMailbtn->isHidden(), !f.eMail);
+        EXPECT_EQ(form.Teile().EMailbtn->isHidden(), !f.eMail);
         EXPECT_EQ(label2->isHidden(), !f.eMail);
         // The mail line takes the first place when it stands alone.
         if (f.eMail) {
-            EXPECT_EQ(form.EMailbtn->y() == form.homepagebtn->y(), !f.homepage);
+            EXPECT_EQ(form.Teile().EMailbtn->y() == form.Teile().homepagebtn->y(), !f.homepage);
             EXPECT_EQ(label2->y() == label1->y(), !f.homepage);
         }
     }

@@ -47,7 +47,7 @@ test::ModalStep okIst(bool Erwartet)
     return inspect([Erwartet](QWidget *modal) {
         auto *form = qobject_cast<Form *>(modal);
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->BtnOk->Enabled(), Erwartet);
+        EXPECT_EQ(form->Leiste().BtnOk->Enabled(), Erwartet);
     });
 }
 
@@ -61,7 +61,8 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
              << tippe(QStringLiteral("bistxt"), QStringLiteral("17"))
              << tippe(QStringLiteral("anztxt"), QStringLiteral("x")) << inspect([](QWidget *modal) {
                     // Number fields refuse letters.
-                    EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->anztxt->Text(), QString());
+                    EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->Teile().anztxt->Text(),
+                              QString());
                 })
              << okIst<TKuehl_PersonForm>(false)
              << tippe(QStringLiteral("anztxt"), QStringLiteral("0"))
@@ -78,12 +79,13 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
     answerNextModal(
             {inspect([](QWidget *modal) {
                  auto *form = static_cast<TKuehl_PersonForm *>(modal);
-                 EXPECT_EQ(form->Zeit->vontxt->Text(), QStringLiteral("8"));
-                 EXPECT_TRUE(form->Zeit->uhrpanel->Enabled());
+                 EXPECT_EQ(form->Teile().Zeit->vontxt->Text(), QStringLiteral("8"));
+                 EXPECT_TRUE(form->Teile().Zeit->uhrpanel->Enabled());
              }),
              clickOn(QStringLiteral("kurzchk")),
              inspect([](QWidget *modal) {
-                 EXPECT_FALSE(static_cast<TKuehl_PersonForm *>(modal)->Zeit->uhrpanel->Enabled());
+                 EXPECT_FALSE(
+                         static_cast<TKuehl_PersonForm *>(modal)->Teile().Zeit->uhrpanel->Enabled());
              }),
              clickOn(QStringLiteral("BtnOk"))});
     ASSERT_EQ(d.ShowModal(), mrOk);
@@ -130,10 +132,11 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
     };
     QList<test::ModalStep> schritte = {inspect([](QWidget *modal) {
                                            auto *form = static_cast<Tkuehl_Lightform *>(modal);
-                                           EXPECT_EQ(form->Ltxt->Text(), QStringLiteral("1,00"));
-                                           EXPECT_EQ(form->ptxt->Text(), QString());
-                                           EXPECT_TRUE(form->Zeit->zeit1->Checked());
-                                           EXPECT_EQ(form->Zeit->vontxt->Text(),
+                                           EXPECT_EQ(form->Teile().Ltxt->Text(),
+                                                     QStringLiteral("1,00"));
+                                           EXPECT_EQ(form->Teile().ptxt->Text(), QString());
+                                           EXPECT_TRUE(form->Teile().Zeit->zeit1->Checked());
+                                           EXPECT_EQ(form->Teile().Zeit->vontxt->Text(),
                                                      QStringLiteral("1"));
                                        }),
                                        okIst<Tkuehl_Lightform>(false)};
@@ -151,12 +154,12 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
              << label(QStringLiteral("mueh1label"), QStringLiteral("µ°(sub b°(-sub :0,45"))
              << label(QStringLiteral("mueh3label"), QStringLiteral("µ°(sub b°(-sub :0,25"))
              << inspect([](QWidget *modal) {
-                    EXPECT_EQ(static_cast<Tkuehl_Lightform *>(modal)->lufttxt->Text(),
+                    EXPECT_EQ(static_cast<Tkuehl_Lightform *>(modal)->Teile().lufttxt->Text(),
                               QStringLiteral("1,00"));
                 })
              << clickOn(QStringLiteral("mueh1")) << inspect([](QWidget *modal) {
                     auto *form = static_cast<Tkuehl_Lightform *>(modal);
-                    EXPECT_EQ(form->muehtxt->Text(), QStringLiteral("0,45"));
+                    EXPECT_EQ(form->Teile().muehtxt->Text(), QStringLiteral("0,45"));
                     test::saveShot(form, QStringLiteral("lightform"));
                 })
              << clickOn(QStringLiteral("BtnOk"));
@@ -186,8 +189,9 @@ TEST_F(LastDialogeTest, MaterialLabelShowsTheCalculatedLoad)
              << okIst<TKuehl_StoffForm>(true)
              << inspect([](QWidget *modal) {
                     auto *form = static_cast<TKuehl_StoffForm *>(modal);
-                    EXPECT_EQ(form->delta->Caption(), QStringLiteral("°(delta T = 10 K"));
-                    EXPECT_EQ(form->Qlabel->Caption(), QStringLiteral("( °.Q  = -20.950 W)"));
+                    EXPECT_EQ(form->Teile().delta->Caption(), QStringLiteral("°(delta T = 10 K"));
+                    EXPECT_EQ(form->Teile().Qlabel->Caption(),
+                              QStringLiteral("( °.Q  = -20.950 W)"));
                 })
              // Outdoor air with an empty flow keeps OK off.
              << clickOn(QStringLiteral("chk3")) << okIst<TKuehl_StoffForm>(false)
@@ -221,10 +225,10 @@ TEST_F(LastDialogeTest, MachineWhilePersonsArePresentOpensAgainSo)
 
     answerNextModal({inspect([](QWidget *modal) {
                          auto *form = static_cast<TKuehl_MaschinForm *>(modal);
-                         EXPECT_TRUE(form->Zeit->zeit2->Checked());
-                         EXPECT_FALSE(form->Zeit->uhrpanel->Enabled());
-                         EXPECT_EQ(form->ptxt->Text(), QStringLiteral("1.000"));
-                         EXPECT_TRUE(form->BtnOk->Enabled());
+                         EXPECT_TRUE(form->Teile().Zeit->zeit2->Checked());
+                         EXPECT_FALSE(form->Teile().Zeit->uhrpanel->Enabled());
+                         EXPECT_EQ(form->Teile().ptxt->Text(), QStringLiteral("1.000"));
+                         EXPECT_TRUE(form->Leiste().BtnOk->Enabled());
                      }),
                      clickOn(QStringLiteral("BtnCancel"))});
     EXPECT_EQ(d.ShowModal(), mrCancel);
@@ -237,8 +241,8 @@ TEST_F(LastDialogeTest, PlantHoursOutsideTheDayAreEmptied)
     QList<test::ModalStep> schritte = tippe(QStringLiteral("vontxt"), QStringLiteral("25"));
     schritte << inspect([](QWidget *modal) {
         auto *form = static_cast<Tkuehl_AnlagenForm *>(modal);
-        EXPECT_EQ(form->Zeit->vontxt->Text(), QString());
-        EXPECT_FALSE(form->BtnOk->Enabled());
+        EXPECT_EQ(form->Teile().Zeit->vontxt->Text(), QString());
+        EXPECT_FALSE(form->Leiste().BtnOk->Enabled());
     });
     schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("6"))
              << tippe(QStringLiteral("bistxt"), QStringLiteral("18"))

@@ -54,12 +54,16 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     steuerung().DatenKopieren();
     ASSERT_TRUE(kopie.isVisible());
     EXPECT_TRUE(kopie.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(kopie.Label1->Caption().startsWith(QStringLiteral("Ziel: 05 Schlafzimmer")));
+    EXPECT_TRUE(
+            kopie.Teile().Label1->Caption().startsWith(QStringLiteral("Ziel: 05 Schlafzimmer")));
     // A heating-only target: only the build-up and the other data.
-    EXPECT_TRUE(kopie.wandchk->isEnabled());
-    EXPECT_TRUE(kopie.sonstchk->isEnabled());
-    for (TMyCheckbox *c :
-         {kopie.perchk, kopie.belchk, kopie.stochk, kopie.maschk, kopie.Anlagechk}) {
+    EXPECT_TRUE(kopie.Teile().wandchk->isEnabled());
+    EXPECT_TRUE(kopie.Teile().sonstchk->isEnabled());
+    for (TMyCheckbox *c : {kopie.Teile().perchk,
+                           kopie.Teile().belchk,
+                           kopie.Teile().stochk,
+                           kopie.Teile().maschk,
+                           kopie.Teile().Anlagechk}) {
         EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     }
     EXPECT_FALSE(fenster().Teile().PageControl1->isEnabled());
@@ -69,23 +73,24 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     EXPECT_EQ(ui.texts().last(),
               QStringLiteral(
                       "Bitte wählen Sie den Raum aus, von dem Sie die Daten kopieren möchten."));
-    EXPECT_EQ(kopie.vonlabel->Caption(), QStringLiteral("Quelle: -"));
+    EXPECT_EQ(kopie.Teile().vonlabel->Caption(), QStringLiteral("Quelle: -"));
     klickeZeile(QStringLiteral("DIN 4701"));
-    EXPECT_EQ(kopie.vonlabel->Caption(), QStringLiteral("Quelle: -"));
-    EXPECT_FALSE(kopie.bi_ok->Enabled());
+    EXPECT_EQ(kopie.Teile().vonlabel->Caption(), QStringLiteral("Quelle: -"));
+    EXPECT_FALSE(kopie.Teile().bi_ok->Enabled());
 
     klickeZeile(QStringLiteral("Zeichensaal"));
-    EXPECT_TRUE(kopie.vonlabel->Caption().startsWith(QStringLiteral("Quelle: Zeichensaal")));
-    EXPECT_FALSE(kopie.bi_ok->Enabled());
-    kopie.wandchk->SetChecked(true);
-    kopie.Aktualisieren();
-    ASSERT_TRUE(kopie.bi_ok->Enabled());
+    EXPECT_TRUE(
+            kopie.Teile().vonlabel->Caption().startsWith(QStringLiteral("Quelle: Zeichensaal")));
+    EXPECT_FALSE(kopie.Teile().bi_ok->Enabled());
+    QTest::mouseClick(kopie.Teile().wandchk, Qt::LeftButton);
+    EXPECT_TRUE(kopie.Teile().wandchk->Checked());
+    ASSERT_TRUE(kopie.Teile().bi_ok->Enabled());
     saveShot(&kopie, QStringLiteral("kopierform"));
     // The tree's menu and Delete key rest while the form is open.
     EXPECT_FALSE(steuerung().MenuZustand().Loeschen);
 
     const qsizetype waende = RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende.size();
-    kopie.OkbuttonClick();
+    QTest::mouseClick(kopie.Teile().bi_ok, Qt::LeftButton);
     EXPECT_EQ(ui.texts().last(), QStringLiteral("Daten wurden erfolgreich kopiert."));
     EXPECT_FALSE(kopie.isVisible());
     EXPECT_TRUE(fenster().Teile().PageControl1->isEnabled());
@@ -105,9 +110,9 @@ TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)
     answerNextModal({inspect([](QWidget *m) {
                          auto *f = qobject_cast<TRaumDrehenForm *>(m);
                          ASSERT_NE(f, nullptr);
-                         EXPECT_TRUE(f->ra1->Checked());
+                         EXPECT_TRUE(f->Teile().ra1->Checked());
                          EXPECT_EQ(f->Winkel(), 0);
-                         f->Compass->SetWinkel(2);
+                         f->Teile().Compass->SetWinkel(2);
                          saveShot(f, QStringLiteral("raumdrehen"));
                      }),
                      clickOn(QStringLiteral("OkBtn"))});
@@ -130,17 +135,18 @@ TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)
     EXPECT_TRUE(steuerung().RaumGeaendert());
 
     // The next show starts with "Drehen" and 0° again; mirroring about N-S turns W into O.
-    answerNextModal({inspect([](QWidget *m) {
-                         auto *f = qobject_cast<TRaumDrehenForm *>(m);
-                         ASSERT_NE(f, nullptr);
-                         EXPECT_TRUE(f->ra1->Checked());
-                         EXPECT_EQ(f->Winkel(), 0);
-                     }),
-                     clickOn(QStringLiteral("ra2")),
-                     inspect([](QWidget *m) {
-                         EXPECT_TRUE(qobject_cast<TRaumDrehenForm *>(m)->Compass->SpiegelAchse());
-                     }),
-                     clickOn(QStringLiteral("OkBtn"))});
+    answerNextModal(
+            {inspect([](QWidget *m) {
+                 auto *f = qobject_cast<TRaumDrehenForm *>(m);
+                 ASSERT_NE(f, nullptr);
+                 EXPECT_TRUE(f->Teile().ra1->Checked());
+                 EXPECT_EQ(f->Winkel(), 0);
+             }),
+             clickOn(QStringLiteral("ra2")),
+             inspect([](QWidget *m) {
+                 EXPECT_TRUE(qobject_cast<TRaumDrehenForm *>(m)->Teile().Compass->SpiegelAchse());
+             }),
+             clickOn(QStringLiteral("OkBtn"))});
     QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
     const QStringList gespiegelt = orientierungen();
     for (qsizetype i = 0; i < gedreht.size(); ++i) {
@@ -157,13 +163,13 @@ TEST_F(RaumdialogeTest, AddingTheCoolingLoadPresetsAndKeepsTheWindows)
             {inspect([](QWidget *m) {
                  auto *f = qobject_cast<Tkuehl_addkuehlform *>(m);
                  ASSERT_NE(f, nullptr);
-                 EXPECT_EQ(f->Label2->Caption(),
+                 EXPECT_EQ(f->Teile().Label2->Caption(),
                            QStringLiteral(
                                    "Wenn Sie für den Raum \"05 Schlafzimmer\" die Kühllast "
                                    "berechnen wollen, dann sind einige Angaben erforderlich."));
-                 EXPECT_EQ(f->solltemp->Text(), QStringLiteral("26"));
-                 EXPECT_EQ(f->bauartbox->ItemIndex(), 8);
-                 EXPECT_EQ(f->bauartbox->Text(), QStringLiteral("M"));
+                 EXPECT_EQ(f->Teile().solltemp->Text(), QStringLiteral("26"));
+                 EXPECT_EQ(f->Teile().bauartbox->ItemIndex(), 8);
+                 EXPECT_EQ(f->Teile().bauartbox->Text(), QStringLiteral("M"));
                  saveShot(f, QStringLiteral("addkuehl"));
              }),
              clickOn(QStringLiteral("OkBtn"))});
@@ -185,8 +191,8 @@ TEST_F(RaumdialogeTest, AddingTheCoolingLoadTakesTheClassFromTheListOnly)
     answerNextModal({inspect([](QWidget *m) {
                          auto *f = qobject_cast<Tkuehl_addkuehlform *>(m);
                          ASSERT_NE(f, nullptr);
-                         f->bauartbox->setFocus();
-                         QTest::keyClicks(f->bauartbox, QStringLiteral("99"));
+                         f->Teile().bauartbox->setFocus();
+                         QTest::keyClicks(f->Teile().bauartbox, QStringLiteral("99"));
                      }),
                      clickOn(QStringLiteral("OkBtn"))});
     steuerung().KuehllastErgaenzen();

@@ -185,7 +185,7 @@ TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
     answerNextModal({inspect([](QWidget *modal) {
                          auto *d = qobject_cast<TKuehl_PersonForm *>(modal);
                          ASSERT_NE(d, nullptr);
-                         EXPECT_FALSE(d->BtnOk->Enabled());
+                         EXPECT_FALSE(d->Leiste().BtnOk->Enabled());
                      }),
                      clickOn(QStringLiteral("kurzchk")),
                      clickOn(QStringLiteral("anztxt")),

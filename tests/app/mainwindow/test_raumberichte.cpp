@@ -64,7 +64,8 @@ TEST_F(Raumberichte, CoverSheetSwitchedOffWithAbbruchStaysOffAndIsStored)
 
     // The dialog shows the switch as it was left; ticked again with "&Ok".
     einstellungen({test::inspect([this](QWidget *) {
-                       EXPECT_FALSE(lauf->Formen().Einstellungform().deckblattchk->Checked());
+                       EXPECT_FALSE(
+                               lauf->Formen().Einstellungform().Teile().deckblattchk->Checked());
                    }),
                    test::clickOn(QStringLiteral("deckblattchk")),
                    test::clickOn(QStringLiteral("Okbtn"))});
@@ -165,19 +166,19 @@ TEST_F(Raumberichte, SketchOpenAtStartFollowsTheRoomAndIsStoredOnClose)
         }
     }
     skizze().SetAuswahl(sued);
-    EXPECT_EQ(skizze().im->Picture().size(), skizze().size());
+    EXPECT_EQ(skizze().Teile().im->Picture().size(), skizze().size());
     skizze().resize(400, 400);
     QApplication::processEvents();
-    EXPECT_EQ(skizze().im->Picture().size(), QSize(400, 400));
+    EXPECT_EQ(skizze().Teile().im->Picture().size(), QSize(400, 400));
     test::saveShot(&skizze(), QStringLiteral("raumskizze_zeichensaal"));
 
     // A click on the sketch closes it; "Raumskizze" shows it again.
-    QTest::mouseClick(skizze().im, Qt::LeftButton);
+    QTest::mouseClick(skizze().Teile().im, Qt::LeftButton);
     EXPECT_FALSE(skizze().isVisible());
     // Hidden, it does not draw.
-    const qint64 bild = skizze().im->Picture().cacheKey();
+    const qint64 bild = skizze().Teile().im->Picture().cacheKey();
     skizze().SetAuswahl(-1);
-    EXPECT_EQ(skizze().im->Picture().cacheKey(), bild);
+    EXPECT_EQ(skizze().Teile().im->Picture().cacheKey(), bild);
     fenster().skizzebtnClick();
     EXPECT_TRUE(skizze().isVisible());
 

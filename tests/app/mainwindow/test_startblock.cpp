@@ -1,11 +1,30 @@
 #include "friganofenster.h"
 
+#include "app/dialogs/anlagenform.h"
+#include "app/dialogs/einstellungform.h"
+#include "app/dialogs/gvform.h"
+#include "app/dialogs/infoform.h"
+#include "app/dialogs/lightform.h"
+#include "app/dialogs/maschinform.h"
+#include "app/dialogs/personform.h"
+#include "app/dialogs/raumdialoge.h"
+#include "app/dialogs/stoffform.h"
+#include "app/views/grafikform.h"
+#include "app/views/raumskizzeform.h"
+
+#include "print/layoutform/druck2form.h"
+#include "print/vorschau/druckform.h"
+
+#include "platform/registrystore.h"
+
 #include "base/streams.h"
 #include "platform/singleinstance.h"
 #include "support/fakes.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace frigano {
 namespace {
@@ -76,6 +95,174 @@ TEST_F(StartblockTest, TheDialogsBuildTheirControlsAtTheirFirstShow)
         EXPECT_EQ(gebaut, sofort[name]);
         form->hide();
     }
+}
+
+// The controls of a form by class and name, in the order of findChildren.
+QStringList namen(const QWidget *Form)
+{
+    QStringList liste;
+    const QList<QWidget *> alle = Form->findChildren<QWidget *>();
+    for (const QWidget *w : alle) {
+        liste << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+    }
+    return liste;
+}
+
+// A public function of a form and its call.
+template<class Form>
+using Aufrufe = std::vector<std::pair<const char *, std::function<void(Form &)>>>;
+
+// Every public function of a form that builds its controls late, called first on a fresh
+// form that was never shown: nothing fails, and the form then holds the same controls as a
+// form that was only shown.
+class SpaetBauTest : public test::FriganoFenster
+{
+protected:
+    template<class Form>
+    void pruefe(const std::function<std::unique_ptr<Form>()> &Machen, const Aufrufe<Form> &Liste)
+    {
+        SCOPED_TRACE(Form::staticMetaObject.className());
+        QStringList soll;
+        {
+            std::unique_ptr<Form> gezeigt = Machen();
+            gezeigt->show();
+            QApplication::processEvents();
+            soll = namen(gezeigt.get());
+            gezeigt->hide();
+        }
+        ASSERT_FALSE(soll.isEmpty());
+        for (const auto &[name, rufen] : Liste) {
+            SCOPED_TRACE(name);
+            std::unique_ptr<Form> form = Machen();
+            rufen(*form);
+            form->Teile();
+            EXPECT_TRUE(form->Aufgebaut());
+            EXPECT_EQ(namen(form.get()), soll);
+            form->hide();
+        }
+    }
+    // A call that shows the form modally; the form is closed with its close box.
+    template<class Form>
+    std::function<void(Form &)> modal(std::function<void(Form &)> Rufen)
+    {
+        return [this, Rufen](Form &F) {
+            answerNextModal({test::closeBox()});
+            Rufen(F);
+        };
+    }
+    // The calls every load dialog offers.
+    template<class Form>
+    Aufrufe<Form> lastAufrufe()
+    {
+        return {{"Teile", [](Form &F) { F.Teile(); }},
+                {"Leiste", [](Form &F) { F.Leiste(); }},
+                {"Laden", [](Form &F) { F.Laden(); }},
+                {"ShowModal", modal<Form>([](Form &F) { F.ShowModal(); })}};
+    }
+    template<class Form>
+    static std::unique_ptr<Form> neu()
+    {
+        return std::make_unique<Form>();
+    }
+};
+
+TEST_F(SpaetBauTest, EveryPublicFunctionWorksOnAFormNeverShown)
+{
+    starten();
+    pruefe<TKuehl_PersonForm>(neu<TKuehl_PersonForm>, lastAufrufe<TKuehl_PersonForm>());
+    pruefe<Tkuehl_Lightform>(neu<Tkuehl_Lightform>, lastAufrufe<Tkuehl_Lightform>());
+    pruefe<TKuehl_StoffForm>(neu<TKuehl_StoffForm>, lastAufrufe<TKuehl_StoffForm>());
+    pruefe<TKuehl_MaschinForm>(neu<TKuehl_MaschinForm>, lastAufrufe<TKuehl_MaschinForm>());
+    pruefe<Tkuehl_AnlagenForm>(neu<Tkuehl_AnlagenForm>, lastAufrufe<Tkuehl_AnlagenForm>());
+    pruefe<TgvForm>(neu<TgvForm>,
+                    {{"Teile", [](TgvForm &F) { F.Teile(); }},
+                     {"A_M", [](TgvForm &F) { F.A_M(); }},
+                     {"ShowModal", modal<TgvForm>([](TgvForm &F) { F.ShowModal(); })},
+                     {"done", [](TgvForm &F) { F.done(mrCancel); }}});
+    pruefe<TKuehl_Einstellungform>(neu<TKuehl_Einstellungform>,
+                                   {{"Teile", [](TKuehl_Einstellungform &F) { F.Teile(); }},
+                                    {"Einstellungen",
+                                     [](TKuehl_Einstellungform &F) { F.Einstellungen(); }},
+                                    {"Placement", [](TKuehl_Einstellungform &F) { F.Placement(); }},
+                                    {"ShowModal",
+                                     modal<TKuehl_Einstellungform>(
+                                             [](TKuehl_Einstellungform &F) { F.ShowModal(); })},
+                                    {"done", [](TKuehl_Einstellungform &F) { F.done(mrOk); }}});
+    std::unique_ptr<RegistryStore> registry = makeFileRegistryStore(
+            pfad(QStringLiteral("reg.reg")));
+    pruefe<TInfoForm>(
+            [&] {
+                InfoFormStart start;
+                start.Registry = registry.get();
+                start.Parameter = QString();
+                start.Beenden = [] {};
+                return std::make_unique<TInfoForm>(start);
+            },
+            {{"Teile", [](TInfoForm &F) { F.Teile(); }},
+             {"Zeigen", modal<TInfoForm>([](TInfoForm &F) { F.Zeigen(); })},
+             {"Beendet", [](TInfoForm &F) { F.Beendet(); }}});
+    pruefe<TRaumDrehenForm>(neu<TRaumDrehenForm>,
+                            {{"Teile", [](TRaumDrehenForm &F) { F.Teile(); }},
+                             {"Execute",
+                              modal<TRaumDrehenForm>([](TRaumDrehenForm &F) { F.Execute(); })},
+                             {"Drehen", [](TRaumDrehenForm &F) { F.Drehen(); }},
+                             {"Winkel", [](TRaumDrehenForm &F) { F.Winkel(); }}});
+    pruefe<Tkuehl_addkuehlform>(neu<Tkuehl_addkuehlform>,
+                                {{"Teile", [](Tkuehl_addkuehlform &F) { F.Teile(); }},
+                                 {"Execute", modal<Tkuehl_addkuehlform>([](Tkuehl_addkuehlform &F) {
+                                      int bauart = 0;
+                                      double soll = 0.0;
+                                      F.Execute(QStringLiteral("Raum"), bauart, soll);
+                                  })}});
+    pruefe<TKuehl_Kopierform>([this] { return std::make_unique<TKuehl_Kopierform>(steuerung()); },
+                              {{"Teile", [](TKuehl_Kopierform &F) { F.Teile(); }},
+                               {"Zeigen", [](TKuehl_Kopierform &F) { F.Zeigen(nullptr); }},
+                               {"SetQuelle", [](TKuehl_Kopierform &F) { F.SetQuelle(nullptr); }},
+                               {"Quelle", [](TKuehl_Kopierform &F) { F.Quelle(); }}});
+    TDruck *druck = fenster().Anwendung().Druck();
+    pruefe<TGrafikForm>([druck] { return std::make_unique<TGrafikForm>(druck); },
+                        {{"Teile", [](TGrafikForm &F) { F.Teile(); }},
+                         {"Werte", [](TGrafikForm &F) { F.Werte(false); }},
+                         {"Grafik", [](TGrafikForm &F) { F.Grafik(); }}});
+    const tRaum &raum = daten().Arbeitsraum;
+    pruefe<Tkuehl_raumSkizzeform>([&raum] { return std::make_unique<Tkuehl_raumSkizzeform>(raum); },
+                                  {{"Teile", [](Tkuehl_raumSkizzeform &F) { F.Teile(); }},
+                                   {"Auswahl", [](Tkuehl_raumSkizzeform &F) { F.Auswahl(); }},
+                                   {"SetAuswahl", [](Tkuehl_raumSkizzeform &F) { F.SetAuswahl(0); }},
+                                   {"Drehung", [](Tkuehl_raumSkizzeform &F) { F.Drehung(); }},
+                                   {"Placement", [](Tkuehl_raumSkizzeform &F) { F.Placement(); }}});
+
+    test::PdfDateiDrucker drucker(pfad(QStringLiteral("drucker.pdf")));
+    pruefe<TDruck>([&drucker] { return std::make_unique<TDruck>(drucker); },
+                   {{"Teile", [](TDruck &F) { F.Teile(); }},
+                    {"PopupMenu", [](TDruck &F) { F.PopupMenu(); }},
+                    {"menu_autoopen", [](TDruck &F) { F.menu_autoopen(); }},
+                    {"Leiste", [](TDruck &F) { F.Leiste(); }},
+                    {"clear", [](TDruck &F) { F.clear(); }},
+                    {"ausgabe", [](TDruck &F) { F.ausgabe(); }},
+                    {"StatusZeigen", [](TDruck &F) { F.StatusZeigen(); }},
+                    {"GrosseSymbole", [](TDruck &F) { F.GrosseSymbole(false); }},
+                    {"DruckenbtnClick", [](TDruck &F) { F.DruckenbtnClick(); }},
+                    {"DruckersetupClick", [](TDruck &F) { F.DruckersetupClick(); }},
+                    {"SavePDFButtonClick", [](TDruck &F) { F.SavePDFButtonClick(); }},
+                    {"mailbtnClick", [](TDruck &F) { F.mailbtnClick(); }},
+                    {"ShowModal", modal<TDruck>([](TDruck &F) { F.ShowModal(); })}});
+    pruefe<TDruck2>([&drucker] { return std::make_unique<TDruck2>(drucker); },
+                    {{"Teile", [](TDruck2 &F) { F.Teile(); }},
+                     {"Briefbogen", [](TDruck2 &F) { F.Briefbogen(); }},
+                     {"LayoutBearbeiten1", [](TDruck2 &F) { F.LayoutBearbeiten1(); }},
+                     {"ausgabe", [](TDruck2 &F) { F.ausgabe(); }},
+                     {"StatusAktualisieren", [](TDruck2 &F) { F.StatusAktualisieren(); }},
+                     {"DruckenbtnClick", [](TDruck2 &F) { F.DruckenbtnClick(); }},
+                     {"DruckersetupClick", [](TDruck2 &F) { F.DruckersetupClick(); }},
+                     {"SavePDFButtonClick", [](TDruck2 &F) { F.SavePDFButtonClick(); }},
+                     {"mailbtnClick", [](TDruck2 &F) { F.mailbtnClick(); }},
+                     {"LayoutBearbeitenClick",
+                      [](TDruck2 &F) {
+                          F.setLayoutBearbeiter({});
+                          F.LayoutBearbeitenClick();
+                      }},
+                     {"ShowModal", modal<TDruck2>([](TDruck2 &F) { F.ShowModal(); })}});
 }
 
 TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)

@@ -120,6 +120,51 @@ Qt::Key tasteVon(QChar C)
     return u >= 0x20 && u < 0xFF ? Qt::Key(u) : Qt::Key(0);
 }
 
+// A key as the window system sends it: the modifiers down, the key down and up, the
+// modifiers up, each step delivered and its posted work done before the next. A step may
+// close the window and the posted work free it (Alt closes a popup menu that frees itself
+// once closed): the steps after it are not sent, as no window is left to take them.
+void tasteSenden(QWindow *Fenster, Qt::Key Key, const QString &Text, Qt::KeyboardModifiers Mods)
+{
+    struct Schritt
+    {
+        QEvent::Type typ;
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    };
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> kUmschalter[] = {
+            {Qt::ShiftModifier, Qt::Key_Shift},
+            {Qt::ControlModifier, Qt::Key_Control},
+            {Qt::AltModifier, Qt::Key_Alt},
+            {Qt::MetaModifier, Qt::Key_Meta},
+    };
+    QList<Schritt> schritte;
+    Qt::KeyboardModifiers unten;
+    for (const auto &[mod, key] : kUmschalter) {
+        if (Mods & mod) {
+            schritte.append({QEvent::KeyPress, key, unten, QString()});
+            unten |= mod;
+        }
+    }
+    schritte.append({QEvent::KeyPress, Key, Mods, Text});
+    schritte.append({QEvent::KeyRelease, Key, Mods, Text});
+    for (auto it = std::rbegin(kUmschalter); it != std::rend(kUmschalter); ++it) {
+        if (Mods & it->first) {
+            schritte.append({QEvent::KeyRelease, it->second, unten, QString()});
+            unten &= ~it->first;
+        }
+    }
+    const QPointer<QWindow> w(Fenster);
+    for (const Schritt &s : std::as_const(schritte)) {
+        if (!w) {
+            return;
+        }
+        qt_handleKeyEvent(w, s.typ, s.key, s.mods, s.text);
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 Zufallsnutzer::Zufallsnutzer(quint32 Saat, int Ereignisse)
@@ -419,12 +464,12 @@ void Zufallsnutzer::senden(QWidget *Fenster)
     } else if (art < 82) {
         const Taste &t = kTasten[zahl(int(std::size(kTasten)))];
         notiere(nr + QStringLiteral("Taste ") + QString::fromUtf8(t.name) + wo);
-        QTest::sendKeyEvent(QTest::Click, w, t.key, QString::fromUtf16(t.text), t.mods);
+        tasteSenden(w, t.key, QString::fromUtf16(t.text), t.mods);
     } else if (art < 87) {
         static const QString buchstaben = QStringLiteral("abcdefghijklmnoprstuvwz");
         const QChar b = buchstaben.at(zahl(int(buchstaben.size())));
         notiere(nr + QStringLiteral("Taste Alt+") + b + wo);
-        QTest::sendKeyEvent(QTest::Click, w, tasteVon(b), QString(b), Qt::AltModifier);
+        tasteSenden(w, tasteVon(b), QString(b), Qt::AltModifier);
     } else {
         const QString t = text();
         notiere(nr + QStringLiteral("Text \"") + t.left(40) + QStringLiteral("\" nach Klick ")
@@ -434,7 +479,7 @@ void Zufallsnutzer::senden(QWidget *Fenster)
             if (!w) {
                 break;
             }
-            QTest::sendKeyEvent(QTest::Click, w, tasteVon(c), QString(c), Qt::NoModifier);
+            tasteSenden(w, tasteVon(c), QString(c), Qt::NoModifier);
         }
     }
     QApplication::processEvents();

@@ -189,8 +189,9 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
                          auto *form = qobject_cast<TgvForm *>(modal);
                          ASSERT_NE(form, nullptr);
                          EXPECT_NEAR(form->A_M(), 1.01 * 1.26, 1e-12);
-                         EXPECT_EQ(form->bauartgroup->Itemindex(), 1);
-                         QTest::mouseClick(form->bauartgroup->Buttons().at(4), Qt::LeftButton);
+                         EXPECT_EQ(form->Teile().bauartgroup->Itemindex(), 1);
+                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(4),
+                                           Qt::LeftButton);
                      }),
                      test::clickOn(QStringLiteral("okbtn"))});
     QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
@@ -208,7 +209,8 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     answerNextModal({test::inspect([](QWidget *modal) {
                          auto *form = qobject_cast<TgvForm *>(modal);
                          ASSERT_NE(form, nullptr);
-                         QTest::mouseClick(form->bauartgroup->Buttons().at(7), Qt::LeftButton);
+                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(7),
+                                           Qt::LeftButton);
                      }),
                      test::clickOn(QStringLiteral("cancelbtn"))});
     QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "app/views/grafikform.h"
 
+#include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
 #include "controls/core/plainimage.h"
@@ -55,17 +56,17 @@ TEST_F(GrafikFormTest, RadioButtonsChooseTheDiagramOfTheMethod)
     form.EDV = true;
     form.show();
     QApplication::processEvents();
-    EXPECT_TRUE(form.edvbox->isVisible());
-    EXPECT_FALSE(form.kurzbox->isVisible());
+    EXPECT_TRUE(form.Teile().edvbox->isVisible());
+    EXPECT_FALSE(form.Teile().kurzbox->isVisible());
     EXPECT_EQ(form.Modus, 10);
     EXPECT_EQ(form.Grafik().dat().Count(), 4);
-    EXPECT_EQ(form.im->Picture().size(), QSize(584, 377 - 60));
+    EXPECT_EQ(form.Teile().im->Picture().size(), QSize(584, 377 - 60));
     test::saveShot(&form, QStringLiteral("grafikform_edv"));
 
-    klicke(form.qnormal_);
+    klicke(form.Teile().qnormal_);
     EXPECT_EQ(form.Modus, 11);
     // "°.Q°,innen + °.Q°,aussen" of the computer method keeps the diagram.
-    klicke(form.qia_);
+    klicke(form.Teile().qia_);
     EXPECT_EQ(form.Modus, 11);
     EXPECT_EQ(form.Grafik().dat().Count(), 9);
     form.hide();
@@ -73,12 +74,12 @@ TEST_F(GrafikFormTest, RadioButtonsChooseTheDiagramOfTheMethod)
     form.EDV = false;
     form.show();
     QApplication::processEvents();
-    EXPECT_TRUE(form.kurzbox->isVisible());
+    EXPECT_TRUE(form.Teile().kurzbox->isVisible());
     EXPECT_EQ(form.Modus, 0);
-    const std::pair<TMyRadioButton *, int> faelle[] = {{form.qIA, 1},
-                                                       {form.qinnen, 2},
-                                                       {form.qaussen, 3},
-                                                       {form.Qges, 0}};
+    const std::pair<TMyRadioButton *, int> faelle[] = {{form.Teile().qIA, 1},
+                                                       {form.Teile().qinnen, 2},
+                                                       {form.Teile().qaussen, 3},
+                                                       {form.Teile().Qges, 0}};
     for (const auto &[knopf, modus] : faelle) {
         klicke(knopf);
         EXPECT_EQ(form.Modus, modus);
@@ -97,7 +98,8 @@ TEST_F(GrafikFormTest, PrintButtonShowsTheChartAloneInThePreview)
     QStringList zeilen;
     answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
                      test::pressKey(Qt::Key_Escape)});
-    form.druckbtnClick();
+    Tmybtn *drucken = form.Teile().druckbtn;
+    drucken->Click(drucken);
     ASSERT_EQ(zeilen.size(), 56);
     EXPECT_TRUE(zeilen.first().startsWith(QStringLiteral("°Dctyp:5")));
     // The block's own empty line and the one the button adds.

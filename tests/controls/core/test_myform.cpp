@@ -1,6 +1,7 @@
 #include "controls/core/mycontrol.h"
 #include "controls/core/myform.h"
 
+#include "base/rangeerror.h"
 #include "base/uiservices.h"
 
 #include "support/uitest.h"
@@ -93,6 +94,65 @@ TEST_F(MyFormTest, ControlsAreBuiltOnceAtTheFirstShowOrUse)
     EXPECT_EQ(benutzt.Erstes()->objectName(), QStringLiteral("basis"));
     benutzt.show();
     EXPECT_EQ(benutzt.laeufe, einmal);
+}
+
+// A form whose second builder throws at its first two runs, after it made a panel with a control
+// in it and a control inside the first builder's control; both fill one parts record.
+class WackeligeForm : public TMyForm
+{
+public:
+    struct Teile
+    {
+        TMyControl *Basis = nullptr;
+        TMyControl *Eigen = nullptr;
+    };
+    WackeligeForm()
+    {
+        SpaeterBauen(m_teile, [this] {
+            ++basisLaeufe;
+            m_teile.Basis = new TMyControl(this);
+            m_teile.Basis->setObjectName(QStringLiteral("basis"));
+        });
+        SpaeterBauen(m_teile, [this] {
+            ++laeufe;
+            auto *panel = new QWidget(this);
+            m_teile.Eigen = new TMyControl(panel);
+            new TMyControl(m_teile.Basis);
+            if (laeufe <= 2) {
+                throw RangeError(QStringLiteral("kaputt"));
+            }
+        });
+    }
+    const Teile &teile() const { return Gebaut(m_teile); }
+
+    int basisLaeufe = 0;
+    int laeufe = 0;
+
+private:
+    Teile m_teile;
+};
+
+// A builder that throws leaves the form unbuilt, without what its builders made and with an
+// empty parts record; the next show or use runs them all again.
+TEST_F(MyFormTest, ThrowingBuilderLeavesTheFormUnbuilt)
+{
+    WackeligeForm form;
+    EXPECT_THROW(form.Aufbauen(), RangeError);
+    EXPECT_FALSE(form.Aufgebaut());
+    EXPECT_EQ(form.laeufe, 1);
+    EXPECT_TRUE(form.findChildren<QWidget *>().isEmpty());
+
+    EXPECT_THROW(form.show(), RangeError);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.findChildren<QWidget *>().isEmpty());
+
+    EXPECT_NE(form.teile().Eigen, nullptr);
+    EXPECT_TRUE(form.Aufgebaut());
+    EXPECT_EQ(form.basisLaeufe, 3);
+    EXPECT_EQ(form.laeufe, 3);
+    EXPECT_EQ(form.findChildren<TMyControl *>().size(), 3);
+    EXPECT_EQ(form.findChildren<QWidget *>().size(), 4);
+    EXPECT_EQ(form.teile().Basis->objectName(), QStringLiteral("basis"));
 }
 
 TEST_F(MyFormTest, CloseBoxGivesCancel)
