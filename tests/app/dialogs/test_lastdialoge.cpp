@@ -99,7 +99,7 @@ TEST_F(LastDialogeTest, APersonCountBeyondWholeNumbersIsHeldAndNamed)
     d.Person = tPerson{8, 17, 1, 1};
     answerNextModal(tippe(QStringLiteral("anztxt"), QStringLiteral("99999999999999999999"))
                     << inspect([](QWidget *modal) {
-                           EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->anztxt->Text(),
+                           EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->Teile().anztxt->Text(),
                                      QStringLiteral("2147483647"));
                        })
                     << clickOn(QStringLiteral("BtnOk")));

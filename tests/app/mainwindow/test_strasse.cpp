@@ -950,8 +950,8 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
     ASSERT_TRUE(dialog.isVisible());
     klickeZeile(QStringLiteral("01 Hobbyraum"));
     EXPECT_EQ(dialog.Quelle(), zeile(QStringLiteral("01 Hobbyraum")));
-    QTest::mouseClick(dialog.wandchk, Qt::LeftButton);
-    QTest::mouseClick(dialog.bi_ok, Qt::LeftButton);
+    QTest::mouseClick(dialog.Teile().wandchk, Qt::LeftButton);
+    QTest::mouseClick(dialog.Teile().bi_ok, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Daten wurden erfolgreich kopiert.")});
@@ -963,7 +963,7 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
     baumMenu(QStringLiteral("05 Schlafzimmer"), fenster().Teile().TreeKopieren, {});
     klickeZeile(QStringLiteral("Zeichensaal"));
     ASSERT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
-    QTest::mouseClick(dialog.bi_cancel, Qt::LeftButton);
+    QTest::mouseClick(dialog.Teile().bi_cancel, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
