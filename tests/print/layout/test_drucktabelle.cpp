@@ -30,6 +30,16 @@ protected:
         }
         return b;
     }
+    // Measures the table on an area 100 mm wide, then paints it; the measured height.
+    int messenUndMalen(MessCanvas &Canvas)
+    {
+        tabelle.Area = {1000, -1, 0, 0, true};
+        tabelle.NurMessen = true;
+        const int hoehe = tabelle.Paint(Canvas);
+        tabelle.NurMessen = false;
+        tabelle.Paint(Canvas);
+        return hoehe;
+    }
     QString zellText(const TZeile &Zeile, int Spalte) const
     {
         return Zeile.Cell(Spalte).Text.Textzeilen.join(u'/');
@@ -156,11 +166,7 @@ TEST_F(DrucktabelleTest, FormatLineAfterARowFormatsTheRowsToCome)
 
     // Drawn: the first row shows its three texts.
     MessCanvas c;
-    tabelle.Area = {1000, -1, 0, 0, true};
-    tabelle.NurMessen = true;
-    tabelle.Paint(c);
-    tabelle.NurMessen = false;
-    tabelle.Paint(c);
+    messenUndMalen(c);
     const QStringList texte = c.texte();
     EXPECT_TRUE(texte.contains(QStringLiteral("202,0,Büro Nord")))
             << texte.join(u'\n').toStdString();
@@ -206,12 +212,7 @@ TEST_F(DrucktabelleTest, BlankLineIsAnEmptyRow)
             << "a row of fewer parts is empty after them";
 
     MessCanvas c;
-    tabelle.Area = {1000, -1, 0, 0, true};
-    tabelle.NurMessen = true;
-    const int hoehe = tabelle.Paint(c);
-    EXPECT_EQ(hoehe, 5 * 12) << "a spacer row is one line high";
-    tabelle.NurMessen = false;
-    tabelle.Paint(c);
+    EXPECT_EQ(messenUndMalen(c), 5 * 12) << "a spacer row is one line high";
     EXPECT_EQ(c.texte().filter(QStringLiteral("Projekt-Nr.")).size(), 1);
     EXPECT_EQ(c.texte().filter(QStringLiteral("2024-017")).size(), 1);
 }
@@ -237,11 +238,7 @@ TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
     EXPECT_EQ(west.Cell(2).Ausrichtung, 1);
 
     MessCanvas c;
-    tabelle.Area = {1000, -1, 0, 0, true};
-    tabelle.NurMessen = true;
-    tabelle.Paint(c);
-    tabelle.NurMessen = false;
-    tabelle.Paint(c);
+    messenUndMalen(c);
     const QStringList texte = c.texte();
     EXPECT_EQ(texte.filter(QRegularExpression(QStringLiteral(",464$"))).size(), 1)
             << texte.join(u'\n').toStdString();
