@@ -1,5 +1,6 @@
 #include "mindestpixel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace frigano {
@@ -31,6 +32,28 @@ QRectF atLeastOnePixel(const QRectF &Rect, const QTransform &ToDevice)
         r.setHeight(1.0 / sy);
     }
     return r;
+}
+
+QRect dotPixels(const QRectF &Ellipse, const QPen &Pen, const QTransform &ToDevice)
+{
+    const bool mitStift = Pen.style() != Qt::NoPen;
+    // The outline reaches half a pen beyond the rectangle.
+    const double halb = mitStift && !Pen.isCosmetic() ? Pen.widthF() / 2.0 : 0.0;
+    QRectF geraet = ToDevice.mapRect(Ellipse.normalized().adjusted(-halb, -halb, halb, halb));
+    if (mitStift && Pen.isCosmetic()) {
+        const double rand = std::max(1.0, Pen.widthF()) / 2.0;
+        geraet.adjust(-rand, -rand, rand, rand);
+    }
+    if (ToDevice.type() > QTransform::TxScale || (geraet.width() >= 2.0 && geraet.height() >= 2.0)) {
+        return {};
+    }
+    const int breite = std::max(1, int(std::lround(geraet.width())));
+    const int hoehe = std::max(1, int(std::lround(geraet.height())));
+    const QPointF mitte = geraet.center();
+    return {int(std::floor(mitte.x() - breite / 2.0 + 0.5)),
+            int(std::floor(mitte.y() - hoehe / 2.0 + 0.5)),
+            breite,
+            hoehe};
 }
 
 } // namespace frigano

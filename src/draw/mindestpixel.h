@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPen>
+#include <QRect>
 #include <QRectF>
 #include <QTransform>
 
@@ -18,5 +19,10 @@ QPen atLeastOnePixel(const QPen &Pen, const QTransform &ToDevice);
 // its left and top edge to one pixel each where they are less. Under a turn or a shear it
 // stays as it is.
 QRectF atLeastOnePixel(const QRectF &Rect, const QTransform &ToDevice);
+
+// An ellipse drawn with Pen that comes out less than two device pixels across (the dot above
+// a "Q" at a preview's zoom): the whole device pixels nearest its centre, which stand for it;
+// a null rectangle where the ellipse is drawn as it is (larger, or under a turn or shear).
+QRect dotPixels(const QRectF &Ellipse, const QPen &Pen, const QTransform &ToDevice);
 
 } // namespace frigano

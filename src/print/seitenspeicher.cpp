@@ -72,42 +72,24 @@ void rechteckZeichnen(QPainter &Maler, const QRect &Rechteck)
     }
 }
 
-// An ellipse that comes out less than two pixels of the replay's device across (the dot
-// above a "Q" at the preview's zooms) as the whole pixels nearest its centre, in the pen's
-// colour (the brush's without a pen): the raster sets no pixel whose centre it misses, so
-// such a dot would show or not by its place on the grid. Larger ones, and any under a turn,
-// are drawn as they are.
+// An ellipse less than two device pixels across is filled as the pixels that stand for it
+// (dotPixels), in the pen's colour (the brush's without a pen): the raster sets no pixel
+// whose centre it misses, so such a dot would show or not by its place on the grid.
 template<typename Rechteck>
 void ellipseZeichnen(QPainter &Maler, const Rechteck &Ellipse)
 {
-    const QTransform t = Maler.combinedTransform();
-    const QPen stift = Maler.pen();
-    const bool mitStift = stift.style() != Qt::NoPen;
-    // The outline reaches half a pen beyond the rectangle.
-    const double halb = mitStift && !stift.isCosmetic() ? stift.widthF() / 2.0 : 0.0;
-    QRectF geraet = t.mapRect(QRectF(Ellipse).normalized().adjusted(-halb, -halb, halb, halb));
-    if (mitStift && stift.isCosmetic()) {
-        const double rand = std::max(1.0, stift.widthF()) / 2.0;
-        geraet.adjust(-rand, -rand, rand, rand);
-    }
-    if (t.type() > QTransform::TxScale || (geraet.width() >= 2.0 && geraet.height() >= 2.0)) {
+    const QRect pixel = dotPixels(QRectF(Ellipse), Maler.pen(), Maler.combinedTransform());
+    if (pixel.isNull()) {
         Maler.drawEllipse(Ellipse);
         return;
     }
+    const bool mitStift = Maler.pen().style() != Qt::NoPen;
     if (!mitStift && Maler.brush().style() == Qt::NoBrush) {
         return;
     }
-    const QColor farbe = mitStift ? stift.color() : Maler.brush().color();
-    const int breite = std::max(1, int(std::lround(geraet.width())));
-    const int hoehe = std::max(1, int(std::lround(geraet.height())));
-    const QPointF mitte = geraet.center();
-    const QRect pixel(int(std::floor(mitte.x() - breite / 2.0 + 0.5)),
-                      int(std::floor(mitte.y() - hoehe / 2.0 + 0.5)),
-                      breite,
-                      hoehe);
     Maler.save();
     Maler.resetTransform();
-    Maler.fillRect(pixel, farbe);
+    Maler.fillRect(pixel, mitStift ? Maler.pen().color() : Maler.brush().color());
     Maler.restore();
 }
 

@@ -185,7 +185,6 @@ private:
     void stillWaehlen(ListViewCore &View, tmylistitem *Zeile);
     // The row's room into the working room (with its memo), the row as its row.
     void raumUebernehmen(tmylistitem *Zeile);
-    bool zeileEinlesen(TIniFile2 &Ini, bool &Vollstaendig);
     // The working room becomes an empty room without a row and the editor shows none.
     void editorLeeren();
     // The project's sections as a save writes them, Treenode given.
