@@ -121,7 +121,7 @@ protected:
     }
 };
 
-TEST_F(InputDlgTest, IntegerDialogClampsWhileTyping)
+TEST_F(InputDlgTest, IntegerDialogKeepsWhatIsTypedAndRefusesItBeyondTheBounds)
 {
     int value = 0;
     answerNextModal({inspect([](QWidget *modal) {
@@ -133,7 +133,14 @@ TEST_F(InputDlgTest, IntegerDialogClampsWhileTyping)
                      }),
                      typeText(QStringLiteral("150")),
                      inspect([](QWidget *modal) {
-                         EXPECT_EQ(field(modal)->Text(), QStringLiteral("100"));
+                         // Not held at the maximum: the field says why OK stays disabled.
+                         EXPECT_EQ(field(modal)->Text(), QStringLiteral("150"));
+                         EXPECT_TRUE(field(modal)->Fehler());
+                         EXPECT_FALSE(ok(modal)->Enabled());
+                     }),
+                     pressKey(Qt::Key_Backspace),
+                     inspect([](QWidget *modal) {
+                         EXPECT_EQ(field(modal)->Text(), QStringLiteral("15"));
                          EXPECT_TRUE(ok(modal)->Enabled());
                          test::saveShot(modal, QStringLiteral("inputdlg_zahl"));
                      }),
@@ -144,7 +151,7 @@ TEST_F(InputDlgTest, IntegerDialogClampsWhileTyping)
                             bi_none,
                             1,
                             100));
-    EXPECT_EQ(value, 100);
+    EXPECT_EQ(value, 15);
 
     value = 42;
     answerNextModal({inspect([](QWidget *modal) {

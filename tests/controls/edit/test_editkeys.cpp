@@ -127,10 +127,10 @@ TEST_F(EditKeys, TypedKeysPerKind)
             "1,34", 1, -1, 0, false, "", 1},
         {"number: letter refused", na_zahl, decimals2, "12,34", 0, -1, "x",
             "12,34", 0, -1, 1, false, "", 0},
-        {"number: typing stops at the maximum", na_zahl, bounds1to100, "", 0, -1, "150",
-            "100", 3, -1, 0, false, "", 3},
-        {"number: ten digits at most", na_zahl, nullptr, "", 0, -1, "123456789012",
-            "1234567890", 10, -1, 0, false, "", 10},
+        {"number: beyond the maximum stays as typed, in error", na_zahl, bounds1to100, "", 0,
+            -1, "150", "150", 3, -1, 0, true, "Die Zahl ist zu groß.|", 3},
+        {"number: ten digits at most, further ones refused", na_zahl, nullptr, "", 0, -1,
+            "123456789012", "1234567890", 10, -1, 2, false, "", 10},
 
         {"date: c restores the mask", na_datum, nullptr, "05.03.2024", 0, -1, "c",
             "__.__.____", 0, -1, 0, false, "", 1},
@@ -411,8 +411,10 @@ TEST_F(EditKeys, TypedNumberBecomesTheNumberTyped)
     }
 }
 
-TEST_F(EditKeys, ANumberChangedToFitTheFieldSaysSo)
+TEST_F(EditKeys, ANumberBeyondTheFieldStaysAsTypedAndSaysWhy)
 {
+    // No key is lost and no number changes: the field keeps what was typed and reports it
+    // with its own message; only an eleventh digit in front of the separator is refused.
     // clang-format off
     const struct
     {
@@ -421,25 +423,21 @@ TEST_F(EditKeys, ANumberChangedToFitTheFieldSaysSo)
         const char *caption;
         const char *keys;
         const char *stored;
-        int messages;
-        const char *first;
+        int beeps;
+        const char *fehlertext;
     } cases[] = {
-        {"above the maximum", roomWidth, "Raumbreite", "1E308", "1000,00", 1,
-            "Raumbreite: Die Zahl 1.308,00 ist zu groß: der Höchstwert 1.000,00 wurde "
-            "eingesetzt."},
-        {"counted up beyond the maximum", roomWidth, "Raumbreite", "999{End}++", "1000,00", 1,
-            "Raumbreite: Die Zahl 1.001,00 ist zu groß: der Höchstwert 1.000,00 wurde "
-            "eingesetzt."},
-        {"without a caption", outdoor, "", "60", "50", 1,
-            "Die Zahl 60 ist zu groß: der Höchstwert 50 wurde eingesetzt."},
-        {"more than ten digits, each further digit again", count, "Anzahl der Personen",
-            "99999999999999999999", "9999999999", 10,
-            "Anzahl der Personen: Die Zahl 99.999.999.999 ist zu lang: sie wurde auf "
-            "9.999.999.999 gekürzt."},
-        {"ten characters with the sign", temperature, "", "-1234567890", "-123456789", 1,
-            "Die Zahl -1.234.567.890 ist zu lang: sie wurde auf -123.456.789 gekürzt."},
-        {"within the bounds: no word", roomWidth, "Raumbreite", "999,99", "999,99", 0, ""},
-        {"ten digits: no word", count, "", "9999999999", "9999999999", 0, ""},
+        {"above the maximum", roomWidth, "Raumbreite", "1210", "1210,00", 0,
+            "%a: Die Zahl ist zu groß.|Raumbreite"},
+        {"a letter refused, the digits kept", roomWidth, "Raumbreite", "1E308", "1308,00", 1,
+            "%a: Die Zahl ist zu groß.|Raumbreite"},
+        {"counted up beyond the maximum", roomWidth, "Raumbreite", "999{End}++", "1001,00", 0,
+            "%a: Die Zahl ist zu groß.|Raumbreite"},
+        {"below the minimum", outdoor, "", "-70", "-70", 0,
+            "Die Zahl ist zu klein (mindestens %a) .|-60"},
+        {"more than ten digits", count, "Anzahl der Personen", "99999999999999999999",
+            "9999999999", 10, ""},
+        {"ten characters with the sign", temperature, "", "-1234567890", "-123456789", 1, ""},
+        {"within the bounds", roomWidth, "Raumbreite", "999,99", "999,99", 0, ""},
     };
     // clang-format on
     for (const auto &c : cases) {
@@ -448,18 +446,15 @@ TEST_F(EditKeys, ANumberChangedToFitTheFieldSaysSo)
         c.settings(f);
         f.SetCaption(CaptionSide::Links, QString::fromUtf8(c.caption));
         f.FocusGained();
-        ui.requests.clear();
+        beeps.calls.clear();
 
         type(QString::fromUtf8(c.keys));
 
         EXPECT_EQ(f.RawText(), QString::fromUtf8(c.stored));
-        ASSERT_EQ(ui.requests.size(), c.messages);
-        if (c.messages > 0) {
-            EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
-            EXPECT_EQ(ui.requests[0].text, QString::fromUtf8(c.first));
-        }
-        // The value kept is no error.
-        EXPECT_FALSE(f.Fehler()) << f.Fehlertext().toStdString();
+        EXPECT_EQ(beeps.calls.size(), c.beeps);
+        EXPECT_EQ(f.Fehler(), *c.fehlertext != 0);
+        EXPECT_EQ(f.Fehlertext(), QString::fromUtf8(c.fehlertext));
+        EXPECT_TRUE(ui.requests.isEmpty());
     }
 }
 

@@ -301,7 +301,7 @@ TEST_F(EditWidgetTest, TypedNumberIsTheNumberTypedWhateverSelectedIt)
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 
-TEST_F(EditWidgetTest, ANumberHeldAtTheMaximumSaysSoOnce)
+TEST_F(EditWidgetTest, ANumberBeyondTheMaximumKeepsEveryKey)
 {
     TEdit2 *f = field(na_zahl);
     f->SetAlignment(EditAlignment::Right);
@@ -310,14 +310,11 @@ TEST_F(EditWidgetTest, ANumberHeldAtTheMaximumSaysSoOnce)
     f->SetCapLinks(QStringLiteral("Raumbreite"));
     showForm();
     f->setFocus();
-    QTest::keyClicks(f, QStringLiteral("1E308"));
-    EXPECT_EQ(f->RawText(), QStringLiteral("1000,00"));
-    EXPECT_FALSE(f->Fehler());
-    ASSERT_EQ(ui.requests.size(), 1);
-    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
-    EXPECT_EQ(ui.requests[0].text,
-              QStringLiteral("Raumbreite: Die Zahl 1.308,00 ist zu groß: der Höchstwert 1.000,00 "
-                             "wurde eingesetzt."));
+    QTest::keyClicks(f, QStringLiteral("1210"));
+    EXPECT_EQ(f->RawText(), QStringLiteral("1210,00"));
+    EXPECT_TRUE(f->Fehler());
+    EXPECT_EQ(f->Fehlertext(), QStringLiteral("%a: Die Zahl ist zu groß.|Raumbreite"));
+    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(EditWidgetTest, ReadOnlyRefusesEveryEdit)

@@ -253,9 +253,6 @@ private:
     QString withFieldCaption(const QString &Message) const;
     // True when a selection holds every digit of the text (all of it, or all but the sign).
     bool selectionHoldsEveryDigit() const;
-    // A typed number changed to fit the field: Message with Typed and Kept as its arguments,
-    // written with the field's decimals and grouping; told when the key is done.
-    void noteFitted(const QString &Message, double Typed, double Kept);
     void notifyButton() const;
     int textWidth(const QString &Text) const;
     bool hasNoValue() const;
@@ -312,8 +309,6 @@ private:
     QString m_capOben;
     QString m_capRechts;
     QString m_textHint;
-    // What the key under way changed to make the number fit; told when the key is done.
-    QString m_fitted;
     QList<EditUrl> m_urls;
 
     int m_caret = 0;

@@ -9,7 +9,6 @@
 #include "base/numeric.h"
 #include "base/streams.h"
 #include "base/stringlib.h"
-#include "base/uiservices.h"
 
 #include <QDate>
 
@@ -246,7 +245,6 @@ int EditCore::KeyPress(int Key)
     if (m_readOnly) {
         return Key;
     }
-    m_fitted.clear();
     Work work{m_text, m_caret};
     KeyResult result = KeyResult::Pass;
     // Ctrl with a letter (1..26; Backspace is 8) did its work in KeyDown. Its character is
@@ -300,10 +298,6 @@ int EditCore::KeyPress(int Key)
         removeSelection();
         m_text.insert(m_caret, QChar(char16_t(Key)));
         ++m_caret;
-        if (m_kind == na_zahl && m_maxWert > 0 && myStrToFloat(m_text, true) > m_maxWert) {
-            m_text = myFloatToStr(m_stellen, true, true, m_maxWert);
-            clampPositions();
-        }
     } else if (Key != 0 && Key != kCtrlA) {
         m_anchor = -1;
     }
@@ -314,10 +308,6 @@ int EditCore::KeyPress(int Key)
     fireKeyPress(Key);
     m_caretVisible = true;
     invalidate();
-    if (!m_fitted.isEmpty()) {
-        // Last of all: the message box takes the focus while the field's state is complete.
-        ShowInfo(withFieldCaption(std::exchange(m_fitted, QString())));
-    }
     return Key;
 }
 
@@ -330,15 +320,10 @@ bool EditCore::selectionHoldsEveryDigit() const
     return std::none_of(outside.begin(), outside.end(), isAsciiDigit);
 }
 
-void EditCore::noteFitted(const QString &Message, double Typed, double Kept)
-{
-    m_fitted = Message + u'|' + myFloatToStr(m_stellen, true, true, Typed) + u'|'
-               + myFloatToStr(m_stellen, true, true, Kept);
-}
-
 EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
 {
     const QChar dec = numberFormat().decimalSeparator;
+    const Work before = W;
     KeyResult result = KeyResult::Consumed;
     if (Key == kBackspace) {
         if (SelLength() > 0) {
@@ -448,26 +433,14 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
         result = KeyResult::Refused;
     }
 
-    // The integer part keeps at most 10 characters; a value above the maximum becomes it.
-    // Either change is told once the key is done.
+    // The integer part keeps at most 10 characters: a key that would lengthen it is refused.
+    // A number beyond the bounds stays as typed: the check puts the field in its error state.
     const qsizetype sep = W.text.indexOf(dec);
     if ((sep < 0 ? W.text.length() : sep) > 10) {
-        const double typed = myStrToFloat(W.text, true);
-        W.text = W.text.left(10) + (sep < 0 ? QString() : W.text.mid(sep));
-        noteFitted(QStringLiteral("Die Zahl %a ist zu lang: sie wurde auf %b gekürzt."),
-                   typed,
-                   myStrToFloat(W.text, true));
+        W = before;
+        return KeyResult::Refused;
     }
     W.caret = qBound(0, W.caret, int(W.text.length()));
-    const double typed = myStrToFloat(W.text, true);
-    if (m_maxWert > m_minWert && typed > m_maxWert) {
-        SetValr(m_maxWert);
-        W.text = m_text;
-        W.caret = qBound(0, W.caret, int(W.text.length()));
-        noteFitted(QStringLiteral("Die Zahl %a ist zu groß: der Höchstwert %b wurde eingesetzt."),
-                   typed,
-                   m_maxWert);
-    }
     return result;
 }
 

@@ -300,29 +300,7 @@ void EditCore::rebuildUrls()
 
 bool EditCore::numberTextValid() const
 {
-    const QString s = Text();
-    const QChar dec = numberFormat().decimalSeparator;
-    const QChar thousands = numberFormat().thousandSeparator;
-    qsizetype i = s.startsWith(u'-') ? 1 : 0;
-    if (i == s.length()) {
-        // A sign alone is an entry under way.
-        return true;
-    }
-    bool digits = false;
-    for (; i < s.length() && s.at(i) != dec; ++i) {
-        if (isAsciiDigit(s.at(i))) {
-            digits = true;
-        } else if (thousands.isNull() || s.at(i) != thousands) {
-            return false;
-        }
-    }
-    for (++i; i < s.length(); ++i) {
-        if (!isAsciiDigit(s.at(i))) {
-            return false;
-        }
-        digits = true;
-    }
-    return digits;
+    return isNumberText(Text());
 }
 
 void EditCore::Check()
@@ -363,32 +341,13 @@ QString EditCore::checkKind(bool &Error)
     };
     switch (m_kind) {
     case na_zahl: {
-        const double v = valr();
-        const bool bounded = !nearlyEqual(m_minWert, m_maxWert, 0.0);
-        const bool required = length == 0 && m_fehlerMinLength > 0;
-        const bool notNumber = length >= 1 && !numberTextValid();
-        // Tolerance 0.0001 below the minimum; the margin absorbs the binary fractions.
-        const bool tooSmall = bounded && v < m_minWert - 0.0001 - 1e-9 && length >= 1;
-        const bool tooLarge = m_minWert < m_maxWert && v > m_maxWert && length >= 1;
-        const bool negative = nearlyEqual(m_minWert, 0.0, 0.0) && nearlyEqual(m_maxWert, 0.0, 0.0)
-                              && v < 0 && !m_negativ && length >= 1;
-        if (!(required || notNumber || tooSmall || tooLarge || negative)) {
-            return QString();
-        }
-        if (required) {
-            return fail(QStringLiteral("Zahl fehlt"));
-        }
-        if (notNumber) {
-            return fail(QStringLiteral("Zahl ist ungültig."));
-        }
-        if (m_minWert < m_maxWert && v > m_maxWert) {
-            return fail(QStringLiteral("Die Zahl ist zu groß.|"));
-        }
-        if (bounded && v < m_minWert) {
-            return fail(QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|")
-                        + myFloatToStr(m_stellen, true, true, m_minWert));
-        }
-        return fail(QStringLiteral("Zahl ist ungültig."));
+        const QString message = numberCheckMessage(Text(),
+                                                   {m_minWert,
+                                                    m_maxWert,
+                                                    m_stellen,
+                                                    m_negativ,
+                                                    m_fehlerMinLength > 0});
+        return message.isEmpty() ? QString() : fail(message);
     }
     case na_jahr: {
         const qsizetype open = m_text.count(u'_');

@@ -2,6 +2,7 @@
 
 #include "editkind.h"
 
+#include "base/numeric.h"
 #include "base/numformat.h"
 
 namespace frigano {
@@ -17,6 +18,65 @@ QString collapseBlanks(const QString &Text)
         out.append(c);
     }
     return out;
+}
+
+bool isNumberText(const QString &Text)
+{
+    const QChar dec = numberFormat().decimalSeparator;
+    const QChar thousands = numberFormat().thousandSeparator;
+    qsizetype i = Text.startsWith(u'-') ? 1 : 0;
+    if (i == Text.length()) {
+        return true;
+    }
+    bool digits = false;
+    for (; i < Text.length() && Text.at(i) != dec; ++i) {
+        if (isAsciiDigit(Text.at(i))) {
+            digits = true;
+        } else if (thousands.isNull() || Text.at(i) != thousands) {
+            return false;
+        }
+    }
+    for (++i; i < Text.length(); ++i) {
+        if (!isAsciiDigit(Text.at(i))) {
+            return false;
+        }
+        digits = true;
+    }
+    return digits;
+}
+
+double numberTextValue(const QString &Text, int Stellen)
+{
+    if (Text.isEmpty() || Text == QStringLiteral("-")) {
+        return -1.0;
+    }
+    return RoundDecimals(Stellen, myStrToFloat(Text, true));
+}
+
+QString numberCheckMessage(const QString &Text, const NumberBounds &B)
+{
+    const QString t = Text.trimmed();
+    const qsizetype length = t.length();
+    const double v = numberTextValue(t, B.stellen);
+    const bool bounded = !nearlyEqual(B.minWert, B.maxWert, 0.0);
+    if (length == 0) {
+        return B.required ? QStringLiteral("Zahl fehlt") : QString();
+    }
+    if (!isNumberText(t)) {
+        return QStringLiteral("Zahl ist ungültig.");
+    }
+    if (B.minWert < B.maxWert && v > B.maxWert) {
+        return QStringLiteral("Die Zahl ist zu groß.|");
+    }
+    // Tolerance 0.0001 below the minimum; the margin absorbs the binary fractions.
+    if (bounded && v < B.minWert - 0.0001 - 1e-9) {
+        return QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|")
+               + myFloatToStr(B.stellen, true, true, B.minWert);
+    }
+    if (!bounded && v < 0 && !B.negativ && nearlyEqual(B.minWert, 0.0, 0.0)) {
+        return QStringLiteral("Zahl ist ungültig.");
+    }
+    return QString();
 }
 
 QString withCaption(const QString &Message, const QString &Caption)
