@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace frigano {
 
 TMyRadioButton::TMyRadioButton(QWidget *Owner)
@@ -19,6 +21,7 @@ TMyRadioButton::TMyRadioButton(QWidget *Owner)
     SetHoverRepaint(true);
     resize(60, 14);
     SetAutosize(true);
+    syncTabStops();
 }
 
 TMyRadioButton::~TMyRadioButton() = default;
@@ -49,10 +52,71 @@ void TMyRadioButton::SetChecked(bool Value)
             }
         }
     }
+    syncTabStops();
     if (Value && OnClick) {
         OnClick(this);
     }
     update();
+}
+
+void TMyRadioButton::SetTabStop(bool Value)
+{
+    m_tabStop = Value;
+    TMyControl::SetTabStop(Value);
+    syncTabStops();
+}
+
+QList<TMyRadioButton *> TMyRadioButton::tabSet() const
+{
+    QList<TMyRadioButton *> set;
+    if (!parentWidget()) {
+        return set;
+    }
+    for (QObject *o : parentWidget()->children()) {
+        auto *b = qobject_cast<TMyRadioButton *>(o);
+        if (b && b->m_tabStop) {
+            set.append(b);
+        }
+    }
+    return set;
+}
+
+void TMyRadioButton::syncTabStops()
+{
+    const QList<TMyRadioButton *> set = tabSet();
+    const bool checked = std::any_of(set.begin(), set.end(), [](const TMyRadioButton *b) {
+        return b->m_checked;
+    });
+    for (TMyRadioButton *b : set) {
+        b->setFocusPolicy(RadioButtonTabStop(b->m_checked, checked) ? Qt::StrongFocus
+                                                                    : Qt::ClickFocus);
+    }
+}
+
+void TMyRadioButton::KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift)
+{
+    TMyControl::KeyDown(Sender, Key, Shift);
+    if (Key == 0 || !m_tabStop) {
+        return;
+    }
+    QList<TMyRadioButton *> set;
+    for (TMyRadioButton *b : tabSet()) {
+        if (b == this || (b->isEnabled() && !b->isHidden())) {
+            set.append(b);
+        }
+    }
+    const int ziel = RadioButtonArrowTarget(int(set.indexOf(this)), int(set.size()), Key);
+    if (ziel < 0) {
+        return;
+    }
+    Key = 0;
+    TMyRadioButton *b = set.at(ziel);
+    if (b != this) {
+        b->setFocus(Qt::OtherFocusReason);
+        if (!b->m_checked) {
+            b->SetChecked(true);
+        }
+    }
 }
 
 void TMyRadioButton::SetCenterVertikal(bool Value)

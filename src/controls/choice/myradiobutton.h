@@ -11,7 +11,9 @@ namespace frigano {
 // Imageindex of Images / the 16-pixel list) and the caption; sized to the caption with
 // Autosize (on at creation). Checking it unchecks the other radio buttons of its parent
 // (own ones and plain QRadioButtons) and fires OnClick; gaining the focus by the keyboard
-// checks it, a click checks and focuses it (one OnClick either way).
+// checks it, a click checks and focuses it (one OnClick either way). Of the tab-stop buttons
+// of one parent only the checked one takes the focus by Tab (every one while none is
+// checked), and the arrow keys move the choice among them.
 class TMyRadioButton : public TMyControl
 {
     Q_OBJECT
@@ -35,12 +37,17 @@ public:
     void SetImages(const TImageList *Value);
     // Sets the automatic size now (with Autosize).
     void AdjustSize();
+    // Whether the button belongs to its parent's tab-stop set (true at creation); a radio
+    // group's buttons do not. Tab reaches only the set's checked button.
+    void SetTabStop(bool Value);
 
     void CaptionChanged() override;
     void FontChanged() override;
     void Resize() override;
     void FocusGained() override;
     void FocusLost() override;
+    // The arrow keys check and focus the previous or next button of the set.
+    void KeyDown(QObject *Sender, quint16 &Key, TShiftState Shift) override;
     // An enabled button is checked and focused.
     void Click(QObject *Sender) override;
 
@@ -61,6 +68,12 @@ private:
     bool m_checked = false;
     bool m_centerVertikal = false;
     bool m_focusByMouse = false;
+    bool m_tabStop = true;
+
+    // The tab-stop buttons of the parent, this one included, in their order.
+    QList<TMyRadioButton *> tabSet() const;
+    // Only the checked button of the set is a tab stop (all while none is checked).
+    void syncTabStops();
 };
 
 } // namespace frigano

@@ -140,5 +140,32 @@ TEST(ChoiceRules, GridFillsColumnsTopToBottom)
     EXPECT_TRUE(RadioGridRects(in).isEmpty());
 }
 
+TEST(ChoiceRules, RadioButtonsTabToTheCheckedOneAndArrowsMoveTheChoice)
+{
+    EXPECT_TRUE(RadioButtonTabStop(true, true));
+    EXPECT_FALSE(RadioButtonTabStop(false, true));
+    EXPECT_TRUE(RadioButtonTabStop(false, false));
+    const struct
+    {
+        int index;
+        int count;
+        quint16 key;
+        int target;
+    } cases[] = {
+            {0, 3, 40, 1},
+            {0, 3, 39, 1},
+            {2, 3, 40, 0},
+            {0, 3, 38, 2},
+            {1, 3, 37, 0},
+            {1, 3, 9, -1},
+            {0, 0, 40, -1},
+            {0, 1, 40, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " " << c.key);
+        EXPECT_EQ(RadioButtonArrowTarget(c.index, c.count, c.key), c.target);
+    }
+}
+
 } // namespace
 } // namespace frigano

@@ -184,4 +184,26 @@ QList<QRect> RadioGridRects(const RadioGridInput &In)
     return rects;
 }
 
+bool RadioButtonTabStop(bool Checked, bool SetHasChecked)
+{
+    return Checked || !SetHasChecked;
+}
+
+int RadioButtonArrowTarget(int Index, int Count, quint16 VirtualKey)
+{
+    if (Count <= 0) {
+        return -1;
+    }
+    switch (VirtualKey) {
+    case 37:
+    case 38:
+        return (Index - 1 + Count) % Count;
+    case 39:
+    case 40:
+        return (Index + 1) % Count;
+    default:
+        return -1;
+    }
+}
+
 } // namespace frigano

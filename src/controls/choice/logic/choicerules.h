@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QtGlobal>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,6 +24,14 @@ QSize CheckBoxAutoSize(bool HasCaption, int CaptionWidth, int TextHeight, bool H
 // Automatic size of a radio button: max(CaptionWidth, 20) + 21 (+ BildWidth + 2 when it has a
 // Bild, BildWidth > 0) by TextHeight ("Äg") + 4.
 QSize RadioButtonAutoSize(int CaptionWidth, int TextHeight, int BildWidth);
+
+// The platform's rule for the radio buttons of one parent: only the checked one is a tab
+// stop (Tab passes the others by), every one while none is checked.
+bool RadioButtonTabStop(bool Checked, bool SetHasChecked);
+// The button an arrow key moves the choice to among Count buttons (0-based, in their order):
+// Up and Left (virtual keys 38, 37) the previous, Down and Right (40, 39) the next, wrapping
+// round; -1 for any other key or an empty set.
+int RadioButtonArrowTarget(int Index, int Count, quint16 VirtualKey);
 
 // The client area of a group box's children: the client rectangle; with a border shrunk by 3
 // on every side, its top at least ImageHeight + 1 with an image (ImageHeight > 0) and at
