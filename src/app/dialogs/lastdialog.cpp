@@ -4,6 +4,7 @@
 #include "controls/buttons/btnok.h"
 #include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
+#include "controls/edit/logic/editrules.h"
 #include "controls/forms/applystil.h"
 #include "controls/forms/checkcontrols.h"
 #include "controls/images/bildlisten.h"
@@ -18,14 +19,13 @@ namespace frigano {
 
 Zahlwert FeldWert(const TEdit2 *Field)
 {
-    if (Field->Text().isEmpty()) {
+    const QString text = Field->Text().trimmed();
+    if (text.isEmpty() || text == QStringLiteral("-") || !isNumberText(text)) {
         return {};
     }
-    const double wert = Field->valr();
-    if (!Field->Na_Negativ() && wert == -1.0) {
-        return {};
-    }
-    return wert;
+    // Every number as typed, -1 too: one beyond the field's bounds is its error and keeps
+    // OK disabled.
+    return numberTextValue(text, Field->Na_Stellen());
 }
 
 void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert)

@@ -14,8 +14,8 @@ class TBtnOk;
 class TEdit2;
 class TPanelBtn;
 
-// A number field's value: empty (nullopt) for an empty or unreadable text; with Na_Negativ
-// a negative number is a value, else -1 reads as empty.
+// A number field's value: empty (nullopt) for an empty or unreadable text; any number as
+// typed otherwise (one beyond the bounds puts the field in its error state).
 Zahlwert FeldWert(const TEdit2 *Field);
 // Writes a value into a number field; nullopt empties it.
 void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert);

@@ -1,7 +1,11 @@
 #include "wandpanel.h"
 
+#include "zahlbindung.h"
+
 #include "model/konstanten.h"
 #include "model/projekt.h"
+
+#include "controls/edit/logic/editrules.h"
 
 #include "base/numformat.h"
 
@@ -23,10 +27,20 @@ double zahl(const QString &Text)
     return Text.trimmed().isEmpty() ? -1.0 : myStrToFloat(Text, true);
 }
 
-int ganzzahl(const QString &Text)
+// A whole number of the panel's record through its field's binding; -1 for an empty field or
+// one the binding refuses (the record is then not taken).
+int ganzzahl(const Zahlbindung &B, const QString &Text)
 {
-    const qint64 v = myStrToInt64(Text.trimmed());
-    return v < -1 || v > 1000000 ? -1 : int(v);
+    const Zahllesung l = ZahlLesen(B, Text);
+    return l.Leer || !l.Meldung.isEmpty() ? -1 : int(l.Wert);
+}
+
+// The first refusal of a filled field; the empty ones make the record incomplete instead.
+void ablehnung(QString &Meldung, const Zahlbindung &B, const QString &Text)
+{
+    if (Meldung.isEmpty() && !Text.trimmed().isEmpty()) {
+        Meldung = ZahlLesen(B, Text).Meldung;
+    }
 }
 
 // A whole number of °C, negative too (a cold store next door).
@@ -73,7 +87,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     if (E.Anz.trimmed().isEmpty()) {
         voll = false;
     }
-    w.Anz = ganzzahl(E.Anz);
+    w.Anz = ganzzahl(bindung::WandAnz, E.Anz);
+    ablehnung(z.Ablehnung, bindung::WandAnz, E.Anz);
 
     const int t = istTyp(E.Typ) ? E.Typ : -1;
     if (t < 0) {
@@ -163,6 +178,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     if (t != WandAF) {
         w.Breite = zahl(E.Breite);
         w.Hoehe = zahl(E.Hoehe);
+        ablehnung(z.Ablehnung, bindung::WandBreite, E.Breite);
+        ablehnung(z.Ablehnung, bindung::WandHoehe, E.Hoehe);
         if (E.Breite.trimmed().isEmpty() || E.Hoehe.trimmed().isEmpty()) {
             voll = false;
         }
@@ -194,15 +211,24 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             const bool gleich = tnr == QStringLiteral("g") || tnr == QStringLiteral("g-1")
                                 || tnr == QStringLiteral("g+1");
             z.MeldungTnr = gleich ? QString() : NachbarSommerMeldung(tnr);
-            if (!tnr.isEmpty() && !gleich && (!ganzeTemperatur(tnr) || !z.MeldungTnr.isEmpty())) {
+            if (!tnr.isEmpty() && !gleich && !ganzeTemperatur(tnr)) {
                 z.FehlerTnr = true;
                 voll = false;
+            } else if (!z.MeldungTnr.isEmpty()) {
+                // Beyond the bounds: "einfügen" refuses with the message.
+                z.FehlerTnr = true;
+                if (z.Ablehnung.isEmpty()) {
+                    z.Ablehnung = withCaption(z.MeldungTnr,
+                                              QStringLiteral(
+                                                      "Nachbarraumtemperatur im Sommerfall"));
+                }
             }
             w.tnr = tnr;
         } else {
             w.tnr = QStringLiteral("20");
         }
         w.tnrh = zahl(E.TnrH);
+        ablehnung(z.Ablehnung, bindung::WandTnrH, E.TnrH);
     } else {
         w.tnr = QStringLiteral("30");
         w.tnrh = 20.0;
@@ -210,8 +236,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     w.Bauart = -1;
     if (z.AWpanel) {
-        w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : ganzzahl(E.Wandklasse);
-        w.z = ganzzahl(E.Z);
+        w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
+        w.z = ganzzahl(bindung::WandZ, E.Z);
+        ablehnung(z.Ablehnung, bindung::WandZ, E.Z);
         const int liste = t == WandAW ? 1 : 2;
         if (E.AbsoListe != liste) {
             z.AbsoLaden = liste;
@@ -234,6 +261,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             voll = false;
         }
         w.FugenA = zahl(E.FugenA);
+        ablehnung(z.Ablehnung, bindung::WandFugenA, E.FugenA);
         w.Anstrom = E.Anstrom;
     }
 

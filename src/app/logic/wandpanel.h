@@ -84,6 +84,9 @@ struct WandpanelZustand
     bool FehlerTnr = false;
     QString MeldungTnr; // the summer field's message when its number is beyond the bounds
     bool FehlerTyp = false; // window-type button
+    // The message of the first filled field beyond its bounds: "einfügen" and
+    // "aktualisieren" refuse with it. Empty when none is.
+    QString Ablehnung;
 };
 
 // Bounds of the neighbour-room temperatures in °C, summer and winter alike.

@@ -309,8 +309,10 @@ void TKuehlForm::RaumsheetPruefen()
 void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
 {
     Raumsheet->SetTabVisible(Sichtbar);
-    // As on a change of sheets: the first room of a new project finds its buttons enabled.
+    // As on a change of sheets: the first room of a new project finds its buttons enabled,
+    // "sichern" only while the room has edits.
     kopfpanel->SetEnabled(Sichtbar);
+    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
     if (m_raumEditor) {
         m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
     }
@@ -368,6 +370,7 @@ void TKuehlForm::PageControl1Change()
     }
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
+    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
     m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
@@ -874,8 +877,14 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                  const QString &Titel,
                                  const QString &Art)
 {
-    // The page's fields count, as after leaving the sheet.
+    // The page's fields count, as after leaving the sheet; one that refuses its number
+    // refuses the calculation.
     Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    const QString ablehnung = Frame_Projekt->Ablehnung();
+    if (!ablehnung.isEmpty()) {
+        ShowInfo(ablehnung);
+        return;
+    }
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
     if (!etagen.isEmpty() && Befehl(rechenlauf(), etagen, deckblattschreiber())) {
         berichtZeigen(Titel, Art);

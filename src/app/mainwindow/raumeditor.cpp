@@ -1,4 +1,5 @@
 #include "raumeditor.h"
+#include "bindungsfeld.h"
 #include "kuehlanwendung.h"
 #include "lastlisten.h"
 
@@ -30,6 +31,7 @@
 #include "model/konstanten.h"
 
 #include "base/binarydata.h"
+#include "base/numeric.h"
 #include "base/log.h"
 #include "base/numformat.h"
 #include "base/uiservices.h"
@@ -64,22 +66,6 @@ void waehle(TMyComboBox *Box, int Index)
         Box->SetItemIndex(Index);
     } else {
         leeren(Box);
-    }
-}
-
-// A number field's value; -1 when empty.
-int ganz(const TEdit2 *Feld)
-{
-    const qint64 v = Feld->val();
-    return v < -1 || v > 1000000000 ? -1 : int(v);
-}
-
-void zeigeZahl(TEdit2 *Feld, double Wert, bool NurPositiv)
-{
-    if (NurPositiv && Wert <= 0.0) {
-        Feld->SetText(QString());
-    } else {
-        Feld->SetValr(Wert);
     }
 }
 
@@ -150,54 +136,44 @@ void RaumEditor::raumeditorAufbauen()
 void RaumEditor::raumdatenAufbauen()
 {
     QWidget *s = Raum2Sheet;
-    anzraeumetxt = formbau::zahlFeld(s,
-                                     "anzraeumetxt",
-                                     QStringLiteral("Anzahl gleicher Räume"),
-                                     {150, 8, 60, 0},
-                                     0,
-                                     1,
-                                     9999);
+    anzraeumetxt = BindungsFeld(s,
+                                "anzraeumetxt",
+                                QStringLiteral("Anzahl gleicher Räume"),
+                                {150, 8, 60, 0},
+                                bindung::Anzahl);
     anzraeumetxt->SetHint(QStringLiteral("für Gebäudesimulation"));
-    raumbtxt = formbau::zahlFeld(s,
-                                 "raumbtxt",
-                                 QStringLiteral("Raumbreite"),
-                                 {150, 8 + kZeile, 60, 0},
-                                 2,
-                                 0,
-                                 1000);
-    raumltxt = formbau::zahlFeld(s,
-                                 "raumltxt",
-                                 QStringLiteral("Raumlänge"),
-                                 {150, 8 + 2 * kZeile, 60, 0},
-                                 2,
-                                 0,
-                                 1000);
-    raumhtxt = formbau::zahlFeld(s,
-                                 "raumhtxt",
-                                 QStringLiteral("lichte Raumhöhe"),
-                                 {150, 8 + 3 * kZeile, 60, 0},
-                                 2,
-                                 0,
-                                 200);
-    raumdtxt = formbau::zahlFeld(s,
-                                 "raumdtxt",
-                                 QStringLiteral("Deckendicke"),
-                                 {150, 8 + 4 * kZeile, 60, 0},
-                                 2,
-                                 0,
-                                 10);
+    raumbtxt = BindungsFeld(s,
+                            "raumbtxt",
+                            QStringLiteral("Raumbreite"),
+                            {150, 8 + kZeile, 60, 0},
+                            bindung::RaumB);
+    raumltxt = BindungsFeld(s,
+                            "raumltxt",
+                            QStringLiteral("Raumlänge"),
+                            {150, 8 + 2 * kZeile, 60, 0},
+                            bindung::RaumL);
+    raumhtxt = BindungsFeld(s,
+                            "raumhtxt",
+                            QStringLiteral("lichte Raumhöhe"),
+                            {150, 8 + 3 * kZeile, 60, 0},
+                            bindung::RaumH);
+    raumdtxt = BindungsFeld(s,
+                            "raumdtxt",
+                            QStringLiteral("Deckendicke"),
+                            {150, 8 + 4 * kZeile, 60, 0},
+                            bindung::RaumD);
     Label38 = formbau::label(s, "Label38", GeschosshoeheText(0, 0), {20, 12 + 5 * kZeile, 0, 0});
 
     MyLabel18 = formbau::label(s,
                                "MyLabel18",
                                QStringLiteral("Raumvolumen V°(sub R"),
                                {250, 10, 0, 0});
-    vraumtxt = formbau::zahlFeld(s, "vraumtxt", QString(), {390, 8, 70, 0}, 1, 0, 20000000);
+    vraumtxt = BindungsFeld(s, "vraumtxt", QString(), {390, 8, 70, 0}, bindung::VRaum);
     MyLabel2 = formbau::label(s,
                               "MyLabel2",
                               QStringLiteral("Fußbodenfläche A°(sub R"),
                               {250, 10 + kZeile, 0, 0});
-    Araumtxt = formbau::zahlFeld(s, "Araumtxt", QString(), {390, 8 + kZeile, 70, 0}, 1, 0, 1000000);
+    Araumtxt = BindungsFeld(s, "Araumtxt", QString(), {390, 8 + kZeile, 70, 0}, bindung::ARaum);
     acalclabel = formbau::label(s, "acalclabel", AcalcText(0), {250, 12 + 2 * kZeile, 0, 0});
 
     Memo1 = new TMyMemo(s);
@@ -239,13 +215,11 @@ void RaumEditor::kuehldatenAufbauen()
                               QStringLiteral("8 - 20 Uhr"),
                               QStringLiteral("7-12 14-17 Uhr"),
                               QStringLiteral("6-12 14-18 Uhr")});
-    solltxt = formbau::zahlFeld(p,
-                                "solltxt",
-                                QStringLiteral("Solltemperatur [°C]"),
-                                {112, 8 + 2 * kZeile, 60, 0},
-                                1,
-                                -50,
-                                100);
+    solltxt = BindungsFeld(p,
+                           "solltxt",
+                           QStringLiteral("Solltemperatur [°C]"),
+                           {112, 8 + 2 * kZeile, 60, 0},
+                           bindung::Solltemp);
     Regelungbox = formbau::auswahl(p,
                                    "Regelungbox",
                                    QStringLiteral("Soll-Temperatur"),
@@ -253,13 +227,11 @@ void RaumEditor::kuehldatenAufbauen()
                                    {QStringLiteral("konstante Temperatur"),
                                     QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
                                     QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
-    moebeltxt = formbau::zahlFeld(p,
-                                  "moebeltxt",
-                                  QStringLiteral("Möblierung %"),
-                                  {112, 8 + 4 * kZeile, 60, 0},
-                                  0,
-                                  0,
-                                  100);
+    moebeltxt = BindungsFeld(p,
+                             "moebeltxt",
+                             QStringLiteral("Möblierung %"),
+                             {112, 8 + 4 * kZeile, 60, 0},
+                             bindung::Moeblierung);
     moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
     // The caption holds markup (a dotted V, a subscript), which the check box would show as
     // it is: a label draws it beside the box, and a click on it reaches the box.
@@ -281,14 +253,17 @@ void RaumEditor::waermedatenAufbauen()
                                "tnrHlabel",
                                QStringLiteral("Norminnentemperatur °(teta °(sub i"),
                                {8, zeile(0) + 2, 0, 0});
-    tnormitxt = formbau::zahlFeld(s, "tnormitxt", QString(), {feldX, zeile(0), 60, 0}, 0, 5, 50);
+    tnormitxt = BindungsFeld(s, "tnormitxt", QString(), {feldX, zeile(0), 60, 0}, bindung::tNormI);
     tnormitxt->SetImage(bi_DropDown);
     formbau::label(s,
                    "hoeheerdelabel",
                    QStringLiteral("Höhe UK Fenster über Erdboden h"),
                    {8, zeile(1) + 2, 0, 0});
-    hoeheerdetxt
-            = formbau::zahlFeld(s, "hoeheerdetxt", QString(), {feldX, zeile(1), 60, 0}, 2, 0, 1000);
+    hoeheerdetxt = BindungsFeld(s,
+                                "hoeheerdetxt",
+                                QString(),
+                                {feldX, zeile(1), 60, 0},
+                                bindung::HoeheErde);
     formbau::label(s, "bauartHlabel", QStringLiteral("Bauart"), {8, zeile(2) + 2, 0, 0});
     bauartHbox = formbau::auswahl(s,
                                   "bauartHbox",
@@ -302,13 +277,16 @@ void RaumEditor::waermedatenAufbauen()
                    "betaminlabel",
                    QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
                    {8, zeile(4) + 2, 0, 0});
-    betamintxt = formbau::zahlFeld(s, "betamintxt", QString(), {feldX, zeile(4), 60, 0}, 1, 0, 100);
+    betamintxt = BindungsFeld(s, "betamintxt", QString(), {feldX, zeile(4), 60, 0}, bindung::BetaMin);
     formbau::label(s,
                    "innentuerlabel",
                    QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
                    {8, zeile(5) + 2, 0, 0});
-    innentuerspin
-            = formbau::zahlFeld(s, "innentuerspin", QString(), {feldX, zeile(5), 60, 0}, 0, 0, 99);
+    innentuerspin = BindungsFeld(s,
+                                 "innentuerspin",
+                                 QString(),
+                                 {feldX, zeile(5), 60, 0},
+                                 bindung::Innentueren);
     innentuereng = formbau::label(s,
                                   "innentuereng",
                                   InnentuerenText(0),
@@ -328,20 +306,16 @@ void RaumEditor::waermedatenAufbauen()
     AbluftBox->setObjectName(QStringLiteral("AbluftBox"));
     AbluftBox->SetCaption(QStringLiteral("Abluft"));
     AbluftBox->setGeometry(rechts, 4, breite, 68);
-    Vablufttxt = formbau::zahlFeld(AbluftBox,
-                                   "Vablufttxt",
-                                   QStringLiteral("Abluftüberschuß [m³/h]"),
-                                   {222, 18, 60, 0},
-                                   0,
-                                   0,
-                                   10000000);
-    tablufttxt = formbau::zahlFeld(AbluftBox,
-                                   "tablufttxt",
-                                   QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
-                                   {222, 18 + kZeile, 60, 0},
-                                   0,
-                                   -50,
-                                   200);
+    Vablufttxt = BindungsFeld(AbluftBox,
+                              "Vablufttxt",
+                              QStringLiteral("Abluftüberschuß [m³/h]"),
+                              {222, 18, 60, 0},
+                              bindung::VAbluftstrom);
+    tablufttxt = BindungsFeld(AbluftBox,
+                              "tablufttxt",
+                              QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
+                              {222, 18 + kZeile, 60, 0},
+                              bindung::TAbluftstrom);
     auto *hinweis = new TMyLabel(s);
     hinweis->setObjectName(QStringLiteral("LuftwechselHinweis"));
     hinweis->SetCaption(QStringLiteral(
@@ -400,31 +374,25 @@ void RaumEditor::wandpanelAufbauen()
     typbox = formbau::auswahl(p, "typbox", QString(), {4, 4, 100, 0}, TypboxItems());
     typbox->SetKopfZeile(QStringLiteral("Typ|Bezeichnung"));
     hrbox = formbau::auswahl(p, "hrbox", QStringLiteral("Hr"), {48, 4 + kZeile, 56, 0});
-    anztxt = formbau::zahlFeld(p,
-                               "anztxt",
-                               QStringLiteral("Anzahl"),
-                               {48, 4 + 2 * kZeile, 56, 0},
-                               0,
-                               0,
-                               999);
+    anztxt = BindungsFeld(p,
+                          "anztxt",
+                          QStringLiteral("Anzahl"),
+                          {48, 4 + 2 * kZeile, 56, 0},
+                          bindung::WandAnz);
 
     BreitePanel = formbau::panel(p, "BreitePanel", {108, 0, 222, 82});
     BreitePanel->SetBevelOuter(bvNone);
-    breitetxt = formbau::zahlFeld(BreitePanel,
-                                  "breitetxt",
-                                  QStringLiteral("Breite"),
-                                  {44, 4, 56, 0},
-                                  2,
-                                  0,
-                                  1000);
+    breitetxt = BindungsFeld(BreitePanel,
+                             "breitetxt",
+                             QStringLiteral("Breite"),
+                             {44, 4, 56, 0},
+                             bindung::WandBreite);
     breitetxt->SetHint(QStringLiteral("lichte Breite (lichtes Rohbaumaß)"));
-    hoehetxt = formbau::zahlFeld(BreitePanel,
-                                 "hoehetxt",
-                                 QStringLiteral("Höhe"),
-                                 {44, 4 + kZeile, 56, 0},
-                                 2,
-                                 0,
-                                 1000);
+    hoehetxt = BindungsFeld(BreitePanel,
+                            "hoehetxt",
+                            QStringLiteral("Höhe"),
+                            {44, 4 + kZeile, 56, 0},
+                            bindung::WandHoehe);
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
     kwertbox = new TMyComboBox(BreitePanel);
@@ -461,13 +429,11 @@ void RaumEditor::wandpanelAufbauen()
                                       QStringLiteral("4"),
                                       QStringLiteral("5"),
                                       QStringLiteral("6")});
-    ztxt = formbau::zahlFeld(AWpanel,
-                             "ztxt",
-                             QStringLiteral("z [h]"),
-                             {58, 4 + kZeile, 45, 0},
-                             0,
-                             0,
-                             24);
+    ztxt = BindungsFeld(AWpanel,
+                        "ztxt",
+                        QStringLiteral("z [h]"),
+                        {58, 4 + kZeile, 45, 0},
+                        bindung::WandZ);
     ztxt->SetHint(QStringLiteral("Zeitverschiebung z in h für Kurzverfahren"));
     absobox = formbau::auswahl(AWpanel, "absobox", QString(), {40, 4 + 2 * kZeile, 118, 0});
     absobox->SetKopfZeile(QStringLiteral("Farbe|-°(epsilon|-a°(sub s"));
@@ -490,13 +456,7 @@ void RaumEditor::wandpanelAufbauen()
                                "tNRHlabel",
                                QStringLiteral("t°(colrot °(sub NR"),
                                {4, 7 + kZeile, 0, 0});
-    tNrHtxt = formbau::zahlFeld(NRpanel,
-                                "tNrHtxt",
-                                QString(),
-                                {40, 4 + kZeile, 60, 0},
-                                0,
-                                kNachbarMin,
-                                kNachbarMax);
+    tNrHtxt = BindungsFeld(NRpanel, "tNrHtxt", QString(), {40, 4 + kZeile, 60, 0}, bindung::WandTnrH);
     tNrHtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Winterfall"));
     tNrHtxt->SetImage(bi_DropDown);
 
@@ -515,9 +475,9 @@ void RaumEditor::wandpanelAufbauen()
     FugenAtxt = new TMyComboBox(fugenPanel);
     FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
     FugenAtxt->SetNa_typ(na_zahl);
-    FugenAtxt->SetNa_Stellen(2);
-    FugenAtxt->SetMinWert(0);
-    FugenAtxt->SetMaxWert(100);
+    FugenAtxt->SetNa_Stellen(bindung::WandFugenA.Stellen);
+    FugenAtxt->SetMinWert(bindung::WandFugenA.Min);
+    FugenAtxt->SetMaxWert(bindung::WandFugenA.Max);
     FugenAtxt->SetExaktString(true);
     FugenAtxt->setGeometry(120, 4, 110, FugenAtxt->height());
     FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
@@ -589,25 +549,30 @@ void RaumEditor::raumeditorVerbinden()
     const auto ruft = [this](auto &&Handler) {
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
-    // Room fields.
+    raumFelderBinden();
+    // Room fields: a change counts as an edit when the value differs from the room's.
     for (TEdit2 *f : {anzraeumetxt, raumbtxt, raumltxt, raumhtxt, raumdtxt, vraumtxt, Araumtxt}) {
-        f->OnChange = ruft(&RaumEditor::anzraeumetxtExit);
+        f->OnChange = [this, f](QObject *) {
+            anzraeumetxtExit();
+            feldGeaendert(f);
+        };
     }
-    anzraeumetxt->OnExit = ruft(&RaumEditor::anzraeumetxtExit);
-    // Fields whose change only flags the edit.
-    const auto geaendert = [this](QObject *) {
+    anzraeumetxt->OnExit = [this](QObject *) {
+        anzraeumetxtExit();
+        feldGeaendert(anzraeumetxt);
+    };
+    Memo1->OnChange = [this](QObject *) {
         if (!m_fuellen) {
             SetRaumGeaendert(true);
         }
     };
-    Memo1->OnChange = geaendert;
     for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
-        f->OnChange = geaendert;
+        f->OnChange = [this, f](QObject *) { feldGeaendert(f); };
     }
     MyLabel18->OnClick = ruft(&RaumEditor::MyLabel18Click);
     MyLabel2->OnClick = ruft(&RaumEditor::MyLabel2Click);
     for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
-        f->OnExit = ruft(&RaumEditor::SiboxChange);
+        f->OnExit = [this, f](QObject *) { feldVerlassen(f); };
     }
     Regelungbox->OnChange = ruft(&RaumEditor::SiboxChange);
     bauartbox->OnChange = ruft(&RaumEditor::bauartHboxChange);
@@ -666,6 +631,137 @@ void RaumEditor::raumeditorVerbinden()
     }
 }
 
+void RaumEditor::raumFelderBinden()
+{
+    m_felder = {
+            {anzraeumetxt,
+             &bindung::Anzahl,
+             [](const tRaum &a) { return double(a.Anzahl); },
+             [](tRaum &a, double v) { a.Anzahl = roundToInt(v); }},
+            {raumbtxt,
+             &bindung::RaumB,
+             [](const tRaum &a) { return a.RaumB; },
+             [](tRaum &a, double v) { a.RaumB = v; }},
+            {raumltxt,
+             &bindung::RaumL,
+             [](const tRaum &a) { return a.RaumL; },
+             [](tRaum &a, double v) { a.RaumL = v; }},
+            {raumhtxt,
+             &bindung::RaumH,
+             [](const tRaum &a) { return a.RaumH; },
+             [](tRaum &a, double v) { a.RaumH = v; }},
+            {raumdtxt,
+             &bindung::RaumD,
+             [](const tRaum &a) { return a.RaumD; },
+             [](tRaum &a, double v) { a.RaumD = v; }},
+            {vraumtxt,
+             &bindung::VRaum,
+             [](const tRaum &a) { return a.VRaum; },
+             [](tRaum &a, double v) { a.VRaum = v; }},
+            {Araumtxt,
+             &bindung::ARaum,
+             [](const tRaum &a) { return a.ARaum; },
+             [](tRaum &a, double v) { a.ARaum = v; }},
+            {solltxt,
+             &bindung::Solltemp,
+             [](const tRaum &a) { return a.Solltemp; },
+             [](tRaum &a, double v) { a.Solltemp = v; },
+             true},
+            {moebeltxt,
+             &bindung::Moeblierung,
+             [](const tRaum &a) { return double(a.Moeblierung); },
+             [](tRaum &a, double v) { a.Moeblierung = roundToInt(v); },
+             true},
+            {tnormitxt,
+             &bindung::tNormI,
+             [](const tRaum &a) { return double(a.tNormI); },
+             [](tRaum &a, double v) { a.tNormI = roundToInt(v); }},
+            {hoeheerdetxt,
+             &bindung::HoeheErde,
+             [](const tRaum &a) { return a.HoeheErde; },
+             [](tRaum &a, double v) { a.HoeheErde = v; }},
+            {betamintxt,
+             &bindung::BetaMin,
+             [](const tRaum &a) { return a.BetaMin; },
+             [](tRaum &a, double v) { a.BetaMin = v; }},
+            {Vablufttxt,
+             &bindung::VAbluftstrom,
+             [](const tRaum &a) { return double(a.VAbluftstrom); },
+             [](tRaum &a, double v) { a.VAbluftstrom = roundToInt(v); }},
+            {tablufttxt,
+             &bindung::TAbluftstrom,
+             [](const tRaum &a) { return double(a.TAbluftstrom); },
+             [](tRaum &a, double v) { a.TAbluftstrom = roundToInt(v); }},
+            // Stored as its absolute value; a negative one from a file is shown and refused.
+            {innentuerspin,
+             &bindung::Innentueren,
+             [](const tRaum &a) { return double(a.Innentueren); },
+             [](tRaum &a, double v) { a.Innentueren = qAbs(roundToInt(v)); }},
+    };
+}
+
+const RaumEditor::RaumFeld *RaumEditor::raumFeld(const TEdit2 *Feld) const
+{
+    for (const RaumFeld &f : m_felder) {
+        if (f.Feld == Feld) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
+{
+    const RaumFeld *f = raumFeld(Feld);
+    return f && BindungUnterscheidet(Feld, *f->Bindung, f->Lesen(Daten().Arbeitsraum));
+}
+
+void RaumEditor::feldGeaendert(const TEdit2 *Feld)
+{
+    if (!m_fuellen && feldUnterscheidet(Feld)) {
+        SetRaumGeaendert(true);
+    }
+}
+
+void RaumEditor::feldVerlassen(const TEdit2 *Feld)
+{
+    if (!m_fuellen && feldUnterscheidet(Feld)) {
+        // A refusal stays quiet here: the field shows its error, "sichern" and the
+        // calculations say it (once, not again for the click that moved the focus).
+        QScopedValueRollback<bool> still(m_still, true);
+        SiboxChange();
+    }
+}
+
+Zahllesung RaumEditor::feldWert(const RaumFeld &F) const
+{
+    const double gespeichert = F.Lesen(Daten().Arbeitsraum);
+    Zahllesung l = BindungUebernehmen(F.Feld, *F.Bindung, gespeichert);
+    if (!F.Feld->Enabled() && !l.Meldung.isEmpty()) {
+        // A disabled field (an unheated room's) keeps the room's value; it is not asked.
+        l.Meldung.clear();
+        l.Wert = gespeichert;
+    }
+    return l;
+}
+
+bool RaumEditor::feldAblehnen(const RaumFeld &F, const QString &Meldung)
+{
+    if (m_still) {
+        return false;
+    }
+    // The sheet's change and the focus's move apply again: quietly, the message is said.
+    QScopedValueRollback<bool> meldet(m_meldet, true);
+    ShowInfo(Meldung);
+    for (TmyTabSheet *blatt : {Raum2Sheet, KuehlSheet, WaermeSheet}) {
+        if (blatt->isAncestorOf(F.Feld)) {
+            ArtControl->SetActivePage(blatt);
+        }
+    }
+    F.Feld->setFocus();
+    return false;
+}
+
 void RaumEditor::KWertListeFuellen()
 {
     const QStringList items = KWertItems(Daten().Projekt.KWerte);
@@ -703,11 +799,10 @@ void RaumEditor::RaumZuForm()
         return;
     }
     Memo1->SetText(a.memo);
-    anzraeumetxt->SetVal(a.Anzahl);
-    zeigeZahl(raumbtxt, a.RaumB, true);
-    zeigeZahl(raumltxt, a.RaumL, true);
-    zeigeZahl(raumhtxt, a.RaumH, true);
-    zeigeZahl(raumdtxt, a.RaumD, true);
+    // Every number as the room holds it; one beyond its field's bounds shows its error.
+    for (const RaumFeld &f : std::as_const(m_felder)) {
+        BindungZeigen(f.Feld, *f.Bindung, f.Lesen(a));
+    }
 
     const bool heiz = (a.Typ & 1) != 0;
     const bool kuehl = (a.Typ & 2) != 0;
@@ -719,30 +814,16 @@ void RaumEditor::RaumZuForm()
     CheckBox1->SetChecked(kuehl);
 
     if (heiz) {
-        if (a.tNormI >= 5 && a.tNormI <= 50) {
-            tnormitxt->SetVal(a.tNormI);
-        } else {
-            tnormitxt->SetText(QString());
-        }
         waehle(bauartHbox, a.BauartH);
         bauartHboxChange();
     }
-    hoeheerdetxt->SetValr(a.HoeheErde);
-    vraumtxt->SetValr(a.VRaum);
-    Araumtxt->SetValr(a.ARaum);
-    betamintxt->SetValr(a.BetaMin);
-    Vablufttxt->SetVal(a.VAbluftstrom);
-    tablufttxt->SetVal(a.TAbluftstrom);
-    innentuerspin->SetVal(qAbs(a.Innentueren));
     tuerschellechk->SetChecked(a.TuerMitSchwelle);
     unbeheiztchk->SetChecked(a.unbeheizt);
 
     if (kuehl) {
         waehle(bauartbox, a.Bauart);
         waehle(sibox, a.SiBereich);
-        solltxt->SetValr(a.Solltemp);
         waehle(Regelungbox, a.Regelung);
-        moebeltxt->SetVal(a.Moeblierung);
         m_vzuTag = a.VzuT;
         vzuermitteln->SetChecked(a.VZuermitteln);
         vzulabel->SetCaption(QStringLiteral("V,zu ermitteln"));
@@ -821,54 +902,80 @@ void RaumEditor::keineWand()
 
 bool RaumEditor::Form2cool()
 {
-    if (m_fuellen) {
+    if (m_fuellen || m_meldet) {
         return false;
     }
     Log(QStringLiteral("Form2cool"), 0);
     tRaum &a = Daten().Arbeitsraum;
     a.Typ = 1 + (CheckBox1->Checked() ? 2 : 0);
-    a.Anzahl = ganz(anzraeumetxt);
-    a.RaumH = raumhtxt->valr();
-    a.RaumL = raumltxt->valr();
-    a.RaumB = raumbtxt->valr();
-    a.RaumD = raumdtxt->valr();
-    a.VRaum = vraumtxt->valr();
-    a.ARaum = Araumtxt->valr();
+    const bool kuehl = (a.Typ & 2) != 0;
+    // A number the field refuses (beyond its bounds, typed or stored, or missing) refuses the
+    // apply before anything is taken; the room keeps its values and nothing is calculated.
+    QList<std::pair<const RaumFeld *, double>> werte;
+    for (const RaumFeld &f : std::as_const(m_felder)) {
+        if (f.NurKuehl && !kuehl) {
+            continue;
+        }
+        const Zahllesung l = feldWert(f);
+        if (!l.Meldung.isEmpty()) {
+            return feldAblehnen(f, l.Meldung);
+        }
+        werte.append({&f, l.Wert});
+    }
+    // So do the project's: the calculations read them.
+    if (Projektseite) {
+        const QString meldung = Projektseite->Ablehnung();
+        if (!meldung.isEmpty()) {
+            if (!m_still) {
+                QScopedValueRollback<bool> meldet(m_meldet, true);
+                ShowInfo(meldung);
+            }
+            return false;
+        }
+    }
+    const auto nimm = [&](const TEdit2 *Feld) {
+        for (const auto &[f, wert] : std::as_const(werte)) {
+            if (f->Feld == Feld) {
+                f->Schreiben(a, wert);
+            }
+        }
+    };
+    for (const TEdit2 *f :
+         {anzraeumetxt, raumhtxt, raumltxt, raumbtxt, raumdtxt, vraumtxt, Araumtxt}) {
+        nimm(f);
+    }
     a.memo = Memo1->GetText();
-    const RaumAblehnung ablehnung = RaumeingabenPruefen({(a.Typ & 2) != 0,
-                                                         bauartbox->ItemIndex(),
-                                                         sibox->ItemIndex(),
-                                                         unbeheiztchk->Checked(),
-                                                         a.VRaum});
+    const RaumAblehnung ablehnung = RaumeingabenPruefen(
+            {kuehl, bauartbox->ItemIndex(), sibox->ItemIndex(), unbeheiztchk->Checked(), a.VRaum});
     if (Fensterseite) {
         Daten().Projekt.Fenster = Fensterseite->Fensterliste();
     }
 
-    if ((a.Typ & 2) != 0) {
+    if (kuehl) {
         a.Bauart = bauartbox->ItemIndex();
         if (ablehnung == RaumAblehnung::Bauart) {
             return ablehnen(ablehnung);
         }
-        a.Solltemp = solltxt->valr();
+        nimm(solltxt);
         a.SiBereich = sibox->ItemIndex();
         if (ablehnung == RaumAblehnung::SiBereich) {
             return ablehnen(ablehnung);
         }
         a.Regelung = qMax(0, Regelungbox->ItemIndex());
-        a.Moeblierung = ganz(moebeltxt);
+        nimm(moebeltxt);
         a.VZuermitteln = vzuermitteln->Checked();
         a.VzuT = m_vzuTag;
         a.Raumtyp(Daten().Projekt);
         Lastlisten->LastlistenUebernehmen(a);
     }
 
-    a.HoeheErde = hoeheerdetxt->valr();
-    a.tNormI = ganz(tnormitxt);
+    for (const TEdit2 *f : {hoeheerdetxt, tnormitxt}) {
+        nimm(f);
+    }
     a.BauartH = bauartHbox->ItemIndex();
-    a.BetaMin = betamintxt->valr();
-    a.VAbluftstrom = ganz(Vablufttxt);
-    a.TAbluftstrom = ganz(tablufttxt);
-    a.Innentueren = qAbs(ganz(innentuerspin));
+    for (const TEdit2 *f : {betamintxt, Vablufttxt, tablufttxt, innentuerspin}) {
+        nimm(f);
+    }
     a.TuerMitSchwelle = tuerschellechk->Checked();
     a.unbeheizt = unbeheiztchk->Checked();
     if (ablehnung == RaumAblehnung::Raumvolumen) {
@@ -887,6 +994,10 @@ bool RaumEditor::Form2cool()
 
 bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
 {
+    if (m_still) {
+        return false;
+    }
+    QScopedValueRollback<bool> meldet(m_meldet, true);
     ShowInfo(RaumAblehnungText(Ablehnung));
     const bool raumdaten = Ablehnung == RaumAblehnung::Raumvolumen;
     ArtControl->SetActivePage(raumdaten ? Raum2Sheet : KuehlSheet);
@@ -998,22 +1109,18 @@ void RaumEditor::SiboxChange()
 void RaumEditor::anzraeumetxtExit()
 {
     Label38->SetCaption(GeschosshoeheText(raumhtxt->valr(), raumdtxt->valr()));
-    if (!m_fuellen) {
-        SetRaumGeaendert(true);
-    }
 }
 
 void RaumEditor::MyLabel18Click()
 {
+    // The field's change flags the edit when the volume differs.
     vraumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumhtxt->valr())
                       * qMax(0.0, raumltxt->valr()));
-    SetRaumGeaendert(true);
 }
 
 void RaumEditor::MyLabel2Click()
 {
     Araumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumltxt->valr()));
-    SetRaumGeaendert(true);
 }
 
 void RaumEditor::unbeheiztchkClick()
@@ -1024,7 +1131,9 @@ void RaumEditor::unbeheiztchkClick()
     bauartHbox->SetEnabled(an);
     innentuerspin->SetEnabled(an);
     tuerschellechk->SetEnabled(an);
-    SetRaumGeaendert(true);
+    if (!m_fuellen) {
+        SetRaumGeaendert(true);
+    }
     RaumErgebnisAnzeigen();
 }
 
@@ -1035,7 +1144,9 @@ void RaumEditor::bauartHboxChange()
     a.BauartH = bauartHbox->ItemIndex();
     a.acalc(projekt);
     taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
-    SetRaumGeaendert(true);
+    if (!m_fuellen) {
+        SetRaumGeaendert(true);
+    }
 }
 
 void RaumEditor::vzuermittelnClick()
@@ -1083,8 +1194,12 @@ void RaumEditor::tnrHlabelClick(bool AusNormtemperatur)
     if (temperatur.isEmpty()) {
         return;
     }
-    // Through the field's value, so its bounds hold.
-    (AusNormtemperatur ? tnormitxt : tNrHtxt)->SetVal(myStrToInt64(temperatur));
+    // Shown as it is: a temperature beyond the field's bounds is its error, not its bound.
+    if (AusNormtemperatur) {
+        BindungZeigen(tnormitxt, bindung::tNormI, double(myStrToInt64(temperatur)));
+    } else {
+        BindungZeigen(tNrHtxt, bindung::WandTnrH, double(myStrToInt64(temperatur)));
+    }
 }
 
 void RaumEditor::HRboxFuellen()
@@ -1114,8 +1229,9 @@ void RaumEditor::typboxChange()
     const WandMasse m = TypVorgaben(typ, Daten().Arbeitsraum);
     {
         QScopedValueRollback<bool> fuellen(m_fuellen, true);
-        zeigeZahl(breitetxt, m.Breite, true);
-        zeigeZahl(hoehetxt, m.Hoehe, true);
+        // The room's measure when it has one, else an empty field.
+        breitetxt->SetText(m.Breite > 0.0 ? ZahlText(bindung::WandBreite, m.Breite) : QString());
+        hoehetxt->SetText(m.Hoehe > 0.0 ? ZahlText(bindung::WandHoehe, m.Hoehe) : QString());
     }
     HRboxFuellen();
     WandpanelPruefen();
@@ -1165,6 +1281,7 @@ void RaumEditor::WandpanelPruefen()
 
     const WandpanelZustand z = frigano::WandpanelPruefen(e, Daten().Projekt);
     Wand = z.Wand;
+    m_wandAblehnung = z.Ablehnung;
     delbtn->SetEnabled(z.Loeschen);
 
     {
@@ -1263,10 +1380,10 @@ void RaumEditor::listClick()
     Wand = *w;
     waehle(typbox, Wand.Typ);
     HRboxFuellen();
-    anztxt->SetVal(Wand.Anz);
+    BindungZeigen(anztxt, bindung::WandAnz, Wand.Anz);
     if (Wand.Typ != WandAF && Wand.Typ != WandIR) {
-        breitetxt->SetValr(Wand.Breite);
-        hoehetxt->SetValr(Wand.Hoehe);
+        BindungZeigen(breitetxt, bindung::WandBreite, Wand.Breite);
+        BindungZeigen(hoehetxt, bindung::WandHoehe, Wand.Hoehe);
         kwertbox->SetText(Wand.Ks);
         minuschk->SetChecked(Wand.Abzug);
     }
@@ -1280,7 +1397,7 @@ void RaumEditor::listClick()
     case WandAW:
     case WandDA:
         if (kuehl) {
-            ztxt->SetVal(Wand.z);
+            BindungZeigen(ztxt, bindung::WandZ, Wand.z);
             waehle(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
             const int liste = Wand.Typ == WandAW ? 1 : 2;
             absobox->SetItems(FarbItems(liste));
@@ -1298,7 +1415,7 @@ void RaumEditor::listClick()
         }
         break;
     case WandAT:
-        FugenAtxt->SetText(myFloatToStr(2, true, true, Wand.FugenA));
+        FugenAtxt->SetText(ZahlText(bindung::WandFugenA, Wand.FugenA));
         anstromchk->SetChecked(Wand.Anstrom);
         break;
     default:
@@ -1308,7 +1425,7 @@ void RaumEditor::listClick()
         if (kuehl) {
             tnrtxt->SetText(Wand.tnr);
         }
-        tNrHtxt->SetValr(Wand.tnrh);
+        BindungZeigen(tNrHtxt, bindung::WandTnrH, Wand.tnrh);
     }
     if (Wand.Typ == WandFB || Wand.Typ == WandAW || Wand.Typ == WandDA) {
         if (Wand.Typ != WandDA) {
@@ -1356,6 +1473,10 @@ void RaumEditor::clearbtnClick()
 void RaumEditor::addbtnClick()
 {
     WandpanelPruefen();
+    if (!m_wandAblehnung.isEmpty()) {
+        ShowInfo(m_wandAblehnung);
+        return;
+    }
     ListViewCore &v = list->Core();
     const int gewaehlt = v.ItemIndex();
     tmylistitem *zeile = nullptr;
@@ -1379,6 +1500,10 @@ void RaumEditor::addbtnClick()
 void RaumEditor::updatebtnClick()
 {
     WandpanelPruefen();
+    if (!m_wandAblehnung.isEmpty()) {
+        ShowInfo(m_wandAblehnung);
+        return;
+    }
     tWand *w = WandVon(list->Core().SelectedItem());
     if (!w) {
         ShowInfo(QStringLiteral("Kein Eintrag ausgewählt"));

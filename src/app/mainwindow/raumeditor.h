@@ -2,6 +2,7 @@
 
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumpruefung.h"
+#include "app/logic/zahlbindung.h"
 
 #include "controls/panels/mypanel.h"
 
@@ -194,6 +195,29 @@ private:
     void wandpanelAufbauen();
     void raumeditorVerbinden();
     void SetRaumGeaendert(bool Value);
+    // A number field of the room and the room's value it stands for (Lesen, Schreiben).
+    struct RaumFeld
+    {
+        TEdit2 *Feld = nullptr;
+        const Zahlbindung *Bindung = nullptr;
+        double (*Lesen)(const tRaum &) = nullptr;
+        void (*Schreiben)(tRaum &, double) = nullptr;
+        // Applied only for a room with cooling load.
+        bool NurKuehl = false;
+    };
+    void raumFelderBinden();
+    const RaumFeld *raumFeld(const TEdit2 *Feld) const;
+    // Whether the field's value differs from the working room's.
+    bool feldUnterscheidet(const TEdit2 *Feld) const;
+    // A change of a room field: the room counts as edited when its value differs.
+    void feldGeaendert(const TEdit2 *Feld);
+    // Leaving a field of SiboxChange: edited and results shown only when its value differs.
+    void feldVerlassen(const TEdit2 *Feld);
+    // The value the apply gives field F: the typed one, or the room's as it is when it was
+    // not changed or the field is disabled; the refusal's message otherwise.
+    Zahllesung feldWert(const RaumFeld &F) const;
+    // Shows Meldung, selects the field's sheet and focuses it; false.
+    bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
     void SiboxChange();
     void anzraeumetxtExit();
     void MyLabel18Click();
@@ -235,6 +259,13 @@ private:
     int m_absoListe = -2;
     // The temperature of "V,zu ermitteln" (its tag), °C.
     int m_vzuTag = 0;
+    QList<RaumFeld> m_felder;
+    // The surface panel's refusal: a filled field beyond its bounds.
+    QString m_wandAblehnung;
+    // Set while a refusal is shown: an apply from the focus it moves is refused quietly.
+    bool m_meldet = false;
+    // Set while leaving a field applies: a refusal is not shown (the field shows its error).
+    bool m_still = false;
 };
 
 } // namespace frigano

@@ -2,6 +2,8 @@
 
 #include "app/logic/projektseite.h"
 #include "app/logic/baumzeilen.h"
+#include "app/logic/zahlbindung.h"
+#include "app/mainwindow/bindungsfeld.h"
 #include "app/mainwindow/kuehlanwendung.h"
 
 #include "controls/choice/mycheckbox.h"
@@ -24,6 +26,7 @@
 #include "print/vorschau/druckform.h"
 
 #include "base/binarydata.h"
+#include "base/numeric.h"
 #include "base/colorvalues.h"
 #include "base/stringlib.h"
 #include "base/uiservices.h"
@@ -38,8 +41,6 @@ namespace {
 
 constexpr int kZeile = 26;
 // Bounds of the outdoor temperatures (design and long-term mean), °C.
-constexpr double kAussenMin = -60.0;
-constexpr double kAussenMax = 50.0;
 
 // The rows of a list block from the second line on.
 QStringList listenzeilen(const QString &Block)
@@ -140,15 +141,12 @@ void TFrame_Projekt::kuehlsheetAufbauen()
     Memo5 = new TMyMemo(GroupBox4);
     Memo5->setObjectName(QStringLiteral("Memo5"));
     Memo5->setGeometry(10, 22, 580, 64);
-    k5txt = formbau::zahlFeld(GroupBox4,
-                              "k5txt",
-                              QStringLiteral("Höhe über NN"),
-                              {170, 94, 70, 0},
-                              0);
+    k5txt = BindungsFeld(GroupBox4,
+                         "k5txt",
+                         QStringLiteral("Höhe über NN"),
+                         {170, 94, 70, 0},
+                         bindung::Klimazone5h);
     k5txt->SetCapRechts(QStringLiteral("m"));
-    k5txt->SetNa_Negativ(true);
-    k5txt->SetMinWert(-1000);
-    k5txt->SetMaxWert(10000);
     k5chk = formbau::haken(GroupBox4,
                            "k5chk",
                            QStringLiteral("Lage in Nord-, Westdeutschland"),
@@ -202,13 +200,11 @@ void TFrame_Projekt::waermesheetAufbauen()
                    QStringLiteral("Außentemperatur °(teta °(sub a '"),
                    {10, 10 + kZeile + 2, 0, 0});
     // Design outdoor temperatures in °C: the coldest inhabited places lie near -60.
-    tNormAtxt = formbau::zahlFeld(waermesheet,
-                                  "tNormAtxt",
-                                  QString(),
-                                  {x, 10 + kZeile, 70, 0},
-                                  0,
-                                  kAussenMin,
-                                  kAussenMax);
+    tNormAtxt = BindungsFeld(waermesheet,
+                             "tNormAtxt",
+                             QString(),
+                             {x, 10 + kZeile, 70, 0},
+                             bindung::tNormA);
     tNormAtxt->SetCapRechts(QStringLiteral("°C"));
 
     int y = 16 + 2 * kZeile;
@@ -274,7 +270,11 @@ void TFrame_Projekt::waermesheetAufbauen()
                    QStringLiteral("Mittlere Grundwassertemperatur im Winter °(teta °(sub GW"),
                    {10, y + 2, 0, 0});
     // Groundwater is liquid: 0 to 40 °C.
-    twassertxt = formbau::zahlFeld(waermesheet, "twassertxt", QString(), {280, y, 70, 0}, 0, 0, 40);
+    twassertxt = BindungsFeld(waermesheet,
+                              "twassertxt",
+                              QString(),
+                              {280, y, 70, 0},
+                              bindung::tWasser);
     formbau::label(waermesheet,
                    QString(),
                    QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
@@ -303,13 +303,11 @@ void TFrame_Projekt::waermesheetAufbauen()
     tal->setToolTip(QStringLiteral("Mittlere Außentemperatur über eine längere Kälteperiode "));
     // θa + 15 °C is below 0 for the coldest places; a mean over a cold period lies within
     // the design temperatures' range.
-    tAUlangtxt = formbau::zahlFeld(waermesheet,
-                                   "tAUlangtxt",
-                                   QString(),
-                                   {280, y, 70, 0},
-                                   0,
-                                   kAussenMin,
-                                   kAussenMax);
+    tAUlangtxt = BindungsFeld(waermesheet,
+                              "tAUlangtxt",
+                              QString(),
+                              {280, y, 70, 0},
+                              bindung::tAUlang);
     MyLabel13 = formbau::label(waermesheet,
                                QString(),
                                QStringLiteral("°C  (DIN4701: °(teta °(sub AL°(-sub  = °(teta °(sub "
@@ -492,15 +490,16 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     werteedvchk->SetChecked(Projekt.WerteEDV);
     waehle(monatbox, Projekt.Monat - 1);
     waehle(uhrbox, Projekt.Uhrzeit);
+    m_k5h = klimabox->ItemIndex() == 4 ? Projekt.Klimazone5h : 0;
     if (klimabox->ItemIndex() == 4) {
-        k5txt->SetVal(Projekt.Klimazone5h);
         k5chk->SetChecked(Projekt.Klimazone5N);
-    } else {
-        k5txt->SetVal(0);
     }
-    // Stored temperatures are shown as they are: one beyond the bounds is reported, not
-    // clamped (the val writer would hold it at the bound without a word).
-    tNormAtxt->SetValr(Projekt.tNormA);
+    // Stored numbers are shown as they are: one beyond the bounds is reported, not clamped.
+    m_tNormA = Projekt.tNormA;
+    m_tWasser = Projekt.tWasser;
+    m_tAUlang = Projekt.tAUlang;
+    BindungZeigen(k5txt, bindung::Klimazone5h, m_k5h);
+    BindungZeigen(tNormAtxt, bindung::tNormA, m_tNormA);
     gebaeudehtxt->SetValr(Projekt.GebaeudeH);
     windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
     LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
@@ -509,8 +508,8 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     Glaengetxt->SetValr(Projekt.GebaeudeL);
     GBreitetxt->SetValr(Projekt.GebaeudeB);
     gwtiefetxt->SetVal(Projekt.Grundwassertiefe);
-    twassertxt->SetValr(Projekt.tWasser);
-    tAUlangtxt->SetValr(Projekt.tAUlang);
+    BindungZeigen(twassertxt, bindung::tWasser, m_tWasser);
+    BindungZeigen(tAUlangtxt, bindung::tAUlang, m_tAUlang);
     lamtxt->SetValr(Projekt.LambdaErdreich);
     m_laden = false;
 }
@@ -543,11 +542,16 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.WerteEDV = werteedvchk->Checked();
     Projekt.Monat = Auswahlwert(monatbox->ItemIndex(), 1, m_monat);
     Projekt.Uhrzeit = Auswahlwert(uhrbox->ItemIndex(), 0, m_uhrzeit);
-    Projekt.Klimazone5h = int(k5txt->val());
+    // A field that refuses its text keeps the loaded value; the calculations refuse meanwhile.
+    const auto ganz = [](const TEdit2 *Feld, const Zahlbindung &B, double Geladen) {
+        const Zahllesung l = BindungUebernehmen(Feld, B, Geladen);
+        return roundToInt(l.Meldung.isEmpty() ? l.Wert : Geladen);
+    };
+    Projekt.Klimazone5h = ganz(k5txt, bindung::Klimazone5h, m_k5h);
     Projekt.Klimazone5N = k5chk->Checked();
 
     Projekt.OrtH = ortHtxt->RawText();
-    Projekt.tNormA = int(tNormAtxt->val());
+    Projekt.tNormA = ganz(tNormAtxt, bindung::tNormA, m_tNormA);
     Projekt.GebaeudeH = gebaeudehtxt->valr();
     Projekt.Windschwach = windbox->Itemindex() == 0;
     Projekt.normaleLage = LageBox->Itemindex() == 0;
@@ -556,9 +560,29 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.GebaeudeL = Glaengetxt->valr();
     Projekt.GebaeudeB = GBreitetxt->valr();
     Projekt.Grundwassertiefe = int(gwtiefetxt->val());
-    Projekt.tWasser = int(twassertxt->val());
-    Projekt.tAUlang = int(tAUlangtxt->val());
+    Projekt.tWasser = ganz(twassertxt, bindung::tWasser, m_tWasser);
+    Projekt.tAUlang = ganz(tAUlangtxt, bindung::tAUlang, m_tAUlang);
     Projekt.LambdaErdreich = lamtxt->valr();
+}
+
+QString TFrame_Projekt::Ablehnung() const
+{
+    const std::pair<const TEdit2 *, const Zahlbindung *> felder[] = {
+            {tNormAtxt, &bindung::tNormA},
+            {twassertxt, &bindung::tWasser},
+            {tAUlangtxt, &bindung::tAUlang},
+            {k5txt, &bindung::Klimazone5h},
+    };
+    for (const auto &[feld, b] : felder) {
+        if (feld == k5txt && klimabox->Text() != QStringLiteral("5")) {
+            continue;
+        }
+        const QString meldung = BindungLesen(feld, *b).Meldung;
+        if (!meldung.isEmpty()) {
+            return meldung;
+        }
+    }
+    return QString();
 }
 
 void TFrame_Projekt::drucken(const QString &Titel)
@@ -586,7 +610,7 @@ void TFrame_Projekt::GlaengetxtChange()
 
 void TFrame_Projekt::MyLabel13Click()
 {
-    tAUlangtxt->SetValr(m_anwendung.Daten.Arbeitsraum.tNormAKorrigiert + 15);
+    BindungZeigen(tAUlangtxt, bindung::tAUlang, m_anwendung.Daten.Arbeitsraum.tNormAKorrigiert + 15);
 }
 
 void TFrame_Projekt::ortKtxtButtonClick()

@@ -93,28 +93,21 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
     EXPECT_EQ(d.Person.Bis, 0);
 }
 
-TEST_F(LastDialogeTest, APersonCountBeyondWholeNumbersIsHeldAndNamed)
+TEST_F(LastDialogeTest, APersonCountBeyondWholeNumbersIsKeptAndRefused)
 {
     TKuehl_PersonForm d;
     d.Person = tPerson{8, 17, 1, 1};
     answerNextModal(tippe(QStringLiteral("anztxt"), QStringLiteral("99999999999999999999"))
                     << inspect([](QWidget *modal) {
-                           EXPECT_EQ(static_cast<TKuehl_PersonForm *>(modal)->Teile().anztxt->Text(),
-                                     QStringLiteral("2147483647"));
+                           TEdit2 *anz = static_cast<TKuehl_PersonForm *>(modal)->Teile().anztxt;
+                           // Ten digits as typed, the further ones refused; nothing is held
+                           // at a bound and no message box interrupts the typing.
+                           EXPECT_EQ(anz->Text(), QStringLiteral("9999999999"));
+                           EXPECT_TRUE(anz->Fehler());
                        })
-                    << clickOn(QStringLiteral("BtnOk")));
-    ASSERT_EQ(d.ShowModal(), mrOk);
-    EXPECT_EQ(d.Person.Anz, 2147483647);
-    // Said at the tenth digit, when the number left the whole numbers; each further digit
-    // is cut off and said again.
-    ASSERT_EQ(ui.requests.size(), 11);
-    EXPECT_EQ(ui.requests[0].kind, QStringLiteral("info"));
-    EXPECT_EQ(ui.requests[0].text,
-              QStringLiteral("Anzahl der Personen: Die Zahl 9.999.999.999 ist zu groß: der "
-                             "Höchstwert 2.147.483.647 wurde eingesetzt."));
-    EXPECT_EQ(ui.requests[1].text,
-              QStringLiteral("Anzahl der Personen: Die Zahl 21.474.836.479 ist zu lang: sie "
-                             "wurde auf 2.147.483.647 gekürzt."));
+                    << okIst<TKuehl_PersonForm>(false) << clickOn(QStringLiteral("BtnCancel")));
+    EXPECT_EQ(d.ShowModal(), mrCancel);
+    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
@@ -171,6 +164,46 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
     EXPECT_DOUBLE_EQ(d.Licht.L, 1.0);
     EXPECT_DOUBLE_EQ(d.Licht.Mueh, 0.45);
     EXPECT_EQ(d.Licht.kA, 50);
+}
+
+TEST_F(LastDialogeTest, TabPassesTheTimeChoiceAndArrowsMoveIt)
+{
+    // A 6 kW server from 1 to 24: Tab out of "bis" and round the whole dialog leaves the
+    // clock choice; only the checked choice is a tab stop, the arrow keys move the choice.
+    Tkuehl_Lightform d;
+    d.Licht = tBeleuchtung{1, 24, 6000, 50, 1.0, 1.0};
+    const auto wahl = [](bool Uhr, bool Personen) {
+        return inspect([Uhr, Personen](QWidget *modal) {
+            const TZeitwahl *z = static_cast<Tkuehl_Lightform *>(modal)->Teile().Zeit;
+            EXPECT_EQ(z->zeit1->Checked(), Uhr);
+            EXPECT_EQ(z->zeit2->Checked(), Personen);
+            EXPECT_FALSE(z->zeit3->Checked());
+        });
+    };
+    QList<test::ModalStep> schritte
+            = {clickOn(QStringLiteral("bistxt")),
+               test::pressKey(Qt::Key_Tab),
+               inspect([](QWidget *modal) {
+                   const TZeitwahl *z = static_cast<Tkuehl_Lightform *>(modal)->Teile().Zeit;
+                   QWidget *fokus = QApplication::focusWidget();
+                   EXPECT_NE(fokus, z->zeit2);
+                   EXPECT_NE(fokus, z->zeit3);
+               }),
+               wahl(true, false)};
+    for (int i = 0; i < 20; ++i) {
+        schritte << test::pressKey(Qt::Key_Tab);
+    }
+    schritte << wahl(true, false) << clickOn(QStringLiteral("zeit1"))
+             << test::pressKey(Qt::Key_Down) << wahl(false, true) << inspect([](QWidget *modal) {
+                    EXPECT_EQ(QApplication::focusWidget(),
+                              static_cast<Tkuehl_Lightform *>(modal)->Teile().Zeit->zeit2);
+                })
+             << test::pressKey(Qt::Key_Up) << wahl(true, false) << clickOn(QStringLiteral("BtnOk"));
+    answerNextModal(schritte);
+    ASSERT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.Licht.Von, 1);
+    EXPECT_EQ(d.Licht.Bis, 24);
+    EXPECT_EQ(d.Licht.P, 6000);
 }
 
 TEST_F(LastDialogeTest, MaterialLabelShowsTheCalculatedLoad)

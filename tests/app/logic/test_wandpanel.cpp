@@ -81,9 +81,9 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
     struct Fall
     {
         const char *text;
-        bool gut;
+        bool vollstaendig;
         const char *gespeichert;
-        const char *meldung;
+        const char *meldung; // the field's own message; beyond the bounds "einfügen" refuses
     };
     // Whole °C from -50 (a cold store next door) to 100, as the winter field takes them.
     const Fall faelle[] = {
@@ -95,11 +95,11 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
             {"-5", true, "-5", ""},
             {"-50", true, "-50", ""},
             {"100", true, "100", ""},
-            {"101", false, "101", "Die Zahl ist zu groß.|"},
-            {"99999999999999999999", false, "99999999999999999999", "Die Zahl ist zu groß.|"},
-            {"-51", false, "-51", "Die Zahl ist zu klein (mindestens %a) .|-50"},
+            {"101", true, "101", "Die Zahl ist zu groß.|"},
+            {"99999999999999999999", true, "99999999999999999999", "Die Zahl ist zu groß.|"},
+            {"-51", true, "-51", "Die Zahl ist zu klein (mindestens %a) .|-50"},
             {"-99999999999999999999",
-             false,
+             true,
              "-99999999999999999999",
              "Die Zahl ist zu klein (mindestens %a) .|-50"},
             {"g+2", false, "g+2", ""},
@@ -111,13 +111,20 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
         WandpanelEingabe e = innenwand();
         e.Tnr = QString::fromUtf8(f.text);
         const WandpanelZustand z = WandpanelPruefen(e, projekt);
-        EXPECT_EQ(z.Vollstaendig, f.gut);
-        EXPECT_EQ(z.Einfuegen, f.gut);
+        const QString meldung = QString::fromUtf8(f.meldung);
+        EXPECT_EQ(z.Vollstaendig, f.vollstaendig);
+        EXPECT_EQ(z.Einfuegen, f.vollstaendig);
         EXPECT_EQ(z.Aktualisieren, false);
         EXPECT_EQ(z.Wand.tnr, QString::fromUtf8(f.gespeichert));
         EXPECT_EQ(z.TnrText, QString::fromUtf8(f.gespeichert));
-        EXPECT_EQ(z.FehlerTnr, !f.gut && *f.text);
-        EXPECT_EQ(z.MeldungTnr, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(z.FehlerTnr, (!f.vollstaendig || !meldung.isEmpty()) && *f.text);
+        EXPECT_EQ(z.MeldungTnr, meldung);
+        // Named with the field, as "einfügen" and "aktualisieren" say it.
+        const QString name = QStringLiteral("|Nachbarraumtemperatur im Sommerfall");
+        const QString ohneStrich = meldung.endsWith(u'|') ? meldung.chopped(1) : meldung;
+        const QString vorsatz = meldung.contains(QStringLiteral("%a")) ? QStringLiteral("%b: ")
+                                                                       : QStringLiteral("%a: ");
+        EXPECT_EQ(z.Ablehnung, meldung.isEmpty() ? QString() : vorsatz + ohneStrich + name);
     }
     // Without cooling the summer value is fixed and not asked for.
     WandpanelEingabe e = innenwand();

@@ -1,5 +1,6 @@
 #include "friganofenster.h"
 
+#include "app/logic/baumzeilen.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 
@@ -95,7 +96,7 @@ TEST_F(RaumeditorTest, ApplyRefusals)
     EXPECT_TRUE(editor().Form2cool());
 }
 
-TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
+TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
 {
     // Cooling only in the file: the room keeps its heating load on the first apply.
     neuLaden([](tRaum &a) { a.Typ = 2; });
@@ -103,16 +104,226 @@ TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
     ASSERT_TRUE(editor().Form2cool());
     EXPECT_EQ(daten().Arbeitsraum.Typ, 3);
 
-    // Norm inside temperatures outside 5..50: an empty field, -1 stored.
-    for (int t : {4, 51}) {
-        neuLaden([t](tRaum &a) { a.tNormI = t; });
-        EXPECT_TRUE(teile().tnormitxt->Text().isEmpty());
-        ASSERT_TRUE(editor().Form2cool());
-        EXPECT_EQ(daten().Arbeitsraum.tNormI, -1);
+    // Every bounded number of the room: stored -> shown -> kept exactly, or refused with the
+    // field's message (the room keeps its value and no result is shown).
+    using Wert = std::function<double(const tRaum &)>;
+    using Setzen = std::function<void(tRaum &)>;
+    const struct
+    {
+        const char *name;
+        Setzen setzen;
+        TEdit2 *feld;
+        const char *gezeigt; // nullptr: not looked at
+        const char *meldung; // empty: kept
+        Wert wert;
+        double erwartet;
+    } faelle[] = {
+            {"count 0",
+             [](tRaum &a) { a.Anzahl = 0; },
+             teile().anzraeumetxt,
+             "0",
+             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1) .",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             0},
+            {"count 2000000000",
+             [](tRaum &a) { a.Anzahl = 2000000000; },
+             teile().anzraeumetxt,
+             "2.000.000.000",
+             "Anzahl gleicher Räume: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             2000000000},
+            {"count 3",
+             [](tRaum &a) { a.Anzahl = 3; },
+             teile().anzraeumetxt,
+             "3",
+             "",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             3},
+            {"width 0: empty, kept",
+             [](tRaum &a) { a.RaumB = 0; },
+             teile().raumbtxt,
+             "",
+             "",
+             [](const tRaum &a) { return a.RaumB; },
+             0},
+            {"width 1500",
+             [](tRaum &a) { a.RaumB = 1500; },
+             teile().raumbtxt,
+             "1.500,00",
+             "Raumbreite: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return a.RaumB; },
+             1500},
+            {"height with three decimals kept exactly",
+             [](tRaum &a) { a.RaumH = 3.125; },
+             teile().raumhtxt,
+             nullptr,
+             "",
+             [](const tRaum &a) { return a.RaumH; },
+             3.125},
+            {"ceiling 12",
+             [](tRaum &a) { a.RaumD = 12; },
+             teile().raumdtxt,
+             "12,00",
+             "Deckendicke: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return a.RaumD; },
+             12},
+            {"volume 20000001",
+             [](tRaum &a) { a.VRaum = 20000001; },
+             teile().vraumtxt,
+             "20.000.001,0",
+             "Raumvolumen: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return a.VRaum; },
+             20000001},
+            {"floor area -1: empty, kept",
+             [](tRaum &a) { a.ARaum = -1; },
+             teile().Araumtxt,
+             "",
+             "",
+             [](const tRaum &a) { return a.ARaum; },
+             -1},
+            {"set temperature -60",
+             [](tRaum &a) { a.Solltemp = -60; },
+             teile().solltxt,
+             "-60,0",
+             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0) .",
+             [](const tRaum &a) { return a.Solltemp; },
+             -60},
+            {"set temperature -5",
+             [](tRaum &a) { a.Solltemp = -5; },
+             teile().solltxt,
+             "-5,0",
+             "",
+             [](const tRaum &a) { return a.Solltemp; },
+             -5},
+            {"furnishing 150",
+             [](tRaum &a) { a.Moeblierung = 150; },
+             teile().moebeltxt,
+             "150",
+             "Möblierung %: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.Moeblierung); },
+             150},
+            {"norm inside 55",
+             [](tRaum &a) { a.tNormI = 55; },
+             teile().tnormitxt,
+             "55",
+             "Norminnentemperatur: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.tNormI); },
+             55},
+            {"norm inside 2",
+             [](tRaum &a) { a.tNormI = 2; },
+             teile().tnormitxt,
+             "2",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .",
+             [](const tRaum &a) { return double(a.tNormI); },
+             2},
+            {"norm inside 2147483647",
+             [](tRaum &a) { a.tNormI = 2147483647; },
+             teile().tnormitxt,
+             "2.147.483.647",
+             "Norminnentemperatur: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.tNormI); },
+             2147483647},
+            {"norm inside -1 of an older save",
+             [](tRaum &a) { a.tNormI = -1; },
+             teile().tnormitxt,
+             "-1",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .",
+             [](const tRaum &a) { return double(a.tNormI); },
+             -1},
+            {"window height -1",
+             [](tRaum &a) { a.HoeheErde = -1; },
+             teile().hoeheerdetxt,
+             "-1,00",
+             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu klein (mindestens 0,00) .",
+             [](const tRaum &a) { return a.HoeheErde; },
+             -1},
+            {"air change 0,25 kept exactly",
+             [](tRaum &a) { a.BetaMin = 0.25; },
+             teile().betamintxt,
+             nullptr,
+             "",
+             [](const tRaum &a) { return a.BetaMin; },
+             0.25},
+            {"exhaust surplus -5",
+             [](tRaum &a) { a.VAbluftstrom = -5; },
+             teile().Vablufttxt,
+             "-5",
+             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0) .",
+             [](const tRaum &a) { return double(a.VAbluftstrom); },
+             -5},
+            {"air flowing in 250",
+             [](tRaum &a) { a.TAbluftstrom = 250; },
+             teile().tablufttxt,
+             "250",
+             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.TAbluftstrom); },
+             250},
+            {"air flowing in -10",
+             [](tRaum &a) { a.TAbluftstrom = -10; },
+             teile().tablufttxt,
+             "-10",
+             "",
+             [](const tRaum &a) { return double(a.TAbluftstrom); },
+             -10},
+            {"inner doors 120",
+             [](tRaum &a) { a.Innentueren = 120; },
+             teile().innentuerspin,
+             "120",
+             "Anzahl der Innentüren: Die Zahl ist zu groß.",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             120},
+            {"inner doors -2",
+             [](tRaum &a) { a.Innentueren = -2; },
+             teile().innentuerspin,
+             "-2",
+             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0) .",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             -2},
+            {"unheated: the disabled norm inside 55 is kept, not asked",
+             [](tRaum &a) {
+                 a.unbeheizt = true;
+                 a.tNormI = 55;
+             },
+             teile().tnormitxt,
+             "55",
+             "",
+             [](const tRaum &a) { return double(a.tNormI); },
+             55},
+    };
+    const tRaum vorher = daten().Arbeitsraum;
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        ui.requests.clear();
+        neuLaden([&](tRaum &a) {
+            a = vorher;
+            c.setzen(a);
+        });
+        if (c.gezeigt) {
+            // A field with the focus shows its number without grouping.
+            EXPECT_EQ(c.feld->Text().remove(u'.'), QString::fromUtf8(c.gezeigt).remove(u'.'));
+        }
+        const QString meldung = QString::fromUtf8(c.meldung);
+        if (c.feld->Enabled()) {
+            EXPECT_EQ(c.feld->Fehler(), !meldung.isEmpty());
+        }
+        if (meldung.isEmpty()) {
+            EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(editor().Form2cool());
+            EXPECT_FALSE(teile().heizlabel->Caption().isEmpty());
+        } else {
+            // Shown when the room's results were asked for; no result of the refused value.
+            EXPECT_EQ(ui.texts(), QStringList{meldung});
+            EXPECT_TRUE(teile().heizlabel->Caption().isEmpty());
+            ui.requests.clear();
+            EXPECT_FALSE(editor().Form2cool());
+            EXPECT_EQ(ui.texts(), QStringList{meldung});
+            EXPECT_TRUE(c.feld->hasFocus() || !fenster().isActiveWindow());
+        }
+        EXPECT_DOUBLE_EQ(c.wert(daten().Arbeitsraum), c.erwartet);
     }
 
     // Hand-edited indexes beyond their boxes give an empty choice, and the refusal.
-    neuLaden([](tRaum &a) {
+    neuLaden([&](tRaum &a) {
         a.Bauart = 12;
         a.SiBereich = -3;
         a.BauartH = 7;
@@ -124,6 +335,85 @@ TEST_F(RaumeditorTest, FileValuesBecomeWhatTheEditorKeeps)
     ui.requests.clear();
     EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Bitte Bauart wählen.")});
+}
+
+TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
+{
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    QApplication::processEvents();
+    // A typed negative temperature is taken as typed; "sichern" puts it into the room.
+    tippe(teile().tablufttxt, QStringLiteral("-10"));
+    teile().tnormitxt->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+    ui.requests.clear();
+    ASSERT_TRUE(steuerung().Sichern());
+    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->TAbluftstrom, -10);
+    EXPECT_TRUE(ui.requests.isEmpty());
+
+    // Typed beyond the bounds: kept in the field with its error, "sichern" refuses with the
+    // field's message and the room keeps its value.
+    tippe(teile().tnormitxt, QStringLiteral("1210"));
+    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("1210"));
+    EXPECT_TRUE(teile().tnormitxt->Fehler());
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().Sichern());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")});
+    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 20);
+    EXPECT_EQ(daten().Arbeitsraum.tNormI, 20);
+
+    // An emptied required field is refused, not taken as -1.
+    teile().tnormitxt->SetText(QString());
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().Sichern());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Zahl fehlt")});
+    tippe(teile().tnormitxt, QStringLiteral("22"));
+    ui.requests.clear();
+    ASSERT_TRUE(steuerung().Sichern());
+    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 22);
+}
+
+TEST_F(RaumeditorTest, EnteringAndLeavingAFieldIsNoEdit)
+{
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    for (TEdit2 *f : {teile().anzraeumetxt,
+                      teile().raumbtxt,
+                      teile().moebeltxt,
+                      teile().solltxt,
+                      teile().tnormitxt,
+                      teile().betamintxt,
+                      teile().Vablufttxt,
+                      teile().tablufttxt}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        for (TmyTabSheet *blatt : {teile().Raum2Sheet, teile().KuehlSheet, teile().WaermeSheet}) {
+            if (blatt->isAncestorOf(f)) {
+                teile().ArtControl->SetActivePage(blatt);
+            }
+        }
+        QApplication::processEvents();
+        f->setFocus();
+        QApplication::processEvents();
+        fenster().Teile().tree->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    // "Laden..." after it asks no question about the room.
+    ui.requests.clear();
+    EXPECT_TRUE(steuerung().ErsetzenErlaubt());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    // A plain switch to the project and back lights no "sichern".
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Projektsheet);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    // A typed change lights it.
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
@@ -260,32 +550,34 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Zeichensaal\" ist nicht")));
 }
 
-// Every typed value that feeds the ventilation heat demand stops at what a building can have.
-// With all of them there the demand still leaves the range: the result line, the view and
-// the heat-demand report name the room and the value, and no error report shows.
-TEST_F(RaumeditorTest, TypedVentilationValuesStopAtTheirBoundsAndTheResultIsNamed)
+// Every typed value that feeds the ventilation heat demand is bounded by what a building can
+// have: beyond, the field keeps it and reports it. With all of them at their bounds the
+// demand still leaves the range: the result line, the view and the heat-demand report name
+// the room and the value, and no error report shows.
+TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
 {
     const struct
     {
         TEdit2 *Feld;
-        QString Getippt;
-        QString Gehalten;
+        QString Darueber;
+        QString Hoechstwert;
     } Faelle[] = {
-            {teile().betamintxt, "5000", "100,0"}, // air changes per hour
-            {teile().vraumtxt, "99999999999", "20.000.000,0"}, // room volume, m³
-            {teile().hoeheerdetxt, "99999", "1.000,00"}, // window height above ground, m
+            {teile().betamintxt, "5000", "100"}, // air changes per hour
+            {teile().vraumtxt, "99999999999", "20000000"}, // room volume, m³
+            {teile().hoeheerdetxt, "99999", "1000"}, // window height above ground, m
             {teile().innentuerspin, "12345", "99"}, // inner doors
             {teile().anztxt, "100000", "999"}, // windows or doors of a row
-            {teile().FugenAtxt, "123456", "100,00"}, // joint permeability
+            {teile().FugenAtxt, "123456", "100"}, // joint permeability
     };
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     for (const auto &c : Faelle) {
         SCOPED_TRACE(c.Feld->objectName().toStdString());
-        tippe(c.Feld, c.Getippt);
+        tippe(c.Feld, c.Darueber);
+        EXPECT_TRUE(c.Feld->Fehler());
+        tippe(c.Feld, c.Hoechstwert);
+        EXPECT_FALSE(c.Feld->Fehler()) << c.Feld->Fehlertext().toStdString();
         teile().list->setFocus();
         QApplication::processEvents();
-        EXPECT_EQ(c.Feld->Text(), c.Gehalten);
-        EXPECT_FALSE(c.Feld->Fehler());
     }
 
     ui.requests.clear();
@@ -380,8 +672,15 @@ TEST_F(RaumeditorTest, ClearAndTheTypePresets)
     teile().kwertbox->SetText(QStringLiteral("0,4"));
     teile().tNrHtxt->SetText(QStringLiteral("15"));
     teile().tnrtxt->SetText(QStringLiteral("101"));
-    EXPECT_FALSE(teile().addbtn->isEnabled());
     EXPECT_TRUE(teile().tnrtxt->Fehler());
+    // Beyond its bounds: "einfügen" refuses with the field's message and adds no row.
+    const int zeilen = flaechen().ItemCount();
+    ui.requests.clear();
+    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    EXPECT_EQ(flaechen().ItemCount(), zeilen);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß.")});
     teile().tnrtxt->SetText(QStringLiteral("22,5"));
     EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("22"));
     EXPECT_TRUE(teile().addbtn->isEnabled());
@@ -477,8 +776,9 @@ TEST_F(RaumeditorTest, TemperaturePicks)
     answerNextModal({zeileWaehlen(11, QStringLiteral("Vorgebaute Treppenräume|-5")),
                      test::clickOn(QStringLiteral("BtnOk"))});
     teile().tnrHlabel->OnClick(teile().tnrHlabel);
-    // The field keeps to its bounds 5..50.
-    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("5"));
+    // Shown as it is: below the bounds 5..50 the field reports it, no bound is put in.
+    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("-5"));
+    EXPECT_TRUE(teile().tnormitxt->Fehler());
 
     // A row with a temperature goes into the field the pick came from.
     answerNextModal(

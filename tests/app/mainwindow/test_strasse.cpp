@@ -33,6 +33,7 @@
 #include "model/konstanten.h"
 
 #include "base/binarydata.h"
+#include "base/codec1252.h"
 #include "base/datetime.h"
 #include "base/numformat.h"
 
@@ -40,6 +41,7 @@
 #include "support/poppler.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 
@@ -290,17 +292,20 @@ protected:
                  {test::typeText(Name), test::clickOn(QStringLiteral("BtnOk"))});
         EXPECT_EQ(daten().Arbeitsraum.Titel, Name);
     }
-    // A click on the tab of the room editor's sheet.
-    void raumTab(TmyTabSheet *Sheet)
+    // A click on the tab of Sheet of Seiten.
+    void tabKlicken(TmyPageControl *Seiten, TmyTabSheet *Sheet)
     {
-        TmyPageControl *seiten = teile().ArtControl;
-        const QPoint tab = seiten->TabRect(Sheet->PageIndex()).center();
-        QWidget *leiste = seiten->childAt(tab);
+        const QPoint tab = Seiten->TabRect(Sheet->PageIndex()).center();
+        QWidget *leiste = Seiten->childAt(tab);
         ASSERT_NE(leiste, nullptr);
-        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(Seiten, tab));
         QApplication::processEvents();
-        ASSERT_EQ(seiten->ActivePage(), Sheet);
+        ASSERT_EQ(Seiten->ActivePage(), Sheet);
     }
+    // A click on the tab of a sheet of the main window.
+    void hauptTab(TmyTabSheet *Sheet) { tabKlicken(fenster().Teile().PageControl1, Sheet); }
+    // A click on the tab of the room editor's sheet.
+    void raumTab(TmyTabSheet *Sheet) { tabKlicken(teile().ArtControl, Sheet); }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -330,6 +335,99 @@ TEST_F(Strasse, StartExampleRoomSaveLoadClose)
 
     ende();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+}
+
+TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
+{
+    start();
+    // The example edited by hand: the outdoor design temperature, the drawing room's norm
+    // inside temperature and the temperature of the air flowing in beyond their bounds.
+    QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+    for (const auto &[von, nach] : {std::pair{"tNormA=-12", "tNormA=-70"},
+                                    std::pair{"tNormI=20", "tNormI=55"},
+                                    std::pair{"TAbluftstrom=20", "TAbluftstrom=250"}}) {
+        const qsizetype i = z.indexOf(QString::fromUtf8(von));
+        ASSERT_GE(i, 0) << von;
+        z[i] = QString::fromUtf8(nach);
+    }
+    const QString datei = pfad(QStringLiteral("grenzen.frg"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    ui.requests.clear();
+    laden(datei);
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+
+    // Shown as stored, the first refused number named, no result computed on it.
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")))
+            << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("55"));
+    EXPECT_TRUE(teile().tnormitxt->Fehler());
+    EXPECT_EQ(teile().tablufttxt->Text(), QStringLiteral("250"));
+    EXPECT_TRUE(teile().heizlabel->Caption().isEmpty())
+            << teile().heizlabel->Caption().toStdString();
+    const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
+    EXPECT_EQ(seite.tNormAtxt->Text(), QStringLiteral("-70"));
+    EXPECT_TRUE(seite.tNormAtxt->Fehler());
+
+    // Saved straight away, the file keeps every number; "sichern" refuses and changes none.
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    for (const char *zeile : {"tNormA=-70", "tNormI=55", "TAbluftstrom=250"}) {
+        EXPECT_TRUE(zeilen(QStringLiteral("grenzen.frg")).contains(QString::fromUtf8(zeile)))
+                << zeile;
+    }
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().Sichern());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")});
+    EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
+
+    // The user puts the numbers right, one refusal after the other; the fields have the
+    // focus of the active window, where "-" starts a negative number.
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    const auto sichernKlicken = [this] {
+        ui.requests.clear();
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    tippe(teile().tnormitxt, QStringLiteral("22"));
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    sichernKlicken();
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß.")});
+    tippe(teile().tablufttxt, QStringLiteral("-10"));
+    sichernKlicken();
+    EXPECT_EQ(ui.texts(),
+              QStringList{
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+    EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
+
+    projektseite();
+    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-14"));
+    hauptTab(fenster().Teile().Raumsheet);
+    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(QStringLiteral("Kühllast ("))
+                || teile().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")))
+            << teile().heizlabel->Caption().toStdString();
+    sichernKlicken();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    EXPECT_EQ(raum->tNormI, 22);
+    EXPECT_EQ(raum->TAbluftstrom, -10);
+
+    // Saved: the typed numbers as typed, the other rooms as they were.
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    const QStringList gespeichert = zeilen(QStringLiteral("grenzen.frg"));
+    for (const char *zeile : {"tNormA=-14", "tNormI=22", "TAbluftstrom=-10"}) {
+        EXPECT_TRUE(gespeichert.contains(QString::fromUtf8(zeile))) << zeile;
+    }
+    EXPECT_EQ(gespeichert.count(QStringLiteral("tNormI=20")), 2);
+    EXPECT_EQ(gespeichert.count(QStringLiteral("TAbluftstrom=20")), 2);
+    ende();
 }
 
 TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)

@@ -358,14 +358,18 @@ TEST_F(FrameProjektTest, TypedOutdoorTemperatureIsTheNumberTyped)
     frame->SpeichereProjekt(q);
     EXPECT_EQ(q.tNormA, -12);
 
-    // Beyond the bound the field keeps the maximum and says so.
+    // Beyond the bound the field keeps what was typed and reports it; the project keeps the
+    // loaded value, and the page refuses the calculations with the field's message.
     ui.requests.clear();
     f->setFocus();
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(f, QStringLiteral("60"));
-    EXPECT_EQ(f->Text(), QStringLiteral("50"));
-    ASSERT_EQ(ui.requests.size(), 1);
-    EXPECT_EQ(ui.requests[0].text,
-              QStringLiteral("Die Zahl 60 ist zu groß: der Höchstwert 50 wurde eingesetzt."));
+    EXPECT_EQ(f->Text(), QStringLiteral("60"));
+    EXPECT_TRUE(f->Fehler());
+    EXPECT_TRUE(ui.requests.isEmpty());
+    frame->SpeichereProjekt(q);
+    EXPECT_EQ(q.tNormA, -10);
+    EXPECT_EQ(frame->Ablehnung(), QStringLiteral("%a: Die Zahl ist zu groß.|Außentemperatur"));
 }
 
 TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)

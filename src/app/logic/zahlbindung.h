@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+namespace frigano {
+
+// How a number field stands for one value of the room, the project or a load record: its
+// bounds, decimals, whether it takes negative numbers and what an empty field means. The
+// one place where these are decided: the forms build their fields from it, show stored
+// values through it and read typed ones back through it.
+struct Zahlbindung
+{
+    // The caption the messages name (the field's label).
+    QString Name;
+    int Stellen = 0;
+    // Bounds; Min equal to Max: none (a negative number then only with Negativ).
+    double Min = 0.0;
+    double Max = 0.0;
+    bool Negativ = false;
+    // An empty field is refused ("Zahl fehlt"); otherwise it stands for Leer.
+    bool Pflicht = true;
+    double Leer = -1.0;
+    // A stored value of 0 or below shows an empty field (a room dimension not given).
+    bool NurPositiv = false;
+};
+
+// The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
+// and its field reports it): empty for a value that stands for the empty field (Leer, or 0
+// and below with NurPositiv) when the field may be empty, else the value with the binding's
+// decimals and the number format's grouping.
+QString ZahlText(const Zahlbindung &B, double Wert);
+
+// A field's text read through its binding.
+struct Zahllesung
+{
+    bool Leer = false;
+    // The value: the number typed (rounded to the decimals), Leer for an empty field.
+    double Wert = 0.0;
+    // The refusal, the field's own message with Name in front ("%a: Die Zahl ist zu groß.|
+    // Raumbreite"); empty when the value may be applied.
+    QString Meldung;
+};
+Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text);
+
+// Whether Text stands for another value than the stored Wert, compared at the binding's
+// decimals (a stored 22.35 shown as "22,4" does not differ); an empty field differs from
+// every value that does not show an empty field.
+bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert);
+
+// What applying the field does to the stored Wert: the stored value exactly when Text does
+// not differ from it, else the value read; refused (Meldung) when the text is beyond the
+// bounds, not a number or missing, also when that is the stored value itself.
+Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wert);
+
+// The bindings of the forms' bounded fields.
+namespace bindung {
+// Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
+// when not given (-1); volume in m³ and floor area in m² (1 decimal).
+extern const Zahlbindung Anzahl;
+extern const Zahlbindung RaumB;
+extern const Zahlbindung RaumL;
+extern const Zahlbindung RaumH;
+extern const Zahlbindung RaumD;
+extern const Zahlbindung VRaum;
+extern const Zahlbindung ARaum;
+// "Kühllast": set temperature -50..100 °C (1 decimal), furnishing 0..100 %.
+extern const Zahlbindung Solltemp;
+extern const Zahlbindung Moeblierung;
+// "Wärmebedarf": norm inside temperature 5..50 °C, window height above ground 0..1000 m,
+// minimum air change 0..100 1/h, exhaust surplus 0..10,000,000 m³/h (empty: none), the air
+// flowing in -50..200 °C, inner doors 0..99 (empty: none).
+extern const Zahlbindung tNormI;
+extern const Zahlbindung HoeheErde;
+extern const Zahlbindung BetaMin;
+extern const Zahlbindung VAbluftstrom;
+extern const Zahlbindung TAbluftstrom;
+extern const Zahlbindung Innentueren;
+// Surface-entry panel: count 0..999, width and height 0..1000 m, time shift 0..24 h, winter
+// neighbour temperature -50..100 °C, joint permeability 0..100.
+extern const Zahlbindung WandAnz;
+extern const Zahlbindung WandBreite;
+extern const Zahlbindung WandHoehe;
+extern const Zahlbindung WandZ;
+extern const Zahlbindung WandTnrH;
+extern const Zahlbindung WandFugenA;
+// Project page: design and long-term outdoor temperature -60..50 °C, groundwater 0..40 °C,
+// zone-5 altitude -1000..10000 m.
+extern const Zahlbindung tNormA;
+extern const Zahlbindung tWasser;
+extern const Zahlbindung tAUlang;
+extern const Zahlbindung Klimazone5h;
+} // namespace bindung
+
+} // namespace frigano

@@ -1,0 +1,42 @@
+#include "bindungsfeld.h"
+
+#include "controls/core/formbau.h"
+#include "controls/edit/edit2.h"
+
+namespace frigano {
+
+TEdit2 *BindungsFeld(QWidget *Owner,
+                     const QString &Name,
+                     const QString &Caption,
+                     const QRect &Ort,
+                     const Zahlbindung &B)
+{
+    TEdit2 *f = formbau::zahlFeld(Owner, Name, Caption, Ort, B.Stellen, B.Min, B.Max);
+    f->SetNa_Negativ(B.Negativ);
+    return f;
+}
+
+void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert)
+{
+    const QString text = ZahlText(B, Wert);
+    if (Feld->Text() != text) {
+        Feld->SetText(text);
+    }
+}
+
+Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B)
+{
+    return ZahlLesen(B, Feld->Text());
+}
+
+bool BindungUnterscheidet(const TEdit2 *Feld, const Zahlbindung &B, double Wert)
+{
+    return ZahlUnterscheidet(B, Feld->Text(), Wert);
+}
+
+Zahllesung BindungUebernehmen(const TEdit2 *Feld, const Zahlbindung &B, double Wert)
+{
+    return ZahlUebernehmen(B, Feld->Text(), Wert);
+}
+
+} // namespace frigano

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/logic/zahlbindung.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace frigano {
+
+class TEdit2;
+
+// A number field built from its binding (decimals, bounds, negatives), right aligned, at Ort
+// on Owner (height 0: its own), with Caption on its left when not empty.
+TEdit2 *BindungsFeld(QWidget *Owner,
+                     const QString &Name,
+                     const QString &Caption,
+                     const QRect &Ort,
+                     const Zahlbindung &B);
+// Shows a stored value as it is (ZahlText); a value beyond the bounds puts the field in its
+// error state.
+void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert);
+// The field's text through the binding: ZahlLesen, ZahlUnterscheidet, ZahlUebernehmen.
+Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B);
+bool BindungUnterscheidet(const TEdit2 *Feld, const Zahlbindung &B, double Wert);
+Zahllesung BindungUebernehmen(const TEdit2 *Feld, const Zahlbindung &B, double Wert);
+
+} // namespace frigano

@@ -1,0 +1,111 @@
+#include "app/logic/zahlbindung.h"
+
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace frigano {
+namespace {
+
+using Zahlbindungen = test::FoundationTest;
+
+TEST_F(Zahlbindungen, StoredShownReadAndApplied)
+{
+    // stored -> shown; the shown text applied unchanged -> kept exactly or refused; a typed
+    // text -> its value or the refusal.
+    const struct
+    {
+        const char *fall;
+        const Zahlbindung &b;
+        double gespeichert;
+        const char *gezeigt;
+        const char *meldung; // of the shown text applied
+    } faelle[] = {
+            {"count in bounds", bindung::Anzahl, 3, "3", ""},
+            {"count 0",
+             bindung::Anzahl,
+             0,
+             "0",
+             "%b: Die Zahl ist zu klein (mindestens %a) .|1|Anzahl gleicher Räume"},
+            {"count far beyond",
+             bindung::Anzahl,
+             2000000000,
+             "2.000.000.000",
+             "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
+            {"width 0 shows empty", bindung::RaumB, 0, "", ""},
+            {"width -1 shows empty", bindung::RaumB, -1, "", ""},
+            {"width with more decimals", bindung::RaumB, 3.125, nullptr, ""},
+            {"volume -1 shows empty", bindung::VRaum, -1, "", ""},
+            {"volume 0 shown", bindung::VRaum, 0, "0,0", ""},
+            {"negative temperature", bindung::TAbluftstrom, -10, "-10", ""},
+            {"temperature -1 is a value", bindung::TAbluftstrom, -1, "-1", ""},
+            {"temperature far below",
+             bindung::TAbluftstrom,
+             -51,
+             "-51",
+             "%b: Die Zahl ist zu klein (mindestens %a) .|-50|Temperatur der nachströmenden Luft "
+             "[°C]"},
+            {"norm inside -1 of an older save",
+             bindung::tNormI,
+             -1,
+             "-1",
+             "%b: Die Zahl ist zu klein (mindestens %a) .|5|Norminnentemperatur"},
+            {"norm inside 55",
+             bindung::tNormI,
+             55,
+             "55",
+             "%a: Die Zahl ist zu groß.|Norminnentemperatur"},
+            {"exhaust surplus 0 shows empty", bindung::VAbluftstrom, 0, "", ""},
+            {"set temperature one decimal", bindung::Solltemp, 22.35, nullptr, ""},
+            {"outdoor -70",
+             bindung::tNormA,
+             -70,
+             "-70",
+             "%b: Die Zahl ist zu klein (mindestens %a) .|-60|Außentemperatur"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const QString text = ZahlText(f.b, f.gespeichert);
+        if (f.gezeigt) {
+            EXPECT_EQ(text, QString::fromUtf8(f.gezeigt));
+        }
+        EXPECT_FALSE(ZahlUnterscheidet(f.b, text, f.gespeichert));
+        const Zahllesung l = ZahlUebernehmen(f.b, text, f.gespeichert);
+        EXPECT_EQ(l.Meldung, QString::fromUtf8(f.meldung));
+        if (l.Meldung.isEmpty()) {
+            EXPECT_DOUBLE_EQ(l.Wert, f.gespeichert);
+        }
+    }
+}
+
+TEST_F(Zahlbindungen, TypedTextsAndWhatDiffers)
+{
+    const Zahlbindung &t = bindung::TAbluftstrom;
+    EXPECT_DOUBLE_EQ(ZahlLesen(t, QStringLiteral("-10")).Wert, -10);
+    EXPECT_TRUE(ZahlLesen(t, QStringLiteral("-10")).Meldung.isEmpty());
+    EXPECT_EQ(ZahlLesen(t, QString()).Meldung,
+              QStringLiteral("%a: Zahl fehlt|Temperatur der nachströmenden Luft [°C]"));
+    EXPECT_EQ(ZahlLesen(t, QStringLiteral("-")).Meldung, ZahlLesen(t, QString()).Meldung);
+    EXPECT_EQ(ZahlLesen(t, QStringLiteral("1x")).Meldung,
+              QStringLiteral("%a: Zahl ist ungültig.|Temperatur der nachströmenden Luft [°C]"));
+    EXPECT_TRUE(ZahlUnterscheidet(t, QStringLiteral("-10"), 20));
+    EXPECT_TRUE(ZahlUnterscheidet(t, QString(), 20));
+    EXPECT_FALSE(ZahlUnterscheidet(t, QStringLiteral("20"), 20));
+
+    // An empty field where the binding allows it: its own value, and no difference from a
+    // stored value that shows empty.
+    const Zahllesung leer = ZahlUebernehmen(bindung::RaumB, QString(), 0);
+    EXPECT_TRUE(leer.Meldung.isEmpty());
+    EXPECT_DOUBLE_EQ(leer.Wert, 0);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QString(), 4.5).Wert, -1);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Innentueren, QString(), 3).Wert, 0);
+
+    // A typed value is applied exactly as typed.
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("22,5"), 22.35).Wert, 22.5);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("-12,5"), 22.35).Wert, -12.5);
+    EXPECT_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("120"), 22).Meldung,
+              QStringLiteral("%a: Die Zahl ist zu groß.|Solltemperatur [°C]"));
+}
+
+} // namespace
+} // namespace frigano
