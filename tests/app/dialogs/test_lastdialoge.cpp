@@ -18,6 +18,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace frigano {
@@ -164,6 +166,56 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
     EXPECT_DOUBLE_EQ(d.Licht.L, 1.0);
     EXPECT_DOUBLE_EQ(d.Licht.Mueh, 0.45);
     EXPECT_EQ(d.Licht.kA, 50);
+}
+
+TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
+{
+    // A record's value beyond its field's bounds (a hand-edited file) is shown as it is, the
+    // field reports it and OK stays disabled; within the bounds OK gives it back unchanged.
+    const auto fall = [this](TLastDialog &Dialog,
+                             const char *Feld,
+                             const char *Gezeigt,
+                             bool Ok,
+                             const std::function<void()> &Danach) {
+        SCOPED_TRACE(Feld);
+        const QString name = QString::fromUtf8(Feld);
+        const QString gezeigt = QString::fromUtf8(Gezeigt);
+        answerNextModal({inspect([name, gezeigt, Ok](QWidget *modal) {
+                             auto *f = modal->findChild<TEdit2 *>(name);
+                             ASSERT_NE(f, nullptr);
+                             EXPECT_EQ(f->Text(), gezeigt);
+                             EXPECT_EQ(f->Fehler(), !Ok);
+                             EXPECT_EQ(static_cast<TLastDialog *>(modal)->Leiste().BtnOk->Enabled(),
+                                       Ok);
+                         }),
+                         clickOn(Ok ? QStringLiteral("BtnOk") : QStringLiteral("BtnCancel"))});
+        EXPECT_EQ(Dialog.ShowModal(), Ok ? mrOk : mrCancel);
+        Danach();
+        EXPECT_TRUE(ui.requests.isEmpty());
+    };
+    Tkuehl_Lightform licht;
+    for (const double L : {1.5, 0.75}) {
+        licht.Licht = tBeleuchtung{8, 17, 500, 50, L, 1.0};
+        fall(licht, "Ltxt", L > 1 ? "1,50" : "0,75", L <= 1, [&] {
+            EXPECT_DOUBLE_EQ(licht.Licht.L, L);
+        });
+    }
+    licht.Licht = tBeleuchtung{8, 17, 500, 150, 1.0, 1.0};
+    fall(licht, "katxt", "150", false, [] {});
+    TKuehl_MaschinForm maschine;
+    maschine.Maschine = tMaschine{};
+    maschine.Maschine.Von = 8;
+    maschine.Maschine.Bis = 17;
+    maschine.Maschine.P = 1000;
+    maschine.Maschine.l = 150;
+    fall(maschine, "ltxt", "150", false, [] {});
+    TKuehl_StoffForm stoff;
+    for (const int t : {-60, -10}) {
+        stoff.Stoff = tStoff{8, 17, StoffNachbarluft, t, 0, 50, 300.0, 1.0};
+        fall(stoff, "volttxt", t < -50 ? "-60" : "-10", t >= -50, [&] {
+            EXPECT_EQ(stoff.Stoff.tein, t);
+        });
+    }
 }
 
 TEST_F(LastDialogeTest, TabPassesTheTimeChoiceAndArrowsMoveIt)
