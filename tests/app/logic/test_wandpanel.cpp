@@ -402,5 +402,39 @@ TEST_F(WandpanelTexte, CellsOfASurfaceRow)
     EXPECT_EQ(WandZeilenBild(WandAF), 78);
 }
 
+TEST_F(Wandpanel, FilledFieldsBeyondTheirBoundsAreRefusedWithTheirMessage)
+{
+    // The record stays complete; "einfügen" and "aktualisieren" refuse with the first
+    // refused field's message instead of taking the number.
+    const struct
+    {
+        const char *fall;
+        void (*setzen)(WandpanelEingabe &);
+        const char *ablehnung;
+    } faelle[] = {
+            {"count",
+             [](WandpanelEingabe &e) { e.Anz = QStringLiteral("1500"); },
+             "%a: Die Zahl ist zu groß.|Anzahl"},
+            {"width",
+             [](WandpanelEingabe &e) { e.Breite = QStringLiteral("2000"); },
+             "%a: Die Zahl ist zu groß.|Breite"},
+            {"height below",
+             [](WandpanelEingabe &e) { e.Hoehe = QStringLiteral("-1"); },
+             "%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Höhe"},
+            {"winter neighbour",
+             [](WandpanelEingabe &e) { e.TnrH = QStringLiteral("-60"); },
+             "%b: Die Zahl ist zu klein (mindestens %a) .|-50|Nachbarraumtemperatur im Winterfall"},
+            {"within the bounds", [](WandpanelEingabe &) {}, ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        WandpanelEingabe e = innenwand();
+        f.setzen(e);
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_TRUE(z.Vollstaendig);
+        EXPECT_EQ(z.Ablehnung, QString::fromUtf8(f.ablehnung));
+    }
+}
+
 } // namespace
 } // namespace frigano

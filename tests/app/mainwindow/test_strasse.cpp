@@ -378,6 +378,16 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
         EXPECT_TRUE(zeilen(QStringLiteral("grenzen.frg")).contains(QString::fromUtf8(zeile)))
                 << zeile;
     }
+    // The building's heat demand is refused as well: nothing is calculated at -70 °C.
+    projektseite();
+    ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().gebaeudeHeatbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.texts(),
+              QStringList{
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+    hauptTab(fenster().Teile().Raumsheet);
+
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
