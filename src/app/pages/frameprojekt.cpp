@@ -490,16 +490,12 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     werteedvchk->SetChecked(Projekt.WerteEDV);
     waehle(monatbox, Projekt.Monat - 1);
     waehle(uhrbox, Projekt.Uhrzeit);
-    m_k5h = klimabox->ItemIndex() == 4 ? Projekt.Klimazone5h : 0;
     if (klimabox->ItemIndex() == 4) {
         k5chk->SetChecked(Projekt.Klimazone5N);
     }
     // Stored numbers are shown as they are: one beyond the bounds is reported, not clamped.
-    m_tNormA = Projekt.tNormA;
-    m_tWasser = Projekt.tWasser;
-    m_tAUlang = Projekt.tAUlang;
-    BindungZeigen(k5txt, bindung::Klimazone5h, m_k5h);
-    BindungZeigen(tNormAtxt, bindung::tNormA, m_tNormA);
+    BindungZeigen(k5txt, bindung::Klimazone5h, klimabox->ItemIndex() == 4 ? Projekt.Klimazone5h : 0);
+    BindungZeigen(tNormAtxt, bindung::tNormA, Projekt.tNormA);
     gebaeudehtxt->SetValr(Projekt.GebaeudeH);
     windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
     LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
@@ -508,8 +504,8 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     Glaengetxt->SetValr(Projekt.GebaeudeL);
     GBreitetxt->SetValr(Projekt.GebaeudeB);
     gwtiefetxt->SetVal(Projekt.Grundwassertiefe);
-    BindungZeigen(twassertxt, bindung::tWasser, m_tWasser);
-    BindungZeigen(tAUlangtxt, bindung::tAUlang, m_tAUlang);
+    BindungZeigen(twassertxt, bindung::tWasser, Projekt.tWasser);
+    BindungZeigen(tAUlangtxt, bindung::tAUlang, Projekt.tAUlang);
     lamtxt->SetValr(Projekt.LambdaErdreich);
     m_laden = false;
 }
@@ -542,16 +538,19 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.WerteEDV = werteedvchk->Checked();
     Projekt.Monat = Auswahlwert(monatbox->ItemIndex(), 1, m_monat);
     Projekt.Uhrzeit = Auswahlwert(uhrbox->ItemIndex(), 0, m_uhrzeit);
-    // A field that refuses its text keeps the loaded value; the calculations refuse meanwhile.
-    const auto ganz = [](const TEdit2 *Feld, const Zahlbindung &B, double Geladen) {
-        const Zahllesung l = BindungUebernehmen(Feld, B, Geladen);
-        return roundToInt(l.Meldung.isEmpty() ? l.Wert : Geladen);
+    // A field that refuses its text leaves the project's value; the calculations refuse
+    // meanwhile.
+    const auto ganz = [](const TEdit2 *Feld, const Zahlbindung &B, int &Wert) {
+        const Zahllesung l = BindungUebernehmen(Feld, B, Wert);
+        if (l.Meldung.isEmpty()) {
+            Wert = roundToInt(l.Wert);
+        }
     };
-    Projekt.Klimazone5h = ganz(k5txt, bindung::Klimazone5h, m_k5h);
+    ganz(k5txt, bindung::Klimazone5h, Projekt.Klimazone5h);
     Projekt.Klimazone5N = k5chk->Checked();
 
     Projekt.OrtH = ortHtxt->RawText();
-    Projekt.tNormA = ganz(tNormAtxt, bindung::tNormA, m_tNormA);
+    ganz(tNormAtxt, bindung::tNormA, Projekt.tNormA);
     Projekt.GebaeudeH = gebaeudehtxt->valr();
     Projekt.Windschwach = windbox->Itemindex() == 0;
     Projekt.normaleLage = LageBox->Itemindex() == 0;
@@ -560,8 +559,8 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.GebaeudeL = Glaengetxt->valr();
     Projekt.GebaeudeB = GBreitetxt->valr();
     Projekt.Grundwassertiefe = int(gwtiefetxt->val());
-    Projekt.tWasser = ganz(twassertxt, bindung::tWasser, m_tWasser);
-    Projekt.tAUlang = ganz(tAUlangtxt, bindung::tAUlang, m_tAUlang);
+    ganz(twassertxt, bindung::tWasser, Projekt.tWasser);
+    ganz(tAUlangtxt, bindung::tAUlang, Projekt.tAUlang);
     Projekt.LambdaErdreich = lamtxt->valr();
 }
 

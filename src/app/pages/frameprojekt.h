@@ -40,8 +40,8 @@ public:
     // Project -> controls; reports no change.
     void LadeProjekt(const tProjekt &Projekt);
     // Controls -> project. A zone, month or hour box without a choice keeps the value the
-    // page was loaded with; so does a bounded number field that refuses its text (beyond
-    // its bounds, or empty).
+    // page was loaded with; a bounded number field that refuses its text (beyond its
+    // bounds, or empty) leaves Projekt's value as it is.
     void SpeichereProjekt(tProjekt &Projekt) const;
     // The message of the first bounded number field that refuses its text (the zone-5
     // altitude only for zone 5), with its caption; empty when none does. No calculation
@@ -131,11 +131,6 @@ private:
     int m_zone = 1;
     int m_monat = 7;
     int m_uhrzeit = 0;
-    // The bounded numbers of the last load, kept while their field refuses its text.
-    double m_tNormA = 0.0;
-    double m_tWasser = 0.0;
-    double m_tAUlang = 0.0;
-    double m_k5h = 0.0;
 };
 
 } // namespace frigano

@@ -358,8 +358,8 @@ TEST_F(FrameProjektTest, TypedOutdoorTemperatureIsTheNumberTyped)
     frame->SpeichereProjekt(q);
     EXPECT_EQ(q.tNormA, -12);
 
-    // Beyond the bound the field keeps what was typed and reports it; the project keeps the
-    // loaded value, and the page refuses the calculations with the field's message.
+    // Beyond the bound the field keeps what was typed and reports it; the project keeps its
+    // value, and the page refuses the calculations with the field's message.
     ui.requests.clear();
     f->setFocus();
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
@@ -368,7 +368,7 @@ TEST_F(FrameProjektTest, TypedOutdoorTemperatureIsTheNumberTyped)
     EXPECT_TRUE(f->Fehler());
     EXPECT_TRUE(ui.requests.isEmpty());
     frame->SpeichereProjekt(q);
-    EXPECT_EQ(q.tNormA, -10);
+    EXPECT_EQ(q.tNormA, -12);
     EXPECT_EQ(frame->Ablehnung(), QStringLiteral("%a: Die Zahl ist zu groß.|Außentemperatur"));
 }
 
@@ -385,7 +385,7 @@ TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
               QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|-60"));
     EXPECT_TRUE(frame->twassertxt->Fehler());
     EXPECT_TRUE(frame->tAUlangtxt->Fehler());
-    tProjekt q;
+    tProjekt q = p;
     frame->SpeichereProjekt(q);
     EXPECT_EQ(q.tNormA, -70);
     EXPECT_EQ(q.tWasser, 45);
