@@ -1012,6 +1012,18 @@ bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
 void RaumEditor::RaumErgebnisAnzeigen()
 {
     if (!Form2cool()) {
+        // Refused: the surfaces are listed as entered, without results.
+        ListViewCore &v = list->Core();
+        for (int i = 0; i < v.ItemCount(); ++i) {
+            tmylistitem *zeile = v.Items().GetItem(i);
+            if (const tWand *w = WandVon(zeile)) {
+                QStringList zellen = WandZellen(*w, false, false);
+                zellen[7].clear();
+                zellen[10].clear();
+                zeile->SetText(zellen.join(u'|'));
+                zeile->SetImageIndex(WandZeilenBild(w->Typ));
+            }
+        }
         return;
     }
     tRaum &a = Daten().Arbeitsraum;

@@ -368,6 +368,7 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_EQ(teile().tablufttxt->Text(), QStringLiteral("250"));
     EXPECT_TRUE(teile().heizlabel->Caption().isEmpty())
             << teile().heizlabel->Caption().toStdString();
+    test::saveShot(&fenster(), QStringLiteral("strasse_grenzen_raum"));
     const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
     EXPECT_EQ(seite.tNormAtxt->Text(), QStringLiteral("-70"));
     EXPECT_TRUE(seite.tNormAtxt->Fehler());
