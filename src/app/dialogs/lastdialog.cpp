@@ -58,7 +58,7 @@ TEdit2 *ZahlFeld(QWidget *Owner,
         feld->SetMaxWert(MaxWert);
     } else if (Decimals == 0 && !Negativ) {
         // Counts, watts and hours go into the room's whole numbers (32 bits): typed beyond,
-        // the field holds the largest and says so.
+        // the field reports it and OK stays disabled.
         feld->SetMinWert(0.0);
         feld->SetMaxWert(std::numeric_limits<int>::max());
     }
