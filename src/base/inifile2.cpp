@@ -2,6 +2,7 @@
 
 #include "codec1252.h"
 #include "files.h"
+#include "folders.h"
 #include "log.h"
 #include "numeric.h"
 #include "numformat.h"
@@ -14,6 +15,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -204,6 +206,13 @@ bool TIniFile2::Save()
     if (m_loadStatus == IniLoadStatus::ReadFailed || m_loadStatus == IniLoadStatus::UnpackFailed) {
         Log(QStringLiteral("tinifile2.nicht gespeichert (Datei nicht gelesen): ") + m_fileName, 0);
         return false;
+    }
+    if (m_folder == IniFolder::CreateWhenMissing) {
+        const QString folder = QFileInfo(m_fileName).absolutePath();
+        // Made again as at the start; when that fails, the save below fails and says so.
+        if (!QFileInfo(folder).isDir() && ForceFolder(folder + u'/')) {
+            Log(QStringLiteral("tinifile2.Ordner neu angelegt: ") + folder, 0);
+        }
     }
     if (IsReadOnlyFileW(m_fileName)) {
         myMessageDlg(QStringLiteral("Die Datei %a ist schreibgeschützt. Nicht gespeichert.|")

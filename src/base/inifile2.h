@@ -29,6 +29,15 @@ enum class IniOpen {
     Overwrite,
 };
 
+// What a save does when the file's folder is missing.
+enum class IniFolder {
+    // The save fails and says so.
+    MustExist,
+    // The folder is made first, with its parents (the working folder, which may have gone
+    // while the program ran); only when that fails does the save fail.
+    CreateWhenMissing,
+};
+
 // The ini store: a whole ini text file held in memory as lines, read and written by section
 // and key, written back at release when something was written, erased or cleared.
 //
@@ -131,6 +140,8 @@ public:
     // Set when the file was read packed; while set, the file is saved packed.
     bool Packed() const { return m_packed; }
     void setPacked(bool packed) { m_packed = packed; }
+    // MustExist unless set.
+    void setFolder(IniFolder folder) { m_folder = folder; }
 
     bool Active() const { return m_active; }
     bool Modified() const { return m_modified; }
@@ -174,6 +185,7 @@ private:
     QStringList m_lines;
     bool m_exchangeRead = false;
     bool m_packed = false;
+    IniFolder m_folder = IniFolder::MustExist;
     IniLoadStatus m_loadStatus = IniLoadStatus::NoFile;
     // Every upper-cased header line with the line of its first occurrence, so that finding
     // a section does not scan the file.

@@ -103,10 +103,31 @@ QString linkFor(const TMapiMail &mail)
     return mailtoUrl(linkMessage);
 }
 
-bool openLink(const QString &link)
+// The link's opener ran but no mail program took the link: the user is told what to write
+// by hand.
+QString linkFailedText(const TMapiMail &mail)
+{
+    QString text = withStop(QStringLiteral("Es konnte kein E-Mail-Programm geöffnet werden."))
+                   + QStringLiteral("\r\nBitte von Hand eine E-Mail schreiben:");
+    if (!mail.To.isEmpty()) {
+        text += QStringLiteral("\r\nAn: ") + mail.To;
+    }
+    if (!mail.Subject.isEmpty()) {
+        text += QStringLiteral("\r\nBetreff: ") + mail.Subject;
+    }
+    return text;
+}
+
+bool openLink(const QString &link, const TMapiMail &mail)
 {
     Log(link, 0);
-    const int result = static_cast<int>(launcher().openDocument(link, QString()));
+    const LaunchResult opened = launcher().openMailLink(link);
+    if (opened == LaunchResult::HandlerFailed) {
+        Log(QStringLiteral("mailto: kein E-Mail-Programm"), 0);
+        ShowInfo(linkFailedText(mail));
+        return false;
+    }
+    const int result = static_cast<int>(opened);
     if (result <= 32) {
         ShowShellExecuteError(result, QString());
         return false;
@@ -175,7 +196,7 @@ bool handOver(const TMapiMail &mail, bool showDialog)
     if (mail.CC.isEmpty() && mail.BCC.isEmpty() && mail.Attachments.isEmpty()) {
         const QString link = linkFor(mail);
         if (link.size() < kMaxLinkLength) {
-            return openLink(link);
+            return openLink(link, mail);
         }
     }
     return sendToMailProgram(mail, showDialog);

@@ -24,7 +24,9 @@ struct TMapiMail
 void InitMapiMail(TMapiMail &Mail);
 // Hands Mail over. Without CC, BCC and attachments it goes as a "mailto:" link (recipients,
 // the subject, and the body only together with a subject; percent-encoded) through
-// launcher(), when the link is shorter than 256 characters. Everything else goes to
+// launcher().openMailLink, when the link is shorter than 256 characters; an opener that
+// finds no mail program is reported with the address and subject to write by hand
+// ("Es konnte kein E-Mail-Programm geöffnet werden. ..."). Everything else goes to
 // mailHandoff(); a missing attachment is reported ("Dateianlage nicht gefunden: " + name)
 // and the mail goes without any attachment; a mail program that cannot be opened is
 // reported with the files to attach by hand. True when the link was opened or the mail

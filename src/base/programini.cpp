@@ -140,6 +140,7 @@ std::unique_ptr<TIniFile2> OpenProgramIni(FormPlacement *Form, bool Restore, con
         Log(Form->name + QStringLiteral(".formsize:") + working, 0);
     }
     auto ini = std::make_unique<TIniFile2>(working);
+    ini->setFolder(IniFolder::CreateWhenMissing);
     if (Restore && Form) {
         const QString section = sectionOf(*Form);
         // Each value is applied at once, as the form's property would be.
@@ -161,6 +162,7 @@ std::unique_ptr<TIniFile2> OpenProgramIni(FormPlacement *Form, bool Restore, con
 std::unique_ptr<TIniFile2> StoreFormPosition(const FormPlacement *Form, bool Store)
 {
     auto ini = std::make_unique<TIniFile2>(ProgramIniFileName());
+    ini->setFolder(IniFolder::CreateWhenMissing);
     if (Form && Store) {
         const QString section = sectionOf(*Form);
         ini->WriteInt64(section, kKeyTop, Form->bounds.y());

@@ -531,7 +531,11 @@ QByteArray TXML::serialize() const
             out += indent + "</" + name + '>' + kCrLf;
             continue;
         }
-        out += indent + '<' + name;
+        // Without a name the first attribute would be read back as the name: an empty
+        // quoted word stands for it, which reads back as no name.
+        out += indent + '<'
+               + (name.isEmpty() && !f.item->m_attributes.isEmpty() ? QByteArrayLiteral("\"\"")
+                                                                    : name);
         for (const XMLAttribute &a : f.item->m_attributes) {
             if (!a.Data) {
                 out += ' ' + toAnsi(writableName(a.Name, NameKind::Text)) + '=' + quoted(a.Value);

@@ -446,6 +446,26 @@ bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels
 {
     QBuffer puffer;
     puffer.setData(Bytes);
+    if (qstrcmp(Format, "BMP") == 0) {
+        // The reader leaves rows the file does not hold as the heap had them, and so the
+        // pixels an RLE picture skips: such a file is refused, RLE is decoded here, and the
+        // reader gets a header it reads as the file means it.
+        const BmpDatei bmp = bmpDateiPruefen(Bytes);
+        if (bmp.art == BmpDatei::Art::Unvollstaendig) {
+            return false;
+        }
+        if (bmp.art == BmpDatei::Art::Rle) {
+            QImage bild;
+            if (bmp.breite * std::abs(bmp.hoehe) > MaxPixels || !bmpRleLesen(Bytes, bild)) {
+                return false;
+            }
+            Image = bild;
+            return true;
+        }
+        if (bmp.art == BmpDatei::Art::Roh) {
+            puffer.setData(bmp.lesbar);
+        }
+    }
     puffer.open(QIODevice::ReadOnly);
     QImageReader leser(&puffer, Format);
     leser.setDecideFormatFromContent(false);
@@ -459,21 +479,6 @@ bool DecodePicture(const QByteArray &Bytes, const char *Format, qint64 MaxPixels
         return false;
     }
     QImage bild;
-    if (qstrcmp(Format, "BMP") == 0) {
-        // The reader leaves rows the file does not hold as the heap had them, and so the
-        // pixels an RLE picture skips: a short file is refused, RLE is decoded here.
-        const BmpDatei bmp = bmpDateiPruefen(Bytes);
-        if (bmp.art == BmpDatei::Art::Unvollstaendig) {
-            return false;
-        }
-        if (bmp.art == BmpDatei::Art::Rle) {
-            if (bmp.breite * std::abs(bmp.hoehe) > MaxPixels || !bmpRleLesen(Bytes, bild)) {
-                return false;
-            }
-            Image = bild;
-            return true;
-        }
-    }
     if (!leser.read(&bild) || bild.isNull()) {
         return false;
     }

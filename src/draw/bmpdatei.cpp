@@ -15,6 +15,8 @@ constexpr quint32 kBiRle4 = 2;
 constexpr quint32 kBiBitfields = 3;
 constexpr quint32 kBiAlphaBitfields = 6;
 constexpr qint64 kDateiKopf = 14;
+constexpr qint64 kAlterKopf = 12;
+constexpr qint64 kVersion4Kopf = 108;
 
 quint32 u16(const QByteArray &b, qint64 at)
 {
@@ -26,59 +28,109 @@ quint32 u32(const QByteArray &b, qint64 at)
     return u16(b, at) | u16(b, at + 2) << 16;
 }
 
+void setzeU32(QByteArray &b, qint64 at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[at + i] = char(v >> (8 * i));
+    }
+}
+
 struct Kopf
 {
     qint64 datenAb = 0; // the offset the file header gives
     qint64 kopfGroesse = 0;
+    bool mitMasken = false; // 52 or 56 bytes: the Windows layout with bit masks
     qint64 breite = 0;
     qint64 hoehe = 0;
+    quint32 ebenen = 1;
     quint32 bits = 0;
     quint32 kompression = kBiRgb;
     qint64 farben = 0; // palette entries
     qint64 farbBytes = 4;
-    qint64 masken = 0; // bytes of bit masks after a 40-byte header
+    qint64 masken = 0; // bytes of bit masks after the info header
 };
 
+bool istRle(const Kopf &k)
+{
+    return (k.kompression == kBiRle8 && k.bits == 8) || (k.kompression == kBiRle4 && k.bits == 4);
+}
+
+// False when the headers do not lie in the file or describe no picture any reader takes.
 bool kopfLesen(const QByteArray &b, Kopf &k)
 {
-    if (b.size() < kDateiKopf + 16 || b[0] != 'B' || b[1] != 'M') {
+    if (b.size() < kDateiKopf + 4) {
         return false;
     }
     k.datenAb = u32(b, 10);
     k.kopfGroesse = u32(b, 14);
-    if (k.kopfGroesse == 12) {
-        k.breite = u16(b, 18);
-        k.hoehe = u16(b, 20);
-        k.bits = u16(b, 24);
-        k.farbBytes = 3;
-    } else if (k.kopfGroesse >= 40 && k.kopfGroesse <= 124 && b.size() >= kDateiKopf + 40) {
+    if (k.kopfGroesse > b.size() - kDateiKopf) {
+        return false;
+    }
+    const qint64 g = k.kopfGroesse;
+    k.mitMasken = g == 52 || g == 56;
+    if (g == 40 || g == 64 || g == 108 || g == 124 || k.mitMasken) {
         k.breite = qint32(u32(b, 18));
         k.hoehe = qint32(u32(b, 22));
+        k.ebenen = u16(b, 26);
         k.bits = u16(b, 28);
         k.kompression = u32(b, 30);
         k.farben = u32(b, 46);
-        if (k.kopfGroesse == 40) {
-            k.masken = k.kompression == kBiBitfields        ? 12
-                       : k.kompression == kBiAlphaBitfields ? 16
-                                                            : 0;
-        }
     } else {
+        // The old layout, also for every size the reader does not know.
+        if (b.size() < kDateiKopf + kAlterKopf) {
+            return false;
+        }
+        k.breite = qint16(u16(b, 18));
+        k.hoehe = qint16(u16(b, 20));
+        k.ebenen = u16(b, 22);
+        k.bits = u16(b, 24);
+        k.farbBytes = g == kAlterKopf ? 3 : 4;
+    }
+    const quint32 bits = k.bits;
+    const quint32 c = k.kompression;
+    const bool felder = (bits == 16 || bits == 32)
+                        && (c == kBiBitfields || (k.mitMasken && c == kBiAlphaBitfields));
+    if (!(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32)
+        || k.ebenen != 1 || !(c == kBiRgb || istRle(k) || felder)) {
         return false;
     }
-    if (k.bits <= 8 && k.farben == 0) {
-        k.farben = qint64(1) << k.bits;
+    if (felder && !k.mitMasken && g < kVersion4Kopf) {
+        k.masken = 12;
     }
-    if (k.bits > 8) {
+    if (bits <= 8) {
+        if (k.farben == 0) {
+            k.farben = qint64(1) << bits;
+        }
+    } else {
         k.farben = 0;
     }
-    return k.breite > 0 && k.hoehe != 0;
+    return k.farben <= 256 && k.breite > 0 && k.hoehe != 0;
 }
 
-// Where the pixel data starts at the earliest: after the headers and the palette, and not
-// before the offset of the file header.
+// Where the pixel data starts: after the headers, the masks and the palette, or at the offset
+// of the file header when that lies further on.
 qint64 datenBeginn(const Kopf &k)
 {
-    return std::max(k.datenAb, kDateiKopf + k.kopfGroesse + k.farben * k.farbBytes + k.masken);
+    return std::max(k.datenAb, kDateiKopf + k.kopfGroesse + k.masken + k.farben * k.farbBytes);
+}
+
+// The file with a header of 108 bytes in place of one of 52 or 56: the bit masks (alpha only
+// from 56 bytes, and none for plain rows) move into the fields of the longer header.
+QByteArray mitVersion4Kopf(const QByteArray &b, const Kopf &k)
+{
+    QByteArray info = b.mid(kDateiKopf, 40);
+    setzeU32(info, 0, quint32(kVersion4Kopf));
+    QByteArray masken(16, '\0');
+    if (k.kompression != kBiRgb) {
+        masken = b.mid(kDateiKopf + 40, k.kopfGroesse - 40).leftJustified(16, '\0');
+        setzeU32(info, 16, kBiBitfields);
+    }
+    info += masken + QByteArray(int(kVersion4Kopf) - 56, '\0');
+    const qint64 verschub = kVersion4Kopf - k.kopfGroesse;
+    QByteArray out = b.left(kDateiKopf) + info + b.mid(kDateiKopf + k.kopfGroesse);
+    setzeU32(out, 2, quint32(out.size()));
+    setzeU32(out, 10, quint32(datenBeginn(k) + verschub));
+    return out;
 }
 
 } // namespace
@@ -86,40 +138,48 @@ qint64 datenBeginn(const Kopf &k)
 BmpDatei bmpDateiPruefen(const QByteArray &Bytes)
 {
     BmpDatei d;
+    if (!Bytes.startsWith("BM")) {
+        return d;
+    }
+    d.art = BmpDatei::Art::Unvollstaendig;
     Kopf k;
     if (!kopfLesen(Bytes, k)) {
         return d;
     }
     d.breite = k.breite;
     d.hoehe = k.hoehe;
-    if ((k.kompression == kBiRle8 && k.bits == 8) || (k.kompression == kBiRle4 && k.bits == 4)) {
+    if (istRle(k)) {
         d.art = BmpDatei::Art::Rle;
-        return d;
-    }
-    if (k.kompression != kBiRgb && k.kompression != kBiBitfields
-        && k.kompression != kBiAlphaBitfields) {
         return d;
     }
     const qint64 zeile = (k.breite * k.bits + 31) / 32 * 4;
     const qint64 zeilen = std::abs(k.hoehe);
     // Compared by division: the product may not fit 64 bits for a forged header.
     const qint64 rest = Bytes.size() - datenBeginn(k);
-    d.art = rest >= 0 && zeilen <= rest / std::max<qint64>(zeile, 1)
-                    ? BmpDatei::Art::Roh
-                    : BmpDatei::Art::Unvollstaendig;
+    if (rest < 0 || zeilen > rest / zeile) {
+        return d;
+    }
+    d.art = BmpDatei::Art::Roh;
+    d.lesbar = k.mitMasken ? mitVersion4Kopf(Bytes, k) : Bytes;
     return d;
 }
 
 bool bmpRleLesen(const QByteArray &Bytes, QImage &Image)
 {
     Kopf k;
-    if (!kopfLesen(Bytes, k) || k.hoehe < 0 || k.breite > 0x7FFF'FFFF || k.hoehe > 0x7FFF'FFFF
-        || !((k.kompression == kBiRle8 && k.bits == 8)
-             || (k.kompression == kBiRle4 && k.bits == 4))) {
+    if (!Bytes.startsWith("BM") || !kopfLesen(Bytes, k) || !istRle(k) || k.hoehe < 0
+        || k.breite > 0x7FFF'FFFF || k.hoehe > 0x7FFF'FFFF) {
         return false;
     }
     const qint64 palette = kDateiKopf + k.kopfGroesse;
-    if (k.farben > 256 || palette + k.farben * k.farbBytes > Bytes.size()) {
+    const qint64 daten = Bytes.size() - datenBeginn(k);
+    if (palette + k.farben * k.farbBytes > Bytes.size() || daten < 2) {
+        return false;
+    }
+    // Rows of the 8-bit picture are padded to 4 bytes. Compared by division, as the product
+    // may not fit 64 bits.
+    const qint64 zeile = (k.breite + 3) / 4 * 4;
+    if (k.hoehe > std::max(kRleMindestBytes, kRleBytesJeDatenbyte * daten) / zeile) {
         return false;
     }
     QList<QRgb> farben(256, qRgb(0, 0, 0));

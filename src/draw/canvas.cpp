@@ -131,8 +131,8 @@ QBrush qtBrush(const CanvasBrush &brush)
 // The shape rectangle between two corners, whose right and bottom corner lie outside, as the
 // painter strokes it: one pixel less each way, since a stroked QRect covers width + 1
 // pixels. False when the corners span no pixel. The edges are taken from the corners in 64
-// bits and kept within half the int range, so that QRect's width and height still fit an int
-// (far beyond any device).
+// bits and kept within a quarter of the int range each way, so that QRect's width and height
+// (right - left + 1) still fit an int (far beyond any device).
 bool strokedRect(int x1, int y1, int x2, int y2, QRect &inner)
 {
     if (x1 == x2 || y1 == y2) {
@@ -140,8 +140,8 @@ bool strokedRect(int x1, int y1, int x2, int y2, QRect &inner)
     }
     const auto fit = [](qint64 v) {
         return int(std::clamp<qint64>(v,
-                                      std::numeric_limits<int>::min() / 2,
-                                      std::numeric_limits<int>::max() / 2));
+                                      std::numeric_limits<int>::min() / 4,
+                                      std::numeric_limits<int>::max() / 4));
     };
     inner = QRect(QPoint(fit(std::min(x1, x2)), fit(std::min(y1, y2))),
                   QPoint(fit(std::max<qint64>(x1, x2) - 2), fit(std::max<qint64>(y1, y2) - 2)));

@@ -1,10 +1,14 @@
 #include "launcher.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -78,11 +82,67 @@ public:
         return QProcess::startDetached(opener, {argument}) ? LaunchResult::Started
                                                            : LaunchResult::NoHandler;
     }
+
+    // Without a mail program xdg-open fails a moment after its start: it is waited for.
+    LaunchResult openMailLink(const QString &link) override
+    {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) {
+            return LaunchResult::NoHandler;
+        }
+        switch (runAndWait(opener, {link}, kHelperWaitMs)) {
+        case HelperOutcome::NotStarted:
+            return LaunchResult::NoHandler;
+        case HelperOutcome::Failed:
+            return LaunchResult::HandlerFailed;
+        case HelperOutcome::Succeeded:
+        case HelperOutcome::StillRunning:
+            break;
+        }
+        return LaunchResult::Started;
+    }
 };
 
 Launcher *g_launcher = nullptr;
 
 } // namespace
+
+LaunchResult Launcher::openMailLink(const QString &link)
+{
+    return openDocument(link, QString());
+}
+
+HelperOutcome runAndWait(const QString &program, const QStringList &arguments, int waitMs)
+{
+    auto *helper = new QProcess;
+    helper->setProgram(program);
+    helper->setArguments(arguments);
+    helper->setStandardInputFile(QProcess::nullDevice());
+    helper->setStandardOutputFile(QProcess::nullDevice());
+    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QEventLoop wait;
+    QObject::connect(helper, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
+    helper->start();
+    if (!helper->waitForStarted()) {
+        delete helper;
+        return HelperOutcome::NotStarted;
+    }
+    limit.start(std::max(waitMs, 0));
+    if (helper->state() != QProcess::NotRunning) {
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (helper->state() != QProcess::NotRunning) {
+        // Deleting it would end it.
+        QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+        return HelperOutcome::StillRunning;
+    }
+    const bool ok = helper->exitStatus() == QProcess::NormalExit && helper->exitCode() == 0;
+    delete helper;
+    return ok ? HelperOutcome::Succeeded : HelperOutcome::Failed;
+}
 
 Launcher &launcher()
 {

@@ -12,6 +12,9 @@ enum class LaunchResult : int {
     PathNotFound = 3,
     AccessDenied = 5,
     NotExecutable = 11,
+    // The handler was started but reported that it could not open the target (the shell's
+    // DDE failure): openMailLink only.
+    HandlerFailed = 29,
     NoHandler = 31,
     Started = 42,
 };
@@ -37,7 +40,28 @@ public:
     // runs a program: a program file (isProgramFile) gives AccessDenied; a missing file
     // FileNotFound or PathNotFound; no handler at all NoHandler.
     virtual LaunchResult openDocument(const QString &target, const QString &workingFolder) = 0;
+    // Opens a "mailto:" link with the desktop's handler and waits for the opener up to
+    // kHelperWaitMs (runAndWait): an exit code other than 0 gives HandlerFailed; an opener
+    // still running then has taken the link (Started). No opener at all: NoHandler. This base
+    // opens the link as any address through openDocument.
+    virtual LaunchResult openMailLink(const QString &link);
 };
+
+// How long a mail hand-off waits for its helper (xdg-email, xdg-open with a mail link), in
+// ms: the helper ends at once when it has passed the mail on or found no mail program.
+inline constexpr int kHelperWaitMs = 3000;
+
+// How a helper that runAndWait started ended.
+enum class HelperOutcome {
+    NotStarted,
+    Succeeded, // exit code 0
+    Failed, // another exit code, or a crash
+    StillRunning, // runs on after the wait; it is freed when it ends
+};
+
+// Starts program with arguments (input and output on the null device, errors forwarded) and
+// waits up to waitMs for its end, the event loop running but user input held back.
+HelperOutcome runAndWait(const QString &program, const QStringList &arguments, int waitMs);
 
 // The launcher in use (the desktop one unless a test installed its own); nullptr restores it.
 Launcher &launcher();

@@ -3,13 +3,8 @@
 #include "launcher.h"
 
 #include <QByteArray>
-#include <QEventLoop>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace frigano {
 
@@ -54,41 +49,19 @@ QString encodeBody(const QString &text)
     return encodeValue(withLfBreaks(text)).replace(QStringLiteral("%0A"), QStringLiteral("%0D%0A"));
 }
 
-// How long a hand-off waits for xdg-email to end, in ms: it ends at once when it has passed
-// the mail on or found no mail program.
-constexpr int kHelperWaitMs = 3000;
-
 // Runs xdg-email; waits up to waitMs for its end, without taking user input meanwhile.
 MailResult runHelper(const QString &program, const QStringList &arguments, int waitMs)
 {
-    auto *helper = new QProcess;
-    helper->setProgram(program);
-    helper->setArguments(arguments);
-    helper->setStandardInputFile(QProcess::nullDevice());
-    helper->setStandardOutputFile(QProcess::nullDevice());
-    helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QEventLoop wait;
-    QObject::connect(helper, &QProcess::finished, &wait, &QEventLoop::quit);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    helper->start();
-    if (!helper->waitForStarted()) {
-        delete helper;
+    switch (runAndWait(program, arguments, waitMs)) {
+    case HelperOutcome::NotStarted:
         return MailResult::Failure;
+    case HelperOutcome::Failed:
+        return MailResult::HelperFailed;
+    case HelperOutcome::Succeeded:
+    case HelperOutcome::StillRunning:
+        break;
     }
-    limit.start(std::max(waitMs, 0));
-    if (helper->state() != QProcess::NotRunning) {
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (helper->state() != QProcess::NotRunning) {
-        // Deleting it would end it.
-        QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
-        return MailResult::Success;
-    }
-    const bool ok = helper->exitStatus() == QProcess::NormalExit && helper->exitCode() == 0;
-    delete helper;
-    return ok ? MailResult::Success : MailResult::HelperFailed;
+    return MailResult::Success;
 }
 
 class DesktopMailHandoff : public MailHandoff
@@ -110,9 +83,14 @@ public:
         if (!nonEmpty(message.attachments).isEmpty()) {
             return MailResult::NoClient;
         }
-        return launcher().openDocument(mailtoUrl(message), QString()) == LaunchResult::Started
-                       ? MailResult::Success
-                       : MailResult::NoClient;
+        switch (launcher().openMailLink(mailtoUrl(message))) {
+        case LaunchResult::Started:
+            return MailResult::Success;
+        case LaunchResult::HandlerFailed:
+            return MailResult::HelperFailed;
+        default:
+            return MailResult::NoClient;
+        }
     }
 
 private:

@@ -45,9 +45,9 @@ public:
 };
 
 // The hand-off in use: xdg-email (started with an argument list), or, without xdg-email and
-// for a mail without attachments, its "mailto:" link through launcher(). NoClient when
-// neither works; Failure for a mail with a refusedMailAddress(). nullptr restores it after a
-// test.
+// for a mail without attachments, its "mailto:" link through launcher().openMailLink
+// (HelperFailed when its opener fails). NoClient when neither works; Failure for a mail with
+// a refusedMailAddress(). nullptr restores it after a test.
 MailHandoff &mailHandoff();
 void setMailHandoff(MailHandoff *handoff);
 

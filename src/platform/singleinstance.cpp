@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -246,20 +247,58 @@ private:
         }));
     }
 
-    // Listens while fewer than the allowed connections are open and accepting is not paused.
+    // Listens unless accepting is paused or every place is taken by a peer that has sent
+    // something (which its own notifier serves soon).
     void updateListener()
     {
         if (m_listener) {
-            m_listener->setEnabled(!m_acceptPause.isActive()
-                                   && openPeers() < m_limits.maxConnections);
+            m_listener->setEnabled(!m_acceptPause.isActive() && !m_waitsForPeers);
         }
+    }
+
+    // True when the peer on fd has sent nothing yet: no byte and no end waits to be read.
+    static bool nothingSent(int fd)
+    {
+        char c = 0;
+        const ssize_t got = ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+    bool connectionWaits() const
+    {
+        pollfd listening{m_listenFd, POLLIN, 0};
+        return ::poll(&listening, 1, 0) > 0 && (listening.revents & POLLIN) != 0;
+    }
+
+    // Every place is taken and a later connection waits: the oldest peer that has sent
+    // nothing is closed, so that a request never waits behind silent peers. False when each
+    // peer has sent something.
+    bool makeRoom()
+    {
+        for (const std::unique_ptr<Peer> &peer : m_peers) {
+            if (peer->fd.get() >= 0 && peer->data.isEmpty() && nothingSent(peer->fd.get())) {
+                finish(*peer, false);
+                return true;
+            }
+        }
+        return false;
     }
 
     void acceptPeers()
     {
         // Finished peers are dropped here, outside their own notifier's signal.
         std::erase_if(m_peers, [](const std::unique_ptr<Peer> &peer) { return peer->fd.get() < 0; });
-        while (openPeers() < m_limits.maxConnections) {
+        m_waitsForPeers = false;
+        for (;;) {
+            if (openPeers() >= m_limits.maxConnections) {
+                if (!connectionWaits()) {
+                    break;
+                }
+                if (!makeRoom()) {
+                    m_waitsForPeers = true;
+                    break;
+                }
+            }
             const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (fd >= 0) {
                 addPeer(fd);
@@ -327,6 +366,7 @@ private:
         peer.deadline.stop();
         peer.fd.reset();
         peer.data.clear();
+        m_waitsForPeers = false;
         updateListener();
         if (raise && m_handler) {
             // Last: the handler may release this object.
@@ -342,6 +382,8 @@ private:
     QByteArray m_socketPath;
     std::unique_ptr<QSocketNotifier> m_listener;
     QTimer m_acceptPause;
+    // Every place is taken by a peer that has sent something: accepting waits for one to end.
+    bool m_waitsForPeers = false;
     std::vector<std::unique_ptr<Peer>> m_peers;
     std::function<void()> m_handler;
 };

@@ -58,7 +58,9 @@ struct LocalInstanceLimits
 {
     // A connection that has sent no complete line after this time is closed, in ms.
     int requestTimeoutMs = 3000;
-    // Connections served at once; further ones wait in the socket's backlog.
+    // Connections served at once; further ones wait in the socket's backlog. While all places
+    // are taken and another connection waits, the oldest one that has sent nothing is closed
+    // at once.
     int maxConnections = 4;
     // While the process has no descriptor left, accepting pauses this long, in ms.
     int acceptRetryMs = 500;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace frigano;
 
 namespace {
@@ -192,7 +194,7 @@ TEST_F(MailTest, AMailProgramThatCannotBeOpenedNamesTheFileToSendByHand)
 {
     const QString pdf = makeFile(QStringLiteral("brief.pdf"));
     setMailHandoff(nullptr);
-    const test::StandInXdgEmail helper(tmp.path(), "exit 3");
+    const test::StandInHelper helper(tmp.path(), QStringLiteral("xdg-email"), "exit 3");
     TMapiMail mail;
     mail.Attachments = pdf;
 
@@ -205,6 +207,61 @@ TEST_F(MailTest, AMailProgramThatCannotBeOpenedNamesTheFileToSendByHand)
                                          "Bitte von Hand an eine E-Mail anhängen:\r\n")
                           + pdf});
     EXPECT_EQ(logDepth(), 0);
+}
+
+// A mail link goes to the real launcher, which waits for xdg-open: one that finds no program
+// for mail links fails, and the user learns what to write by hand, the feedback mail too.
+TEST_F(MailTest, AMailLinkNoProgramTakesIsReportedWithAddressAndSubject)
+{
+    setLauncher(nullptr);
+    progInfo().ProgId = QStringLiteral("FRIGANO");
+    progInfo().VersionLang = QStringLiteral("1.0.0 Build 7");
+    const QString stop = QStringLiteral("Es konnte kein E-Mail-Programm geöffnet werden.\r\n"
+                                        "Es wurde keine Nachricht verschickt.\r\n"
+                                        "Bitte von Hand eine E-Mail schreiben:");
+    const struct
+    {
+        const char *was;
+        const char *lines;
+        std::function<bool()> senden;
+        bool ok;
+        QString message;
+    } cases[] = {
+            {"feedback mail",
+             "exit 3",
+             [] { return vorschlagSenden(QStringLiteral("Vorschlag"), QStringLiteral("Farben")); },
+             false,
+             stop + QStringLiteral("\r\nBetreff: FRIGANO Ver. 1.0.0 Build 7 - Vorschlag: Farben")},
+            {"mail of an address field",
+             "exit 3",
+             [] {
+                 return StarteMail(QStringLiteral("anna@example.de"),
+                                   QStringLiteral("Kühllast"),
+                                   {},
+                                   {});
+             },
+             false,
+             stop + QStringLiteral("\r\nAn: anna@example.de\r\nBetreff: Kühllast")},
+            {"a program took it",
+             "exit 0",
+             [] {
+                 return StarteMail(QStringLiteral("anna@example.de"),
+                                   QStringLiteral("Kühllast"),
+                                   {},
+                                   {});
+             },
+             true,
+             QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.was);
+        ui.requests.clear();
+        const test::StandInHelper opener(tmp.path(), QStringLiteral("xdg-open"), c.lines);
+        EXPECT_EQ(c.senden(), c.ok);
+        EXPECT_TRUE(opener.arguments().startsWith("mailto:"));
+        EXPECT_EQ(ui.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    EXPECT_TRUE(handoff.messages.isEmpty());
 }
 
 TEST_F(MailTest, FailedMailtoLinkReportsFailure)

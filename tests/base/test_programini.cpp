@@ -212,3 +212,41 @@ TEST_F(ProgramIniTest, PlacementBeyond32BitsRaisesRangeError)
     FormPlacement form{QStringLiteral("KuehlForm"), QRect(0, 0, 100, 100), FormSizing::PositionOnly};
     EXPECT_THROW(RestoreFormPosition(form, QSize(800, 600)), RangeError);
 }
+
+// The working folder, here with its parent (as ~/.local/share), removed while the program
+// runs: the next save of the settings makes it again and writes the file without a word. Only
+// a folder that cannot be made again is reported.
+TEST_F(ProgramIniTest, WorkingFolderRemovedWhileRunningIsMadeAgainAtTheNextSave)
+{
+    const QString share = tmp.path() + QStringLiteral("/share");
+    progInfo().DatenPfad = share + QStringLiteral("/frigano/");
+    const QString ini = progInfo().DatenPfad + QStringLiteral("FRIGANO.ini");
+    ASSERT_TRUE(QDir().mkpath(progInfo().DatenPfad));
+    const auto speichern = [](const char *datei) {
+        OpenProgramIni(nullptr, false)
+                ->WriteString(QStringLiteral("Allgemein"),
+                              QStringLiteral("Datei"),
+                              QString::fromLatin1(datei));
+    };
+    speichern("a.frg");
+    ASSERT_TRUE(QFile::exists(ini));
+
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    speichern("b.frg");
+    EXPECT_EQ(readBytes(ini), QByteArray("[Allgemein]\r\nDatei=b.frg\r\n"));
+
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    SaveFormPosition(
+            {QStringLiteral("KuehlForm"), QRect(10, 20, 640, 480), FormSizing::PositionOnly});
+    EXPECT_EQ(readBytes(ini), QByteArray("[FensterKuehlForm]\r\nVonOben=20\r\nLinks=10\r\n"));
+    EXPECT_TRUE(ui.requests.isEmpty());
+
+    // A file where the folder's parent was.
+    ASSERT_TRUE(QDir(share).removeRecursively());
+    writeBytes(share, "kein Ordner");
+    speichern("c.frg");
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts().first().startsWith(QStringLiteral("Die Datei ") + ini
+                                              + QStringLiteral(" konnte nicht gespeichert werden")))
+            << ui.texts().first().toStdString();
+}

@@ -346,15 +346,26 @@ TEST(XmlTreeReader, LoadAndSaveAgainGiveTheSameBytes)
     root->AddChild(QStringLiteral("Textstyle"))->setText(QStringLiteral("fett"));
 
     // An empty element inside one of its own name takes no text from its parent's closing tag.
+    // An element without a name keeps its first attribute.
     struct Case
     {
         const char *what;
         QByteArray input;
         int items;
+        int attributes = 0;
     } const cases[] = {
-            {"built", save(built), 3},
+            {"built", save(built), 3, 1},
             {"empty element in one of its name", "<r><a><a/></a></r>", 3},
             {"empty element, then text", "<r><a><a/>x</a><b>t</b></r>", 4},
+            {"element without a name", "<r><\"\" a=\"1\" b=\"2\"/></r>", 2, 2},
+            {"element without a name, with text", "<r><\"\" a=\"1\">x</></r>", 2, 1},
+    };
+    const auto attributes = [](const TXML &doc) {
+        int n = 0;
+        for (int i = 0; i < doc.Items().Count(); ++i) {
+            n += int(doc.Items()[i]->Attributes().size());
+        }
+        return n;
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -374,6 +385,8 @@ TEST(XmlTreeReader, LoadAndSaveAgainGiveTheSameBytes)
             ASSERT_TRUE(load(again, bytes));
             ASSERT_NE(again.Root(), nullptr);
             EXPECT_EQ(again.Root()->NextSibling(), nullptr);
+            EXPECT_EQ(again.Items().Count(), c.items);
+            EXPECT_EQ(attributes(again), c.attributes);
             bytes = save(again);
             EXPECT_EQ(bytes, first);
         }
@@ -440,6 +453,7 @@ TEST(XmlTreeReader, DamagedNamesSurviveLoadSaveLoadSave)
              "page.xdata=4",
              QStringLiteral("Tool.page_xdata=4")},
             {"blank in a tag name", "<Tool ", "<Tool\" \"x ", page, QStringLiteral("Tool_x")},
+            {"no tag name", "<Tool ", "<\"\" ", page, QString()},
     };
     TXML intact;
     ASSERT_TRUE(load(intact, kLinienLayout));

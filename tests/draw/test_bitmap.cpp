@@ -13,8 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's runtime calls these hooks on every allocation and release (declared here:
+// GCC ships no header for them).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void *));
+#endif
 
 using namespace frigano;
 
@@ -598,6 +609,324 @@ TEST(DecodePicture, RlePixelsTheDataSkipsAreTheBackground)
     }
 }
 
+namespace {
+
+// A BMP file of any header shape. Sizes 40, 52, 56, 64, 108 and 124 are written in the
+// Windows layout (the masks of 52 and 56 inside the header), every other size in the old
+// layout (16-bit width and height) padded with zeros to its size.
+struct BmpBau
+{
+    quint32 kopf = 40;
+    qint32 breite = 13;
+    qint32 hoehe = 7;
+    int bits = 24;
+    quint32 kompression = 0;
+    QByteArray kopfMasken; // in a header of 52 or 56 bytes
+    int farben = 0; // palette entries, grey levels
+    QByteArray masken; // after the header
+    QByteArray pixel; // empty: patterned rows
+    std::optional<quint32> datenAb; // default: right after the palette
+
+    int zeile() const { return (breite * bits + 31) / 32 * 4; }
+    bool windows() const
+    {
+        return kopf == 40 || kopf == 52 || kopf == 56 || kopf == 64 || kopf == 108 || kopf == 124;
+    }
+    QByteArray zeilen() const
+    {
+        if (!pixel.isEmpty()) {
+            return pixel;
+        }
+        QByteArray rows;
+        for (int i = 0; i < zeile() * std::abs(hoehe); ++i) {
+            rows.append(char((i * 37 + 11) % 256));
+        }
+        return rows;
+    }
+    QByteArray palette() const
+    {
+        QByteArray p;
+        for (int i = 0; i < farben; ++i) {
+            p += QByteArray(3, char(i * 255 / std::max(farben - 1, 1)));
+            if (kopf != 12) {
+                p += '\0';
+            }
+        }
+        return p;
+    }
+    QByteArray datei() const
+    {
+        const auto le = [](quint32 v, int n) {
+            QByteArray b;
+            for (int i = 0; i < n; ++i) {
+                b.append(char(v >> (8 * i)));
+            }
+            return b;
+        };
+        const QByteArray rows = zeilen();
+        QByteArray info;
+        if (windows()) {
+            info = le(kopf, 4) + le(quint32(breite), 4) + le(quint32(hoehe), 4) + le(1, 2)
+                   + le(quint32(bits), 2) + le(kompression, 4) + le(quint32(rows.size()), 4)
+                   + le(2835, 4) + le(2835, 4) + le(quint32(farben), 4) + le(0, 4) + kopfMasken;
+        } else {
+            info = le(kopf, 4) + le(quint32(breite), 2) + le(quint32(hoehe), 2) + le(1, 2)
+                   + le(quint32(bits), 2);
+        }
+        info += QByteArray(std::max(int(kopf) - int(info.size()), 0), '\0');
+        const QByteArray vorPixeln = info + palette() + masken;
+        const quint32 ab = datenAb.value_or(quint32(14 + vorPixeln.size()));
+        return "BM" + le(quint32(14 + vorPixeln.size() + rows.size()), 4) + le(0, 4) + le(ab, 4)
+               + vorPixeln + rows;
+    }
+    // The pixel at (x, y) as the file's rows give it, from byte `ab` of the file on:
+    // palette indexes of 8 bits, BGR of 24 bits, BGRA of 32 bits with alpha in its mask.
+    QRgb erwartet(const QByteArray &file, qsizetype ab, int x, int y) const
+    {
+        const int reihe = hoehe > 0 ? hoehe - 1 - y : y;
+        const qsizetype at = ab + qsizetype(reihe) * zeile() + qsizetype(x) * bits / 8;
+        const auto byte = [&](qsizetype i) { return int(quint8(file[at + i])); };
+        if (bits == 8) {
+            const int grau = byte(0) * 255 / std::max(farben - 1, 1);
+            return qRgb(grau, grau, grau);
+        }
+        const int alpha = bits == 32 && kopfMasken.size() == 16 ? byte(3) : 255;
+        return qRgba(byte(2), byte(1), byte(0), alpha);
+    }
+};
+
+BmpBau mitKopf(quint32 kopf, int bits = 24, int farben = 0)
+{
+    BmpBau b;
+    b.kopf = kopf;
+    b.bits = bits;
+    b.farben = farben;
+    return b;
+}
+
+QByteArray u32le(quint32 v)
+{
+    QByteArray b;
+    for (int i = 0; i < 4; ++i) {
+        b.append(char(v >> (8 * i)));
+    }
+    return b;
+}
+
+// Pixels of a decoded picture that differ from the file's rows (BmpBau::erwartet), at most
+// a few listed.
+QString abweichungen(const QImage &bild, const BmpBau &bau, const QByteArray &file, qsizetype ab)
+{
+    QString text;
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb soll = bau.erwartet(file, ab, x, y);
+            if (bild.pixel(x, y) != soll && ++n <= 3) {
+                text += QStringLiteral("(%1,%2): %3 statt %4 ")
+                                .arg(x)
+                                .arg(y)
+                                .arg(bild.pixel(x, y), 8, 16)
+                                .arg(soll, 8, 16);
+            }
+        }
+    }
+    return text;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+std::atomic<bool> g_beobachten{false};
+std::atomic<std::size_t> g_groessterBlock{0};
+
+void beiMalloc(const volatile void *, std::size_t n)
+{
+    if (g_beobachten.load(std::memory_order_relaxed)) {
+        std::size_t bisher = g_groessterBlock.load();
+        while (n > bisher && !g_groessterBlock.compare_exchange_weak(bisher, n)) {
+        }
+    }
+}
+
+void beiFree(const volatile void *) { }
+#endif
+
+// The largest block the heap is asked for while run runs; nothing where the heap cannot be
+// watched (a build without AddressSanitizer).
+std::optional<std::size_t> groessterBlock(const std::function<void()> &run)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool beobachtbar = __sanitizer_install_malloc_and_free_hooks(beiMalloc, beiFree)
+                                    != 0;
+    if (beobachtbar) {
+        g_groessterBlock = 0;
+        g_beobachten = true;
+        run();
+        g_beobachten = false;
+        return g_groessterBlock.load();
+    }
+#endif
+    run();
+    return std::nullopt;
+}
+
+} // namespace
+
+// The headers are read as the reader reads them: the old layout for every size it does not
+// know. A file decodes only when its pixel rows lie in it, and then twice alike and as its
+// rows say; headers of 52 and 56 bytes (the Windows layout with masks) decode as meant.
+TEST(DecodePicture, BmpOfEveryHeaderShapeShowsOnlyItsOwnRows)
+{
+    BmpBau os2;
+    os2.kopf = 12;
+    BmpBau os2Palette = os2;
+    os2Palette.bits = 8;
+    os2Palette.farben = 256;
+    BmpBau kopf16 = os2;
+    kopf16.kopf = 16;
+    BmpBau v2 = BmpBau();
+    v2.kopf = 52;
+    v2.kopfMasken = u32le(0xFF0000) + u32le(0xFF00) + u32le(0xFF);
+    BmpBau v2Palette = v2;
+    v2Palette.bits = 8;
+    v2Palette.farben = 256;
+    BmpBau v3TopDown = v2;
+    v3TopDown.kopf = 56;
+    v3TopDown.kopfMasken += u32le(0);
+    v3TopDown.hoehe = -7;
+    BmpBau v3Alpha = v2;
+    v3Alpha.kopf = 56;
+    v3Alpha.bits = 32;
+    v3Alpha.kompression = 3;
+    v3Alpha.kopfMasken += u32le(0xFF000000);
+    BmpBau v3AlphaFelder = v3Alpha;
+    v3AlphaFelder.kompression = 6;
+    const struct
+    {
+        const char *was;
+        BmpBau bau;
+    } ganze[] = {
+            {"OS/2, 24 bits", os2},
+            {"OS/2, palette of 3-byte entries", os2Palette},
+            {"header of 16 bytes, read in the old layout", kopf16},
+            {"header of 52 bytes", v2},
+            {"header of 52 bytes, palette", v2Palette},
+            {"header of 56 bytes, top-down", v3TopDown},
+            {"header of 56 bytes, bit fields with alpha", v3Alpha},
+            {"header of 56 bytes, alpha bit fields", v3AlphaFelder},
+    };
+    for (const auto &c : ganze) {
+        SCOPED_TRACE(c.was);
+        const QByteArray file = c.bau.datei();
+        const qsizetype ab = file.size() - c.bau.zeilen().size();
+        QImage erstes;
+        QImage zweites;
+        ASSERT_TRUE(DecodePicture(file, "BMP", kMaxPicturePixels, erstes));
+        ASSERT_TRUE(DecodePicture(file, "BMP", kMaxPicturePixels, zweites));
+        EXPECT_EQ(erstes.size(), QSize(13, 7));
+        EXPECT_EQ(erstes, zweites);
+        EXPECT_EQ(abweichungen(erstes, c.bau, file, ab), QString());
+    }
+
+    // 16 bits in a header of 52 bytes give what the same rows give with a header of 40
+    // bytes and the masks after it.
+    BmpBau felder40;
+    felder40.bits = 16;
+    felder40.kompression = 3;
+    felder40.masken = u32le(0xF800) + u32le(0x07E0) + u32le(0x001F);
+    BmpBau felder52 = felder40;
+    felder52.kopf = 52;
+    felder52.kopfMasken = felder40.masken;
+    felder52.masken.clear();
+    QImage mit40;
+    QImage mit52;
+    ASSERT_TRUE(DecodePicture(felder40.datei(), "BMP", kMaxPicturePixels, mit40));
+    ASSERT_TRUE(DecodePicture(felder52.datei(), "BMP", kMaxPicturePixels, mit52));
+    EXPECT_EQ(mit52, mit40);
+
+    // Files whose rows the reader would leave as the heap had them.
+    BmpBau kopf16Gross = kopf16;
+    kopf16Gross.breite = 200;
+    kopf16Gross.hoehe = 100;
+    BmpBau kopf16Riesig = kopf16;
+    kopf16Riesig.breite = 32767;
+    kopf16Riesig.hoehe = 976;
+    // Only the first 30 bytes are used.
+    kopf16Gross.pixel = kopf16Riesig.pixel = QByteArray(1, 'x');
+    BmpBau v2Negativ = v2;
+    v2Negativ.hoehe = -7;
+    const struct
+    {
+        const char *was;
+        QByteArray file;
+    } kaputte[] = {
+            {"OS/2 cut to 26 bytes", os2.datei().left(26)},
+            {"OS/2 cut to 27 bytes", os2.datei().left(27)},
+            {"OS/2 cut to 29 bytes", os2.datei().left(29)},
+            {"OS/2 with palette cut in its palette", os2Palette.datei().left(100)},
+            {"30 bytes, header of 16 bytes, 200 x 100", kopf16Gross.datei().left(30)},
+            {"30 bytes, header of 16 bytes, 32767 x 976", kopf16Riesig.datei().left(30)},
+            {"header of 52 bytes, top-down, cut", v2Negativ.datei().left(200)},
+            {"header of 108 bytes, cut in the header", mitKopf(108).datei().left(100)},
+            {"header of 5000 bytes in a file of 300", mitKopf(5000).datei().left(300)},
+    };
+    for (const auto &c : kaputte) {
+        SCOPED_TRACE(c.was);
+        QImage unberuehrt = filled(2, 2, Qt::red);
+        EXPECT_FALSE(DecodePicture(c.file, "BMP", kMaxPicturePixels, unberuehrt));
+        EXPECT_EQ(unberuehrt.size(), QSize(2, 2));
+    }
+}
+
+// An RLE picture takes no more memory than its data can describe, and one without any data
+// is refused: no blank picture stands for a file that holds none.
+TEST(DecodePicture, RlePictureIsBoundedByItsData)
+{
+    // 16 colours; the data: end of line, end of picture.
+    const auto rleBau = [](int bits, qint32 breite, qint32 hoehe) {
+        BmpBau b;
+        b.bits = bits;
+        b.kompression = bits == 8 ? 1 : 2;
+        b.breite = breite;
+        b.hoehe = hoehe;
+        b.farben = 16;
+        b.pixel = QByteArray::fromHex("00000001");
+        return b;
+    };
+    BmpBau weitWeg = rleBau(8, 13, 7);
+    weitWeg.datenAb = 5000;
+    const struct
+    {
+        const char *was;
+        QByteArray file;
+    } cases[] = {
+            {"RLE8, 1 x 40,000,000", rleBau(8, 1, 40'000'000).datei()},
+            {"RLE4, 1 x 40,000,000", rleBau(4, 1, 40'000'000).datei()},
+            {"RLE8 ending at its palette", rleBau(8, 13, 7).datei().chopped(4)},
+            {"RLE8 with its data offset past the end", weitWeg.datei()},
+    };
+    EXPECT_EQ(cases[0].file.size(), 122);
+    EXPECT_EQ(cases[1].file.size(), 122);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.was);
+        QImage unberuehrt = filled(2, 2, Qt::red);
+        bool gelesen = true;
+        const std::optional<std::size_t> block = groessterBlock(
+                [&] { gelesen = DecodePicture(c.file, "BMP", kMaxPicturePixels, unberuehrt); });
+        EXPECT_FALSE(gelesen);
+        EXPECT_EQ(unberuehrt.size(), QSize(2, 2));
+        if (block) {
+            EXPECT_LT(*block, std::size_t(1) << 20);
+        }
+    }
+
+    // The same end of picture in a picture its data may describe: read as background.
+    const BmpBau klein = rleBau(8, 13, 7);
+    QImage bild;
+    ASSERT_TRUE(DecodePicture(klein.datei(), "BMP", kMaxPicturePixels, bild));
+    EXPECT_EQ(bild.size(), QSize(13, 7));
+    EXPECT_EQ(bild.pixel(12, 6), qRgb(0, 0, 0));
+}
+
 // Random cuts and changed bytes of every kind the decoders take: a BMP without its rows is
 // refused, RLE cut short shows only what it read or the background, and nothing crashes.
 TEST(DecodePicture, RandomlyDamagedPicturesAreSurvived)
@@ -631,6 +960,8 @@ TEST(DecodePicture, RandomlyDamagedPicturesAreSurvived)
             {bmpFile(8, 0, {}, 256), "BMP", true},
             {bmpFile(32, 3, {}, 0, masks(0xFF0000, 0xFF00, 0xFF)), "BMP", true},
             {bmpFile(8, 1, rle, 256), "BMP", false},
+            {mitKopf(12).datei(), "BMP", true},
+            {mitKopf(12, 8, 256).datei(), "BMP", true},
             {png, "PNG", false},
             {test::jpegBytes(muster), "JPG", false},
     };
@@ -675,4 +1006,42 @@ TEST(DecodePicture, RandomlyDamagedPicturesAreSurvived)
             }
         }
     }
+
+    // OS/2 files cut anywhere: refused.
+    for (const BmpBau &os2 : {mitKopf(12), mitKopf(12, 8, 256)}) {
+        const QByteArray file = os2.datei();
+        for (qsizetype n = 0; n < file.size(); ++n) {
+            QImage bild;
+            ASSERT_FALSE(DecodePicture(file.left(n), "BMP", kMaxPicturePixels, bild))
+                    << os2.bits << " bits, cut at " << n;
+        }
+    }
+
+    // Every header size before the rows of an old-layout file of 626 bytes. The reader takes
+    // the rows from behind the header: they decode, as the file's rows from there, while all
+    // 280 bytes of them lie in the file. The sizes read in the Windows layout find a width
+    // and height of millions there.
+    BmpBau alt = mitKopf(12);
+    alt.datenAb = 0;
+    for (int i = 0; i < 600; ++i) {
+        alt.pixel.append(char(i * 53 + 7));
+    }
+    const QByteArray basis = alt.datei();
+    ASSERT_EQ(basis.size(), 626);
+    int decodiert = 0;
+    for (quint32 groesse = 0; groesse <= 65535; ++groesse) {
+        QByteArray file = basis;
+        file.replace(14, 4, u32le(groesse));
+        const bool windows = groesse == 40 || groesse == 52 || groesse == 56 || groesse == 64
+                             || groesse == 108 || groesse == 124;
+        const bool drin = !windows && 14 + groesse + 280 <= quint32(basis.size());
+        QImage bild;
+        ASSERT_EQ(DecodePicture(file, "BMP", kMaxPicturePixels, bild), drin) << groesse;
+        if (drin) {
+            ++decodiert;
+            ASSERT_EQ(bild.size(), QSize(13, 7)) << groesse;
+            ASSERT_EQ(abweichungen(bild, alt, file, 14 + groesse), QString()) << groesse;
+        }
+    }
+    EXPECT_EQ(decodiert, 333 - 6);
 }

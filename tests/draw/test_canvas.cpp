@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace frigano;
@@ -347,6 +348,46 @@ TEST(TCanvasOri, PixelRulesOfShapes)
     EXPECT_EQ(filled.pixel(2, 3), qRgb(255, 0, 0));
     EXPECT_EQ(filled.pixel(7, 6), qRgb(255, 0, 0));
     EXPECT_EQ(filled.pixel(4, 5), qRgb(0, 0, 255));
+}
+
+// Shapes whose corners span the whole int range cover the device with their brush; their
+// edges lie far outside it. (Clamped to half the range a width of 2^31 overflowed: the
+// rounded rectangle's conversion to QRectF was undefined, the others drew nothing.)
+TEST(TCanvasOri, ShapesAcrossTheWholeIntRangeFillTheDevice)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char *name;
+        std::function<void(TCanvasOri &)> paint;
+    } cases[] = {
+            {"rectangle", [](TCanvasOri &c) { c.Rectangle(lo, lo, hi, hi); }},
+            {"rectangle without pen",
+             [](TCanvasOri &c) {
+                 c.SetPenStyle(psClear);
+                 c.Rectangle(lo, lo, hi, hi);
+             }},
+            {"rounded rectangle", [](TCanvasOri &c) { c.RoundRect(lo, lo, hi, hi, 20, 20); }},
+            {"ellipse", [](TCanvasOri &c) { c.Ellipse(lo, lo, hi, hi); }},
+            {"swapped corners", [](TCanvasOri &c) { c.Rectangle(hi, hi, lo, lo); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = render(
+                [&](TCanvasOri &canvas) {
+                    canvas.SetBrushColor(clRed);
+                    c.paint(canvas);
+                },
+                QSize(40, 30));
+        int others = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                others += image.pixel(x, y) != qRgb(255, 0, 0) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(others, 0);
+    }
 }
 
 // Text is placed by its top-left corner; a solid brush fills the text's cell first.

@@ -1,8 +1,10 @@
 #include "platform/launcher.h"
 
 #include "support/testfiles.h"
+#include "support/umgebung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,29 @@ TEST_F(DesktopLauncherTest, ReportsWhatItCannotStartBeforeStartingAnything)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.result, c.expected);
     }
+}
+
+// A mail link waits for xdg-open: its exit code tells whether a program took the link.
+TEST_F(DesktopLauncherTest, MailLinkWaitsForTheOpener)
+{
+    const QString link = QStringLiteral("mailto:anna@example.de?subject=K%C3%BChllast");
+    const struct
+    {
+        const char *lines;
+        LaunchResult expected;
+    } cases[] = {
+            {"exit 0", LaunchResult::Started},
+            {"exit 3", LaunchResult::HandlerFailed},
+            {"kill -9 $$", LaunchResult::HandlerFailed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        const test::StandInHelper opener(tmp.path(), QStringLiteral("xdg-open"), c.lines);
+        EXPECT_EQ(launcher().openMailLink(link), c.expected);
+        EXPECT_EQ(opener.arguments(), QFile::encodeName(link) + '\n');
+    }
+    const test::EnvSetting withoutOpener("PATH", QFile::encodeName(folder));
+    EXPECT_EQ(launcher().openMailLink(link), LaunchResult::NoHandler);
 }
 
 TEST(Launcher, UrlSchemeNeedsTwoCharactersBeforeTheColon)

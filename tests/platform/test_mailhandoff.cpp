@@ -129,7 +129,7 @@ TEST_F(DesktopMailHandoffTest, TheHelpersExitCodeDecides)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lines);
-        const test::StandInXdgEmail helper(tmp.path(), c.lines);
+        const test::StandInHelper helper(tmp.path(), QStringLiteral("xdg-email"), c.lines);
         EXPECT_EQ(mailHandoff().send(m, true), c.result);
         EXPECT_EQ(helper.arguments(),
                   "--utf8\n--to\nanna@example.de\n--attach\n" + QFile::encodeName(pdf) + '\n');
@@ -144,10 +144,11 @@ TEST_F(DesktopMailHandoffTest, AHelperStillRunningHasTakenTheMail)
     const QString go = tmp.filePath(QStringLiteral("weiter"));
     const QString done = tmp.filePath(QStringLiteral("fertig"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
-    const test::StandInXdgEmail helper(tmp.path(),
-                                       "read line < '" + QFile::encodeName(go)
-                                               + "'\necho \"$line\" > '" + QFile::encodeName(done)
-                                               + '\'');
+    const test::StandInHelper helper(tmp.path(),
+                                     QStringLiteral("xdg-email"),
+                                     "read line < '" + QFile::encodeName(go)
+                                             + "'\necho \"$line\" > '" + QFile::encodeName(done)
+                                             + '\'');
     MailMessage m;
     m.to = {QStringLiteral("anna@example.de")};
 

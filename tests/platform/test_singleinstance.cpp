@@ -4,6 +4,7 @@
 
 #include "support/umgebung.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
@@ -53,13 +54,13 @@ protected:
         });
     }
 
-    // Waits until the running copy has been raised `count` times, at most five seconds.
-    bool waitForRaise(int count = 1)
+    // Waits until the running copy has been raised `count` times, at most limitMs.
+    bool waitForRaise(int count = 1, int limitMs = 5000)
     {
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        limit.start(5000);
+        limit.start(limitMs);
         while (raised < count && limit.isActive()) {
             loop.exec();
         }
@@ -287,6 +288,35 @@ TEST_F(LocalSingleInstanceTest, SilentPeersAreClosedAndFewAreServedAtOnce)
     auto second = makeLocalSingleInstance(runtime.path());
     EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
     EXPECT_TRUE(waitForRaise());
+}
+
+// Fifty connections that stay silent (for a minute here) do not hold up a later start: a
+// waiting connection takes the place of the oldest silent one at once, so the raise comes
+// through within a second, whether the silent peers were served before it or wait with it
+// in the backlog.
+TEST_F(LocalSingleInstanceTest, ARaiseDoesNotWaitBehindSilentPeers)
+{
+    LocalInstanceLimits limits;
+    limits.requestTimeoutMs = 60000;
+    auto first = makeLocalSingleInstance(runtime.path(), limits);
+    countRaises(*first);
+    ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
+
+    for (const bool servedFirst : {true, false}) {
+        SCOPED_TRACE(servedFirst ? "silent peers served first" : "silent peers in the backlog");
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (int i = 0; i < 50; ++i) {
+            silent.push_back(std::make_unique<RawClient>(socketPath()));
+            ASSERT_TRUE(silent.back()->connected());
+        }
+        if (servedFirst) {
+            QCoreApplication::processEvents();
+        }
+        const int before = raised;
+        auto second = makeLocalSingleInstance(runtime.path());
+        EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
+        EXPECT_TRUE(waitForRaise(before + 1, 1000));
+    }
 }
 
 // A copy that holds the lock but cannot be reached is reported as such, so the second start

@@ -40,14 +40,15 @@ private:
     QByteArray m_old;
 };
 
-// A stand-in "xdg-email" in folder, which alone is on PATH while this exists: a shell script
-// with the given lines. It writes its arguments, one a line, to arguments().
-class StandInXdgEmail
+// A stand-in helper program `name` ("xdg-email", "xdg-open") in folder, which alone is on
+// PATH while this exists: a shell script with the given lines. It writes its arguments, one a
+// line, to arguments().
+class StandInHelper
 {
 public:
-    StandInXdgEmail(const QString &folder, const QByteArray &lines)
+    StandInHelper(const QString &folder, const QString &name, const QByteArray &lines)
         : m_path("PATH", QFile::encodeName(folder))
-        , m_script(folder + QStringLiteral("/xdg-email"))
+        , m_script(folder + u'/' + name)
     {
         writeFile(m_script,
                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n" + lines + '\n',
