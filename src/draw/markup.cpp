@@ -383,6 +383,21 @@ QList<MarkupToken> markupTokens(const QString &column)
     }
 }
 
+bool onlyMarkupCodes(const QString &Text)
+{
+    if (!Text.contains(QChar(kDegree))) {
+        return false;
+    }
+    bool codes = false;
+    for (const MarkupToken &token : markupTokens(Text)) {
+        if (token.kind != MarkupToken::Kind::Command && !token.text.isEmpty()) {
+            return false;
+        }
+        codes = codes || token.kind == MarkupToken::Kind::Command;
+    }
+    return codes;
+}
+
 void DrawMarkupText(TmyCanvas *Canvas, int X, int Y, const QString &Text, int &Width, int &Height)
 {
     TmyCanvas &canvas = Canvas ? *Canvas : mainFormCanvas();
