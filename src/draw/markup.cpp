@@ -388,12 +388,19 @@ bool onlyMarkupCodes(const QString &Text)
     if (!Text.contains(QChar(kDegree))) {
         return false;
     }
+    // Colour, style and script switches draw nothing; a symbol, the time or an unknown word
+    // is drawn.
+    auto stumm = [](const QString &word) {
+        return word.startsWith(u"col") || word == u"sub" || word == u"super" || word == u"-sub"
+               || word == u"-super";
+    };
     bool codes = false;
     for (const MarkupToken &token : markupTokens(Text)) {
-        if (token.kind != MarkupToken::Kind::Command && !token.text.isEmpty()) {
+        const bool befehl = token.kind == MarkupToken::Kind::Command;
+        if (befehl ? !stumm(token.text) : !token.text.isEmpty()) {
             return false;
         }
-        codes = codes || token.kind == MarkupToken::Kind::Command;
+        codes = codes || befehl;
     }
     return codes;
 }

@@ -41,8 +41,9 @@ struct MarkupToken
 // empty), and the last element is the text after the last code.
 QList<MarkupToken> markupTokens(const QString &column);
 
-// True when Text holds codes ("°(" commands) and nothing to draw: a word such as the bold
-// switch before a figure, which takes no room of its own.
+// True when Text holds codes and nothing to draw: colour, style and script switches ("°(col…",
+// "°(sub", "°(-sub", "°(super", "°(-super") alone, such as the bold switch before a figure,
+// which take no room of their own.
 bool onlyMarkupCodes(const QString &Text);
 
 // The plain painter, for the labels of the controls. Canvas nullptr: mainFormCanvas().
