@@ -383,6 +383,28 @@ QList<MarkupToken> markupTokens(const QString &column)
     }
 }
 
+bool onlyMarkupCodes(const QString &Text)
+{
+    if (!Text.contains(QChar(kDegree))) {
+        return false;
+    }
+    // Colour, style and script switches draw nothing; a symbol, the time or an unknown word
+    // is drawn.
+    auto stumm = [](const QString &word) {
+        return word.startsWith(u"col") || word == u"sub" || word == u"super" || word == u"-sub"
+               || word == u"-super";
+    };
+    bool codes = false;
+    for (const MarkupToken &token : markupTokens(Text)) {
+        const bool befehl = token.kind == MarkupToken::Kind::Command;
+        if (befehl ? !stumm(token.text) : !token.text.isEmpty()) {
+            return false;
+        }
+        codes = codes || befehl;
+    }
+    return codes;
+}
+
 void DrawMarkupText(TmyCanvas *Canvas, int X, int Y, const QString &Text, int &Width, int &Height)
 {
     TmyCanvas &canvas = Canvas ? *Canvas : mainFormCanvas();

@@ -41,6 +41,11 @@ struct MarkupToken
 // empty), and the last element is the text after the last code.
 QList<MarkupToken> markupTokens(const QString &column);
 
+// True when Text holds codes and nothing to draw: colour, style and script switches ("°(col…",
+// "°(sub", "°(-sub", "°(super", "°(-super") alone, such as the bold switch before a figure,
+// which take no room of their own.
+bool onlyMarkupCodes(const QString &Text);
+
 // The plain painter, for the labels of the controls. Canvas nullptr: mainFormCanvas().
 // Width >= 0 on entry draws at (X, Y); a negative Width only measures and sets the font's
 // name, colour, style and size back afterwards (when drawing, the text's font changes stay).

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace frigano {
@@ -32,8 +31,9 @@ QString kWertHinweis(const QStringList &Zeilen)
 
 // Largest relative humidity in % (whole) of room air at thetaI before water condenses on an
 // inner face at thetaS: the ratio of the saturation pressures, each after the DIN 4108
-// approximation (109.8 + θ)^8.02. A face below -109.8 °C gives 0; a room at or below it, or
-// a face so warm (from a damaged file) that the figure leaves the int range, -1 (no figure).
+// approximation (109.8 + θ)^8.02, at most 100: a face at least as warm as the room air
+// (an inner wall to a warmer neighbour) never gets damp. A face below -109.8 °C gives 0; a
+// room at or below it, or a temperature that is no number, -1 (no figure).
 int maximaleFeuchte(double thetaS, double thetaI)
 {
     const double Nenner = 109.8 + thetaI;
@@ -41,11 +41,13 @@ int maximaleFeuchte(double thetaS, double thetaI)
         return -1;
     }
     const double Verhaeltnis = std::max(0.0, 109.8 + thetaS) / Nenner;
-    const double Feuchte = 100.0 * std::pow(Verhaeltnis, 8.02);
-    if (!(Feuchte < double(std::numeric_limits<int>::max()))) {
+    if (Verhaeltnis >= 1.0) {
+        return 100;
+    }
+    if (!(Verhaeltnis >= 0.0)) {
         return -1;
     }
-    return roundToInt(Feuchte);
+    return roundToInt(100.0 * std::pow(Verhaeltnis, 8.02));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "berichttabelle.h"
 
 #include "drucklauf.h"
+#include "textausgabe.h"
+
+#include "draw/markup.h"
 
 #include "base/numeric.h"
 
@@ -223,7 +226,8 @@ int Spaltenbreite(const ttab &Tabelle, const tforma &Formate, int Spalte, int &W
 
 QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                                   const ttab &Tabelle,
-                                  const std::function<int(const QString &)> &Messen)
+                                  const std::function<int(const QString &)> &Messen,
+                                  int Luft)
 {
     QStringList rest = Zeile.split(u'|');
     QList<QStringList> zeilen;
@@ -233,9 +237,12 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
         qsizetype zelle = 0;
         while (spalte <= Tabelle.LetzteSpalte && zelle < rest.size()) {
             int weitere = 0;
-            const int breite = Spaltenbreite(Tabelle, Tabelle.Formate, spalte, weitere);
+            const int breite = Spaltenbreite(Tabelle, Tabelle.Formate, spalte, weitere) - Luft;
             QString &text = rest[zelle];
             QString gesammelt;
+            // Words collected at all, and words that take room: codes alone, such as the bold
+            // switch before a figure, stay with the word after them.
+            bool etwas = false;
             bool woerter = false;
             while (!text.isEmpty()) {
                 qsizetype ende = 0;
@@ -246,7 +253,7 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                 const QString wort = text.left(ende);
                 const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
                 const bool letztes = ende == text.size();
-                const QString kandidat = woerter ? gesammelt + u' ' + wort : wort;
+                const QString kandidat = etwas ? gesammelt + u' ' + wort : wort;
                 if (woerter && Messen(kandidat) > breite) {
                     break;
                 }
@@ -254,7 +261,8 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                 // wider than the column (the last word of a cell goes in without measuring).
                 const bool passt = woerter || letztes || Messen(kandidat) <= breite;
                 gesammelt = kandidat;
-                woerter = true;
+                etwas = true;
+                woerter = woerter || !onlyMarkupCodes(wort);
                 text.remove(0, std::min(ende + 1, text.size()));
                 if (umbruch || !passt) {
                     break;
@@ -405,6 +413,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
     const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
     const QStringList texte = zellen ? zellTexte() : QStringList();
     const int einzug = zeilenhoehe0 / 8;
+    const int luft = tabellenLuft();
     int x = m_f.Raender.Links;
     int spanne = 0;
     for (int c = 0; zellen && c + spanne <= t.LetzteSpalte; ++c) {
@@ -426,17 +435,19 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
                 }
             } else {
-                int ty = m_y;
+                // A text wider than its cell is set smaller, never over its neighbours.
+                const ZellSchrift schrift(m_c, text, breite - luft);
+                int ty = m_y + schrift.Versatz();
                 if (faktor > 1 && format.contains(u'm')) {
-                    ty = m_y + (hoehe - h) / 2;
+                    ty += (hoehe - h) / 2;
                 } else if (faktor > 1 && format.contains(u'u')) {
-                    ty = m_y + hoehe - h;
+                    ty += hoehe - h;
                 }
                 int tx = x + einzug;
                 if (format.contains(u'z')) {
-                    tx = x + (breite - m_c.MarkupWidth(text)) / 2;
+                    tx = x + (breite - schrift.Breite()) / 2;
                 } else if (format.contains(u'r')) {
-                    tx = x + breite - m_c.MarkupWidth(text) - einzug - 1;
+                    tx = x + breite - schrift.Breite() - einzug - 1;
                 }
                 int texthoehe = 0;
                 tabText(tx, ty, text, texthoehe);
@@ -455,11 +466,11 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
 void DruckLauf::zeileUmbrechen()
 {
     const ttab &t = m_f.Tabelle;
-    const QList<QStringList> zeilen = ZeileUmbrechen(m_zeilen.at(m_index),
-                                                     t,
-                                                     [this](const QString &Text) {
-                                                         return m_c.MarkupWidth(Text);
-                                                     });
+    const QList<QStringList> zeilen = ZeileUmbrechen(
+            m_zeilen.at(m_index),
+            t,
+            [this](const QString &Text) { return m_c.MarkupWidth(Text); },
+            tabellenLuft());
     if (zeilen.size() <= 1) {
         return;
     }
@@ -490,6 +501,12 @@ void DruckLauf::zeileUmbrechen()
     ergebnis.append(m_zeilen.mid(m_index + 1));
     m_zeilen = std::move(ergebnis);
     m_index += vorErster;
+}
+
+int DruckLauf::tabellenLuft() const
+{
+    // The cell's inset on the left, and as much and the rule's unit on the right.
+    return 2 * (zeilenhoehe() / 8) + 1;
 }
 
 void DruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe)

@@ -75,14 +75,16 @@ int Spaltenbreite(const ttab &Tabelle, const tforma &Formate, int Spalte, int &W
 
 // Wraps a body row (cells separated by "|") into printed rows that fit the columns of
 // Tabelle: each cell's words (cut at a blank or at the line-break byte 0xFE) are collected
-// while the markup width (Messen) of the collected text stays within the column's width; a
-// word wider than its column stands alone; 0xFE ends the cell's part of a printed row.
+// while the markup width (Messen) of the collected text stays within the column's width less
+// Luft (the gaps to its rules); a word wider than that stands alone, together with words of
+// no width (markup codes) before it; 0xFE ends the cell's part of a printed row.
 // Cells beyond the last column are dropped. Returns the cells of each printed row; one row
 // when nothing wraps. Every printed row uses up at least one word of each cell with text
 // left, so the result is finite.
 QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                                   const ttab &Tabelle,
-                                  const std::function<int(const QString &)> &Messen);
+                                  const std::function<int(const QString &)> &Messen,
+                                  int Luft = 0);
 
 // The "°Z" line that gives every column whose body format holds Buchstabe the token
 // Vorzeichen + Buchstabe (empty tokens for the others), stepping over the columns as the

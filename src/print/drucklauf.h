@@ -127,6 +127,8 @@ private:
     // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
     // changes), drawn in the second. Returns the width; Hoehe gets the height.
     int tabText(int X, int Y, const QString &Text, int &Hoehe);
+    // Room (0.1 mm) that a table cell keeps free of text: its gaps to both rules.
+    int tabellenLuft() const;
     void absatz(const QString &Text);
     int absatzZeile(int X, const QString &Text, bool Blocksatz);
     void ueberschrift(const QString &Text);

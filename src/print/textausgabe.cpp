@@ -50,6 +50,46 @@ int TabText(TmyCanvas &Canvas, int X, int Y, const QString &Text, bool Messen, i
     return rechts - X;
 }
 
+ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar)
+    : m_canvas(Canvas)
+    , m_hoehe(Canvas.GetFontHeight())
+    , m_breite(Canvas.MarkupWidth(Text))
+{
+    constexpr int kStufen = 20;
+    const qint64 betrag = m_hoehe < 0 ? -qint64(m_hoehe) : qint64(m_hoehe);
+    if (m_breite <= Verfuegbar || Verfuegbar < 1 || betrag < 2 || m_breite <= 0) {
+        return;
+    }
+    static const QString kZeile = QStringLiteral("\u00c4_g");
+    const int zeileVorher = Canvas.TextHeight(kZeile);
+    m_kleiner = true;
+    // Heights on a grid of twentieths, so that figures of about the same width share a size;
+    // the width does not shrink exactly in proportion (hinting), hence the steps down.
+    int stufe = int(std::clamp<qint64>(qint64(Verfuegbar) * kStufen / m_breite, 1, kStufen - 1));
+    for (;; --stufe) {
+        const qint64 neu = std::max<qint64>(1, betrag * stufe / kStufen);
+        Canvas.SetFontHeight(int(m_hoehe < 0 ? -neu : neu));
+        m_breite = Canvas.MarkupWidth(Text);
+        if (m_breite <= Verfuegbar || stufe <= 1) {
+            break;
+        }
+    }
+    // Below the grid's smallest step a text still too wide gets the height it needs.
+    for (qint64 neu = std::max<qint64>(1, betrag / kStufen) - 1; m_breite > Verfuegbar && neu >= 1;
+         --neu) {
+        Canvas.SetFontHeight(int(m_hoehe < 0 ? -neu : neu));
+        m_breite = Canvas.MarkupWidth(Text);
+    }
+    m_versatz = std::max(0, (zeileVorher - Canvas.TextHeight(kZeile)) / 2);
+}
+
+ZellSchrift::~ZellSchrift()
+{
+    if (m_kleiner) {
+        m_canvas.SetFontHeight(m_hoehe);
+    }
+}
+
 void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Rechts, bool Messen)
 {
     const QString text = myTrim(Text);

@@ -133,6 +133,25 @@ TEST(MarkupTokens, SplitsCodesFromText)
 
 // Both painters on a surface with 7 units per character and height 11 (4 per character in
 // sub- and superscript), drawn at (0, 0): the text's top is at Y + 2.
+TEST(MarkupTokens, OnlySwitchesDrawNothing)
+{
+    const std::pair<QString, bool> Faelle[] = {
+            {u"°(colfett"_s, true},
+            {u"°(col-°(sub"_s, true},
+            {u"°(-super"_s, true},
+            {u"°(colfett 1.076.695"_s, false},
+            {u"°(-sub."_s, false},
+            {u"°(delta"_s, false},
+            {u"°(date"_s, false},
+            {u"°.Q"_s, false},
+            {u"1.076.695"_s, false},
+            {QString(), false},
+    };
+    for (const auto &[text, stumm] : Faelle) {
+        EXPECT_EQ(onlyMarkupCodes(text), stumm) << text.toStdString();
+    }
+}
+
 TEST_F(Markup, GoldenCallsOfBothPainters)
 {
     const QString dotQ = u"TextOut(2,2,\"Q\")\nEllipse(5,1,6,3) solid fill=000000 pen=000000"_s;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace frigano {
@@ -164,9 +165,9 @@ TEST_F(NebenraumTest, SideAndTemperatureOfEachSurfaceKind)
     }
 }
 
-// A groundwater temperature from a damaged file makes a ground face so warm that the humidity
-// figure leaves the int range: the row gives no figure, the report goes on.
-TEST_F(NebenraumTest, MouldCheckOfAnAbsurdlyWarmFaceGivesNoFigure)
+// A groundwater temperature from a damaged file makes a ground face absurdly warm: the row
+// gives the cap of 100 %, the report goes on.
+TEST_F(NebenraumTest, MouldCheckOfAnAbsurdlyWarmFaceGivesTheCap)
 {
     tWand w = flaeche(WandAW, QStringLiteral("-"), 5.0, 2.0, QStringLiteral("1"));
     w.erde = true;
@@ -175,7 +176,9 @@ TEST_F(NebenraumTest, MouldCheckOfAnAbsurdlyWarmFaceGivesNoFigure)
     raum.acalc(projekt);
     druck.clear();
     ASSERT_NO_THROW(raum.Schimmelfeuchte(druck, projekt));
-    EXPECT_TRUE(hatZeile(druck.Zeilen(), QStringLiteral("1|AW|-|1,0|")));
+    EXPECT_TRUE(std::any_of(druck.Zeilen().begin(), druck.Zeilen().end(), [](const QString &z) {
+        return z.startsWith(QStringLiteral("1|AW|-|1,0|")) && z.endsWith(QStringLiteral("|100"));
+    })) << druck.Zeilen().join(u'\n').toStdString();
 }
 
 TEST_F(NebenraumTest, UnknownUValueIsLeftOutWithANote)
@@ -218,7 +221,9 @@ TEST_F(NebenraumTest, MouldCheckRoomValueIsTheSmallestFigure)
     //   inner wall k 3 / 6:   6 + 0.61·14  = 14.54    100·(124.34/129.8)^8.02  = 71 %
     //   ground floor k 1:  7.5 + 0.83·12.5 = 17.875   100·(127.675/129.8)^8.02 = 88 %
     //   ground floor k 0.5: 7.5 + 0.915·12.5 = 18.9375 100·(128.7375/129.8)^8.02 = 94 %
-    // Advice: 0.8·47 = 37.6 → 38 %; 0.8·71 = 56.8 → 57 %.
+    //   inner wall k 2 / 24:  24 + 0.74·(-4) = 21.04  100·(130.84/129.8)^8.02 = 106.6,
+    //                      capped: a face warmer than the room air gets no dew  100 %
+    // Advice: 0.8·47 = 37.6 → 38 %; 0.8·71 = 56.8 → 57 %; 0.8·100 = 80 %.
     struct Flaeche
     {
         int Typ;
@@ -260,6 +265,11 @@ TEST_F(NebenraumTest, MouldCheckRoomValueIsTheSmallestFigure)
               "5|FB|-|0,5|18,9|94"},
              "Maximale Luftfeuchte im Raum: 71% (Zeile 4, IW)   Sie sollte vorsichtshalber nur "
              "80% davon betragen: °(colfett 57%°(col-"},
+            {"the wall to the warmer neighbour tolerates saturated air at most",
+             {{WandIW, "2", 24, false}, {WandIW, "2", 20, false}},
+             {"1|IW|-|2,0|21,0|100", "2|IW|-|2,0|20,0|100"},
+             "Maximale Luftfeuchte im Raum: 100% (Zeile 1, IW)   Sie sollte vorsichtshalber nur "
+             "80% davon betragen: °(colfett 80%°(col-"},
     };
     raum.unbeheizt = false;
     for (const Fall &f : Faelle) {

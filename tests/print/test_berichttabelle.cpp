@@ -159,8 +159,72 @@ TEST(BerichtTabelle, LongCellsWrapByWordsIntoPrintedRows)
     EXPECT_EQ(ZeileUmbrechen(QStringLiteral("kurz|auch|zu viel"), t, messen).size(), 1);
 }
 
+// The bold switch before a figure takes no room: it never wraps the figure onto a row of
+// its own; the gaps to the rules (Luft) narrow every column.
+TEST(BerichtTabelle, CodesStayWithTheirWordAndTheGapsNarrowTheColumn)
+{
+    ttab t;
+    TabelleDefinieren(t, tabelleLesen(QStringLiteral("°TK0|0,10,*")), 800, 100, 100);
+    auto messen = [](const QString &Text) {
+        QString sichtbar = Text;
+        sichtbar.remove(QStringLiteral("°(colfett"));
+        return int(sichtbar.trimmed().size()) * 10;
+    };
+    const QList<QStringList> fett = ZeileUmbrechen(QStringLiteral("°(colfett 1.076.695|x"),
+                                                   t,
+                                                   messen);
+    ASSERT_EQ(fett.size(), 1);
+    EXPECT_EQ(fett[0].first(), QStringLiteral("°(colfett 1.076.695"));
+
+    // "ab cd" is 50 wide: it fits the 60 of the column, not the 60 less a gap of 11.
+    EXPECT_EQ(ZeileUmbrechen(QStringLiteral("ab cd|x"), t, messen).size(), 1);
+    EXPECT_EQ(ZeileUmbrechen(QStringLiteral("ab cd|x"), t, messen, 11).size(), 2);
+}
+
 class TabellenDruck : public DruckTest
 { };
+
+// Figures wider than their 8.5 mm columns are set smaller: each stays whole on its row, one
+// word inside its cell with the inset to both rules; a figure that fits keeps the body font.
+TEST_F(TabellenDruck, FiguresWiderThanTheirCellAreSetSmallerInside)
+{
+    zeilen({QStringLiteral("°TK0|0,5,5,5,-5,-5"),
+            QStringLiteral("1|-3.326.205|°(colfett 1.076.695|-9.999.999.999|12")});
+    rendern();
+    const int spalte = 85;
+    const int links[] = {kLinks + spalte,
+                         kLinks + 2 * spalte,
+                         kLinks + 3 * spalte,
+                         kLinks + 4 * spalte};
+    const QString texte[] = {QStringLiteral("-3.326.205"),
+                             QStringLiteral("1.076.695"),
+                             QStringLiteral("-9.999.999.999"),
+                             QStringLiteral("12")};
+    const int y = aufnahme->find(QStringLiteral("12")).y;
+    const int normal = aufnahme->find(QStringLiteral("12")).height;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(texte[i].toStdString());
+        const test::RecordedText t = aufnahme->find(texte[i]);
+        ASSERT_EQ(t.text, texte[i]);
+        TCanvasOri c;
+        c.SetPixelsPerInch(254);
+        c.SetFontName(QStringLiteral("Arial"));
+        c.SetFontHeight(t.height);
+        c.SetFontStyle(t.bold ? TFontStyles(fsBold) : TFontStyles());
+        const int breite = c.TextWidth(t.text);
+        EXPECT_GE(t.x, links[i] + kEinzug);
+        EXPECT_LE(t.x + breite, links[i] + spalte - kEinzug);
+        // On the row of its neighbours, the smaller letters in the middle of its line.
+        EXPECT_GE(t.y, y);
+        EXPECT_LE(t.y, y + kZeile / 2);
+        if (i < 3) {
+            EXPECT_LT(std::abs(t.height), std::abs(normal));
+        } else {
+            EXPECT_EQ(t.height, normal);
+        }
+    }
+    EXPECT_TRUE(aufnahme->find(QStringLiteral("1.076.695")).bold);
+}
 
 TEST_F(TabellenDruck, TableWithoutHeadRowsHasNoRulesAndRightAlignsItsLastColumn)
 {

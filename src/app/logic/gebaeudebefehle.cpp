@@ -149,8 +149,10 @@ void stundentabelle(const Rechenlauf &Lauf, const Jahrestabelle &Tabelle, const 
         Druck.Zeile(z);
     }
     Druck.Leerzeile();
+    // A code ends at its first blank and a line keeps one of two: of three blanks one
+    // stands before the unit.
     Druck.Zeile(QStringLiteral("Gebäudekühllast  °(colfett ") + kQkg + QStringLiteral("  = ")
-                + dez(0, Max.Wert) + QStringLiteral("°(col- W im ") + Lauf.langerMonat(Max.Monat)
+                + dez(0, Max.Wert) + QStringLiteral("°(col-   W im ") + Lauf.langerMonat(Max.Monat)
                 + QStringLiteral("  um ") + ganz(Max.Stunde) + QStringLiteral(" Uhr"));
     Druck.Leerzeile();
 }
@@ -306,7 +308,7 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
                                    + (Edv ? QStringLiteral("EDV-Verfahren")
                                           : QStringLiteral("Kurzverfahren")));
     Druck.Ueberschrift(QStringLiteral("Gebäudekühllast von Projekt: ")
-                       + Benutzertext(Lauf.Projekt.pb1));
+                       + Benutzertext(Projektname(Lauf.Projekt, Lauf.Dateiname)));
     QString Spec = QStringLiteral("1,8");
     QString Kopf = QStringLiteral("Uhrzeit");
     for (int Monat = 1; Monat <= 12; ++Monat) {
@@ -399,7 +401,7 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
     const double Zeta = Gleichzeitigkeitsfaktor(Projekt);
     Projekt.druckkopf(Druck, QStringLiteral("Norm-Gebäudewärmebedarf"));
     Druck.Ueberschrift(QStringLiteral("Norm-Gebäudewärmebedarf von Projekt: ")
-                       + Benutzertext(Projekt.pb1));
+                       + Benutzertext(Projektname(Projekt, Lauf.Dateiname)));
     // The project's design temperature before the rooms' correction, named as in the room
     // reports (θa = θa' + Δθa).
     Druck.Zeile(QStringLiteral("Außentemperatur °(teta °(sub a°(-sub  ' : ") + ganz(Projekt.tNormA)

@@ -136,7 +136,10 @@ void reihe(DruckDokument &Druck, const QString &Text, qint64 Farbe, const Jahr &
 
 void diagramm(DruckDokument &Druck, bool Edv, bool Kurz, const Jahr &EdvWerte, const Jahr &KurzWerte)
 {
-    Druck.Diagramm(4, 0, 100, 50, QStringLiteral("Kühllast - Jahresverlauf"), true, true);
+    // 40 % of the page: below the room head, the table of both methods and all three notes
+    // the chart still fits the first page, so that it never stands on a page of its own,
+    // without the room head, when the rotation study follows.
+    Druck.Diagramm(4, 0, 100, 40, QStringLiteral("Kühllast - Jahresverlauf"), true, true);
     Druck.DiagrammAchse(QStringLiteral("X"),
                         QStringLiteral("1"),
                         QStringLiteral("12"),

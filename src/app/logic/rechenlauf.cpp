@@ -1,9 +1,12 @@
 #include "rechenlauf.h"
 
 #include "base/datetime.h"
+#include "base/stringlib.h"
 #include "model/druckdokument.h"
 #include "model/projekt.h"
 #include "model/raum.h"
+
+#include <QFileInfo>
 
 namespace frigano {
 
@@ -39,6 +42,14 @@ QString Rechenlauf::langerMonat(int Monat) const
 QString Rechenlauf::kurzerMonat(int Monat) const
 {
     return Namen.Kurz ? Namen.Kurz(Monat) : Monatsname(Monat).left(3);
+}
+
+QString Projektname(const tProjekt &Projekt, const QString &Dateiname)
+{
+    if (!myTrim(Projekt.pb1).isEmpty()) {
+        return Projekt.pb1;
+    }
+    return QFileInfo(Dateiname).completeBaseName();
 }
 
 Laufklammer::Laufklammer(const Rechenlauf &Lauf)

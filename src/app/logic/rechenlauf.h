@@ -52,11 +52,17 @@ struct Rechenlauf
     Wartefortschritt Warten;
     Monatsnamen Namen = DeutscheMonatsnamen();
     std::function<void(tRaum &Raum, bool Edv)> Kuehllast;
+    // The project file's path; empty for a project never saved.
+    QString Dateiname = QString();
 
     void kuehllast(tRaum &Raum, bool Edv) const;
     QString langerMonat(int Monat) const;
     QString kurzerMonat(int Monat) const;
 };
+
+// The project's name in report heads and file names: its designation "pb1", or the base name
+// of its file Dateiname when the designation is blank (empty when there is no file either).
+QString Projektname(const tProjekt &Projekt, const QString &Dateiname);
 
 // Restores the project's month and the report's recording switch and ends the wait window
 // when it goes out of scope, errors included.

@@ -836,7 +836,8 @@ Rechenlauf TKuehlForm::rechenlauf()
             *Daten().Tabellen,
             wartefenster(),
             MonatsnamenVon(QLocale::system()),
-            {}};
+            {},
+            Dateiname()};
 }
 
 void TKuehlForm::berichtZeigen(const QString &Titel, const QString &Art)
@@ -846,11 +847,8 @@ void TKuehlForm::berichtZeigen(const QString &Titel, const QString &Art)
         return;
     }
     const tProjekt &projekt = Daten().Projekt;
-    // A project without designation is named by its file (the PDF name falls back to it when
-    // the project has no number either).
-    const QString name = myTrim(projekt.pb1).isEmpty() ? QFileInfo(Dateiname()).completeBaseName()
-                                                       : projekt.pb1;
-    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, name});
+    // The PDF name falls back to the project's name when the project has no number.
+    druck->Ausgabe().setBericht({Titel, Art, projekt.pnr, Projektname(projekt, Dateiname())});
     druck->ShowModal();
 }
 

@@ -58,21 +58,22 @@ void TGrafikForm::aufbauen()
     kurzbox->setObjectName(QStringLiteral("kurzbox"));
     kurzbox->SetCaption(QStringLiteral("Kurzverfahren"));
     kurzbox->setGeometry(100, 2, 470, 54);
+    // The buttons draw their captions as plain text, without markup.
     Qges = formbau::option(kurzbox,
                            QStringLiteral("Qges"),
-                           QStringLiteral("°.Q°,gesamt"),
+                           QStringLiteral("Q gesamt"),
                            {8, 24, 0, 0});
     qIA = formbau::option(kurzbox,
                           QStringLiteral("qIA"),
-                          QStringLiteral("°.Q°,innen + °.Q°,aussen"),
+                          QStringLiteral("Q innen + Q aussen"),
                           {100, 24, 0, 0});
     qinnen = formbau::option(kurzbox,
                              QStringLiteral("qinnen"),
-                             QStringLiteral("°.Q°,innen"),
+                             QStringLiteral("Q innen"),
                              {260, 24, 0, 0});
     qaussen = formbau::option(kurzbox,
                               QStringLiteral("qaussen"),
-                              QStringLiteral("°.Q°,aussen"),
+                              QStringLiteral("Q aussen"),
                               {360, 24, 0, 0});
     Qges->SetChecked(true);
 
@@ -81,15 +82,15 @@ void TGrafikForm::aufbauen()
     edvbox->SetCaption(QStringLiteral("EDV-Verfahren"));
     Qges_ = formbau::option(edvbox,
                             QStringLiteral("Qges_"),
-                            QStringLiteral("°.Q°,gesamt"),
+                            QStringLiteral("Q gesamt"),
                             {8, 24, 0, 0});
     qia_ = formbau::option(edvbox,
                            QStringLiteral("qia_"),
-                           QStringLiteral("°.Q°,innen + °.Q°,aussen"),
+                           QStringLiteral("Q innen + Q aussen"),
                            {100, 24, 0, 0});
     qnormal_ = formbau::option(edvbox,
                                QStringLiteral("qnormal_"),
-                               QStringLiteral("°.Q°,Lasten"),
+                               QStringLiteral("Q Lasten"),
                                {260, 24, 0, 0});
     // The computer method's group on the short method's place.
     edvbox->setGeometry(kurzbox->geometry());

@@ -630,7 +630,8 @@ bool TTool_Print_Table::zeileDrucken(
         text.Meldungen = meldungen;
         text.X = x + L.P;
         text.Y = L.Y;
-        text.Breite = breite - L.P;
+        // The padding on both sides: a right-aligned figure keeps off the rule too.
+        text.Breite = breite - 2 * L.P;
         text.NurMessen = NurMessen;
         text.Seitenanfang = Erste;
         if (L.Voll || L.H <= 0 || Zeile.IstKopf) {

@@ -6,6 +6,8 @@
 #include "print/druckbefehle.h"
 #include "print/textausgabe.h"
 
+#include "draw/markup.h"
+
 #include "base/codec1252.h"
 #include "base/numeric.h"
 #include "base/xmltree.h"
@@ -301,10 +303,16 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
     };
     AbsatzZeilenbau zeile;
     const QStringList woerter = Text.split(u' ');
-    for (const QString &wort : woerter) {
+    for (const QString &wort0 : woerter) {
+        QString wort = wort0;
         if (Canvas.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {
             zeile.anhaengen(wort);
             continue;
+        }
+        if (Besitzer && !zeile.leer() && onlyMarkupCodes(zeile.Text())) {
+            // Codes alone, such as the bold switch before a figure, stay with their word.
+            wort = zeile.mit(wort);
+            zeile.leeren();
         }
         if (!zeile.leer()) {
             drucken(zeile.Text(), blocksatz);
@@ -316,8 +324,15 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
         }
         if (Besitzer) {
             // In a table cell the word stands whole on a line of its own, as in the report's
-            // table rows; pieces of a head such as "Zeile" would read as two words.
-            drucken(wort, false);
+            // table rows (pieces of a head such as "Zeile" would read as two words), set
+            // smaller when it is wider than the cell.
+            int hoehe = 0;
+            {
+                const ZellSchrift schrift(Canvas, wort, verfuegbar);
+                hoehe = zeileDrucken(Canvas, d, Y0 + schrift.Versatz(), wort, false);
+            }
+            letzte = std::max(zeilenvorschub(Canvas), hoehe);
+            Y0 += letzte;
             continue;
         }
         for (int von = 0; von < wort.size();) {

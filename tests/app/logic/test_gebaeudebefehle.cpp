@@ -97,7 +97,7 @@ TEST_F(GebaeudeTest, KuehllastSummiertRaeumeMitAnzahlUndGleichzeitigkeit)
 
     EXPECT_EQ(Deckblaetter, QStringList{QStringLiteral("Kühllastberechnung")});
     EXPECT_TRUE(enthaelt(
-            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 300°(col- W im "
+            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 300°(col-   W im "
                            "Juli  um 15 Uhr")));
     EXPECT_TRUE(enthaelt(QStringLiteral("A|Jul|15|3x 100|300|100|300")));
     EXPECT_TRUE(enthaelt(QStringLiteral("B|Jan|9|1x 200|200|0|0")));
@@ -124,9 +124,9 @@ TEST_F(GebaeudeTest, KuehllastRandfaelle)
     // No cooling room: 0 W in January at 24, the sum line dropped.
     tRaum h = raum(QStringLiteral("H"), 1, 1);
     ASSERT_TRUE(Gebaeudekuehllast(lauf(), {{QStringLiteral("EG"), {&h}}}, {}));
-    EXPECT_TRUE(beginntMit(
-            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 0°(col- W im Januar  "
-                           "um 24 Uhr")));
+    EXPECT_TRUE(beginntMit(QStringLiteral(
+            "Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 0°(col-   W im Januar  "
+            "um 24 Uhr")));
     EXPECT_FALSE(beginntMit(QStringLiteral("°(sum")));
     EXPECT_FALSE(beginntMit(QStringLiteral("Etage:")));
 
@@ -134,15 +134,46 @@ TEST_F(GebaeudeTest, KuehllastRandfaelle)
     tRaum a = raum(QStringLiteral("A"), 1, 2);
     plan.Eintraege = {{QStringLiteral("A"), 3, 10, 150.0}, {QStringLiteral("A"), 7, 12, 150.0}};
     ASSERT_TRUE(Gebaeudekuehllast(lauf(), {{QStringLiteral("EG"), {&a}}}, {}));
-    EXPECT_TRUE(beginntMit(
-            QStringLiteral("Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 150°(col- W im März  "
-                           "um 10 Uhr")));
+    EXPECT_TRUE(beginntMit(QStringLiteral(
+            "Gebäudekühllast  °(colfett °.Q °(sub KG°(-sub  = 150°(col-   W im März  "
+            "um 10 Uhr")));
     EXPECT_EQ(a.JahresMaxMonat, 3);
 
     // An empty tree writes nothing.
     druck.clear();
     EXPECT_FALSE(Gebaeudekuehllast(lauf(), {}, {}));
     EXPECT_TRUE(druck.Zeilen().isEmpty());
+}
+
+// Both building reports name the project in their heading: by its designation, else by its
+// file's name.
+TEST_F(GebaeudeTest, HeadingsNameTheProjectByItsFileWithoutDesignation)
+{
+    struct Fall
+    {
+        const char *pb1;
+        const char *Datei;
+        const char *Name;
+    };
+    const Fall Faelle[] = {
+            {"Rathaus", "/daten/projekte/r-17.frg", "Rathaus"},
+            {"  ", "/daten/projekte/Schule Nord.frg", "Schule Nord"},
+            {"", "", ""},
+    };
+    tRaum a = raum(QStringLiteral("A"), 1, 3);
+    for (const Fall &f : Faelle) {
+        SCOPED_TRACE(f.Datei);
+        projekt.pb1 = QString::fromUtf8(f.pb1);
+        Rechenlauf l = lauf();
+        l.Dateiname = QString::fromUtf8(f.Datei);
+        const QString name = QString::fromUtf8(f.Name);
+        ASSERT_TRUE(Gebaeudekuehllast(l, {{QStringLiteral("EG"), {&a}}}, {}));
+        EXPECT_TRUE(enthaelt(QStringLiteral("°ÜGebäudekühllast von Projekt: ") + name));
+        ASSERT_TRUE(Gebaeudewaermebedarf(l, {{QStringLiteral("EG"), {&a}}}, {}, [](tRaum &) {
+            return 1000.0;
+        }));
+        EXPECT_TRUE(enthaelt(QStringLiteral("°ÜNorm-Gebäudewärmebedarf von Projekt: ") + name));
+    }
 }
 
 TEST_F(GebaeudeTest, FehlerStelltMonatUndAufzeichnungWiederHer)

@@ -1,5 +1,12 @@
 #include "friganofenster.h"
 
+#include "app/logic/baumzeilen.h"
+#include "app/logic/jahresverlauf.h"
+#include "app/logic/rechenlauf.h"
+
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
+
 #include "print/layout/druckrender.h"
 #include "print/layout/standardlayout.h"
 #include "print/layoutform/druck2form.h"
@@ -16,7 +23,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QMap>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <optional>
 
 namespace frigano {
 namespace {
@@ -56,6 +67,55 @@ protected:
             seiten.removeLast();
         }
         return seiten;
+    }
+    // The report that Knopf shows, saved as a PDF by the preview's own "PDF" button; its
+    // document in Dokument.
+    void vorschauPdf(Tmybtn *Knopf, const QString &Pdf, DruckDokument &Dokument)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        answerNextModal({test::inspect([&](QWidget *) {
+                             Dokument = druck.Dokument();
+                             dialoge.answers = {Pdf};
+                             QTest::mouseClick(druck.SavePDFButton(), Qt::LeftButton);
+                         }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        kopieren(Pdf);
+    }
+    // Dokument through the layout print form, saved as the PDF Pdf.
+    void layoutPdf(const DruckDokument &Dokument, const QString &Pdf)
+    {
+        Druck2Ausgabe &ausgabe = lauf->Formen().Druck2().Ausgabe();
+        ausgabe.clear();
+        ausgabe.Dokument().Zeilen() = Dokument.Zeilen();
+        ausgabe.zeigen(1000);
+        QString fehler;
+        EXPECT_TRUE(SaveAsPDF(ausgabe.Seiten(), Pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
+                << fehler.toStdString();
+        ausgabe.schliessen(150);
+        kopieren(Pdf);
+    }
+    // FRIGANO_LAYOUTBERICHTE names a folder that keeps a copy of each PDF.
+    static void kopieren(const QString &Pdf)
+    {
+        if (const QString kopie = qEnvironmentVariable("FRIGANO_LAYOUTBERICHTE"); !kopie.isEmpty()) {
+            const QString ziel = QDir(kopie).filePath(QFileInfo(Pdf).fileName());
+            QFile::remove(ziel);
+            QFile::copy(Pdf, ziel);
+        }
+    }
+    // Every report button of the room and of the building with its name.
+    QList<std::pair<const char *, Tmybtn *>> berichte() const
+    {
+        const KuehlFormTeile &t = fenster().Teile();
+        return {{"EDV-Verfahren", t.edvbtn},
+                {"KurzVerfahren", t.kurzbtn},
+                {"Wärmebedarf", t.heizbtn},
+                {"Raumaufbau", t.Raumaufbaubtn},
+                {"Jahresverlauf", t.Jahresbtn},
+                {"Gebäudekühllast", t.gebaeudeCoolbtn},
+                {"Gebäudewärmebedarf", t.gebaeudeHeatbtn}};
     }
     // The document of the report that Knopf shows in the preview.
     DruckDokument berichtDokument(Tmybtn *Knopf)
@@ -408,23 +468,214 @@ TEST_F(Layoutberichte, HeatingReportKeepsItsTurnedHeadsWhole)
     EXPECT_FALSE(erste.contains(QStringLiteral("NR"))) << erste.toStdString();
 }
 
+// One word of a PDF page as pdftotext -bbox gives it (points).
+struct PdfWort
+{
+    int Seite = 0;
+    double x0 = 0.0;
+    double y0 = 0.0;
+    double x1 = 0.0;
+    double y1 = 0.0;
+    QString Text;
+};
+
+// The words of a PDF with their boxes; nullopt when poppler-utils are missing.
+std::optional<QList<PdfWort>> pdfWoerter(const QString &Pdf)
+{
+    const std::optional<QString> html = test::poppler(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-bbox"),
+                                                       Pdf,
+                                                       QStringLiteral("-")});
+    if (!html) {
+        return std::nullopt;
+    }
+    static const QRegularExpression wort(
+            QStringLiteral("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                           "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWort> woerter;
+    int seite = 0;
+    for (const QString &zeile : html->split(u'\n')) {
+        if (zeile.contains(QStringLiteral("<page "))) {
+            ++seite;
+            continue;
+        }
+        const QRegularExpressionMatch m = wort.match(zeile);
+        if (m.hasMatch()) {
+            woerter.append({seite,
+                            m.captured(1).toDouble(),
+                            m.captured(2).toDouble(),
+                            m.captured(3).toDouble(),
+                            m.captured(4).toDouble(),
+                            m.captured(5)});
+        }
+    }
+    return woerter;
+}
+
+// Pairs of words of a PDF that stand on one line (their heights overlap by more than half
+// the smaller one) and overprint each other (by more than a tenth of a point); also each
+// word that runs past the right edge of the type area, and figures read as one.
+QStringList ueberdruckt(const QList<PdfWort> &Woerter, double RechterRand)
+{
+    QStringList fehler;
+    auto beschreibung = [](const PdfWort &w) {
+        return QStringLiteral("S%1 \"%2\" [%3..%4, %5..%6]")
+                .arg(w.Seite)
+                .arg(w.Text)
+                .arg(w.x0, 0, 'f', 1)
+                .arg(w.x1, 0, 'f', 1)
+                .arg(w.y0, 0, 'f', 1)
+                .arg(w.y1, 0, 'f', 1);
+    };
+    // Figures that overprint each other can read as one word: a word of digits, points and
+    // commas must be one figure (a date, a grouped number or a number such as a postcode),
+    // perhaps with a comma or point after it; the page head is left out.
+    static const QRegularExpression ziffern(QStringLiteral("^-?[0-9.,]*[0-9][0-9.,]*$"));
+    static const QRegularExpression zahl(QStringLiteral(
+            "^-?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?|[0-9]{2}\\.[0-9]{2}\\.[0-9]{4})[.,]?$"));
+    for (qsizetype i = 0; i < Woerter.size(); ++i) {
+        const PdfWort &a = Woerter[i];
+        if (a.x1 > RechterRand) {
+            fehler << QStringLiteral("past the type area: ") + beschreibung(a);
+        }
+        if (a.y0 > 70.0 && ziffern.match(a.Text).hasMatch() && !zahl.match(a.Text).hasMatch()) {
+            fehler << QStringLiteral("figures run together: ") + beschreibung(a);
+        }
+        for (qsizetype j = i + 1; j < Woerter.size() && Woerter[j].Seite == a.Seite; ++j) {
+            const PdfWort &b = Woerter[j];
+            const double hoch = std::min(b.y1, a.y1) - std::max(b.y0, a.y0);
+            const double kleiner = std::min(a.y1 - a.y0, b.y1 - b.y0);
+            const double breit = std::min(b.x1, a.x1) - std::max(b.x0, a.x0);
+            if (hoch > kleiner / 2 && breit > 0.1) {
+                fehler << beschreibung(a) + QStringLiteral(" / ") + beschreibung(b);
+            }
+        }
+    }
+    return fehler;
+}
+
+// A building of megawatts ("Zeichensaal" 400 times, one of its surfaces 100 m × 100 m):
+// every report of the room and of the building, through the preview and through the layout,
+// keeps each word of its tables whole in its cell: no two words of a line overprint each
+// other and none runs past the type area.
+TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    teile().ArtControl->SetActivePage(teile().Raum2Sheet);
+    tippe(teile().anzraeumetxt, QStringLiteral("400"));
+    ListViewCore &flaechen = teile().list->Core();
+    // The roof, a surface without windows.
+    ASSERT_EQ(flaechen.Items().GetItem(7)->GetCellText(0), QStringLiteral("DA"));
+    flaechen.SelectItem(flaechen.Items().GetItem(7));
+    QApplication::processEvents();
+    tippe(teile().breitetxt, QStringLiteral("100"));
+    tippe(teile().hoehetxt, QStringLiteral("100"));
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(daten().Arbeitsraum.Anzahl, 400);
+    ASSERT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Anzahl, 400);
+    ASSERT_DOUBLE_EQ(daten().Arbeitsraum.Waende.at(7).Breite, 100.0);
+
+    // A4 less the right margin of 20 mm, with a point for rounding.
+    const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
+    bool gross = false;
+    for (const auto &[name, knopf] : berichte()) {
+        SCOPED_TRACE(name);
+        const QString datei = QString::fromUtf8(name).toLower().remove(u'-');
+        const QString vorschau = pfad(datei + QStringLiteral("_vorschau.pdf"));
+        const QString layout = pfad(datei + QStringLiteral("_layout.pdf"));
+        DruckDokument dokument;
+        vorschauPdf(knopf, vorschau, dokument);
+        ASSERT_GT(dokument.Zeilen().size(), 10);
+        layoutPdf(dokument, layout);
+        gross = gross || dokument.Zeilen().join(u'\n').contains(QStringLiteral("|10.000,0"));
+        for (const QString &pdf : {vorschau, layout}) {
+            SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+            const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+            if (!woerter) {
+                GTEST_SKIP() << "pdftotext fehlt";
+            }
+            ASSERT_GT(woerter->size(), 50);
+            const QStringList fehler = ueberdruckt(*woerter, rechterRand);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
+        }
+        if (knopf == fenster().Teile().gebaeudeCoolbtn) {
+            // Hourly sums of megawatts, each whole as one word.
+            const QStringList zeilen = dokument.Zeilen();
+            const qsizetype erste = zeilen.indexOf(QStringLiteral("°Z+r"));
+            ASSERT_GE(erste, 0);
+            const QList<PdfWort> woerter = *pdfWoerter(vorschau);
+            QSet<QString> gedruckt;
+            for (const PdfWort &w : woerter) {
+                gedruckt.insert(w.Text);
+            }
+            int megawatt = 0;
+            for (qsizetype z = erste + 1; z < erste + 25; ++z) {
+                const QStringList zellen = zeilen.at(z).split(u'|');
+                for (QString zahl : zellen.mid(1)) {
+                    zahl.remove(QStringLiteral("°(colfett "));
+                    EXPECT_TRUE(gedruckt.contains(zahl)) << zahl.toStdString();
+                    megawatt += zahl.size() >= 9 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(megawatt, 50);
+            // The maximum's unit stands apart from its figure.
+            static const QRegularExpression ohneAbstand(QStringLiteral("^-?[0-9.]+W$"));
+            for (const PdfWort &w : woerter) {
+                EXPECT_FALSE(ohneAbstand.match(w.Text).hasMatch()) << w.Text.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(gross) << "no surface of 10.000 m²";
+}
+
+// "Jahresverlauf" of both methods with all three notes and the rotation study after it: the
+// chart stays on the first page below the room head; the study begins the second.
+TEST_F(Layoutberichte, AnnualCourseChartStaysWithItsRoomHead)
+{
+    starten();
+    tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    ASSERT_NE(raum, nullptr);
+    raum->Moeblierung = 30;
+    Jahresschalter schalter;
+    schalter.BeideVerfahren = true;
+    schalter.Drehen = true;
+    DruckDokument dokument;
+    ASSERT_TRUE(Jahresverlauf(
+            {dokument, daten().Projekt, *daten().Tabellen, {}, DeutscheMonatsnamen(), {}},
+            *raum,
+            schalter));
+    ASSERT_TRUE(dokument.Zeilen().join(u'\n').contains(QStringLiteral("Möblierung")));
+    SeitenSpeicher seiten;
+    Aufnahme aufnahme;
+    aufnahme.page = [&] { return seiten.Anzahl(); };
+    DruckRenderer renderer;
+    renderer.aufbauen(dokument, seiten, aufnahme);
+    ASSERT_EQ(seiten.Anzahl(), 2);
+    int titel = 0;
+    for (const test::RecordedText &t : aufnahme.texts) {
+        if (t.text.contains(QStringLiteral("Jahresverlauf"))) {
+            ++titel;
+            EXPECT_EQ(t.page, aufnahme.find(QStringLiteral("Hinweis")).page)
+                    << t.text.toStdString();
+        }
+        if (t.text.startsWith(QStringLiteral("Raum drehen"))) {
+            EXPECT_GT(t.page, aufnahme.find(QStringLiteral("Hinweis")).page);
+        }
+    }
+    // The heading and the chart's title.
+    EXPECT_EQ(titel, 2);
+}
+
 // Every report of "Zeichensaal" and of the building, printed through the preview and through
 // the layout: the same rows, the same figures in the same cells.
 TEST_F(Layoutberichte, BothRoutesPrintEveryReportAlike)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
-    const KuehlFormTeile &t = fenster().Teile();
-    const std::pair<const char *, Tmybtn *> berichte[] = {
-            {"EDV-Verfahren", t.edvbtn},
-            {"KurzVerfahren", t.kurzbtn},
-            {"Wärmebedarf", t.heizbtn},
-            {"Raumaufbau", t.Raumaufbaubtn},
-            {"Jahresverlauf", t.Jahresbtn},
-            {"Gebäudekühllast", t.gebaeudeCoolbtn},
-            {"Gebäudewärmebedarf", t.gebaeudeHeatbtn},
-    };
-    for (const auto &[name, knopf] : berichte) {
+    for (const auto &[name, knopf] : berichte()) {
         SCOPED_TRACE(name);
         const DruckDokument dokument = berichtDokument(knopf);
         ASSERT_GT(dokument.Zeilen().size(), 10);

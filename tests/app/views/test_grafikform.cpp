@@ -65,7 +65,7 @@ TEST_F(GrafikFormTest, RadioButtonsChooseTheDiagramOfTheMethod)
 
     klicke(form.Teile().qnormal_);
     EXPECT_EQ(form.Modus, 11);
-    // "°.Q°,innen + °.Q°,aussen" of the computer method keeps the diagram.
+    // "Q innen + Q aussen" of the computer method keeps the diagram.
     klicke(form.Teile().qia_);
     EXPECT_EQ(form.Modus, 11);
     EXPECT_EQ(form.Grafik().dat().Count(), 9);
@@ -76,6 +76,7 @@ TEST_F(GrafikFormTest, RadioButtonsChooseTheDiagramOfTheMethod)
     QApplication::processEvents();
     EXPECT_TRUE(form.Teile().kurzbox->isVisible());
     EXPECT_EQ(form.Modus, 0);
+    test::saveShot(&form, QStringLiteral("grafikform_kurz"));
     const std::pair<TMyRadioButton *, int> faelle[] = {{form.Teile().qIA, 1},
                                                        {form.Teile().qinnen, 2},
                                                        {form.Teile().qaussen, 3},

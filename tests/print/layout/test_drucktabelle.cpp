@@ -243,9 +243,10 @@ TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
     EXPECT_EQ(texte.filter(QRegularExpression(QStringLiteral(",464$"))).size(), 1)
             << texte.join(u'\n').toStdString();
     EXPECT_EQ(texte.filter(QRegularExpression(QStringLiteral(",147$"))).size(), 1);
-    // The west window's own figures in its second row, after the third row's two texts.
+    // The west window's own figures in its second row, after the third row's two texts (the
+    // right-aligned "3" a padding off its right rule).
     EXPECT_EQ(texte.mid(texte.size() - 5, 3),
-              (QStringList{QStringLiteral("43,36,3"),
+              (QStringList{QStringLiteral("41,36,3"),
                            QStringLiteral("52,36,FBS Hr:W"),
                            QStringLiteral("52,48,b1")}));
 
@@ -262,7 +263,8 @@ TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
 }
 
 // A word wider than its cell stands whole on a line of its own, as the report's table rows
-// keep it; it is never cut into pieces of characters.
+// keep it, set smaller so that it stays inside the cell's paddings; it is never cut into
+// pieces of characters.
 TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
 {
     // Characters are 7 wide: "Zeile" (35) in a column of 30 with a padding of 2.
@@ -279,8 +281,10 @@ TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
     tabelle.NurMessen = false;
     tabelle.Paint(c);
     const QStringList texte = c.texte();
-    EXPECT_TRUE(texte.contains(QStringLiteral("-5,0,Zeile"))) << texte.join(u'\n').toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("-5,24,12345")));
+    // 5 characters in the 26 between the paddings: 4 units each at the height -7, right
+    // aligned at 28, a little lower in their line.
+    EXPECT_TRUE(texte.contains(QStringLiteral("8,2,Zeile"))) << texte.join(u'\n').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("8,26,12345")));
     EXPECT_TRUE(texte.filter(QStringLiteral(",e")).isEmpty());
 }
 
