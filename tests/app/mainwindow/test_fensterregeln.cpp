@@ -187,6 +187,21 @@ TEST_F(FensterregelnTest, DialogsOpenCentredOverTheMainWindow)
     QApplication::processEvents();
 }
 
+// The message and input boxes and the pick lists, whose code placed them on the screen's
+// centre: over the main window, also at their second show. (The test screen is hardly larger
+// than the main window; the dialogs made once are tried on a larger one, test_fenstersystem.)
+TEST_F(FensterregelnTest, RunTimeDialogsOpenCentredOverTheMainWindow)
+{
+    starten();
+    fenster().setGeometry(0, 0, 800, 500);
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QApplication::processEvents();
+    setUiServices(&dialogUiServices());
+    jedenZweimal(dialogeUeberDemFenster(false),
+                 [this](QWidget *modal) { mittigUeber(modal, &fenster()); });
+    setUiServices(&ui);
+}
+
 TEST_F(FensterregelnTest, SettingsDialogOpensAtItsStoredPlace)
 {
     QFile ini(pfad(QStringLiteral("FRIGANO.ini")));
