@@ -72,8 +72,8 @@ QWidget *OeffnerVon(const QWidget *Form)
 // Places its form when it shows: over the window that opens it and above it in the window
 // system's stacking, inside the available area of the form's screen. A window manager tells
 // the frame only once the window is on screen, and while it frames the window it may report
-// a passing position (the frame's corner): at the first frame after a show the form is
-// placed again from where it was meant to go, taking the frame into account.
+// a passing position (the frame's corner): whenever the frame changes, the form is placed
+// again from where it was meant to go, taking the frame into account.
 class BildschirmPlatz : public QObject
 {
 public:
@@ -96,16 +96,16 @@ public:
         }
         if (art == QEvent::Show && !Event->spontaneous()) {
             m_mitte = false;
+            m_rahmen = rahmen();
             platzieren(m_form->geometry());
             m_ziel = m_form->geometry();
-            m_ersterRahmen = true;
         } else if (art == QEvent::Move || art == QEvent::Resize) {
-            // The program's own placing counts, the window system's passing reports do not.
-            if (!Event->spontaneous() && !m_imSetzen) {
+            if (!rahmenPruefen() && !m_imSetzen && !maximiert()
+                && (!Event->spontaneous() || !m_rahmen.isNull())) {
+                // Placed by the program, or moved by the user once the frame is known.
                 m_ziel = m_form->geometry();
                 m_mitte = false;
             }
-            rahmenPruefen();
         } else if (art == QEvent::WindowActivate && m_form->isWindow()) {
             zuletztAktiv() = m_form;
         }
@@ -186,21 +186,26 @@ private:
         const QMargins m = fenster ? fenster->frameMargins() : QMargins();
         return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
     }
-    // The first frame after a show places the form again from where it was meant to go (over
-    // its opener, or its own place), not from where the window system has it for the moment.
-    void rahmenPruefen()
+    // A frame other than the one taken into account (the window manager frames the window
+    // once it is on screen, and may change the frame while it settles it): the form is placed
+    // again from where it was meant to go, over its opener or at its own place, not from where
+    // the window system has it for the moment. True when it was.
+    bool rahmenPruefen()
     {
         const QMargins neu = rahmen();
-        if (!m_ersterRahmen || !m_form->isVisible() || neu.isNull()) {
-            return;
+        if (!m_form->isVisible() || neu.isNull() || neu == m_rahmen) {
+            return false;
         }
-        m_ersterRahmen = false;
-        QRect platz = QRect(m_ziel.topLeft(), m_form->size());
+        m_rahmen = neu;
+        QRect platz(m_ziel.topLeft(), m_form->size());
         if (m_mitte && m_oeffner && m_oeffner->isVisible()) {
             platz = UeberOeffner(m_form->size(), neu, m_oeffner->frameGeometry());
         }
         platzieren(platz);
-        m_ziel = m_form->geometry();
+        if (!maximiert()) {
+            m_ziel = m_form->geometry();
+        }
+        return true;
     }
     // Sets the geometry as the window system would: WA_Moved stays as it was.
     void setzen(const QRect &Platz)
@@ -233,8 +238,8 @@ private:
     // centred over its opener.
     QRect m_ziel;
     bool m_mitte = false;
-    // No frame has been taken into account since the show.
-    bool m_ersterRahmen = false;
+    // The frame taken into account; none until the window manager has framed the form.
+    QMargins m_rahmen;
     // The form stays on top for its opener's sake, not by its own flags.
     bool m_obenGeliehen = false;
     bool m_imSetzen = false;

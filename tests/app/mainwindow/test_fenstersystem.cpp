@@ -205,16 +205,19 @@ TEST_F(FenstersystemTest, MessagesOfTheCopyDialogOpenOnTopOfIt)
     EXPECT_FALSE(kopie.isVisible());
 }
 
-// Frame and all inside the screen's available area, centred over the main window's frame.
+// Frame and all inside the screen's available area, centred over the main window's frame,
+// once the window manager has settled both (on a busy machine its reports come late).
 void mittigImBildschirm(QWidget *Dialog, const QWidget *Fenster)
 {
-    const QRect rahmen = Dialog->frameGeometry();
-    const QString name = Dialog->windowTitle();
-    EXPECT_TRUE(Dialog->screen()->availableGeometry().contains(rahmen))
-            << name.toStdString() << " at " << rahmen.x() << ", " << rahmen.y();
-    const QPoint d = rahmen.center() - Fenster->frameGeometry().center();
-    EXPECT_LE(std::abs(d.x()), 1) << name.toStdString() << " at " << rahmen.x();
-    EXPECT_LE(std::abs(d.y()), 1) << name.toStdString() << " at " << rahmen.y();
+    const auto mittig = [Dialog, Fenster] {
+        const QPoint d = Dialog->frameGeometry().center() - Fenster->frameGeometry().center();
+        return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(mittig, 3000))
+            << Dialog->windowTitle().toStdString() << " at " << Dialog->frameGeometry().x() << ", "
+            << Dialog->frameGeometry().y();
+    EXPECT_TRUE(Dialog->screen()->availableGeometry().contains(Dialog->frameGeometry()))
+            << Dialog->windowTitle().toStdString();
 }
 
 TEST_F(FenstersystemTest, DialogsOpenCentredOverTheMainWindowAtTheLeftEdge)
