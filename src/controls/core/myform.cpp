@@ -98,7 +98,7 @@ public:
             m_mitte = false;
             m_rahmen = rahmen();
             platzieren(m_form->geometry());
-            m_ziel = m_form->geometry();
+            m_ziel = maximiert() ? m_form->normalGeometry() : m_form->geometry();
         } else if (art == QEvent::Move || art == QEvent::Resize) {
             if (!rahmenPruefen() && !m_imSetzen && !maximiert()
                 && (!Event->spontaneous() || !m_rahmen.isNull())) {
@@ -155,7 +155,9 @@ public:
                 platzieren(UeberOeffner(m_form->size(), rahmen(), m_oeffner->frameGeometry()));
             }
         }
-        m_ziel = m_form->geometry();
+        if (!maximiert()) {
+            m_ziel = m_form->geometry();
+        }
     }
 
 private:
@@ -168,7 +170,7 @@ private:
         if (m_oeffner && m_oeffner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
             return true;
         }
-        if (!m_form->testAttribute(Qt::WA_ShowModal)) {
+        if (!m_form->isModal()) {
             return false;
         }
         const QWidgetList fenster = QApplication::topLevelWidgets();

@@ -235,6 +235,21 @@ TEST_F(FenstersystemTest, DialogsOpenCentredOverTheMainWindowAtTheLeftEdge)
     });
 }
 
+// The main window's own place survives a round through the maximised state: placing it
+// again at a frame change takes the place it had, not the maximised one.
+TEST_F(FenstersystemTest, TheMainWindowComesBackFromMaximisedToItsPlace)
+{
+    fenster().setGeometry(200, 150, 900, 600);
+    ASSERT_TRUE(
+            QTest::qWaitFor([this] { return fenster().geometry().topLeft() == QPoint(200, 150); }));
+    const QRect platz = fenster().geometry();
+    fenster().showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster().geometry().width() > 1000; }));
+    fenster().showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster().geometry() == platz; }, 3000))
+            << fenster().geometry().x() << ", " << fenster().geometry().y();
+}
+
 } // namespace
 } // namespace frigano
 
