@@ -13,6 +13,7 @@ packages=(
     tzdata
     tango-icon-theme
     qt6-translations-l10n
+    xvfb openbox libxcb1-dev
 )
 
 missing=()

@@ -83,6 +83,18 @@ bool istEingabe(const QEvent *Event)
     }
 }
 
+bool istFokus(const QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TmyMenuItem *menuPunkt(TmyMenuItem *Menu, const QString &Name, const QString &Caption, tbild Bild)
 {
     auto *punkt = new TmyMenuItem(Menu);
@@ -269,6 +281,13 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 
 TKuehlForm::~TKuehlForm()
 {
+    // Hidden while all its parts are there, with the focus and input of its parts dropped: a
+    // field that loses the focus would hand its change to the project logic freed below.
+    m_abbau = true;
+    hide();
+    if (QWidget *fokus = QApplication::focusWidget(); fokus && fokus->window() == this) {
+        fokus->clearFocus();
+    }
     qApp->removeEventFilter(this);
     Frame_Projekt->OnAenderung = nullptr;
     m_steuerung->SetEditor(nullptr);
@@ -482,6 +501,10 @@ void TKuehlForm::closeEvent(QCloseEvent *e)
 
 bool TKuehlForm::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (m_abbau && Watched->isWidgetType() && static_cast<QWidget *>(Watched)->window() == this
+        && (istEingabe(Event) || istFokus(Event))) {
+        return true;
+    }
     // While a wait runs the window takes no input.
     if (istEingabe(Event) && Watched->isWidgetType()
         && static_cast<QWidget *>(Watched)->window() == this && WartenFormLaeuft()) {

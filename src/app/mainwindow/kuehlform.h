@@ -234,6 +234,8 @@ private:
     RaumEditor *m_raumEditor = nullptr;
     bool m_gezeigt = false;
     bool m_skizze = false;
+    // Set while the window is taken apart: its parts take no focus and no input.
+    bool m_abbau = false;
 };
 
 } // namespace frigano

@@ -5,7 +5,6 @@
 #include "controls/core/myform.h"
 #include "controls/images/bildlisten.h"
 
-#include "draw/screen.h"
 #include "base/proginfo.h"
 #include "base/stringlib.h"
 #include "base/textcollector.h"
@@ -41,7 +40,6 @@ bool tKalender_form::Execute()
         }
     };
     form.OnKeyPress = [kalender](QObject *, QChar &Key) { kalender->Zeichen(Key); };
-    form.move(CenteredTopLeft(GetWorkArea(), form.frameGeometry().size()));
     kalender->setFocus();
 
     const bool ok = form.ShowModal() == mrOk;

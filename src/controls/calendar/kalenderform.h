@@ -5,7 +5,7 @@
 namespace frigano {
 
 // The date picker of the date fields: the year calendar with week numbers in a modal window
-// of its own, 750 x 540 client pixels, centred on the screen. The caller sets Datum, runs
+// of its own, 750 x 540 client pixels, centred over the window that opens it. The caller sets Datum, runs
 // Execute and, on true, takes Datum back.
 class tKalender_form
 {

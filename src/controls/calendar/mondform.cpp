@@ -12,7 +12,6 @@
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
 
-#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/proginfo.h"
 #include "base/uiservices.h"
@@ -276,7 +275,6 @@ void MondformZeigen(QWidget *Owner, TDateTime Datum)
         ApplyStil(&form, nullptr, true, true);
     }
     form.datum->SetDateTime(Datum);
-    form.move(CenteredTopLeft(GetWorkArea(), form.frameGeometry().size()));
     form.ShowModal();
 }
 

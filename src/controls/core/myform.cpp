@@ -9,11 +9,14 @@
 #include "base/uiservices.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -31,11 +34,46 @@ bool offer(QWidget *form, F take)
     return false;
 }
 
+// The program's window that was active last, for a form that shows while no window is active
+// (the activation of the window under a closed dialog may still be on its way).
+QPointer<QWidget> &zuletztAktiv()
+{
+    static QPointer<QWidget> fenster;
+    return fenster;
+}
+
+bool taugtAlsOeffner(const QWidget *Fenster, const QWidget *Form)
+{
+    return Fenster && Fenster != Form && Fenster->isVisible() && !Fenster->isMinimized();
+}
+
 } // namespace
 
-// Keeps its form inside the available area of the form's screen: when the form is shown,
-// and again when the window system reports another frame than the one taken into account
-// (a window manager reports its frame only once the window is on screen).
+QWidget *OeffnerVon(const QWidget *Form)
+{
+    if (Form->parentWidget() && taugtAlsOeffner(Form->parentWidget()->window(), Form)) {
+        return Form->parentWidget()->window();
+    }
+    for (QWidget *w :
+         {QApplication::activeModalWidget(), QApplication::activeWindow(), zuletztAktiv().data()}) {
+        if (taugtAlsOeffner(w, Form)) {
+            return w;
+        }
+    }
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (QWidget *w : fenster) {
+        if (taugtAlsOeffner(w, Form) && w->windowType() == Qt::Window) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Places its form when it shows: over the window that opens it and above it in the window
+// system's stacking, inside the available area of the form's screen. A window manager tells
+// the frame only once the window is on screen, and while it frames the window it may report
+// a passing position (the frame's corner): whenever the frame changes, the form is placed
+// again from where it was meant to go, taking the frame into account.
 class BildschirmPlatz : public QObject
 {
 public:
@@ -46,17 +84,57 @@ public:
 
     bool eventFilter(QObject *Watched, QEvent *Event) override
     {
+        const QEvent::Type art = Event->type();
+        if (Watched == m_form->windowHandle() && Watched != m_form) {
+            if (art == QEvent::Expose) {
+                rahmenPruefen();
+            }
+            return false;
+        }
         if (Watched != m_form) {
             return false;
         }
-        const QEvent::Type art = Event->type();
         if (art == QEvent::Show && !Event->spontaneous()) {
-            platzieren();
-        } else if ((art == QEvent::Move || art == QEvent::Resize) && m_form->isVisible()
-                   && rahmen() != m_rahmen) {
-            platzieren();
+            m_mitte = false;
+            m_rahmen = rahmen();
+            platzieren(m_form->geometry());
+            m_ziel = maximiert() ? m_form->normalGeometry() : m_form->geometry();
+        } else if (art == QEvent::Move || art == QEvent::Resize) {
+            if (!rahmenPruefen() && !m_imSetzen && !maximiert()
+                && (!Event->spontaneous() || !m_rahmen.isNull())) {
+                // Placed by the program, or moved by the user once the frame is known.
+                m_ziel = m_form->geometry();
+                m_mitte = false;
+            }
+        } else if (art == QEvent::WindowActivate && m_form->isWindow()) {
+            zuletztAktiv() = m_form;
         }
         return false;
+    }
+
+    // Before a dialog shows: the window that opens it, found once for this show. The form is
+    // made transient for it, so that the window system keeps it above that window, and it
+    // stays on top when that window does or, for a modal form, when any shown window of the
+    // program does: a form that stays on top could cover it otherwise.
+    void vorDemZeigen()
+    {
+        m_oeffner = OeffnerVon(m_form);
+        const bool eigenesOben = m_form->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+                                 && !m_obenGeliehen;
+        if (!eigenesOben) {
+            const bool oben = obenNoetig();
+            if (oben != m_obenGeliehen) {
+                m_form->setWindowFlag(Qt::WindowStaysOnTopHint, oben);
+                m_obenGeliehen = oben;
+            }
+        }
+        if (!m_form->parentWidget()) {
+            m_form->createWinId();
+            QWindow *oeffner = m_oeffner ? m_oeffner->windowHandle() : nullptr;
+            if (QWindow *fenster = m_form->windowHandle(); fenster && fenster != oeffner) {
+                fenster->setTransientParent(oeffner);
+            }
+        }
     }
 
     // After QDialog's own placing at a show: a form that its own code has not placed (Qt
@@ -64,47 +142,72 @@ public:
     // into the available area.
     void gezeigt()
     {
-        if (!m_form->isWindow() || m_form->testAttribute(Qt::WA_Moved)
-            || (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-            return;
+        if (QWindow *fenster = m_form->windowHandle(); fenster && fenster != m_fenster) {
+            m_fenster = fenster;
+            fenster->installEventFilter(this);
         }
-        QWidget *oeffner = oeffnerFinden();
-        if (!oeffner) {
-            return;
+        if (m_form->isWindow() && !m_form->testAttribute(Qt::WA_Moved) && !maximiert()) {
+            if (!m_oeffner || !m_oeffner->isVisible()) {
+                m_oeffner = OeffnerVon(m_form);
+            }
+            m_mitte = m_oeffner != nullptr;
+            if (m_mitte) {
+                platzieren(UeberOeffner(m_form->size(), rahmen(), m_oeffner->frameGeometry()));
+            }
         }
-        setzen(UeberOeffner(m_form->size(), rahmen(), oeffner->frameGeometry()));
-        platzieren();
+        if (!maximiert()) {
+            m_ziel = m_form->geometry();
+        }
     }
 
 private:
-    // The window that opens the form: its parent's window, else the running modal form, else
-    // the active window, else the first visible main window (the activation of the window
-    // under a closed dialog may still be on its way).
-    QWidget *oeffnerFinden() const
+    bool maximiert() const
     {
-        if (m_form->parentWidget()) {
-            return m_form->parentWidget()->window();
+        return m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    }
+    bool obenNoetig() const
+    {
+        if (m_oeffner && m_oeffner->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            return true;
         }
-        const auto taugt = [this](QWidget *w) {
-            return w && w != m_form && w->isVisible() && !w->isMinimized();
-        };
-        for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()}) {
-            if (taugt(w)) {
-                return w;
-            }
+        if (!m_form->isModal()) {
+            return false;
         }
         const QWidgetList fenster = QApplication::topLevelWidgets();
-        for (QWidget *w : fenster) {
-            if (taugt(w) && w->windowType() == Qt::Window) {
-                return w;
-            }
-        }
-        return nullptr;
+        return std::any_of(fenster.cbegin(), fenster.cend(), [this](const QWidget *w) {
+            return w != m_form && w->isVisible()
+                   && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
     }
+    // The window manager's frame; none while it is not known. While the window manager frames
+    // the window, Qt may report margins that are no frame (negative ones, from a passing
+    // position): they count as none.
     QMargins rahmen() const
     {
         const QWindow *fenster = m_form->windowHandle();
-        return fenster ? fenster->frameMargins() : QMargins();
+        const QMargins m = fenster ? fenster->frameMargins() : QMargins();
+        return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+    }
+    // A frame other than the one taken into account (the window manager frames the window
+    // once it is on screen, and may change the frame while it settles it): the form is placed
+    // again from where it was meant to go, over its opener or at its own place, not from where
+    // the window system has it for the moment. True when it was.
+    bool rahmenPruefen()
+    {
+        const QMargins neu = rahmen();
+        if (!m_form->isVisible() || neu.isNull() || neu == m_rahmen) {
+            return false;
+        }
+        m_rahmen = neu;
+        QRect platz(m_ziel.topLeft(), m_form->size());
+        if (m_mitte && m_oeffner && m_oeffner->isVisible()) {
+            platz = UeberOeffner(m_form->size(), neu, m_oeffner->frameGeometry());
+        }
+        platzieren(platz);
+        if (!maximiert()) {
+            m_ziel = m_form->geometry();
+        }
+        return true;
     }
     // Sets the geometry as the window system would: WA_Moved stays as it was.
     void setzen(const QRect &Platz)
@@ -113,23 +216,35 @@ private:
             return;
         }
         const bool bewegt = m_form->testAttribute(Qt::WA_Moved);
+        m_imSetzen = true;
         m_form->setGeometry(Platz);
+        m_imSetzen = false;
         m_form->setAttribute(Qt::WA_Moved, bewegt);
     }
-    void platzieren()
+    // Client geometry Platz, frame and all, into the available area of the form's screen.
+    void platzieren(const QRect &Platz)
     {
-        if (!m_form->isWindow()
-            || (m_form->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        if (!m_form->isWindow() || maximiert()) {
             return;
         }
         const QScreen *bildschirm = m_form->screen();
         const QRect bereich = bildschirm ? bildschirm->availableGeometry() : GetWorkArea();
-        m_rahmen = rahmen();
-        setzen(FensterImBereich(m_form->geometry(), m_rahmen, bereich));
+        setzen(FensterImBereich(Platz, rahmen(), bereich));
     }
 
     QWidget *m_form;
+    // The window whose exposure tells that the window manager has framed the form.
+    QPointer<QWindow> m_fenster;
+    QPointer<QWidget> m_oeffner;
+    // Where the form was meant to go at this show (client geometry), and whether it was
+    // centred over its opener.
+    QRect m_ziel;
+    bool m_mitte = false;
+    // The frame taken into account; none until the window manager has framed the form.
     QMargins m_rahmen;
+    // The form stays on top for its opener's sake, not by its own flags.
+    bool m_obenGeliehen = false;
+    bool m_imSetzen = false;
 };
 
 TMyForm::TMyForm(QWidget *Owner)
@@ -269,6 +384,10 @@ void TMyForm::setVisible(bool visible)
 {
     if (visible) {
         Aufbauen();
+        // A main window belongs to no other window.
+        if (isWindow() && windowType() != Qt::Window && !isVisible()) {
+            m_platz->vorDemZeigen();
+        }
     }
     QDialog::setVisible(visible);
 }

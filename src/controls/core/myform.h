@@ -14,17 +14,23 @@ namespace frigano {
 
 class BildschirmPlatz;
 
+// The window that a window about to show belongs to: its parent's window, else the running
+// modal form, else the active window, else the window of the program active last, else the
+// first main window shown; never Form itself nor a hidden or minimized window; none: nullptr.
+QWidget *OeffnerVon(const QWidget *Form);
+
 // Base of the program's forms: a dialog with the modal results of uiservices.h (1 OK,
 // 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No, 8 All, 20 drucken). ShowModal runs it
 // modally until a ModalResult other than 0 is set; the close box sets 2. Enter and Esc are
 // offered to the form's own controls first (TMyControl::DialogKey), Alt + letter goes to
 // their accelerators (TMyControl::DialogChar); Esc does not close the form by itself. With
 // KeyPreview the form's KeyDown and KeyPress see the keys before the focused control. When
-// shown, the form links the focus chain in tab order; a window not maximized that its own
-// code has not moved is centred over the window that opens it (its parent's window, else the
-// running modal form, else the active window, else the first visible main window:
-// UeberOeffner), and a window not maximized is brought, frame and all, into the available
-// area of its screen (FensterImBereich). A form may build its controls late: the builders its
+// shown, the form links the focus chain in tab order; the window system keeps a dialog above
+// the window that opens it (OeffnerVon), on top as that window is, and a modal form on top while
+// any shown window of the program stays on top; a window not maximized that its own code has
+// not moved is centred over the window that opens it (UeberOeffner), and a window not
+// maximized is brought, frame and all, into the available area of its screen
+// (FensterImBereich). A form may build its controls late: the builders its
 // constructors hand to SpaeterBauen run once, at the first show or at the first use that needs
 // the controls (Aufbauen). Such a form keeps its controls in a parts record that others read
 // only through an accessor that builds first (Gebaut), and its public functions build first.

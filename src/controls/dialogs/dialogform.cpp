@@ -11,7 +11,6 @@
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/textcollector.h"
 #include "base/uiservices.h"
@@ -143,7 +142,6 @@ bool tdialogform::Execute(bool SizeToControls)
     // Last in the tab order, after the caller's controls.
     m_panel->raise();
     ApplyStil(m_form);
-    m_form->move(CenteredTopLeft(GetWorkArea(), client));
     m_panel->SetColor(currentStil().FarbeButtonPanel);
     Validate();
     return m_form->ShowModal() == mrOk;

@@ -7,7 +7,6 @@
 #include "controls/panels/mypanel.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "base/log.h"
 #include "base/proginfo.h"
 #include "base/streams.h"
@@ -139,7 +138,6 @@ void TDirDialog::showEvent(QShowEvent *e)
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         resize(screen->geometry().width() / 2, screen->geometry().height() / 2);
     }
-    move(CenteredTopLeft(GetWorkArea(), frameGeometry().size()));
     ApplyStil(this);
     m_wahl.FillList();
     m_wahl.ListClick();

@@ -3,10 +3,36 @@
 #include "base/proginfo.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 
 namespace frigano {
 
 namespace {
+
+// The file list's sizes and times in German: Qt's file model takes them from the system's
+// locale. Columns of the file model: 1 size, 3 time.
+class DeutscheDateiliste : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &Index, int Role) const override
+    {
+        const auto *dateien = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (Role != Qt::DisplayRole || !dateien || !Index.isValid()) {
+            return QIdentityProxyModel::data(Index, Role);
+        }
+        const QModelIndex quelle = mapToSource(Index);
+        if (Index.column() == 1 && !dateien->isDir(quelle)) {
+            return DateiGroesseText(dateien->size(quelle));
+        }
+        if (Index.column() == 3) {
+            return DateiZeitText(dateien->lastModified(quelle));
+        }
+        return QIdentityProxyModel::data(Index, Role);
+    }
+};
 
 DateiDialogLauf &lauf()
 {
@@ -17,6 +43,9 @@ DateiDialogLauf &lauf()
 bool runQtDialog(QWidget *owner, const DateiDialogAnfrage &anfrage, QString &file)
 {
     QFileDialog dialog(owner, anfrage.Titel, anfrage.Ordner);
+    // Qt's own dialog, whose list speaks German as its texts do.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new DeutscheDateiliste(&dialog));
     dialog.setAcceptMode(anfrage.Speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(anfrage.Optionen.testFlag(ofFileMustExist) ? QFileDialog::ExistingFile
                                                                   : QFileDialog::AnyFile);

@@ -13,7 +13,6 @@
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/proginfo.h"
 #include "base/stringlib.h"
@@ -175,7 +174,6 @@ void TInputdlg::layOut()
     m_cancel->move(l.CancelLeft, kInputButtonTop);
     m_form->setFixedSize(l.Client);
     m_panel->resize(l.Client.width(), kInputPanelHeight);
-    m_form->move(CenteredTopLeft(GetWorkArea(), l.Client));
 }
 
 bool TInputdlg::Execute(QString &Text)

@@ -11,7 +11,6 @@
 #include "controls/images/bildlisten.h"
 #include "controls/listview/mylistview.h"
 
-#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/log.h"
 #include "base/textcollector.h"
@@ -212,7 +211,6 @@ int TListForm::Execute()
     if (Icon != bi_none && !currentStil().Bilder16.Images.isEmpty()) {
         SetFormIcon(Icon, m_form);
     }
-    m_form->move(CenteredTopLeft(GetWorkArea(), client));
     ApplyStil(m_form);
     m_panel->SetColor(currentStil().FarbeButtonPanel);
     m_view->setFocus();

@@ -225,7 +225,6 @@ void TMessageDlg::layOut()
     m_copyButton->move(l.copyButton);
     m_copyButton->raise();
     m_form->setFixedSize(l.client);
-    m_form->move(CenteredTopLeft(GetWorkArea(), l.client));
 }
 
 void TMessageDlg::AddButton(const QString &ButtonCaption, int Index)

@@ -150,7 +150,6 @@ void TMessageError::layOut()
     m_clipboardButton->move(l.buttonLefts.at(1), 6);
     m_dropButton->move(l.buttonLefts.at(2), 6);
     m_form->setFixedSize(l.client);
-    m_form->move(CenteredTopLeft(GetWorkArea(), l.client));
 }
 
 } // namespace frigano

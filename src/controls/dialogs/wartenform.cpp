@@ -8,7 +8,6 @@
 #include "controls/panels/mylabel.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "draw/stil.h"
 
 #include <QApplication>
@@ -160,7 +159,6 @@ void TWartenForm::ShowWindow()
 {
     applyView();
     setWindowModality(Qt::ApplicationModal);
-    move(CenteredTopLeft(GetWorkArea(), size()));
     show();
 }
 

@@ -12,7 +12,6 @@
 #include "controls/images/bildlisten.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "base/clock.h"
 #include "base/textcollector.h"
 #include "base/uiservices.h"
@@ -136,7 +135,6 @@ bool tEditmemo::Execute()
 {
     Form->SetCaption(Caption);
     ApplyStil(Form);
-    Form->move(CenteredTopLeft(GetWorkArea(), Form->size()));
     return Form->ShowModal() == mrOk;
 }
 

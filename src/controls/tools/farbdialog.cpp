@@ -15,7 +15,6 @@
 #include "controls/panels/panelbtn.h"
 
 #include "draw/colors.h"
-#include "draw/screen.h"
 #include "base/uiservices.h"
 
 #include <QFontMetrics>
@@ -334,7 +333,6 @@ bool TFarbDialog::Execute()
     ApplyStil(&form, nullptr, false, true);
     form.SetUserBtnText(UserBtnText);
     form.SetFarbe(Color);
-    form.move(CenteredTopLeft(GetWorkArea(), form.size()));
     if (form.ShowModal() != mrOk) {
         return false;
     }

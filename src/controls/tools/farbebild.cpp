@@ -5,7 +5,6 @@
 #include "controls/core/plainimage.h"
 
 #include "draw/colors.h"
-#include "draw/screen.h"
 #include "base/uiservices.h"
 
 #include <QClipboard>
@@ -40,7 +39,6 @@ TFarbeBildForm::TFarbeBildForm(const QImage &Bild, QWidget *Owner)
         size = size.boundedTo(limit);
     }
     resize(size);
-    move(CenteredTopLeft(GetWorkArea(), size));
 }
 
 TFarbeBildForm::~TFarbeBildForm() = default;

@@ -14,7 +14,6 @@
 
 #include "draw/canvas.h"
 #include "draw/fontmap.h"
-#include "draw/screen.h"
 #include "draw/stil.h"
 #include "base/codec1252.h"
 #include "base/uiservices.h"
@@ -239,7 +238,6 @@ void TSelectFontForm::showEvent(QShowEvent *e)
     SetFormIcon(bi_Text, this);
     m_zeichen = 0;
     ApplyStil(this, nullptr, true, true);
-    move(CenteredTopLeft(GetWorkArea(), frameGeometry().size()));
     fillLists();
     m_filling = true;
     sizebox->SetText(QStringLiteral("14"));

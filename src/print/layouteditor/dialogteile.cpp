@@ -8,7 +8,6 @@
 #include "controls/forms/applystil.h"
 #include "controls/panels/panelbtn.h"
 
-#include "draw/screen.h"
 #include "base/uiservices.h"
 
 namespace frigano {
@@ -37,7 +36,6 @@ TEdit2 *MmFeld(QWidget *Parent, const char *Name, const QString &Caption, const 
 bool DialogAusfuehren(TMyForm &Form)
 {
     ApplyStil(&Form, nullptr, false, true);
-    Form.move(CenteredTopLeft(GetWorkArea(), Form.size()));
     return Form.ShowModal() == mrOk;
 }
 

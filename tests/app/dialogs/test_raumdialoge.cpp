@@ -4,6 +4,7 @@
 #include "app/logic/baumzeilen.h"
 
 #include "controls/buttons/btnok.h"
+#include "controls/dialogs/dialoguiservices.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiobutton.h"
@@ -23,6 +24,7 @@
 #include "../mainwindow/friganofenster.h"
 
 #include <QDir>
+#include <QWindow>
 
 namespace frigano::test {
 namespace {
@@ -100,6 +102,53 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     // The tree selects the room the editor shows, the target.
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
     EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+}
+
+// The copy dialog stays on top of the other windows. The program's own messages it asks
+// belong to it and stay on top too, above it; a dialog that opens while a window of the
+// program stays on top stays on top, and no longer once none does.
+TEST_F(RaumdialogeTest, MessagesAndDialogsStayAboveTheWindowsOnTop)
+{
+    setUiServices(&dialogUiServices());
+    TKuehl_Kopierform &kopie = formen().Kopierform();
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    steuerung().DatenKopieren();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QTest::mouseClick(kopie.Teile().wandchk, Qt::LeftButton);
+    // The user's click on OK makes the dialog the active window.
+    QApplication::setActiveWindow(&kopie);
+    int gesehen = 0;
+    answerNextModal({inspect([&](QWidget *modal) {
+                         EXPECT_EQ(modal->windowHandle()->transientParent(), kopie.windowHandle());
+                         EXPECT_TRUE(modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                         ++gesehen;
+                     }),
+                     pressKey(Qt::Key_Return)});
+    QTest::mouseClick(kopie.Teile().bi_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(kopie.isVisible());
+
+    // The room sketch stays on top: the rotate dialog above it, then not on top without it.
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QTest::mouseClick(fenster().Teile().skizzebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&fenster());
+    for (const bool skizze : {true, false}) {
+        answerNextModal(
+                {inspect([&](QWidget *modal) {
+                     EXPECT_EQ(modal, &formen().RaumDrehenForm());
+                     EXPECT_EQ(modal->windowHandle()->transientParent(), fenster().windowHandle());
+                     EXPECT_EQ(modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint), skizze);
+                     ++gesehen;
+                 }),
+                 pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        fenster().SkizzeSchliessen();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(gesehen, 3);
+    setUiServices(&ui);
 }
 
 TEST_F(RaumdialogeTest, RotateAndMirrorTheWorkingRoom)

@@ -2,10 +2,13 @@
 
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/kuehlform.h"
+#include "app/mainwindow/lastlisten.h"
 #include "app/mainwindow/raumeditor.h"
+#include "app/pages/framefenster.h"
 #include "app/startblock.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/waitmessages.h"
 #include "controls/edit/edit2.h"
 #include "controls/dialogs/wartenform.h"
@@ -20,6 +23,7 @@
 #include "support/uitest.h"
 
 #include "base/inifile2.h"
+#include "base/uiservices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace frigano::test {
@@ -145,6 +150,51 @@ protected:
                           Qt::NoModifier,
                           leiste->actionGeometry(Menu).center());
         QApplication::processEvents();
+    }
+
+    // The dialogs of the room editor that open over the main window, each with the command
+    // that opens it: a message and an input box, the pick list of window types, and with
+    // Gross the load and glazing dialogs, which need a screen larger than the test's.
+    QList<QPair<const char *, std::function<void()>>> dialogeUeberDemFenster(bool Gross)
+    {
+        QList<QPair<const char *, std::function<void()>>> laeufe = {
+                {"Meldung", [] { ShowInfo(QStringLiteral("Daten wurden erfolgreich kopiert.")); }},
+                {"Eingabe",
+                 [] {
+                     QString text;
+                     InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                                  QStringLiteral("Zuluft-Temperatur [°C]:"),
+                                  text);
+                 }},
+                {"Fenstertyp wählen", [this] { teile().fenstertypbtn->Click(nullptr); }},
+        };
+        if (Gross) {
+            laeufe.append({"Maschinen",
+                           [this] { teile().Lastlisten->Hinzufuegen(LastListe::Maschinen); }});
+            laeufe.append(
+                    {"Verglasung", [this] { fenster().Teile().FrameFenster->gVtxtButtonClick(); }});
+        }
+        return laeufe;
+    }
+    // Opens each dialog twice (a form made once is placed again at its next show), Pruefen
+    // looks at it, then it is closed.
+    void jedenZweimal(const QList<QPair<const char *, std::function<void()>>> &Laeufe,
+                      const std::function<void(QWidget *)> &Pruefen)
+    {
+        for (int mal = 0; mal < 2; ++mal) {
+            for (const auto &[name, oeffnen] : Laeufe) {
+                SCOPED_TRACE(name);
+                bool gesehen = false;
+                answerNextModal({inspect([&](QWidget *modal) {
+                    Pruefen(modal);
+                    gesehen = true;
+                    closeModal(modal);
+                })});
+                oeffnen();
+                QApplication::processEvents();
+                EXPECT_TRUE(gesehen);
+            }
+        }
     }
 
     QTemporaryDir ordner;

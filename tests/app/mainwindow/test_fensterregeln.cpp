@@ -46,12 +46,15 @@
 #include "base/clock.h"
 #include "base/uiservices.h"
 
+#include <QAbstractProxyModel>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace frigano {
 namespace {
@@ -75,15 +78,51 @@ QStringList dialogTexte(QWidget *Dialog)
     return texte;
 }
 
+// The cells of a file's row in Qt's file dialog as its list shows them, once it has read them:
+// size and time.
+QStringList dateiZellen(QFileDialog *Dialog, const QString &Pfad)
+{
+    const auto *dateien = Dialog->findChild<QFileSystemModel *>();
+    const auto *liste = Dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!dateien || !liste) {
+        ADD_FAILURE() << "keine Dateiliste";
+        return {};
+    }
+    QStringList zellen;
+    const auto lesen = [&] {
+        const QModelIndex quelle = dateien->index(Pfad);
+        const QModelIndex zeile = Dialog->proxyModel() ? Dialog->proxyModel()->mapFromSource(quelle)
+                                                       : quelle;
+        zellen = {liste->model()->data(zeile.siblingAtColumn(1)).toString(),
+                  liste->model()->data(zeile.siblingAtColumn(3)).toString()};
+        return quelle.isValid() && dateien->size(quelle) > 0 && !zellen.contains(QString());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lesen)) << zellen.join(u'|').toStdString();
+    return zellen;
+}
+
 TEST_F(FensterregelnTest, QtsOpenDialogSpeaksGerman)
 {
     starten();
+    // A project of 8,520 bytes, last written on 15 Dec 2026 at 21:49:38.
+    const QString datei = pfad(QStringLiteral("gross.frg"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8520, 'x'));
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(21, 49, 38)),
+                                  QFileDevice::FileModificationTime));
+    }
     // Qt's own dialog instead of the preset answers.
     setDateiDialogLauf({});
     QStringList texte;
-    answerNextModal({test::inspect([&texte](QWidget *modal) {
-                         ASSERT_NE(qobject_cast<QFileDialog *>(modal), nullptr);
+    QStringList zellen;
+    answerNextModal({test::inspect([&](QWidget *modal) {
+                         auto *dialog = qobject_cast<QFileDialog *>(modal);
+                         ASSERT_NE(dialog, nullptr);
                          texte = dialogTexte(modal);
+                         zellen = dateiZellen(dialog, datei);
                      }),
                      test::pressKey(Qt::Key_Escape)});
     fenster().Teile().Laden1->Click();
@@ -99,7 +138,9 @@ TEST_F(FensterregelnTest, QtsOpenDialogSpeaksGerman)
          {"Open", "&Open", "Cancel", "Look in:", "File &name:", "Files of type:"}) {
         EXPECT_FALSE(texte.contains(QLatin1String(englisch))) << englisch;
     }
-    // Its views: dates and file types come from the default locale.
+    // Its list: sizes and times in German whatever the system's locale.
+    EXPECT_EQ(zellen, QStringList({QStringLiteral("8,32 KiB"), QStringLiteral("15.12.2026 21:49")}));
+    // File types come from the default locale.
     EXPECT_EQ(QLocale().language(), QLocale::German);
     EXPECT_EQ(QLocale().toString(QDate(2026, 12, 15), QStringLiteral("d MMM")), u"15 Dez.");
     EXPECT_NE(QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
@@ -144,6 +185,21 @@ TEST_F(FensterregelnTest, DialogsOpenCentredOverTheMainWindow)
                      test::pressKey(Qt::Key_Escape)});
     QTest::mouseClick(fenster().Teile().Drehenbtn, Qt::LeftButton);
     QApplication::processEvents();
+}
+
+// The message and input boxes and the pick lists, whose code placed them on the screen's
+// centre: over the main window, also at their second show. (The test screen is hardly larger
+// than the main window; the dialogs made once are tried on a larger one, test_fenstersystem.)
+TEST_F(FensterregelnTest, RunTimeDialogsOpenCentredOverTheMainWindow)
+{
+    starten();
+    fenster().setGeometry(0, 0, 800, 500);
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    QApplication::processEvents();
+    setUiServices(&dialogUiServices());
+    jedenZweimal(dialogeUeberDemFenster(false),
+                 [this](QWidget *modal) { mittigUeber(modal, &fenster()); });
+    setUiServices(&ui);
 }
 
 TEST_F(FensterregelnTest, SettingsDialogOpensAtItsStoredPlace)

@@ -4,6 +4,7 @@
 
 #include "controls/buttons/mybtn.h"
 #include "controls/dialogs/wartenform.h"
+#include "controls/edit/edit2.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
@@ -201,6 +202,24 @@ TEST_F(KuehlFormTest, EscEnterAndAWaitNeverCloseTheWindow)
     FreeWartenForm();
     klickeZeile(QStringLiteral("01 Hobbyraum"));
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+}
+
+// A number field holds the focus with its change not yet taken when the window goes, shown,
+// without a further event: nothing of the window runs while it is taken apart (the field's
+// change would reach the project logic after it was freed).
+TEST_F(KuehlFormTest, TakenApartWhileAFieldHoldsATypedChange)
+{
+    starten();
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    QApplication::setActiveWindow(&fenster());
+    TEdit2 *feld = teile().betamintxt;
+    feld->setFocus();
+    feld->SelectAll();
+    QTest::keyClicks(feld, QStringLiteral("2,5"));
+    ASSERT_TRUE(feld->hasFocus());
+    ASSERT_TRUE(fenster().isVisible());
+    lauf.reset();
 }
 
 TEST_F(KuehlFormTest, RestoringTheWindowDoesNotLoadAgain)

@@ -2,6 +2,8 @@
 
 #include "base/proginfo.h"
 
+#include <QLocale>
+
 namespace frigano {
 
 QStringList QtNameFilters(const QString &Filter)
@@ -59,6 +61,19 @@ QString DialogStartOrdner()
 QString SaveStartName(const QString &FileName)
 {
     return FileName.endsWith(u'/') ? QString() : FileName;
+}
+
+QString DateiGroesseText(qint64 Bytes)
+{
+    if (Bytes < 0) {
+        return {};
+    }
+    return QLocale(QLocale::German, QLocale::Germany).formattedDataSize(Bytes);
+}
+
+QString DateiZeitText(const QDateTime &Zeit)
+{
+    return Zeit.isValid() ? Zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
 }
 
 } // namespace frigano

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -45,5 +46,12 @@ QString QtDefaultSuffix(const QString &DefaultExt);
 QString DialogStartOrdner();
 // A save dialog's start name: empty when the name ends with "/".
 QString SaveStartName(const QString &FileName);
+
+// The file dialog's list in German, whatever the system's locale. A file's size in bytes:
+// "8,32 KiB", "1,50 MiB", "500 Bytes"; a negative size gives an empty text. A file's time as
+// given (the file list gives local time): "15.12.2026 21:49"; an invalid time gives an empty
+// text.
+QString DateiGroesseText(qint64 Bytes);
+QString DateiZeitText(const QDateTime &Zeit);
 
 } // namespace frigano

@@ -41,6 +41,31 @@ TEST(DateiDialogRegeln, DefaultExtensionAndSaveStartName)
     EXPECT_EQ(SaveStartName(QStringLiteral("/x/y/a.frg")), QStringLiteral("/x/y/a.frg"));
 }
 
+// The file list's sizes and times in German, whatever the system's locale says.
+TEST(DateiDialogRegeln, SizesAndTimesOfTheFileListInGerman)
+{
+    const struct
+    {
+        qint64 bytes;
+        const char *text;
+    } groessen[] = {
+            {0, "0 Bytes"},
+            {500, "500 Bytes"},
+            {8520, "8,32 KiB"},
+            {1572864, "1,50 MiB"},
+            {-1, ""},
+    };
+    for (const auto &g : groessen) {
+        SCOPED_TRACE(g.bytes);
+        EXPECT_EQ(DateiGroesseText(g.bytes), QString::fromUtf8(g.text));
+    }
+    EXPECT_EQ(DateiZeitText(QDateTime(QDate(2026, 12, 15), QTime(21, 49, 38))),
+              QStringLiteral("15.12.2026 21:49"));
+    EXPECT_EQ(DateiZeitText(QDateTime(QDate(2027, 1, 2), QTime(7, 5))),
+              QStringLiteral("02.01.2027 07:05"));
+    EXPECT_EQ(DateiZeitText(QDateTime()), QString());
+}
+
 using DialogStartTest = test::FoundationTest;
 
 TEST_F(DialogStartTest, StartsInTheRememberedFolderElseTheWorkingFolder)
