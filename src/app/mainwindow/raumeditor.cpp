@@ -42,7 +42,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScopedValueRollback>
-#include <QScreen>
 
 namespace frigano {
 
@@ -1575,11 +1574,6 @@ void RaumEditor::TRbuttonClick()
     flaeche->setAlignment(Qt::AlignCenter);
     fenster.setFixedSize(bild.width() + 50, bild.height());
     flaeche->setGeometry(0, 0, bild.width() + 50, bild.height());
-    if (const QScreen *bildschirm = screen()) {
-        QRect ort(QPoint(), fenster.size());
-        ort.moveCenter(bildschirm->availableGeometry().center());
-        fenster.move(ort.topLeft());
-    }
     fenster.ShowModal();
 }
 

@@ -167,6 +167,7 @@ protected:
                                   text);
                  }},
                 {"Fenstertyp wählen", [this] { teile().fenstertypbtn->Click(nullptr); }},
+                {"I-Träger", [this] { teile().TRbutton->Click(nullptr); }},
         };
         if (Gross) {
             laeufe.append({"Maschinen",
