@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -167,9 +168,12 @@ public:
     void drawRects(const QRectF *Rects, int Anzahl) override
     {
         for (int i = 0; i < Anzahl; ++i) {
-            m_seite.push_back(SchlichtesRechteck{painter()->pen(),
-                                                 painter()->brush(),
-                                                 painter()->combinedTransform().mapRect(Rects[i])});
+            const QRectF r = painter()->combinedTransform().mapRect(Rects[i]);
+            if (const std::optional<SchlichteLinie> linie = alsLinie(r)) {
+                m_seite.push_back(*linie);
+                continue;
+            }
+            m_seite.push_back(SchlichtesRechteck{painter()->pen(), painter()->brush(), r});
         }
     }
     void drawRects(const QRect *Rects, int Anzahl) override
@@ -188,6 +192,23 @@ public:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
 
 private:
+    // A rule (a solid fill one unit thin) is what a plain program draws as a line: with the
+    // pen of its texts (a pen of the colour, one unit wide, square ends), over the same area.
+    std::optional<SchlichteLinie> alsLinie(const QRectF &R) const
+    {
+        const QBrush &pinsel = painter()->brush();
+        const bool hoch = qFuzzyCompare(R.width(), 1.0);
+        const bool breit = qFuzzyCompare(R.height(), 1.0);
+        if (painter()->pen().style() != Qt::NoPen || pinsel.style() != Qt::SolidPattern
+            || hoch == breit) {
+            return std::nullopt;
+        }
+        const QPointF a = R.topLeft() + QPointF(0.5, 0.5);
+        const QPointF b = breit ? QPointF(R.right() - 0.5, a.y())
+                                : QPointF(a.x(), R.bottom() - 0.5);
+        return SchlichteLinie{QPen(pinsel.color()), QLineF(a, b)};
+    }
+
     SchlichteSeite &m_seite;
 };
 

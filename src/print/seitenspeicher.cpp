@@ -72,6 +72,28 @@ void rechteckZeichnen(QPainter &Maler, const QRect &Rechteck)
     }
 }
 
+// A rule of the surface: a solid rectangle one unit high or wide (and longer than that).
+bool istStrich(const QRect &Rechteck)
+{
+    return (Rechteck.height() == 1) != (Rechteck.width() == 1);
+}
+
+// A rule in Farbe. A PDF writer strokes it as a line with the painter's pen (a pen of Farbe
+// one unit wide, the pen of the texts around it), so that the file holds a line and no change
+// of colour and state around it; on other devices it is filled, at least one pixel thick.
+void strichZeichnen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
+{
+    if (Maler.paintEngine()->type() == QPaintEngine::Pdf) {
+        // The square cap reaches half a unit beyond each end, so the line covers the rectangle.
+        const double x = Rechteck.left() + 0.5;
+        const double y = Rechteck.top() + 0.5;
+        Maler.drawLine(Rechteck.height() == 1 ? QLineF(x, y, Rechteck.right() + 0.5, y)
+                                              : QLineF(x, y, x, Rechteck.bottom() + 0.5));
+        return;
+    }
+    Maler.fillRect(atLeastOnePixel(QRectF(Rechteck), Maler.combinedTransform()), Farbe);
+}
+
 // An ellipse less than two device pixels across is filled as the pixels that stand for it
 // (dotPixels), in the pen's colour (the brush's without a pen): the raster sets no pixel
 // whose centre it misses, so such a dot would show or not by its place on the grid.
@@ -364,6 +386,21 @@ public:
     {
         if (!rahmenGesehen(Maler)) {
             return false;
+        }
+        if (istStrich(Rechteck)) {
+            // A rule takes the texts' pen (a pen of its colour one unit wide): a PDF writer
+            // strokes it with that pen (strichZeichnen).
+            const QPen stift(Farbe);
+            if (neu(m_gesetzt.Stift, stift)) {
+                direkt([stift](QPainter &m, const QTransform &Basis) {
+                    m.setPen(atLeastOnePixel(stift, Basis));
+                });
+            }
+            direkt([Rechteck, Farbe](QPainter &m, const QTransform &) {
+                strichZeichnen(m, Rechteck, Farbe);
+            });
+            m_abgleichen = true;
+            return true;
         }
         if (!m_gesetzt.Stift || m_gesetzt.Stift->style() != Qt::NoPen) {
             m_gesetzt.Stift = QPen(Qt::NoPen);
