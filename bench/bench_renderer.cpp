@@ -192,8 +192,8 @@ public:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
 
 private:
-    // A rule (a solid fill one unit thin) is what a plain program draws as a line: with the
-    // pen of its texts (a pen of the colour, one unit wide, square ends), over the same area.
+    // A rule (a solid fill one unit thin) is what a plain program draws as a line: a pen of
+    // its colour one unit wide, square ends, over the same area.
     std::optional<SchlichteLinie> alsLinie(const QRectF &R) const
     {
         const QBrush &pinsel = painter()->brush();
@@ -206,7 +206,10 @@ private:
         const QPointF a = R.topLeft() + QPointF(0.5, 0.5);
         const QPointF b = breit ? QPointF(R.right() - 0.5, a.y())
                                 : QPointF(a.x(), R.bottom() - 0.5);
-        return SchlichteLinie{QPen(pinsel.color()), QLineF(a, b)};
+        // Mitred joins: QPdfWriter strokes such a pen as a line (with bevelled joins, the
+        // default, it writes the outline).
+        return SchlichteLinie{QPen(pinsel, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
+                              QLineF(a, b)};
     }
 
     SchlichteSeite &m_seite;

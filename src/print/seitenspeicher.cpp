@@ -78,9 +78,17 @@ bool istStrich(const QRect &Rechteck)
     return (Rechteck.height() == 1) != (Rechteck.width() == 1);
 }
 
-// A rule in Farbe. A PDF writer strokes it as a line with the painter's pen (a pen of Farbe
-// one unit wide, the pen of the texts around it), so that the file holds a line and no change
-// of colour and state around it; on other devices it is filled, at least one pixel thick.
+// The pen of a rule in Farbe: one unit wide, its square ends covering the rectangle; with
+// mitred joins, which a PDF writer strokes as a line of its own (with bevelled joins it
+// writes the outline).
+QPen strichStift(const QColor &Farbe)
+{
+    return QPen(QBrush(Farbe), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+// A rule in Farbe. A PDF writer strokes it as a line with the painter's pen (strichStift,
+// which the texts around it share), so that the file holds a line and no change of colour
+// and state around it; on other devices it is filled, at least one pixel thick.
 void strichZeichnen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
 {
     if (Maler.paintEngine()->type() == QPaintEngine::Pdf) {
@@ -362,7 +370,11 @@ public:
         if (neu(m_gesetzt.Schrift, font)) {
             direkt([font](QPainter &m, const QTransform &) { m.setFont(font); });
         }
-        if (neu(m_gesetzt.Stift, pen)) {
+        if (zeichnetTextWie(m_gesetzt.Stift, pen)) {
+            // A text takes only the pen's colour: the pen of the rules around it stays, and
+            // the painter's own pen comes back before its next call.
+            m_abgleichen = m_abgleichen || *m_gesetzt.Stift != pen;
+        } else if (neu(m_gesetzt.Stift, pen)) {
             // The lines after the text may draw with this pen.
             direkt([pen](QPainter &m, const QTransform &Basis) {
                 m.setPen(atLeastOnePixel(pen, Basis));
@@ -388,9 +400,9 @@ public:
             return false;
         }
         if (istStrich(Rechteck)) {
-            // A rule takes the texts' pen (a pen of its colour one unit wide): a PDF writer
-            // strokes it with that pen (strichZeichnen).
-            const QPen stift(Farbe);
+            // A PDF writer strokes a rule with this pen (strichZeichnen), which the texts of
+            // its colour share.
+            const QPen stift = strichStift(Farbe);
             if (neu(m_gesetzt.Stift, stift)) {
                 direkt([stift](QPainter &m, const QTransform &Basis) {
                     m.setPen(atLeastOnePixel(stift, Basis));
@@ -566,6 +578,14 @@ private:
                && Maler.renderHints() == m_rahmen.Hinweise
                && Maler.compositionMode() == m_rahmen.Verknuepfung
                && Maler.opacity() == m_rahmen.Deckkraft;
+    }
+
+    // True when a text drawn with the pen Gesetzt looks as one drawn with Stift: the same
+    // solid colour (a text takes nothing else of its pen).
+    static bool zeichnetTextWie(const std::optional<QPen> &Gesetzt, const QPen &Stift)
+    {
+        return Gesetzt && Gesetzt->style() != Qt::NoPen && Stift.style() != Qt::NoPen
+               && Gesetzt->brush() == Stift.brush() && Stift.brush().style() == Qt::SolidPattern;
     }
 
     // Wert into Gesetzt; false when the replay has it set already.
