@@ -193,7 +193,7 @@ public:
 
 private:
     // A rule (a solid fill one unit thin) is what a plain program draws as a line: a pen of
-    // its colour one unit wide, square ends, over the same area.
+    // its colour one unit wide along the rule's top or left edge.
     std::optional<SchlichteLinie> alsLinie(const QRectF &R) const
     {
         const QBrush &pinsel = painter()->brush();
@@ -203,12 +203,11 @@ private:
             || hoch == breit) {
             return std::nullopt;
         }
-        const QPointF a = R.topLeft() + QPointF(0.5, 0.5);
-        const QPointF b = breit ? QPointF(R.right() - 0.5, a.y())
-                                : QPointF(a.x(), R.bottom() - 0.5);
-        // Mitred joins: QPdfWriter strokes such a pen as a line (with bevelled joins, the
-        // default, it writes the outline).
-        return SchlichteLinie{QPen(pinsel, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin),
+        // On whole units, as long as the rule, flat ends and mitred joins (which QPdfWriter
+        // strokes as a line; with the default bevelled joins it writes the outline).
+        const QPointF a = R.topLeft();
+        const QPointF b = breit ? QPointF(R.right(), a.y()) : QPointF(a.x(), R.bottom());
+        return SchlichteLinie{QPen(pinsel, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
                               QLineF(a, b)};
     }
 

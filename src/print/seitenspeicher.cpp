@@ -72,36 +72,6 @@ void rechteckZeichnen(QPainter &Maler, const QRect &Rechteck)
     }
 }
 
-// A rule of the surface: a solid rectangle one unit high or wide (and longer than that).
-bool istStrich(const QRect &Rechteck)
-{
-    return (Rechteck.height() == 1) != (Rechteck.width() == 1);
-}
-
-// The pen of a rule in Farbe: one unit wide, its square ends covering the rectangle; with
-// mitred joins, which a PDF writer strokes as a line of its own (with bevelled joins it
-// writes the outline).
-QPen strichStift(const QColor &Farbe)
-{
-    return QPen(QBrush(Farbe), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-}
-
-// A rule in Farbe. A PDF writer strokes it as a line with the painter's pen (strichStift,
-// which the texts around it share), so that the file holds a line and no change of colour
-// and state around it; on other devices it is filled, at least one pixel thick.
-void strichZeichnen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
-{
-    if (Maler.paintEngine()->type() == QPaintEngine::Pdf) {
-        // The square cap reaches half a unit beyond each end, so the line covers the rectangle.
-        const double x = Rechteck.left() + 0.5;
-        const double y = Rechteck.top() + 0.5;
-        Maler.drawLine(Rechteck.height() == 1 ? QLineF(x, y, Rechteck.right() + 0.5, y)
-                                              : QLineF(x, y, x, Rechteck.bottom() + 0.5));
-        return;
-    }
-    Maler.fillRect(atLeastOnePixel(QRectF(Rechteck), Maler.combinedTransform()), Farbe);
-}
-
 // An ellipse less than two device pixels across is filled as the pixels that stand for it
 // (dotPixels), in the pen's colour (the brush's without a pen): the raster sets no pixel
 // whose centre it misses, so such a dot would show or not by its place on the grid.
@@ -370,11 +340,7 @@ public:
         if (neu(m_gesetzt.Schrift, font)) {
             direkt([font](QPainter &m, const QTransform &) { m.setFont(font); });
         }
-        if (zeichnetTextWie(m_gesetzt.Stift, pen)) {
-            // A text takes only the pen's colour: the pen of the rules around it stays, and
-            // the painter's own pen comes back before its next call.
-            m_abgleichen = m_abgleichen || *m_gesetzt.Stift != pen;
-        } else if (neu(m_gesetzt.Stift, pen)) {
+        if (neu(m_gesetzt.Stift, pen)) {
             // The lines after the text may draw with this pen.
             direkt([pen](QPainter &m, const QTransform &Basis) {
                 m.setPen(atLeastOnePixel(pen, Basis));
@@ -398,21 +364,6 @@ public:
     {
         if (!rahmenGesehen(Maler)) {
             return false;
-        }
-        if (istStrich(Rechteck)) {
-            // A PDF writer strokes a rule with this pen (strichZeichnen), which the texts of
-            // its colour share.
-            const QPen stift = strichStift(Farbe);
-            if (neu(m_gesetzt.Stift, stift)) {
-                direkt([stift](QPainter &m, const QTransform &Basis) {
-                    m.setPen(atLeastOnePixel(stift, Basis));
-                });
-            }
-            direkt([Rechteck, Farbe](QPainter &m, const QTransform &) {
-                strichZeichnen(m, Rechteck, Farbe);
-            });
-            m_abgleichen = true;
-            return true;
         }
         if (!m_gesetzt.Stift || m_gesetzt.Stift->style() != Qt::NoPen) {
             m_gesetzt.Stift = QPen(Qt::NoPen);
@@ -578,14 +529,6 @@ private:
                && Maler.renderHints() == m_rahmen.Hinweise
                && Maler.compositionMode() == m_rahmen.Verknuepfung
                && Maler.opacity() == m_rahmen.Deckkraft;
-    }
-
-    // True when a text drawn with the pen Gesetzt looks as one drawn with Stift: the same
-    // solid colour (a text takes nothing else of its pen).
-    static bool zeichnetTextWie(const std::optional<QPen> &Gesetzt, const QPen &Stift)
-    {
-        return Gesetzt && Gesetzt->style() != Qt::NoPen && Stift.style() != Qt::NoPen
-               && Gesetzt->brush() == Stift.brush() && Stift.brush().style() == Qt::SolidPattern;
     }
 
     // Wert into Gesetzt; false when the replay has it set already.

@@ -88,15 +88,18 @@ void textSzene(TCanvasOri &Flaeche)
     Flaeche.TextOut(200, 800, QStringLiteral("AVATAR Wagen, Tür 123,45 W/m² °C"));
 }
 
-// The page contents of a PDF (its compressed streams, inflated), in file order.
-QList<QByteArray> seitenInhalte(const QString &Datei)
+// The text objects (font, size, glyphs and their places) of a PDF's page contents, the
+// font objects' numbers left out.
+QStringList textObjekte(const QString &Datei)
 {
     QFile f(Datei);
     if (!f.open(QIODevice::ReadOnly)) {
         return {};
     }
     const QByteArray pdf = f.readAll();
-    QList<QByteArray> inhalte;
+    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList objekte;
     qsizetype pos = 0;
     while ((pos = pdf.indexOf("stream\n", pos)) >= 0) {
         const qsizetype start = pos + 7;
@@ -109,27 +112,18 @@ QList<QByteArray> seitenInhalte(const QString &Datei)
             break;
         }
         const qsizetype woerterbuch = pdf.lastIndexOf("<<", pos);
-        if (pdf.mid(woerterbuch, pos - woerterbuch).contains("/FlateDecode")) {
-            // qUncompress wants the expected size in front.
-            inhalte << qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(start, ende - start));
+        if (!pdf.mid(woerterbuch, pos - woerterbuch).contains("/FlateDecode")) {
+            pos = ende + 9;
+            continue;
         }
-        pos = ende + 9;
-    }
-    return inhalte;
-}
-
-// The text objects (font, size, glyphs and their places) of a PDF's page contents, the
-// font objects' numbers left out.
-QStringList textObjekte(const QString &Datei)
-{
-    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    QStringList objekte;
-    for (const QByteArray &inhalt : seitenInhalte(Datei)) {
+        // qUncompress wants the expected size in front.
+        const QByteArray inhalt = qUncompress(QByteArray("\x00\x10\x00\x00", 4)
+                                              + pdf.mid(start, ende - start));
         auto treffer = objekt.globalMatch(QString::fromLatin1(inhalt));
         while (treffer.hasNext()) {
             objekte << treffer.next().captured(1);
         }
+        pos = ende + 9;
     }
     return objekte;
 }
@@ -159,52 +153,6 @@ TEST_F(PdfAusgabe, TextsComeOutAsDrawingThemStraightIntoTheWriter)
     const QStringList erwartet = textObjekte(direkt);
     ASSERT_EQ(erwartet.size(), 8) << erwartet.join(u'\n').toStdString();
     EXPECT_EQ(textObjekte(bericht), erwartet);
-}
-
-// A table's rules (one-unit lines of the surface) reach the file as stroked lines over the
-// rules' area, with the pen that the texts between them share: no filled rectangles, no
-// outlines, no change of colour or line state from one cell to the next.
-TEST_F(PdfAusgabe, RulesComeOutAsLinesBetweenTheTexts)
-{
-    TCanvasOri flaeche(speicher.Canvas());
-    speicher.beginDoc();
-    arial10(flaeche);
-    for (int zeile = 0; zeile < 3; ++zeile) {
-        const int y = 400 + 50 * zeile;
-        flaeche.TextOut(205, y, QStringLiteral("Zelle %1").arg(zeile));
-        flaeche.Line(200, y, 200, y + 50);
-        flaeche.Line(200, y, 600, y);
-        flaeche.Line(600, y + 50, 200, y + 50);
-    }
-    speicher.endDoc();
-    const QString bericht = datei("regeln.pdf");
-    QString fehler;
-    ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
-
-    QByteArray inhalt;
-    for (const QByteArray &strom : seitenInhalte(bericht)) {
-        // The page, not the font's program.
-        if (strom.contains("BT\n")) {
-            inhalt += strom;
-        }
-    }
-    ASSERT_EQ(inhalt.count("BT\n"), 3) << inhalt.constData();
-    // Each rule from its start to its end, leaving the end point out as the surface does;
-    // the square ends reach half a unit beyond the centres.
-    for (const char *linie : {"200.500000 400.500000 m\n200.500000 449.500000 l\nS\n",
-                              "200.500000 400.500000 m\n599.500000 400.500000 l\nS\n",
-                              "201.500000 450.500000 m\n600.500000 450.500000 l\nS\n"}) {
-        EXPECT_TRUE(inhalt.contains(linie)) << linie << "\n" << inhalt.constData();
-    }
-    EXPECT_EQ(inhalt.count(" l\nS\n"), 9);
-    EXPECT_FALSE(inhalt.contains(" re\n"));
-    EXPECT_FALSE(inhalt.contains("h f"));
-    // The line state before the first rule, and not again up to the last one.
-    const qsizetype erste = inhalt.indexOf(" m\n");
-    const QByteArray zwischen = inhalt.mid(erste, inhalt.lastIndexOf(" l\nS\n") - erste);
-    EXPECT_FALSE(zwischen.contains(" w "));
-    EXPECT_FALSE(zwischen.contains("SCN"));
-    EXPECT_TRUE(inhalt.left(erste).contains(" w "));
 }
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
