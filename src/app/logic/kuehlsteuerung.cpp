@@ -16,9 +16,10 @@
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHashFunctions>
 
+#include <cstring>
 #include <exception>
 
 namespace frigano {
@@ -63,14 +64,16 @@ void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
 
 QByteArray ProjektStandAus(const QStringList &Zeilen)
 {
-    // A change check, not a seal: SHA-1 is fast and its collisions take intent.
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    const auto aufnehmen = [&hash](QStringView Zeile) {
-        // Each line behind its length, so that no two line lists give the same bytes.
-        const qint64 laenge = Zeile.size();
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&laenge), sizeof laenge));
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(Zeile.utf16()),
-                                    Zeile.size() * qsizetype(sizeof(char16_t))));
+    // A change check within the running program, not a seal: two chains of Qt's seeded hash,
+    // 128 bits, each line hashed with its length and the chain so far as the seed (several
+    // times faster than a cryptographic hash over the lines of 20,000 rooms).
+    size_t a = 0x9e3779b97f4a7c15u;
+    size_t b = 0xc2b2ae3d27d4eb4fu;
+    const auto aufnehmen = [&a, &b](QStringView Zeile) {
+        const size_t laenge = size_t(Zeile.size());
+        const size_t bytes = laenge * sizeof(char16_t);
+        a = qHashBits(Zeile.utf16(), bytes, a ^ laenge);
+        b = qHashBits(Zeile.utf16(), bytes, (b + laenge) * 0x100000001b3u);
     };
     const QString allgemein = QStringLiteral("[Allgemein]");
     const QString treenode = QStringLiteral("Treenode=");
@@ -86,7 +89,10 @@ QByteArray ProjektStandAus(const QStringList &Zeilen)
         }
         aufnehmen(z);
     }
-    return hash.result();
+    QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
+    std::memcpy(stand.data(), &a, sizeof a);
+    std::memcpy(stand.data() + sizeof a, &b, sizeof b);
+    return stand;
 }
 
 KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,

@@ -21,7 +21,8 @@ class tmylistitem;
 
 // The digest of a project file's lines as a save writes them: every line in order, the
 // value of "Allgemein" "Treenode" (the selected row) left out. Equal lines give equal
-// digests; different ones differ but by a hash collision (SHA-1).
+// digests; different ones differ but by a hash collision (128 bits). Only for comparing
+// within one run of the program: Qt's hash may differ between machines and versions.
 QByteArray ProjektStandAus(const QStringList &Zeilen);
 
 // Whether a save keeps the digest of what it wrote, against which ProjektGeaendert compares.
