@@ -4,11 +4,14 @@
 #include "app/startblock.h"
 
 #include "benchprogramm.h"
+#include "heapcounter.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistview.h"
 
 #include "model/druckdokument.h"
+
+#include "base/inifile2.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,39 +49,95 @@ void BM_StartBisHauptfensterGezeigt(benchmark::State &state)
 }
 BENCHMARK(BM_StartBisHauptfensterGezeigt)->Unit(benchmark::kMillisecond);
 
-// A project of Raeume rooms: the example with "01 Hobbyraum" copied until the tree holds that
-// many, saved under Datei.
-bool grossesProjekt(KuehlSteuerung &Steuerung, int Raeume, const QString &Datei)
+// A project of Raeume rooms in Datei: the example project (Beispiel) with its room "01
+// Hobbyraum" repeated under its floor "DIN 4701" as "Raum 4", "Raum 5", ... until the tree
+// holds that many rooms, written packed through the ini store.
+bool grossesProjekt(const QString &Beispiel, int Raeume, const QString &Datei)
 {
-    ListViewCore &baum = Steuerung.Baum();
-    baum.FocusClick = false;
-    for (int raeume = 3; raeume < Raeume; ++raeume) {
-        baum.SetItemIndex(3);
-        Steuerung.Dublizieren();
+    TIniFile2 quelle(Beispiel);
+    if (quelle.loadStatus() != IniLoadStatus::Loaded) {
+        return false;
     }
-    baum.FocusClick = true;
-    Steuerung.ProjektSpeichernUnter(Datei);
-    // The example's two floors and its rooms.
-    return Steuerung.Baum().ItemCount() == Raeume + 2 && Steuerung.SpeichernOk();
+    TIniFile2 ziel(Datei, IniOpen::Overwrite);
+    ziel.Clear();
+    ziel.setPacked(true);
+    for (const QString &z : quelle.Lines()) {
+        if (z.startsWith(u'[') && z.endsWith(u']')) {
+            const QString sektion = z.mid(1, z.size() - 2);
+            for (const QString &k : quelle.SectionKeys(sektion)) {
+                ziel.WriteString(sektion, k, quelle.ReadString(sektion, k, QString()));
+            }
+        }
+    }
+    const QString list = QStringLiteral("List");
+    const QString count = QStringLiteral("Count");
+    // Two floors and three rooms; row 3 is "01 Hobbyraum".
+    if (quelle.ReadInt64(list, count, 0) != 5) {
+        return false;
+    }
+    const QString vorlage = QStringLiteral("3");
+    const QStringList schluessel = quelle.SectionKeys(vorlage);
+    for (int raum = 4; raum <= Raeume; ++raum) {
+        const QString sektion = QString::number(raum + 1);
+        for (const QString &k : schluessel) {
+            ziel.WriteString(sektion,
+                             k,
+                             k.compare(QStringLiteral("Titel"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral("Raum %1").arg(raum)
+                                     : quelle.ReadString(vorlage, k, QString()));
+        }
+    }
+    ziel.WriteInt64(list, count, qMax(Raeume, 3) + 2);
+    return ziel.Close();
 }
 
-enum class Schritt { Laden, Speichern, Gebaeudekuehllast };
+// The program started as the user starts it, then a project of Raeume rooms loaded.
+struct GrossesProjekt
+{
+    QTemporaryDir ordner;
+    std::unique_ptr<Testlauf> lauf;
+    // The example project the program started with, and the large one.
+    QString beispiel;
+    QString datei;
 
-// Loading and saving a project of 500 to 5,000 rooms through the main window's project logic,
-// and its building cooling load ("Gebäudekühllast" without the preview): each should grow
-// with the number of rooms, and a save should take no longer than a load.
+    KuehlSteuerung &steuerung() const { return lauf->Hauptfenster().Steuerung(); }
+
+    bool starten(int Raeume)
+    {
+        programmumgebung();
+        lauf = std::make_unique<Testlauf>(ordner.path());
+        lauf->Hauptfenster().show();
+        QApplication::processEvents();
+        beispiel = steuerung().Dateiname();
+        datei = ordner.filePath(QStringLiteral("gross.frg"));
+        return grossesProjekt(beispiel, Raeume, datei) && steuerung().ProjektLadenAus(datei)
+               && steuerung().Baum().ItemCount() == Raeume + 2;
+    }
+};
+
+enum class Schritt { Laden, Speichern, LadenUnveraendert, Dublizieren, Gebaeudekuehllast };
+
+// Copies of one room per round of BM_Projekt/Dublizieren.
+constexpr int kKopien = 200;
+
+// Steps of the main window's project logic on a project of 1,000 to 20,000 rooms: loading it,
+// saving it, "Laden..." of the same file while nothing changed (the question whether to save
+// first, then the load), 200 copies of one room ("Raum dublizieren"), and the building cooling
+// load ("Gebäudekühllast" without the preview). Each should grow linearly with the number of
+// rooms: s_je_Raum is the time of a round per room of the project.
 void BM_Projekt(benchmark::State &state, Schritt Was)
 {
     const int raeume = int(state.range(0));
-    programmumgebung();
-    QTemporaryDir ordner;
-    auto lauf = std::make_unique<Testlauf>(ordner.path());
-    lauf->Hauptfenster().show();
-    QApplication::processEvents();
-    KuehlSteuerung &steuerung = lauf->Hauptfenster().Steuerung();
-    const QString datei = ordner.filePath(QStringLiteral("gross.frg"));
-    if (!grossesProjekt(steuerung, raeume, datei)) {
+    GrossesProjekt projekt;
+    if (!projekt.starten(raeume)) {
         state.SkipWithError("the project was not made");
+        return;
+    }
+    KuehlSteuerung &steuerung = projekt.steuerung();
+    ListViewCore &baum = steuerung.Baum();
+    // A question would wait for an answer: the round runs only on an unchanged project.
+    if (Was == Schritt::LadenUnveraendert && steuerung.ProjektGeaendert()) {
+        state.SkipWithError("the loaded project counts as changed");
         return;
     }
     DruckDokument druck;
@@ -93,10 +152,27 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
         bool ok = true;
         switch (Was) {
         case Schritt::Laden:
-            ok = steuerung.ProjektLadenAus(datei);
+            ok = steuerung.ProjektLadenAus(projekt.datei);
             break;
         case Schritt::Speichern:
             ok = steuerung.ProjektSpeichern();
+            break;
+        case Schritt::LadenUnveraendert:
+            ok = steuerung.Laden(projekt.datei);
+            break;
+        case Schritt::Dublizieren:
+            state.PauseTiming();
+            ok = steuerung.ProjektLadenAus(projekt.datei);
+            baum.FocusClick = false;
+            state.ResumeTiming();
+            for (int i = 0; i < kKopien; ++i) {
+                baum.SetItemIndex(3);
+                steuerung.Dublizieren();
+            }
+            state.PauseTiming();
+            baum.FocusClick = true;
+            ok = ok && baum.ItemCount() == raeume + 2 + kKopien;
+            state.ResumeTiming();
             break;
         case Schritt::Gebaeudekuehllast:
             druck.clear();
@@ -109,15 +185,23 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
         }
     }
     state.counters["Raeume"] = double(raeume);
-    state.counters["Bytes"] = double(QFile(datei).size());
+    state.counters["Bytes"] = double(QFile(projekt.datei).size());
     state.counters["s_je_Raum"] = benchmark::Counter(double(state.iterations()) * raeume,
                                                      benchmark::Counter::kIsRate
                                                              | benchmark::Counter::kInvert);
 }
 
-// 500 to 5,000 rooms: two doublings and a last step of 2.5 times. With repetitions the
-// fastest one is reported too: on a shared machine it is the steadiest measure of the work.
+// 1,000, 5,000 and 20,000 rooms. With repetitions the fastest one is reported too: on a
+// shared machine it is the steadiest measure of the work.
 void raumzahlen(benchmark::internal::Benchmark *b)
+{
+    b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+    b->ComputeStatistics("min", [](const std::vector<double> &v) {
+        return *std::min_element(v.begin(), v.end());
+    });
+}
+// The calculation: 500 to 5,000 rooms.
+void rechenraumzahlen(benchmark::internal::Benchmark *b)
 {
     b->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
     b->ComputeStatistics("min", [](const std::vector<double> &v) {
@@ -126,7 +210,48 @@ void raumzahlen(benchmark::internal::Benchmark *b)
 }
 BENCHMARK_CAPTURE(BM_Projekt, Laden, Schritt::Laden)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Speichern, Schritt::Speichern)->Apply(raumzahlen);
-BENCHMARK_CAPTURE(BM_Projekt, Gebaeudekuehllast, Schritt::Gebaeudekuehllast)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, LadenUnveraendert, Schritt::LadenUnveraendert)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, Dublizieren, Schritt::Dublizieren)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, Gebaeudekuehllast, Schritt::Gebaeudekuehllast)->Apply(rechenraumzahlen);
+
+// The heap the session holds for a loaded project of 20,000 rooms: the balance from before
+// its load (the example project shown) to after it (Heap_MB), and the highest balance on the
+// way (Spitze_MB).
+void BM_ProjektSpeicher(benchmark::State &state)
+{
+    const int raeume = int(state.range(0));
+    if (!bench::heapCounterAvailable()) {
+        state.SkipWithError("no heap counter in this build");
+        return;
+    }
+    GrossesProjekt projekt;
+    if (!projekt.starten(3)) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    if (!grossesProjekt(projekt.beispiel, raeume, projekt.datei)) {
+        state.SkipWithError("the project was not made");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The example again, so that each round counts the whole project.
+        const bool beispiel = projekt.steuerung().ProjektLadenAus(projekt.beispiel);
+        state.ResumeTiming();
+        bench::startHeapCount();
+        const bool ok = projekt.steuerung().ProjektLadenAus(projekt.datei);
+        const long long gehalten = bench::heapBalance();
+        const std::size_t spitze = bench::stopHeapCount();
+        if (!beispiel || !ok || projekt.steuerung().Baum().ItemCount() != raeume + 2) {
+            state.SkipWithError("the project was not loaded");
+            return;
+        }
+        state.counters["Heap_MB"] = double(gehalten) / 1e6;
+        state.counters["Spitze_MB"] = double(spitze) / 1e6;
+        state.counters["kB_je_Raum"] = double(gehalten) / 1e3 / raeume;
+    }
+}
+BENCHMARK(BM_ProjektSpeicher)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

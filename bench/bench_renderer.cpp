@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -167,9 +168,12 @@ public:
     void drawRects(const QRectF *Rects, int Anzahl) override
     {
         for (int i = 0; i < Anzahl; ++i) {
-            m_seite.push_back(SchlichtesRechteck{painter()->pen(),
-                                                 painter()->brush(),
-                                                 painter()->combinedTransform().mapRect(Rects[i])});
+            const QRectF r = painter()->combinedTransform().mapRect(Rects[i]);
+            if (const std::optional<SchlichteLinie> linie = alsLinie(r)) {
+                m_seite.push_back(*linie);
+                continue;
+            }
+            m_seite.push_back(SchlichtesRechteck{painter()->pen(), painter()->brush(), r});
         }
     }
     void drawRects(const QRect *Rects, int Anzahl) override
@@ -188,6 +192,25 @@ public:
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
 
 private:
+    // A rule (a solid fill one unit thin) is what a plain program draws as a line: a pen of
+    // its colour one unit wide along the rule's top or left edge.
+    std::optional<SchlichteLinie> alsLinie(const QRectF &R) const
+    {
+        const QBrush &pinsel = painter()->brush();
+        const bool hoch = qFuzzyCompare(R.width(), 1.0);
+        const bool breit = qFuzzyCompare(R.height(), 1.0);
+        if (painter()->pen().style() != Qt::NoPen || pinsel.style() != Qt::SolidPattern
+            || hoch == breit) {
+            return std::nullopt;
+        }
+        // On whole units, as long as the rule, flat ends and mitred joins (which QPdfWriter
+        // strokes as a line; with the default bevelled joins it writes the outline).
+        const QPointF a = R.topLeft();
+        const QPointF b = breit ? QPointF(R.right(), a.y()) : QPointF(a.x(), R.bottom());
+        return SchlichteLinie{QPen(pinsel, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin),
+                              QLineF(a, b)};
+    }
+
     SchlichteSeite &m_seite;
 };
 

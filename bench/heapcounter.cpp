@@ -123,6 +123,11 @@ std::size_t stopHeapCount()
     return static_cast<std::size_t>(g_peak.load());
 }
 
+long long heapBalance()
+{
+    return g_balance.load();
+}
+
 } // namespace frigano::bench
 
 #else
@@ -135,6 +140,11 @@ bool heapCounterAvailable()
 }
 
 void startHeapCount() { }
+
+long long heapBalance()
+{
+    return 0;
+}
 
 std::size_t stopHeapCount()
 {

@@ -13,5 +13,8 @@ bool heapCounterAvailable();
 void startHeapCount();
 // Stops counting; the highest balance since the start, in bytes (0 when not available).
 std::size_t stopHeapCount();
+// The balance since the start, in bytes: what is held now that was not held then (negative
+// when more was freed; 0 when not available).
+long long heapBalance();
 
 } // namespace frigano::bench

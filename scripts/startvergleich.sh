@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Start-up of Frigano beside a bare Qt program (an empty QMainWindow, bench target
-# frigano_leeresfenster), in turns under one Xvfb, each with a fresh HOME: the time from the
+# Start-up of Frigano beside a bare Qt program (bench target frigano_leeresfenster: an empty
+# QMainWindow, and the same window showing a line of text), in turns under one Xvfb, each
+# with a fresh HOME: the time from the
 # start to the shown main window (wall clock, and the CPU time of all the process's threads),
 # and the resident memory after a second of idling (Frigano with its example project). Both
 # programs run alike: same core, same fresh folders, same polling for the window from the next
 # core.
-# Prints the medians of each and the ratios Frigano / bare program, and the machine's load.
+# Prints the medians of each and the ratios Frigano / bare program (empty and with text), and
+# the machine's load.
 #
 #   scripts/startvergleich.sh [-n runs] [-c core] [build folder]    (default 12, 2, build/bench)
 set -euo pipefail
@@ -77,7 +79,9 @@ for ((i = 1; i <= laeufe; i++)); do
     if ((i % 2)); then
         echo "frigano $(messen "$frigano" restart)" >>"$ergebnisse"
         echo "leer $(messen "$leer")" >>"$ergebnisse"
+        echo "text $(messen "$leer" text)" >>"$ergebnisse"
     else
+        echo "text $(messen "$leer" text)" >>"$ergebnisse"
         echo "leer $(messen "$leer")" >>"$ergebnisse"
         echo "frigano $(messen "$frigano" restart)" >>"$ergebnisse"
     fi
@@ -87,10 +91,14 @@ echo "Last nachher: $(uptime)"
 wert() { awk -v p="$1" -v f="$2" '$1 == p {print $f}' "$ergebnisse" | median; }
 fw=$(wert frigano 2) fc=$(wert frigano 3) fr=$(wert frigano 4)
 lw=$(wert leer 2) lc=$(wert leer 3) lr=$(wert leer 4)
-awk -v n="$laeufe" -v fw="$fw" -v fc="$fc" -v fr="$fr" -v lw="$lw" -v lc="$lc" -v lr="$lr" 'BEGIN {
+tw=$(wert text 2) tc=$(wert text 3) tr=$(wert text 4)
+awk -v n="$laeufe" -v fw="$fw" -v fc="$fc" -v fr="$fr" -v lw="$lw" -v lc="$lc" -v lr="$lr" \
+    -v tw="$tw" -v tc="$tc" -v tr="$tr" 'BEGIN {
     printf "Mediane aus %d Laeufen je Programm, Kern '"$kern"':\n", n
     printf "%-10s %12s %12s %12s\n", "", "Wand ms", "CPU ms", "Speicher MB"
     printf "%-10s %12.1f %12.1f %12.1f\n", "Frigano", fw / 1000, fc / 1000, fr / 1024
     printf "%-10s %12.1f %12.1f %12.1f\n", "Leer", lw / 1000, lc / 1000, lr / 1024
-    printf "%-10s %12.2f %12.2f %12.2f\n", "Verhaeltnis", fw / lw, fc / lc, fr / lr
+    printf "%-10s %12.1f %12.1f %12.1f\n", "Mit Text", tw / 1000, tc / 1000, tr / 1024
+    printf "%-10s %12.2f %12.2f %12.2f\n", "zu Leer", fw / lw, fc / lc, fr / lr
+    printf "%-10s %12.2f %12.2f %12.2f\n", "zu Text", fw / tw, fc / tc, fr / tr
 }'

@@ -17,7 +17,9 @@
 #include "controls/listview/mylistitem.h"
 
 #include <QFileInfo>
+#include <QHashFunctions>
 
+#include <cstring>
 #include <exception>
 
 namespace frigano {
@@ -59,6 +61,39 @@ void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
 }
 
 } // namespace
+
+QByteArray ProjektStandAus(const QStringList &Zeilen)
+{
+    // A change check within the running program, not a seal: two chains of Qt's seeded hash,
+    // 128 bits, each line hashed with its length and the chain so far as the seed (several
+    // times faster than a cryptographic hash over the lines of 20,000 rooms).
+    size_t a = 0x9e3779b97f4a7c15u;
+    size_t b = 0xc2b2ae3d27d4eb4fu;
+    const auto aufnehmen = [&a, &b](QStringView Zeile) {
+        const size_t laenge = size_t(Zeile.size());
+        const size_t bytes = laenge * sizeof(char16_t);
+        a = qHashBits(Zeile.utf16(), bytes, a ^ laenge);
+        b = qHashBits(Zeile.utf16(), bytes, (b + laenge) * 0x100000001b3u);
+    };
+    const QString allgemein = QStringLiteral("[Allgemein]");
+    const QString treenode = QStringLiteral("Treenode=");
+    bool inAllgemein = false;
+    bool treenodeGesehen = false;
+    for (const QString &z : Zeilen) {
+        if (z.startsWith(u'[')) {
+            inAllgemein = z == allgemein;
+        } else if (inAllgemein && !treenodeGesehen && z.startsWith(treenode)) {
+            treenodeGesehen = true;
+            aufnehmen(treenode);
+            continue;
+        }
+        aufnehmen(z);
+    }
+    QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
+    std::memcpy(stand.data(), &a, sizeof a);
+    std::memcpy(stand.data() + sizeof a, &b, sizeof b);
+    return stand;
+}
 
 KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
                                ListViewCore &Baum,
@@ -199,8 +234,26 @@ bool KuehlSteuerung::ProjektLaden()
     return ProjektLadenAus(m_dateiname);
 }
 
+bool KuehlSteuerung::Starten()
+{
+    bool ersetzt = false;
+    const bool gelesen = ladenAus(m_dateiname, ersetzt);
+    // Also a missing or unreadable file: what the window shows now is the saved state.
+    if (!ersetzt) {
+        StandMerken();
+    }
+    return gelesen;
+}
+
 bool KuehlSteuerung::ProjektLadenAus(const QString &Datei)
 {
+    bool ersetzt = false;
+    return ladenAus(Datei, ersetzt);
+}
+
+bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
+{
+    Ersetzt = false;
     if (Datei.isEmpty() || !QFileInfo(Datei).isFile()) {
         return false;
     }
@@ -246,6 +299,7 @@ bool KuehlSteuerung::ProjektLadenAus(const QString &Datei)
         editorLeeren();
     }
     StandMerken();
+    Ersetzt = true;
     return vollstaendig;
 }
 
@@ -275,7 +329,7 @@ bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)
     return ok;
 }
 
-bool KuehlSteuerung::ProjektSpeichern()
+bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
 {
     m_speichernOk = true;
     m_speichernAbgebrochen = false;
@@ -300,10 +354,16 @@ bool KuehlSteuerung::ProjektSpeichern()
         m_speichernOk = false;
         return false;
     }
+    QByteArray stand;
     try {
         Ini.Clear();
         Ini.setPacked(true);
-        projektSchreiben(Ini, Treenode());
+        m_seiten->SpeichereProjekt(m_daten.Projekt);
+        projektSchreiben(Ini, Treenode(), m_daten.Projekt);
+        // The digest of the lines just written: the project needs no second writing for it.
+        if (Stand == StandNachSpeichern::Merken) {
+            stand = ProjektStandAus(Ini.Lines());
+        }
     } catch (...) {
         // A half-written project never replaces the file.
         Ini.Discard();
@@ -315,32 +375,34 @@ bool KuehlSteuerung::ProjektSpeichern()
         return false;
     }
     SetRaumGeaendert(false);
-    StandMerken();
+    m_stand = stand;
     return true;
 }
 
-void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode)
+void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt)
 {
-    m_seiten->SpeichereProjekt(m_daten.Projekt);
     const TProgInfo &info = progInfo();
     Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
     Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), info.WWW);
     Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
     Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode);
-    m_daten.Projekt.Speichern(Ini);
+    Projekt.Speichern(Ini);
     m_baum.SaveItemsToIni(Ini, QString());
     m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
-    m_seiten->SpeichereFenster(Ini, m_daten.Projekt);
+    m_seiten->SpeichereFenster(Ini, Projekt);
 }
 
-QStringList KuehlSteuerung::projektStand()
+QByteArray KuehlSteuerung::projektStand()
 {
-    // A store without a file: the lines a save would write, never written anywhere.
+    // The pages' fields go into a copy of the project, so that the question changes nothing;
+    // a store without a file takes the lines a save would write, never written anywhere.
+    tProjekt projekt = m_daten.Projekt;
+    m_seiten->ProjektVonSeiten(projekt);
     TIniFile2 Ini;
-    projektSchreiben(Ini, 0);
-    QStringList zeilen = Ini.Lines();
+    projektSchreiben(Ini, 0, projekt);
+    QByteArray stand = ProjektStandAus(Ini.Lines());
     Ini.Discard();
-    return zeilen;
+    return stand;
 }
 
 void KuehlSteuerung::StandMerken()
@@ -350,7 +412,7 @@ void KuehlSteuerung::StandMerken()
 
 bool KuehlSteuerung::ProjektGeaendert()
 {
-    return projektStand() != m_stand;
+    return m_stand.isEmpty() || projektStand() != m_stand;
 }
 
 bool KuehlSteuerung::ErsetzenErlaubt()

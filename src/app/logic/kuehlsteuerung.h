@@ -6,6 +6,7 @@
 #include "raumbearbeitung.h"
 #include "projektdaten.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -17,6 +18,17 @@ namespace frigano {
 class ListViewCore;
 class TIniFile2;
 class tmylistitem;
+
+// The digest of a project file's lines as a save writes them: every line in order, the
+// value of "Allgemein" "Treenode" (the selected row) left out. Equal lines give equal
+// digests; different ones differ but by a hash collision (128 bits). Only for comparing
+// within one run of the program: Qt's hash may differ between machines and versions.
+QByteArray ProjektStandAus(const QStringList &Zeilen);
+
+// Whether a save keeps the digest of what it wrote, against which ProjektGeaendert compares.
+// The save at closing does not need it: the project is unknown afterwards, so it counts as
+// changed.
+enum class StandNachSpeichern { Merken, Vergessen };
 
 // Which items of the tree's context menu are enabled.
 struct BaumMenuZustand
@@ -80,12 +92,15 @@ public:
     // read the project and Dateiname stay, a tree broken part-way keeps the rows read and
     // the file is never written over by ProjektSpeichern. True when read whole.
     bool ProjektLaden();
+    // The program's start: ProjektLaden, and the project as the window then shows it counts as
+    // saved, also when no file was read.
+    bool Starten();
     // Dateiname := Datei when it can be read, then as ProjektLaden.
     bool ProjektLadenAus(const QString &Datei);
     // Asks about pending room edits ("j|n|a"), then writes Dateiname packed. False (and
     // SpeichernOk false, pending flag kept) on "a", a refused apply, a file that was not
     // read whole, or a store that does not write.
-    bool ProjektSpeichern();
+    bool ProjektSpeichern(StandNachSpeichern Stand = StandNachSpeichern::Merken);
     // "Speichern unter...": ProjektSpeichern into Datei (chosen by the user, so it may replace
     // a file that was not read whole); Dateiname becomes Datei only when the file was written.
     bool ProjektSpeichernUnter(const QString &Datei);
@@ -100,8 +115,9 @@ public:
     // project may go: nothing unsaved, "n", or a save that wrote the file.
     bool ErsetzenErlaubt();
     // The project differs from what was last loaded, saved, started with "Neu..." or marked
-    // with StandMerken (which tree row is selected aside; the pages' fields count). Room edits
-    // not yet secured are RaumGeaendert.
+    // with StandMerken (which tree row is selected aside; the pages' fields count, taken as a
+    // save would take them but left on the pages). Room edits not yet secured are
+    // RaumGeaendert. Asking changes nothing.
     bool ProjektGeaendert();
     // The project as it is now counts as saved (the start, once the pages show it).
     void StandMerken();
@@ -187,9 +203,13 @@ private:
     void raumUebernehmen(tmylistitem *Zeile);
     // The working room becomes an empty room without a row and the editor shows none.
     void editorLeeren();
-    // The project's sections as a save writes them, Treenode given.
-    void projektSchreiben(TIniFile2 &Ini, qint64 Treenode);
-    QStringList projektStand();
+    // ProjektLadenAus; Ersetzt tells whether the project was replaced (and its stand taken).
+    bool ladenAus(const QString &Datei, bool &Ersetzt);
+    // The project's sections as a save writes them, Treenode given, with Projekt as the
+    // project's own sections (the model's project, or a copy that holds the pages' fields).
+    void projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt);
+    // The digest of what a save would write now (Treenode aside), the model left alone.
+    QByteArray projektStand();
 
     Projektdaten &m_daten;
     ListViewCore &m_baum;
@@ -205,8 +225,9 @@ private:
     bool m_raumGeaendert = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
-    // The project's lines as last loaded or saved, Treenode 0.
-    QStringList m_stand;
+    // The digest of the project as last loaded or saved (ProjektStandAus); empty: unknown,
+    // the project counts as changed.
+    QByteArray m_stand;
 };
 
 } // namespace frigano

@@ -11,6 +11,8 @@ void ProjektSeiten::LadeProjekt(tProjekt &) { }
 
 void ProjektSeiten::SpeichereProjekt(tProjekt &) { }
 
+void ProjektSeiten::ProjektVonSeiten(tProjekt &) const { }
+
 void ProjektSeiten::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
     Projekt.Fenster = FensterLaden(Ini);

@@ -16,6 +16,9 @@ public:
     virtual void LadeProjekt(tProjekt &Projekt);
     // Takes the project page's fields and the U-value page's entries into the project.
     virtual void SpeichereProjekt(tProjekt &Projekt);
+    // The same fields and entries into Projekt (a copy), the pages left as they are: what a
+    // save would take, for the question whether the project changed.
+    virtual void ProjektVonSeiten(tProjekt &Projekt) const;
     // Reads the window types from the project file ("Fenster", "Fenster_0", ...).
     virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
     // Writes the window types into the project file.

@@ -371,6 +371,12 @@ void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
     kWertform->SpeichereProjekt(Projekt);
 }
 
+void TKuehlForm::ProjektVonSeiten(tProjekt &Projekt) const
+{
+    Frame_Projekt->SpeichereProjekt(Projekt);
+    kWertform->KatalogInProjekt(Projekt);
+}
+
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
 {
     FrameFenster->LadeFenster(Ini);
@@ -446,9 +452,7 @@ void TKuehlForm::FormShow()
     }
     ini.reset();
 
-    m_steuerung->ProjektLaden();
-    // Also a missing or unreadable file: what the window shows now is the saved state.
-    m_steuerung->StandMerken();
+    m_steuerung->Starten();
     const RaumEditorTeile &editor = m_raumEditor->Teile();
     editor.ArtControl->SetActivePage(editor.KuehlSheet);
     editor.ArtControl->SetActivePage(editor.Raum2Sheet);
@@ -467,7 +471,7 @@ void TKuehlForm::FormShow()
 bool TKuehlForm::FormClose()
 {
     bool schliessen = true;
-    if (!m_steuerung->ProjektSpeichern()) {
+    if (!m_steuerung->ProjektSpeichern(StandNachSpeichern::Vergessen)) {
         schliessen = !m_steuerung->SpeichernAbgebrochen()
                      && ShowMessageCodes(QStringLiteral("Das Projekt wurde nicht gespeichert. "
                                                         "Programm trotzdem beenden?"),

@@ -186,6 +186,7 @@ private:
     // back; the window-type page exchanges the window types.
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
+    void ProjektVonSeiten(tProjekt &Projekt) const override;
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;

@@ -395,9 +395,14 @@ void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
 
 void Tkuehl_kWertform::SpeichereProjekt(tProjekt &Projekt)
 {
-    ListViewCore &katalog = view->Core();
     // Only the flag: the catalogue keeps the rows' order.
-    katalog.SetSortUp(true);
+    view->Core().SetSortUp(true);
+    KatalogInProjekt(Projekt);
+}
+
+void Tkuehl_kWertform::KatalogInProjekt(tProjekt &Projekt) const
+{
+    const ListViewCore &katalog = view->Core();
     Projekt.KWerte.clear();
     for (int i = 0; i < katalog.ItemCount(); ++i) {
         if (const tKwert *e = eintragVon(katalog.Items().GetItem(i))) {

@@ -46,8 +46,11 @@ public:
 
     // One row per catalogue entry, the first selected and shown; the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
-    // The project's catalogue := copies of the rows' entries in row order.
+    // The project's catalogue := copies of the rows' entries in row order; the list's sort
+    // flag is set to ascending (the rows keep their order).
     void SpeichereProjekt(tProjekt &Projekt);
+    // The catalogue as SpeichereProjekt writes it, the list left as it is.
+    void KatalogInProjekt(tProjekt &Projekt) const;
 
     // Editor -> working entry; buttons enabled; true when the entry may be stored.
     bool Pruefen();

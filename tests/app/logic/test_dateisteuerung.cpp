@@ -384,6 +384,60 @@ TEST_F(DateisteuerungTest, ProjectChangesAreWhatASaveWouldWrite)
     EXPECT_FALSE(steuerung->ProjektGeaendert());
 }
 
+// The digest of a project file's lines: the selected row aside, every other line counts.
+TEST(ProjektStand, DigestOfTheLinesWithoutTheSelectedRow)
+{
+    const QStringList zeilen = {QStringLiteral("[Info]"),
+                                QStringLiteral("Prog=Frigano"),
+                                QStringLiteral(""),
+                                QStringLiteral("[Allgemein]"),
+                                QStringLiteral("Version=1"),
+                                QStringLiteral("Treenode=0"),
+                                QStringLiteral("pb1=Halle"),
+                                QStringLiteral(""),
+                                QStringLiteral("[3]"),
+                                QStringLiteral("Treenode=1")};
+    const QByteArray stand = ProjektStandAus(zeilen);
+    QStringList andereZeile = zeilen;
+    andereZeile[5] = QStringLiteral("Treenode=4");
+    EXPECT_EQ(ProjektStandAus(andereZeile), stand);
+
+    const auto geaendert = [&zeilen](int Zeile, const QString &Text) {
+        QStringList z = zeilen;
+        z[Zeile] = Text;
+        return z;
+    };
+    const QList<QStringList> anders = {geaendert(6, QStringLiteral("pb1=Halle 2")),
+                                       geaendert(9, QStringLiteral("Treenode=2")),
+                                       geaendert(4, QStringLiteral("Version=2")),
+                                       geaendert(2, QStringLiteral(" ")),
+                                       zeilen.mid(0, 9)};
+    for (const QStringList &z : anders) {
+        SCOPED_TRACE(z.join(u'|').toStdString());
+        EXPECT_NE(ProjektStandAus(z), stand);
+    }
+    // Where one line ends and the next begins counts.
+    EXPECT_NE(ProjektStandAus({QStringLiteral("ab"), QStringLiteral("c")}),
+              ProjektStandAus({QStringLiteral("a"), QStringLiteral("bc")}));
+}
+
+// The save at closing keeps no digest: the project counts as changed until it is known again.
+TEST_F(DateisteuerungTest, ASaveWithoutItsStandLeavesTheProjectChanged)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    waehle(3);
+    ASSERT_TRUE(steuerung->ProjektSpeichern(StandNachSpeichern::Vergessen));
+    EXPECT_TRUE(steuerung->ProjektGeaendert());
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    // The start takes the stand also when its file is missing.
+    ASSERT_TRUE(steuerung->ProjektSpeichern(StandNachSpeichern::Vergessen));
+    steuerung->SetDateiname(pfad(QStringLiteral("fehlt.frg")));
+    EXPECT_FALSE(steuerung->Starten());
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
+    EXPECT_TRUE(ui.requests.isEmpty());
+}
+
 // Loading another file or starting a new one while changes are unsaved: the question and
 // what each answer leaves on disk and in the window.
 TEST_F(DateisteuerungTest, ReplacingTheProjectAsksAboutUnsavedChanges)

@@ -55,6 +55,23 @@ TEST_F(EingaberegelnTest, ACopysNameIsFreeIgnoringCase)
                          QStringLiteral("Kopie (4) Buero 3")},
                         buero),
               QStringLiteral("Kopie (3) Buero 3"));
+    // Only the names as the copies spell them take a number, in any case.
+    EXPECT_EQ(KopieName({buero, QStringLiteral("Kopie (2) Buero 3")}, buero),
+              QStringLiteral("Kopie Buero 3"));
+    EXPECT_EQ(KopieName({QStringLiteral("kopie buero 3"),
+                         QStringLiteral("KOPIE (2) buero 3"),
+                         QStringLiteral("Kopie (02) Buero 3"),
+                         QStringLiteral("Kopie ( 3) Buero 3"),
+                         QStringLiteral("Kopie (3) Buero 33"),
+                         QStringLiteral("Kopie (3)Buero 3")},
+                        buero),
+              QStringLiteral("Kopie (3) Buero 3"));
+    QStringList viele = {buero, QStringLiteral("Kopie Buero 3")};
+    for (int n = 2; n <= 500; ++n) {
+        viele << QStringLiteral("Kopie (%1) Buero 3").arg(n);
+    }
+    viele << QStringLiteral("Kopie (99999999999) Buero 3");
+    EXPECT_EQ(KopieName(viele, buero), QStringLiteral("Kopie (501) Buero 3"));
 }
 
 TEST_F(EingaberegelnTest, ProjectNamesThatCannotBeFileNamesAreRefused)

@@ -1,10 +1,13 @@
 #include "friganofenster.h"
 
 #include "app/logic/baumzeilen.h"
+#include "app/pages/frameprojekt.h"
+#include "app/pages/kwertform.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/dialogs/wartenform.h"
 #include "controls/edit/edit2.h"
+#include "controls/listview/mylistview.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
@@ -144,6 +147,28 @@ TEST_F(KuehlFormTest, CloseSavesAndWritesTheProgramIni)
     EXPECT_TRUE(ini.contains(QStringLiteral("Datei=") + pfad(QStringLiteral("beispiel.frg"))));
     EXPECT_TRUE(ini.contains(QStringLiteral("Skizze=0")));
     EXPECT_TRUE(ini.contains(QStringLiteral("[FensterKuehlForm]")));
+}
+
+// Asking whether the project changed takes the pages' fields as a save would, but into
+// nothing: the model and the pages stay as they are until the save takes them.
+TEST_F(KuehlFormTest, AskingAboutChangesLeavesModelAndPagesAlone)
+{
+    starten();
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    const double hoehe = daten().Projekt.GebaeudeH;
+    // The building height reports on a click, not while it is typed.
+    fenster().Teile().Frame_Projekt->gebaeudehtxt->SetValr(hoehe + 3.0);
+    ListViewCore &katalog = fenster().Teile().kWertform->view->Core();
+    katalog.SetSortUp(false);
+
+    EXPECT_TRUE(steuerung().ProjektGeaendert());
+    EXPECT_EQ(daten().Projekt.GebaeudeH, hoehe);
+    EXPECT_FALSE(katalog.SortUp());
+
+    ASSERT_TRUE(steuerung().ProjektSpeichern());
+    EXPECT_NEAR(daten().Projekt.GebaeudeH, hoehe + 3.0, 1e-9);
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(KuehlFormTest, AnswerAKeepsTheWindowOpenAndTheFileUnchanged)
