@@ -10,8 +10,10 @@
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QTextItem>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -208,7 +210,11 @@ public:
     { }
 
     bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
+    bool end() override
+    {
+        striche();
+        return true;
+    }
     Type type() const override { return QPaintEngine::User; }
 
     // The painter has begun the page: its defaults are what the engine sees until a change.
@@ -226,6 +232,8 @@ public:
 
     void updateState(const QPaintEngineState &State) override
     {
+        // The rules kept back are drawn in the state they were drawn in.
+        striche();
         const DirtyFlags flags = State.state();
         // The order of QPicture's recording: the transform before the clip it applies to.
         if (flags & DirtyPen) {
@@ -365,6 +373,90 @@ public:
         if (!rahmenGesehen(Maler)) {
             return false;
         }
+        if (Farbe.alpha() == 255 && Maler.compositionMode() == QPainter::CompositionMode_SourceOver
+            && Maler.opacity() == 1.0 && (Rechteck.width() == 1 || Rechteck.height() == 1)) {
+            // A rule: kept back and drawn with the table's other rules of its colour.
+            if (!m_strichFarbe.isValid() || m_strichFarbe != Farbe) {
+                striche();
+                m_strichFarbe = Farbe;
+            }
+            m_striche.push_back(Rechteck);
+            return true;
+        }
+        striche();
+        fuellen(Farbe);
+        direkt([Rechteck](QPainter &m, const QTransform &) { rechteckZeichnen(m, Rechteck); });
+        m_abgleichen = true;
+        return true;
+    }
+
+    // The rules kept back, drawn as one filled path: the collinear pieces that touch or
+    // overlap joined into one rectangle each, the pieces drawn twice once. Solid and opaque,
+    // they cover the same pixels in the same colour as drawn one by one; thin and beside the
+    // texts, they cover none of them, so they may come after the texts drawn between them.
+    void striche()
+    {
+        if (m_striche.empty()) {
+            return;
+        }
+        std::vector<QRectF> rechtecke = zusammenfassen(m_striche);
+        m_striche.clear();
+        fuellen(m_strichFarbe);
+        m_strichFarbe = QColor();
+        direkt([r = std::move(rechtecke)](QPainter &m, const QTransform &) {
+            const QTransform geraet = m.combinedTransform();
+            QVarLengthArray<QRectF, 64> sichtbar;
+            for (const QRectF &Rechteck : r) {
+                sichtbar.append(atLeastOnePixel(Rechteck, geraet));
+            }
+            m.drawRects(sichtbar.constData(), int(sichtbar.size()));
+        });
+        m_abgleichen = true;
+    }
+
+    // Rectangles one unit thin (or thicker along a longer side): those on one line with the
+    // same thickness joined where they touch or overlap.
+    static std::vector<QRectF> zusammenfassen(std::vector<QRect> &Striche)
+    {
+        // Across: top, height, left; down: the same turned.
+        const auto schluessel = [](const QRect &R) {
+            const bool quer = R.height() <= R.width();
+            return quer ? std::array<int, 5>{0, R.top(), R.height(), R.left(), R.right() + 1}
+                        : std::array<int, 5>{1, R.left(), R.width(), R.top(), R.bottom() + 1};
+        };
+        std::vector<std::array<int, 5>> stuecke;
+        stuecke.reserve(Striche.size());
+        for (const QRect &r : Striche) {
+            stuecke.push_back(schluessel(r));
+        }
+        std::sort(stuecke.begin(), stuecke.end());
+        std::vector<QRectF> ergebnis;
+        ergebnis.reserve(stuecke.size());
+        const auto ausgeben = [&ergebnis](const std::array<int, 5> &S) {
+            if (S[0] == 0) {
+                ergebnis.emplace_back(S[3], S[1], S[4] - S[3], S[2]);
+            } else {
+                ergebnis.emplace_back(S[1], S[3], S[2], S[4] - S[3]);
+            }
+        };
+        std::array<int, 5> laufend = stuecke.front();
+        for (std::size_t i = 1; i < stuecke.size(); ++i) {
+            const std::array<int, 5> &s = stuecke[i];
+            if (s[0] == laufend[0] && s[1] == laufend[1] && s[2] == laufend[2]
+                && s[3] <= laufend[4]) {
+                laufend[4] = std::max(laufend[4], s[4]);
+            } else {
+                ausgeben(laufend);
+                laufend = s;
+            }
+        }
+        ausgeben(laufend);
+        return ergebnis;
+    }
+
+    // No pen and a solid brush of Farbe on the replay, as the painter fills a rectangle.
+    void fuellen(const QColor &Farbe)
+    {
         if (!m_gesetzt.Stift || m_gesetzt.Stift->style() != Qt::NoPen) {
             m_gesetzt.Stift = QPen(Qt::NoPen);
             direkt([](QPainter &m, const QTransform &) { m.setPen(Qt::NoPen); });
@@ -377,9 +469,6 @@ public:
             m_gesetzt.Pinsel = pinsel;
             direkt([pinsel](QPainter &m, const QTransform &) { m.setBrush(pinsel); });
         }
-        direkt([Rechteck](QPainter &m, const QTransform &) { rechteckZeichnen(m, Rechteck); });
-        m_abgleichen = true;
-        return true;
     }
 
     // A filled rectangle and a border line arrive one at a time.
@@ -490,6 +579,7 @@ private:
     template<class F>
     void add(F Funktion)
     {
+        striche();
         abgleichen();
         m_aufrufe.emplace_back(std::move(Funktion));
     }
@@ -576,6 +666,9 @@ private:
     GesetzterZustand m_gesetzt;
     MalerRahmen m_rahmen;
     bool m_abgleichen = false;
+    // Rules kept back (striche), all of m_strichFarbe.
+    std::vector<QRect> m_striche;
+    QColor m_strichFarbe;
 };
 
 } // namespace

@@ -88,18 +88,15 @@ void textSzene(TCanvasOri &Flaeche)
     Flaeche.TextOut(200, 800, QStringLiteral("AVATAR Wagen, Tür 123,45 W/m² °C"));
 }
 
-// The text objects (font, size, glyphs and their places) of a PDF's page contents, the
-// font objects' numbers left out.
-QStringList textObjekte(const QString &Datei)
+// The page contents of a PDF (its compressed streams, inflated), in file order.
+QList<QByteArray> seitenInhalte(const QString &Datei)
 {
     QFile f(Datei);
     if (!f.open(QIODevice::ReadOnly)) {
         return {};
     }
     const QByteArray pdf = f.readAll();
-    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    QStringList objekte;
+    QList<QByteArray> inhalte;
     qsizetype pos = 0;
     while ((pos = pdf.indexOf("stream\n", pos)) >= 0) {
         const qsizetype start = pos + 7;
@@ -112,18 +109,27 @@ QStringList textObjekte(const QString &Datei)
             break;
         }
         const qsizetype woerterbuch = pdf.lastIndexOf("<<", pos);
-        if (!pdf.mid(woerterbuch, pos - woerterbuch).contains("/FlateDecode")) {
-            pos = ende + 9;
-            continue;
+        if (pdf.mid(woerterbuch, pos - woerterbuch).contains("/FlateDecode")) {
+            // qUncompress wants the expected size in front.
+            inhalte << qUncompress(QByteArray("\x00\x10\x00\x00", 4) + pdf.mid(start, ende - start));
         }
-        // qUncompress wants the expected size in front.
-        const QByteArray inhalt = qUncompress(QByteArray("\x00\x10\x00\x00", 4)
-                                              + pdf.mid(start, ende - start));
+        pos = ende + 9;
+    }
+    return inhalte;
+}
+
+// The text objects (font, size, glyphs and their places) of a PDF's page contents, the
+// font objects' numbers left out.
+QStringList textObjekte(const QString &Datei)
+{
+    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QStringList objekte;
+    for (const QByteArray &inhalt : seitenInhalte(Datei)) {
         auto treffer = objekt.globalMatch(QString::fromLatin1(inhalt));
         while (treffer.hasNext()) {
             objekte << treffer.next().captured(1);
         }
-        pos = ende + 9;
     }
     return objekte;
 }
@@ -153,6 +159,48 @@ TEST_F(PdfAusgabe, TextsComeOutAsDrawingThemStraightIntoTheWriter)
     const QStringList erwartet = textObjekte(direkt);
     ASSERT_EQ(erwartet.size(), 8) << erwartet.join(u'\n').toStdString();
     EXPECT_EQ(textObjekte(bericht), erwartet);
+}
+
+// A table whose cells each draw their four edges, as a report's table does: its rules reach
+// the file whole, each once, as one filled path after the texts, in the colour drawn.
+TEST_F(PdfAusgabe, TableRulesComeOutWholeAsOnePath)
+{
+    TCanvasOri flaeche(speicher.Canvas());
+    speicher.beginDoc();
+    arial10(flaeche);
+    flaeche.SetPenColor(0x404040);
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        const int y = 400 + 50 * zeile;
+        for (int spalte = 0; spalte < 2; ++spalte) {
+            const int x = 200 + 300 * spalte;
+            flaeche.TextOut(x + 5, y + 5, QStringLiteral("Zelle %1").arg(zeile));
+            flaeche.Line(x, y, x, y + 50);
+            flaeche.Line(x, y, x + 300, y);
+            flaeche.Line(x, y + 50, x + 300, y + 50);
+            flaeche.Line(x + 300, y, x + 300, y + 50);
+        }
+    }
+    speicher.endDoc();
+    const QString bericht = datei("tabelle.pdf");
+    QString fehler;
+    ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
+
+    QByteArray inhalt;
+    for (const QByteArray &strom : seitenInhalte(bericht)) {
+        // The page, not the font's program.
+        if (strom.contains("BT\n")) {
+            inhalt += strom;
+        }
+    }
+    ASSERT_EQ(inhalt.count("BT\n"), 6) << inhalt.constData();
+    // Four rules across, three down, each from end to end, in one path after the last text.
+    EXPECT_EQ(inhalt.count(" re\n"), 7) << inhalt.constData();
+    EXPECT_EQ(inhalt.count("f\n"), 1) << inhalt.constData();
+    EXPECT_GT(inhalt.indexOf(" re\n"), inhalt.lastIndexOf("ET\n"));
+    for (const char *regel : {"200 400 600 1 re\n", "200 550 600 1 re\n", "500 400 1 150 re\n"}) {
+        EXPECT_TRUE(inhalt.contains(regel)) << regel << "\n" << inhalt.constData();
+    }
+    EXPECT_TRUE(inhalt.contains("0.250980406 0.250980406 0.250980406 scn")) << inhalt.constData();
 }
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
