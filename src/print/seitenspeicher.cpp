@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QTextItem>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -390,7 +389,7 @@ public:
         return true;
     }
 
-    // The rules kept back, drawn as one filled path: the collinear pieces that touch or
+    // The rules kept back, drawn as filled rectangles: the collinear pieces that touch or
     // overlap joined into one rectangle each, the pieces drawn twice once. Solid and opaque,
     // they cover the same pixels in the same colour as drawn one by one; thin and beside the
     // texts, they cover none of them, so they may come after the texts drawn between them.
@@ -403,13 +402,12 @@ public:
         m_striche.clear();
         fuellen(m_strichFarbe);
         m_strichFarbe = QColor();
+        // Each rule a path of its own: a viewer snaps a lone rectangle to whole pixels of the
+        // screen, and draws the rectangles of one path blurred at a small zoom.
         direkt([r = std::move(rechtecke)](QPainter &m, const QTransform &) {
-            const QTransform geraet = m.combinedTransform();
-            QVarLengthArray<QRectF, 64> sichtbar;
             for (const QRectF &Rechteck : r) {
-                sichtbar.append(atLeastOnePixel(Rechteck, geraet));
+                rechteckZeichnen(m, Rechteck);
             }
-            m.drawRects(sichtbar.constData(), int(sichtbar.size()));
         });
         m_abgleichen = true;
     }

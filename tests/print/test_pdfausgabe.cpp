@@ -162,8 +162,8 @@ TEST_F(PdfAusgabe, TextsComeOutAsDrawingThemStraightIntoTheWriter)
 }
 
 // A table whose cells each draw their four edges, as a report's table does: its rules reach
-// the file whole, each once, as one filled path after the texts, in the colour drawn.
-TEST_F(PdfAusgabe, TableRulesComeOutWholeAsOnePath)
+// the file whole, each once, as a filled rectangle after the texts, in the colour drawn.
+TEST_F(PdfAusgabe, TableRulesComeOutWholeAndOnce)
 {
     TCanvasOri flaeche(speicher.Canvas());
     speicher.beginDoc();
@@ -193,9 +193,10 @@ TEST_F(PdfAusgabe, TableRulesComeOutWholeAsOnePath)
         }
     }
     ASSERT_EQ(inhalt.count("BT\n"), 6) << inhalt.constData();
-    // Four rules across, three down, each from end to end, in one path after the last text.
+    // Four rules across, three down, each from end to end, each a path of its own (which a
+    // viewer snaps to its pixels), after the last text.
     EXPECT_EQ(inhalt.count(" re\n"), 7) << inhalt.constData();
-    EXPECT_EQ(inhalt.count("f\n"), 1) << inhalt.constData();
+    EXPECT_EQ(inhalt.count(" re\nf\n"), 7) << inhalt.constData();
     EXPECT_GT(inhalt.indexOf(" re\n"), inhalt.lastIndexOf("ET\n"));
     for (const char *regel : {"200 400 600 1 re\n", "200 550 600 1 re\n", "500 400 1 150 re\n"}) {
         EXPECT_TRUE(inhalt.contains(regel)) << regel << "\n" << inhalt.constData();
