@@ -4,7 +4,12 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -55,6 +60,13 @@ bool runQtDialog(QWidget *owner, const DateiDialogAnfrage &anfrage, QString &fil
     dialog.setDefaultSuffix(anfrage.Endung);
     if (!anfrage.DateiName.isEmpty()) {
         dialog.selectFile(anfrage.DateiName);
+    }
+    // The time column as wide as a German time, so that none is cut short.
+    if (auto *liste = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const int breite = liste->fontMetrics().horizontalAdvance(
+                                   DateiZeitText(QDateTime(QDate(2000, 12, 28), QTime(20, 48))))
+                           + 2 * liste->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+        liste->header()->resizeSection(3, std::max(liste->header()->sectionSize(3), breite));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;

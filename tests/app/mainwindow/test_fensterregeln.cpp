@@ -54,6 +54,7 @@
 #include <QMimeDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTreeView>
 
 namespace frigano {
@@ -98,6 +99,11 @@ QStringList dateiZellen(QFileDialog *Dialog, const QString &Pfad)
         return quelle.isValid() && dateien->size(quelle) > 0 && !zellen.contains(QString());
     };
     EXPECT_TRUE(QTest::qWaitFor(lesen)) << zellen.join(u'|').toStdString();
+    // The time is shown whole, not cut short by its column.
+    if (zellen.size() == 2) {
+        EXPECT_GE(liste->header()->sectionSize(3),
+                  liste->fontMetrics().horizontalAdvance(zellen.at(1)));
+    }
     return zellen;
 }
 
@@ -123,6 +129,7 @@ TEST_F(FensterregelnTest, QtsOpenDialogSpeaksGerman)
                          ASSERT_NE(dialog, nullptr);
                          texte = dialogTexte(modal);
                          zellen = dateiZellen(dialog, datei);
+                         test::saveShot(modal, QStringLiteral("dateidialog_laden"));
                      }),
                      test::pressKey(Qt::Key_Escape)});
     fenster().Teile().Laden1->Click();
