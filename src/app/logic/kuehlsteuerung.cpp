@@ -342,6 +342,14 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
             return false;
         }
     }
+    // A page field that refuses its number would be saved with the project's old value while
+    // the field shows another: the save refuses with the field's message instead.
+    const QString ablehnung = m_seiten->Ablehnung(m_daten.Projekt);
+    if (!ablehnung.isEmpty()) {
+        ShowInfo(ablehnung);
+        m_speichernOk = false;
+        return false;
+    }
     // The file is written anew; it is read only to learn that it can be.
     TIniFile2 Ini(m_dateiname, IniOpen::Overwrite);
     if (m_dateiname.isEmpty() || m_gesperrt == m_dateiname
@@ -412,7 +420,9 @@ void KuehlSteuerung::StandMerken()
 
 bool KuehlSteuerung::ProjektGeaendert()
 {
-    return m_stand.isEmpty() || projektStand() != m_stand;
+    // A refused page field differs from what was saved, whatever the project holds.
+    return m_stand.isEmpty() || !m_seiten->Ablehnung(m_daten.Projekt).isEmpty()
+           || projektStand() != m_stand;
 }
 
 bool KuehlSteuerung::ErsetzenErlaubt()

@@ -13,6 +13,11 @@ void ProjektSeiten::SpeichereProjekt(tProjekt &) { }
 
 void ProjektSeiten::ProjektVonSeiten(tProjekt &) const { }
 
+QString ProjektSeiten::Ablehnung(const tProjekt &) const
+{
+    return QString();
+}
+
 void ProjektSeiten::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
     Projekt.Fenster = FensterLaden(Ini);

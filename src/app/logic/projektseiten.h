@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace frigano {
 
 class TIniFile2;
@@ -19,6 +21,10 @@ public:
     // The same fields and entries into Projekt (a copy), the pages left as they are: what a
     // save would take, for the question whether the project changed.
     virtual void ProjektVonSeiten(tProjekt &Projekt) const;
+    // The message of a page field that refuses a number (beyond its bounds, missing) other
+    // than Projekt's, which a save would drop; empty when there is none. A save refuses
+    // while there is one.
+    virtual QString Ablehnung(const tProjekt &Projekt) const;
     // Reads the window types from the project file ("Fenster", "Fenster_0", ...).
     virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
     // Writes the window types into the project file.

@@ -377,6 +377,11 @@ void TKuehlForm::ProjektVonSeiten(tProjekt &Projekt) const
     kWertform->KatalogInProjekt(Projekt);
 }
 
+QString TKuehlForm::Ablehnung(const tProjekt &Projekt) const
+{
+    return Frame_Projekt->Ablehnung(&Projekt);
+}
+
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
 {
     FrameFenster->LadeFenster(Ini);

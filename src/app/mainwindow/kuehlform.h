@@ -187,6 +187,7 @@ private:
     void LadeProjekt(tProjekt &Projekt) override;
     void SpeichereProjekt(tProjekt &Projekt) override;
     void ProjektVonSeiten(tProjekt &Projekt) const override;
+    QString Ablehnung(const tProjekt &Projekt) const override;
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;

@@ -35,6 +35,8 @@
 
 #include <QLocale>
 
+#include <tuple>
+
 namespace frigano {
 
 namespace {
@@ -564,16 +566,19 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.LambdaErdreich = lamtxt->valr();
 }
 
-QString TFrame_Projekt::Ablehnung() const
+QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
 {
-    const std::pair<const TEdit2 *, const Zahlbindung *> felder[] = {
-            {tNormAtxt, &bindung::tNormA},
-            {twassertxt, &bindung::tWasser},
-            {tAUlangtxt, &bindung::tAUlang},
-            {k5txt, &bindung::Klimazone5h},
+    const std::tuple<const TEdit2 *, const Zahlbindung *, int tProjekt::*> felder[] = {
+            {tNormAtxt, &bindung::tNormA, &tProjekt::tNormA},
+            {twassertxt, &bindung::tWasser, &tProjekt::tWasser},
+            {tAUlangtxt, &bindung::tAUlang, &tProjekt::tAUlang},
+            {k5txt, &bindung::Klimazone5h, &tProjekt::Klimazone5h},
     };
-    for (const auto &[feld, b] : felder) {
+    for (const auto &[feld, b, wert] : felder) {
         if (feld == k5txt && klimabox->Text() != QStringLiteral("5")) {
+            continue;
+        }
+        if (Stand && !BindungUnterscheidet(feld, *b, Stand->*wert)) {
             continue;
         }
         const QString meldung = BindungLesen(feld, *b).Meldung;

@@ -45,8 +45,9 @@ public:
     void SpeichereProjekt(tProjekt &Projekt) const;
     // The message of the first bounded number field that refuses its text (the zone-5
     // altitude only for zone 5), with its caption; empty when none does. No calculation
-    // runs while one does.
-    QString Ablehnung() const;
+    // runs while one does. With Stand: only a field whose text differs from Stand's value,
+    // which a save would drop.
+    QString Ablehnung(const tProjekt *Stand = nullptr) const;
     // Appends the cover sheet with Titel ("Kühllastberechnung", "Wärmebedarfsberechnung")
     // of the running program's project to the print preview's report document; nothing
     // before the preview exists.

@@ -441,6 +441,33 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     ende();
 }
 
+// A number the project page refuses, typed over a good one, is not dropped by a save: the
+// save refuses with the field's message, and the project counts as changed.
+TEST_F(Strasse, RefusedProjectNumberIsNotSavedAway)
+{
+    start();
+    const QStringList vorher = zeilen(QStringLiteral("beispiel.frg"));
+    projektseite();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-70"));
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().ProjektSpeichern());
+    EXPECT_EQ(ui.texts(),
+              QStringList{
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), vorher);
+    EXPECT_TRUE(steuerung().ProjektGeaendert());
+
+    // Put right, it is saved as typed.
+    ui.requests.clear();
+    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-14"));
+    EXPECT_TRUE(steuerung().ProjektSpeichern());
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("tNormA=-14")));
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    ende();
+}
+
 TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
 {
     start();
