@@ -1010,6 +1010,10 @@ bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
 
 void RaumEditor::RaumErgebnisAnzeigen()
 {
+    // While the fields are filled or a message is up, nothing is applied and the list stays.
+    if (m_fuellen || m_meldet) {
+        return;
+    }
     if (!Form2cool()) {
         // Refused: the surfaces are listed as entered, without results.
         ListViewCore &v = list->Core();
