@@ -7,6 +7,7 @@
 
 #include "controls/edit/logic/editrules.h"
 
+#include "base/numeric.h"
 #include "base/numformat.h"
 
 namespace frigano {
@@ -21,26 +22,28 @@ bool istTyp(int Typ)
     return Typ >= 0 && Typ < WandTypAnzahl;
 }
 
-// A number field's value: -1 when empty.
-double zahl(const QString &Text)
+// A number field read once through its binding, over the record's value: the value taken is
+// the value checked. The binding's empty field (Leer, its value the binding's) makes the
+// record incomplete; a refused one leaves the record's value and gives the first refusal,
+// with which "einfügen" and "aktualisieren" refuse.
+struct Feldwert
 {
-    return Text.trimmed().isEmpty() ? -1.0 : myStrToFloat(Text, true);
-}
-
-// A whole number of the panel's record through its field's binding; -1 for an empty field or
-// one the binding refuses (the record is then not taken).
-int ganzzahl(const Zahlbindung &B, const QString &Text)
+    double Wert = 0.0;
+    bool Leer = false;
+};
+Feldwert feldLesen(const Zahlbindung &B, const QString &Text, double Wert, QString &Ablehnung)
 {
-    const Zahllesung l = ZahlLesen(B, Text);
-    return l.Leer || !l.Meldung.isEmpty() ? -1 : int(l.Wert);
-}
-
-// The first refusal of a filled field; the empty ones make the record incomplete instead.
-void ablehnung(QString &Meldung, const Zahlbindung &B, const QString &Text)
-{
-    if (Meldung.isEmpty() && !Text.trimmed().isEmpty()) {
-        Meldung = ZahlLesen(B, Text).Meldung;
+    const Zahllesung l = ZahlUebernehmen(B, Text, Wert);
+    if (l.Leer) {
+        return {l.Wert, true};
     }
+    if (!l.Meldung.isEmpty()) {
+        if (Ablehnung.isEmpty()) {
+            Ablehnung = l.Meldung;
+        }
+        return {Wert, false};
+    }
+    return {l.Wert, false};
 }
 
 // A whole number of °C, negative too (a cold store next door).
@@ -84,11 +87,11 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     bool voll = true;
 
     z.Loeschen = E.HatZeilen && E.ZeileTyp >= 0;
-    if (E.Anz.trimmed().isEmpty()) {
+    const Feldwert anz = feldLesen(bindung::WandAnz, E.Anz, w.Anz, z.Ablehnung);
+    if (anz.Leer) {
         voll = false;
     }
-    w.Anz = ganzzahl(bindung::WandAnz, E.Anz);
-    ablehnung(z.Ablehnung, bindung::WandAnz, E.Anz);
+    w.Anz = roundToInt(anz.Wert);
 
     const int t = istTyp(E.Typ) ? E.Typ : -1;
     if (t < 0) {
@@ -176,11 +179,11 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (t != WandAF) {
-        w.Breite = zahl(E.Breite);
-        w.Hoehe = zahl(E.Hoehe);
-        ablehnung(z.Ablehnung, bindung::WandBreite, E.Breite);
-        ablehnung(z.Ablehnung, bindung::WandHoehe, E.Hoehe);
-        if (E.Breite.trimmed().isEmpty() || E.Hoehe.trimmed().isEmpty()) {
+        const Feldwert breite = feldLesen(bindung::WandBreite, E.Breite, w.Breite, z.Ablehnung);
+        const Feldwert hoehe = feldLesen(bindung::WandHoehe, E.Hoehe, w.Hoehe, z.Ablehnung);
+        w.Breite = breite.Wert;
+        w.Hoehe = hoehe.Wert;
+        if (breite.Leer || hoehe.Leer) {
             voll = false;
         }
         w.Ks = E.Ks;
@@ -196,7 +199,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.fenstertyp = E.Fenstertyp;
     }
 
-    if (E.Kuehlung && z.NRpanel && (E.Tnr.trimmed().isEmpty() || E.TnrH.trimmed().isEmpty())) {
+    if (E.Kuehlung && z.NRpanel && E.Tnr.trimmed().isEmpty()) {
         voll = false;
     }
 
@@ -227,8 +230,12 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         } else {
             w.tnr = QStringLiteral("20");
         }
-        w.tnrh = zahl(E.TnrH);
-        ablehnung(z.Ablehnung, bindung::WandTnrH, E.TnrH);
+        const Feldwert tnrh = feldLesen(bindung::WandTnrH, E.TnrH, w.tnrh, z.Ablehnung);
+        w.tnrh = tnrh.Wert;
+        // Missing, not a temperature of -1 °C: also without cooling while the field is open.
+        if (tnrh.Leer && (E.Kuehlung || z.NRpanelAn)) {
+            voll = false;
+        }
     } else {
         w.tnr = QStringLiteral("30");
         w.tnrh = 20.0;
@@ -237,8 +244,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     w.Bauart = -1;
     if (z.AWpanel) {
         w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
-        w.z = ganzzahl(bindung::WandZ, E.Z);
-        ablehnung(z.Ablehnung, bindung::WandZ, E.Z);
+        const Feldwert zeit = feldLesen(bindung::WandZ, E.Z, w.z, z.Ablehnung);
+        w.z = roundToInt(zeit.Wert);
         const int liste = t == WandAW ? 1 : 2;
         if (E.AbsoListe != liste) {
             z.AbsoLaden = liste;
@@ -247,7 +254,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         } else {
             w.abso = E.Abso;
         }
-        if (E.Wandklasse.trimmed().isEmpty() || E.Z.trimmed().isEmpty()) {
+        if (E.Wandklasse.trimmed().isEmpty() || zeit.Leer) {
             z.Vollstaendig = false;
             z.Einfuegen = false;
             z.Aktualisieren = false;
@@ -257,11 +264,11 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (z.fugenPanel) {
-        if (E.FugenA.trimmed().isEmpty()) {
+        const Feldwert fugen = feldLesen(bindung::WandFugenA, E.FugenA, w.FugenA, z.Ablehnung);
+        if (fugen.Leer) {
             voll = false;
         }
-        w.FugenA = zahl(E.FugenA);
-        ablehnung(z.Ablehnung, bindung::WandFugenA, E.FugenA);
+        w.FugenA = fugen.Wert;
         w.Anstrom = E.Anstrom;
     }
 

@@ -101,8 +101,10 @@ QString NachbarSommerMeldung(const QString &Tnr);
 extern const QString kSchattenUndErde;
 
 // Checks the surface-entry panel: the visible parts by code and use, the record from the
-// fields and whether it is complete. U-values resolve through Projekt.KWert. An empty
-// number field reads -1 (and makes the record incomplete).
+// fields and whether it is complete. U-values resolve through Projekt.KWert. Each number
+// field is read once through its binding over the record's value (kept while the field
+// shows it): empty (the binding's empty, -1) makes the record incomplete, a refused one
+// leaves the record's value and gives Ablehnung.
 WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Projekt);
 
 // Width and height (m) "typboxChange" presets for code Typ: width := room width for "FB",

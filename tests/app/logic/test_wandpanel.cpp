@@ -1,4 +1,5 @@
 #include "app/logic/wandpanel.h"
+#include "app/logic/zahlbindung.h"
 
 #include "model/konstanten.h"
 #include "model/projekt.h"
@@ -434,6 +435,122 @@ TEST_F(Wandpanel, FilledFieldsBeyondTheirBoundsAreRefusedWithTheirMessage)
         EXPECT_TRUE(z.Vollstaendig);
         EXPECT_EQ(z.Ablehnung, QString::fromUtf8(f.ablehnung));
     }
+}
+
+TEST_F(Wandpanel, EachNumberFieldTakesWhatItsBindingReads)
+{
+    // Every number field of the panel, typed, against its binding applied over the record's
+    // value: an empty field (the binding's empty) leaves the record incomplete, a refused one
+    // refuses with the field's message and leaves the record's value, any other gives
+    // exactly the value the binding reads.
+    const struct
+    {
+        const char *feld;
+        const Zahlbindung &b;
+        WandpanelEingabe (*eingabe)();
+        QString WandpanelEingabe::*text;
+        double (*wert)(const tWand &);
+    } felder[] = {
+            {"count",
+             bindung::WandAnz,
+             [] { return aussenwand(); },
+             &WandpanelEingabe::Anz,
+             [](const tWand &w) { return double(w.Anz); }},
+            {"width",
+             bindung::WandBreite,
+             [] { return aussenwand(); },
+             &WandpanelEingabe::Breite,
+             [](const tWand &w) { return w.Breite; }},
+            {"height",
+             bindung::WandHoehe,
+             [] { return aussenwand(); },
+             &WandpanelEingabe::Hoehe,
+             [](const tWand &w) { return w.Hoehe; }},
+            {"time shift",
+             bindung::WandZ,
+             [] { return aussenwand(); },
+             &WandpanelEingabe::Z,
+             [](const tWand &w) { return double(w.z); }},
+            {"winter neighbour",
+             bindung::WandTnrH,
+             [] { return innenwand(); },
+             &WandpanelEingabe::TnrH,
+             [](const tWand &w) { return w.tnrh; }},
+            {"joint",
+             bindung::WandFugenA,
+             [] {
+                 WandpanelEingabe e = aussenwand();
+                 e.Typ = WandAT;
+                 e.FugenA = QStringLiteral("2");
+                 return e;
+             },
+             &WandpanelEingabe::FugenA,
+             [](const tWand &w) { return w.FugenA; }},
+    };
+    const char *texte[] = {
+            "",       " ",     "-",        "7",         " 8,5 ",
+            "3,456",  "0,435", "15,6",     "-50,4",     "100,004",
+            "-0,001", "1.000", "1.000,00", "1.000,004", "1.000,01",
+            "8.5",    "1,2,3", "+5",       "-5",        "8x",
+            "1e3",    "24,4",  "999,4",    "2000",      "99.999.999.999.999.999.999",
+    };
+    for (const auto &f : felder) {
+        for (const char *t : texte) {
+            const QString text = QString::fromUtf8(t);
+            SCOPED_TRACE(std::string(f.feld) + " \"" + t + "\"");
+            WandpanelEingabe e = f.eingabe();
+            e.*(f.text) = text;
+            const double vorher = f.wert(e.Wand);
+            const Zahllesung l = ZahlUebernehmen(f.b, text, vorher);
+            const WandpanelZustand z = WandpanelPruefen(e, projekt);
+            if (l.Leer) {
+                EXPECT_FALSE(z.Vollstaendig);
+                EXPECT_FALSE(z.Einfuegen);
+                EXPECT_EQ(z.Ablehnung, QString());
+            } else if (!l.Meldung.isEmpty()) {
+                EXPECT_EQ(z.Ablehnung, l.Meldung);
+                EXPECT_EQ(f.wert(z.Wand), vorher);
+            } else {
+                EXPECT_EQ(z.Ablehnung, QString());
+                EXPECT_TRUE(z.Einfuegen);
+                EXPECT_EQ(f.wert(z.Wand), l.Wert);
+            }
+        }
+    }
+
+    // A wall of 10,000 m² as typed, grouped.
+    WandpanelEingabe e = aussenwand();
+    e.Anz = QStringLiteral("400");
+    e.Breite = QStringLiteral("1.000,00");
+    e.Hoehe = QStringLiteral("10,00");
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_TRUE(z.Einfuegen);
+    EXPECT_EQ(z.Wand.Anz, 400);
+    EXPECT_EQ(z.Wand.Breite * z.Wand.Hoehe, 10000.0);
+
+    // A record's value with more decimals than its field shows is kept exactly while the
+    // field shows it unchanged; a value typed over it is read.
+    e = innenwand();
+    e.Wand.Breite = 3.125;
+    e.Wand.tnrh = 17.5;
+    e.Breite = ZahlText(bindung::WandBreite, 3.125);
+    e.TnrH = ZahlText(bindung::WandTnrH, 17.5);
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_EQ(z.Wand.Breite, 3.125);
+    EXPECT_EQ(z.Wand.tnrh, 17.5);
+    e.Breite = QStringLiteral("3,12");
+    e.TnrH = QStringLiteral("16");
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_EQ(z.Wand.Breite, 3.12);
+    EXPECT_EQ(z.Wand.tnrh, 16.0);
+
+    // Without cooling too an empty winter neighbour temperature is missing, not -1 °C.
+    e = innenwand();
+    e.Kuehlung = false;
+    e.TnrH.clear();
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_FALSE(z.Vollstaendig);
+    EXPECT_FALSE(z.Einfuegen);
 }
 
 } // namespace
