@@ -632,6 +632,8 @@ void RaumEditor::raumeditorVerbinden()
 
 void RaumEditor::raumFelderBinden()
 {
+    // In the order the apply takes them: the general room data, the cooling load's (set
+    // temperature before the span's refusal, furnishing after it), then the heating load's.
     m_felder = {
             {anzraeumetxt,
              &bindung::Anzahl,
@@ -855,22 +857,8 @@ void RaumEditor::RaumZuForm()
 void RaumEditor::keinRaum()
 {
     // Nothing of a room shown before stays, also after the project was replaced.
-    for (TEdit2 *f : {anzraeumetxt,
-                      raumbtxt,
-                      raumltxt,
-                      raumhtxt,
-                      raumdtxt,
-                      vraumtxt,
-                      Araumtxt,
-                      solltxt,
-                      moebeltxt,
-                      tnormitxt,
-                      hoeheerdetxt,
-                      betamintxt,
-                      Vablufttxt,
-                      tablufttxt,
-                      innentuerspin}) {
-        f->SetText(QString());
+    for (const RaumFeld &f : std::as_const(m_felder)) {
+        f.Feld->SetText(QString());
     }
     Memo1->SetText(QString());
     for (TMyComboBox *b : {bauartbox, sibox, Regelungbox, bauartHbox}) {
@@ -906,8 +894,7 @@ bool RaumEditor::Form2cool()
     }
     Log(QStringLiteral("Form2cool"), 0);
     tRaum &a = Daten().Arbeitsraum;
-    a.Typ = 1 + (CheckBox1->Checked() ? 2 : 0);
-    const bool kuehl = (a.Typ & 2) != 0;
+    const bool kuehl = CheckBox1->Checked();
     // A number the field refuses (beyond its bounds, typed or stored, or missing) refuses the
     // apply before anything is taken; the room keeps its values and nothing is calculated.
     QList<std::pair<const RaumFeld *, double>> werte;
@@ -932,17 +919,21 @@ bool RaumEditor::Form2cool()
             return false;
         }
     }
-    const auto nimm = [&](const TEdit2 *Feld) {
-        for (const auto &[f, wert] : std::as_const(werte)) {
-            if (f->Feld == Feld) {
-                f->Schreiben(a, wert);
+    // A room always keeps the heating load.
+    a.Typ = 1 + (kuehl ? 2 : 0);
+    // The values read above, in the order of m_felder, up to and with Letztes (all: nullptr);
+    // what is taken before a refusal below stays in the working room.
+    qsizetype genommen = 0;
+    const auto nimmBis = [&](const TEdit2 *Letztes) {
+        while (genommen < werte.size()) {
+            const auto &[f, wert] = werte.at(genommen++);
+            f->Schreiben(a, wert);
+            if (f->Feld == Letztes) {
+                return;
             }
         }
     };
-    for (const TEdit2 *f :
-         {anzraeumetxt, raumhtxt, raumltxt, raumbtxt, raumdtxt, vraumtxt, Araumtxt}) {
-        nimm(f);
-    }
+    nimmBis(Araumtxt);
     a.memo = Memo1->GetText();
     const RaumAblehnung ablehnung = RaumeingabenPruefen(
             {kuehl, bauartbox->ItemIndex(), sibox->ItemIndex(), unbeheiztchk->Checked(), a.VRaum});
@@ -955,26 +946,21 @@ bool RaumEditor::Form2cool()
         if (ablehnung == RaumAblehnung::Bauart) {
             return ablehnen(ablehnung);
         }
-        nimm(solltxt);
+        nimmBis(solltxt);
         a.SiBereich = sibox->ItemIndex();
         if (ablehnung == RaumAblehnung::SiBereich) {
             return ablehnen(ablehnung);
         }
         a.Regelung = qMax(0, Regelungbox->ItemIndex());
-        nimm(moebeltxt);
+        nimmBis(moebeltxt);
         a.VZuermitteln = vzuermitteln->Checked();
         a.VzuT = m_vzuTag;
         a.Raumtyp(Daten().Projekt);
         Lastlisten->LastlistenUebernehmen(a);
     }
 
-    for (const TEdit2 *f : {hoeheerdetxt, tnormitxt}) {
-        nimm(f);
-    }
     a.BauartH = bauartHbox->ItemIndex();
-    for (const TEdit2 *f : {betamintxt, Vablufttxt, tablufttxt, innentuerspin}) {
-        nimm(f);
-    }
+    nimmBis(nullptr);
     a.TuerMitSchwelle = tuerschellechk->Checked();
     a.unbeheizt = unbeheiztchk->Checked();
     if (ablehnung == RaumAblehnung::Raumvolumen) {

@@ -375,6 +375,55 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 22);
 }
 
+TEST_F(RaumeditorTest, RefusedApplyLeavesTheRoomAndItsUseAsTheyWere)
+{
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    // Cooling only and a width beyond its field, as a file may hold them, in the tree and in
+    // the editor: the load's apply (results) refuses already.
+    tRaum *gespeichert = RaumVon(daten().Arbeitsraum.Listeneintrag);
+    ASSERT_NE(gespeichert, nullptr);
+    const auto ausDatei = [](tRaum &a) {
+        a.Typ = 2;
+        a.RaumB = 1500;
+    };
+    ausDatei(*gespeichert);
+    ui.requests.clear();
+    neuLaden(ausDatei);
+    const QString meldung = QStringLiteral("Raumbreite: Die Zahl ist zu groß.");
+    EXPECT_EQ(ui.texts(), QStringList{meldung});
+    EXPECT_EQ(daten().Arbeitsraum.Typ, 2);
+    const bool projektGeaendert = steuerung().ProjektGeaendert();
+    const int anzahl = daten().Arbeitsraum.Anzahl;
+
+    // 400 equal rooms typed: "sichern" and the results refuse for the width; the working
+    // room keeps its use and its values, the saved room and the states stay.
+    tippe(teile().anzraeumetxt, QStringLiteral("400"));
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().Sichern());
+    EXPECT_EQ(ui.texts(), QStringList{meldung});
+    EXPECT_FALSE(editor().Form2cool());
+    editor().RaumErgebnisAnzeigen();
+    EXPECT_EQ(daten().Arbeitsraum.Typ, 2);
+    EXPECT_EQ(daten().Arbeitsraum.Anzahl, anzahl);
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 1500.0);
+    EXPECT_EQ(gespeichert->Typ, 2);
+    EXPECT_EQ(gespeichert->Anzahl, anzahl);
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+    EXPECT_EQ(steuerung().ProjektGeaendert(), projektGeaendert);
+
+    // Mended: the apply takes the use (heating always) with the rest.
+    tippe(teile().raumbtxt, QStringLiteral("20"));
+    ui.requests.clear();
+    ASSERT_TRUE(steuerung().Sichern());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(gespeichert->Typ, 3);
+    EXPECT_EQ(gespeichert->Anzahl, 400);
+    EXPECT_DOUBLE_EQ(gespeichert->RaumB, 20.0);
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+}
+
 TEST_F(RaumeditorTest, EnteringAndLeavingAFieldIsNoEdit)
 {
     fenster().activateWindow();
