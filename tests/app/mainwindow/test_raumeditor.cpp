@@ -706,6 +706,44 @@ TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
     EXPECT_TRUE(teile().AWpanel->isHidden());
 }
 
+TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
+{
+    // A width with more decimals than its field, as a file may hold it: shown rounded, kept
+    // exactly when the row is updated for another field.
+    neuLaden([](tRaum &a) { a.Waende[1].Breite = 3.125; });
+    waehleZeile(1);
+    EXPECT_EQ(teile().breitetxt->Text(), QStringLiteral("3,13"));
+    teile().anztxt->SetText(QStringLiteral("2"));
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Breite, 3.125);
+
+    // Typed: the value the binding reads, at the field's decimals.
+    teile().breitetxt->SetText(QStringLiteral("3,456"));
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Breite, 3.46);
+    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(3), QStringLiteral("3,46"));
+
+    // A wall of 10,000 m², 400 times.
+    teile().anztxt->SetText(QStringLiteral("400"));
+    teile().breitetxt->SetText(QStringLiteral("1.000,00"));
+    teile().hoehetxt->SetText(QStringLiteral("10,00"));
+    ui.requests.clear();
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    const tWand &w = daten().Arbeitsraum.Waende.at(1);
+    EXPECT_EQ(w.Anz, 400);
+    EXPECT_EQ(w.Breite * w.Hoehe, 10000.0);
+    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(5), QStringLiteral("10.000,0"));
+
+    // Refused: the row keeps its values, "aktualisieren" says the field's message.
+    teile().hoehetxt->SetText(QStringLiteral("1.000,01"));
+    ui.requests.clear();
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Höhe: Die Zahl ist zu groß.")});
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Hoehe, 10.0);
+}
+
 TEST_F(RaumeditorTest, ClearAndTheTypePresets)
 {
     waehleZeile(4);
