@@ -22,13 +22,9 @@
 namespace frigano {
 
 Druck2Ausgabe::Druck2Ausgabe(DruckerZugang &Drucker)
-    : m_ausgang(Drucker, m_seiten)
+    : m_ausgang(Drucker, m_seiten, false)
 {
-    m_ausgang.druckerMelden();
     Log(QStringLiteral("Druck2form"), 0);
-    if (m_ausgang.Druckeranzahl() > 0) {
-        m_ausgang.papierVomDrucker();
-    }
     m_renderer.setVorschau(&m_seiten);
     // The charts follow the grey mode of each rendering.
     m_renderer.setDiagrammZeichner([this](const DiagrammKopf &Kopf,
@@ -180,6 +176,7 @@ void Druck2Ausgabe::ausgabe()
     if (m_rendern) {
         return;
     }
+    m_ausgang.bereitstellen();
     m_rendern = true;
     try {
         m_seiten.leeren();

@@ -29,8 +29,9 @@ class WarteAnzeige;
 class Druck2Ausgabe
 {
 public:
-    // Reads the printer list and takes the paper of Drucker's printer when there is one
-    // (else A4), then clear(). Drucker must outlive the object.
+    // clear(). The printer list is read on first need, the first render at the latest; the
+    // pages then take the paper of Drucker's printer when there is one (else A4). Drucker
+    // must outlive the object.
     explicit Druck2Ausgabe(DruckerZugang &Drucker);
     ~Druck2Ausgabe();
     Druck2Ausgabe(const Druck2Ausgabe &) = delete;
@@ -46,7 +47,7 @@ public:
     VorschauNavigation &Navigation() { return m_navigation; }
     FensterDruckLayout &Einstellungen() { return m_einstellungen; }
     const FensterDruckLayout &Einstellungen() const { return m_einstellungen; }
-    int Druckeranzahl() const { return m_ausgang.Druckeranzahl(); }
+    int Druckeranzahl() { return m_ausgang.Druckeranzahl(); }
     bool Grau() const { return m_einstellungen.DiaSW; }
     // A render is running.
     bool Beschaeftigt() const { return m_rendern; }

@@ -38,14 +38,9 @@ bool ersetzbar(const QString &Datei)
 } // namespace
 
 DruckAusgabe::DruckAusgabe(DruckerZugang &Drucker)
-    : m_ausgang(Drucker, m_seiten)
+    : m_ausgang(Drucker, m_seiten, true)
 {
     Log(QStringLiteral("Druckform.create"), 1);
-    m_ausgang.druckerMelden();
-    m_ausgang.druckerWaehlen();
-    if (m_ausgang.Druckeranzahl() > 0) {
-        m_ausgang.papierVomDrucker();
-    }
     clear();
     Log(QStringLiteral("Druckform"), -1);
 }
@@ -122,6 +117,7 @@ void DruckAusgabe::ausgabe()
     if (m_rendern) {
         return;
     }
+    m_ausgang.bereitstellen();
     Log(QStringLiteral("druck.ausgabe"), 1);
     m_rendern = true;
     try {

@@ -46,9 +46,10 @@ struct BerichtAngaben
 class DruckAusgabe
 {
 public:
-    // In the log block "Druckform.create": reads and logs the printer list, logs the chosen
-    // printer (choosing the first when none is) and takes its paper when there is one (else
-    // A4), then clear(). Drucker must outlive the object.
+    // In the log block "Druckform.create": clear(). The printer list is read, logged and
+    // its first printer chosen (when none is) on first need, the first render at the latest;
+    // the pages then take the printer's paper when there is one (else A4). Drucker must
+    // outlive the object.
     explicit DruckAusgabe(DruckerZugang &Drucker);
     ~DruckAusgabe();
     DruckAusgabe(const DruckAusgabe &) = delete;
@@ -67,8 +68,8 @@ public:
     FensterDruck &Einstellungen() { return m_einstellungen; }
     const FensterDruck &Einstellungen() const { return m_einstellungen; }
 
-    // Number of printers found at creation; 0: printing and printer setup refuse.
-    int Druckeranzahl() const { return m_ausgang.Druckeranzahl(); }
+    // Number of printers found; 0: printing and printer setup refuse.
+    int Druckeranzahl() { return m_ausgang.Druckeranzahl(); }
     // The last print job ended neither aborted nor failed.
     bool Gedruckt() const { return m_gedruckt; }
     // Grey view and print ("DiaSW").

@@ -59,35 +59,39 @@ QSize papierVon(const QPrinter &Drucker)
 
 } // namespace
 
-SeitenAusgabe::SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten)
+SeitenAusgabe::SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten, bool Waehlen)
     : m_drucker(Drucker)
     , m_seiten(Seiten)
-{
-    m_druckerNamen = m_drucker.Drucker();
-}
+    , m_waehlen(Waehlen)
+{ }
 
-void SeitenAusgabe::druckerMelden() const
+void SeitenAusgabe::bereitstellen()
 {
+    if (m_bereit) {
+        return;
+    }
+    m_bereit = true;
+    m_druckerNamen = m_drucker.Drucker();
     Log(QStringLiteral("Drucker:") + IntToStrGrouped(true, m_druckerNamen.size()), 0);
     for (int i = 0; i < m_druckerNamen.size(); ++i) {
         Log(QStringLiteral(" ") + myIntToStr(i) + u':' + m_druckerNamen.at(i), 0);
     }
-}
-
-void SeitenAusgabe::druckerWaehlen()
-{
     if (m_druckerNamen.isEmpty()) {
         return;
     }
-    const int gewaehlt = m_drucker.gewaehlterDrucker();
-    Log(QStringLiteral(" Selected:") + myIntToStr(gewaehlt), 0);
-    if (gewaehlt < 0) {
-        m_drucker.druckerWaehlen(0);
+    if (m_waehlen) {
+        const int gewaehlt = m_drucker.gewaehlterDrucker();
+        Log(QStringLiteral(" Selected:") + myIntToStr(gewaehlt), 0);
+        if (gewaehlt < 0) {
+            m_drucker.druckerWaehlen(0);
+        }
     }
+    papierVomDrucker();
 }
 
-bool SeitenAusgabe::druckerPruefen() const
+bool SeitenAusgabe::druckerPruefen()
 {
+    bereitstellen();
     if (m_druckerNamen.isEmpty()) {
         ShowInfo(QStringLiteral("Auf diesem PC ist bisher kein Drucker verfügbar."));
         return false;

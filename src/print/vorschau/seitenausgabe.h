@@ -21,23 +21,27 @@ class WarteAnzeige;
 class SeitenAusgabe
 {
 public:
-    // Reads the printer list. Drucker and Seiten must outlive the object.
-    SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten);
+    // Reads nothing yet: the printer list is read on first need (bereitstellen). With
+    // Waehlen the first printer is chosen there when none is. Drucker and Seiten must
+    // outlive the object.
+    SeitenAusgabe(DruckerZugang &Drucker, SeitenSpeicher &Seiten, bool Waehlen);
 
-    // Number of printers found at creation; 0: printing and printer setup refuse.
-    int Druckeranzahl() const { return int(m_druckerNamen.size()); }
-    // Logs "Drucker:" + the number of printers (grouped), then per printer a blank, its
-    // index, ":" and its name.
-    void druckerMelden() const;
-    // With a printer: logs " Selected:" + the index of the chosen one (-1: none) and, when
-    // none is chosen, chooses the first.
-    void druckerWaehlen();
+    // On the first call: reads the printer list and logs "Drucker:" + the number of
+    // printers (grouped), then per printer a blank, its index, ":" and its name; with a
+    // printer and Waehlen logs " Selected:" + the index of the chosen one (-1: none) and,
+    // when none is chosen, chooses the first; with a printer the store takes its paper.
+    // Later calls do nothing. Every command below that needs the printers calls it.
+    void bereitstellen();
+    // Number of printers found; 0: printing and printer setup refuse.
+    int Druckeranzahl()
+    {
+        bereitstellen();
+        return int(m_druckerNamen.size());
+    }
     // With no printer shows "Auf diesem PC ist bisher kein Drucker verfügbar." and gives false.
-    bool druckerPruefen() const;
+    bool druckerPruefen();
     // The wait window the print job reports to (nullptr: none). Not owned.
     void setWarteAnzeige(WarteAnzeige *Anzeige) { m_warten = Anzeige; }
-    // The paper of the printer (0.1 mm) to the store.
-    void papierVomDrucker();
 
     // The print command once a printer is there: the printer gets the store's paper, the
     // print dialog is preset with all pages and one copy; when confirmed, "Drucken" is logged,
@@ -60,12 +64,16 @@ public:
                       const QString &Fehlermeldung);
 
 private:
+    // The paper of the printer (0.1 mm) to the store.
+    void papierVomDrucker();
     bool seitenDrucken(QPrinter &Drucker, const DruckPlan &Plan, bool Grau);
 
     DruckerZugang &m_drucker;
     SeitenSpeicher &m_seiten;
     QStringList m_druckerNamen;
     WarteAnzeige *m_warten = nullptr;
+    bool m_waehlen;
+    bool m_bereit = false;
 };
 
 } // namespace frigano

@@ -76,7 +76,6 @@ void VorschauForm::formEinrichten(const QString &Name)
     SetCaption(QStringLiteral("Druckvorschau"));
     SetKeyPreview(true);
     setMinimumSize(400, 400);
-    SetFormIcon(bi_Print, this);
     const QRect arbeitsbereich = GetWorkArea();
     if (!arbeitsbereich.isEmpty()) {
         setGeometry(arbeitsbereich);
@@ -102,6 +101,8 @@ void VorschauForm::showEvent(QShowEvent *e)
 {
     if (!e->spontaneous() && !m_gezeigt) {
         m_gezeigt = true;
+        // The icon's picture strip is decoded here, not at the program start.
+        SetFormIcon(bi_Print, this);
         FormShow();
     }
     TMyForm::showEvent(e);

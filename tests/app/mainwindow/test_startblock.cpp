@@ -304,7 +304,8 @@ TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)
 }
 
 // The start's log blocks, begun and ended, from the program start to the main window shown
-// with its project: work moved to a later first use leaves them as they are.
+// with its project. The printer list is not read at the start: the print forms read it on
+// first need.
 TEST_F(StartblockTest, TheStartLogsItsBlocksInTheirOrder)
 {
     debug.lines.clear();
@@ -321,11 +322,9 @@ TEST_F(StartblockTest, TheStartLogsItsBlocksInTheirOrder)
                                QStringLiteral("< Utili"),
                                QStringLiteral("> Formen erzeugen"),
                                QStringLiteral("> Druckform.create"),
-                               QStringLiteral("Drucker:1"),
                                QStringLiteral("< Druckform"),
                                QStringLiteral("> InfoCreate"),
                                QStringLiteral("< InfoCreate"),
-                               QStringLiteral("Drucker:1"),
                                QStringLiteral("Druck2form"),
                                QStringLiteral("< Formen erzeugt"),
                                QStringLiteral("> kuehllast"),

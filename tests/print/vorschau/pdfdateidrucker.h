@@ -24,7 +24,11 @@ public:
         m_printer.setOutputFileName(Datei);
     }
 
-    QStringList Drucker() override { return namen; }
+    QStringList Drucker() override
+    {
+        ++abfragen;
+        return namen;
+    }
     int gewaehlterDrucker() override { return gewaehlt; }
     void druckerWaehlen(int Index) override { gewaehlt = Index; }
     QPrinter &printer() override { return m_printer; }
@@ -49,6 +53,8 @@ public:
     }
 
     QStringList namen{QStringLiteral("PDF-Datei")};
+    // How often the printer list was read.
+    int abfragen = 0;
     // Index of the chosen printer in namen; -1: none.
     int gewaehlt = 0;
     std::optional<DruckDialogDaten> antwort;

@@ -392,7 +392,9 @@ TEST_F(DruckAusgabeTest, WithoutPrinterPrintAndSetupRefuse)
     EXPECT_TRUE(debug.lines.join(u'\n').contains(QStringLiteral("Drucker:0")));
 }
 
-TEST_F(DruckAusgabeTest, PrintersAndTheChosenOneAreLoggedInTheCreationBlock)
+// The printer list is read on first need, not when the preview is made: logged once with
+// the chosen printer (the first when none is).
+TEST_F(DruckAusgabeTest, PrintersAreReadAndLoggedOnFirstNeed)
 {
     const struct
     {
@@ -405,43 +407,53 @@ TEST_F(DruckAusgabeTest, PrintersAndTheChosenOneAreLoggedInTheCreationBlock)
             {"none chosen: the first is",
              {QStringLiteral("PDF-Datei"), QStringLiteral("Laser 2")},
              -1,
-             {QStringLiteral("> Druckform.create"),
-              QStringLiteral("   Drucker:2"),
-              QStringLiteral("    0:PDF-Datei"),
-              QStringLiteral("    1:Laser 2"),
-              QStringLiteral("    Selected:-1"),
-              QStringLiteral("< Druckform")},
+             {QStringLiteral("Drucker:2"),
+              QStringLiteral(" 0:PDF-Datei"),
+              QStringLiteral(" 1:Laser 2"),
+              QStringLiteral(" Selected:-1")},
              0},
             {"the chosen one stays",
              {QStringLiteral("PDF-Datei"), QStringLiteral("Laser 2")},
              1,
-             {QStringLiteral("> Druckform.create"),
-              QStringLiteral("   Drucker:2"),
-              QStringLiteral("    0:PDF-Datei"),
-              QStringLiteral("    1:Laser 2"),
-              QStringLiteral("    Selected:1"),
-              QStringLiteral("< Druckform")},
+             {QStringLiteral("Drucker:2"),
+              QStringLiteral(" 0:PDF-Datei"),
+              QStringLiteral(" 1:Laser 2"),
+              QStringLiteral(" Selected:1")},
              1},
-            {"no printer",
-             {},
-             -1,
-             {QStringLiteral("> Druckform.create"),
-              QStringLiteral("   Drucker:0"),
-              QStringLiteral("< Druckform")},
-             -1},
+            {"no printer", {}, -1, {QStringLiteral("Drucker:0")}, -1},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         ausgabe.reset();
         drucker->namen = f.namen;
         drucker->gewaehlt = f.gewaehlt;
+        drucker->abfragen = 0;
         debug.lines.clear();
         neu();
-        const qsizetype beginn = debug.lines.indexOf(QStringLiteral("> Druckform.create"));
-        ASSERT_GE(beginn, 0) << debug.lines.join(u'\n').toStdString();
-        EXPECT_EQ(debug.lines.mid(beginn, f.zeilen.size()), f.zeilen);
+        EXPECT_EQ(drucker->abfragen, 0);
+        EXPECT_EQ(debug.lines,
+                  QStringList(
+                          {QStringLiteral("> Druckform.create"), QStringLiteral("< Druckform")}));
+        EXPECT_EQ(drucker->gewaehlt, f.gewaehlt);
+
+        EXPECT_EQ(ausgabe->Druckeranzahl(), f.namen.size());
+        EXPECT_EQ(ausgabe->Druckeranzahl(), f.namen.size());
+        EXPECT_EQ(drucker->abfragen, 1);
+        EXPECT_EQ(debug.lines.mid(2), f.zeilen);
         EXPECT_EQ(drucker->gewaehlt, f.gewaehltDanach);
     }
+}
+
+// The first render reads the printers and lays the pages out on the printer's paper.
+TEST_F(DruckAusgabeTest, FirstRenderTakesThePrintersPaper)
+{
+    drucker->printer().setPageSize(QPageSize(QPageSize::A5));
+    neu();
+    EXPECT_EQ(drucker->abfragen, 0);
+    zweiSeiten();
+    ausgabe->zeigen(ini);
+    EXPECT_EQ(drucker->abfragen, 1);
+    EXPECT_EQ(ausgabe->Seiten().Groesse(0), QSize(1480, 2100));
 }
 
 TEST_F(DruckAusgabeTest, PrinterSetupTakesThePaperAndRendersAgain)
