@@ -42,9 +42,11 @@ QStringList localFiles(const QMimeData *data)
     return files;
 }
 
+// Also a widget that is no tab stop now: an unchecked radio button or a control whose TabStop
+// is switched on later becomes one in place, and Tab passes the others by.
 bool takesFocus(const QWidget *w)
 {
-    return w->focusPolicy() & Qt::TabFocus;
+    return w->focusPolicy() != Qt::NoFocus;
 }
 
 // Children in tab order, flattened: a child that takes no focus stands for its own children.

@@ -212,7 +212,9 @@ QString KeyPressChars(int QtKey, Qt::KeyboardModifiers Modifiers, const QString 
 
 // Links the focus chain of Container's widgets in tab order: children with a TabOrder of 0
 // or more first, by TabOrder, then the others, ties in creation order; a child that takes no
-// focus contributes its own children at its place.
+// focus contributes its own children at its place. Children that are no tab stop at the time
+// (unchecked radio buttons) are linked too, so that one becoming a tab stop later is reached
+// at its place.
 void ApplyTabOrder(QWidget *Container);
 
 } // namespace frigano

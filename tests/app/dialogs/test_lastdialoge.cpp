@@ -17,6 +17,7 @@
 #include "base/uiservices.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <functional>
 
@@ -256,6 +257,81 @@ TEST_F(LastDialogeTest, TabPassesTheTimeChoiceAndArrowsMoveIt)
     EXPECT_EQ(d.Licht.Von, 1);
     EXPECT_EQ(d.Licht.Bis, 24);
     EXPECT_EQ(d.Licht.P, 6000);
+}
+
+// The names of the controls Tab (or Shift+Tab) reaches, Anzahl presses from the focus.
+QStringList tabRunde(int Anzahl, Qt::Key Taste = Qt::Key_Tab)
+{
+    QStringList namen;
+    for (int i = 0; i < Anzahl; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Taste);
+        QWidget *w = QApplication::focusWidget();
+        while (w && w->objectName().isEmpty()) {
+            w = w->parentWidget();
+        }
+        namen << (w ? w->objectName() : QString());
+    }
+    return namen;
+}
+
+TEST_F(LastDialogeTest, TabFollowsTheFormWhicheverTimeChoiceTheDialogOpensWith)
+{
+    // The dialogs are kept and opened again: the second time with another choice than the
+    // first. Tab and Shift+Tab go round the dialog from "nur wenn Personen im Raum sind",
+    // then the arrow key moves the choice back to the clock and Tab goes round from there.
+    // NachWahl: the controls after the choice, NachUhr: those reached with the clock chosen.
+    const auto runde = [this](TLastDialog &d,
+                              const std::function<void(bool Uhr)> &Zeit,
+                              const QString &NachWahl,
+                              const QString &NachUhr) {
+        const QStringList personen = (NachWahl + QStringLiteral(" zeit2")).split(u' ');
+        const QStringList uhr = (QStringLiteral("vontxt bistxt ") + NachUhr
+                                 + QStringLiteral(" zeit1"))
+                                        .split(u' ');
+        Zeit(true);
+        answerNextModal({clickOn(QStringLiteral("BtnCancel"))});
+        d.ShowModal();
+        Zeit(false);
+        answerNextModal({inspect([&](QWidget *) {
+                             EXPECT_EQ(tabRunde(int(personen.size())), personen);
+                             QStringList zurueck(personen.rbegin() + 1, personen.rend());
+                             zurueck << personen.last();
+                             EXPECT_EQ(tabRunde(int(personen.size()), Qt::Key_Backtab), zurueck);
+                         }),
+                         test::pressKey(Qt::Key_Up),
+                         inspect([&](QWidget *) { EXPECT_EQ(tabRunde(int(uhr.size())), uhr); }),
+                         clickOn(QStringLiteral("BtnCancel"))});
+        d.ShowModal();
+    };
+    {
+        SCOPED_TRACE("Beleuchtung");
+        Tkuehl_Lightform d;
+        const QString nach = QStringLiteral(
+                "ptxt Ltxt muehtxt katxt lufttxt mueh0 Malbtn Memo1 BtnOk BtnCancel");
+        runde(
+                d,
+                [&](bool Uhr) {
+                    d.Licht = tBeleuchtung{Uhr ? 8 : -1, 17, 1000, 50, 1.0, 1.0};
+                },
+                nach,
+                nach);
+    }
+    {
+        SCOPED_TRACE("Maschinen");
+        TKuehl_MaschinForm d;
+        // OK stays disabled while the clock fields are empty.
+        runde(
+                d,
+                [&](bool Uhr) {
+                    d.Maschine = tMaschine{};
+                    d.Maschine.Von = Uhr ? 8 : -1;
+                    d.Maschine.Bis = 17;
+                    d.Maschine.P = 1000;
+                },
+                QStringLiteral(
+                        "chk1 anztxt ltxt ptxt etatxt muehtxt katxt BtnOk BtnCancel texttxt"),
+                QStringLiteral("chk1 anztxt ltxt ptxt etatxt muehtxt katxt BtnCancel texttxt"));
+    }
 }
 
 TEST_F(LastDialogeTest, MaterialLabelShowsTheCalculatedLoad)

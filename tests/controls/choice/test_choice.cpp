@@ -11,8 +11,12 @@
 
 #include "support/uitest.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 namespace frigano {
 namespace {
@@ -69,6 +73,92 @@ TEST_F(ChoiceTest, TabOrClickOntoARadioButtonChecksItOnce)
                          test::closeModal(modal);
                      })});
     form.ShowModal();
+}
+
+TEST_F(ChoiceTest, TabFindsTheRadioTabStopAtItsPlace)
+{
+    // Fields before and after three radio buttons, created out of their tab order; the form
+    // links its tab order while "a" is checked, the choice moves afterwards.
+    struct Fall
+    {
+        const char *name;
+        std::function<void(QWidget *a, QWidget *b, QWidget *c, QWidget *before)> vorher;
+        QList<std::pair<int, QString>> keys;
+    };
+    const auto check = [](QWidget *w) { static_cast<TMyRadioButton *>(w)->SetChecked(true); };
+    const auto uncheck = [](QWidget *w) { static_cast<TMyRadioButton *>(w)->SetChecked(false); };
+    const QList<Fall> faelle = {
+            {"checked by code",
+             [&](QWidget *, QWidget *, QWidget *c, QWidget *before) {
+                 check(c);
+                 before->setFocus();
+             },
+             {{Qt::Key_Tab, "c"},
+              {Qt::Key_Tab, "after"},
+              {Qt::Key_Tab, "before"},
+              {Qt::Key_Backtab, "after"},
+              {Qt::Key_Backtab, "c"},
+              {Qt::Key_Backtab, "before"}}},
+            {"none checked",
+             [&](QWidget *a, QWidget *, QWidget *, QWidget *before) {
+                 uncheck(a);
+                 before->setFocus();
+             },
+             {{Qt::Key_Tab, "a"}, {Qt::Key_Tab, "after"}}},
+            {"none checked, backwards",
+             [&](QWidget *a, QWidget *, QWidget *, QWidget *before) {
+                 uncheck(a);
+                 before->setFocus();
+             },
+             {{Qt::Key_Backtab, "after"}, {Qt::Key_Backtab, "c"}, {Qt::Key_Backtab, "before"}}},
+            {"clicked",
+             [](QWidget *, QWidget *b, QWidget *, QWidget *) {
+                 QTest::mouseClick(b, Qt::LeftButton);
+             },
+             {{Qt::Key_Tab, "after"},
+              {Qt::Key_Backtab, "b"},
+              {Qt::Key_Backtab, "before"},
+              {Qt::Key_Tab, "b"}}},
+            {"arrow key",
+             [](QWidget *a, QWidget *, QWidget *, QWidget *) { a->setFocus(); },
+             {{Qt::Key_Down, "b"},
+              {Qt::Key_Tab, "after"},
+              {Qt::Key_Backtab, "b"},
+              {Qt::Key_Backtab, "before"},
+              {Qt::Key_Tab, "b"},
+              {Qt::Key_Up, "a"},
+              {Qt::Key_Tab, "after"}}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TMyForm form;
+        const auto control = [&form](QWidget *w, const char *name, int tabOrder) {
+            w->setObjectName(QString::fromLatin1(name));
+            w->move(0, 20 * tabOrder);
+            static_cast<TMyControl *>(w)->SetTabOrder(tabOrder);
+            return w;
+        };
+        control(new TMyControl(&form), "after", 4);
+        QWidget *a = control(new TMyRadioButton(&form), "a", 1);
+        QWidget *b = control(new TMyRadioButton(&form), "b", 2);
+        QWidget *c = control(new TMyRadioButton(&form), "c", 3);
+        QWidget *before = control(new TMyControl(&form), "before", 0);
+        check(a);
+        form.show();
+        form.activateWindow();
+        QApplication::processEvents();
+
+        fall.vorher(a, b, c, before);
+        QStringList expected;
+        QStringList focus;
+        for (const auto &[key, name] : fall.keys) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            expected << name;
+            focus << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QString());
+        }
+        EXPECT_EQ(focus, expected);
+    }
 }
 
 TEST_F(ChoiceTest, CheckBoxStepsThroughItsStates)
