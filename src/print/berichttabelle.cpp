@@ -323,6 +323,7 @@ void DruckLauf::tabelleDefinieren(const QString &Zeile)
     if (!TabelleDefinieren(m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
         melden(meldungTabellenbreite());
     }
+    m_f.Tabelle.Zeile = m_index;
     m_f.KopfIndex = m_f.Tabelle.KopfZeilen > 0 ? 0 : -1;
 }
 
@@ -409,14 +410,21 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         faktor = h > 0 ? hoehe / h + 1 : 1;
     }
 
-    // The measuring pass takes nothing from the cells of a body row without codes.
-    const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
-    const QStringList texte = zellen ? zellTexte() : QStringList();
+    // The measuring pass takes from a body row's cells the font size each needs, and the
+    // style changes of their codes.
+    const QStringList texte = zellTexte();
     const int einzug = zeilenhoehe0 / 8;
     const int luft = tabellenLuft();
+    QList<double> *masse = nullptr;
+    if (misst() && Kopfzeile < 0) {
+        masse = &m_spaltenMasse[t.Zeile];
+        if (masse->size() <= t.LetzteSpalte) {
+            masse->resize(t.LetzteSpalte + 1, 1.0);
+        }
+    }
     int x = m_f.Raender.Links;
     int spanne = 0;
-    for (int c = 0; zellen && c + spanne <= t.LetzteSpalte; ++c) {
+    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
@@ -427,7 +435,13 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         int weitere = 0;
         const int breite = Spaltenbreite(t, formate, spalte, weitere);
         spanne += weitere;
-        // Nor from a cell but the style changes of its codes.
+        // A body cell of one column takes its column's size; a head or a spanning cell is
+        // set smaller on its own where it is wider than its cell.
+        const bool spaltenweise = Kopfzeile < 0 && weitere == 0;
+        if (masse && spaltenweise && !text.isEmpty() && !format.contains(u'Q')) {
+            double &mass = (*masse)[spalte];
+            mass = std::min(mass, ZellSchrift(m_c, text, breite - luft).Massstab());
+        }
         const bool auswerten = zeichnet() || text.contains(kGrad);
         if (!text.isEmpty() && auswerten) {
             if (format.contains(u'Q')) {
@@ -436,7 +450,10 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                 }
             } else {
                 // A text wider than its cell is set smaller, never over its neighbours.
-                const ZellSchrift schrift(m_c, text, breite - luft);
+                const ZellSchrift schrift(m_c,
+                                          text,
+                                          breite - luft,
+                                          spaltenweise ? spaltenMassstab(spalte) : 1.0);
                 int ty = m_y + schrift.Versatz();
                 if (faktor > 1 && format.contains(u'm')) {
                     ty += (hoehe - h) / 2;
@@ -501,6 +518,15 @@ void DruckLauf::zeileUmbrechen()
     ergebnis.append(m_zeilen.mid(m_index + 1));
     m_zeilen = std::move(ergebnis);
     m_index += vorErster;
+}
+
+double DruckLauf::spaltenMassstab(int Spalte) const
+{
+    const auto masse = m_spaltenMasse.constFind(m_f.Tabelle.Zeile);
+    if (masse == m_spaltenMasse.constEnd() || Spalte < 0 || Spalte >= masse->size()) {
+        return 1.0;
+    }
+    return masse->at(Spalte);
 }
 
 int DruckLauf::tabellenLuft() const

@@ -35,6 +35,8 @@ struct ttab
     // 0 rows follow normally; 1 just defined, head rows due before the first body row;
     // 2 continued on a new page, head rows due again.
     int Zustand = 0;
+    // Index of the "°T" line that defined it (the key of its columns' font sizes); -1 none.
+    int Zeile = -1;
 
     bool offen() const { return LetzteSpalte >= 0; }
 };

@@ -122,6 +122,9 @@ private:
     void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
     void tabelleSchliessen();
+    // The font height of a body cell of column Spalte, as a share of the surface's: the
+    // smallest that a cell of this column of the open table needed in the first pass.
+    double spaltenMassstab(int Spalte) const;
 
     // Paragraphs, headings, lists, absolute text (absatz.cpp).
     // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
@@ -188,6 +191,10 @@ private:
     // line moved the flow in the first pass (the second moves it there alike).
     int m_bildRaum = 0;
     QHash<int, int> m_bildRaumSprung;
+    // Per table ("°T" line index) and column: the share of the font height at which all
+    // body cells of the column fit, gathered by the first pass, so that the second sets a
+    // column's figures at one size on every page.
+    QHash<int, QList<double>> m_spaltenMasse;
     // The "°XA0" lines at which the first pass broke the page and reset the flow.
     QHash<int, bool> m_neustart;
 };

@@ -50,44 +50,55 @@ int TabText(TmyCanvas &Canvas, int X, int Y, const QString &Text, bool Messen, i
     return rechts - X;
 }
 
-ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar)
+ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar, double Massstab)
     : m_canvas(Canvas)
     , m_hoehe(Canvas.GetFontHeight())
-    , m_breite(Canvas.MarkupWidth(Text))
+    , m_betrag(m_hoehe < 0 ? -qint64(m_hoehe) : qint64(m_hoehe))
+    , m_jetzt(m_betrag)
 {
-    constexpr int kStufen = 20;
-    const qint64 betrag = m_hoehe < 0 ? -qint64(m_hoehe) : qint64(m_hoehe);
-    if (m_breite <= Verfuegbar || Verfuegbar < 1 || betrag < 2 || m_breite <= 0) {
-        return;
-    }
     static const QString kZeile = QStringLiteral("\u00c4_g");
-    const int zeileVorher = Canvas.TextHeight(kZeile);
-    m_kleiner = true;
-    // Heights on a grid of twentieths, so that figures of about the same width share a size;
-    // the width does not shrink exactly in proportion (hinting), hence the steps down.
-    int stufe = int(std::clamp<qint64>(qint64(Verfuegbar) * kStufen / m_breite, 1, kStufen - 1));
-    for (;; --stufe) {
-        const qint64 neu = std::max<qint64>(1, betrag * stufe / kStufen);
-        Canvas.SetFontHeight(int(m_hoehe < 0 ? -neu : neu));
-        m_breite = Canvas.MarkupWidth(Text);
-        if (m_breite <= Verfuegbar || stufe <= 1) {
-            break;
-        }
+    const bool klein = m_betrag >= 2;
+    int zeileVorher = 0;
+    if (klein && Massstab < 1.0) {
+        zeileVorher = Canvas.TextHeight(kZeile);
+        // The share is taken back to the height it came from (the small addend absorbs
+        // the rounding of the division that made it).
+        hoeheSetzen(std::clamp<qint64>(qint64(double(m_betrag) * std::max(Massstab, 0.0) + 1e-6),
+                                       1,
+                                       m_betrag));
     }
-    // Below the grid's smallest step a text still too wide gets the height it needs.
-    for (qint64 neu = std::max<qint64>(1, betrag / kStufen) - 1; m_breite > Verfuegbar && neu >= 1;
-         --neu) {
-        Canvas.SetFontHeight(int(m_hoehe < 0 ? -neu : neu));
+    m_breite = Canvas.MarkupWidth(Text);
+    if (m_jetzt == m_betrag && klein && Verfuegbar >= 1 && m_breite > Verfuegbar) {
+        zeileVorher = Canvas.TextHeight(kZeile);
+    }
+    // The height that fits follows from the measured width in one step; a text that the
+    // rounding of its letters leaves a little too wide is scaled again from its new width.
+    while (klein && Verfuegbar >= 1 && m_breite > Verfuegbar && m_jetzt > 1) {
+        hoeheSetzen(
+                std::max<qint64>(1, std::min(m_jetzt - 1, m_jetzt * Verfuegbar / qint64(m_breite))));
         m_breite = Canvas.MarkupWidth(Text);
     }
-    m_versatz = std::max(0, (zeileVorher - Canvas.TextHeight(kZeile)) / 2);
+    if (m_jetzt != m_betrag) {
+        m_versatz = std::max(0, (zeileVorher - Canvas.TextHeight(kZeile)) / 2);
+    }
 }
 
 ZellSchrift::~ZellSchrift()
 {
-    if (m_kleiner) {
+    if (m_jetzt != m_betrag) {
         m_canvas.SetFontHeight(m_hoehe);
     }
+}
+
+double ZellSchrift::Massstab() const
+{
+    return m_betrag > 0 ? double(m_jetzt) / double(m_betrag) : 1.0;
+}
+
+void ZellSchrift::hoeheSetzen(qint64 Betrag)
+{
+    m_jetzt = Betrag;
+    m_canvas.SetFontHeight(int(m_hoehe < 0 ? -Betrag : Betrag));
 }
 
 void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Rechts, bool Messen)

@@ -23,15 +23,16 @@ int TabText(TmyCanvas &Canvas, int X, int Y, const QString &Text, bool Messen, i
 // text goes out at X. Messen as TabText.
 void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Rechts, bool Messen);
 
-// The font of a table cell's text while it stands: the surface's font height, made smaller
-// in steps of a twentieth when the text's markup width would pass Verfuegbar (the cell's
-// width less its gaps to the rules), so that a figure stays whole inside its cell instead of
-// running over its neighbours; the height goes back when it ends. A text that fits, or a cell
-// without room (Verfuegbar below 1), keeps the font.
+// The font of a table cell's text while it stands: the surface's font height, or Massstab of
+// it (a table column's one size, below 1 to set it smaller), and smaller still when the text's
+// markup width would pass Verfuegbar (the cell's width less its gaps to the rules), so that a
+// figure stays whole inside its cell instead of running over its neighbours; the height goes
+// back when it ends. A text that fits, or a cell without room (Verfuegbar below 1), is not made
+// smaller for its width.
 class ZellSchrift
 {
 public:
-    ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar);
+    ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar, double Massstab = 1.0);
     ~ZellSchrift();
     ZellSchrift(const ZellSchrift &) = delete;
     ZellSchrift &operator=(const ZellSchrift &) = delete;
@@ -41,13 +42,19 @@ public:
     // How far the text moves down so that smaller letters stand in the middle of the line
     // of the surface's own font (0 when the font stays).
     int Versatz() const { return m_versatz; }
+    // The font height in force as a share of the surface's (1 when the font stays): given
+    // back as Massstab, it sets another text of the column at this very height.
+    double Massstab() const;
 
 private:
+    void hoeheSetzen(qint64 Betrag);
+
     TmyCanvas &m_canvas;
     int m_hoehe = 0;
+    qint64 m_betrag = 0;
+    qint64 m_jetzt = 0;
     int m_breite = 0;
     int m_versatz = 0;
-    bool m_kleiner = false;
 };
 
 // The square of the program's icon on every report page: 3.2 mm, 9 mm from the left and 5 mm

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -224,6 +225,42 @@ TEST_F(TabellenDruck, FiguresWiderThanTheirCellAreSetSmallerInside)
         }
     }
     EXPECT_TRUE(aufnahme->find(QStringLiteral("1.076.695")).bold);
+}
+
+// The body figures of a column stand at one size, the smallest that any of them needs, on
+// every page of the table, the pages before its longest figure as well; the bold switch stays
+// with its figure; a column of short figures and the head keep the body font.
+TEST_F(TabellenDruck, FiguresOfAColumnShareOneSizeOnEveryPage)
+{
+    QStringList tabelle = {QStringLiteral("°TK1|0,5,5,*"), QStringLiteral("Stunde|Jan|Text")};
+    for (int stunde = 1; stunde <= 80; ++stunde) {
+        const QString zahl = stunde == 80  ? QStringLiteral("-111.751.354")
+                             : stunde == 2 ? QStringLiteral("°(colfett -1.627")
+                                           : QStringLiteral("-6%1").arg(stunde, 2, 10, QChar(u'0'));
+        tabelle.append(QStringLiteral("%1|%2|a").arg(stunde).arg(zahl));
+    }
+    zeilen(tabelle);
+    rendern();
+    ASSERT_GE(seiten.Anzahl(), 2);
+    const int normal = aufnahme->find(QStringLiteral("a")).height;
+    const test::RecordedText lang = aufnahme->find(QStringLiteral("-111.751.354"));
+    EXPECT_LT(std::abs(lang.height), std::abs(normal));
+    EXPECT_GT(lang.page, 0);
+    QSet<int> seitenMitZahlen;
+    int zahlen = 0;
+    for (const test::RecordedText &t : aufnahme->texts) {
+        if (t.text.startsWith(u'-')) {
+            EXPECT_EQ(t.height, lang.height) << t.text.toStdString();
+            seitenMitZahlen.insert(t.page);
+            ++zahlen;
+        } else if (t.text == u"a" || t.text == u"Jan" || t.text == u"79") {
+            EXPECT_EQ(t.height, normal) << t.text.toStdString();
+        }
+    }
+    EXPECT_EQ(zahlen, 80);
+    EXPECT_EQ(seitenMitZahlen.size(), seiten.Anzahl());
+    EXPECT_TRUE(aufnahme->find(QStringLiteral("-1.627")).bold);
+    EXPECT_FALSE(aufnahme->find(QStringLiteral("-603")).bold);
 }
 
 TEST_F(TabellenDruck, TableWithoutHeadRowsHasNoRulesAndRightAlignsItsLastColumn)

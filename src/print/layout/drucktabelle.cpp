@@ -720,12 +720,39 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             zeileDrucken(Canvas, *kopf, voll, false, true);
         }
         KopfHoehe = voll.Y;
+        // The body cells of one column get one font size: the smallest that any of them
+        // needs to fit (a cell spanning columns keeps its own).
+        auto einspaltig = [](const TZeile &Zeile, auto &&Tun) {
+            for (int i = 0; i < Zeile.CellCount();) {
+                TZelle &zelle = Zeile.Cell(i);
+                if (zelle.Spalten <= 1 && !zelle.Gedreht) {
+                    Tun(i, zelle);
+                }
+                i += std::max(1, zelle.Spalten);
+            }
+        };
+        for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
+            for (const std::unique_ptr<TZelle> &zelle : zeile->Zellen) {
+                zelle->Text.Massstab = 1.0;
+            }
+        }
+        QList<double> masse(ColumnCount(), 1.0);
         qint64 gesamt = 0;
         for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
             const int vorher = voll.Y;
             zeileDrucken(Canvas, *zeile, voll, false, true);
             zeile->GemesseneHoehe = voll.Y - vorher;
             gesamt += zeile->GemesseneHoehe;
+            einspaltig(*zeile, [&masse](int Spalte, TZelle &Zelle) {
+                if (Spalte < masse.size()) {
+                    masse[Spalte] = std::min(masse.at(Spalte), Zelle.Text.Bedarf);
+                }
+            });
+        }
+        for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
+            einspaltig(*zeile, [&masse](int Spalte, TZelle &Zelle) {
+                Zelle.Text.Massstab = masse.value(Spalte, 1.0);
+            });
         }
         ZeilenHoeheGesamt = int(std::min<qint64>(gesamt, 1'000'000'000));
         VollMessung = false;

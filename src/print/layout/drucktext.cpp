@@ -120,6 +120,7 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
         Listenart = 0;
         UmbruchIndex = 0;
         Zeilenindex = 0;
+        Bedarf = 1.0;
         if (NurMessen) {
             Umbrueche.clear();
         }
@@ -296,8 +297,12 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
     const int verfuegbar = Breite - d;
     const bool blocksatz = Ausrichtung == 3;
     int letzte = 0;
-    auto drucken = [&](const QString &Zeile, bool Blocksatz) {
-        const int hoehe = zeileDrucken(Canvas, d, Y0, Zeile, Blocksatz);
+    // Passt: a line known to fit, which in a table cell at the surface's size needs no
+    // measuring.
+    auto drucken = [&](const QString &Zeile, bool Blocksatz, bool Passt) {
+        const int hoehe = Besitzer && (!Passt || Massstab < 1.0)
+                                  ? zellZeileDrucken(Canvas, d, Y0, Zeile, Blocksatz, verfuegbar)
+                                  : zeileDrucken(Canvas, d, Y0, Zeile, Blocksatz);
         letzte = std::max(zeilenvorschub(Canvas), hoehe);
         Y0 += letzte;
     };
@@ -315,7 +320,7 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
             zeile.leeren();
         }
         if (!zeile.leer()) {
-            drucken(zeile.Text(), blocksatz);
+            drucken(zeile.Text(), blocksatz, true);
             zeile.leeren();
         }
         if (Canvas.MarkupWidth(wort) <= verfuegbar) {
@@ -326,23 +331,17 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
             // In a table cell the word stands whole on a line of its own, as in the report's
             // table rows (pieces of a head such as "Zeile" would read as two words), set
             // smaller when it is wider than the cell.
-            int hoehe = 0;
-            {
-                const ZellSchrift schrift(Canvas, wort, verfuegbar);
-                hoehe = zeileDrucken(Canvas, d, Y0 + schrift.Versatz(), wort, false);
-            }
-            letzte = std::max(zeilenvorschub(Canvas), hoehe);
-            Y0 += letzte;
+            drucken(wort, false, false);
             continue;
         }
         for (int von = 0; von < wort.size();) {
             const int n = stueckLaenge(Canvas, wort, von, verfuegbar);
-            drucken(wort.mid(von, n), false);
+            drucken(wort.mid(von, n), false, true);
             von += n;
         }
     }
     if (!zeile.leer()) {
-        drucken(zeile.Text(), false);
+        drucken(zeile.Text(), false, true);
     }
     if (Listenart >= 2 && Listenart <= 4) {
         Y0 += std::max(zeilenvorschub(Canvas), letzte);
@@ -371,6 +370,28 @@ int TTool_Print_Text::zeileDrucken(
     }
     int hoehe = 0;
     TabText(Canvas, x, Y0, Text, NurMessen, hoehe);
+    return hoehe;
+}
+
+int TTool_Print_Text::zellZeileDrucken(
+        TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz, int Verfuegbar)
+{
+    int hoehe = 0;
+    bool kleiner = false;
+    {
+        const ZellSchrift schrift(Canvas, Text, Verfuegbar, Massstab);
+        Bedarf = std::min(Bedarf, schrift.Massstab());
+        kleiner = schrift.Massstab() < 1.0;
+        hoehe = zeileDrucken(Canvas, D, Y0 + schrift.Versatz(), Text, Blocksatz);
+    }
+    if (kleiner && hoehe > 0) {
+        // At least the height of a line at the surface's size: a row keeps its height
+        // whatever the size of its figures.
+        int breite = -2;
+        int normal = 0;
+        Canvas.DrawMarkup(0, 0, QStringLiteral("A_"), breite, normal);
+        hoehe = std::max(hoehe, normal);
+    }
     return hoehe;
 }
 

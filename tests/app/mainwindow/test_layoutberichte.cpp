@@ -27,7 +27,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace frigano {
 namespace {
@@ -554,10 +557,72 @@ QStringList ueberdruckt(const QList<PdfWort> &Woerter, double RechterRand)
     return fehler;
 }
 
+// Runs of figures that stand in one column of a table (on one page, right edges within a
+// point, each below the one before by at most two line heights) but not at one font size
+// (their box heights differ). Figures of fewer than four characters are left out: sub- and
+// superscript indices in heads and notes are not figures of a column.
+QStringList gemischteGroessen(const QList<PdfWort> &Woerter)
+{
+    static const QRegularExpression zahl(
+            QStringLiteral("^-?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?)[.,]?$"));
+    QList<PdfWort> zahlen;
+    for (const PdfWort &w : Woerter) {
+        if (w.y0 > 70.0 && w.Text.size() >= 4 && zahl.match(w.Text).hasMatch()) {
+            zahlen.append(w);
+        }
+    }
+    std::sort(zahlen.begin(), zahlen.end(), [](const PdfWort &a, const PdfWort &b) {
+        return std::tie(a.Seite, a.x1) < std::tie(b.Seite, b.x1);
+    });
+    QList<QList<PdfWort>> spalten;
+    for (const PdfWort &w : std::as_const(zahlen)) {
+        if (spalten.isEmpty() || spalten.last().first().Seite != w.Seite
+            || std::abs(spalten.last().first().x1 - w.x1) > 1.0) {
+            spalten.append(QList<PdfWort>());
+        }
+        spalten.last().append(w);
+    }
+    QStringList fehler;
+    auto pruefen = [&](const QList<PdfWort> &Lauf) {
+        double klein = 1e9;
+        double gross = 0.0;
+        QStringList texte;
+        for (const PdfWort &w : Lauf) {
+            klein = std::min(klein, w.y1 - w.y0);
+            gross = std::max(gross, w.y1 - w.y0);
+            texte << QStringLiteral("%1 (%2)").arg(w.Text).arg(w.y1 - w.y0, 0, 'f', 2);
+        }
+        if (gross - klein > 0.05) {
+            fehler << QStringLiteral("S%1: ").arg(Lauf.first().Seite) + texte.join(u' ');
+        }
+    };
+    for (QList<PdfWort> &spalte : spalten) {
+        std::sort(spalte.begin(), spalte.end(), [](const PdfWort &a, const PdfWort &b) {
+            return a.y0 < b.y0;
+        });
+        QList<PdfWort> lauf;
+        for (const PdfWort &w : std::as_const(spalte)) {
+            if (!lauf.isEmpty()) {
+                const PdfWort &vorher = lauf.last();
+                const double zeile = std::max(vorher.y1 - vorher.y0, w.y1 - w.y0);
+                if (w.y0 - vorher.y0 > 2.0 * zeile) {
+                    pruefen(lauf);
+                    lauf.clear();
+                }
+            }
+            lauf.append(w);
+        }
+        pruefen(lauf);
+    }
+    return fehler;
+}
+
 // A building of megawatts ("Zeichensaal" 400 times, one of its surfaces 100 m × 100 m):
 // every report of the room and of the building, through the preview and through the layout,
 // keeps each word of its tables whole in its cell: no two words of a line overprint each
-// other and none runs past the type area.
+// other and none runs past the type area. The figures of one column stand at one size, the
+// smallest that its longest figure needs; a column or a table of short figures keeps the
+// normal size.
 TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
 {
     starten();
@@ -580,6 +645,50 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
 
     // A4 less the right margin of 20 mm, with a point for rounding.
     const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
+    // Short figures at the normal size: the hours of the building's table of megawatts at
+    // the height of its head "Jan", the annual course's loads at that of their month.
+    auto normaleGroesse = [&](Tmybtn *Knopf, const QList<PdfWort> &Woerter) {
+        const bool gebaeude = Knopf == fenster().Teile().gebaeudeCoolbtn;
+        if (!gebaeude && Knopf != fenster().Teile().Jahresbtn) {
+            return;
+        }
+        static const QRegularExpression stunde(QStringLiteral("^[0-9]{1,2}$"));
+        static const QRegularExpression monat(QStringLiteral("^(Januar|Mai|Juli|Dezember)$"));
+        static const QRegularExpression last(QStringLiteral("^-?[0-9.]+$"));
+        auto finden = [&](const PdfWort &Bei, const QString &Text) -> const PdfWort * {
+            for (const PdfWort &w : Woerter) {
+                if (w.Seite == Bei.Seite && w.Text == Text && std::abs(w.y0 - Bei.y0) < 1.0) {
+                    return &w;
+                }
+            }
+            return nullptr;
+        };
+        int geprueft = 0;
+        for (const PdfWort &kopf : Woerter) {
+            // The column's head, and the word whose height is the normal one.
+            const PdfWort *bezug = nullptr;
+            if (gebaeude && kopf.Text == u"Uhrzeit") {
+                bezug = finden(kopf, QStringLiteral("Jan"));
+            } else if (!gebaeude && monat.match(kopf.Text).hasMatch()) {
+                bezug = &kopf;
+            }
+            if (!bezug) {
+                continue;
+            }
+            for (const PdfWort &w : Woerter) {
+                const bool darin = gebaeude ? std::abs(w.x1 - kopf.x1) < 1.0 && w.y0 > kopf.y0
+                                                      && w.y0 < kopf.y0 + 400.0
+                                                      && stunde.match(w.Text).hasMatch()
+                                            : std::abs(w.y0 - kopf.y0) < 1.0
+                                                      && last.match(w.Text).hasMatch();
+                if (w.Seite == kopf.Seite && darin) {
+                    EXPECT_NEAR(w.y1 - w.y0, bezug->y1 - bezug->y0, 0.05) << w.Text.toStdString();
+                    ++geprueft;
+                }
+            }
+        }
+        EXPECT_GE(geprueft, gebaeude ? 24 : 4);
+    };
     bool gross = false;
     for (const auto &[name, knopf] : berichte()) {
         SCOPED_TRACE(name);
@@ -600,6 +709,9 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
             ASSERT_GT(woerter->size(), 50);
             const QStringList fehler = ueberdruckt(*woerter, rechterRand);
             EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
+            const QStringList gemischt = gemischteGroessen(*woerter);
+            EXPECT_TRUE(gemischt.isEmpty()) << gemischt.mid(0, 10).join(u'\n').toStdString();
+            normaleGroesse(knopf, *woerter);
         }
         if (knopf == fenster().Teile().gebaeudeCoolbtn) {
             // Hourly sums of megawatts, each whole as one word.

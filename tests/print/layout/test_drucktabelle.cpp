@@ -281,11 +281,59 @@ TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
     tabelle.NurMessen = false;
     tabelle.Paint(c);
     const QStringList texte = c.texte();
-    // 5 characters in the 26 between the paddings: 4 units each at the height -7, right
-    // aligned at 28, a little lower in their line.
-    EXPECT_TRUE(texte.contains(QStringLiteral("8,2,Zeile"))) << texte.join(u'\n').toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("8,26,12345")));
+    // 5 characters in the 26 between the paddings: the height -8 from the width in one step,
+    // 5 units each, right aligned at 28, a little lower in their line; the "1" above in the
+    // column's size.
+    EXPECT_TRUE(texte.contains(QStringLiteral("3,1,Zeile"))) << texte.join(u'\n').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("3,25,12345")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("23,13,1")));
     EXPECT_TRUE(texte.filter(QStringLiteral(",e")).isEmpty());
+    EXPECT_EQ(c.find(QStringLiteral("12345")).height, -8);
+    EXPECT_EQ(c.find(QStringLiteral("1")).height, -8);
+    EXPECT_EQ(c.find(QStringLiteral("x")).height, -11);
+}
+
+// The body figures of a column stand at one size, the smallest that any of them needs, on
+// every page of the table, also before the figure that needs it; a column of short figures
+// and the head keep their own.
+TEST_F(DrucktabelleTest, FiguresOfAColumnShareOneSizeOnEveryPage)
+{
+    // Columns 30 wide, 26 between the paddings: "1234567" (49 at the height -11) needs -5,
+    // the head "Kopf" (28) -10.
+    lesen(QStringList{QStringLiteral("°T0,-5,-5,*"), QStringLiteral("Kopf|K|K")}
+                  + QStringLiteral("1|2|a;3|4|b;5|6|c;1234567|8|d").split(u';'),
+          600);
+    auto lauf = [&](int Raum, bool Messen, MessCanvas &C) {
+        tabelle.Area = {600, Raum, 0, 0, true};
+        tabelle.NurMessen = Messen;
+        return tabelle.Paint(C);
+    };
+    // Head and two rows on the first page, the rest on the second.
+    MessCanvas messen;
+    lauf(50, true, messen);
+    ASSERT_TRUE(tabelle.Fortsetzung);
+    lauf(200, true, messen);
+    ASSERT_FALSE(tabelle.Fortsetzung);
+    MessCanvas seite1;
+    MessCanvas seite2;
+    tabelle.Fortsetzung = false;
+    lauf(50, false, seite1);
+    lauf(200, false, seite2);
+    EXPECT_EQ(seite1.texte().filter(QStringLiteral(",5")).size(), 0) << "on the second page";
+    const QStringList zahlen = {QStringLiteral("1"),
+                                QStringLiteral("3"),
+                                QStringLiteral("5"),
+                                QStringLiteral("1234567")};
+    for (const QString &zahl : zahlen) {
+        const MessCanvas &seite = zahl.size() == 1 && zahl != u"5" ? seite1 : seite2;
+        EXPECT_EQ(seite.find(zahl).height, -5) << zahl.toStdString();
+    }
+    for (const QString &kurz : {QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("a")}) {
+        const MessCanvas &seite = kurz == u"8" ? seite2 : seite1;
+        EXPECT_EQ(seite.find(kurz).height, -11) << kurz.toStdString();
+    }
+    EXPECT_EQ(seite1.find(QStringLiteral("Kopf")).height, -10);
+    EXPECT_EQ(seite2.find(QStringLiteral("Kopf")).height, -10);
 }
 
 // A turned head ("Q") is drawn whole, bottom to top, in a row as tall as the text is long.
