@@ -466,6 +466,10 @@ void TFrame_Fenster::gVtxtButtonClick()
     gvForm->Fenster = m_fenster;
     if (gvForm->ShowModal() == mrOk) {
         m_fenster = gvForm->Fenster;
+        // The computed shares as their fields show them and the file keeps them, so that a
+        // calculation gives the same before and after a save.
+        m_fenster.gV = ZahlLesen(bindung::FensterGV, ZahlText(bindung::FensterGV, m_fenster.gV)).Wert;
+        m_fenster.b = ZahlLesen(bindung::FensterB, ZahlText(bindung::FensterB, m_fenster.b)).Wert;
         BindungZeigen(gVtxt, bindung::FensterGV, m_fenster.gV);
         BindungZeigen(btxt, bindung::FensterB, m_fenster.b);
         Pruefen();

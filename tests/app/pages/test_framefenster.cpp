@@ -387,12 +387,12 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     // Steel window at 1.27 m²: between 0.77 and 0.83.
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
-    // The dialog's gV as it computed it, not the field's rounding.
-    const double gV = seite().Arbeitsfenster().gV;
-    EXPECT_NEAR(gV, 0.80, 0.005);
+    // The dialog's gV as the field shows it and the file keeps it: the calculation uses the
+    // same number before and after a save and reload.
+    EXPECT_EQ(seite().Arbeitsfenster().gV, 0.80);
     seite().kSave();
     EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gVBauart, 4);
-    EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gV, gV);
+    EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gV, 0.80);
 
     // Cancel keeps the record.
     waehle(1);
