@@ -317,7 +317,9 @@ WandMasse TypVorgaben(int Typ, const tRaum &Raum)
     case WandAW:
     case WandIW:
         m.Breite = Raum.RaumB;
-        m.Hoehe = Raum.RaumH + Raum.RaumD;
+        // A ceiling thickness not given (0 or -1) counts as none; without a clear height
+        // there is no storey height.
+        m.Hoehe = Raum.RaumH > 0.0 ? Raum.RaumH + qMax(0.0, Raum.RaumD) : -1.0;
         break;
     default:
         break;

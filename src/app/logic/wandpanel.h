@@ -109,7 +109,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
 // Width and height (m) "typboxChange" presets for code Typ: width := room width for "FB",
 // "DE", "DA", "AW", "IW"; height := room length for "FB", "DE", "DA", clear height +
-// ceiling thickness for "IW", "AW"; -1 (empty field) otherwise.
+// ceiling thickness for "IW", "AW" (a thickness not given counts as none, no height without
+// a clear height); -1 (empty field) otherwise.
 struct WandMasse
 {
     double Breite = -1.0;

@@ -13,7 +13,7 @@ namespace {
 
 bool zeigtLeer(const Zahlbindung &B, double Wert)
 {
-    if (B.Pflicht) {
+    if (B.Pflicht || B.LeerAlsZahl) {
         return false;
     }
     return nearlyEqual(Wert, B.Leer, 0.0) || (B.NurPositiv && Wert <= 0.0);
@@ -36,6 +36,14 @@ Zahlbindung leerErlaubt(Zahlbindung B, double Leer, bool NurPositiv = false)
     B.Leer = Leer;
     B.NurPositiv = NurPositiv;
     return B;
+}
+
+// A size in m without bounds; an empty field stands for 0, and 0 shows as "0,00".
+Zahlbindung mass(const QString &Name)
+{
+    Zahlbindung b = leerErlaubt(feld(Name, 2, 0, 0), 0);
+    b.LeerAlsZahl = true;
+    return b;
 }
 
 } // namespace
@@ -125,6 +133,17 @@ const Zahlbindung tAUlang = feld(QStringLiteral("Mittlere Außentemperatur über
                                  -60,
                                  50);
 const Zahlbindung Klimazone5h = feld(QStringLiteral("Höhe über NN"), 0, -1000, 10000);
+
+const Zahlbindung FensterBreite = mass(QStringLiteral("Breite"));
+const Zahlbindung FensterHoehe = mass(QStringLiteral("Höhe"));
+const Zahlbindung FensterGV = mass(QStringLiteral("Glasflächenanteil gV"));
+const Zahlbindung FensterB = mass(QStringLiteral("Fenster Durchlaßfaktor b"));
+const Zahlbindung FensterFugenL = feld(QStringLiteral("Fugenlänge l"), 2, 0.01, 100);
+const Zahlbindung FensterFugenA = feld(QStringLiteral("Fugendurchlässigkeit"), 3, 0.001, 20);
+const Zahlbindung FensterFb = mass(QStringLiteral("Maß b"));
+const Zahlbindung FensterFc = mass(QStringLiteral("Maß c"));
+const Zahlbindung FensterFd = mass(QStringLiteral("Maß d"));
+const Zahlbindung FensterFf = mass(QStringLiteral("Maß f"));
 
 } // namespace bindung
 

@@ -22,6 +22,9 @@ struct Zahlbindung
     double Leer = -1.0;
     // A stored value of 0 or below shows an empty field (a room dimension not given).
     bool NurPositiv = false;
+    // A stored Leer shows its number, not an empty field (an empty field and "0,00" both
+    // stand for 0).
+    bool LeerAlsZahl = false;
 };
 
 // The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
@@ -89,6 +92,20 @@ extern const Zahlbindung tNormA;
 extern const Zahlbindung tWasser;
 extern const Zahlbindung tAUlang;
 extern const Zahlbindung Klimazone5h;
+// Window-type page: opening width and height, glass share gV and factor b (read-only, set by
+// the glazing dialog) and the drawing's dimensions b, c, d, f in m, 2 decimals, no bounds
+// and not negative, empty: 0; joint length 0.01..100 m (2 decimals) and joint permeability
+// 0.001..20 (3 decimals), both required.
+extern const Zahlbindung FensterBreite;
+extern const Zahlbindung FensterHoehe;
+extern const Zahlbindung FensterGV;
+extern const Zahlbindung FensterB;
+extern const Zahlbindung FensterFugenL;
+extern const Zahlbindung FensterFugenA;
+extern const Zahlbindung FensterFb;
+extern const Zahlbindung FensterFc;
+extern const Zahlbindung FensterFd;
+extern const Zahlbindung FensterFf;
 } // namespace bindung
 
 } // namespace frigano

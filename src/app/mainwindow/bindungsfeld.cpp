@@ -16,6 +16,15 @@ TEdit2 *BindungsFeld(QWidget *Owner,
     return f;
 }
 
+void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B)
+{
+    Feld->SetNa_typ(na_zahl);
+    Feld->SetNa_Stellen(B.Stellen);
+    Feld->SetNa_Negativ(B.Negativ);
+    Feld->SetMinWert(B.Min);
+    Feld->SetMaxWert(B.Max);
+}
+
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert)
 {
     const QString text = ZahlText(B, Wert);

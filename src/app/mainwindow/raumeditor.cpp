@@ -1109,19 +1109,45 @@ void RaumEditor::SiboxChange()
 
 void RaumEditor::anzraeumetxtExit()
 {
-    Label38->SetCaption(GeschosshoeheText(raumhtxt->valr(), raumdtxt->valr()));
+    // No floor height from a size its field refuses or without a clear height; a ceiling
+    // thickness not given counts as none.
+    const Zahllesung h = feldWert(*raumFeld(raumhtxt));
+    const Zahllesung d = feldWert(*raumFeld(raumdtxt));
+    const bool ohne = !h.Meldung.isEmpty() || !d.Meldung.isEmpty() || h.Leer;
+    Label38->SetCaption(ohne ? QString() : GeschosshoeheText(h.Wert, d.Wert));
+}
+
+bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder, double &Produkt)
+{
+    Produkt = 1.0;
+    bool leer = false;
+    for (const TEdit2 *feld : Felder) {
+        const RaumFeld &f = *raumFeld(feld);
+        const Zahllesung l = feldWert(f);
+        if (!l.Meldung.isEmpty()) {
+            return feldAblehnen(f, l.Meldung);
+        }
+        leer = leer || l.Leer;
+        Produkt *= l.Wert;
+    }
+    return !leer;
 }
 
 void RaumEditor::MyLabel18Click()
 {
     // The field's change flags the edit when the volume differs.
-    vraumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumhtxt->valr())
-                      * qMax(0.0, raumltxt->valr()));
+    double volumen = 0.0;
+    if (masseProdukt({raumbtxt, raumhtxt, raumltxt}, volumen)) {
+        BindungZeigen(vraumtxt, bindung::VRaum, volumen);
+    }
 }
 
 void RaumEditor::MyLabel2Click()
 {
-    Araumtxt->SetValr(qMax(0.0, raumbtxt->valr()) * qMax(0.0, raumltxt->valr()));
+    double flaeche = 0.0;
+    if (masseProdukt({raumbtxt, raumltxt}, flaeche)) {
+        BindungZeigen(Araumtxt, bindung::ARaum, flaeche);
+    }
 }
 
 void RaumEditor::unbeheiztchkClick()
@@ -1416,7 +1442,7 @@ void RaumEditor::listClick()
         }
         break;
     case WandAT:
-        FugenAtxt->SetText(ZahlText(bindung::WandFugenA, Wand.FugenA));
+        BindungZeigen(FugenAtxt, bindung::WandFugenA, Wand.FugenA);
         anstromchk->SetChecked(Wand.Anstrom);
         break;
     default:

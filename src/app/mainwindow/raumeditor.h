@@ -9,6 +9,7 @@
 #include "model/raum.h"
 
 #include <functional>
+#include <initializer_list>
 
 namespace frigano {
 
@@ -218,6 +219,9 @@ private:
     Zahllesung feldWert(const RaumFeld &F) const;
     // Shows Meldung, selects the field's sheet and focuses it; false.
     bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
+    // The product of the sizes in Felder as their fields give them; false, and no result, when
+    // one is refused (said as feldAblehnen says it) or not given.
+    bool masseProdukt(std::initializer_list<const TEdit2 *> Felder, double &Produkt);
     void SiboxChange();
     void anzraeumetxtExit();
     void MyLabel18Click();

@@ -3,6 +3,7 @@
 #include "app/dialogs/gvform.h"
 #include "app/logic/fensterbild.h"
 #include "app/logic/fenstertypen.h"
+#include "app/mainwindow/bindungsfeld.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
@@ -94,22 +95,22 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     name1->setGeometry(kFeldX, 8, 180, name1->height());
     name1->SetCapLinks(QStringLiteral("Bezeichnung"));
     name1->SetFehlerMinLength(2);
-    breitetxt = formbau::zahlFeld(editpanel,
-                                  QStringLiteral("breitetxt"),
-                                  QStringLiteral("Breite"),
-                                  {kFeldX, 34, 60, 0},
-                                  2);
+    breitetxt = BindungsFeld(editpanel,
+                             QStringLiteral("breitetxt"),
+                             QStringLiteral("Breite"),
+                             {kFeldX, 34, 60, 0},
+                             bindung::FensterBreite);
     breitetxt->SetCapRechts(QStringLiteral("m lichte Breite (lichtes Rohbaumaß)"));
     if (QLabel *einheit = breitetxt->CaptionLabel(CaptionSide::Rechts)) {
         const int breite = kNotizBreite - einheit->x();
         einheit->setWordWrap(true);
         einheit->resize(breite, einheit->heightForWidth(breite));
     }
-    hoehetxt = formbau::zahlFeld(editpanel,
-                                 QStringLiteral("hoehetxt"),
-                                 QStringLiteral("Höhe"),
-                                 {kFeldX, 74, 60, 0},
-                                 2);
+    hoehetxt = BindungsFeld(editpanel,
+                            QStringLiteral("hoehetxt"),
+                            QStringLiteral("Höhe"),
+                            {kFeldX, 74, 60, 0},
+                            bindung::FensterHoehe);
     hoehetxt->SetCapRechts(QStringLiteral("m (Maueröffnungsmaß)"));
     hoehetxt->SetHint(
             QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
@@ -117,27 +118,25 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
     kwertbox->setGeometry(kFeldX, 100, 60, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
-    gVtxt = formbau::zahlFeld(editpanel,
-                              QStringLiteral("gVtxt"),
-                              QStringLiteral("Glasflächenanteil gV"),
-                              {kFeldX, 126, 60, 0},
-                              2);
+    gVtxt = BindungsFeld(editpanel,
+                         QStringLiteral("gVtxt"),
+                         QStringLiteral("Glasflächenanteil gV"),
+                         {kFeldX, 126, 60, 0},
+                         bindung::FensterGV);
     gVtxt->SetReadOnly(true);
     gVtxt->SetImage(bi_select);
-    btxt = formbau::zahlFeld(editpanel,
-                             QStringLiteral("btxt"),
-                             QStringLiteral("Fenster Durchlaßfaktor b"),
-                             {kFeldX, 152, 60, 0},
-                             2);
+    btxt = BindungsFeld(editpanel,
+                        QStringLiteral("btxt"),
+                        QStringLiteral("Fenster Durchlaßfaktor b"),
+                        {kFeldX, 152, 60, 0},
+                        bindung::FensterB);
     btxt->SetReadOnly(true);
     btxt->SetCaptionWrap(true);
-    fugenLtxt = formbau::zahlFeld(editpanel,
-                                  QStringLiteral("fugenLtxt"),
-                                  QStringLiteral("Fugenlänge l"),
-                                  {kFeldX, 178, 60, 0},
-                                  2);
-    fugenLtxt->SetMinWert(0.01);
-    fugenLtxt->SetMaxWert(100);
+    fugenLtxt = BindungsFeld(editpanel,
+                             QStringLiteral("fugenLtxt"),
+                             QStringLiteral("Fugenlänge l"),
+                             {kFeldX, 178, 60, 0},
+                             bindung::FensterFugenL);
     fugenLtxt->SetFehlerMinLength(1);
     fugenLtxt->SetCapRechts(QStringLiteral("[m] für ein(!) Bauteil"));
     Lbtn = new Tmybtn(editpanel);
@@ -151,10 +150,8 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     umfang->setGeometry(kFeldX + 30, 200, kNotizBreite - kFeldX - 30, 30);
     fugenAtxt = new TMyComboBox(editpanel);
     fugenAtxt->setObjectName(QStringLiteral("fugenAtxt"));
-    fugenAtxt->SetNa_typ(na_zahl);
-    fugenAtxt->SetNa_Stellen(3);
-    fugenAtxt->SetMinWert(0.001);
-    fugenAtxt->SetMaxWert(20);
+    BindungSetzen(fugenAtxt, bindung::FensterFugenA);
+    fugenAtxt->SetFehlerMinLength(1);
     fugenAtxt->setGeometry(kFeldX, 240, 80, fugenAtxt->height());
     fugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
     auto *hinweis = new TMyLabel(editpanel);
@@ -167,7 +164,11 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     Image->setObjectName(QStringLiteral("Image"));
     Image->setGeometry(kBildX, 4, kFensterbildBreite, kFensterbildHoehe);
     const auto feldAnMarke = [this](const QString &Name, char Marke) {
-        auto *f = formbau::zahlFeld(Image, Name, QString(), {kFeldX, 0, 60, 0}, 2);
+        const Zahlbindung &b = Marke == 'b'   ? bindung::FensterFb
+                               : Marke == 'c' ? bindung::FensterFc
+                               : Marke == 'd' ? bindung::FensterFd
+                                              : bindung::FensterFf;
+        TEdit2 *f = BindungsFeld(Image, Name, QString(), {kFeldX, 0, 60, 0}, b);
         for (const FensterbildMarke &m : kFensterbildMarken) {
             if (m.Name == Marke) {
                 f->setGeometry(m.X, m.Y, kFensterbildFeldBreite, kFensterbildFeldHoehe);
@@ -179,6 +180,18 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     ctxt = feldAnMarke(QStringLiteral("ctxt"), 'c');
     dtxt = feldAnMarke(QStringLiteral("dtxt"), 'd');
     ftxt = feldAnMarke(QStringLiteral("ftxt"), 'f');
+    m_zahlfelder = {
+            {breitetxt, &bindung::FensterBreite, &tFenster::Breite},
+            {hoehetxt, &bindung::FensterHoehe, &tFenster::Hoehe},
+            {gVtxt, &bindung::FensterGV, &tFenster::gV},
+            {btxt, &bindung::FensterB, &tFenster::b},
+            {fugenLtxt, &bindung::FensterFugenL, &tFenster::fugenLaenge},
+            {fugenAtxt, &bindung::FensterFugenA, &tFenster::fugendurch},
+            {fbtxt, &bindung::FensterFb, &tFenster::fb},
+            {ctxt, &bindung::FensterFc, &tFenster::fc},
+            {dtxt, &bindung::FensterFd, &tFenster::fd},
+            {ftxt, &bindung::FensterFf, &tFenster::ff},
+    };
 
     k->SetView(view);
     k->SetPanelInhalt(editpanel);
@@ -341,40 +354,47 @@ void TFrame_Fenster::kEdit()
 
 void TFrame_Fenster::FelderSetzen()
 {
-    breitetxt->SetValr(m_fenster.Breite);
-    hoehetxt->SetValr(m_fenster.Hoehe);
+    // Every number as the record holds it; one its field refuses shows the field's error.
+    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
+        BindungZeigen(f.Feld, *f.Bindung, m_fenster.*f.Wert);
+    }
     kwertbox->SetText(m_fenster.kwerts);
-    gVtxt->SetValr(m_fenster.gV);
-    btxt->SetValr(m_fenster.b);
-    fugenLtxt->SetValr(m_fenster.fugenLaenge);
-    fugenAtxt->SetValr(m_fenster.fugendurch);
-    fbtxt->SetValr(m_fenster.fb);
-    ctxt->SetValr(m_fenster.fc);
-    dtxt->SetValr(m_fenster.fd);
-    ftxt->SetValr(m_fenster.ff);
     m_geaendert = false;
     Pruefen();
 }
 
+Zahllesung TFrame_Fenster::feldWert(const Zahlfeld &F) const
+{
+    return BindungUebernehmen(F.Feld, *F.Bindung, m_fenster.*F.Wert);
+}
+
+void TFrame_Fenster::ablehnen(TEdit2 *Feld, const QString &Meldung)
+{
+    ShowInfo(Meldung);
+    Feld->setFocus();
+}
+
 void TFrame_Fenster::kSave()
 {
-    tmylistitem *zeile = m_neu ? view->Core().AddItem(kLeereZeile) : view->Core().SelectedItem();
-    if (!zeile) {
+    if (!m_neu && !view->Core().SelectedItem()) {
         return;
     }
+    // A number its field refuses, typed or stored, refuses the save before anything is
+    // taken: the row keeps its record and the page its edit mode.
+    tFenster fenster = m_fenster;
+    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
+        const Zahllesung l = feldWert(f);
+        if (!l.Meldung.isEmpty()) {
+            ablehnen(f.Feld, l.Meldung);
+            return;
+        }
+        fenster.*f.Wert = l.Wert;
+    }
+    tmylistitem *zeile = m_neu ? view->Core().AddItem(kLeereZeile) : view->Core().SelectedItem();
     zeile->SetCaption(name1->Text());
+    m_fenster = fenster;
     m_fenster.titel = name1->Text();
-    m_fenster.Breite = qMax(0.0, breitetxt->valr());
-    m_fenster.Hoehe = qMax(0.0, hoehetxt->valr());
     m_fenster.kwerts = kwertbox->Text();
-    m_fenster.gV = gVtxt->valr();
-    m_fenster.b = btxt->valr();
-    m_fenster.fugenLaenge = fugenLtxt->valr();
-    m_fenster.fugendurch = fugenAtxt->valr();
-    m_fenster.fb = fbtxt->valr();
-    m_fenster.fc = ctxt->valr();
-    m_fenster.fd = dtxt->valr();
-    m_fenster.ff = ftxt->valr();
     *FensterVon(zeile) = m_fenster;
     ZeileSetzen(zeile->Index());
     m_neu = false;
@@ -412,6 +432,23 @@ void TFrame_Fenster::Pruefen()
     k->SetenDel(!m_neu);
 }
 
+bool TFrame_Fenster::oeffnungLesen(double &Breite, double &Hoehe)
+{
+    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
+        double *ziel = f.Feld == breitetxt ? &Breite : f.Feld == hoehetxt ? &Hoehe : nullptr;
+        if (!ziel) {
+            continue;
+        }
+        const Zahllesung l = feldWert(f);
+        if (!l.Meldung.isEmpty()) {
+            ablehnen(f.Feld, l.Meldung);
+            return false;
+        }
+        *ziel = l.Wert;
+    }
+    return true;
+}
+
 void TFrame_Fenster::gVtxtButtonClick()
 {
     Pruefen();
@@ -419,20 +456,33 @@ void TFrame_Fenster::gVtxtButtonClick()
         return;
     }
     // The dialog's area comes from the opening as it stands in the fields.
-    m_fenster.Breite = qMax(0.0, breitetxt->valr());
-    m_fenster.Hoehe = qMax(0.0, hoehetxt->valr());
+    double breite = 0.0;
+    double hoehe = 0.0;
+    if (!oeffnungLesen(breite, hoehe)) {
+        return;
+    }
+    m_fenster.Breite = breite;
+    m_fenster.Hoehe = hoehe;
     gvForm->Fenster = m_fenster;
     if (gvForm->ShowModal() == mrOk) {
         m_fenster = gvForm->Fenster;
-        gVtxt->SetValr(m_fenster.gV);
-        btxt->SetValr(m_fenster.b);
+        // The computed shares as their fields show them and the file keeps them, so that a
+        // calculation gives the same before and after a save.
+        m_fenster.gV = ZahlLesen(bindung::FensterGV, ZahlText(bindung::FensterGV, m_fenster.gV)).Wert;
+        m_fenster.b = ZahlLesen(bindung::FensterB, ZahlText(bindung::FensterB, m_fenster.b)).Wert;
+        BindungZeigen(gVtxt, bindung::FensterGV, m_fenster.gV);
+        BindungZeigen(btxt, bindung::FensterB, m_fenster.b);
         Pruefen();
     }
 }
 
 void TFrame_Fenster::MyLabel9Click()
 {
-    fugenLtxt->SetValr(FensterUmfang(breitetxt->valr(), hoehetxt->valr()));
+    double breite = 0.0;
+    double hoehe = 0.0;
+    if (oeffnungLesen(breite, hoehe)) {
+        BindungZeigen(fugenLtxt, bindung::FensterFugenL, FensterUmfang(breite, hoehe));
+    }
 }
 
 } // namespace frigano

@@ -327,6 +327,12 @@ TEST_F(WandpanelTexte, PresetsItemsAndTexts)
     EXPECT_DOUBLE_EQ(TypVorgaben(WandAW, r).Hoehe, 3.5);
     EXPECT_DOUBLE_EQ(TypVorgaben(WandAF, r).Breite, -1.0);
     EXPECT_DOUBLE_EQ(TypVorgaben(WandIT, r).Hoehe, -1.0);
+    // An emptied ceiling thickness (-1) is none; an emptied clear height gives no height.
+    r.RaumD = -1;
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandIW, r).Hoehe, 3.2);
+    r.RaumH = -1;
+    r.RaumD = 0.3;
+    EXPECT_DOUBLE_EQ(TypVorgaben(WandAW, r).Hoehe, -1.0);
 
     EXPECT_EQ(HRItems(WandAF).size(), 9);
     EXPECT_EQ(HRItems(WandAF).last(), QStringLiteral("H"));

@@ -62,6 +62,14 @@ TEST_F(Zahlbindungen, StoredShownReadAndApplied)
              -70,
              "-70",
              "%b: Die Zahl ist zu klein (mindestens %a) .|-60|Außentemperatur"},
+            {"window width 0 shown", bindung::FensterBreite, 0, "0,00", ""},
+            {"window band 30 m", bindung::FensterBreite, 30, "30,00", ""},
+            {"window width -1", bindung::FensterBreite, -1, "-1,00", "%a: Zahl ist ungültig.|Breite"},
+            {"joint permeability 25",
+             bindung::FensterFugenA,
+             25,
+             "25,000",
+             "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -99,6 +107,11 @@ TEST_F(Zahlbindungen, TypedTextsAndWhatDiffers)
     EXPECT_DOUBLE_EQ(leer.Wert, 0);
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QString(), 4.5).Wert, -1);
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Innentueren, QString(), 3).Wert, 0);
+    // A window size shows 0 as its number; an empty field stands for 0 all the same.
+    EXPECT_TRUE(ZahlUnterscheidet(bindung::FensterBreite, QString(), 0));
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::FensterBreite, QString(), 1.2).Wert, 0);
+    EXPECT_EQ(ZahlLesen(bindung::FensterFugenL, QString()).Meldung,
+              QStringLiteral("%a: Zahl fehlt|Fugenlänge l"));
 
     // A typed value is applied exactly as typed.
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("22,5"), 22.35).Wert, 22.5);

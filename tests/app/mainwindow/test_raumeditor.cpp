@@ -1,6 +1,7 @@
 #include "friganofenster.h"
 
 #include "app/logic/baumzeilen.h"
+#include "app/logic/zahlbindung.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 
@@ -567,6 +568,89 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
               QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Raumlänge"));
 }
 
+// The volume, floor-area and floor-height helpers take the room's sizes through their
+// fields' bindings: a refused size gives no helper result, a click on the label says the
+// field's message, and a size not given is no number to multiply.
+TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
+{
+    teile().ArtControl->SetActivePage(teile().Raum2Sheet);
+    QApplication::processEvents();
+    // Width|length|clear height|ceiling thickness.
+    const auto setze = [this](const char *Masse) {
+        const QStringList m = QString::fromUtf8(Masse).split(u'|');
+        teile().raumbtxt->SetText(m.value(0));
+        teile().raumltxt->SetText(m.value(1));
+        teile().raumhtxt->SetText(m.value(2));
+        teile().raumdtxt->SetText(m.value(3));
+    };
+    setze("10,00|20,00|3,00|0,30");
+    EXPECT_EQ(teile().Label38->Caption(), QStringLiteral("Geschoßhöhe: 3,30 [m]"));
+    ui.requests.clear();
+    QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("600,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("200,0"));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    const QString zuKlein = QStringLiteral("Raumbreite: Die Zahl ist zu klein (mindestens 0,00) .");
+    const QString zuGross = QStringLiteral("Raumbreite: Die Zahl ist zu groß.");
+    const QString lang = QStringLiteral("Raumlänge: Die Zahl ist zu groß.");
+    const QString hoch = QStringLiteral("lichte Raumhöhe: Die Zahl ist zu groß.");
+    const struct
+    {
+        const char *name;
+        const char *masse;
+        const char *geschoss; // Label38's caption
+        const char *volumen; // after the clicks on both labels ("1,0" before)
+        const char *flaeche;
+        QStringList meldungen;
+    } faelle[] = {
+            {"negative width",
+             "-5|20|3|0,3",
+             "Geschoßhöhe: 3,30 [m]",
+             "1,0",
+             "1,0",
+             {zuKlein, zuKlein}},
+            {"wide", "1.500|20|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {zuGross, zuGross}},
+            {"long", "10|1E308|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {lang, lang}},
+            {"no width", "|20|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {}},
+            {"no clear height", "10|20||0,3", "", "1,0", "200,0", {}},
+            {"high", "10|20|250|0,3", "", "1,0", "200,0", {hoch}},
+            {"thick ceiling", "10|20|3|12", "", "600,0", "200,0", {}},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        setze(c.masse);
+        teile().vraumtxt->SetText(QStringLiteral("1,0"));
+        teile().Araumtxt->SetText(QStringLiteral("1,0"));
+        EXPECT_EQ(teile().Label38->Caption(), QString::fromUtf8(c.geschoss));
+        ui.requests.clear();
+        QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+        QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
+        EXPECT_EQ(teile().vraumtxt->Text(), QString::fromUtf8(c.volumen));
+        EXPECT_EQ(teile().Araumtxt->Text(), QString::fromUtf8(c.flaeche));
+        EXPECT_EQ(ui.texts(), c.meldungen);
+    }
+
+    // Without a ceiling thickness the floor height is the clear height.
+    setze("10,00|20,00|3,00|");
+    EXPECT_EQ(teile().Label38->Caption(), QStringLiteral("Geschoßhöhe: 3,00 [m]"));
+
+    // A hall at the bounds: its volume is shown as it is, beyond the volume's bound, and the
+    // apply refuses it.
+    setze("1.000,00|1.000,00|200,00|");
+    ui.requests.clear();
+    QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(teile().vraumtxt->Text().remove(u'.'), QStringLiteral("200000000,0"));
+    EXPECT_TRUE(teile().vraumtxt->Fehler());
+    EXPECT_EQ(teile().Araumtxt->Text().remove(u'.'), QStringLiteral("1000000,0"));
+    EXPECT_FALSE(teile().Araumtxt->Fehler());
+    EXPECT_FALSE(editor().Form2cool());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu groß.")});
+}
+
 TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
 {
     // The values of the range error found by random input: a ventilation heat demand of
@@ -742,6 +826,18 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
     QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Höhe: Die Zahl ist zu groß.")});
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Hoehe, 10.0);
+
+    // A door's stored joint permeability: shown as it is, one beyond its bound with its error.
+    for (const double fugen : {0.125, 150.0, 2.5}) {
+        SCOPED_TRACE(fugen);
+        neuLaden([fugen](tRaum &a) {
+            a.Waende[1].Typ = WandAT;
+            a.Waende[1].FugenA = fugen;
+        });
+        waehleZeile(1);
+        EXPECT_EQ(teile().FugenAtxt->Text(), ZahlText(bindung::WandFugenA, fugen));
+        EXPECT_EQ(teile().FugenAtxt->Fehler(), fugen > 100.0);
+    }
 }
 
 TEST_F(RaumeditorTest, ClearAndTheTypePresets)

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/gvform.h"
 #include "app/mainwindow/friganofenster.h"
+#include "app/mainwindow/raumeditor.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/myradiobutton.h"
@@ -10,8 +11,11 @@
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/pages/mypagecontrol.h"
+#include "controls/panels/mylabel.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/tools/knopfleiste.h"
+
+#include "model/konstanten.h"
 
 #include "base/inifile2.h"
 
@@ -154,6 +158,190 @@ TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
     EXPECT_NEAR(gefunden.fugendurch, 0.431, 1e-12);
 }
 
+// Every number of a window type: stored -> shown as it is -> kept exactly by "speichern", or
+// refused with the field's message (the row keeps its record, the page stays in edit mode).
+TEST_F(FrameFensterTest, StoredNumbersAreShownThenKeptOrRefused)
+{
+    using Wert = double tFenster::*;
+    const struct
+    {
+        const char *name;
+        Wert wert;
+        double gespeichert;
+        TEdit2 *feld;
+        const char *gezeigt;
+        const char *meldung; // empty: kept
+    } faelle[] = {
+            {"width of a window band 30 m", &tFenster::Breite, 30, seite().breitetxt, "30,00", ""},
+            {"width 1,005 kept exactly", &tFenster::Breite, 1.005, seite().breitetxt, nullptr, ""},
+            {"negative width",
+             &tFenster::Breite,
+             -2,
+             seite().breitetxt,
+             "-2,00",
+             "Breite: Zahl ist ungültig."},
+            {"width -1 of a hand-edited file",
+             &tFenster::Breite,
+             -1,
+             seite().breitetxt,
+             "-1,00",
+             "Breite: Zahl ist ungültig."},
+            {"negative height",
+             &tFenster::Hoehe,
+             -0.5,
+             seite().hoehetxt,
+             "-0,50",
+             "Höhe: Zahl ist ungültig."},
+            {"glass share 0,675 kept exactly", &tFenster::gV, 0.675, seite().gVtxt, "0,68", ""},
+            {"factor b 0,614 kept exactly", &tFenster::b, 0.614, seite().btxt, "0,61", ""},
+            {"joint length 150",
+             &tFenster::fugenLaenge,
+             150,
+             seite().fugenLtxt,
+             "150,00",
+             "Fugenlänge l: Die Zahl ist zu groß."},
+            {"joint length 0",
+             &tFenster::fugenLaenge,
+             0,
+             seite().fugenLtxt,
+             "0,00",
+             "Fugenlänge l: Die Zahl ist zu klein (mindestens 0,01) ."},
+            {"joint permeability 25",
+             &tFenster::fugendurch,
+             25,
+             seite().fugenAtxt,
+             "25,000",
+             "Fugendurchlässigkeit: Die Zahl ist zu groß."},
+            {"joint permeability 0,0004",
+             &tFenster::fugendurch,
+             0.0004,
+             seite().fugenAtxt,
+             "0,000",
+             "Fugendurchlässigkeit: Die Zahl ist zu klein (mindestens 0,001) ."},
+            {"dimension c 0,125 kept exactly", &tFenster::fc, 0.125, seite().ctxt, "0,13", ""},
+            {"dimension f -1", &tFenster::ff, -1, seite().ftxt, "-1,00", "Maß f: Zahl ist ungültig."},
+    };
+    const tFenster vorher = *FensterVon(liste().Items().GetItem(1));
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        tFenster gespeichert = vorher;
+        gespeichert.*c.wert = c.gespeichert;
+        *FensterVon(liste().Items().GetItem(1)) = gespeichert;
+        waehle(1);
+        seite().kEdit();
+        if (c.gezeigt) {
+            EXPECT_EQ(c.feld->Text(), QString::fromUtf8(c.gezeigt));
+        }
+        const QString meldung = QString::fromUtf8(c.meldung);
+        EXPECT_EQ(c.feld->Fehler(), !meldung.isEmpty());
+        EXPECT_EQ(seite().k->enSave(), meldung.isEmpty());
+        ui.requests.clear();
+        seite().kSave();
+        EXPECT_EQ(ui.texts(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        EXPECT_EQ(seite().EditMode(), !meldung.isEmpty());
+        EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->*c.wert, c.gespeichert);
+        if (seite().EditMode()) {
+            seite().kCancel();
+        }
+    }
+    EXPECT_EQ(liste().ItemCount(), 2);
+}
+
+// Typed numbers: taken at their field's decimals, an empty size as none; one the field
+// refuses is said, not clamped, and gives no joint length and no glazing dialog.
+TEST_F(FrameFensterTest, TypedNumbersAreTakenAsTypedOrRefused)
+{
+    seite().kNeu();
+    seite().name1->SetText(QStringLiteral("Fensterband 30 m"));
+    seite().breitetxt->SetText(QStringLiteral("30,004"));
+    seite().hoehetxt->SetText(QStringLiteral("2,50"));
+    QTest::mouseClick(seite().Lbtn, Qt::LeftButton);
+    EXPECT_EQ(seite().fugenLtxt->Text(), QStringLiteral("65,00"));
+    seite().fugenAtxt->SetItemIndex(0);
+    ui.requests.clear();
+    seite().kSave();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    ASSERT_EQ(liste().ItemCount(), 3);
+    const tFenster &band = *FensterVon(liste().Items().GetItem(2));
+    EXPECT_EQ(band.Breite, 30.0);
+    EXPECT_EQ(band.Hoehe, 2.5);
+    EXPECT_EQ(band.fugenLaenge, 65.0);
+    EXPECT_EQ(zeile(2),
+              QStringLiteral("Fensterband 30 m|30,00|2,50||1,00|0,00|0,00|0,00|0,00|0,00"));
+
+    const QString negativ = QStringLiteral("Breite: Zahl ist ungültig.");
+    waehle(2);
+    seite().kEdit();
+    seite().breitetxt->SetText(QStringLiteral("-1,50"));
+    EXPECT_TRUE(seite().breitetxt->Fehler());
+    ui.requests.clear();
+    QTest::mouseClick(seite().Lbtn, Qt::LeftButton);
+    EXPECT_EQ(seite().fugenLtxt->Text(), QStringLiteral("65,00"));
+    QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
+    QApplication::processEvents();
+    seite().kSave();
+    EXPECT_EQ(ui.texts(), QStringList(3, negativ));
+    EXPECT_TRUE(seite().EditMode());
+    EXPECT_EQ(band.Breite, 30.0);
+
+    // Emptied: no width, as a new window type has none.
+    seite().breitetxt->SetText(QString());
+    EXPECT_FALSE(seite().breitetxt->Fehler());
+    ui.requests.clear();
+    seite().kSave();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(band.Breite, 0.0);
+    EXPECT_EQ(band.Hoehe, 2.5);
+
+    // An emptied joint permeability is refused, not stored as -1.
+    waehle(2);
+    seite().kEdit();
+    seite().fugenAtxt->SetText(QString());
+    EXPECT_TRUE(seite().fugenAtxt->Fehler());
+    ui.requests.clear();
+    seite().kSave();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Fugendurchlässigkeit: Zahl fehlt")});
+    EXPECT_EQ(band.fugendurch, 0.431);
+    seite().kCancel();
+}
+
+// 400 windows of a window band 30 m wide in the room "Zeichensaal": the room takes the
+// window type's size, the apply and the heat demand go through.
+TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
+{
+    waehle(0);
+    seite().kEdit();
+    seite().breitetxt->SetText(QStringLiteral("30,00"));
+    ui.requests.clear();
+    seite().kSave();
+    ASSERT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    RaumEditor &editor = fenster().Raumeditor();
+    const RaumEditorTeile &teile = editor.Teile();
+    tRaum &raum = daten().Arbeitsraum;
+    int fensterzeile = -1;
+    for (int i = 0; i < raum.Waende.size(); ++i) {
+        if (raum.Waende.at(i).Typ == WandAF
+            && raum.Waende.at(i).fenstertyp == QStringLiteral("Fensterband Zeichensaal")) {
+            fensterzeile = i;
+        }
+    }
+    ASSERT_GE(fensterzeile, 0);
+    teile.list->Core().SelectItem(teile.list->Core().Items().GetItem(fensterzeile));
+    QApplication::processEvents();
+    teile.anztxt->SetText(QStringLiteral("400"));
+    QTest::mouseClick(teile.updatebtn, Qt::LeftButton);
+    ASSERT_TRUE(editor.Form2cool());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    editor.RaumErgebnisAnzeigen();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    const tWand &w = raum.Waende.at(fensterzeile);
+    EXPECT_EQ(w.Anz, 400);
+    EXPECT_EQ(w.Breite, 30.0);
+    EXPECT_FALSE(teile.heizlabel->Caption().isEmpty());
+    EXPECT_FALSE(teile.heizlabel->Caption().contains(QStringLiteral("nicht berechenbar")));
+}
+
 TEST_F(FrameFensterTest, WindowTypeInUseIsNotDeleted)
 {
     waehle(0);
@@ -199,9 +387,12 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     // Steel window at 1.27 m²: between 0.77 and 0.83.
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
+    // The dialog's gV as the field shows it and the file keeps it: the calculation uses the
+    // same number before and after a save and reload.
+    EXPECT_EQ(seite().Arbeitsfenster().gV, 0.80);
     seite().kSave();
     EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gVBauart, 4);
-    EXPECT_NEAR(FensterVon(liste().Items().GetItem(1))->gV, 0.80, 1e-12);
+    EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gV, 0.80);
 
     // Cancel keeps the record.
     waehle(1);

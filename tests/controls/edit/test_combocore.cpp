@@ -129,6 +129,26 @@ TEST_F(ComboCoreTest, NumberFieldFormatsAndCompletesOnlyOnce)
     EXPECT_TRUE(g.Text().startsWith(QStringLiteral("1,50")));
 }
 
+// A number beyond the bounds keeps its error when the same text is set again (items
+// refilled around it).
+TEST_F(ComboCoreTest, NumberBeyondTheBoundsKeepsItsErrorWhenSetAgain)
+{
+    ComboCore &f = make({QStringLiteral("0,43|Fenster")});
+    f.SetNa_typ(na_zahl);
+    f.SetNa_Stellen(2);
+    f.SetMinWert(0);
+    f.SetMaxWert(100);
+    f.SetText(QStringLiteral("150"));
+    ASSERT_TRUE(f.Fehler());
+    const QString text = f.Text();
+    f.SetItems({QStringLiteral("0,21|Tür")});
+    f.SetText(text);
+    EXPECT_EQ(f.Text(), QStringLiteral("150,00"));
+    EXPECT_TRUE(f.Fehler());
+    f.SetText(QStringLiteral("2,5"));
+    EXPECT_FALSE(f.Fehler());
+}
+
 TEST_F(ComboCoreTest, TaggedItemsAreChosenByTag)
 {
     ComboCore &f = make(kColours);

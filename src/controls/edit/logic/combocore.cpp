@@ -136,8 +136,9 @@ void ComboCore::SetText(const QString &Text)
             EditCore::SetText(value);
         }
     } else {
-        SetFehler(false);
+        // Free text: the field's own check decides, also for the text it already holds.
         EditCore::SetText(value);
+        Check();
     }
     updateButton();
 }
