@@ -549,21 +549,31 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
         }
     };
     ganz(k5txt, bindung::Klimazone5h, Projekt.Klimazone5h);
+    // A size keeps its stored value while the field shows it: one read from a file with more
+    // decimals than the field is not rounded away by an apply.
+    const auto reell = [](const TEdit2 *Feld, double &Wert) {
+        Zahlbindung b;
+        b.Stellen = Feld->Na_Stellen();
+        b.Negativ = true;
+        if (ZahlUnterscheidet(b, Feld->Text(), Wert)) {
+            Wert = Feld->valr();
+        }
+    };
     Projekt.Klimazone5N = k5chk->Checked();
 
     Projekt.OrtH = ortHtxt->RawText();
     ganz(tNormAtxt, bindung::tNormA, Projekt.tNormA);
-    Projekt.GebaeudeH = gebaeudehtxt->valr();
+    reell(gebaeudehtxt, Projekt.GebaeudeH);
     Projekt.Windschwach = windbox->Itemindex() == 0;
     Projekt.normaleLage = LageBox->Itemindex() == 0;
     Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;
-    Projekt.ABoden = Abodentxt->valr();
-    Projekt.GebaeudeL = Glaengetxt->valr();
-    Projekt.GebaeudeB = GBreitetxt->valr();
+    reell(Abodentxt, Projekt.ABoden);
+    reell(Glaengetxt, Projekt.GebaeudeL);
+    reell(GBreitetxt, Projekt.GebaeudeB);
     Projekt.Grundwassertiefe = int(gwtiefetxt->val());
     ganz(twassertxt, bindung::tWasser, Projekt.tWasser);
     ganz(tAUlangtxt, bindung::tAUlang, Projekt.tAUlang);
-    Projekt.LambdaErdreich = lamtxt->valr();
+    reell(lamtxt, Projekt.LambdaErdreich);
 }
 
 QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const

@@ -1,5 +1,6 @@
 #include "friganofenster.h"
 
+#include "app/dialogs/gvform.h"
 #include "app/dialogs/raumdialoge.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/lastzeilen.h"
@@ -12,6 +13,8 @@
 #include "controls/buttons/btnok.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/edit/mymemo.h"
@@ -306,6 +309,23 @@ protected:
     void hauptTab(TmyTabSheet *Sheet) { tabKlicken(fenster().Teile().PageControl1, Sheet); }
     // A click on the tab of the room editor's sheet.
     void raumTab(TmyTabSheet *Sheet) { tabKlicken(teile().ArtControl, Sheet); }
+    // A lighting item from 1 to 18 o'clock of power P added through its dialog: a double
+    // click below the rows of the lighting list (on the sheet "Kühllast").
+    void lichtHinzufuegen(const QString &P)
+    {
+        TLastlisten &listen = *teile().Lastlisten;
+        listen.lightlist->Core().SelectItem(nullptr);
+        answerNextModal({test::clickOn(QStringLiteral("bistxt")),
+                         test::typeText(QStringLiteral("18")),
+                         test::clickOn(QStringLiteral("ptxt")),
+                         test::typeText(P),
+                         test::clickOn(QStringLiteral("BtnOk"))});
+        QTest::mouseDClick(listen.lightlist,
+                           Qt::LeftButton,
+                           Qt::NoModifier,
+                           QPoint(20, listen.lightlist->height() - 8));
+        QApplication::processEvents();
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -565,17 +585,7 @@ TEST_F(Strasse, LoadListsOfTheDrawingRoomEditedSavedAndReloaded)
     // A lighting item added through its dialog flags the edit.
     teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
-    listen.lightlist->Core().SelectItem(nullptr);
-    answerNextModal({test::clickOn(QStringLiteral("bistxt")),
-                     test::typeText(QStringLiteral("18")),
-                     test::clickOn(QStringLiteral("ptxt")),
-                     test::typeText(QStringLiteral("500")),
-                     test::clickOn(QStringLiteral("BtnOk"))});
-    QTest::mouseDClick(listen.lightlist,
-                       Qt::LeftButton,
-                       Qt::NoModifier,
-                       QPoint(20, listen.lightlist->height() - 8));
-    QApplication::processEvents();
+    lichtHinzufuegen(QStringLiteral("500"));
     ASSERT_EQ(listen.lightlist->Core().ItemCount(), lichter + 1);
     EXPECT_EQ(a.Beleuchtung.size(), lichter + 1);
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
@@ -1107,6 +1117,212 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
 
     // A click on a room afterwards loads it as usual.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+}
+
+// Every report the program offers, by name: the three methods of each room, then the
+// building commands.
+class Rundweg : public Strasse
+{
+protected:
+    QList<QPair<QString, QStringList>> alleBerichte()
+    {
+        QList<QPair<QString, QStringList>> b;
+        for (const auto &[raum, etage] : {std::pair{"Zeichensaal", "VDI 2078"},
+                                          std::pair{"01 Hobbyraum", "DIN 4701"},
+                                          std::pair{"05 Schlafzimmer", "DIN 4701"}}) {
+            raumWaehlen(QString::fromUtf8(raum), QString::fromUtf8(etage));
+            hauptTab(fenster().Teile().Raumsheet);
+            // The commands the room's kind offers.
+            for (Tmybtn *knopf : {fenster().Teile().edvbtn,
+                                  fenster().Teile().kurzbtn,
+                                  fenster().Teile().Jahresbtn,
+                                  fenster().Teile().heizbtn}) {
+                if (knopf->isVisible()) {
+                    b.append({QString::fromUtf8(raum) + u' ' + knopf->objectName(),
+                              zeilenVon(knopf)});
+                }
+            }
+        }
+        hauptTab(fenster().Teile().Projektsheet);
+        for (Tmybtn *knopf :
+             {fenster().Teile().gebaeudeCoolbtn, fenster().Teile().gebaeudeHeatbtn}) {
+            b.append({knopf->objectName(), zeilenVon(knopf)});
+        }
+        // Both cooling methods, the annual course and the heat demand of the cooled rooms, the
+        // heat demand of the heated one, the two building commands.
+        EXPECT_EQ(b.size(), 4 + 4 + 1 + 2);
+        return b;
+    }
+    // A report button: the lines of the report its preview shows (closed with Esc).
+    QStringList zeilenVon(Tmybtn *Knopf)
+    {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        m_zeilen.clear();
+        answerNextModal(
+                {test::inspect([this, &druck](QWidget *) { m_zeilen = druck.Dokument().Zeilen(); }),
+                 test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(modals->waiting(), 0) << Knopf->objectName().toStdString() << ": "
+                                        << ui.texts().join(u'\n').toStdString();
+        EXPECT_GT(m_zeilen.size(), 10) << Knopf->objectName().toStdString();
+        return m_zeilen;
+    }
+    QStringList m_zeilen;
+    // The lines that differ, at most a few per report.
+    static void vergleiche(const QList<QPair<QString, QStringList>> &Vorher,
+                           const QList<QPair<QString, QStringList>> &Nachher)
+    {
+        ASSERT_EQ(Vorher.size(), Nachher.size());
+        for (qsizetype i = 0; i < Vorher.size(); ++i) {
+            const QStringList &a = Vorher[i].second;
+            const QStringList &b = Nachher[i].second;
+            int gemeldet = 0;
+            for (qsizetype z = 0; z < std::max(a.size(), b.size()) && gemeldet < 4; ++z) {
+                if (a.value(z) != b.value(z)) {
+                    ADD_FAILURE() << Vorher[i].first.toStdString() << ", line " << z
+                                  << ":\n  before save: " << a.value(z).toStdString()
+                                  << "\n  after reload: " << b.value(z).toStdString();
+                    ++gemeldet;
+                }
+            }
+        }
+    }
+    // "Speichern"; the reports equal those of the file loaded again ("Laden..."), and the
+    // reloaded project saved again writes the same bytes. ImFile: lines the file holds.
+    void speichernUndVergleichen(const QString &Datei, const QStringList &ImFile)
+    {
+        const QList<QPair<QString, QStringList>> vorher = alleBerichte();
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+        ASSERT_TRUE(fenster().SpeichernOk());
+        const QByteArray gespeichert = bytes(Datei);
+        const QStringList gespeicherteZeilen = zeilen(Datei);
+        for (const QString &z : ImFile) {
+            EXPECT_TRUE(gespeicherteZeilen.contains(z)) << z.toStdString();
+        }
+
+        laden(pfad(Datei));
+        ASSERT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+        vergleiche(vorher, alleBerichte());
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+        EXPECT_TRUE(bytes(Datei) == gespeichert);
+        EXPECT_EQ(zeilen(Datei), gespeicherteZeilen);
+    }
+};
+
+// The example edited as a user does (room fields, a surface, a window type with its glazing,
+// a load record, the project page); every report gives the same lines before the save and
+// after the file is loaded again, and saving the reloaded project writes the same bytes.
+TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
+{
+    start();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+
+    // The project page: outdoor temperature, building height and heated floor area.
+    projektseite();
+    const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
+    tippe(projekt.tNormAtxt, QStringLiteral("-14"));
+    tippe(projekt.gebaeudehtxt, QStringLiteral("13,37"));
+    tippe(projekt.Abodentxt, QStringLiteral("183,4"));
+
+    // The drawing room's window type: another width and a steel frame through the glazing
+    // dialog, whose glass share comes out with more decimals than the field shows.
+    hauptTab(fenster().Teile().SheetFenster);
+    TFrame_Fenster &typen = *fenster().Teile().FrameFenster;
+    typen.view->Core().SelectItem(typen.view->Core().Items().GetItem(0));
+    typen.kEdit();
+    tippe(typen.breitetxt, QStringLiteral("2,47"));
+    // The joint length from the opening's perimeter.
+    QTest::mouseClick(typen.Lbtn, Qt::LeftButton);
+    EXPECT_EQ(typen.fugenLtxt->Text(), QStringLiteral("8,14"));
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *form = qobject_cast<TgvForm *>(modal);
+                         ASSERT_NE(form, nullptr);
+                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(4),
+                                           Qt::LeftButton);
+                     }),
+                     test::clickOn(QStringLiteral("okbtn"))});
+    QTest::mouseClick(typen.gVtxt->Button(), Qt::LeftButton);
+    QApplication::processEvents();
+    typen.kSave();
+    ASSERT_FALSE(typen.EditMode());
+
+    // The drawing room: width, set temperature, minimum air change, the south wall through
+    // the surface panel and a lighting record through its dialog.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    hauptTab(fenster().Teile().Raumsheet);
+    tippe(teile().raumbtxt, QStringLiteral("9,37"));
+    // Volume and floor area from the sizes, with more decimals than their fields show.
+    const QString volumen = teile().vraumtxt->Text();
+    QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
+    EXPECT_NE(teile().vraumtxt->Text(), volumen);
+    raumTab(teile().KuehlSheet);
+    tippe(teile().solltxt, QStringLiteral("25,5"));
+    raumTab(teile().WaermeSheet);
+    tippe(teile().betamintxt, QStringLiteral("0,7"));
+    raumTab(teile().Raum2Sheet);
+    ListViewCore &flaechen = teile().list->Core();
+    flaechen.SelectItem(flaechen.Items().GetItem(1));
+    QApplication::processEvents();
+    ASSERT_EQ(editor().PanelWand().Typ, WandAW);
+    tippe(teile().breitetxt, QStringLiteral("9,37"));
+    tippe(teile().hoehetxt, QStringLiteral("3,43"));
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+
+    raumTab(teile().KuehlSheet);
+    lichtHinzufuegen(QStringLiteral("450"));
+    ASSERT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.37);
+
+    speichernUndVergleichen(QStringLiteral("beispiel.frg"),
+                            {QStringLiteral("tNormA=-14"),
+                             QStringLiteral("GebäudeH=13,37"),
+                             QStringLiteral("ABoden=183,40"),
+                             QStringLiteral("RaumB=9,37"),
+                             QStringLiteral("Solltemp=25,5"),
+                             QStringLiteral("BetaMin=0,7"),
+                             QStringLiteral("Breite=2,47"),
+                             QStringLiteral("gV=0,85"),
+                             QStringLiteral("fugenLaenge=8,14"),
+                             QStringLiteral("Wand1_Breite=9,37"),
+                             QStringLiteral("Wand1_Hoehe=3,43")});
+    ende();
+}
+
+// A file whose building length and heated floor area carry more decimals than their fields
+// show: looking at the project page and calculating changes neither, in the file nor in the
+// reports.
+TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
+{
+    start();
+    QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+    for (const auto &[von, nach] : {std::pair{"GebäudeL=15,00", "GebäudeL=15,40"},
+                                    std::pair{"ABoden=180,00", "ABoden=180,25"}}) {
+        const qsizetype i = z.indexOf(QString::fromUtf8(von));
+        ASSERT_GE(i, 0) << von;
+        z[i] = QString::fromUtf8(nach);
+    }
+    {
+        QFile f(pfad(QStringLiteral("nachkomma.frg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    laden(pfad(QStringLiteral("nachkomma.frg")));
+    projektseite();
+    const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
+    EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15"));
+    EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,3"));
+    speichernUndVergleichen(QStringLiteral("nachkomma.frg"),
+                            {QStringLiteral("GebäudeL=15,40"), QStringLiteral("ABoden=180,25")});
+    EXPECT_DOUBLE_EQ(daten().Projekt.GebaeudeL, 15.4);
+    EXPECT_DOUBLE_EQ(daten().Projekt.ABoden, 180.25);
+    ende();
 }
 
 } // namespace
