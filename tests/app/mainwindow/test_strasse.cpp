@@ -1004,6 +1004,48 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
     test::saveShot(&fenster(), QStringLiteral("neues_projekt_erster_raum"));
 }
 
+TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
+{
+    start();
+    neuMit(QStringLiteral("Neubau"), {});
+    ui.inputs = {QStringLiteral("EG")};
+    fenster().Teile().NeueEtage1->Click();
+    QApplication::processEvents();
+    neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Buero 1"));
+    tippe(teile().raumbtxt, QStringLiteral("5"));
+    tippe(teile().raumltxt, QStringLiteral("4"));
+    tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("56,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("20,0"));
+    // The heated room has its minimum air change: 0.5/h × 56 m³ / 3.6 × 1.2 × (20 − (−10)) K.
+    raumTab(teile().WaermeSheet);
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 280 W"));
+    // A later change of a dimension is followed; a volume the user gave is kept.
+    raumTab(teile().Raum2Sheet);
+    tippe(teile().raumbtxt, QStringLiteral("6"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("67,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("24,0"));
+    tippe(teile().vraumtxt, QStringLiteral("70"));
+    tippe(teile().raumltxt, QStringLiteral("5"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("70,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("30,0"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
+    EXPECT_DOUBLE_EQ(raum->VRaum, 70.0);
+    EXPECT_DOUBLE_EQ(raum->ARaum, 30.0);
+}
+
+TEST_F(Strasse, LoadedRoomsKeepTheirVolumeWhenADimensionChanges)
+{
+    start();
+    // The drawing room's 307,2 m³ were given by its file: a width edit leaves them.
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("96,0"));
+}
+
 TEST_F(Strasse, SupplyAirCaptionIsDrawnWithItsMarkupAndAClickOnItTicksTheBox)
 {
     start();
