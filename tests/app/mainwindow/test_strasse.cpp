@@ -1037,6 +1037,47 @@ TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
     EXPECT_DOUBLE_EQ(raum->ARaum, 30.0);
 }
 
+TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
+{
+    start();
+    neuMit(QStringLiteral("Neubau"), {});
+    ui.inputs = {QStringLiteral("EG")};
+    fenster().Teile().NeueEtage1->Click();
+    QApplication::processEvents();
+    neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
+    tippe(teile().raumbtxt, QStringLiteral("5"));
+    tippe(teile().raumltxt, QStringLiteral("4"));
+    tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    // An outer wall, a floor and a ceiling as the panel presets them; the wall keeps the
+    // class box at "-": the room's class.
+    for (const int typ : {WandAW, WandFB, WandDE}) {
+        teile().typbox->SetItemIndex(typ);
+        tippe(teile().kwertbox, QStringLiteral("0,35"));
+        if (typ != WandAW) {
+            tippe(teile().tNrHtxt, QStringLiteral("20"));
+            tippe(teile().tnrtxt, QStringLiteral("26"));
+        }
+        ASSERT_TRUE(teile().addbtn->isEnabled()) << typ;
+        QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    }
+    ASSERT_EQ(teile().list->Core().ItemCount(), 3);
+    EXPECT_EQ(teile().wandklassebox->Text(), QStringLiteral("-"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
+    ASSERT_EQ(raum->Waende.size(), 3);
+    EXPECT_EQ(raum->Waende[0].Bauart, 0);
+    for (Tmybtn *knopf : {fenster().Teile().edvbtn, fenster().Teile().kurzbtn}) {
+        ui.requests.clear();
+        bericht(knopf, [&](TDruck &, const QStringList &Zeilen) {
+            EXPECT_FALSE(Zeilen.join(u'\n').contains(QStringLiteral("nicht möglich")))
+                    << knopf->objectName().toStdString();
+        });
+    }
+}
+
 TEST_F(Strasse, LoadedRoomsKeepTheirVolumeWhenADimensionChanges)
 {
     start();
