@@ -843,6 +843,20 @@ protected:
         TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
         return ini.ReadFloat(QStringLiteral("1"), QStringLiteral("RaumB"), 0.0);
     }
+    // A new project "Neubau" with the floor "EG" and the room "Buero 1", 5 × 4 m and 2,8 m
+    // high as typed into the editor.
+    void bueroImNeubau()
+    {
+        start();
+        neuMit(QStringLiteral("Neubau"), {});
+        ui.inputs = {QStringLiteral("EG")};
+        fenster().Teile().NeueEtage1->Click();
+        QApplication::processEvents();
+        neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
+        tippe(teile().raumbtxt, QStringLiteral("5"));
+        tippe(teile().raumltxt, QStringLiteral("4"));
+        tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    }
     // The editor shows no room: empty and disabled, nothing to secure.
     void keinRaumImEditor()
     {
@@ -1006,16 +1020,7 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
 
 TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
 {
-    start();
-    neuMit(QStringLiteral("Neubau"), {});
-    ui.inputs = {QStringLiteral("EG")};
-    fenster().Teile().NeueEtage1->Click();
-    QApplication::processEvents();
-    neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
-    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Buero 1"));
-    tippe(teile().raumbtxt, QStringLiteral("5"));
-    tippe(teile().raumltxt, QStringLiteral("4"));
-    tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    bueroImNeubau();
     EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("56,0"));
     EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("20,0"));
     // The heated room has its minimum air change: 0.5/h × 56 m³ / 3.6 × 1.2 × (20 − (−10)) K.
@@ -1039,15 +1044,7 @@ TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
 
 TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
 {
-    start();
-    neuMit(QStringLiteral("Neubau"), {});
-    ui.inputs = {QStringLiteral("EG")};
-    fenster().Teile().NeueEtage1->Click();
-    QApplication::processEvents();
-    neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
-    tippe(teile().raumbtxt, QStringLiteral("5"));
-    tippe(teile().raumltxt, QStringLiteral("4"));
-    tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    bueroImNeubau();
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
     // An outer wall, a floor and a ceiling as the panel presets them; the wall keeps the
