@@ -243,8 +243,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     w.Bauart = -1;
     if (z.AWpanel) {
-        // "-": no class of its own, the calculations take the room's.
-        w.Bauart = E.Wandklasse == QStringLiteral("-") ? 0 : int(myStrToInt64(E.Wandklasse));
+        w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
         const Feldwert zeit = feldLesen(bindung::WandZ, E.Z, w.z, z.Ablehnung);
         w.z = roundToInt(zeit.Wert);
         const int liste = t == WandAW ? 1 : 2;

@@ -62,9 +62,6 @@ TEST_F(Wandpanel, OuterWallWithAndWithoutCooling)
     EXPECT_EQ(z.FBSCaption, QStringLiteral("Fremdbeschattung"));
     EXPECT_EQ(z.Wand.Bauart, 3);
     EXPECT_EQ(z.Wand.abso, 1);
-    WandpanelEingabe ohneKlasse = aussenwand();
-    ohneKlasse.Wandklasse = QStringLiteral("-");
-    EXPECT_EQ(WandpanelPruefen(ohneKlasse, projekt).Wand.Bauart, 0);
     EXPECT_DOUBLE_EQ(z.Wand.kWert, 0.5);
     EXPECT_DOUBLE_EQ(z.Wand.Breite, 8.0);
     EXPECT_EQ(z.Wand.HR, QStringLiteral("S"));

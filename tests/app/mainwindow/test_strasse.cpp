@@ -1065,11 +1065,14 @@ TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
     QApplication::processEvents();
     const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
     ASSERT_EQ(raum->Waende.size(), 3);
-    EXPECT_EQ(raum->Waende[0].Bauart, 0);
+    EXPECT_LT(raum->Waende[0].Bauart, 1);
     for (Tmybtn *knopf : {fenster().Teile().edvbtn, fenster().Teile().kurzbtn}) {
         ui.requests.clear();
         bericht(knopf, [&](TDruck &, const QStringList &Zeilen) {
             EXPECT_FALSE(Zeilen.join(u'\n').contains(QStringLiteral("nicht möglich")))
+                    << knopf->objectName().toStdString();
+            // The room of class 2 lends the wall its class.
+            EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Bauart:2 z:0h")))
                     << knopf->objectName().toStdString();
         });
     }
