@@ -283,7 +283,7 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
             s += dez(2, w.Breite) + QStringLiteral(" x ") + dez(2, w.Hoehe) + u'|'
                  + (w.Abzug ? QStringLiteral("-") : QString()) + u'|' + dez(2, w.Flaeche) + u'|'
                  + dez(2, w.kWert) + u'|';
-            const int bauart = w.Bauart == 0 ? Raumklasse : w.Bauart;
+            const int bauart = Wandklasse(w);
             switch (typ) {
             case WandAW:
                 s += QStringLiteral("Bauart:") + ganz(bauart) + QStringLiteral(" z:") + ganz(w.z)

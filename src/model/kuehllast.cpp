@@ -121,8 +121,9 @@ QStringList KuehllastFehler(const tRaum &Raum, const tProjekt &Projekt, bool edv
         if (w.abso < 0 || w.abso >= farben) {
             f << zeileText(wand, i) + ausserhalb(QStringLiteral("Farbe"), 0, farben - 1, w.abso);
         }
-        // Classes 1..6; the colour correction reads six groups further (Tables A18/A21 have 12).
-        if (w.Bauart < 0 || w.Bauart > 6) {
+        // Classes 1..6, below 1 the room's; the colour correction reads six groups further
+        // (Tables A18/A21 have 12).
+        if (w.Bauart > 6) {
             f << zeileText(wand, i) + ausserhalb(QStringLiteral("Bauartklasse"), 0, 6, w.Bauart);
         }
     }

@@ -195,7 +195,7 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int
     double aeq2 = 0.0;
     if (w.abso != 0) {
         // The colour correction reads the group six above the surface's own class.
-        const int klasse = w.Bauart == 0 ? Raum.Raumklasse : w.Bauart;
+        const int klasse = Raum.Wandklasse(w);
         const double c = Raum.Aequivalenttemperatur(K.Tabellen, dach, klasse + 6, zeile, stunde);
         if (dach) {
             aeq2 = w.abso == 1 ? -c : -2.0 * c;
@@ -220,9 +220,9 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int
             + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:")
             + Benutzertext(w.HR) + QStringLiteral("    A:") + dez(2, w.Flaeche)
             + QStringLiteral("m²    k°(sub wert°(-sub :") + dez(2, kw.k)
-            + QStringLiteral("W/m²K    Bauartklasse:")
-            + ganz(w.Bauart == 0 ? Raum.Raumklasse : w.Bauart) + QStringLiteral("   z:") + ganz(w.z)
-            + QStringLiteral("h    ") + farbe + hinweis(kw.unbekannt, kKWertUnbekannt));
+            + QStringLiteral("W/m²K    Bauartklasse:") + ganz(Raum.Wandklasse(w))
+            + QStringLiteral("   z:") + ganz(w.z) + QStringLiteral("h    ") + farbe
+            + hinweis(kw.unbekannt, kKWertUnbekannt));
     D.Zeile(QStringLiteral("|°(delta °(teta °(sub äq1°(-sub  = ") + dez(1, aeq1)
             + QStringLiteral("°C  °(delta °(teta °(sub äq2°(-sub  = ") + dez(1, aeq2)
             + QStringLiteral(" °C  °(delta T = °(delta °(teta °(sub äq1°(-sub  + °(delta "

@@ -263,6 +263,9 @@ public:
     void Raumtyp(const tProjekt &projekt);
     // Outdoor air temperature in °C; Monat 1..12, Index 1..26 (25 maximum, 26 mean).
     double Aussentemperatur(const VdiTabellen &t, int Zone, int Monat, int Index) const;
+    // The construction class of an outer wall or roof: its own, or the room's when it has none
+    // (0, or -1 for the class "-").
+    int Wandklasse(const tWand &W) const { return W.Bauart < 1 ? Raumklasse : W.Bauart; }
     // Equivalent temperature difference in K of an outer wall or roof; Stunde wraps once.
     double Aequivalenttemperatur(
             const VdiTabellen &t, bool Dach, int Gruppe, int Zeile, int Stunde) const;

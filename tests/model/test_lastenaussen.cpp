@@ -485,6 +485,22 @@ protected:
     }
 };
 
+// A wall without a class of its own (the panel's "-" stores -1) counts with the room's class,
+// as one of class 0 does.
+TEST_F(LastenAussenBerichtTest, AWallWithoutAClassOfItsOwnTakesTheRoomsClass)
+{
+    raum.Waende[0].Bauart = -1;
+    EXPECT_TRUE(KuehllastFehler(raum, projekt, true).isEmpty());
+    EXPECT_TRUE(KuehllastFehler(raum, projekt, false).isEmpty());
+    rechne(15, false);
+    EXPECT_NEAR(zeile(ErgWaende, 15), 86.2, kTol);
+    EXPECT_TRUE(druck.Zeilen().contains(
+            QStringLiteral("1|AW Hr:S    A:10,00m²    k°(sub wert°(-sub :0,50W/m²K    "
+                           "Bauartklasse:3   z:0h    dunkelgetönt")));
+    raum.Waende[0].Bauart = 7;
+    EXPECT_EQ(KuehllastFehler(raum, projekt, true).size(), 1);
+}
+
 TEST_F(LastenAussenBerichtTest, ShortMethodRowsOfOneHour)
 {
     rechne(15, false);

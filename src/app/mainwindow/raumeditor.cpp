@@ -554,6 +554,9 @@ void RaumEditor::raumeditorVerbinden()
         f->OnChange = [this, f](QObject *) {
             anzraeumetxtExit();
             feldGeaendert(f);
+            if (!m_fuellen && (f == raumbtxt || f == raumltxt || f == raumhtxt)) {
+                masseNachfuehren();
+            }
         };
     }
     anzraeumetxt->OnExit = [this](QObject *) {
@@ -788,6 +791,8 @@ void RaumEditor::RaumZuForm()
     // An exception restores the flag; a fill ends with it cleared, and a room without a row
     // keeps it set until the next fill.
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    m_volumenNach = -1.0;
+    m_flaecheNach = -1.0;
     // The result line is the shown room's, written when its results are shown.
     heizlabel->SetCaption(QString());
     const bool mitZeile = a.Listeneintrag != nullptr;
@@ -1148,6 +1153,37 @@ void RaumEditor::MyLabel2Click()
     if (masseProdukt({raumbtxt, raumltxt}, flaeche)) {
         BindungZeigen(Araumtxt, bindung::ARaum, flaeche);
     }
+}
+
+void RaumEditor::masseNachfuehren()
+{
+    const auto nachfuehren = [this](std::initializer_list<const TEdit2 *> Masse,
+                                    TEdit2 *Feld,
+                                    const Zahlbindung &Bindung,
+                                    double &Nach) {
+        const Zahllesung jetzt = feldWert(*raumFeld(Feld));
+        const bool frei = jetzt.Meldung.isEmpty()
+                          && (jetzt.Leer || jetzt.Wert == 0.0
+                              || (Nach >= 0.0 && qAbs(jetzt.Wert - Nach) < 0.05));
+        if (!frei) {
+            return;
+        }
+        double produkt = 1.0;
+        for (const TEdit2 *mass : Masse) {
+            const Zahllesung l = feldWert(*raumFeld(mass));
+            if (!l.Meldung.isEmpty() || l.Leer) {
+                return;
+            }
+            produkt *= l.Wert;
+        }
+        if (produkt > Bindung.Max) {
+            return;
+        }
+        BindungZeigen(Feld, Bindung, produkt);
+        Nach = feldWert(*raumFeld(Feld)).Wert;
+    };
+    nachfuehren({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum, m_volumenNach);
+    nachfuehren({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaecheNach);
 }
 
 void RaumEditor::unbeheiztchkClick()

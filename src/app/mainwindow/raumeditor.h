@@ -226,6 +226,9 @@ private:
     void anzraeumetxtExit();
     void MyLabel18Click();
     void MyLabel2Click();
+    // After an edit of a dimension: a volume or floor area not given, or filled in from the
+    // dimensions before, takes the product of the dimensions as they are now.
+    void masseNachfuehren();
     void unbeheiztchkClick();
     void bauartHboxChange();
     void vzuermittelnClick();
@@ -263,6 +266,9 @@ private:
     int m_absoListe = -2;
     // The temperature of "V,zu ermitteln" (its tag), °C.
     int m_vzuTag = 0;
+    // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
+    double m_volumenNach = -1.0;
+    double m_flaecheNach = -1.0;
     QList<RaumFeld> m_felder;
     // The surface panel's refusal: a filled field beyond its bounds.
     QString m_wandAblehnung;

@@ -853,6 +853,20 @@ protected:
         TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
         return ini.ReadFloat(QStringLiteral("1"), QStringLiteral("RaumB"), 0.0);
     }
+    // A new project "Neubau" with the floor "EG" and the room "Buero 1", 5 × 4 m and 2,8 m
+    // high as typed into the editor.
+    void bueroImNeubau()
+    {
+        start();
+        neuMit(QStringLiteral("Neubau"), {});
+        ui.inputs = {QStringLiteral("EG")};
+        fenster().Teile().NeueEtage1->Click();
+        QApplication::processEvents();
+        neuerRaum(QStringLiteral("EG"), QStringLiteral("Buero 1"));
+        tippe(teile().raumbtxt, QStringLiteral("5"));
+        tippe(teile().raumltxt, QStringLiteral("4"));
+        tippe(teile().raumhtxt, QStringLiteral("2,8"));
+    }
     // The editor shows no room: empty and disabled, nothing to secure.
     void keinRaumImEditor()
     {
@@ -1012,6 +1026,75 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
     fenster().resize(943, 640);
     QApplication::processEvents();
     test::saveShot(&fenster(), QStringLiteral("neues_projekt_erster_raum"));
+}
+
+TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
+{
+    bueroImNeubau();
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("56,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("20,0"));
+    // The heated room has its minimum air change: 0.5/h × 56 m³ / 3.6 × 1.2 × (20 − (−10)) K.
+    raumTab(teile().WaermeSheet);
+    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 280 W"));
+    // A later change of a dimension is followed; a volume the user gave is kept.
+    raumTab(teile().Raum2Sheet);
+    tippe(teile().raumbtxt, QStringLiteral("6"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("67,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("24,0"));
+    tippe(teile().vraumtxt, QStringLiteral("70"));
+    tippe(teile().raumltxt, QStringLiteral("5"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("70,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("30,0"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
+    EXPECT_DOUBLE_EQ(raum->VRaum, 70.0);
+    EXPECT_DOUBLE_EQ(raum->ARaum, 30.0);
+}
+
+TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
+{
+    bueroImNeubau();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    // An outer wall, a floor and a ceiling as the panel presets them; the wall keeps the
+    // class box at "-": the room's class.
+    for (const int typ : {WandAW, WandFB, WandDE}) {
+        teile().typbox->SetItemIndex(typ);
+        tippe(teile().kwertbox, QStringLiteral("0,35"));
+        if (typ != WandAW) {
+            tippe(teile().tNrHtxt, QStringLiteral("20"));
+            tippe(teile().tnrtxt, QStringLiteral("26"));
+        }
+        ASSERT_TRUE(teile().addbtn->isEnabled()) << typ;
+        QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    }
+    ASSERT_EQ(teile().list->Core().ItemCount(), 3);
+    EXPECT_EQ(teile().wandklassebox->Text(), QStringLiteral("-"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
+    ASSERT_EQ(raum->Waende.size(), 3);
+    EXPECT_LT(raum->Waende[0].Bauart, 1);
+    for (Tmybtn *knopf : {fenster().Teile().edvbtn, fenster().Teile().kurzbtn}) {
+        ui.requests.clear();
+        bericht(knopf, [&](TDruck &, const QStringList &Zeilen) {
+            EXPECT_FALSE(Zeilen.join(u'\n').contains(QStringLiteral("nicht möglich")))
+                    << knopf->objectName().toStdString();
+            // The room of class 2 lends the wall its class.
+            EXPECT_TRUE(Zeilen.join(u'\n').contains(QStringLiteral("Bauart:2 z:0h")))
+                    << knopf->objectName().toStdString();
+        });
+    }
+}
+
+TEST_F(Strasse, LoadedRoomsKeepTheirVolumeWhenADimensionChanges)
+{
+    start();
+    // The drawing room's 307,2 m³ were given by its file: a width edit leaves them.
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("96,0"));
 }
 
 TEST_F(Strasse, SupplyAirCaptionIsDrawnWithItsMarkupAndAClickOnItTicksTheBox)
