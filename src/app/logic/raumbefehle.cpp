@@ -4,6 +4,7 @@
 
 #include "model/druckdokument.h"
 #include "model/konstanten.h"
+#include "model/kuehllast.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 
@@ -126,11 +127,13 @@ bool EdvBericht(RaumBericht &b)
         eigenschaften(b, true);
         b.Druck.Seitenumbruch();
     }
+    // A refused calculation shows its reasons, no charts of nothing.
+    const bool moeglich = KuehllastFehler(b.Raum, b.Projekt, true).isEmpty();
     b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, true, false);
     if (!berechenbar(b)) {
         return false;
     }
-    if (b.Einstellungen.Diagramme) {
+    if (moeglich && b.Einstellungen.Diagramme) {
         Log(QStringLiteral("diagrammchk"), 0);
         b.Druck.Seitenumbruch();
         b.Raum.druckkopf(b.Druck, b.Projekt);
@@ -154,11 +157,12 @@ bool KurzBericht(RaumBericht &b)
         eigenschaften(b, false);
         b.Druck.Seitenumbruch();
     }
+    const bool moeglich = KuehllastFehler(b.Raum, b.Projekt, false).isEmpty();
     b.Raum.kuehllast(b.Druck, b.Projekt, b.Tabellen, false, true);
     if (!berechenbar(b)) {
         return false;
     }
-    if (b.Einstellungen.Diagramme) {
+    if (moeglich && b.Einstellungen.Diagramme) {
         b.Druck.Seitenumbruch();
         b.Raum.druckkopf(b.Druck, b.Projekt);
         b.Druck.Leerzeile();

@@ -242,6 +242,29 @@ TEST_F(RaumbefehleTest, CoolingCommandsSkipARoomWithoutCoolingLoad)
     EXPECT_TRUE(HeizBericht(heiz));
 }
 
+// A calculation the room's data refuse shows its reasons, without empty charts after them.
+TEST_F(RaumbefehleTest, RefusedCalculationShowsItsReasonsAndNoCharts)
+{
+    for (const bool Edv : {true, false}) {
+        SCOPED_TRACE(Edv ? "EDV" : "Kurz");
+        raum(1);
+        tRaum &r = daten.Arbeitsraum;
+        const auto wand = std::find_if(r.Waende.begin(), r.Waende.end(), [](const tWand &w) {
+            return w.Typ == WandAW;
+        });
+        ASSERT_NE(wand, r.Waende.end());
+        wand->Bauart = 7;
+        druck.clear();
+        RaumBericht b = bericht(kAlle);
+        ASSERT_TRUE(Edv ? EdvBericht(b) : KurzBericht(b));
+        const QStringList zeilen = druck.Zeilen();
+        EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berechnung nicht möglich: ")));
+        for (const QString &z : zeilen) {
+            EXPECT_FALSE(z.startsWith(QStringLiteral("Diagramm"))) << z.toStdString();
+        }
+    }
+}
+
 TEST_F(RaumbefehleTest, ResultsBeyondTheRoomsRangeAreNamedAndNotShown)
 {
     const struct
