@@ -1122,7 +1122,9 @@ void RaumEditor::anzraeumetxtExit()
     Label38->SetCaption(ohne ? QString() : GeschosshoeheText(h.Wert, d.Wert));
 }
 
-bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder, double &Produkt)
+bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder,
+                              double &Produkt,
+                              bool Melden)
 {
     Produkt = 1.0;
     bool leer = false;
@@ -1130,7 +1132,7 @@ bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder, doub
         const RaumFeld &f = *raumFeld(feld);
         const Zahllesung l = feldWert(f);
         if (!l.Meldung.isEmpty()) {
-            return feldAblehnen(f, l.Meldung);
+            return Melden ? feldAblehnen(f, l.Meldung) : false;
         }
         leer = leer || l.Leer;
         Produkt *= l.Wert;
@@ -1161,22 +1163,13 @@ void RaumEditor::masseNachfuehren()
                                     TEdit2 *Feld,
                                     const Zahlbindung &Bindung,
                                     double &Nach) {
+        // A value typed over the one filled in is the user's and stays.
         const Zahllesung jetzt = feldWert(*raumFeld(Feld));
         const bool frei = jetzt.Meldung.isEmpty()
                           && (jetzt.Leer || jetzt.Wert == 0.0
-                              || (Nach >= 0.0 && qAbs(jetzt.Wert - Nach) < 0.05));
-        if (!frei) {
-            return;
-        }
-        double produkt = 1.0;
-        for (const TEdit2 *mass : Masse) {
-            const Zahllesung l = feldWert(*raumFeld(mass));
-            if (!l.Meldung.isEmpty() || l.Leer) {
-                return;
-            }
-            produkt *= l.Wert;
-        }
-        if (produkt > Bindung.Max) {
+                              || (Nach >= 0.0 && jetzt.Wert == Nach));
+        double produkt = 0.0;
+        if (!frei || !masseProdukt(Masse, produkt, false) || produkt > Bindung.Max) {
             return;
         }
         BindungZeigen(Feld, Bindung, produkt);

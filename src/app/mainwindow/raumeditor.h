@@ -220,8 +220,10 @@ private:
     // Shows Meldung, selects the field's sheet and focuses it; false.
     bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
     // The product of the sizes in Felder as their fields give them; false, and no result, when
-    // one is refused (said as feldAblehnen says it) or not given.
-    bool masseProdukt(std::initializer_list<const TEdit2 *> Felder, double &Produkt);
+    // one is refused (with Melden said as feldAblehnen says it) or not given.
+    bool masseProdukt(std::initializer_list<const TEdit2 *> Felder,
+                      double &Produkt,
+                      bool Melden = true);
     void SiboxChange();
     void anzraeumetxtExit();
     void MyLabel18Click();
