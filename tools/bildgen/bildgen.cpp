@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace frigano::bildgen {
@@ -203,6 +204,31 @@ QImage ZeichneZelle(const Eintrag &e, const QString &TangoOrdner, int Size, QStr
     return bild;
 }
 
+QImage GeradesAlpha(const QImage &Picture)
+{
+    const QImage quelle = Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage bild(quelle.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < quelle.height(); ++y) {
+        const auto *von = reinterpret_cast<const QRgb *>(quelle.constScanLine(y));
+        auto *nach = reinterpret_cast<QRgb *>(bild.scanLine(y));
+        for (int x = 0; x < quelle.width(); ++x) {
+            const QRgb p = von[x];
+            const uint a = qAlpha(p);
+            if (a == 0 || a == 255) {
+                nach[x] = a == 0 ? 0 : p;
+                continue;
+            }
+            // floor(c x 255 / a + 1/2); c <= a in a premultiplied pixel, so at most 255.
+            const auto gerade = [a](uint c) { return std::min((2 * c * 255 + a) / (2 * a), 255u); };
+            nach[x] = qRgba(int(gerade(qRed(p))),
+                            int(gerade(qGreen(p))),
+                            int(gerade(qBlue(p))),
+                            int(a));
+        }
+    }
+    return bild;
+}
+
 bool LeseManifest(const QString &Text, QList<Eintrag> &Eintraege, QString &Fehler)
 {
     Eintraege.clear();
@@ -275,8 +301,7 @@ bool Erzeuge(const QList<Eintrag> &Eintraege,
             p.drawImage((position % kSpalten) * groesse, (position / kSpalten) * groesse, bild);
         }
         p.end();
-        (groesse == 16 ? Ausgabe.Streifen16 : Ausgabe.Streifen32) = streifen.convertToFormat(
-                QImage::Format_ARGB32);
+        (groesse == 16 ? Ausgabe.Streifen16 : Ausgabe.Streifen32) = GeradesAlpha(streifen);
     }
     Ausgabe.Pfeile = pfeile();
     Ausgabe.Liesmich = liesmich(Eintraege);

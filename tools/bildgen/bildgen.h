@@ -58,6 +58,12 @@ QString PfeilDatei(const QString &Block);
 // smaller.
 QByteArray PngOhneFilter(const QImage &Picture);
 
+// Picture (drawn premultiplied) as ARGB32 with straight alpha: each colour channel c of a
+// pixel of alpha a becomes c x 255 / a rounded half up. Qt's own conversion picks its routine
+// by the processor, and the routines round halves differently; the strips must come out the
+// same on every machine.
+QImage GeradesAlpha(const QImage &Picture);
+
 // Draws every picture into its cell (the value's strip position): Tango icons read from
 // TangoOrdner + "/16x16/" (or "/32x32/") + path + ".png", glyphs and lettered tiles drawn at
 // both sizes. False with Fehler set when an icon is missing or has the wrong size, a glyph

@@ -102,7 +102,7 @@ bool ErzeugeFormStreifen(const QList<FormBild> &Bilder,
                            .arg(b.Zweck, QuelleText(b.Bild));
     }
     p.end();
-    Streifen = streifen.convertToFormat(QImage::Format_ARGB32);
+    Streifen = GeradesAlpha(streifen);
     Liesmich = QStringLiteral("\n## ") + Titel + QStringLiteral("\n\n`") + Datei
                + QStringLiteral("` (512 x 48) is this form's own strip of 16 x 16 pixel pictures, "
                                 "built in as a data block of the same name in upper case without "

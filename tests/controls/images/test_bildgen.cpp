@@ -3,9 +3,15 @@
 #include "bildgen/formbilder.h"
 #include "bildgen/traeger.h"
 
+#include "base/bildnamen.h"
+
+#include "support/bildvergleich.h"
 #include "support/uitest.h"
 
 #include <QFile>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace frigano {
 namespace {
@@ -20,8 +26,15 @@ QString lesen(const QString &name)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The committed strips and their description are what the generator writes.
-TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
+// The strips as the generator draws them now.
+struct Streifen
+{
+    bildgen::Ergebnis ergebnis;
+    QImage form;
+    QString formText;
+};
+
+void erzeugen(Streifen &Neu)
 {
     QList<bildgen::Eintrag> eintraege;
     QString fehler;
@@ -29,10 +42,9 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
                                       eintraege,
                                       fehler))
             << fehler.toStdString();
-    bildgen::Ergebnis ergebnis;
     ASSERT_TRUE(bildgen::Erzeuge(eintraege,
                                  kQuelle + QStringLiteral("/tools/bildgen/tango"),
-                                 ergebnis,
+                                 Neu.ergebnis,
                                  fehler))
             << fehler.toStdString();
     QList<bildgen::FormBild> formBilder;
@@ -40,36 +52,159 @@ TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
                                           formBilder,
                                           fehler))
             << fehler.toStdString();
-    QImage formStreifen;
-    QString formText;
     ASSERT_TRUE(bildgen::ErzeugeFormStreifen(formBilder,
                                              kQuelle + QStringLiteral("/tools/bildgen/tango"),
                                              QStringLiteral("The main window's strip ImageList1"),
                                              QStringLiteral("kuehlform16.png"),
-                                             formStreifen,
-                                             formText,
+                                             Neu.form,
+                                             Neu.formText,
                                              fehler))
             << fehler.toStdString();
-    const QImage s16(kQuelle + QStringLiteral("/data/images/images16.png"));
-    const QImage s32(kQuelle + QStringLiteral("/data/images/images32.png"));
-    const QImage form(kQuelle + QStringLiteral("/data/images/kuehlform16.png"));
-    EXPECT_EQ(s16.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen16)
+}
+
+// The strips as the generator wrote them with Qt's conversion to straight alpha on a
+// processor of another kind: a step off here and there where a pixel is partly transparent.
+const QString kAndererProzessor = kQuelle
+                                  + QStringLiteral("/tests/controls/images/anderer-prozessor/");
+
+QImage lesenArgb(const QString &Datei)
+{
+    return QImage(Datei).convertToFormat(QImage::Format_ARGB32);
+}
+
+// The committed strips and their description are what the generator writes, on any machine.
+// Strips written on another processor with Qt's rounding still pass for them.
+TEST_F(BildgenTest, RegeneratedStripsMatchTheCommittedOnes)
+{
+    Streifen neu;
+    ASSERT_NO_FATAL_FAILURE(erzeugen(neu));
+    const QString daten = kQuelle + QStringLiteral("/data/images/");
+    EXPECT_EQ(lesenArgb(daten + QStringLiteral("images16.png")), neu.ergebnis.Streifen16)
             << "regenerate with: frigano_bildgen tools/bildgen data/images";
-    EXPECT_EQ(s32.convertToFormat(QImage::Format_ARGB32), ergebnis.Streifen32);
-    EXPECT_EQ(form.convertToFormat(QImage::Format_ARGB32), formStreifen);
+    EXPECT_EQ(lesenArgb(daten + QStringLiteral("images32.png")), neu.ergebnis.Streifen32);
+    EXPECT_EQ(lesenArgb(daten + QStringLiteral("kuehlform16.png")), neu.form);
+    for (const QString &ordner : {daten, kAndererProzessor}) {
+        SCOPED_TRACE(ordner.toStdString());
+        EXPECT_TRUE(
+                test::gleichBisAufAlphaRundung(lesenArgb(ordner + QStringLiteral("images16.png")),
+                                               neu.ergebnis.Streifen16));
+        EXPECT_TRUE(
+                test::gleichBisAufAlphaRundung(lesenArgb(ordner + QStringLiteral("images32.png")),
+                                               neu.ergebnis.Streifen32));
+        EXPECT_TRUE(test::gleichBisAufAlphaRundung(lesenArgb(ordner
+                                                             + QStringLiteral("kuehlform16.png")),
+                                                   neu.form));
+    }
     EXPECT_EQ(QImage(kQuelle + QStringLiteral("/data/images/") + bildgen::kFensterbildDatei)
                       .convertToFormat(QImage::Format_RGB32),
               bildgen::ZeichneFensterbild());
     const QImage traeger(kQuelle + QStringLiteral("/data/images/") + bildgen::kTraegerDatei);
     EXPECT_EQ(traeger.convertToFormat(QImage::Format_RGB32), bildgen::ZeichneTraeger());
     EXPECT_EQ(lesen(QStringLiteral("/data/images/README.md")),
-              ergebnis.Liesmich + formText + bildgen::FensterbildText()
+              neu.ergebnis.Liesmich + neu.formText + bildgen::FensterbildText()
                       + bildgen::TraegerLiesmich());
-    ASSERT_EQ(ergebnis.Pfeile.size(), 3);
-    for (const auto &[block, bild] : std::as_const(ergebnis.Pfeile)) {
+    ASSERT_EQ(neu.ergebnis.Pfeile.size(), 3);
+    for (const auto &[block, bild] : std::as_const(neu.ergebnis.Pfeile)) {
         SCOPED_TRACE(block.toStdString());
         const QImage datei(kQuelle + QStringLiteral("/data/images/") + bildgen::PfeilDatei(block));
         EXPECT_EQ(datei.convertToFormat(QImage::Format_RGB32), bild);
+    }
+}
+
+// The rounding allowed between machines still tells a broken picture: one icon of the other
+// processor's strip moved, missing, swapped or recoloured no longer matches the committed
+// strip.
+TEST_F(BildgenTest, BrokenIconFailsTheStripComparison)
+{
+    const QImage committed = lesenArgb(kQuelle + QStringLiteral("/data/images/images16.png"));
+    const QImage anders = lesenArgb(kAndererProzessor + QStringLiteral("images16.png"));
+    ASSERT_TRUE(test::gleichBisAufAlphaRundung(anders, committed));
+    const auto zelle = [](tbild Bild) {
+        const int n = ImageIndexOfBild(Bild);
+        return QRect((n % 32) * 16, (n / 32) * 16, 16, 16);
+    };
+    const QRect ok = zelle(bi_ok);
+    // A pixel of the ok icon that is opaque and one that is partly transparent.
+    QPoint deckend(-1, -1);
+    QPoint halb(-1, -1);
+    for (int y = ok.top(); y <= ok.bottom(); ++y) {
+        for (int x = ok.left(); x <= ok.right(); ++x) {
+            const int a = qAlpha(anders.pixel(x, y));
+            if (a == 255) {
+                deckend = QPoint(x, y);
+            } else if (a > 0) {
+                halb = QPoint(x, y);
+            }
+        }
+    }
+    ASSERT_GE(deckend.x(), 0);
+    ASSERT_GE(halb.x(), 0);
+    const auto faerben = [&anders](QPoint Ort, int Schritte) {
+        QImage b = anders;
+        const QRgb p = b.pixel(Ort);
+        const int rot = qRed(p) < 128 ? qRed(p) + Schritte : qRed(p) - Schritte;
+        b.setPixel(Ort, qRgba(rot, qGreen(p), qBlue(p), qAlpha(p)));
+        return b;
+    };
+    const auto zeichnen = [&anders](auto Malen) {
+        QImage b = anders;
+        QPainter p(&b);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        Malen(p);
+        return b;
+    };
+    const struct
+    {
+        const char *was;
+        QImage bild;
+    } faelle[] = {
+            {"moved one pixel right", zeichnen([&](QPainter &p) {
+                 p.fillRect(ok, Qt::transparent);
+                 p.drawImage(ok.topLeft() + QPoint(1, 0), anders.copy(ok.adjusted(0, 0, -1, 0)));
+             })},
+            {"missing", zeichnen([&](QPainter &p) { p.fillRect(ok, Qt::transparent); })},
+            {"swapped with cancel", zeichnen([&](QPainter &p) {
+                 p.drawImage(ok.topLeft(), anders.copy(zelle(bi_cancel)));
+                 p.drawImage(zelle(bi_cancel).topLeft(), anders.copy(ok));
+             })},
+            {"opaque pixel one step off", faerben(deckend, 1)},
+            {"partly transparent pixel two steps off", faerben(halb, 2)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_FALSE(test::gleichBisAufAlphaRundung(f.bild, committed));
+    }
+}
+
+// The generator's own straight alpha: halves rounded up, each value premultiplied again
+// gives the pixel it came from.
+TEST_F(BildgenTest, StraightAlphaIsTheSameOnEveryMachine)
+{
+    // Both cases of the strips where processors disagreed: 3 x 255 / 6 and 133 x 255 / 238
+    // are exact halves.
+    QImage halbe(3, 1, QImage::Format_ARGB32_Premultiplied);
+    halbe.setPixel(0, 0, qRgba(3, 3, 3, 6));
+    halbe.setPixel(1, 0, qRgba(133, 135, 131, 238));
+    halbe.setPixel(2, 0, qRgba(0, 0, 0, 0));
+    const QImage gerade = bildgen::GeradesAlpha(halbe);
+    EXPECT_EQ(gerade.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(gerade.pixel(0, 0), 0x06808080u);
+    EXPECT_EQ(gerade.pixel(1, 0), 0xEE8F918Cu);
+    EXPECT_EQ(gerade.pixel(2, 0), 0u);
+
+    QImage alle(256, 256, QImage::Format_ARGB32_Premultiplied);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            const int k = std::min(a, c);
+            alle.setPixel(c, a, qRgba(k, k / 2, 0, a));
+        }
+    }
+    const QImage zurueck = bildgen::GeradesAlpha(alle);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            ASSERT_EQ(qPremultiply(zurueck.pixel(c, a)), alle.pixel(c, a))
+                    << c << " at alpha " << a;
+        }
     }
 }
 

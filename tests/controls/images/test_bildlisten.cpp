@@ -9,6 +9,7 @@
 #include "base/bildnamen.h"
 #include "base/textcollector.h"
 
+#include "support/bildvergleich.h"
 #include "support/uitest.h"
 
 #include <QApplication>
@@ -177,8 +178,16 @@ TEST_F(BildlistenTest, FormIconOnlyForValuesWithPicture)
     EXPECT_TRUE(form.windowIcon().pixmap(16).toImage()
                 == QApplication::windowIcon().pixmap(16).toImage());
     SetFormIcon(bi_ok, &form);
-    EXPECT_EQ(form.windowIcon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32),
-              currentStil().Bilder16.Images[ImageIndexOfBild(bi_ok)]);
+    // The pixmap holds premultiplied alpha; back in straight alpha it may differ by Qt's
+    // rounding, but it is the ok picture, not the one beside it.
+    const QImage icon = form.windowIcon().pixmap(16).toImage();
+    EXPECT_TRUE(
+            test::gleichBisAufAlphaRundung(icon,
+                                           currentStil().Bilder16.Images[ImageIndexOfBild(bi_ok)]));
+    EXPECT_FALSE(
+            test::gleichBisAufAlphaRundung(icon,
+                                           currentStil()
+                                                   .Bilder16.Images[ImageIndexOfBild(bi_cancel)]));
 }
 
 // Both strips at twice their size, normal and as disabled controls draw them.
