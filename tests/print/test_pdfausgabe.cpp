@@ -13,8 +13,12 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace frigano;
 
@@ -122,7 +126,7 @@ QList<QByteArray> seitenInhalte(const QString &Datei)
 // font objects' numbers left out.
 QStringList textObjekte(const QString &Datei)
 {
-    static const QRegularExpression objekt(QStringLiteral("BT\\n/F\\d+ (.*?)ET\\n"),
+    static const QRegularExpression objekt(QStringLiteral(R"(BT\s+/F\d+\s+(.*?)ET\s)"),
                                            QRegularExpression::DotMatchesEverythingOption);
     QStringList objekte;
     for (const QByteArray &inhalt : seitenInhalte(Datei)) {
@@ -132,6 +136,124 @@ QStringList textObjekte(const QString &Datei)
         }
     }
     return objekte;
+}
+
+// What a page's contents paint: the text objects and the rectangles of its paths in order,
+// each rectangle in the page's tenths of a millimetre from its top left corner, with the fill
+// colour it was painted in. Read from the operators, whatever Qt's spelling of numbers,
+// transformation matrices or colours.
+struct Seitenbild
+{
+    struct Rechteck
+    {
+        QRectF lage;
+        bool gefuellt = false;
+        QList<double> farbe;
+        int nachTexten = 0; // text objects begun before it
+    };
+    int texte = 0;
+    QList<Rechteck> rechtecke;
+};
+
+// The words of a content stream; strings stand as "()" or "<>".
+QList<QByteArray> inhaltsWoerter(const QByteArray &Inhalt)
+{
+    static const QByteArray leer(" \t\r\n\f", 5);
+    static const QByteArray trenner(" \t\r\n\f()<>[]/", 13);
+    QList<QByteArray> woerter;
+    qsizetype i = 0;
+    while (i < Inhalt.size()) {
+        const char c = Inhalt[i];
+        if (leer.contains(c) || c == '\0') {
+            ++i;
+        } else if (c == '(') {
+            for (int tiefe = 0; i < Inhalt.size(); ++i) {
+                if (Inhalt[i] == '\\') {
+                    ++i;
+                } else if (Inhalt[i] == '(') {
+                    ++tiefe;
+                } else if (Inhalt[i] == ')' && --tiefe == 0) {
+                    break;
+                }
+            }
+            ++i;
+            woerter << "()";
+        } else if (Inhalt.mid(i, 2) == "<<" || Inhalt.mid(i, 2) == ">>") {
+            woerter << Inhalt.mid(i, 2);
+            i += 2;
+        } else if (c == '<') {
+            const qsizetype ende = Inhalt.indexOf('>', i);
+            i = ende < 0 ? Inhalt.size() : ende + 1;
+            woerter << "<>";
+        } else {
+            qsizetype ende = i + 1;
+            while (ende < Inhalt.size() && !trenner.contains(Inhalt[ende])) {
+                ++ende;
+            }
+            woerter << Inhalt.mid(i, ende - i);
+            i = ende;
+        }
+    }
+    return woerter;
+}
+
+Seitenbild seitenbild(const QByteArray &Inhalt, double SeitenhoeheInPunkt)
+{
+    Seitenbild bild;
+    QList<QTransform> gesichert;
+    QTransform ctm;
+    QList<double> zahlen;
+    QList<double> farbe;
+    qsizetype offen = 0; // rectangles of the path not yet painted
+    const double zehntelMm = 254.0 / 72.0;
+    for (const QByteArray &w : inhaltsWoerter(Inhalt)) {
+        bool istZahl = false;
+        const double wert = w.toDouble(&istZahl);
+        if (istZahl) {
+            zahlen << wert;
+            continue;
+        }
+        const qsizetype n = zahlen.size();
+        if (w == "q") {
+            gesichert << ctm;
+        } else if (w == "Q" && !gesichert.isEmpty()) {
+            ctm = gesichert.takeLast();
+        } else if (w == "cm" && n >= 6) {
+            ctm = QTransform(zahlen[n - 6],
+                             zahlen[n - 5],
+                             zahlen[n - 4],
+                             zahlen[n - 3],
+                             zahlen[n - 2],
+                             zahlen[n - 1])
+                  * ctm;
+        } else if ((w == "rg" || w == "sc" || w == "scn") && n >= 3) {
+            farbe = zahlen.mid(n - 3);
+        } else if (w == "g" && n >= 1) {
+            farbe = {zahlen[n - 1], zahlen[n - 1], zahlen[n - 1]};
+        } else if (w == "BT") {
+            ++bild.texte;
+        } else if (w == "re" && n >= 4) {
+            const QRectF punkte = ctm.mapRect(
+                    QRectF(zahlen[n - 4], zahlen[n - 3], zahlen[n - 2], zahlen[n - 1]).normalized());
+            Seitenbild::Rechteck r;
+            r.lage = QRectF(punkte.left() * zehntelMm,
+                            (SeitenhoeheInPunkt - punkte.bottom()) * zehntelMm,
+                            punkte.width() * zehntelMm,
+                            punkte.height() * zehntelMm);
+            r.nachTexten = bild.texte;
+            bild.rechtecke << r;
+            ++offen;
+        } else if (w == "f" || w == "f*" || w == "F" || w == "S" || w == "s" || w == "n"
+                   || w.startsWith('B') || w.startsWith('b')) {
+            for (qsizetype k = bild.rechtecke.size() - offen; k < bild.rechtecke.size(); ++k) {
+                bild.rechtecke[k].gefuellt = w.startsWith('f') || w == "F";
+                bild.rechtecke[k].farbe = farbe;
+            }
+            offen = 0;
+        }
+        zahlen.clear();
+    }
+    return bild;
 }
 
 } // namespace
@@ -185,23 +307,52 @@ TEST_F(PdfAusgabe, TableRulesComeOutWholeAndOnce)
     QString fehler;
     ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
 
-    QByteArray inhalt;
+    QFile f(bericht);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    static const QRegularExpression medienbox(
+            QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+[0-9.]+\s+([0-9.]+)\s*\])"));
+    const QRegularExpressionMatch format = medienbox.match(QString::fromLatin1(f.readAll()));
+    ASSERT_TRUE(format.hasMatch());
+    Seitenbild seite;
     for (const QByteArray &strom : seitenInhalte(bericht)) {
         // The page, not the font's program.
-        if (strom.contains("BT\n")) {
-            inhalt += strom;
+        const Seitenbild s = seitenbild(strom, format.captured(1).toDouble());
+        if (s.texte > 0) {
+            seite = s;
         }
     }
-    ASSERT_EQ(inhalt.count("BT\n"), 6) << inhalt.constData();
+    ASSERT_EQ(seite.texte, 6);
+    QStringList gesehen;
+    for (const Seitenbild::Rechteck &r : std::as_const(seite.rechtecke)) {
+        gesehen << QStringLiteral("%1 %2 %3 %4")
+                           .arg(r.lage.x())
+                           .arg(r.lage.y())
+                           .arg(r.lage.width())
+                           .arg(r.lage.height());
+    }
     // Four rules across, three down, each from end to end, each a path of its own (which a
     // viewer snaps to its pixels), after the last text.
-    EXPECT_EQ(inhalt.count(" re\n"), 7) << inhalt.constData();
-    EXPECT_EQ(inhalt.count(" re\nf\n"), 7) << inhalt.constData();
-    EXPECT_GT(inhalt.indexOf(" re\n"), inhalt.lastIndexOf("ET\n"));
-    for (const char *regel : {"200 400 600 1 re\n", "200 550 600 1 re\n", "500 400 1 150 re\n"}) {
-        EXPECT_TRUE(inhalt.contains(regel)) << regel << "\n" << inhalt.constData();
+    ASSERT_EQ(seite.rechtecke.size(), 7) << gesehen.join(u'\n').toStdString();
+    const auto mal = [&seite](const QRectF &Regel) {
+        const auto nah = [](double a, double b) { return std::abs(a - b) < 0.05; };
+        return std::count_if(seite.rechtecke.cbegin(), seite.rechtecke.cend(), [&](const auto &r) {
+            return nah(r.lage.x(), Regel.x()) && nah(r.lage.y(), Regel.y())
+                   && nah(r.lage.width(), Regel.width()) && nah(r.lage.height(), Regel.height());
+        });
+    };
+    for (const QRectF &regel :
+         {QRectF(200, 400, 600, 1), QRectF(200, 550, 600, 1), QRectF(500, 400, 1, 150)}) {
+        EXPECT_EQ(mal(regel), 1) << regel.x() << " " << regel.y() << " of\n"
+                                 << gesehen.join(u'\n').toStdString();
     }
-    EXPECT_TRUE(inhalt.contains("0.250980406 0.250980406 0.250980406 scn")) << inhalt.constData();
+    for (const Seitenbild::Rechteck &r : std::as_const(seite.rechtecke)) {
+        EXPECT_TRUE(r.gefuellt);
+        EXPECT_EQ(r.nachTexten, 6);
+        ASSERT_EQ(r.farbe.size(), 3);
+        for (const double kanal : r.farbe) {
+            EXPECT_NEAR(kanal, 0x40 / 255.0, 0.5 / 255);
+        }
+    }
 }
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)

@@ -3,6 +3,8 @@
 #include "print/pdfausgabe.h"
 #include "print/seitenkopf.h"
 
+#include "support/poppler.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -209,7 +211,7 @@ TEST_F(KopfDruck, PdfStoresTheIconAndAHeadPictureOnce)
         ASSERT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler));
         QFile datei(pdf);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        EXPECT_EQ(datei.readAll().count("/Subtype /Image"), 2);
+        EXPECT_EQ(test::pdfBildObjekte(datei.readAll()), 2);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,14 @@ inline std::optional<QString> pdfInfoFeld(const QString &Datei, const QString &F
                                    QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = zeile.match(*info);
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The image objects a PDF file stores (each picture stored once counts once), read from
+// their dictionaries whatever the spacing of the writer.
+inline qsizetype pdfBildObjekte(const QByteArray &Pdf)
+{
+    static const QRegularExpression bild(QStringLiteral(R"(/Subtype\s*/Image\b)"));
+    return QString::fromLatin1(Pdf).count(bild);
 }
 
 } // namespace frigano::test

@@ -8,6 +8,7 @@
 
 #include "support/beispielbericht.h"
 #include "support/fakes.h"
+#include "support/poppler.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -60,7 +61,7 @@ TEST_F(LayoutBerichtTest, ExampleRoomThroughTheDefaultLayoutToPdf)
         // The icon square of every page is stored once.
         QFile datei(pdf);
         ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-        EXPECT_EQ(datei.readAll().count("/Subtype /Image"), 1);
+        EXPECT_EQ(test::pdfBildObjekte(datei.readAll()), 1);
     }
     const QString kopie = qEnvironmentVariable("FRIGANO_LAYOUT_PDF");
     if (!kopie.isEmpty()) {
