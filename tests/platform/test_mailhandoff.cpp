@@ -6,6 +6,7 @@
 #include "support/qtprinters.h"
 #include "support/testfiles.h"
 #include "support/umgebung.h"
+#include "support/warten.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -163,7 +164,7 @@ TEST_F(DesktopMailHandoffTest, AHelperStillRunningHasTakenTheMail)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(5000);
+    limit.start(test::kWarteMs);
     ASSERT_EQ(::write(fifo, "weiter\n", 7), 7);
     while (!QFile::exists(done) && limit.isActive()) {
         loop.exec();

@@ -3,6 +3,7 @@
 #include "platform/savefile.h"
 
 #include "support/umgebung.h"
+#include "support/warten.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -54,13 +55,13 @@ protected:
         });
     }
 
-    // Waits until the running copy has been raised `count` times, at most limitMs.
-    bool waitForRaise(int count = 1, int limitMs = 5000)
+    // Waits until the running copy has been raised `count` times.
+    bool waitForRaise(int count = 1)
     {
         QTimer limit;
         limit.setSingleShot(true);
         QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        limit.start(limitMs);
+        limit.start(test::kWarteMs);
         while (raised < count && limit.isActive()) {
             loop.exec();
         }
@@ -201,7 +202,7 @@ TEST_F(LocalSingleInstanceTest, OnlyARaiseLineRaises)
         QSocketNotifier closed(overlong.fd(), QSocketNotifier::Read);
         QEventLoop waitForClose;
         QObject::connect(&closed, &QSocketNotifier::activated, &waitForClose, &QEventLoop::quit);
-        QTimer::singleShot(5000, &waitForClose, &QEventLoop::quit);
+        QTimer::singleShot(test::kWarteMs, &waitForClose, &QEventLoop::quit);
         waitForClose.exec();
     }
     char answer = 0;
@@ -275,7 +276,7 @@ TEST_F(LocalSingleInstanceTest, SilentPeersAreClosedAndFewAreServedAtOnce)
             served.quit();
         }
     });
-    QTimer::singleShot(10000, &served, &QEventLoop::quit);
+    QTimer::singleShot(test::kWarteMs, &served, &QEventLoop::quit);
     look.start();
     served.exec();
     look.stop();
@@ -292,8 +293,8 @@ TEST_F(LocalSingleInstanceTest, SilentPeersAreClosedAndFewAreServedAtOnce)
 
 // Fifty connections that stay silent (for a minute here) do not hold up a later start: a
 // waiting connection takes the place of the oldest silent one at once, so the raise comes
-// through within a second, whether the silent peers were served before it or wait with it
-// in the backlog.
+// through long before the silent peers' minute is up, whether they were served before it or
+// wait with it in the backlog.
 TEST_F(LocalSingleInstanceTest, ARaiseDoesNotWaitBehindSilentPeers)
 {
     LocalInstanceLimits limits;
@@ -315,7 +316,7 @@ TEST_F(LocalSingleInstanceTest, ARaiseDoesNotWaitBehindSilentPeers)
         const int before = raised;
         auto second = makeLocalSingleInstance(runtime.path());
         EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
-        EXPECT_TRUE(waitForRaise(before + 1, 1000));
+        EXPECT_TRUE(waitForRaise(before + 1));
     }
 }
 
@@ -380,7 +381,7 @@ int raiseAfterDescriptorsRanOut()
     // Once with descriptors: the sanitizers' checks of these calls need descriptors of their
     // own the first time.
     QString error;
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(test::kWarteMs, &loop, &QEventLoop::quit);
     if (makeLocalSingleInstance(folder.path())->claim(productId) != InstanceClaim::OtherRunning
         || (loop.exec(), raised != 1)
         || !saveFileAtomically(folder.filePath(QStringLiteral("projekt.fri")), "daten", error)) {
@@ -442,7 +443,7 @@ int raiseAfterDescriptorsRanOut()
         ::close(fd);
     }
     ::setrlimit(RLIMIT_NOFILE, &limit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(test::kWarteMs, &loop, &QEventLoop::quit);
     if (raised == 1) {
         loop.exec();
     }

@@ -31,6 +31,7 @@
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "support/beschriftungen.h"
+#include "support/warten.h"
 
 #include "print/layout/layout.h"
 #include "print/layout/schriftstil.h"
@@ -98,7 +99,7 @@ QStringList dateiZellen(QFileDialog *Dialog, const QString &Pfad)
                   liste->model()->data(zeile.siblingAtColumn(3)).toString()};
         return quelle.isValid() && dateien->size(quelle) > 0 && !zellen.contains(QString());
     };
-    EXPECT_TRUE(QTest::qWaitFor(lesen)) << zellen.join(u'|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(lesen, test::kWarteMs)) << zellen.join(u'|').toStdString();
     // The time is shown whole, not cut short by its column.
     if (zellen.size() == 2) {
         EXPECT_GE(liste->header()->sectionSize(3),

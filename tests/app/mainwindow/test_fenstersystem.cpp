@@ -11,6 +11,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/application.h"
 #include "support/eigeneordner.h"
+#include "support/warten.h"
 #include "support/xsitzung.h"
 
 #include "base/uiservices.h"
@@ -135,7 +136,7 @@ protected:
         }
         test::FriganoFenster::SetUp();
         starten();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster(), test::kWarteMs));
         // The program's own message and input dialogs instead of the scripted answers.
         setUiServices(&dialogUiServices());
     }
@@ -150,9 +151,10 @@ protected:
     // Waits until the window manager has framed Fenster and it shows.
     static void gezeigt(QWidget *Fenster)
     {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenster));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenster, test::kWarteMs));
         ASSERT_TRUE(QTest::qWaitFor(
-                [Fenster] { return !Fenster->windowHandle()->frameMargins().isNull(); }));
+                [Fenster] { return !Fenster->windowHandle()->frameMargins().isNull(); },
+                test::kWarteMs));
         QApplication::processEvents();
     }
     // Fenster's frame is the top of the X server's stacking, above Unter's.
@@ -175,7 +177,8 @@ TEST_F(FenstersystemTest, MessagesOfTheCopyDialogOpenOnTopOfIt)
 
     // Asked by the copy dialog while the main window is the active one: the target itself.
     fenster().activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &fenster(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &fenster(); },
+                                test::kWarteMs));
     int gesehen = 0;
     answerNextModal({test::inspect([&](QWidget *modal) {
                          zuoberst(modal, &kopie);
@@ -190,7 +193,8 @@ TEST_F(FenstersystemTest, MessagesOfTheCopyDialogOpenOnTopOfIt)
     ASSERT_TRUE(kopie.Teile().bi_ok->Enabled());
     // Its OK, the dialog active as after the user's click.
     kopie.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&kopie] { return QApplication::activeWindow() == &kopie; }));
+    ASSERT_TRUE(QTest::qWaitFor([&kopie] { return QApplication::activeWindow() == &kopie; },
+                                test::kWarteMs));
     answerNextModal({test::inspect([&](QWidget *modal) {
                          EXPECT_EQ(modal->windowHandle()->transientParent(), kopie.windowHandle());
                          EXPECT_EQ(modal->windowTitle(), QStringLiteral("Information"));
@@ -213,7 +217,7 @@ void mittigImBildschirm(QWidget *Dialog, const QWidget *Fenster)
         const QPoint d = Dialog->frameGeometry().center() - Fenster->frameGeometry().center();
         return std::abs(d.x()) <= 1 && std::abs(d.y()) <= 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor(mittig, 3000))
+    EXPECT_TRUE(QTest::qWaitFor(mittig, test::kWarteMs))
             << Dialog->windowTitle().toStdString() << " at " << Dialog->frameGeometry().x() << ", "
             << Dialog->frameGeometry().y();
     EXPECT_TRUE(Dialog->screen()->availableGeometry().contains(Dialog->frameGeometry()))
@@ -225,9 +229,12 @@ TEST_F(FenstersystemTest, DialogsOpenCentredOverTheMainWindowAtTheLeftEdge)
     // At the screen's left edge, wide enough for the widest dialog.
     fenster().setGeometry(1, 150, 1000, 700);
     QApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        return fenster().frameGeometry().left() == 0 && fenster().frameGeometry().top() > 100;
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                return fenster().frameGeometry().left() == 0
+                       && fenster().frameGeometry().top() > 100;
+            },
+            test::kWarteMs));
     klickeZeile(QStringLiteral("Zeichensaal"));
     jedenZweimal(dialogeUeberDemFenster(true), [this](QWidget *modal) {
         gezeigt(modal);
@@ -241,12 +248,14 @@ TEST_F(FenstersystemTest, TheMainWindowComesBackFromMaximisedToItsPlace)
 {
     fenster().setGeometry(200, 150, 900, 600);
     ASSERT_TRUE(
-            QTest::qWaitFor([this] { return fenster().geometry().topLeft() == QPoint(200, 150); }));
+            QTest::qWaitFor([this] { return fenster().geometry().topLeft() == QPoint(200, 150); },
+                            test::kWarteMs));
     const QRect platz = fenster().geometry();
     fenster().showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster().geometry().width() > 1000; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fenster().geometry().width() > 1000; },
+                                test::kWarteMs));
     fenster().showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster().geometry() == platz; }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster().geometry() == platz; }, test::kWarteMs))
             << fenster().geometry().x() << ", " << fenster().geometry().y();
 }
 
