@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -141,6 +142,8 @@ public:
         QObject::connect(&m_acceptPause, &QTimer::timeout, &m_acceptPause, [this] {
             updateListener();
         });
+        m_graceEnd.setSingleShot(true);
+        QObject::connect(&m_graceEnd, &QTimer::timeout, &m_graceEnd, [this] { acceptPeers(); });
     }
 
     ~LocalSingleInstance() override { release(); }
@@ -191,6 +194,8 @@ private:
         { }
 
         Descriptor fd;
+        // When it was accepted, in ms of nowMs().
+        qint64 acceptedAt = 0;
         QByteArray data;
         std::unique_ptr<QSocketNotifier> notifier;
         // Closes a connection that keeps silent.
@@ -230,6 +235,7 @@ private:
     void stopListening()
     {
         m_acceptPause.stop();
+        m_graceEnd.stop();
         m_peers.clear();
         m_listener.reset();
         if (m_listenFd >= 0) {
@@ -247,8 +253,18 @@ private:
         }));
     }
 
-    // Listens unless accepting is paused or every place is taken by a peer that has sent
-    // something (which its own notifier serves soon).
+    qint64 nowMs() const
+    {
+        if (m_limits.monotonicMs) {
+            return m_limits.monotonicMs();
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+    }
+
+    // Listens unless accepting is paused or waits for the places taken (by peers that have
+    // sent something, which their own notifiers serve soon, or by silent ones in their grace).
     void updateListener()
     {
         if (m_listener) {
@@ -271,15 +287,26 @@ private:
     }
 
     // Every place is taken and a later connection waits: the oldest peer that has sent
-    // nothing is closed, so that a request never waits behind silent peers. False when each
-    // peer has sent something.
+    // nothing for longer than the grace is closed, so that a request never waits behind silent
+    // peers for long. A younger silent peer may be a later start about to send its request:
+    // closing it would fail that start, so accepting tries again when its grace ends. False
+    // when no peer could be closed.
     bool makeRoom()
     {
+        const qint64 now = nowMs();
+        const qint64 grace = std::max(m_limits.silentGraceMs, 0);
         for (const std::unique_ptr<Peer> &peer : m_peers) {
-            if (peer->fd.get() >= 0 && peer->data.isEmpty() && nothingSent(peer->fd.get())) {
+            if (peer->fd.get() < 0 || !peer->data.isEmpty() || !nothingSent(peer->fd.get())) {
+                continue;
+            }
+            const qint64 silent = now - peer->acceptedAt;
+            if (silent >= grace) {
                 finish(*peer, false);
                 return true;
             }
+            // Peers are kept in the order of their accepts: this one's grace ends first.
+            m_graceEnd.start(int(std::max<qint64>(std::min(grace - silent, grace), 1)));
+            return false;
         }
         return false;
     }
@@ -320,6 +347,7 @@ private:
     void addPeer(int fd)
     {
         auto peer = std::make_unique<Peer>(fd);
+        peer->acceptedAt = nowMs();
         Peer *raw = peer.get();
         raw->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         QObject::connect(raw->notifier.get(),
@@ -382,7 +410,10 @@ private:
     QByteArray m_socketPath;
     std::unique_ptr<QSocketNotifier> m_listener;
     QTimer m_acceptPause;
-    // Every place is taken by a peer that has sent something: accepting waits for one to end.
+    // Accepting again once the grace of the oldest silent peer has ended.
+    QTimer m_graceEnd;
+    // Every place is taken by a peer that has sent something or is in its grace: accepting
+    // waits for one to end.
     bool m_waitsForPeers = false;
     std::vector<std::unique_ptr<Peer>> m_peers;
     std::function<void()> m_handler;

@@ -59,11 +59,17 @@ struct LocalInstanceLimits
     // A connection that has sent no complete line after this time is closed, in ms.
     int requestTimeoutMs = 3000;
     // Connections served at once; further ones wait in the socket's backlog. While all places
-    // are taken and another connection waits, the oldest one that has sent nothing is closed
-    // at once.
+    // are taken and another connection waits, the oldest one that has sent nothing for longer
+    // than silentGraceMs since its accept is closed.
     int maxConnections = 4;
+    // A later start sends right after it connects: a silent connection younger than this, in
+    // ms, is not closed to make room (accepting waits for its grace to end).
+    int silentGraceMs = 200;
     // While the process has no descriptor left, accepting pauses this long, in ms.
     int acceptRetryMs = 500;
+    // The monotonic time in ms that the grace is measured with; empty: the system's steady
+    // clock. Tests install their own.
+    std::function<qint64()> monotonicMs;
 };
 
 // A lock file "<id>.lock" in runtimeFolder (created when missing) marks the running copy; a

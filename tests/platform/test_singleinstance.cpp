@@ -6,6 +6,7 @@
 #include "support/warten.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -291,14 +293,16 @@ TEST_F(LocalSingleInstanceTest, SilentPeersAreClosedAndFewAreServedAtOnce)
     EXPECT_TRUE(waitForRaise());
 }
 
-// Fifty connections that stay silent (for a minute here) do not hold up a later start: a
-// waiting connection takes the place of the oldest silent one at once, so the raise comes
-// through long before the silent peers' minute is up, whether they were served before it or
-// wait with it in the backlog.
+// Fifty connections that stay silent (for a minute here, past their grace at every look at
+// the clock) do not hold up a later start: a waiting connection takes the place of the oldest
+// silent one at once, so the raise comes through long before the silent peers' minute is up,
+// whether they were served before it or wait with it in the backlog.
 TEST_F(LocalSingleInstanceTest, ARaiseDoesNotWaitBehindSilentPeers)
 {
     LocalInstanceLimits limits;
     limits.requestTimeoutMs = 60000;
+    qint64 uhr = 0;
+    limits.monotonicMs = [&uhr] { return uhr += 60000; };
     auto first = makeLocalSingleInstance(runtime.path(), limits);
     countRaises(*first);
     ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
@@ -318,6 +322,63 @@ TEST_F(LocalSingleInstanceTest, ARaiseDoesNotWaitBehindSilentPeers)
         EXPECT_EQ(second->claim(productId), InstanceClaim::OtherRunning);
         EXPECT_TRUE(waitForRaise(before + 1));
     }
+}
+
+// A later start that connects and sends a moment later, while further connections fill the
+// places: it keeps its place through its grace and its request arrives; silent peers past
+// their grace make room as before.
+TEST_F(LocalSingleInstanceTest, ALateStartInItsGraceKeepsItsPlace)
+{
+    LocalInstanceLimits limits;
+    limits.requestTimeoutMs = 60000;
+    limits.maxConnections = 2;
+    qint64 uhr = 1000;
+    limits.monotonicMs = [&uhr] { return uhr; };
+    auto first = makeLocalSingleInstance(runtime.path(), limits);
+    countRaises(*first);
+    ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
+
+    // Spins the event loop until Until holds, at most 10 s.
+    const auto spin = [](const std::function<bool()> &Until) {
+        QDeadlineTimer limit(10000);
+        while (!Until() && !limit.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return Until();
+    };
+    const int before = openDescriptors();
+    // Accepted: the running copy holds a descriptor of each peer besides the clients'.
+    const auto served = [&](int Clients, int Peers) {
+        return spin([&] { return openDescriptors() - before == Clients + Peers; });
+    };
+
+    RawClient spaet(socketPath());
+    ASSERT_TRUE(spaet.connected());
+    ASSERT_TRUE(served(1, 1));
+    RawClient still(socketPath());
+    ASSERT_TRUE(still.connected());
+    ASSERT_TRUE(served(2, 2));
+    // Every place taken, three more wait in the backlog.
+    std::vector<std::unique_ptr<RawClient>> warten;
+    for (int i = 0; i < 3; ++i) {
+        warten.push_back(std::make_unique<RawClient>(socketPath()));
+        ASSERT_TRUE(warten.back()->connected());
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_FALSE(closedByPeer(spaet));
+    EXPECT_FALSE(closedByPeer(still));
+    EXPECT_EQ(openDescriptors() - before, 5 + 2);
+
+    uhr += 150;
+    spaet.send(QByteArrayLiteral("raise\n"));
+    EXPECT_TRUE(waitForRaise());
+
+    // Past its grace the silent peer makes room for the connections that wait.
+    uhr += 50;
+    EXPECT_TRUE(spin([&] { return closedByPeer(still); }));
+    EXPECT_FALSE(closedByPeer(*warten[0]));
 }
 
 // A copy that holds the lock but cannot be reached is reported as such, so the second start

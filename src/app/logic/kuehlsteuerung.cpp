@@ -168,7 +168,18 @@ void KuehlSteuerung::SetSeiten(ProjektSeiten *Seiten)
 void KuehlSteuerung::SetRaumGeaendert(bool Value)
 {
     m_raumGeaendert = Value;
+    m_nurFelder = false;
     m_ansicht.SichernFreigeben(Value);
+}
+
+void KuehlSteuerung::RaumFelderGeaendert(bool Abweichend)
+{
+    if (Abweichend && !m_raumGeaendert) {
+        SetRaumGeaendert(true);
+        m_nurFelder = true;
+    } else if (!Abweichend && m_nurFelder) {
+        SetRaumGeaendert(false);
+    }
 }
 
 void KuehlSteuerung::zeitZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile)

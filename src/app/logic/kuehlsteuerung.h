@@ -80,6 +80,10 @@ public:
     // Room edits are pending; the setter also enables "sichern".
     bool RaumGeaendert() const { return m_raumGeaendert; }
     void SetRaumGeaendert(bool Value);
+    // A number field of the room editor changed; Abweichend: some field now differs from the
+    // stored room. Flags the edit when one does; clears the flag when none does any more and
+    // the fields alone set it (no other edit flagged since).
+    void RaumFelderGeaendert(bool Abweichend);
     // Result of the last project save.
     bool SpeichernOk() const { return m_speichernOk; }
     // The last save ended by the user's choice ("a", a closed box or a refused apply) and not
@@ -223,6 +227,8 @@ private:
     // The file whose tree was read only in part: never written over implicitly.
     QString m_gesperrt;
     bool m_raumGeaendert = false;
+    // RaumGeaendert was set by the room editor's number fields alone.
+    bool m_nurFelder = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
     // The digest of the project as last loaded or saved (ProjektStandAus); empty: unknown,

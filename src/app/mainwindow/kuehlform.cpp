@@ -541,6 +541,12 @@ void TKuehlForm::Speichernunter1Click()
 {
     TMySaveDialog SaveDialog(this);
     dateiDialog(SaveDialog);
+    // The project's own file is proposed, also a new one's that is not written yet.
+    const QFileInfo datei(m_steuerung->Dateiname());
+    if (!datei.fileName().isEmpty()) {
+        SaveDialog.InitialDir = datei.absolutePath() + u'/';
+        SaveDialog.FileName = datei.fileName();
+    }
     if (SaveDialog.Execute()) {
         m_steuerung->ProjektSpeichernUnter(SaveDialog.FileName);
     }

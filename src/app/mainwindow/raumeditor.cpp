@@ -3,6 +3,7 @@
 #include "kuehlanwendung.h"
 #include "lastlisten.h"
 
+#include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
 #include "app/logic/raumpruefung.h"
@@ -42,6 +43,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace frigano {
 
@@ -720,10 +723,22 @@ bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
     return f && BindungUnterscheidet(Feld, *f->Bindung, f->Lesen(Daten().Arbeitsraum));
 }
 
+bool RaumEditor::felderUnterscheiden() const
+{
+    const tRaum &a = Daten().Arbeitsraum;
+    const tRaum *gespeichert = RaumVon(a.Listeneintrag);
+    const tRaum &raum = gespeichert ? *gespeichert : a;
+    const bool kuehl = CheckBox1->Checked();
+    return std::any_of(m_felder.cbegin(), m_felder.cend(), [&](const RaumFeld &f) {
+        return (kuehl || !f.NurKuehl) && BindungUnterscheidet(f.Feld, *f.Bindung, f.Lesen(raum));
+    });
+}
+
 void RaumEditor::feldGeaendert(const TEdit2 *Feld)
 {
-    if (!m_fuellen && feldUnterscheidet(Feld)) {
-        SetRaumGeaendert(true);
+    // A value typed back to the stored one leaves nothing to secure, unless more was edited.
+    if (!m_fuellen && raumFeld(Feld)) {
+        m_steuerung.RaumFelderGeaendert(felderUnterscheiden());
     }
 }
 
@@ -733,7 +748,8 @@ void RaumEditor::feldVerlassen(const TEdit2 *Feld)
         // A refusal stays quiet here: the field shows its error, "sichern" and the
         // calculations say it (once, not again for the click that moved the focus).
         QScopedValueRollback<bool> still(m_still, true);
-        SiboxChange();
+        feldGeaendert(Feld);
+        RaumErgebnisAnzeigen();
     }
 }
 

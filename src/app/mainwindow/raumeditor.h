@@ -210,7 +210,11 @@ private:
     const RaumFeld *raumFeld(const TEdit2 *Feld) const;
     // Whether the field's value differs from the working room's.
     bool feldUnterscheidet(const TEdit2 *Feld) const;
-    // A change of a room field: the room counts as edited when its value differs.
+    // Whether some field's value differs from the stored room's (the tree row's; the working
+    // room's without one); the cooling fields only for a room with cooling load.
+    bool felderUnterscheiden() const;
+    // A change of a room field: the room counts as edited while some field differs
+    // (KuehlSteuerung::RaumFelderGeaendert).
     void feldGeaendert(const TEdit2 *Feld);
     // Leaving a field of SiboxChange: edited and results shown only when its value differs.
     void feldVerlassen(const TEdit2 *Feld);

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -68,6 +69,17 @@ void Tkuehl_raumSkizzeform::closeEvent(QCloseEvent *e)
 {
     SaveFormPosition(Placement());
     TMyForm::closeEvent(e);
+}
+
+void Tkuehl_raumSkizzeform::keyPressEvent(QKeyEvent *e)
+{
+    // No button takes Esc here: the window closes as a dialog's Abbruch closes it.
+    if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        close();
+        return;
+    }
+    TMyForm::keyPressEvent(e);
 }
 
 void Tkuehl_raumSkizzeform::resizeEvent(QResizeEvent *e)

@@ -18,7 +18,7 @@ struct SkizzeTeile
 // The room sketch "kuehl_raumSkizzeform" ("Raumskizze"): a sizeable tool window on top of
 // the main window that sketches the working room in plan, north up, the selected surface in
 // red. Its placement lives in the program ini ("Fenster" + its name); a click on the sketch
-// closes it. It draws only while visible, on every resize and selection.
+// or Esc closes it. It draws only while visible, on every resize and selection.
 class Tkuehl_raumSkizzeform : public TMyForm, private SkizzeTeile
 {
     Q_OBJECT
@@ -42,6 +42,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:

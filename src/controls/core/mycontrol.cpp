@@ -332,6 +332,9 @@ void TMyControl::paintEvent(QPaintEvent *)
 void TMyControl::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
+    if (!m_pressedKeys.contains(e->key())) {
+        m_pressedKeys.append(e->key());
+    }
     TMyForm *form = ParentForm();
     quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
     const TShiftState shift = ShiftStateFromQt(e->modifiers());
@@ -367,7 +370,9 @@ void TMyControl::typed(QChar Key)
 void TMyControl::keyReleaseEvent(QKeyEvent *e)
 {
     e->accept();
-    if (e->isAutoRepeat()) {
+    // A release whose press went elsewhere is no key of this control: Enter pressed in a menu
+    // or a dialog that moved the focus here is released here.
+    if (e->isAutoRepeat() || !m_pressedKeys.removeOne(e->key())) {
         return;
     }
     quint16 key = quint16(VirtualKeyFromQtKey(e->key(), e->modifiers()));
@@ -470,6 +475,7 @@ void TMyControl::focusInEvent(QFocusEvent *e)
 void TMyControl::focusOutEvent(QFocusEvent *e)
 {
     m_focused = false;
+    m_pressedKeys.clear();
     FocusLost();
     update();
     QWidget::focusOutEvent(e);

@@ -3,6 +3,7 @@
 #include "align.h"
 #include "controltypes.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -16,8 +17,9 @@ class TMyForm;
 // that takes the focus by Tab and click (TabStop). Qt's events reach the virtual operations
 // below once each: a key press gives KeyDown (its virtual-key code and shift state), then
 // KeyPress for each typed character (Enter 13, Esc 27, Backspace 8, Ctrl+letter 1..26,
-// input-method text too); a left release inside after a left press inside gives Click, then
-// MouseUp; a double click DblClick, then MouseDown with ssDouble. The default operations fire
+// input-method text too); a key release gives KeyUp only when the control got that key's press
+// (KeyDown) and kept the focus since; a left release inside after a left press inside gives
+// Click, then MouseUp; a double click DblClick, then MouseDown with ssDouble. The default operations fire
 // the events of the same names. Enter, Esc and Alt+letter are offered to the form's controls
 // first (TMyForm::DialogKey); with the form's KeyPreview the form sees KeyDown and KeyPress
 // before the control.
@@ -169,6 +171,8 @@ private:
     bool m_hoverRepaint = false;
     bool m_acceptExplorerDrop = false;
     bool m_leftPressed = false;
+    // The Qt keys pressed here and not yet released; a focus loss forgets them.
+    QList<int> m_pressedKeys;
 };
 
 // The names from the outermost parent to Control, each followed by "."; a parent without

@@ -303,6 +303,53 @@ TEST_F(BaumsteuerungTest, SaveButtonWritesTheWorkingRoomIntoItsRowWithTheMemo)
     EXPECT_FALSE(steuerung->RaumGeaendert());
 }
 
+// The pending flag and "sichern" follow the number fields while nothing else was edited: a
+// value typed back to the stored one leaves nothing to secure.
+TEST_F(BaumsteuerungTest, NumberFieldsTypedBackClearThePendingFlagUnlessMoreWasEdited)
+{
+    enum Schritt { FeldWeichtAb, FeldWieGespeichert, AndereAenderung, Gesichert };
+    const struct
+    {
+        const char *name;
+        QList<Schritt> schritte;
+        bool geaendert;
+    } faelle[] = {
+            {"a field differs", {FeldWeichtAb}, true},
+            {"typed back", {FeldWeichtAb, FeldWieGespeichert}, false},
+            {"typed back over several changes",
+             {FeldWeichtAb, FeldWeichtAb, FeldWieGespeichert},
+             false},
+            {"another edit first", {AndereAenderung, FeldWeichtAb, FeldWieGespeichert}, true},
+            {"another edit between", {FeldWeichtAb, AndereAenderung, FeldWieGespeichert}, true},
+            {"fields unchanged leave a pending edit", {AndereAenderung, FeldWieGespeichert}, true},
+            {"secured, then changed and typed back",
+             {AndereAenderung, Gesichert, FeldWeichtAb, FeldWieGespeichert},
+             false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        steuerung->SetRaumGeaendert(false);
+        for (const Schritt s : f.schritte) {
+            switch (s) {
+            case FeldWeichtAb:
+                steuerung->RaumFelderGeaendert(true);
+                break;
+            case FeldWieGespeichert:
+                steuerung->RaumFelderGeaendert(false);
+                break;
+            case AndereAenderung:
+                steuerung->SetRaumGeaendert(true);
+                break;
+            case Gesichert:
+                ASSERT_TRUE(steuerung->Sichern());
+                break;
+            }
+        }
+        EXPECT_EQ(steuerung->RaumGeaendert(), f.geaendert);
+        EXPECT_EQ(ansicht.sichern, f.geaendert);
+    }
+}
+
 TEST_F(BaumsteuerungTest, RenameAndDeleteTouchTheEditorOnlyForItsRow)
 {
     waehle(3);

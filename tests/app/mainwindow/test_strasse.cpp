@@ -8,6 +8,7 @@
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
+#include "app/views/raumskizzeform.h"
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
@@ -44,9 +45,11 @@
 #include "support/poppler.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 namespace frigano {
 namespace {
@@ -1406,6 +1409,170 @@ TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
     EXPECT_DOUBLE_EQ(daten().Projekt.GebaeudeL, 15.4);
     EXPECT_DOUBLE_EQ(daten().Projekt.ABoden, 180.25);
     ende();
+}
+
+// Daily use: the save dialog proposes the project's file, "sichern" follows the values, a key
+// release counts only where its press went, Esc closes the small windows.
+
+// "Speichern unter..." proposes the project's own folder and name: the loaded example's, and
+// right after "Neu..." the new project's (working folder + typed name + ".frg"), which the
+// confirmed dialog then writes.
+TEST_F(Projektwechsel, SaveAsProposesTheProjectsOwnFile)
+{
+    start();
+    const QString arbeitsordner = QDir(ordner.path()).canonicalPath();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
+    ASSERT_EQ(dialoge.requests.size(), 1);
+    EXPECT_TRUE(dialoge.requests[0].Speichern);
+    EXPECT_EQ(QDir(dialoge.requests[0].Ordner).canonicalPath(), arbeitsordner);
+    EXPECT_EQ(dialoge.requests[0].DateiName, QStringLiteral("beispiel.frg"));
+
+    neuMit(QStringLiteral("Neubau"), {});
+    ASSERT_EQ(fenster().Dateiname(), pfad(QStringLiteral("Neubau.frg")));
+    ASSERT_FALSE(QFile::exists(pfad(QStringLiteral("Neubau.frg"))));
+    dialoge.answers = {pfad(QStringLiteral("Neubau.frg"))};
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
+    ASSERT_EQ(dialoge.requests.size(), 2);
+    EXPECT_EQ(QDir(dialoge.requests[1].Ordner).canonicalPath(), arbeitsordner);
+    EXPECT_EQ(dialoge.requests[1].DateiName, QStringLiteral("Neubau.frg"));
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_TRUE(bytes(QStringLiteral("Neubau.frg")).startsWith("vov"));
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("Neubau.frg")));
+    EXPECT_TRUE(schliessen());
+}
+
+// A value typed back to the stored one leaves nothing to secure: "sichern" goes dark again,
+// for a field that acts as it is typed and for one that acts when it is left; another edit
+// keeps it lit.
+TEST_F(Strasse, SecureGoesDarkWhenTheValuesAreTypedBack)
+{
+    start();
+    Tmybtn *sichern = fenster().Teile().UpdateRaumbtn;
+    hauptTab(fenster().Teile().Raumsheet);
+    const QString breite = teile().raumbtxt->Text();
+    ASSERT_FALSE(sichern->isEnabled());
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    EXPECT_TRUE(sichern->isEnabled());
+    tippe(teile().raumbtxt, breite);
+    EXPECT_FALSE(sichern->isEnabled());
+
+    raumTab(teile().KuehlSheet);
+    const QString soll = teile().solltxt->Text();
+    const auto verlassen = [this] {
+        teile().moebeltxt->setFocus();
+        QApplication::processEvents();
+    };
+    tippe(teile().solltxt, QStringLiteral("24,5"));
+    verlassen();
+    EXPECT_TRUE(sichern->isEnabled());
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Solltemp, 24.5);
+    tippe(teile().solltxt, soll);
+    verlassen();
+    EXPECT_FALSE(sichern->isEnabled());
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Solltemp,
+                     RaumVon(zeile(QStringLiteral("Zeichensaal")))->Solltemp);
+
+    // The memo edited besides: typing the width back leaves the room edited.
+    raumTab(teile().Raum2Sheet);
+    tippe(teile().raumbtxt, QStringLiteral("9,5"));
+    teile().Memo1->InnerMemo()->setFocus();
+    QTest::keyClicks(teile().Memo1->InnerMemo(), QStringLiteral(" Nordseite"));
+    ASSERT_TRUE(teile().Memo1->GetText().contains(QStringLiteral(" Nordseite")));
+    tippe(teile().raumbtxt, breite);
+    EXPECT_TRUE(sichern->isEnabled());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+// "einzelne Daten aus anderen Raum kopieren..." chosen with Enter in the tree's menu: the
+// press chooses it in the menu, the release comes to the main window, whose tree has the focus
+// again. The release is no click of the tree: the dialog waits for its source without a word.
+TEST_F(Strasse, EnterInTheTreeMenuOpensTheCopyDialogWithoutAMessage)
+{
+    start();
+    raumWaehlen(QStringLiteral("05 Schlafzimmer"), QStringLiteral("DIN 4701"));
+    TKuehl_Kopierform &dialog = lauf->Formen().Kopierform();
+    Tmylistview *baumAnsicht = fenster().Teile().tree;
+    TmyMenuItem *kopieren = fenster().Teile().TreeKopieren;
+    const tmylistitem *z = zeile(QStringLiteral("05 Schlafzimmer"));
+    ASSERT_NE(z, nullptr);
+    const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+    answerNextModal({{QStringLiteral("Enter on the copy item"), [kopieren](QWidget *modal) {
+                          auto *menu = qobject_cast<QMenu *>(modal);
+                          ASSERT_NE(menu, nullptr);
+                          menu->setActiveAction(kopieren);
+                          qt_handleKeyEvent(menu->windowHandle(),
+                                            QEvent::KeyPress,
+                                            Qt::Key_Return,
+                                            Qt::NoModifier,
+                                            QStringLiteral("\r"));
+                      }}});
+    QTest::mousePress(baumAnsicht, Qt::RightButton, Qt::NoModifier, punkt);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, baumAnsicht->mapToGlobal(punkt));
+    QApplication::sendEvent(baumAnsicht, &menu);
+    QTest::mouseRelease(baumAnsicht, Qt::RightButton, Qt::NoModifier, punkt);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog.isVisible());
+    ASSERT_EQ(fenster().focusWidget(), baumAnsicht);
+
+    qt_handleKeyEvent(fenster().windowHandle(),
+                      QEvent::KeyRelease,
+                      Qt::Key_Return,
+                      Qt::NoModifier,
+                      QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(dialog.Quelle(), nullptr);
+    EXPECT_EQ(dialog.Teile().vonlabel->Caption(), QStringLiteral("Quelle: -"));
+
+    // Enter pressed and released in the tree is still its click: the selected room becomes the
+    // source.
+    baum().SelectItem(const_cast<tmylistitem *>(zeile(QStringLiteral("01 Hobbyraum"))));
+    QApplication::processEvents();
+    for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        qt_handleKeyEvent(fenster().windowHandle(),
+                          art,
+                          Qt::Key_Return,
+                          Qt::NoModifier,
+                          QStringLiteral("\r"));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(dialog.Quelle(), zeile(QStringLiteral("01 Hobbyraum")));
+    dialog.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+// The room sketch and the copy dialog close on Esc, as the other dialogs do.
+TEST_F(Strasse, SketchAndCopyDialogCloseOnEscape)
+{
+    start();
+    raumWaehlen(QStringLiteral("05 Schlafzimmer"), QStringLiteral("DIN 4701"));
+    Tkuehl_raumSkizzeform &skizze = lauf->Formen().Skizzenform();
+    TKuehl_Kopierform &kopie = lauf->Formen().Kopierform();
+    const QList<QPair<const char *, std::function<QWidget *()>>> kleineFenster = {
+            {"Raumskizze",
+             [&] {
+                 fenster().skizzebtnClick();
+                 return static_cast<QWidget *>(&skizze);
+             }},
+            {"Einzelne Raumdaten kopieren",
+             [&] {
+                 baumMenu(QStringLiteral("05 Schlafzimmer"), fenster().Teile().TreeKopieren, {});
+                 return static_cast<QWidget *>(&kopie);
+             }},
+    };
+    for (const auto &[name, oeffnen] : kleineFenster) {
+        SCOPED_TRACE(name);
+        QWidget *w = oeffnen();
+        QApplication::processEvents();
+        ASSERT_TRUE(w->isVisible());
+        w->activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+    }
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
 
 } // namespace

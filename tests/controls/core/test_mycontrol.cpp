@@ -250,6 +250,43 @@ TEST_F(MyControlTest, KeyDownThenKeyPressWithTheFormPreviewFirst)
     EXPECT_EQ(c->log, QStringList({QStringLiteral("press 233")}));
 }
 
+// A release counts only where its press went: Enter pressed elsewhere (in a menu that moved
+// the focus here) and released here is nothing, nor is a press here before a focus loss.
+TEST_F(MyControlTest, KeyUpOnlyForAReleaseWhosePressCameHere)
+{
+    TMyForm form;
+    auto *a = new Recorder(&form);
+    auto *b = new Recorder(&form);
+    for (Recorder *c : {a, b}) {
+        c->OnKeyUp = [c](QObject *, quint16 &k, TShiftState) {
+            c->log << QStringLiteral("up %1").arg(k);
+        };
+    }
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    a->setFocus();
+    QTest::keyPress(a, Qt::Key_Return);
+    b->setFocus();
+    QTest::keyRelease(b, Qt::Key_Return);
+    QTest::keyRelease(a, Qt::Key_Return);
+    EXPECT_EQ(a->log, QStringList({QStringLiteral("down 13"), QStringLiteral("press 13")}));
+    EXPECT_EQ(b->log, QStringList());
+
+    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, Qt::Key_Space);
+    EXPECT_EQ(b->log,
+              QStringList({QStringLiteral("down 13"),
+                           QStringLiteral("press 13"),
+                           QStringLiteral("up 13"),
+                           QStringLiteral("down 32"),
+                           QStringLiteral("press 32"),
+                           QStringLiteral("up 32")}));
+    // Each press is released once.
+    b->log.clear();
+    QTest::keyRelease(b, Qt::Key_Space);
+    EXPECT_EQ(b->log, QStringList());
+}
+
 TEST_F(MyControlTest, ClickOnlyForAReleaseInsideAfterAPressInside)
 {
     Recorder c;
