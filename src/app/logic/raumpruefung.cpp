@@ -23,6 +23,11 @@ constexpr int kKuehllast = 2;
 // The field's message for a stored value, as the field refuses it when it shows it.
 QString zahlFehler(const Zahlbindung &B, double Wert)
 {
+    // Within the bounds the shown value is too (they have the field's decimals): taken, and
+    // no text is made for it, which counts in a building of many rooms.
+    if (B.Min < B.Max && Wert >= B.Min && Wert <= B.Max) {
+        return QString();
+    }
     const QString meldung = std::isfinite(Wert) ? ZahlLesen(B, ZahlText(B, Wert)).Meldung
                                                 : B.Name + QStringLiteral(": Zahl ist ungültig.");
     return TranslateText(meldung);
