@@ -48,8 +48,9 @@ struct RaumFehler
 // The one check of a whole room before any calculation uses it: every number against its
 // field's binding (stored value shown and read back, as the editor takes it), every choice
 // against its list (no choice counts as beyond it), an unheated room's volume of at least
-// 1 m³, and each surface's kind, its numbers against the surface panel's bindings and, with
-// the cooling load, an outer wall's or roof's colour and construction class (1..6, "-" and 0
+// 1 m³, and each surface's kind, its numbers against the surface panel's bindings (with the
+// cooling load the summer neighbour temperature's bounds too) and, with the cooling load, an
+// outer wall's or roof's colour and construction class (at most 6; "-" and below 1 count as
 // the room's). Values of fields the editor leaves out are not looked at: the cooling load's
 // without it, an unheated room's norm temperature, window height, inner doors and
 // heaviness. Every fault in the editor's order; empty when the room may be computed.
