@@ -208,6 +208,10 @@ void tRaum::kuehllast(
 
     const QStringList fehler = KuehllastFehler(*this, projekt, edv);
     if (!fehler.isEmpty()) {
+        // The reasons stand under the report's head and title, as a computed report's would.
+        druckkopf(Druck, projekt);
+        Druck.Ueberschrift(edv ? QStringLiteral("Kühllastberechnung - EDV-Verfahren")
+                               : QStringLiteral("Kühllastberechnung - Kurzverfahren"));
         for (const QString &f : fehler) {
             Druck.Zeile(QStringLiteral("Berechnung nicht möglich: ") + f);
         }

@@ -339,9 +339,9 @@ public:
     // the short method, QNachbarraum (W); appends the report to Druck (the caller clears it
     // and may switch its recording off). Solltemp is the same afterwards. Input that cannot
     // be computed (month, zone, Bauart, surface kind, colour or class, SiBereich of the
-    // short method outside their ranges) gives only "Berechnung nicht möglich: ..." lines and
-    // changes no result, as the computer method's "Keine Wände angegeben" for a room without
-    // counted surfaces; dubious input is computed and named in "Hinweis: ..." lines at the
+    // short method outside their ranges) gives only the room head (druckkopf), the method's
+    // title and "Berechnung nicht möglich: ..." lines and changes no result, as the computer
+    // method's "Keine Wände angegeben" for a room without counted surfaces; dubious input is computed and named in "Hinweis: ..." lines at the
     // end. An hourly total or maximum that leaves the int range (or is not finite) sets
     // Ueberlauf and leaves the four maxima fields at 0; the report is then not to be shown.
     void kuehllast(DruckDokument &Druck,

@@ -537,7 +537,12 @@ TEST_F(KuehllastTest, BadInputIsNamedInTheReportWithoutNaN)
                 EXPECT_NE(raum.MaxKuehllast, 4711);
             } else {
                 EXPECT_EQ(raum.MaxKuehllast, 4711);
-                EXPECT_TRUE(z.first().startsWith(QStringLiteral("Berechnung nicht möglich")));
+                // The reasons stand under the method's title, right after it.
+                const QString titel = edv ? QStringLiteral("°ÜKühllastberechnung - EDV-Verfahren")
+                                          : QStringLiteral("°ÜKühllastberechnung - Kurzverfahren");
+                const qsizetype t = z.indexOf(titel);
+                ASSERT_GT(t, 0) << z.join(u'\n').toStdString();
+                EXPECT_TRUE(z.at(t + 1).startsWith(QStringLiteral("Berechnung nicht möglich")));
             }
             erwarteEndlich(raum, z);
             EXPECT_NEAR(raum.Solltemp, 26.0, 0.0);

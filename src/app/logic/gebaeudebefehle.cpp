@@ -11,6 +11,7 @@
 #include "model/projekt.h"
 #include "model/raum.h"
 
+#include "base/log.h"
 #include "base/numeric.h"
 
 #include <QSet>
@@ -78,6 +79,22 @@ bool kuehllastBerechenbar(const tRaum &Raum)
         }
     }
     return true;
+}
+
+// False, after naming the refused rooms, when the room check refuses one of Nutzung.
+bool gebaeudeBerechenbar(const Rechenlauf &Lauf, const QList<Gebaeudeetage> &Etagen, int Nutzung)
+{
+    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen(Etagen, Nutzung);
+    if (abgelehnt.isEmpty()) {
+        return true;
+    }
+    const QString text = GebaeudeAblehnungText(abgelehnt);
+    if (Lauf.Abgelehnt) {
+        Lauf.Abgelehnt(text, *abgelehnt.first().Raum);
+    } else {
+        Log(text, 0);
+    }
+    return false;
 }
 
 using Jahrestabelle = std::array<std::array<double, 24>, 12>;
@@ -289,11 +306,45 @@ QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum)
     return Etagen;
 }
 
+QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen, int Nutzung)
+{
+    QList<AbgelehnterRaum> abgelehnt;
+    for (const Gebaeudeetage &Etage : Etagen) {
+        for (tRaum *Raum : Etage.Raeume) {
+            if ((Raum->Typ & Nutzung) == 0) {
+                continue;
+            }
+            QList<RaumFehler> fehler = RaumPruefen(*Raum);
+            if (!fehler.isEmpty()) {
+                abgelehnt.append({Etage.Caption, Raum, std::move(fehler)});
+            }
+        }
+    }
+    return abgelehnt;
+}
+
+QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume)
+{
+    constexpr qsizetype kHoechstens = 50;
+    QString text = QStringLiteral("Nicht berechnet. Diese Räume enthalten Werte, die die "
+                                  "Eingabe nicht annimmt:");
+    for (qsizetype i = 0; i < Raeume.size() && i < kHoechstens; ++i) {
+        const AbgelehnterRaum &r = Raeume.at(i);
+        text += QStringLiteral("\nEtage \"") + r.Etage + QStringLiteral("\", ")
+                + RaumFehlerMeldung(*r.Raum, r.Fehler);
+    }
+    if (Raeume.size() > kHoechstens) {
+        text += QStringLiteral("\n... und ") + ganz(Raeume.size() - kHoechstens)
+                + QStringLiteral(" weitere Räume.");
+    }
+    return text;
+}
+
 bool Gebaeudekuehllast(const Rechenlauf &Lauf,
                        const QList<Gebaeudeetage> &Etagen,
                        const Deckblattschreiber &Deckblatt)
 {
-    if (Etagen.isEmpty()) {
+    if (Etagen.isEmpty() || !gebaeudeBerechenbar(Lauf, Etagen, kRaumKuehllast)) {
         return false;
     }
     Laufklammer Klammer(Lauf);
@@ -388,7 +439,7 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
                           const Deckblattschreiber &Deckblatt,
                           const std::function<double(tRaum &Raum)> &Heizlast)
 {
-    if (Etagen.isEmpty()) {
+    if (Etagen.isEmpty() || !gebaeudeBerechenbar(Lauf, Etagen, kRaumHeizlast)) {
         return false;
     }
     Laufklammer Klammer(Lauf);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raumpruefung.h"
 #include "rechenlauf.h"
 
 #include <QList>
@@ -13,6 +14,24 @@ class ListViewCore;
 
 // The floor rows of the project tree that hold rooms, in tree order, each with its rooms.
 QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum);
+
+// A room of the building that the room check refuses, with its floor's caption.
+struct AbgelehnterRaum
+{
+    QString Etage;
+    tRaum *Raum = nullptr;
+    QList<RaumFehler> Fehler;
+};
+// The rooms of Etagen with the use Nutzung ("Typ" bit: 2 cooling load, 1 heating load) that
+// RaumPruefen refuses, in tree order.
+QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen, int Nutzung);
+// One information naming every refused room with its floor and its first fault (at most 50
+// rooms, then how many more).
+QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume);
+
+// Both building commands compute nothing and write nothing when the room check refuses one
+// of their rooms: Lauf.Abgelehnt gets GebaeudeAblehnungText and the first such room, and the
+// result is false.
 
 // Cover sheet with its title ("Kühllastberechnung", "Wärmebedarfsberechnung"); unset when
 // the settings leave it out.

@@ -1,5 +1,6 @@
 #include "jahresverlauf.h"
 
+#include "raumpruefung.h"
 #include "raumtexte.h"
 
 #include "model/berichtzahlen.h"
@@ -234,6 +235,16 @@ bool Jahresverlauf(const Rechenlauf &Lauf,
                    const std::function<void(const QString &Text)> &Hinweis)
 {
     if ((Raum.Typ & kRaumKuehllast) == 0) {
+        return false;
+    }
+    // A room the check refuses is named, not computed to months of 0 W.
+    if (const QList<RaumFehler> fehler = RaumPruefen(Raum); !fehler.isEmpty()) {
+        const QString Text = RaumFehlerMeldung(Raum, fehler);
+        if (Hinweis) {
+            Hinweis(Text);
+        } else {
+            Log(Text, 0);
+        }
         return false;
     }
     Laufklammer Klammer(Lauf);

@@ -19,6 +19,8 @@ struct Jahresschalter
 // and a chart; with the rotation study the year again for eight orientations 45° apart. Runs
 // on a copy of Raum (Raum itself never changes); the project's month is restored and the wait
 // window ended on every way out. False (nothing written) when the room has no cooling load;
+// false too, after the information RaumFehlerMeldung through Hinweis, when the room check
+// (RaumPruefen) refuses the room;
 // false too, after the information NichtBerechenbarMeldung through Hinweis (unset: logged),
 // when a month's result left the range of the room's results (tRaum::Ueberlauf).
 bool Jahresverlauf(const Rechenlauf &Lauf,

@@ -2,6 +2,7 @@
 
 #include "baumzeilen.h"
 #include "eingaberegeln.h"
+#include "raumpruefung.h"
 
 #include "base/clock.h"
 #include "base/datetime.h"
@@ -596,6 +597,18 @@ void KuehlSteuerung::BaumKlick()
     }
 }
 
+void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
+{
+    for (int i = 0; i < m_baum.ItemCount(); ++i) {
+        tmylistitem *zeile = m_baum.Items().GetItem(i);
+        if (Raum && RaumVon(zeile) == Raum) {
+            stillWaehlen(m_baum, zeile);
+            BaumKlick();
+            return;
+        }
+    }
+}
+
 bool KuehlSteuerung::Sichern()
 {
     tRaum &a = m_daten.Arbeitsraum;
@@ -790,6 +803,15 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
     const tRaum *quelle = RaumVon(Quelle);
     tRaum *ziel = RaumVon(Ziel);
     if (!quelle || !ziel || quelle == ziel) {
+        return false;
+    }
+    // No value the editor would refuse is carried over: the source is named instead.
+    QList<RaumFehler> fehler = RaumPruefen(*quelle);
+    fehler.removeIf([&Teile](const RaumFehler &f) {
+        return f.Wand >= 0 ? !Teile.Wandaufbau : !Teile.Sonstige;
+    });
+    if (!fehler.isEmpty()) {
+        ShowInfo(QStringLiteral("Nicht kopiert. ") + RaumFehlerMeldung(*quelle, fehler));
         return false;
     }
     const bool imEditor = m_daten.Arbeitsraum.Listeneintrag == Ziel;

@@ -135,6 +135,9 @@ public:
 
     // Tree. BaumKlick is the click handler (treeClick).
     void BaumKlick();
+    // Selects the row of a room of the tree and shows it in the editor as a click does
+    // (pending edits asked about first); nothing for a room without a row.
+    void RaumZeigen(const tRaum *Raum);
     // "sichern": the working room into its row's room; false when it has no row or the
     // editor refuses.
     bool Sichern();
@@ -150,7 +153,10 @@ public:
     // "&Ok" of the copy dialog: the chosen parts of Quelle's room into Ziel's room; Ziel keeps
     // its row, title, floor and use. When Ziel is the editor's room, pending edits are asked
     // about first (false on a refused apply) and the editor shows the copy afterwards, so
-    // "sichern" never writes over it. False for rows that are no rooms.
+    // "sichern" never writes over it. False for rows that are no rooms, and, after an
+    // information naming the source and its value, when the room check (RaumPruefen) refuses
+    // a value of the source in the chosen parts (the header for "Sonstige", the surfaces for
+    // "Wandaufbau").
     bool RaumTeileKopieren(tmylistitem *Quelle, tmylistitem *Ziel, const KopierTeile &Teile);
     // Selects the editor's room in the tree without the click handling (the copy dialog's
     // clicks chose its source meanwhile); nothing when the editor has no room.

@@ -1,5 +1,6 @@
 #include "raumbefehle.h"
 
+#include "raumpruefung.h"
 #include "raumtexte.h"
 
 #include "model/druckdokument.h"
@@ -21,15 +22,36 @@ bool hatKuehllast(const tRaum &Raum)
     return (Raum.Typ & 2) != 0;
 }
 
-// The room in the editor, applied. A working room without a tree row (its room was deleted,
-// or a load left a floor selected) may still hold old values: nothing is computed then.
+void hinweis(RaumBericht &b, const QString &Text)
+{
+    if (b.Hinweis) {
+        b.Hinweis(Text);
+    } else {
+        Log(Text, 0);
+    }
+}
+
+// A room the check refuses is named, not computed.
+bool geprueft(RaumBericht &b)
+{
+    const QList<RaumFehler> fehler = RaumPruefen(b.Raum);
+    if (fehler.isEmpty()) {
+        return true;
+    }
+    hinweis(b, RaumFehlerMeldung(b.Raum, fehler));
+    return false;
+}
+
+// The room in the editor, applied and checked. A working room without a tree row (its room
+// was deleted, or a load left a floor selected) may still hold old values: nothing is
+// computed then.
 bool anwenden(RaumBericht &b)
 {
     if (!b.Raum.Listeneintrag) {
         Log(QStringLiteral("Raumbericht: kein Raum im Editor"), 0);
         return false;
     }
-    return !b.Anwenden || b.Anwenden();
+    return (!b.Anwenden || b.Anwenden()) && geprueft(b);
 }
 
 void leeren(RaumBericht &b)
@@ -52,15 +74,6 @@ void eigenschaften(RaumBericht &b, bool edv)
 {
     b.Raum.acalc(b.Projekt);
     b.Raum.DruckEigenschaften(b.Druck, b.Projekt, b.Tabellen, edv);
-}
-
-void hinweis(RaumBericht &b, const QString &Text)
-{
-    if (b.Hinweis) {
-        b.Hinweis(Text);
-    } else {
-        Log(Text, 0);
-    }
 }
 
 // After a calculation: false, with the information naming the room and the value, when a
@@ -193,7 +206,7 @@ bool HeizBericht(RaumBericht &b)
 
 bool RaumaufbauBericht(RaumBericht &b)
 {
-    if (!b.Raum.Listeneintrag) {
+    if (!b.Raum.Listeneintrag || !geprueft(b)) {
         return false;
     }
     leeren(b);

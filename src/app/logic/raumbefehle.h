@@ -53,8 +53,9 @@ struct RaumBericht
 QStringList EdvHinweise(const tRaum &Raum);
 
 // Each command builds its report in Druck and returns true when the preview is to be shown;
-// false when it built nothing: no room in the editor, the editor refused, or (cooling load
-// commands) the room has no cooling load; false too, after the information
+// false when it built nothing: no room in the editor, the editor refused, the room check
+// refused (RaumPruefen; its RaumFehlerMeldung through Hinweis), or (cooling load commands)
+// the room has no cooling load; false too, after the information
 // NichtBerechenbarMeldung through Hinweis, when a result left the range of the room's
 // results (tRaum::Ueberlauf).
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace frigano {
+
+class tRaum;
+struct Zahlbindung;
 
 // The refusals of the room editor when it applies its controls to the working room, in the
 // order it meets them.
@@ -23,5 +27,36 @@ struct RaumEingaben
 RaumAblehnung RaumeingabenPruefen(const RaumEingaben &Eingaben);
 // The information a refusal shows; empty for Keine.
 QString RaumAblehnungText(RaumAblehnung Ablehnung);
+
+// The choice boxes of the room editor whose stored index the check looks at.
+enum class RaumWahl { Keine, Bauart, SiBereich, Regelung, BauartH };
+// Number of items of a choice box; an index outside 0..count-1 is no choice of it.
+int RaumWahlAnzahl(RaumWahl Wahl);
+
+// One value of a stored room that the editor would not take: a number of the room (Bindung,
+// the editor's binding of its field), a choice (Wahl) or a value of the surface row Wand
+// (0-based). Text: the field and the reason, placeholders filled ("Norminnentemperatur: Die
+// Zahl ist zu klein (mindestens 5) .").
+struct RaumFehler
+{
+    const Zahlbindung *Bindung = nullptr;
+    RaumWahl Wahl = RaumWahl::Keine;
+    int Wand = -1;
+    QString Text;
+};
+
+// The one check of a whole room before any calculation uses it: every number against its
+// field's binding (stored value shown and read back, as the editor takes it), every choice
+// against its list (no choice counts as beyond it), an unheated room's volume of at least
+// 1 m³, and each surface's kind, its numbers against the surface panel's bindings (with the
+// cooling load the summer neighbour temperature's bounds too) and, with the cooling load, an
+// outer wall's or roof's colour and construction class (at most 6; "-" and below 1 count as
+// the room's). Values of fields the editor leaves out are not looked at: the cooling load's
+// without it, an unheated room's norm temperature, window height, inner doors and
+// heaviness. Every fault in the editor's order; empty when the room may be computed.
+QList<RaumFehler> RaumPruefen(const tRaum &Raum);
+
+// The information of a refused room: "Raum "<title>": " + the first fault's text.
+QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler);
 
 } // namespace frigano

@@ -54,6 +54,9 @@ struct Rechenlauf
     std::function<void(tRaum &Raum, bool Edv)> Kuehllast;
     // The project file's path; empty for a project never saved.
     QString Dateiname = QString();
+    // A command that computes nothing because the room check refuses rooms (RaumPruefen):
+    // the information naming them and the first of them, to go to. Unset: the text is logged.
+    std::function<void(const QString &Text, tRaum &Raum)> Abgelehnt = {};
 
     void kuehllast(tRaum &Raum, bool Edv) const;
     QString langerMonat(int Monat) const;

@@ -922,7 +922,16 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
         return;
     }
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
-    if (!etagen.isEmpty() && Befehl(rechenlauf(), etagen, deckblattschreiber())) {
+    if (etagen.isEmpty()) {
+        return;
+    }
+    Rechenlauf lauf = rechenlauf();
+    // Rooms the check refuses are named; the first is shown in the editor with its field.
+    lauf.Abgelehnt = [this](const QString &Text, tRaum &Raum) {
+        ShowInfo(Text);
+        m_steuerung->RaumZeigen(&Raum);
+    };
+    if (Befehl(lauf, etagen, deckblattschreiber())) {
         berichtZeigen(Titel, Art);
     }
 }

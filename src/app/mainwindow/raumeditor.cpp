@@ -71,6 +71,26 @@ void waehle(TMyComboBox *Box, int Index)
     }
 }
 
+// A stored choice: beyond the box's items (a damaged file) the box shows none and its error.
+void zeigeWahl(TMyComboBox *Box, int Index)
+{
+    waehle(Box, Index);
+    if (Index < 0 || Index >= Box->ItemCount()) {
+        Box->SetFehler(true);
+    }
+}
+
+// The box's choice. Without one a stored value beyond the list stays, as a stored number
+// does; a stored value of the list gives none (-1).
+int gewaehlt(TMyComboBox *Box, int Gespeichert, RaumWahl Liste)
+{
+    const int index = Box->ItemIndex();
+    if (index >= 0) {
+        return index;
+    }
+    return Gespeichert < 0 || Gespeichert >= RaumWahlAnzahl(Liste) ? Gespeichert : -1;
+}
+
 } // namespace
 
 tWand *RaumEditor::WandVon(const tmylistitem *Zeile)
@@ -767,6 +787,11 @@ Zahllesung RaumEditor::feldWert(const RaumFeld &F) const
 
 bool RaumEditor::feldAblehnen(const RaumFeld &F, const QString &Meldung)
 {
+    return ablehnenBei(F.Feld, Meldung);
+}
+
+bool RaumEditor::ablehnenBei(QWidget *Feld, const QString &Meldung)
+{
     if (m_still) {
         return false;
     }
@@ -774,12 +799,49 @@ bool RaumEditor::feldAblehnen(const RaumFeld &F, const QString &Meldung)
     QScopedValueRollback<bool> meldet(m_meldet, true);
     ShowInfo(Meldung);
     for (TmyTabSheet *blatt : {Raum2Sheet, KuehlSheet, WaermeSheet}) {
-        if (blatt->isAncestorOf(F.Feld)) {
+        if (blatt->isAncestorOf(Feld)) {
             ArtControl->SetActivePage(blatt);
         }
     }
-    F.Feld->setFocus();
+    Feld->setFocus();
     return false;
+}
+
+bool RaumEditor::pruefungAblehnen(const QList<RaumFehler> &Fehler)
+{
+    const RaumFehler &f = Fehler.first();
+    const QString meldung = RaumFehlerMeldung(Daten().Arbeitsraum, Fehler);
+    if (f.Wand >= 0) {
+        // The surface row, in the panel.
+        if (!m_still) {
+            QScopedValueRollback<bool> meldet(m_meldet, true);
+            list->Core().SelectItem(list->Core().Items().GetItem(f.Wand));
+        }
+        return ablehnenBei(list, meldung);
+    }
+    QWidget *feld = list;
+    switch (f.Wahl) {
+    case RaumWahl::Bauart:
+        feld = bauartbox;
+        break;
+    case RaumWahl::SiBereich:
+        feld = sibox;
+        break;
+    case RaumWahl::Regelung:
+        feld = Regelungbox;
+        break;
+    case RaumWahl::BauartH:
+        feld = bauartHbox;
+        break;
+    case RaumWahl::Keine:
+        for (const RaumFeld &r : std::as_const(m_felder)) {
+            if (r.Bindung == f.Bindung) {
+                feld = r.Feld;
+            }
+        }
+        break;
+    }
+    return ablehnenBei(feld, meldung);
 }
 
 void RaumEditor::KWertListeFuellen()
@@ -836,16 +898,16 @@ void RaumEditor::RaumZuForm()
     CheckBox1->SetChecked(kuehl);
 
     if (heiz) {
-        waehle(bauartHbox, a.BauartH);
+        zeigeWahl(bauartHbox, a.BauartH);
         bauartHboxChange();
     }
     tuerschellechk->SetChecked(a.TuerMitSchwelle);
     unbeheiztchk->SetChecked(a.unbeheizt);
 
     if (kuehl) {
-        waehle(bauartbox, a.Bauart);
-        waehle(sibox, a.SiBereich);
-        waehle(Regelungbox, a.Regelung);
+        zeigeWahl(bauartbox, a.Bauart);
+        zeigeWahl(sibox, a.SiBereich);
+        zeigeWahl(Regelungbox, a.Regelung);
         m_vzuTag = a.VzuT;
         vzuermitteln->SetChecked(a.VZuermitteln);
         vzulabel->SetCaption(QStringLiteral("V,zu ermitteln"));
@@ -956,31 +1018,37 @@ bool RaumEditor::Form2cool()
     };
     nimmBis(Araumtxt);
     a.memo = Memo1->GetText();
+    // A stored choice the box does not hold stays; the room check below names it.
+    const int bauart = gewaehlt(bauartbox, a.Bauart, RaumWahl::Bauart);
+    const int siBereich = gewaehlt(sibox, a.SiBereich, RaumWahl::SiBereich);
     const RaumAblehnung ablehnung = RaumeingabenPruefen(
-            {kuehl, bauartbox->ItemIndex(), sibox->ItemIndex(), unbeheiztchk->Checked(), a.VRaum});
+            {kuehl, bauart, siBereich, unbeheiztchk->Checked(), a.VRaum});
     if (Fensterseite) {
         Daten().Projekt.Fenster = Fensterseite->Fensterliste();
     }
 
     if (kuehl) {
-        a.Bauart = bauartbox->ItemIndex();
+        a.Bauart = bauart;
         if (ablehnung == RaumAblehnung::Bauart) {
             return ablehnen(ablehnung);
         }
         nimmBis(solltxt);
-        a.SiBereich = sibox->ItemIndex();
+        a.SiBereich = siBereich;
         if (ablehnung == RaumAblehnung::SiBereich) {
             return ablehnen(ablehnung);
         }
-        a.Regelung = qMax(0, Regelungbox->ItemIndex());
+        a.Regelung = gewaehlt(Regelungbox, a.Regelung, RaumWahl::Regelung);
         nimmBis(moebeltxt);
         a.VZuermitteln = vzuermitteln->Checked();
         a.VzuT = m_vzuTag;
-        a.Raumtyp(Daten().Projekt);
+        // A class beyond the list has no room type: the room check below names it.
+        if (a.Bauart < RaumWahlAnzahl(RaumWahl::Bauart)) {
+            a.Raumtyp(Daten().Projekt);
+        }
         Lastlisten->LastlistenUebernehmen(a);
     }
 
-    a.BauartH = bauartHbox->ItemIndex();
+    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
     nimmBis(nullptr);
     a.TuerMitSchwelle = tuerschellechk->Checked();
     a.unbeheizt = unbeheiztchk->Checked();
@@ -993,6 +1061,10 @@ bool RaumEditor::Form2cool()
         if (const tWand *w = WandVon(list->Core().Items().GetItem(i))) {
             a.Waende.append(*w);
         }
+    }
+    // The whole room as every calculation checks it: choices and surfaces too.
+    if (const QList<RaumFehler> fehler = RaumPruefen(a); !fehler.isEmpty()) {
+        return pruefungAblehnen(fehler);
     }
     Log(QStringLiteral("Form2cool:ok"), 0);
     return true;
@@ -1022,7 +1094,11 @@ void RaumEditor::RaumErgebnisAnzeigen()
         return;
     }
     if (!Form2cool()) {
-        // Refused: the surfaces are listed as entered, without results.
+        // Refused: no figure of another room or of other values stays; the surfaces are
+        // listed as entered, without results.
+        for (TMyLabel *l : {acalclabel, innentuereng, heizlabel}) {
+            l->SetCaption(QString());
+        }
         ListViewCore &v = list->Core();
         for (int i = 0; i < v.ItemCount(); ++i) {
             tmylistitem *zeile = v.Items().GetItem(i);
@@ -1213,7 +1289,7 @@ void RaumEditor::bauartHboxChange()
 {
     tRaum &a = Daten().Arbeitsraum;
     const tProjekt &projekt = Daten().Projekt;
-    a.BauartH = bauartHbox->ItemIndex();
+    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
     a.acalc(projekt);
     taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
     if (!m_fuellen) {

@@ -223,6 +223,9 @@ private:
     Zahllesung feldWert(const RaumFeld &F) const;
     // Shows Meldung, selects the field's sheet and focuses it; false.
     bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
+    bool ablehnenBei(QWidget *Feld, const QString &Meldung);
+    // The room check's refusal: its first fault said, its field or surface row chosen; false.
+    bool pruefungAblehnen(const QList<RaumFehler> &Fehler);
     // The product of the sizes in Felder as their fields give them; false, and no result, when
     // one is refused (with Melden said as feldAblehnen says it) or not given.
     bool masseProdukt(std::initializer_list<const TEdit2 *> Felder,

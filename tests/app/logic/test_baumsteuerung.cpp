@@ -683,6 +683,49 @@ TEST_F(BaumsteuerungTest, CopyingPartsKeepsTheTargetsIdentityThroughSaveAndReloa
     EXPECT_EQ(RaumVon(zeile(4))->Waende.size(), waende);
 }
 
+// A source value the room check refuses is not carried over: the copy names the source and
+// its value and leaves the target as it was; parts that do not hold the value are copied.
+TEST_F(BaumsteuerungTest, CopyingRefusesASourceValueTheCheckRefuses)
+{
+    tRaum *quelle = RaumVon(zeile(1));
+    quelle->Waende[1].Bauart = 7;
+    quelle->tNormI = -1;
+    const tRaum vorher = *RaumVon(zeile(4));
+    KopierTeile wand;
+    wand.Wandaufbau = true;
+    KopierTeile sonstige;
+    sonstige.Sonstige = true;
+    const struct
+    {
+        const char *fall;
+        KopierTeile teile;
+        const char *meldung;
+    } faelle[] = {
+            {"surfaces",
+             wand,
+             "Nicht kopiert. Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: Der "
+             "gespeicherte Wert 7 steht nicht in der Auswahl."},
+            {"header",
+             sonstige,
+             "Nicht kopiert. Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist zu klein "
+             "(mindestens 5) ."},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        ui.requests.clear();
+        EXPECT_FALSE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), f.teile));
+        EXPECT_EQ(ui.texts(), QStringList{QString::fromUtf8(f.meldung)});
+        EXPECT_EQ(RaumVon(zeile(4))->tNormI, vorher.tNormI);
+        EXPECT_EQ(RaumVon(zeile(4))->Waende.size(), vorher.Waende.size());
+    }
+    KopierTeile personen;
+    personen.Personen = true;
+    ui.requests.clear();
+    EXPECT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), personen));
+    EXPECT_TRUE(ui.requests.isEmpty());
+    EXPECT_EQ(RaumVon(zeile(4))->Personen.size(), quelle->Personen.size());
+}
+
 TEST_F(BaumsteuerungTest, CopyingIntoTheEditedRoomAsksAndReloadsTheEditor)
 {
     baum.view.SetItemIndex(4);

@@ -213,6 +213,7 @@ TEST_F(GebaeudeTest, WaermebedarfMitGleichzeitigkeit)
     tRaum r = raum(QStringLiteral("R"), 2, 1);
     tRaum u = raum(QStringLiteral("U"), 4, 1);
     u.unbeheizt = true;
+    u.VRaum = 30.0;
     tRaum k = raum(QStringLiteral("K"), 1, 2); // cooling only: skipped
     projekt.GebaeudeH = 10.0;
     projekt.Windschwach = true;
@@ -333,12 +334,13 @@ TEST_F(BeispielGebaeudeTest, RaeumeAusserhalbDesBereichsWerdenNichtSummiert)
         QString Raum; // not computable
         QString Kuehlraum; // the one cooling room left to sum, or empty
     } Faelle[] = {
-            {"door height",
-             {{"1", "Wand4_Hoehe", "99999999999999999999"}},
+            // Each value within its field's bounds: the check lets the rooms through.
+            {"outer wall",
+             {{"1", "Wand1_Breite", "1000"}, {"1", "Wand1_Hoehe", "1000"}, {"1", "Wand1_Anz", "999"}},
              "Zeichensaal",
              "01 Hobbyraum"},
-            {"room length",
-             {{"3", "RaumL", "1E308"}, {"3", "Wand7_Hoehe", "1E308"}, {"3", "Wand8_Hoehe", "1E308"}},
+            {"outer wall of the other room",
+             {{"3", "Wand1_Breite", "1000"}, {"3", "Wand1_Hoehe", "1000"}, {"3", "Wand1_Anz", "999"}},
              "01 Hobbyraum",
              "Zeichensaal"},
             {"ventilation",
@@ -421,6 +423,57 @@ TEST_F(BeispielGebaeudeTest, RaeumeAusserhalbDesBereichsWerdenNichtSummiert)
     }
 }
 
+// A file written before the rooms were checked: a norm temperature of -1 (its "not given")
+// in a room not shown, a wall of class 7 in another. Neither building command computes;
+// both name the rooms; the annual course names its room.
+TEST_F(BeispielGebaeudeTest, RoomsTheCheckRefusesAreNamedAndNotComputed)
+{
+    const QString Datei = pfad(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(schreibeBeispielprojekt(Datei));
+    {
+        TIniFile2 ini(Datei);
+        ini.WriteString(QStringLiteral("3"), QStringLiteral("tNormI"), QStringLiteral("-1"));
+        ini.WriteString(QStringLiteral("1"), QStringLiteral("Wand1_Bauart"), QStringLiteral("7"));
+        ASSERT_TRUE(ini.Close());
+    }
+    ASSERT_TRUE(ladeBeispiel());
+    const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+    Rechenlauf l = lauf();
+    QStringList Texte;
+    l.Abgelehnt = [&Texte](const QString &Text, tRaum &) { Texte << Text; };
+    const QString Erwartet = QStringLiteral(
+            "Nicht berechnet. Diese Räume enthalten Werte, die die Eingabe nicht annimmt:\n"
+            "Etage \"VDI 2078\", Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: Der "
+            "gespeicherte Wert 7 steht nicht in der Auswahl.\n"
+            "Etage \"DIN 4701\", Raum \"01 Hobbyraum\": Norminnentemperatur: Die Zahl ist zu "
+            "klein (mindestens 5) .");
+    EXPECT_FALSE(Gebaeudekuehllast(l, Etagen, {}));
+    EXPECT_FALSE(Gebaeudewaermebedarf(l, Etagen, {}));
+    EXPECT_EQ(Texte, (QStringList{Erwartet, Erwartet}));
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+    EXPECT_EQ(daten.Projekt.Monat, 7);
+
+    QStringList Hinweise;
+    Jahresschalter Beide;
+    Beide.BeideVerfahren = true;
+    Beide.Drehen = true;
+    EXPECT_FALSE(Jahresverlauf(l,
+                               *raumMitTitel(QStringLiteral("Zeichensaal")),
+                               Beide,
+                               [&](const QString &t) { Hinweise << t; }));
+    EXPECT_EQ(Hinweise,
+              QStringList{QStringLiteral("Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: "
+                                         "Der gespeicherte Wert 7 steht nicht in der Auswahl.")});
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+
+    // Corrected, both are computed.
+    raumMitTitel(QStringLiteral("Zeichensaal"))->Waende[1].Bauart = 3;
+    raumMitTitel(QStringLiteral("01 Hobbyraum"))->tNormI = 20;
+    EXPECT_TRUE(Gebaeudewaermebedarf(l, Etagen, {}));
+    EXPECT_TRUE(Gebaeudekuehllast(l, Etagen, {}));
+    EXPECT_EQ(Texte.size(), 2);
+}
+
 TEST_F(BeispielGebaeudeTest, JahresverlaufHinweiseUndMonat)
 {
     Jahresschalter Beide;
@@ -499,32 +552,70 @@ TEST_F(GebaeudeTest, JahresverlaufGleicheMaximaBeideFett)
     EXPECT_TRUE(druck.Zeilen().isEmpty());
 }
 
-TEST_F(GebaeudeTest, OddCountsAndRefusedRoomsAddWhatTheyHold)
+TEST_F(GebaeudeTest, CountsTheEditorRefusesStopBothCommandsBeforeAnyLine)
 {
-    // A refused room keeps no loads of the room before it: each visit starts fresh.
-    tRaum a = raum(QStringLiteral("A"), 9999, 2);
-    tRaum n = raum(QStringLiteral("N"), 0, 2);
+    tRaum a = raum(QStringLiteral("A"), 9999, 3);
+    tRaum n = raum(QStringLiteral("N"), 0, 3);
     tRaum m = raum(QStringLiteral("M"), -3, 2);
+    tRaum h = raum(QStringLiteral("H"), 0, 1); // heating only
     tRaum x = raum(QStringLiteral("X"), 1, 2);
-    plan.Eintraege = {{QStringLiteral("A"), 0, 12, 100.0},
-                      {QStringLiteral("N"), 0, 12, 50.0},
-                      {QStringLiteral("M"), 0, 12, 10.0}};
+    plan.Eintraege = {{QStringLiteral("A"), 0, 12, 100.0}};
     Rechenlauf l = lauf();
-    l.Kuehllast = [this](tRaum &Raum, bool) {
-        if (Raum.Titel != QStringLiteral("X")) {
-            plan(projekt, Raum);
-        }
+    QStringList texte;
+    QList<const tRaum *> erste;
+    l.Abgelehnt = [&](const QString &Text, tRaum &Raum) {
+        texte << Text;
+        erste << &Raum;
     };
-    ASSERT_TRUE(Gebaeudekuehllast(l,
-                                  {{QStringLiteral("EG"), {&a, &n, &m, &x}},
-                                   {QStringLiteral("OG"), {}}},
-                                  {}));
+    int deckblaetter = 0;
+    const auto deckblatt = [&deckblaetter](const QString &) { ++deckblaetter; };
+    const QList<Gebaeudeetage> etagen = {{QStringLiteral("EG"), {&a, &n}},
+                                         {QStringLiteral("OG"), {&m, &h, &x}}};
+    const QString kopf = QStringLiteral(
+            "Nicht berechnet. Diese Räume enthalten Werte, die die Eingabe nicht annimmt:");
+    const QString nText = QStringLiteral("Etage \"EG\", Raum \"N\": Anzahl gleicher Räume: Die "
+                                         "Zahl ist zu klein (mindestens 1) .");
+    const QString mText = QStringLiteral("Etage \"OG\", Raum \"M\": Anzahl gleicher Räume: Die "
+                                         "Zahl ist zu klein (mindestens 1) .");
+    const QString hText = QStringLiteral("Etage \"OG\", Raum \"H\": Anzahl gleicher Räume: Die "
+                                         "Zahl ist zu klein (mindestens 1) .");
+
+    // Every refused room of the command's rooms, with its floor, in one information.
+    EXPECT_FALSE(Gebaeudekuehllast(l, etagen, deckblatt));
+    EXPECT_EQ(texte, QStringList{(QStringList{kopf, nText, mText}.join(u'\n'))});
+    EXPECT_EQ(erste, QList<const tRaum *>{&n});
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+    EXPECT_EQ(plan.Laeufe, 0);
+
+    texte.clear();
+    erste.clear();
+    EXPECT_FALSE(Gebaeudewaermebedarf(l, etagen, deckblatt));
+    EXPECT_EQ(texte, QStringList{(QStringList{kopf, nText, hText}.join(u'\n'))});
+    EXPECT_EQ(erste, QList<const tRaum *>{&n});
+    EXPECT_TRUE(druck.Zeilen().isEmpty());
+    EXPECT_EQ(deckblaetter, 0);
+
+    // Corrected, the rooms are computed; the largest count counts as often as it says.
+    n.Anzahl = 1;
+    m.Anzahl = 1;
+    h.Anzahl = 1;
+    ASSERT_TRUE(Gebaeudekuehllast(l, etagen, {}));
     EXPECT_TRUE(enthaelt(QStringLiteral("A|Jan|12|9.999x 100|999.900|100|999.900")));
-    EXPECT_TRUE(enthaelt(QStringLiteral("N|Jan|12|0x 50|0|50|0")));
-    EXPECT_TRUE(enthaelt(QStringLiteral("M|Jan|12|-3x 10|-30|10|-30")));
-    EXPECT_TRUE(enthaelt(QStringLiteral("X|Jan|0|1x 0|0|0|0")));
-    EXPECT_TRUE(enthaelt(QStringLiteral("°(sum|999.870||999.870")));
-    EXPECT_FALSE(druck.Zeilen().join(u'\n').contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    EXPECT_TRUE(enthaelt(QStringLiteral("°(sum|999.900||999.900")));
+}
+
+TEST_F(GebaeudeTest, AtMostFiftyRefusedRoomsAreListed)
+{
+    QList<tRaum> raeume(60, raum(QStringLiteral("R"), 0, 3));
+    QList<tRaum *> zeiger;
+    for (tRaum &r : raeume) {
+        zeiger << &r;
+    }
+    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen({{QStringLiteral("EG"), zeiger}}, 2);
+    ASSERT_EQ(abgelehnt.size(), 60);
+    const QStringList zeilen = GebaeudeAblehnungText(abgelehnt).split(u'\n');
+    ASSERT_EQ(zeilen.size(), 52);
+    EXPECT_EQ(zeilen.last(), QStringLiteral("... und 10 weitere Räume."));
 }
 
 } // namespace

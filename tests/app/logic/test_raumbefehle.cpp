@@ -242,24 +242,47 @@ TEST_F(RaumbefehleTest, CoolingCommandsSkipARoomWithoutCoolingLoad)
     EXPECT_TRUE(HeizBericht(heiz));
 }
 
-// A calculation the room's data refuse shows its reasons, without empty charts after them.
-TEST_F(RaumbefehleTest, RefusedCalculationShowsItsReasonsAndNoCharts)
+// A room the check refuses is named with its value and not computed: no report at all.
+TEST_F(RaumbefehleTest, ARoomTheCheckRefusesIsNamedAndNothingIsBuilt)
+{
+    using Befehl = bool (*)(RaumBericht &);
+    for (const Befehl befehl : {Befehl(&EdvBericht),
+                                Befehl(&KurzBericht),
+                                Befehl(&HeizBericht),
+                                Befehl(&RaumaufbauBericht)}) {
+        raum(1);
+        daten.Arbeitsraum.Waende[1].Bauart = 7;
+        hinweise.clear();
+        RaumBericht b = bericht(kAlle);
+        EXPECT_FALSE(befehl(b));
+        EXPECT_EQ(hinweise,
+                  QStringList{QStringLiteral(
+                          "Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: Der "
+                          "gespeicherte Wert 7 steht nicht in der Auswahl.")});
+        EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+    }
+}
+
+// A calculation the project's data refuse shows its reasons under the report's room head and
+// title, without empty charts after them.
+TEST_F(RaumbefehleTest, RefusedCalculationShowsItsReasonsUnderItsHeadAndNoCharts)
 {
     for (const bool Edv : {true, false}) {
         SCOPED_TRACE(Edv ? "EDV" : "Kurz");
         raum(1);
-        tRaum &r = daten.Arbeitsraum;
-        const auto wand = std::find_if(r.Waende.begin(), r.Waende.end(), [](const tWand &w) {
-            return w.Typ == WandAW;
-        });
-        ASSERT_NE(wand, r.Waende.end());
-        wand->Bauart = 7;
+        daten.Projekt.Klimazone = 0;
         druck.clear();
-        RaumBericht b = bericht(kAlle);
+        RaumBericht b = bericht(kKeine);
         ASSERT_TRUE(Edv ? EdvBericht(b) : KurzBericht(b));
-        const QStringList zeilen = druck.Zeilen();
-        EXPECT_TRUE(zeilen.join(u'\n').contains(QStringLiteral("Berechnung nicht möglich: ")));
-        for (const QString &z : zeilen) {
+        QStringList erwartet = kopf();
+        erwartet << (Edv ? QStringLiteral("°ÜKühllastberechnung - EDV-Verfahren")
+                         : QStringLiteral("°ÜKühllastberechnung - Kurzverfahren"))
+                 << QStringLiteral("Berechnung nicht möglich: Klimazone außerhalb 1..5: 0");
+        EXPECT_EQ(druck.Zeilen(), erwartet);
+        druck.clear();
+        RaumBericht mitDiagrammen = bericht({false, false, true});
+        ASSERT_TRUE(Edv ? EdvBericht(mitDiagrammen) : KurzBericht(mitDiagrammen));
+        for (const QString &z : druck.Zeilen()) {
             EXPECT_FALSE(z.startsWith(QStringLiteral("Diagramm"))) << z.toStdString();
         }
     }
@@ -273,12 +296,12 @@ TEST_F(RaumbefehleTest, ResultsBeyondTheRoomsRangeAreNamedAndNotShown)
         std::function<void(tRaum &)> Aendern;
         bool Kuehllast; // the cooling load leaves the range too
     } Faelle[] = {
-            {"door height", [](tRaum &r) { r.Waende[4].Hoehe = 99999999999999999999.0; }, true},
-            {"room length",
+            // Every value within its field's bounds.
+            {"outer wall",
              [](tRaum &r) {
-                 r.RaumL = 1e308;
-                 r.Waende[7].Hoehe = 1e308;
-                 r.Waende[8].Hoehe = 1e308;
+                 r.Waende[1].Breite = 1000.0;
+                 r.Waende[1].Hoehe = 1000.0;
+                 r.Waende[1].Anz = 999;
              },
              true},
             {"ventilation",

@@ -1,8 +1,16 @@
 #include "app/logic/raumpruefung.h"
+#include "app/logic/zahlbindung.h"
 
+#include "model/konstanten.h"
+#include "model/raum.h"
+
+#include "support/fakes.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace frigano {
 namespace {
@@ -42,6 +50,370 @@ TEST(Raumpruefung, RefusalTexts)
               QStringLiteral("Kein Bereich für Si gewählt"));
     EXPECT_EQ(RaumAblehnungText(RaumAblehnung::Raumvolumen),
               QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben."));
+}
+
+// A heated cooling room with one surface of each kind the check looks at: outer wall, inner
+// wall, outer door, window, roof, girder.
+tRaum pruefraum()
+{
+    tRaum r;
+    r.Titel = QStringLiteral("Büro");
+    r.Typ = 3;
+    const auto wand = [](int Typ) {
+        tWand w;
+        w.Typ = Typ;
+        w.Breite = 4.0;
+        w.Hoehe = 3.0;
+        return w;
+    };
+    tWand aw = wand(WandAW);
+    aw.Bauart = 3;
+    tWand at = wand(WandAT);
+    at.FugenA = 2.0;
+    tWand af = wand(WandAF);
+    af.Breite = 0.0;
+    af.Hoehe = 0.0;
+    r.Waende = {aw, wand(WandIW), at, af, wand(WandDA), wand(WandIR)};
+    return r;
+}
+
+class RaumPruefenTest : public test::FoundationTest
+{ };
+
+TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
+{
+    ASSERT_TRUE(RaumPruefen(pruefraum()).isEmpty());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    using W = RaumWahl;
+    const struct
+    {
+        const char *fall;
+        std::function<void(tRaum &)> setzen;
+        const char *text; // empty: kept
+        const Zahlbindung *bindung;
+        RaumWahl wahl;
+        int wand;
+    } faelle[] = {
+            // The room's numbers, as the editor's fields take them.
+            {"count 0",
+             [](tRaum &r) { r.Anzahl = 0; },
+             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1) .",
+             &bindung::Anzahl,
+             W::Keine,
+             -1},
+            {"count 9999", [](tRaum &r) { r.Anzahl = 9999; }, "", nullptr, W::Keine, -1},
+            {"count 10000",
+             [](tRaum &r) { r.Anzahl = 10000; },
+             "Anzahl gleicher Räume: Die Zahl ist zu groß.",
+             &bindung::Anzahl,
+             W::Keine,
+             -1},
+            {"width 1000,01",
+             [](tRaum &r) { r.RaumB = 1000.01; },
+             "Raumbreite: Die Zahl ist zu groß.",
+             &bindung::RaumB,
+             W::Keine,
+             -1},
+            {"width not given", [](tRaum &r) { r.RaumB = -1.0; }, "", nullptr, W::Keine, -1},
+            {"width not a number",
+             [nan](tRaum &r) { r.RaumB = nan; },
+             "Raumbreite: Zahl ist ungültig.",
+             &bindung::RaumB,
+             W::Keine,
+             -1},
+            {"length 2000",
+             [](tRaum &r) { r.RaumL = 2000.0; },
+             "Raumlänge: Die Zahl ist zu groß.",
+             &bindung::RaumL,
+             W::Keine,
+             -1},
+            {"height 201",
+             [](tRaum &r) { r.RaumH = 201.0; },
+             "lichte Raumhöhe: Die Zahl ist zu groß.",
+             &bindung::RaumH,
+             W::Keine,
+             -1},
+            {"ceiling 11",
+             [](tRaum &r) { r.RaumD = 11.0; },
+             "Deckendicke: Die Zahl ist zu groß.",
+             &bindung::RaumD,
+             W::Keine,
+             -1},
+            {"volume 2e7 + 1",
+             [](tRaum &r) { r.VRaum = 20000001.0; },
+             "Raumvolumen: Die Zahl ist zu groß.",
+             &bindung::VRaum,
+             W::Keine,
+             -1},
+            {"volume not given", [](tRaum &r) { r.VRaum = -1.0; }, "", nullptr, W::Keine, -1},
+            {"floor area 1e6 + 1",
+             [](tRaum &r) { r.ARaum = 1000001.0; },
+             "Fußbodenfläche: Die Zahl ist zu groß.",
+             &bindung::ARaum,
+             W::Keine,
+             -1},
+            {"set temperature -51",
+             [](tRaum &r) { r.Solltemp = -51.0; },
+             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0) .",
+             &bindung::Solltemp,
+             W::Keine,
+             -1},
+            {"furnishing 150",
+             [](tRaum &r) { r.Moeblierung = 150; },
+             "Möblierung %: Die Zahl ist zu groß.",
+             &bindung::Moeblierung,
+             W::Keine,
+             -1},
+            {"furnishing 150 without cooling",
+             [](tRaum &r) {
+                 r.Moeblierung = 150;
+                 r.Typ = 1;
+             },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"norm temperature -1 (an older file's not given)",
+             [](tRaum &r) { r.tNormI = -1; },
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .",
+             &bindung::tNormI,
+             W::Keine,
+             -1},
+            {"norm temperature 55",
+             [](tRaum &r) { r.tNormI = 55; },
+             "Norminnentemperatur: Die Zahl ist zu groß.",
+             &bindung::tNormI,
+             W::Keine,
+             -1},
+            {"norm temperature 50", [](tRaum &r) { r.tNormI = 50; }, "", nullptr, W::Keine, -1},
+            {"unheated: norm temperature, window height, doors, heaviness not looked at",
+             [](tRaum &r) {
+                 r.unbeheizt = true;
+                 r.VRaum = 30.0;
+                 r.tNormI = -1;
+                 r.HoeheErde = -5.0;
+                 r.Innentueren = -3;
+                 r.BauartH = 7;
+             },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"unheated below 1 m3",
+             [](tRaum &r) {
+                 r.unbeheizt = true;
+                 r.VRaum = 0.5;
+             },
+             "Bitte Raumvolumen für unbeheizten Raum angeben.",
+             &bindung::VRaum,
+             W::Keine,
+             -1},
+            {"window height 1001",
+             [](tRaum &r) { r.HoeheErde = 1001.0; },
+             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu groß.",
+             &bindung::HoeheErde,
+             W::Keine,
+             -1},
+            {"air change 101",
+             [](tRaum &r) { r.BetaMin = 101.0; },
+             "Mindestaußenluftwechsel: Die Zahl ist zu groß.",
+             &bindung::BetaMin,
+             W::Keine,
+             -1},
+            {"exhaust -5",
+             [](tRaum &r) { r.VAbluftstrom = -5; },
+             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0) .",
+             &bindung::VAbluftstrom,
+             W::Keine,
+             -1},
+            {"air temperature 250",
+             [](tRaum &r) { r.TAbluftstrom = 250; },
+             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß.",
+             &bindung::TAbluftstrom,
+             W::Keine,
+             -1},
+            {"inner doors -3",
+             [](tRaum &r) { r.Innentueren = -3; },
+             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0) .",
+             &bindung::Innentueren,
+             W::Keine,
+             -1},
+            // The choices, against their lists.
+            {"room class 12",
+             [](tRaum &r) { r.Bauart = 12; },
+             "Bauart (Kühllast): Der gespeicherte Wert 12 steht nicht in der Auswahl.",
+             nullptr,
+             W::Bauart,
+             -1},
+            {"room type S", [](tRaum &r) { r.Bauart = 9; }, "", nullptr, W::Keine, -1},
+            {"no room class",
+             [](tRaum &r) { r.Bauart = -1; },
+             "Bauart (Kühllast): keine Auswahl",
+             nullptr,
+             W::Bauart,
+             -1},
+            {"room class 12 without cooling",
+             [](tRaum &r) {
+                 r.Bauart = 12;
+                 r.Typ = 1;
+             },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"span 4",
+             [](tRaum &r) { r.SiBereich = 4; },
+             "KurzZeitSpanne: Der gespeicherte Wert 4 steht nicht in der Auswahl.",
+             nullptr,
+             W::SiBereich,
+             -1},
+            {"control 3",
+             [](tRaum &r) { r.Regelung = 3; },
+             "Soll-Temperatur: Der gespeicherte Wert 3 steht nicht in der Auswahl.",
+             nullptr,
+             W::Regelung,
+             -1},
+            {"control -1",
+             [](tRaum &r) { r.Regelung = -1; },
+             "Soll-Temperatur: keine Auswahl",
+             nullptr,
+             W::Regelung,
+             -1},
+            {"heaviness 3",
+             [](tRaum &r) { r.BauartH = 3; },
+             "Bauart (Wärmebedarf): Der gespeicherte Wert 3 steht nicht in der Auswahl.",
+             nullptr,
+             W::BauartH,
+             -1},
+            {"heaviness 2", [](tRaum &r) { r.BauartH = 2; }, "", nullptr, W::Keine, -1},
+            // The surfaces: kind, the panel's numbers, class and colour with the cooling load.
+            {"wall class 7",
+             [](tRaum &r) { r.Waende[0].Bauart = 7; },
+             "Wände Zeile 1 (AW): Bauartklasse: Der gespeicherte Wert 7 steht nicht in der "
+             "Auswahl.",
+             nullptr,
+             W::Keine,
+             0},
+            {"wall class 6", [](tRaum &r) { r.Waende[0].Bauart = 6; }, "", nullptr, W::Keine, -1},
+            {"wall class \"-\"", [](tRaum &r) { r.Waende[0].Bauart = -1; }, "", nullptr, W::Keine, -1},
+            {"wall class 7 without cooling",
+             [](tRaum &r) {
+                 r.Waende[0].Bauart = 7;
+                 r.Typ = 1;
+             },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"wall colour 4",
+             [](tRaum &r) { r.Waende[0].abso = 4; },
+             "Wände Zeile 1 (AW): Farbe: Der gespeicherte Wert 4 steht nicht in der Auswahl.",
+             nullptr,
+             W::Keine,
+             0},
+            {"roof colour 3",
+             [](tRaum &r) { r.Waende[4].abso = 3; },
+             "Wände Zeile 5 (DA): Farbe: Der gespeicherte Wert 3 steht nicht in der Auswahl.",
+             nullptr,
+             W::Keine,
+             4},
+            {"time shift 25",
+             [](tRaum &r) { r.Waende[0].z = 25; },
+             "Wände Zeile 1 (AW): z [h]: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             0},
+            {"wall width 1001",
+             [](tRaum &r) { r.Waende[1].Breite = 1001.0; },
+             "Wände Zeile 2 (IW): Breite: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             1},
+            {"wall height -2",
+             [](tRaum &r) { r.Waende[0].Hoehe = -2.0; },
+             "Wände Zeile 1 (AW): Höhe: Die Zahl ist zu klein (mindestens 0,00) .",
+             nullptr,
+             W::Keine,
+             0},
+            {"count 1000",
+             [](tRaum &r) { r.Waende[5].Anz = 1000; },
+             "Wände Zeile 6 (IR): Anzahl: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             5},
+            {"window sized by its type",
+             [](tRaum &r) { r.Waende[3].Breite = 5000.0; },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"winter neighbour 101",
+             [](tRaum &r) { r.Waende[1].tnrh = 101.0; },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Winterfall: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour 101",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("101"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"g+1\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("g+1"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"door joints 101",
+             [](tRaum &r) { r.Waende[2].FugenA = 101.0; },
+             "Wände Zeile 3 (AT): Fugendurchlässigkeit: Die Zahl ist zu groß.",
+             nullptr,
+             W::Keine,
+             2},
+            {"surface kind 9",
+             [](tRaum &r) { r.Waende[5].Typ = 9; },
+             "Wände Zeile 6: Flächenart: Der gespeicherte Wert 9 steht nicht in der Auswahl.",
+             nullptr,
+             W::Keine,
+             5},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        tRaum r = pruefraum();
+        f.setzen(r);
+        const QList<RaumFehler> fehler = RaumPruefen(r);
+        if (*f.text == '\0') {
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.first().Text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(fehler.first().Text, QString::fromUtf8(f.text));
+        EXPECT_EQ(fehler.first().Bindung, f.bindung);
+        EXPECT_EQ(fehler.first().Wahl, f.wahl);
+        EXPECT_EQ(fehler.first().Wand, f.wand);
+        EXPECT_EQ(RaumFehlerMeldung(r, fehler),
+                  QStringLiteral("Raum \"Büro\": ") + QString::fromUtf8(f.text));
+    }
+}
+
+TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
+{
+    tRaum r = pruefraum();
+    r.Waende[0].Bauart = 7;
+    r.tNormI = -1;
+    r.Bauart = 12;
+    r.Anzahl = 0;
+    QStringList texte;
+    for (const RaumFehler &f : RaumPruefen(r)) {
+        texte << f.Text.section(u':', 0, 0);
+    }
+    EXPECT_EQ(texte,
+              (QStringList{QStringLiteral("Anzahl gleicher Räume"),
+                           QStringLiteral("Bauart (Kühllast)"),
+                           QStringLiteral("Norminnentemperatur"),
+                           QStringLiteral("Wände Zeile 1 (AW)")}));
+    EXPECT_EQ(RaumFehlerMeldung(r, {}), QString());
 }
 
 } // namespace

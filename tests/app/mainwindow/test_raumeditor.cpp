@@ -323,19 +323,39 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
         EXPECT_DOUBLE_EQ(c.wert(daten().Arbeitsraum), c.erwartet);
     }
 
-    // Hand-edited indexes beyond their boxes give an empty choice, and the refusal.
+    // Hand-edited indexes beyond their boxes give an empty choice in its error, the room
+    // check's refusal, and stay as stored, as a stored number does.
     neuLaden([&](tRaum &a) {
         a.Bauart = 12;
-        a.SiBereich = -3;
+        a.SiBereich = 7;
         a.BauartH = 7;
         a.Regelung = 9;
     });
-    EXPECT_TRUE(teile().bauartbox->Text().isEmpty());
-    EXPECT_TRUE(teile().sibox->Text().isEmpty());
-    EXPECT_TRUE(teile().bauartHbox->Text().isEmpty());
+    for (TMyComboBox *box :
+         {teile().bauartbox, teile().sibox, teile().bauartHbox, teile().Regelungbox}) {
+        EXPECT_TRUE(box->Text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_TRUE(box->Fehler()) << box->objectName().toStdString();
+    }
     ui.requests.clear();
     EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Bitte Bauart wählen.")});
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].endsWith(QStringLiteral(
+            "\": Bauart (Kühllast): Der gespeicherte Wert 12 steht nicht in der Auswahl.")))
+            << ui.texts()[0].toStdString();
+    const tRaum &a = daten().Arbeitsraum;
+    EXPECT_EQ(a.Bauart, 12);
+    EXPECT_EQ(a.SiBereich, 7);
+    EXPECT_EQ(a.BauartH, 7);
+    EXPECT_EQ(a.Regelung, 9);
+    // A choice made clears the box's error and is taken.
+    teile().bauartbox->SetItemIndex(2);
+    EXPECT_FALSE(teile().bauartbox->Fehler());
+    ui.requests.clear();
+    EXPECT_FALSE(editor().Form2cool());
+    EXPECT_EQ(a.Bauart, 2);
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].endsWith(QStringLiteral(
+            "\": KurzZeitSpanne: Der gespeicherte Wert 7 steht nicht in der Auswahl.")));
 }
 
 TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
@@ -670,10 +690,13 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
     EXPECT_FALSE(teile().betamintxt->Fehler());
     EXPECT_FALSE(teile().vraumtxt->Fehler());
 
-    // A wall from a damaged file in the cooling view: the same, for the cooling load.
+    // The largest outer wall the panel takes, 999 times, in the cooling view: the same, for
+    // the cooling load.
     neuLaden([](tRaum &a) {
         a.BetaMin = 1.0;
-        a.Waende[1].Hoehe = 1e20;
+        a.Waende[1].Breite = 1000.0;
+        a.Waende[1].Hoehe = 1000.0;
+        a.Waende[1].Anz = 999;
     });
     ui.requests.clear();
     teile().ArtControl->SetActivePage(teile().KuehlSheet);

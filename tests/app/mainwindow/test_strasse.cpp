@@ -51,6 +51,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <tuple>
+
 namespace frigano {
 namespace {
 
@@ -1573,6 +1575,178 @@ TEST_F(Strasse, SketchAndCopyDialogCloseOnEscape)
         EXPECT_FALSE(w->isVisible());
     }
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+// Files the check of a room refuses: the example with values a section of it holds changed by
+// hand, as an older program wrote them or a damaged copy holds them.
+class Beschaedigt : public Strasse
+{
+protected:
+    // The example with, per change, the first line Von after the room section's head
+    // "[Sektion]" replaced by Nach; written plain and loaded.
+    void ladenMit(const QString &Name,
+                  const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
+        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+        for (const auto &[sektion, von, nach] : Aenderungen) {
+            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
+            ASSERT_GE(kopf, 0) << sektion;
+            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
+            ASSERT_GE(i, 0) << von;
+            z[i] = QString::fromUtf8(nach);
+        }
+        QFile f(pfad(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        f.close();
+        ui.requests.clear();
+        laden(pfad(Name));
+    }
+    // A command that must not compute: the information it gives, no preview (a preview
+    // without a script fails the test).
+    QStringList ohneBericht(Tmybtn *Knopf)
+    {
+        ui.requests.clear();
+        QTest::mouseClick(Knopf, Qt::LeftButton);
+        QApplication::processEvents();
+        return ui.texts();
+    }
+    QString acalc() const { return teile().acalclabel->Caption(); }
+};
+
+// A file written before the norm inside temperature was required holds -1 (its "not given")
+// in a room not shown: it opens, both building commands name that room with its floor and
+// print nothing, the editor goes there and shows the field in error; the figures of the room
+// shown before are gone. Corrected, the building is computed; the file kept its -1 till then.
+TEST_F(Beschaedigt, NormTemperatureMinusOneInARoomNotShown)
+{
+    start();
+    ladenMit(QStringLiteral("alt.frg"), {{"3", "tNormI=20", "tNormI=-1"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(acalc(), QStringLiteral("Raumumschließungsfläche A°(sub RU°(-sub = 326,0 [m²]"));
+
+    const QString gebaeude = QStringLiteral(
+            "Nicht berechnet. Diese Räume enthalten Werte, die die Eingabe nicht annimmt:\n"
+            "Etage \"DIN 4701\", Raum \"01 Hobbyraum\": Norminnentemperatur: Die Zahl ist zu "
+            "klein (mindestens 5) .");
+    const QString feld = QStringLiteral(
+            "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .");
+    projektseite();
+    for (Tmybtn *knopf : {fenster().Teile().gebaeudeHeatbtn, fenster().Teile().gebaeudeCoolbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(fenster().Teile().Projektsheet);
+        EXPECT_EQ(ohneBericht(knopf), (QStringList{gebaeude, feld}));
+        EXPECT_TRUE(fenster().Anwendung().Druck()->Dokument().Zeilen().isEmpty());
+        // The editor shows the room with its field in error, and no figure of another room.
+        EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+        EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("01 Hobbyraum")));
+        EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("-1"));
+        EXPECT_TRUE(teile().tnormitxt->Fehler());
+        EXPECT_EQ(acalc(), QString());
+        EXPECT_TRUE(teile().heizlabel->Caption().isEmpty());
+    }
+    test::saveShot(&fenster(), QStringLiteral("beschaedigt_tnormi"));
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_TRUE(zeilen(QStringLiteral("alt.frg")).contains(QStringLiteral("tNormI=-1")));
+
+    // Corrected and secured: the room shows its own figures, the building is computed.
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    tippe(teile().tnormitxt, QStringLiteral("20"));
+    ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    raumTab(teile().Raum2Sheet);
+    EXPECT_EQ(acalc(), QStringLiteral("Raumumschließungsfläche A°(sub RU°(-sub = 91,1 [m²]"));
+    hauptTab(fenster().Teile().Projektsheet);
+    const QStringList waerme = berichtZeilen(fenster().Teile().gebaeudeHeatbtn);
+    EXPECT_TRUE(waerme.join(u'\n').contains(QStringLiteral("01 Hobbyraum|1|20,0|")))
+            << waerme.join(u'\n').toStdString();
+    EXPECT_FALSE(berichtZeilen(fenster().Teile().gebaeudeCoolbtn).isEmpty());
+}
+
+// A damaged file holds a wall of class 7 in the room shown: the room's four calculations and
+// both building commands name the room and its field and print nothing; the panel shows the
+// surface. Given a class, every command computes.
+TEST_F(Beschaedigt, WallOfClassSevenInTheRoomShown)
+{
+    start();
+    ladenMit(QStringLiteral("klasse.frg"), {{"1", "Wand1_Bauart=3", "Wand1_Bauart=7"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    const QString raum = QStringLiteral("Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: "
+                                        "Der gespeicherte Wert 7 steht nicht in der Auswahl.");
+    EXPECT_EQ(ui.texts(), QStringList{raum});
+    EXPECT_EQ(teile().list->Core().ItemIndex(), 1);
+    EXPECT_EQ(acalc(), QString());
+    hauptTab(fenster().Teile().Raumsheet);
+    for (Tmybtn *knopf : {fenster().Teile().edvbtn,
+                          fenster().Teile().kurzbtn,
+                          fenster().Teile().Jahresbtn,
+                          fenster().Teile().heizbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        EXPECT_EQ(ohneBericht(knopf), QStringList{raum});
+    }
+    const QString gebaeude = QStringLiteral("Nicht berechnet. Diese Räume enthalten Werte, die die "
+                                            "Eingabe nicht annimmt:\n"
+                                            "Etage \"VDI 2078\", ")
+                             + raum;
+    for (Tmybtn *knopf : {fenster().Teile().gebaeudeCoolbtn, fenster().Teile().gebaeudeHeatbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(fenster().Teile().Projektsheet);
+        EXPECT_EQ(ohneBericht(knopf), (QStringList{gebaeude, raum}));
+        EXPECT_TRUE(fenster().Anwendung().Druck()->Dokument().Zeilen().isEmpty());
+    }
+
+    // The class chosen in the panel and the row updated: computed.
+    teile().wandklassebox->SetItemIndex(3);
+    editor().WandpanelPruefen();
+    ASSERT_TRUE(teile().updatebtn->isEnabled());
+    ui.requests.clear();
+    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(acalc(), QStringLiteral("Raumumschließungsfläche A°(sub RU°(-sub = 326,0 [m²]"));
+    hauptTab(fenster().Teile().Raumsheet);
+    const QStringList edv = berichtZeilen(fenster().Teile().edvbtn);
+    EXPECT_TRUE(edv.contains(
+            QStringLiteral("°ÜKühllastberechnung - EDV-Verfahren - Übersicht über den Tag")))
+            << edv.join(u'\n').toStdString();
+    EXPECT_FALSE(edv.join(u'\n').contains(QStringLiteral("Berechnung nicht möglich")));
+    EXPECT_FALSE(berichtZeilen(fenster().Teile().Jahresbtn).isEmpty());
+}
+
+// A stored room class 12: the box shows none and its error, no calculation opens, the
+// message names the room and the field; the class stays in the room and in the file until
+// the user chooses one.
+TEST_F(Beschaedigt, StoredRoomClassTwelve)
+{
+    start();
+    ladenMit(QStringLiteral("klasse12.frg"), {{"1", "Bauart=3", "Bauart=12"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    const QString raum = QStringLiteral("Raum \"Zeichensaal\": Bauart (Kühllast): Der "
+                                        "gespeicherte Wert 12 steht nicht in der Auswahl.");
+    EXPECT_EQ(ui.texts(), QStringList{raum});
+    EXPECT_TRUE(teile().bauartbox->Text().isEmpty());
+    EXPECT_TRUE(teile().bauartbox->Fehler());
+    EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
+    hauptTab(fenster().Teile().Raumsheet);
+    for (Tmybtn *knopf : {fenster().Teile().edvbtn, fenster().Teile().kurzbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        EXPECT_EQ(ohneBericht(knopf), QStringList{raum});
+    }
+    EXPECT_EQ(daten().Arbeitsraum.Bauart, 12);
+    test::saveShot(&fenster(), QStringLiteral("beschaedigt_klasse12"));
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_TRUE(zeilen(QStringLiteral("klasse12.frg")).contains(QStringLiteral("Bauart=12")));
+
+    teile().bauartbox->SetItemIndex(2);
+    EXPECT_FALSE(teile().bauartbox->Fehler());
+    ui.requests.clear();
+    ASSERT_TRUE(steuerung().Sichern());
+    EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Bauart, 2);
+    EXPECT_GT(berichtZeilen(fenster().Teile().kurzbtn).size(), 10);
 }
 
 } // namespace
