@@ -120,5 +120,23 @@ TEST_F(Zahlbindungen, TypedTextsAndWhatDiffers)
               QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|100,0|Solltemperatur [°C]"));
 }
 
+TEST_F(Zahlbindungen, TypedTextsReadAsTheFieldTakesThem)
+{
+    // A number with more decimals than the binding reads as the stored value shows: 0,125
+    // over a stored 0.125 at two decimals is no change, and applying it keeps the value.
+    EXPECT_FALSE(ZahlUnterscheidet(bindung::RaumB, QStringLiteral("0,125"), 0.125));
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 0.125).Wert, 0.125);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 4).Wert, 0.13);
+    // A decimal where the binding keeps none is refused, never rounded or run together.
+    EXPECT_EQ(ZahlLesen(bindung::Anzahl, QStringLiteral("15,5")).Meldung,
+              QStringLiteral(
+                      "%a: Die Zahl darf keine Nachkommastellen haben.|Anzahl gleicher Räume"));
+    // Text a field shows for a stored value that is no number, and 400 digits, are refused.
+    for (const QString &t : {QStringLiteral("NAN"), QStringLiteral("-INF"), QString(400, u'4')}) {
+        EXPECT_EQ(ZahlUebernehmen(bindung::tNormA, t, 20).Meldung,
+                  QStringLiteral("%a: Zahl ist ungültig.|Außentemperatur"));
+    }
+}
+
 } // namespace
 } // namespace frigano
