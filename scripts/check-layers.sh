@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks that includes point down the layers: platform, base, draw and model never include
-# controls, print or app; controls never include model, print or app; print never includes
-# app. The QtCore code (platform, base, model and every folder named logic) includes no QtGui,
-# QtWidgets or Qt Print Support header, no header of the drawing library and no widget header
-# of the project: of controls, print and app only the headers in logic folders and, for the
-# main window's rules, the list view's widget-free core.
+# Checks that includes point down the layers: platform includes no other layer; base only
+# platform; draw never model, controls, print or app; model never draw, controls, print or
+# app; controls never model, print or app; print never app. Includes name their layer
+# ("base/...", never "../"). The QtCore code (platform, base, model and every folder named
+# logic) includes no QtGui, QtWidgets or Qt Print Support header, no header of the drawing
+# library and no widget header of the project: of controls, print and app only the headers in
+# logic folders and, for the main window's rules, the list view's widget-free core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail=0
@@ -14,12 +15,20 @@ report() {
     fail=1
 }
 mapfile -t logic < <(find src -type d -name logic | sort)
-up=$(grep -rnE '#include "(controls|print|app)/' src/platform src/base src/draw src/model || true)
-[ -z "$up" ] || report "a lower layer includes controls, print or app" "$up"
-ctl=$(grep -rnE '#include "(model|print|app)/' src/controls || true)
-[ -z "$ctl" ] || report "the control library includes model, print or app" "$ctl"
-prt=$(grep -rnE '#include "app/' src/print || true)
-[ -z "$prt" ] || report "print includes app" "$prt"
+rel=$(grep -rnE '#include +"([^"]*/)?\.\./' src || true)
+[ -z "$rel" ] || report "a relative include (name the layer: \"base/...\")" "$rel"
+# Each layer with the project layers it must not include.
+while read -r layer forbidden; do
+    hits=$(grep -rnE "#include +\"($forbidden)/" "src/$layer" || true)
+    [ -z "$hits" ] || report "$layer includes a layer it must not ($forbidden)" "$hits"
+done <<'LAYERS'
+platform base|draw|model|controls|print|app
+base draw|model|controls|print|app
+draw model|controls|print|app
+model controls|print|app
+controls model|print|app
+print app
+LAYERS
 draw=$(grep -rnE '#include "draw/' src/platform src/base src/model "${logic[@]}" || true)
 [ -z "$draw" ] || report "QtCore code includes the drawing library" "$draw"
 gui=$(grep -rnE '#include <(QtGui/|QtWidgets/|QtPrintSupport/)?Q(Painter|Image|Pixmap|Font|FontMetrics|Color|Pen|Brush|Widget|Application|GuiApplication|Screen|Window|PaintDevice|Printer|Icon|Bitmap|Polygon|Transform|Clipboard|KeyEvent|MouseEvent|PdfWriter|TextLayout|RawFont|FontDatabase|Dialog|Layout|ImageReader|ImageWriter|Region|Cursor|PageSize|PageLayout|Label|Menu|Style|Palette)[A-Za-z]*>|#include <Qt(Gui|Widgets|PrintSupport)' src/platform src/base src/model "${logic[@]}" || true)

@@ -625,6 +625,12 @@ void TEditinternal::MouseUp(QObject *Sender, TMouseButton Button, TShiftState Sh
 
 void TEditinternal::FocusGained()
 {
+    startCaretTimer();
+    Core().FocusGained();
+}
+
+void TEditinternal::startCaretTimer()
+{
     if (!m_caretTimer) {
         m_caretTimer = std::make_unique<TmyTimer>();
         m_caretTimer->SetName(QStringLiteral("edittimer_") + objectName());
@@ -632,7 +638,6 @@ void TEditinternal::FocusGained()
         m_caretTimer->SetInterval(progInfo().CursorBlinkRate);
         m_caretTimer->SetEnabled(true);
     }
-    Core().FocusGained();
 }
 
 void TEditinternal::FocusLost()
@@ -644,10 +649,22 @@ void TEditinternal::FocusLost()
     Core().FocusLost();
 }
 
+namespace {
+
+// A popup (the context menu) or another window (a message box, a dialog) takes the focus for
+// a while: the field keeps it within its form, so it is not left.
+bool keepsFocusInForm(const QFocusEvent *e)
+{
+    return e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
 void TEditinternal::focusInEvent(QFocusEvent *e)
 {
-    // Back from a popup (the context menu): the field never lost its focus.
-    if (e->reason() == Qt::PopupFocusReason && Core().Focused()) {
+    // Back from a popup or another window: the field never lost its focus.
+    if (keepsFocusInForm(e) && Core().Focused()) {
+        startCaretTimer();
         QWidget::focusInEvent(e);
         return;
     }
@@ -656,7 +673,8 @@ void TEditinternal::focusInEvent(QFocusEvent *e)
 
 void TEditinternal::focusOutEvent(QFocusEvent *e)
 {
-    if (e->reason() == Qt::PopupFocusReason) {
+    if (keepsFocusInForm(e)) {
+        m_caretTimer.reset();
         QWidget::focusOutEvent(e);
         return;
     }
@@ -669,6 +687,16 @@ void TEditinternal::changeEvent(QEvent *e)
         Core().SetEnabled(Enabled());
     }
     TMyControl::changeEvent(e);
+}
+
+bool TEditinternal::event(QEvent *e)
+{
+    // Back in its window, which moved its focus elsewhere meanwhile: now the field is left.
+    if (e->type() == QEvent::WindowActivate && Core().Focused() && window()->focusWidget() != this) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        TMyControl::focusOutEvent(&out);
+    }
+    return TMyControl::event(e);
 }
 
 void TEditinternal::FontChanged()

@@ -228,11 +228,14 @@ protected:
     TEditinternal(QWidget *Owner, const RulesFactory &Rules);
 
     void Paint(QPainter &Canvas) override;
+    bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
 
 private:
+    // The caret blinks while the field has the focus.
+    void startCaretTimer();
     void syncButton();
     void syncButtonHandler();
     void captionChanged(CaptionSide Side);

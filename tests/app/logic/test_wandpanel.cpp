@@ -421,16 +421,16 @@ TEST_F(Wandpanel, FilledFieldsBeyondTheirBoundsAreRefusedWithTheirMessage)
     } faelle[] = {
             {"count",
              [](WandpanelEingabe &e) { e.Anz = QStringLiteral("1500"); },
-             "%a: Die Zahl ist zu groß.|Anzahl"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|999|Anzahl"},
             {"width",
              [](WandpanelEingabe &e) { e.Breite = QStringLiteral("2000"); },
-             "%a: Die Zahl ist zu groß.|Breite"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Breite"},
             {"height below",
              [](WandpanelEingabe &e) { e.Hoehe = QStringLiteral("-1"); },
-             "%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Höhe"},
+             "%b: Die Zahl ist zu klein (mindestens %a).|0,00|Höhe"},
             {"winter neighbour",
              [](WandpanelEingabe &e) { e.TnrH = QStringLiteral("-60"); },
-             "%b: Die Zahl ist zu klein (mindestens %a) .|-50|Nachbarraumtemperatur im Winterfall"},
+             "%b: Die Zahl ist zu klein (mindestens %a).|-50|Nachbarraumtemperatur im Winterfall"},
             {"within the bounds", [](WandpanelEingabe &) {}, ""},
     };
     for (const auto &f : faelle) {

@@ -26,12 +26,12 @@ TEST_F(Zahlbindungen, StoredShownReadAndApplied)
              bindung::Anzahl,
              0,
              "0",
-             "%b: Die Zahl ist zu klein (mindestens %a) .|1|Anzahl gleicher Räume"},
+             "%b: Die Zahl ist zu klein (mindestens %a).|1|Anzahl gleicher Räume"},
             {"count far beyond",
              bindung::Anzahl,
              2000000000,
              "2.000.000.000",
-             "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|9.999|Anzahl gleicher Räume"},
             {"width 0 shows empty", bindung::RaumB, 0, "", ""},
             {"width -1 shows empty", bindung::RaumB, -1, "", ""},
             {"width with more decimals", bindung::RaumB, 3.125, nullptr, ""},
@@ -43,25 +43,25 @@ TEST_F(Zahlbindungen, StoredShownReadAndApplied)
              bindung::TAbluftstrom,
              -51,
              "-51",
-             "%b: Die Zahl ist zu klein (mindestens %a) .|-50|Temperatur der nachströmenden Luft "
+             "%b: Die Zahl ist zu klein (mindestens %a).|-50|Temperatur der nachströmenden Luft "
              "[°C]"},
             {"norm inside -1 of an older save",
              bindung::tNormI,
              -1,
              "-1",
-             "%b: Die Zahl ist zu klein (mindestens %a) .|5|Norminnentemperatur"},
+             "%b: Die Zahl ist zu klein (mindestens %a).|5|Norminnentemperatur"},
             {"norm inside 55",
              bindung::tNormI,
              55,
              "55",
-             "%a: Die Zahl ist zu groß.|Norminnentemperatur"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|50|Norminnentemperatur"},
             {"exhaust surplus 0 shows empty", bindung::VAbluftstrom, 0, "", ""},
             {"set temperature one decimal", bindung::Solltemp, 22.35, nullptr, ""},
             {"outdoor -70",
              bindung::tNormA,
              -70,
              "-70",
-             "%b: Die Zahl ist zu klein (mindestens %a) .|-60|Außentemperatur"},
+             "%b: Die Zahl ist zu klein (mindestens %a).|-60|Außentemperatur"},
             {"window width 0 shown", bindung::FensterBreite, 0, "0,00", ""},
             {"window band 30 m", bindung::FensterBreite, 30, "30,00", ""},
             {"window width -1", bindung::FensterBreite, -1, "-1,00", "%a: Zahl ist ungültig.|Breite"},
@@ -69,7 +69,7 @@ TEST_F(Zahlbindungen, StoredShownReadAndApplied)
              bindung::FensterFugenA,
              25,
              "25,000",
-             "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|20,000|Fugendurchlässigkeit"},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -117,7 +117,25 @@ TEST_F(Zahlbindungen, TypedTextsAndWhatDiffers)
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("22,5"), 22.35).Wert, 22.5);
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("-12,5"), 22.35).Wert, -12.5);
     EXPECT_EQ(ZahlUebernehmen(bindung::Solltemp, QStringLiteral("120"), 22).Meldung,
-              QStringLiteral("%a: Die Zahl ist zu groß.|Solltemperatur [°C]"));
+              QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|100,0|Solltemperatur [°C]"));
+}
+
+TEST_F(Zahlbindungen, TypedTextsReadAsTheFieldTakesThem)
+{
+    // A number with more decimals than the binding reads as the stored value shows: 0,125
+    // over a stored 0.125 at two decimals is no change, and applying it keeps the value.
+    EXPECT_FALSE(ZahlUnterscheidet(bindung::RaumB, QStringLiteral("0,125"), 0.125));
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 0.125).Wert, 0.125);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 4).Wert, 0.13);
+    // A decimal where the binding keeps none is refused, never rounded or run together.
+    EXPECT_EQ(ZahlLesen(bindung::Anzahl, QStringLiteral("15,5")).Meldung,
+              QStringLiteral(
+                      "%a: Die Zahl darf keine Nachkommastellen haben.|Anzahl gleicher Räume"));
+    // Text a field shows for a stored value that is no number, and 400 digits, are refused.
+    for (const QString &t : {QStringLiteral("NAN"), QStringLiteral("-INF"), QString(400, u'4')}) {
+        EXPECT_EQ(ZahlUebernehmen(bindung::tNormA, t, 20).Meldung,
+                  QStringLiteral("%a: Zahl ist ungültig.|Außentemperatur"));
+    }
 }
 
 } // namespace

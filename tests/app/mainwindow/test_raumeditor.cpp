@@ -123,14 +123,14 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.Anzahl = 0; },
              teile().anzraeumetxt,
              "0",
-             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1) .",
+             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1).",
              [](const tRaum &a) { return double(a.Anzahl); },
              0},
             {"count 2000000000",
              [](tRaum &a) { a.Anzahl = 2000000000; },
              teile().anzraeumetxt,
              "2.000.000.000",
-             "Anzahl gleicher Räume: Die Zahl ist zu groß.",
+             "Anzahl gleicher Räume: Die Zahl ist zu groß (höchstens 9.999).",
              [](const tRaum &a) { return double(a.Anzahl); },
              2000000000},
             {"count 3",
@@ -151,7 +151,7 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.RaumB = 1500; },
              teile().raumbtxt,
              "1.500,00",
-             "Raumbreite: Die Zahl ist zu groß.",
+             "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).",
              [](const tRaum &a) { return a.RaumB; },
              1500},
             {"height with three decimals kept exactly",
@@ -165,14 +165,14 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.RaumD = 12; },
              teile().raumdtxt,
              "12,00",
-             "Deckendicke: Die Zahl ist zu groß.",
+             "Deckendicke: Die Zahl ist zu groß (höchstens 10,00).",
              [](const tRaum &a) { return a.RaumD; },
              12},
             {"volume 20000001",
              [](tRaum &a) { a.VRaum = 20000001; },
              teile().vraumtxt,
              "20.000.001,0",
-             "Raumvolumen: Die Zahl ist zu groß.",
+             "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).",
              [](const tRaum &a) { return a.VRaum; },
              20000001},
             {"floor area -1: empty, kept",
@@ -186,7 +186,7 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.Solltemp = -60; },
              teile().solltxt,
              "-60,0",
-             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0) .",
+             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0).",
              [](const tRaum &a) { return a.Solltemp; },
              -60},
             {"set temperature -5",
@@ -200,42 +200,42 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.Moeblierung = 150; },
              teile().moebeltxt,
              "150",
-             "Möblierung %: Die Zahl ist zu groß.",
+             "Möblierung %: Die Zahl ist zu groß (höchstens 100).",
              [](const tRaum &a) { return double(a.Moeblierung); },
              150},
             {"norm inside 55",
              [](tRaum &a) { a.tNormI = 55; },
              teile().tnormitxt,
              "55",
-             "Norminnentemperatur: Die Zahl ist zu groß.",
+             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
              [](const tRaum &a) { return double(a.tNormI); },
              55},
             {"norm inside 2",
              [](tRaum &a) { a.tNormI = 2; },
              teile().tnormitxt,
              "2",
-             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
              [](const tRaum &a) { return double(a.tNormI); },
              2},
             {"norm inside 2147483647",
              [](tRaum &a) { a.tNormI = 2147483647; },
              teile().tnormitxt,
              "2.147.483.647",
-             "Norminnentemperatur: Die Zahl ist zu groß.",
+             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
              [](const tRaum &a) { return double(a.tNormI); },
              2147483647},
             {"norm inside -1 of an older save",
              [](tRaum &a) { a.tNormI = -1; },
              teile().tnormitxt,
              "-1",
-             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
              [](const tRaum &a) { return double(a.tNormI); },
              -1},
             {"window height -1",
              [](tRaum &a) { a.HoeheErde = -1; },
              teile().hoeheerdetxt,
              "-1,00",
-             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu klein (mindestens 0,00) .",
+             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu klein (mindestens 0,00).",
              [](const tRaum &a) { return a.HoeheErde; },
              -1},
             {"air change 0,25 kept exactly",
@@ -249,14 +249,14 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.VAbluftstrom = -5; },
              teile().Vablufttxt,
              "-5",
-             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0) .",
+             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0).",
              [](const tRaum &a) { return double(a.VAbluftstrom); },
              -5},
             {"air flowing in 250",
              [](tRaum &a) { a.TAbluftstrom = 250; },
              teile().tablufttxt,
              "250",
-             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß.",
+             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß (höchstens 200).",
              [](const tRaum &a) { return double(a.TAbluftstrom); },
              250},
             {"air flowing in -10",
@@ -270,14 +270,14 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              [](tRaum &a) { a.Innentueren = 120; },
              teile().innentuerspin,
              "120",
-             "Anzahl der Innentüren: Die Zahl ist zu groß.",
+             "Anzahl der Innentüren: Die Zahl ist zu groß (höchstens 99).",
              [](const tRaum &a) { return double(a.Innentueren); },
              120},
             {"inner doors -2",
              [](tRaum &a) { a.Innentueren = -2; },
              teile().innentuerspin,
              "-2",
-             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0) .",
+             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0).",
              [](const tRaum &a) { return double(a.Innentueren); },
              -2},
             {"unheated: the disabled norm inside 55 is kept, not asked",
@@ -381,7 +381,9 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     EXPECT_TRUE(teile().tnormitxt->Fehler());
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{
+                      QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")});
     EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 20);
     EXPECT_EQ(daten().Arbeitsraum.tNormI, 20);
 
@@ -411,7 +413,8 @@ TEST_F(RaumeditorTest, RefusedApplyLeavesTheRoomAndItsUseAsTheyWere)
     ausDatei(*gespeichert);
     ui.requests.clear();
     neuLaden(ausDatei);
-    const QString meldung = QStringLiteral("Raumbreite: Die Zahl ist zu groß.");
+    const QString meldung = QStringLiteral(
+            "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).");
     EXPECT_EQ(ui.texts(), QStringList{meldung});
     EXPECT_EQ(daten().Arbeitsraum.Typ, 2);
     const bool projektGeaendert = steuerung().ProjektGeaendert();
@@ -553,26 +556,56 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
         QString Darueber;
         QString Meldung;
     } Faelle[] = {
-            {teile().raumbtxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Raumbreite"},
-            {teile().raumltxt, "1000", "1E308", "%a: Die Zahl ist zu groß.|Raumlänge"},
-            {teile().raumhtxt, "200", "200,01", "%a: Die Zahl ist zu groß.|lichte Raumhöhe"},
-            {teile().raumdtxt, "10", "10,01", "%a: Die Zahl ist zu groß.|Deckendicke"},
-            {teile().vraumtxt, "20000000", "99999999999999999999", "Die Zahl ist zu groß.|"},
-            {teile().Araumtxt, "1000000", "1000000,1", "Die Zahl ist zu groß.|"},
+            {teile().raumbtxt,
+             "1000",
+             "1000,01",
+             "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"},
+            {teile().raumltxt,
+             "1000",
+             "1E308",
+             "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumlänge"},
+            {teile().raumhtxt,
+             "200",
+             "200,01",
+             "%b: Die Zahl ist zu groß (höchstens %a).|200,00|lichte Raumhöhe"},
+            {teile().raumdtxt,
+             "10",
+             "10,01",
+             "%b: Die Zahl ist zu groß (höchstens %a).|10,00|Deckendicke"},
+            {teile().vraumtxt,
+             "20000000",
+             "99999999999999999999",
+             "Die Zahl ist zu groß (höchstens %a).|20.000.000,0"},
+            {teile().Araumtxt,
+             "1000000",
+             "1000000,1",
+             "Die Zahl ist zu groß (höchstens %a).|1.000.000,0"},
             {teile().anzraeumetxt,
              "9999",
              "10000",
-             "%a: Die Zahl ist zu groß.|Anzahl gleicher Räume"},
-            {teile().hoeheerdetxt, "1000", "1000,01", "Die Zahl ist zu groß.|"},
-            {teile().betamintxt, "100", "100,1", "Die Zahl ist zu groß.|"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|9.999|Anzahl gleicher Räume"},
+            {teile().hoeheerdetxt,
+             "1000",
+             "1000,01",
+             "Die Zahl ist zu groß (höchstens %a).|1.000,00"},
+            {teile().betamintxt, "100", "100,1", "Die Zahl ist zu groß (höchstens %a).|100,0"},
             {teile().Vablufttxt,
              "10000000",
              "10000001",
-             "%a: Die Zahl ist zu groß.|Abluftüberschuß [m³/h]"},
-            {teile().breitetxt, "1000", "1000,01", "%a: Die Zahl ist zu groß.|Breite"},
-            {teile().hoehetxt, "1000", "99999999999999999999", "%a: Die Zahl ist zu groß.|Höhe"},
-            {teile().ztxt, "24", "25", "%a: Die Zahl ist zu groß.|z [h]"},
-            {teile().FugenAtxt, "100", "100,01", "%a: Die Zahl ist zu groß.|Fugendurchlässigkeit"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|10.000.000|Abluftüberschuß [m³/h]"},
+            {teile().breitetxt,
+             "1000",
+             "1000,01",
+             "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Breite"},
+            {teile().hoehetxt,
+             "1000",
+             "99999999999999999999",
+             "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Höhe"},
+            {teile().ztxt, "24", "25", "%b: Die Zahl ist zu groß (höchstens %a).|24|z [h]"},
+            {teile().FugenAtxt,
+             "100",
+             "100,01",
+             "%b: Die Zahl ist zu groß (höchstens %a).|100,00|Fugendurchlässigkeit"},
     };
     for (const auto &c : Faelle) {
         SCOPED_TRACE(c.Feld->objectName().toStdString());
@@ -585,7 +618,7 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
     // A negative length is refused with the lower bound.
     teile().raumltxt->SetText(QStringLiteral("-1"));
     EXPECT_EQ(teile().raumltxt->Fehlertext(),
-              QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a) .|0,00|Raumlänge"));
+              QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a).|0,00|Raumlänge"));
 }
 
 // The volume, floor-area and floor-height helpers take the room's sizes through their
@@ -612,10 +645,12 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
     EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("200,0"));
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 
-    const QString zuKlein = QStringLiteral("Raumbreite: Die Zahl ist zu klein (mindestens 0,00) .");
-    const QString zuGross = QStringLiteral("Raumbreite: Die Zahl ist zu groß.");
-    const QString lang = QStringLiteral("Raumlänge: Die Zahl ist zu groß.");
-    const QString hoch = QStringLiteral("lichte Raumhöhe: Die Zahl ist zu groß.");
+    const QString zuKlein = QStringLiteral("Raumbreite: Die Zahl ist zu klein (mindestens 0,00).");
+    const QString zuGross = QStringLiteral(
+            "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).");
+    const QString lang = QStringLiteral("Raumlänge: Die Zahl ist zu groß (höchstens 1.000,00).");
+    const QString hoch = QStringLiteral(
+            "lichte Raumhöhe: Die Zahl ist zu groß (höchstens 200,00).");
     const struct
     {
         const char *name;
@@ -668,7 +703,9 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
     EXPECT_EQ(teile().Araumtxt->Text().remove(u'.'), QStringLiteral("1000000,0"));
     EXPECT_FALSE(teile().Araumtxt->Fehler());
     EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu groß.")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")});
 }
 
 TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
@@ -847,7 +884,8 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
     teile().hoehetxt->SetText(QStringLiteral("1.000,01"));
     ui.requests.clear();
     QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Höhe: Die Zahl ist zu groß.")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Höhe: Die Zahl ist zu groß (höchstens 1.000,00).")});
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Hoehe, 10.0);
 
     // A door's stored joint permeability: shown as it is, one beyond its bound with its error.
@@ -896,7 +934,7 @@ TEST_F(RaumeditorTest, ClearAndTheTypePresets)
 TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
 {
     // Each room and neighbour temperature with its bounds in °C and its own message.
-    const QString zuklein = QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|");
+    const QString zuklein = QStringLiteral("Die Zahl ist zu klein (mindestens %a).|");
     const struct
     {
         TEdit2 *Feld;
@@ -913,18 +951,37 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
              "-50,1",
              "100,1",
              "%b: " + zuklein + "-50,0|Solltemperatur [°C]",
-             "%a: Die Zahl ist zu groß.|Solltemperatur [°C]"},
-            {teile().tnormitxt, "5", "50", "4", "51", zuklein + "5", "Die Zahl ist zu groß.|"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|100,0|Solltemperatur [°C]"},
+            {teile().tnormitxt,
+             "5",
+             "50",
+             "4",
+             "51",
+             zuklein + "5",
+             "Die Zahl ist zu groß (höchstens %a).|50"},
             {teile().tablufttxt,
              "-50",
              "200",
              "-51",
              "201",
              "%b: " + zuklein + "-50|Temperatur der nachströmenden Luft [°C]",
-             "%a: Die Zahl ist zu groß.|Temperatur der nachströmenden Luft [°C]"},
-            {teile().tNrHtxt, "-50", "100", "-51", "101", zuklein + "-50", "Die Zahl ist zu groß.|"},
+             "%b: Die Zahl ist zu groß (höchstens %a).|200|Temperatur der nachströmenden Luft "
+             "[°C]"},
+            {teile().tNrHtxt,
+             "-50",
+             "100",
+             "-51",
+             "101",
+             zuklein + "-50",
+             "Die Zahl ist zu groß (höchstens %a).|100"},
             // The summer neighbour: whole °C, checked with the surface.
-            {teile().tnrtxt, "-50", "100", "-51", "101", zuklein + "-50", "Die Zahl ist zu groß.|"},
+            {teile().tnrtxt,
+             "-50",
+             "100",
+             "-51",
+             "101",
+             "Die Zahl ist zu klein (mindestens %a) .|-50",
+             "Die Zahl ist zu groß.|"},
     };
     waehleZeile(4);
     QTest::mouseClick(teile().clearbtn, Qt::LeftButton);

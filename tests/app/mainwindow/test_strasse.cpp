@@ -386,7 +386,8 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
 
     // Shown as stored, the first refused number named, no result computed on it.
-    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")))
+    EXPECT_TRUE(ui.texts().contains(
+            QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")))
             << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("55"));
     EXPECT_TRUE(teile().tnormitxt->Fehler());
@@ -411,13 +412,15 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     QApplication::processEvents();
     EXPECT_EQ(ui.texts(),
               QStringList{
-                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60).")});
     hauptTab(fenster().Teile().Raumsheet);
 
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß.")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{
+                      QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")});
     EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
 
     // The user puts the numbers right, one refusal after the other; the fields have the
@@ -433,13 +436,13 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
     sichernKlicken();
     EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral(
-                      "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß.")});
+              QStringList{QStringLiteral("Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu "
+                                         "groß (höchstens 200).")});
     tippe(teile().tablufttxt, QStringLiteral("-10"));
     sichernKlicken();
     EXPECT_EQ(ui.texts(),
               QStringList{
-                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60).")});
     EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
 
     projektseite();
@@ -480,7 +483,7 @@ TEST_F(Strasse, RefusedProjectNumberIsNotSavedAway)
     EXPECT_FALSE(steuerung().ProjektSpeichern());
     EXPECT_EQ(ui.texts(),
               QStringList{
-                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60) .")});
+                      QStringLiteral("Außentemperatur: Die Zahl ist zu klein (mindestens -60).")});
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), vorher);
     EXPECT_TRUE(steuerung().ProjektGeaendert());
 

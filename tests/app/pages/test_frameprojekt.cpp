@@ -304,19 +304,19 @@ TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
              "50",
              "-61",
              "51",
-             "Die Zahl ist zu klein (mindestens %a) .|-60"}, // design outdoor temperature θa
+             "Die Zahl ist zu klein (mindestens %a).|-60"}, // design outdoor temperature θa
             {frame->twassertxt,
              "0",
              "40",
              "-1",
              "41",
-             "Die Zahl ist zu klein (mindestens %a) .|0"}, // groundwater
+             "Die Zahl ist zu klein (mindestens %a).|0"}, // groundwater
             {frame->tAUlangtxt,
              "-60",
              "50",
              "-61",
              "51",
-             "Die Zahl ist zu klein (mindestens %a) .|-60"}, // θAL, long-term outdoor
+             "Die Zahl ist zu klein (mindestens %a).|-60"}, // θAL, long-term outdoor
     };
     frame->LadeProjekt(tProjekt());
     for (const auto &c : Faelle) {
@@ -330,7 +330,9 @@ TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
         EXPECT_EQ(c.Feld->Fehlertext(), QString::fromUtf8(c.Zuklein));
         c.Feld->SetText(QString::fromUtf8(c.Darueber));
         EXPECT_TRUE(c.Feld->Fehler());
-        EXPECT_EQ(c.Feld->Fehlertext(), QStringLiteral("Die Zahl ist zu groß.|"));
+        EXPECT_EQ(c.Feld->Fehlertext(),
+                  QStringLiteral("Die Zahl ist zu groß (höchstens %a).|")
+                          + QString::fromUtf8(c.Max));
     }
 }
 
@@ -369,7 +371,8 @@ TEST_F(FrameProjektTest, TypedOutdoorTemperatureIsTheNumberTyped)
     EXPECT_TRUE(ui.requests.isEmpty());
     frame->SpeichereProjekt(q);
     EXPECT_EQ(q.tNormA, -12);
-    EXPECT_EQ(frame->Ablehnung(), QStringLiteral("%a: Die Zahl ist zu groß.|Außentemperatur"));
+    EXPECT_EQ(frame->Ablehnung(),
+              QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|50|Außentemperatur"));
 }
 
 TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
@@ -382,7 +385,7 @@ TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
     frame->LadeProjekt(p);
     EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-70"));
     EXPECT_EQ(frame->tNormAtxt->Fehlertext(),
-              QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|-60"));
+              QStringLiteral("Die Zahl ist zu klein (mindestens %a).|-60"));
     EXPECT_TRUE(frame->twassertxt->Fehler());
     EXPECT_TRUE(frame->tAUlangtxt->Fehler());
     tProjekt q = p;

@@ -128,7 +128,7 @@ TEST_F(EditKeys, TypedKeysPerKind)
         {"number: letter refused", na_zahl, decimals2, "12,34", 0, -1, "x",
             "12,34", 0, -1, 1, false, "", 0},
         {"number: beyond the maximum stays as typed, in error", na_zahl, bounds1to100, "", 0,
-            -1, "150", "150", 3, -1, 0, true, "Die Zahl ist zu groß.|", 3},
+            -1, "150", "150", 3, -1, 0, true, "Die Zahl ist zu groß (höchstens %a).|100", 3},
         {"number: ten digits at most, further ones refused", na_zahl, nullptr, "", 0, -1,
             "123456789012", "1234567890", 10, -1, 2, false, "", 10},
 
@@ -377,7 +377,7 @@ TEST_F(EditKeys, TypedNumberBecomesTheNumberTyped)
         {"-12 in a field without negatives: reported", count, "10", "-12", "-12", -12,
             "Zahl ist ungültig."},
         {"-65 below the outdoor bound: reported", outdoor, "-10", "-65", "-65", -65,
-            "Die Zahl ist zu klein (mindestens %a) .|-60"},
+            "Die Zahl ist zu klein (mindestens %a).|-60"},
         // no selection: the sign keys turn and count as given
         {"- turns the sign", temperature, "-10", "{End}-", "10", 10, ""},
         {"- twice turns it back", temperature, "-10", "{End}--", "-10", -10, ""},
@@ -427,13 +427,13 @@ TEST_F(EditKeys, ANumberBeyondTheFieldStaysAsTypedAndSaysWhy)
         const char *fehlertext;
     } cases[] = {
         {"above the maximum", roomWidth, "Raumbreite", "1210", "1210,00", 0,
-            "%a: Die Zahl ist zu groß.|Raumbreite"},
+            "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"},
         {"a letter refused, the digits kept", roomWidth, "Raumbreite", "1E308", "1308,00", 1,
-            "%a: Die Zahl ist zu groß.|Raumbreite"},
+            "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"},
         {"counted up beyond the maximum", roomWidth, "Raumbreite", "999{End}++", "1001,00", 0,
-            "%a: Die Zahl ist zu groß.|Raumbreite"},
+            "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"},
         {"below the minimum", outdoor, "", "-70", "-70", 0,
-            "Die Zahl ist zu klein (mindestens %a) .|-60"},
+            "Die Zahl ist zu klein (mindestens %a).|-60"},
         {"more than ten digits", count, "Anzahl der Personen", "99999999999999999999",
             "9999999999", 10, ""},
         {"ten characters with the sign", temperature, "", "-1234567890", "-123456789", 1, ""},

@@ -204,6 +204,60 @@ TEST_F(EditWidgetTest, CaretTimerLivesWhileFocusedAndTogglesTheCaret)
     EXPECT_EQ(f->SelLength(), 0);
 }
 
+TEST_F(EditWidgetTest, AnotherWindowTakingTheFocusDoesNotLeaveTheField)
+{
+    // A message box or dialog over the form takes the focus for a while: the field is not
+    // left (no exit, no clearing, no second message from an exit handler), and it is back in
+    // the field, with what was selected, when the form is active again.
+    TEdit2 *other = field(na_zahl, 100, 60);
+    TEdit2 *f = field(na_zahl);
+    f->SetMinWert(1);
+    f->SetMaxWert(10);
+    f->SetFehlerMinLength(1);
+    f->SetAlignment(EditAlignment::Right);
+    int exits = 0;
+    f->OnExit = [&](QObject *) { ++exits; };
+    showForm();
+    f->setFocus();
+    QTest::keyClicks(f, QStringLiteral("20"));
+    ASSERT_TRUE(f->Fehler());
+    QTest::keyClick(f, Qt::Key_Left, Qt::ShiftModifier);
+
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->hasFocus());
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(f->RawText(), QStringLiteral("20"));
+    EXPECT_EQ(f->CaretTimer(), nullptr);
+
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(f->SelLength(), 1);
+    EXPECT_NE(f->CaretTimer(), nullptr);
+
+    // Leaving it within the form is an exit, once.
+    other->setFocus();
+    EXPECT_EQ(exits, 1);
+
+    // The focus moved on the form while another window was active: the field is left when
+    // the form is active again.
+    f->setFocus();
+    exits = 0;
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
+    other->setFocus();
+    EXPECT_EQ(exits, 0);
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(f->Core().Focused());
+}
+
 TEST_F(EditWidgetTest, EnterPressesTheDefaultButtonElseMovesOn)
 {
     TEdit2 *first = field(na_text);
@@ -313,8 +367,37 @@ TEST_F(EditWidgetTest, ANumberBeyondTheMaximumKeepsEveryKey)
     QTest::keyClicks(f, QStringLiteral("1210"));
     EXPECT_EQ(f->RawText(), QStringLiteral("1210,00"));
     EXPECT_TRUE(f->Fehler());
-    EXPECT_EQ(f->Fehlertext(), QStringLiteral("%a: Die Zahl ist zu groß.|Raumbreite"));
+    EXPECT_EQ(f->Fehlertext(),
+              QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"));
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+TEST_F(EditWidgetTest, APasteOfFourHundredDigitsIsRefusedWithItsMessage)
+{
+    TEdit2 *f = field(na_zahl);
+    f->SetAlignment(EditAlignment::Right);
+    f->SetNa_Stellen(2);
+    f->SetCapLinks(QStringLiteral("Raumbreite"));
+    f->SetText(QStringLiteral("12"));
+    showForm();
+    f->setFocus();
+    ClipboardSetTextW(QString(400, u'7'));
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f->RawText(), QStringLiteral("12,00"));
+    EXPECT_FALSE(f->Fehler());
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Raumbreite: Die Zahl ist zu lang (höchstens 10 Zeichen vor dem Komma).")});
+    EXPECT_EQ(beeps.calls.size(), 1);
+    EXPECT_TRUE(f->hasFocus());
+
+    // A decimal typed where the field keeps none stays in sight with its message.
+    f->SetNa_Stellen(0);
+    f->SelectAll();
+    QTest::keyClicks(f, QStringLiteral("15,5"));
+    EXPECT_EQ(f->RawText(), QStringLiteral("15,5"));
+    EXPECT_EQ(f->Fehlertext(),
+              QStringLiteral("%a: Die Zahl darf keine Nachkommastellen haben.|Raumbreite"));
 }
 
 TEST_F(EditWidgetTest, ReadOnlyRefusesEveryEdit)

@@ -136,7 +136,7 @@ TEST_F(CheckControlsTest, InputFieldsRunTheirCheckAndGiveTheirErrorText)
     EXPECT_TRUE(room->Fehler());
     EXPECT_FALSE(walls->Fehler());
 
-    width->SetText(QStringLiteral("2,5"));
+    width->SetText(QStringLiteral("25"));
     message = QStringLiteral("alt");
     EXPECT_TRUE(CheckControls(&paged, message));
     EXPECT_EQ(message, QStringLiteral("alt"));

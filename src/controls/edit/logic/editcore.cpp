@@ -284,7 +284,7 @@ void EditCore::SetText(const QString &Text)
 {
     QString s = Text;
     if (m_kind == na_zahl && m_alignment == EditAlignment::Right && !m_focused) {
-        if (!s.isEmpty()) {
+        if (!s.isEmpty() && showsAsNumber(s)) {
             s = myFloatToStr(m_stellen, true, true, myStrToFloat(s, true));
         }
     } else if (m_kind == na_zahl && m_alignment == EditAlignment::Left && !m_focused) {
@@ -354,6 +354,15 @@ QString EditCore::Text() const
     }
 }
 
+bool EditCore::showsAsNumber(const QString &Text) const
+{
+    // A value that is not finite keeps its text, and decimals where the field keeps none
+    // stay as typed for the check to report: neither is rounded into another number.
+    const QString t = myTrimW(Text);
+    return !isNonFiniteText(t)
+           && !(m_stellen == 0 && t.contains(numberFormat().decimalSeparator) && isNumberText(t));
+}
+
 bool EditCore::hasNoValue() const
 {
     return Text().isEmpty() || m_text.contains(u'_') || m_text == QStringLiteral("-");
@@ -414,6 +423,9 @@ double EditCore::valr() const
         const double hours = myStrToFloat(t.left(2), true);
         const double minutes = myStrToFloat(t.right(2), true);
         return hours / 24.0 + minutes / 60.0 / 24.0;
+    }
+    if (m_kind == na_zahl) {
+        return numberTextValue(t, m_stellen);
     }
     return RoundDecimals(m_stellen, myStrToFloat(t, true));
 }

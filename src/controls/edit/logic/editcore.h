@@ -256,9 +256,16 @@ private:
     void notifyButton() const;
     int textWidth(const QString &Text) const;
     bool hasNoValue() const;
+    // Whether a number text may be written anew as its value (grouped, at the decimals).
+    bool showsAsNumber(const QString &Text) const;
     bool numberTextValid() const;
     void clampPositions();
     void removeSelection();
+    // A number field refuses (with a beep) removing what would run its decimals into an
+    // integer part beyond its length.
+    bool refusesRemoval(int Start, int Length) const;
+    // A number field refuses a paste typing could not give (beep and message).
+    bool refusesPaste(const QString &Pasted);
     void deleteSelection(Work &W);
     void setWidthFromKind();
     void rebuildUrls();

@@ -194,6 +194,9 @@ void EditCore::keyDelete()
         return;
     }
     if (SelLength() > 0) {
+        if (refusesRemoval(SelStart(), SelLength())) {
+            return;
+        }
         removeSelection();
     } else {
         const QChar dec = numberFormat().decimalSeparator;
@@ -204,6 +207,9 @@ void EditCore::keyDelete()
                 --m_caret;
             }
         } else if (m_kind != na_datum && m_caret < m_text.length()) {
+            if (refusesRemoval(m_caret, 1)) {
+                return;
+            }
             m_text.remove(m_caret, 1);
         }
     }
@@ -332,7 +338,8 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
             QString &s = W.text;
             const qsizetype sep = s.indexOf(dec);
             const int c = W.caret;
-            if (sep >= 0 && c <= sep) {
+            if (m_stellen == 0 || (sep >= 0 && c <= sep)) {
+                // Without decimals the separator is a typed character like the others.
                 s.remove(c - 1, 1);
                 --W.caret;
             } else if (c < 2 && s.length() > 2 && s.at(1) == dec) {
@@ -352,6 +359,11 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
         }
     } else if (isKey(Key, u'c')) {
         W.text.clear();
+    } else if ((isKey(Key, u'+') || isKey(Key, u'-')) && !showsAsNumber(m_text)
+               && !selectionHoldsEveryDigit()) {
+        // Counting and turning the sign go by the value: a text the field cannot take as
+        // it stands is not rounded into one.
+        result = KeyResult::Refused;
     } else if (isKey(Key, u'+')) {
         const bool overEveryDigit = selectionHoldsEveryDigit();
         m_anchor = -1;
@@ -380,9 +392,8 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
         }
         W.text = m_text;
     } else if (Key == dec.unicode()) {
-        if (m_stellen < 1) {
-            return KeyResult::Refused;
-        }
+        // Where the field keeps no decimals the separator is taken too, and the check says so:
+        // refused, "15,5" would run together into 155.
         QString &s = W.text;
         const qsizetype count = s.count(dec);
         if (count == 1) {
@@ -410,7 +421,7 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
         QString &s = W.text;
         const QChar digit{char16_t(Key)};
         const qsizetype sep = s.indexOf(dec);
-        if (sep >= 0 && W.caret > sep && W.caret - sep - 1 >= m_stellen) {
+        if (m_stellen > 0 && sep >= 0 && W.caret > sep && W.caret - sep - 1 >= m_stellen) {
             return KeyResult::Refused;
         }
         if (W.caret >= s.length()) {
@@ -435,8 +446,7 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
 
     // The integer part keeps at most 10 characters: a key that would lengthen it is refused.
     // A number beyond the bounds stays as typed: the check puts the field in its error state.
-    const qsizetype sep = W.text.indexOf(dec);
-    if ((sep < 0 ? W.text.length() : sep) > 10) {
+    if (numberIntegerGrows(before.text, W.text)) {
         W = before;
         return KeyResult::Refused;
     }

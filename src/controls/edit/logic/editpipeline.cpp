@@ -189,6 +189,10 @@ void EditCore::normalizeWork(Work &W)
         }
         break;
     case na_zahl: {
+        if (isNonFiniteText(s)) {
+            // A stored value that is no number shows as such; the check reports it.
+            break;
+        }
         const QChar dec = numberFormat().decimalSeparator;
         const QChar thousands = numberFormat().thousandSeparator;
         s.removeIf([&](QChar c) {
@@ -204,19 +208,21 @@ void EditCore::normalizeWork(Work &W)
                 W.caret = 1;
             }
         }
-        const qsizetype sep = s.indexOf(dec);
-        if (m_stellen == 0) {
-            if (sep >= 0) {
-                s.truncate(sep);
-            }
-        } else if (!s.isEmpty()) {
-            if (sep < 0) {
+        // Without decimals a separator stays as typed: the check says the field takes none.
+        if (m_stellen > 0 && !s.isEmpty()) {
+            if (!s.contains(dec)) {
                 s.append(dec);
             }
             const qsizetype point = s.indexOf(dec);
             const qsizetype decimals = s.length() - point - 1;
             if (decimals < m_stellen) {
                 s.append(QString(m_stellen - decimals, u'0'));
+            } else if (decimals > m_stellen && isNumberText(s)) {
+                // Rounded as a stored value shows, so the two read alike.
+                const QString shown = myFloatToStr(m_stellen, true, true, myStrToFloat(s, true));
+                s = m_focused || m_alignment != EditAlignment::Right
+                            ? withoutThousandSeparators(shown)
+                            : shown;
             } else {
                 s.truncate(point + 1 + m_stellen);
             }
@@ -474,7 +480,7 @@ void EditCore::ExitField()
             // A sign alone is no number: it goes; a value is shown grouped.
             if (hasNoValue()) {
                 Clear();
-            } else {
+            } else if (showsAsNumber(m_text)) {
                 SetText(myFloatToStr(m_stellen, true, true, valr()));
             }
         }

@@ -5,6 +5,12 @@
 #include "base/numeric.h"
 #include "base/numformat.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace frigano {
 
 QString collapseBlanks(const QString &Text)
@@ -45,36 +51,143 @@ bool isNumberText(const QString &Text)
     return digits;
 }
 
+bool isNonFiniteText(const QString &Text)
+{
+    return Text == QStringLiteral("NAN") || Text == QStringLiteral("INF")
+           || Text == QStringLiteral("-INF");
+}
+
+double roundAsShown(int Stellen, double Value)
+{
+    if (!std::isfinite(Value)) {
+        return Value;
+    }
+    return myStrToFloat(myFloatToStr(Stellen, false, false, Value), false, QStringLiteral(","));
+}
+
 double numberTextValue(const QString &Text, int Stellen)
 {
     if (Text.isEmpty() || Text == QStringLiteral("-")) {
         return -1.0;
     }
-    return RoundDecimals(Stellen, myStrToFloat(Text, true));
+    if (isNonFiniteText(Text)) {
+        if (Text == QStringLiteral("NAN")) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+        const double inf = std::numeric_limits<double>::infinity();
+        return Text.startsWith(u'-') ? -inf : inf;
+    }
+    return roundAsShown(Stellen, myStrToFloat(Text, true));
 }
+
+QString numberTooLargeMessage(double MaxWert, int Stellen)
+{
+    return QStringLiteral("Die Zahl ist zu groß (höchstens %a).|")
+           + myFloatToStr(Stellen, true, true, MaxWert);
+}
+
+QString numberTooSmallMessage(double MinWert, int Stellen)
+{
+    return QStringLiteral("Die Zahl ist zu klein (mindestens %a).|")
+           + myFloatToStr(Stellen, true, true, MinWert);
+}
+
+namespace {
+
+// A number text whose digits are not all zero reads 0 only beyond the range of a double.
+bool beyondDoubleRange(const QString &Text, double Value)
+{
+    return Value == 0.0
+           && std::any_of(Text.begin(), Text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+} // namespace
 
 QString numberCheckMessage(const QString &Text, const NumberBounds &B)
 {
     const QString t = Text.trimmed();
     const qsizetype length = t.length();
-    const double v = numberTextValue(t, B.stellen);
-    const bool bounded = !nearlyEqual(B.minWert, B.maxWert, 0.0);
     if (length == 0) {
         return B.required ? QStringLiteral("Zahl fehlt") : QString();
     }
+    const QString invalid = QStringLiteral("Zahl ist ungültig.");
     if (!isNumberText(t)) {
-        return QStringLiteral("Zahl ist ungültig.");
+        return invalid;
     }
+    const double v = numberTextValue(t, B.stellen);
+    if (beyondDoubleRange(t, myStrToFloat(t, true))) {
+        return invalid;
+    }
+    if (B.stellen == 0 && t.contains(numberFormat().decimalSeparator)) {
+        return QStringLiteral("Die Zahl darf keine Nachkommastellen haben.");
+    }
+    const bool bounded = !nearlyEqual(B.minWert, B.maxWert, 0.0);
     if (B.minWert < B.maxWert && v > B.maxWert) {
-        return QStringLiteral("Die Zahl ist zu groß.|");
+        return numberTooLargeMessage(B.maxWert, B.stellen);
     }
     // Tolerance 0.0001 below the minimum; the margin absorbs the binary fractions.
     if (bounded && v < B.minWert - 0.0001 - 1e-9) {
-        return QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|")
-               + myFloatToStr(B.stellen, true, true, B.minWert);
+        return numberTooSmallMessage(B.minWert, B.stellen);
     }
     if (!bounded && v < 0 && !B.negativ && nearlyEqual(B.minWert, 0.0, 0.0)) {
+        return invalid;
+    }
+    return QString();
+}
+
+int numberIntegerChars(const QString &Text)
+{
+    const qsizetype sep = Text.indexOf(numberFormat().decimalSeparator);
+    return int(withoutThousandSeparators(sep < 0 ? Text : Text.left(sep)).length());
+}
+
+bool numberIntegerGrows(const QString &Before, const QString &After)
+{
+    const int after = numberIntegerChars(After);
+    return after > kNumberIntegerChars && after > numberIntegerChars(Before);
+}
+
+QString pastedNumber(const QString &Pasted, QString &Refusal)
+{
+    const QString t = Pasted.trimmed();
+    const QChar thousands = numberFormat().thousandSeparator;
+    if (thousands.isNull() || !t.contains(thousands)) {
+        return t;
+    }
+    // Grouped as the number format writes it: 1 to 3 digits, then groups of three.
+    const qsizetype sign = t.startsWith(u'-') ? 1 : 0;
+    const qsizetype sep = t.indexOf(numberFormat().decimalSeparator);
+    const QStringList groups = t.mid(sign, sep < 0 ? -1 : sep - sign).split(thousands);
+    bool grouped = !groups.first().isEmpty() && groups.first().length() <= 3;
+    for (const QString &g : groups) {
+        grouped = grouped && std::all_of(g.begin(), g.end(), isAsciiDigit)
+                  && (&g == &groups.first() || g.length() == 3);
+    }
+    if (!grouped || (sep >= 0 && t.indexOf(thousands, sep) >= 0)) {
+        Refusal = QStringLiteral("Zahl ist ungültig.");
+        return t;
+    }
+    return withoutThousandSeparators(t);
+}
+
+QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Stellen)
+{
+    const QChar dec = numberFormat().decimalSeparator;
+    const QString t = withoutThousandSeparators(Candidate);
+    const bool plain = std::all_of(t.begin(), t.end(), [&](QChar c) {
+        return isAsciiDigit(c) || c == dec || c == u'-';
+    });
+    if (!plain || t.lastIndexOf(u'-') > 0 || t.count(dec) > 1) {
         return QStringLiteral("Zahl ist ungültig.");
+    }
+    if (numberIntegerGrows(Before, t)) {
+        return QStringLiteral("Die Zahl ist zu lang (höchstens %a Zeichen vor dem Komma).|")
+               + myIntToStr(kNumberIntegerChars);
+    }
+    const qsizetype sep = t.indexOf(dec);
+    if (Stellen > 0 && sep >= 0 && t.length() - sep - 1 > Stellen) {
+        return QStringLiteral("Die Zahl hat zu viele Nachkommastellen (höchstens %a).|")
+               + myIntToStr(Stellen);
     }
     return QString();
 }

@@ -40,13 +40,43 @@ struct NumberBounds
 // thousands separators, the decimal separator and digits. A lone "-" (an entry under way)
 // counts as one.
 bool isNumberText(const QString &Text);
-// The value of a number field's text rounded to Stellen decimals; -1 when empty or "-".
+// The texts myFloatToStr gives a value that is no number or not finite: "NAN", "INF", "-INF".
+bool isNonFiniteText(const QString &Text);
+// Value rounded to Stellen decimals the way myFloatToStr shows it (halves away from zero on
+// its decimal expansion), so a typed number and a stored one that show alike are equal.
+double roundAsShown(int Stellen, double Value);
+// The value of a number field's text rounded to Stellen decimals by roundAsShown; -1 when
+// empty or "-"; NaN or an infinity for the texts of isNonFiniteText.
 double numberTextValue(const QString &Text, int Stellen);
+// The bound messages of a number field: "Die Zahl ist zu groß (höchstens %a).|" and "Die Zahl
+// ist zu klein (mindestens %a).|" with the bound written with Stellen decimals, grouped.
+QString numberTooLargeMessage(double MaxWert, int Stellen);
+QString numberTooSmallMessage(double MinWert, int Stellen);
 // The number field's check over its text (trimmed), without the caption: "Zahl fehlt" (empty
-// and required), "Zahl ist ungültig." (no number, or negative without bounds and Negativ),
-// "Die Zahl ist zu groß.|" above MaxWert, "Die Zahl ist zu klein (mindestens %a) .|" with
-// MinWert (Stellen decimals, grouped) below MinWert - 0.0001; empty when it passes.
+// and required), "Zahl ist ungültig." (no number, beyond the range of a double, not finite, or
+// negative without bounds and Negativ), "Die Zahl darf keine Nachkommastellen haben." (a
+// decimal separator where Stellen is 0), the too-large message above MaxWert, the too-small
+// one below MinWert - 0.0001; empty when it passes.
 QString numberCheckMessage(const QString &Text, const NumberBounds &Bounds);
+
+// Characters a number field holds in front of its decimal separator, the sign included.
+inline constexpr int kNumberIntegerChars = 10;
+// Characters of Text in front of the decimal separator, thousands separators not counted.
+int numberIntegerChars(const QString &Text);
+// Whether an edit that turns Before into After is refused for the integer part: it grows
+// beyond kNumberIntegerChars (a text already longer may still be shortened).
+bool numberIntegerGrows(const QString &Before, const QString &After);
+// A pasted text made ready for a number field: blanks at both ends trimmed and the thousands
+// separators of a correctly grouped number dropped. Refusal is set (the message) when the text
+// holds separators out of their grouping.
+QString pastedNumber(const QString &Pasted, QString &Refusal);
+// The refusal of a number field's text after a paste, by the rules typing keeps (empty:
+// taken): only digits, one leading "-" and one decimal separator ("Zahl ist ungültig."), at
+// most kNumberIntegerChars in front of the separator ("Die Zahl ist zu lang (höchstens %a
+// Zeichen vor dem Komma).|"), at most Stellen decimals when Stellen is above 0 ("Die Zahl hat
+// zu viele Nachkommastellen (höchstens %a).|"). Where Stellen is 0 the decimals are taken as
+// typed ones are; the check then reports them. Before is the text ahead of the paste.
+QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Stellen);
 
 // The role of a place of the date pattern.
 enum class DatePlace : quint8 {

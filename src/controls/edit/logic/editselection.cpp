@@ -3,7 +3,12 @@
 
 #include "editcore.h"
 
+#include "editrules.h"
+
 #include "base/mail.h"
+#include "base/numformat.h"
+#include "base/streams.h"
+#include "base/uiservices.h"
 #include "base/shellstart.h"
 
 namespace frigano {
@@ -70,6 +75,44 @@ void EditCore::removeSelection()
     m_anchor = -1;
 }
 
+bool EditCore::refusesRemoval(int Start, int Length) const
+{
+    if (m_kind != na_zahl) {
+        return false;
+    }
+    // Removing a separator would run the decimals into the integer part.
+    QString after = m_text;
+    after.remove(Start, Length);
+    if (!numberIntegerGrows(m_text, after)) {
+        return false;
+    }
+    ShortBeep();
+    return true;
+}
+
+bool EditCore::refusesPaste(const QString &Pasted)
+{
+    if (m_kind != na_zahl) {
+        return false;
+    }
+    QString refusal;
+    const QString number = pastedNumber(Pasted, refusal);
+    if (refusal.isEmpty()) {
+        const int start = SelStart();
+        const QString rest = withoutThousandSeparators(m_text);
+        const int at = qMin(start, int(rest.length()));
+        const QString candidate = rest.left(at) + number + rest.mid(at + SelLength());
+        refusal = numberPasteRefusal(m_text, candidate, m_stellen);
+    }
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    // The text stays as it was; the user is told why, and the focus stays in the field.
+    ShortBeep();
+    ShowInfo(withFieldCaption(refusal));
+    return true;
+}
+
 void EditCore::InsertText(const QString &Text)
 {
     if (m_readOnly) {
@@ -81,8 +124,12 @@ void EditCore::InsertText(const QString &Text)
         s.truncate(cr);
     }
     s.removeIf([](QChar c) { return c.unicode() < 32; });
-    if (s.isEmpty()) {
+    if (s.isEmpty() || refusesPaste(s)) {
         return;
+    }
+    if (m_kind == na_zahl) {
+        QString taken;
+        s = pastedNumber(s, taken);
     }
     removeSelection();
     if (m_kind == na_datum) {
@@ -114,7 +161,7 @@ void EditCore::PasteFromClipboard()
 
 void EditCore::CutToClipboard()
 {
-    if (SelLength() == 0) {
+    if (SelLength() == 0 || (!m_readOnly && refusesRemoval(SelStart(), SelLength()))) {
         return;
     }
     CopyToClipboard();

@@ -1,0 +1,242 @@
+#include "editfixture.h"
+
+#include "controls/edit/logic/editrules.h"
+
+#include "base/numformat.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace frigano;
+
+namespace {
+
+using EditNumberInput = test::EditCoreTest;
+
+struct Settings
+{
+    int stellen = 0;
+    double min = 0;
+    double max = 0;
+    bool negativ = false;
+};
+
+constexpr Settings kWhole{0, 0, 0, false};
+constexpr Settings kLength{0, 0, 1000, false};
+constexpr Settings kWidth{2, 0, 1000, false};
+constexpr Settings kTemperature{0, -50, 100, true};
+
+} // namespace
+
+TEST_F(EditNumberInput, TypedAndPastedTextIsTakenOrRefusedWithItsMessage)
+{
+    // The field has the focus, its text as given and the caret at the end (or the whole text
+    // selected); "{C-V}" pastes `paste`. A refusal keeps the text, beeps and, for a paste,
+    // says why; a text taken as typed but beyond the field is reported by its check.
+    // clang-format off
+    const struct
+    {
+        const char *name;
+        Settings settings;
+        const char *start;
+        bool selectAll;
+        const char *keys;
+        const char *paste;
+        const char *stored;
+        int beeps;
+        const char *message;
+        const char *fehlertext;
+    } cases[] = {
+        {"15,5 typed without decimals: kept and reported", kLength, "", false, "15,5", "",
+            "15,5", 0, "", "%a: Die Zahl darf keine Nachkommastellen haben.|Länge"},
+        {"15,123 typed without decimals", kLength, "", false, "15,123", "",
+            "15,123", 0, "", "%a: Die Zahl darf keine Nachkommastellen haben.|Länge"},
+        {"the comma taken back leaves the whole number", kLength, "", false, "15,5{BS}{BS}", "",
+            "15", 0, "", ""},
+        {"15,5 pasted without decimals, as typed", kLength, "", false, "{C-V}", "15,5",
+            "15,5", 0, "", "%a: Die Zahl darf keine Nachkommastellen haben.|Länge"},
+        {"+ on a text with decimals is refused", kLength, "15,5", false, "+", "",
+            "15,5", 1, "", "%a: Die Zahl darf keine Nachkommastellen haben.|Länge"},
+        {"15,5 typed with decimals", kWidth, "", false, "15,5", "",
+            "15,50", 0, "", ""},
+        {"400 digits pasted: refused", kWhole, "", false, "{C-V}", "4",
+            "", 1, "Länge: Die Zahl ist zu lang (höchstens 10 Zeichen vor dem Komma).", ""},
+        {"309 digits pasted behind a number: refused", kWhole, "12", false, "{C-V}", "3",
+            "12", 1, "Länge: Die Zahl ist zu lang (höchstens 10 Zeichen vor dem Komma).", ""},
+        {"ten digits pasted: taken", kWhole, "", false, "{C-V}", "1234567890",
+            "1234567890", 0, "", ""},
+        {"-3 pasted behind digits: refused", kTemperature, "12", false, "{C-V}", "-3",
+            "12", 1, "Länge: Zahl ist ungültig.", ""},
+        {"-3 pasted over the number", kTemperature, "25", true, "{C-V}", "-3",
+            "-3", 0, "", ""},
+        {"-3 pasted into a field without negatives: reported", kWhole, "", false, "{C-V}", "-3",
+            "-3", 0, "", "%a: Zahl ist ungültig.|Länge"},
+        {"a third decimal pasted: refused as typing does", kWidth, "", false, "{C-V}", "0,125",
+            "", 1, "Länge: Die Zahl hat zu viele Nachkommastellen (höchstens 2).", ""},
+        {"a third decimal typed: refused", kWidth, "", false, "0,125", "",
+            "0,12", 1, "", ""},
+        {"a grouped number pasted", kWidth, "", false, "{C-V}", " 1.234,5 ",
+            "1234,50", 0, "", "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Länge"},
+        {"a point out of its grouping pasted: refused", kWidth, "", false, "{C-V}", "3.5",
+            "", 1, "Länge: Zahl ist ungültig.", ""},
+        {"letters pasted: refused", kWidth, "7", false, "{C-V}", "12abc",
+            "7,00", 1, "Länge: Zahl ist ungültig.", ""},
+        {"eleven digits typed: the eleventh refused", kWhole, "", false, "12345678901", "",
+            "1234567890", 1, "", ""},
+        {"the separator deleted: refused", kWidth, "1234567890,12", false,
+            "{Left}{Left}{S-Left}{Del}", "",
+            "1234567890,12", 1, "", "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Länge"},
+        {"the separator cut: refused", kWidth, "1234567890,12", false,
+            "{Left}{Left}{S-Left}{C-X}", "",
+            "1234567890,12", 1, "", "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Länge"},
+        {"the separator removed over the decimals: refused", kWidth, "1234567890,12", false,
+            "{Left}{Left}{S-Left}{BS}", "",
+            "1234567890,12", 1, "", "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Länge"},
+        {"a set overlong number may still be shortened", kWhole, "123456789012", false,
+            "{BS}{Home}{Del}", "",
+            "2345678901", 0, "", ""},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EditCore &f = make(na_zahl);
+        f.SetNa_Stellen(c.settings.stellen);
+        f.SetMinWert(c.settings.min);
+        f.SetMaxWert(c.settings.max);
+        f.SetNa_Negativ(c.settings.negativ);
+        f.SetCaption(CaptionSide::Links, QStringLiteral("Länge"));
+        f.FocusGained();
+        f.SetText(QString::fromUtf8(c.start));
+        if (c.selectAll) {
+            f.SelectAll();
+        } else {
+            f.SetCaretPos(int(f.RawText().length()));
+        }
+        clipboard = QString::fromUtf8(c.paste);
+        if (clipboard == QStringLiteral("4") || clipboard == QStringLiteral("3")) {
+            clipboard = QString(clipboard == QStringLiteral("4") ? 400 : 309, clipboard.at(0));
+        }
+        resetCounters();
+        ui.requests.clear();
+
+        type(QString::fromUtf8(c.keys));
+
+        EXPECT_EQ(f.RawText(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(beeps.calls.size(), c.beeps);
+        const QStringList said = *c.message ? QStringList{QString::fromUtf8(c.message)}
+                                            : QStringList();
+        EXPECT_EQ(ui.texts(), said);
+        EXPECT_EQ(f.Fehler(), *c.fehlertext != 0);
+        EXPECT_EQ(f.Fehlertext(), QString::fromUtf8(c.fehlertext));
+    }
+}
+
+TEST_F(EditNumberInput, LeavingKeepsDecimalsTheFieldDoesNotTake)
+{
+    // Neither the exit's grouping nor a later text rounds 15,5 into 16 or runs it into 155.
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right-aligned" : "left-aligned");
+        EditCore &f = make(na_zahl);
+        f.SetMaxWert(1000);
+        f.SetAlignment(right ? EditAlignment::Right : EditAlignment::Left);
+        f.FocusGained();
+        type(QStringLiteral("15,5"));
+        f.FocusLost();
+        EXPECT_EQ(f.RawText(), QStringLiteral("15,5"));
+        EXPECT_TRUE(f.Fehler());
+        f.SetText(QStringLiteral("15,5"));
+        EXPECT_EQ(f.RawText(), QStringLiteral("15,5"));
+        EXPECT_TRUE(f.Fehler());
+        // Given decimals by its form, the field takes the typed number as it is.
+        f.SetNa_Stellen(2);
+        EXPECT_EQ(f.Text(), QStringLiteral("15,50"));
+        EXPECT_FALSE(f.Fehler());
+        EXPECT_DOUBLE_EQ(f.valr(), 15.5);
+    }
+}
+
+TEST_F(EditNumberInput, ATextAndAStoredValueRoundAlike)
+{
+    // A number with more decimals than the field reads as the stored value shows: halves
+    // away from zero on its decimal expansion, whichever way it comes in.
+    const struct
+    {
+        const char *text;
+        int stellen;
+        double stored;
+    } cases[] = {
+            {"0,125", 2, 0.125},
+            {"0,135", 2, 0.135},
+            {"0,145", 2, 0.145},
+            {"-0,125", 2, -0.125},
+            {"2,5", 0, 2.5},
+            {"22,35", 1, 22.35},
+            {"1,0005", 3, 1.0005},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString shown = myFloatToStr(c.stellen, true, true, c.stored);
+        const double typed = numberTextValue(QString::fromUtf8(c.text), c.stellen);
+        EXPECT_EQ(typed, numberTextValue(shown, c.stellen));
+        EXPECT_EQ(myFloatToStr(c.stellen, true, true, typed), shown);
+        if (c.stellen == 0) {
+            continue;
+        }
+        for (const bool focused : {false, true}) {
+            EditCore &f = make(na_zahl);
+            f.SetNa_Stellen(c.stellen);
+            f.SetNa_Negativ(true);
+            f.SetAlignment(EditAlignment::Right);
+            if (focused) {
+                f.FocusGained();
+            }
+            f.SetText(QString::fromUtf8(c.text));
+            EXPECT_EQ(f.RawText(), withoutThousandSeparators(shown));
+            EXPECT_EQ(f.valr(), typed);
+        }
+    }
+    EXPECT_EQ(numberTextValue(QStringLiteral("0,125"), 2), 0.13);
+}
+
+TEST_F(EditNumberInput, AValueThatIsNoNumberShowsAsAnError)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double value;
+        const char *shown;
+    } cases[] = {{nan, "NAN"}, {inf, "INF"}, {-inf, "-INF"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (const auto alignment : {EditAlignment::Right, EditAlignment::Left}) {
+            EditCore &f = make(na_zahl);
+            f.SetNa_Stellen(2);
+            f.SetAlignment(alignment);
+            f.SetValr(c.value);
+            EXPECT_EQ(f.RawText(), QString::fromUtf8(c.shown));
+            EXPECT_TRUE(f.Fehler());
+            EXPECT_EQ(f.Fehlertext(), QStringLiteral("Zahl ist ungültig."));
+            EXPECT_FALSE(std::isfinite(f.valr()));
+            f.FocusGained();
+            f.FocusLost();
+            EXPECT_EQ(f.RawText(), QString::fromUtf8(c.shown));
+            f.SetText(QString::fromUtf8(c.shown));
+            EXPECT_EQ(f.RawText(), QString::fromUtf8(c.shown));
+            // Typed over, it is an ordinary number again.
+            f.FocusGained();
+            type(QStringLiteral("7"));
+            EXPECT_EQ(f.RawText(), QStringLiteral("7,00"));
+            EXPECT_FALSE(f.Fehler());
+        }
+    }
+}
+
+TEST_F(EditNumberInput, ANumberBeyondTheRangeOfADoubleIsNoNumber)
+{
+    EXPECT_EQ(numberCheckMessage(QString(400, u'9'), {}), QStringLiteral("Zahl ist ungültig."));
+    EXPECT_EQ(numberCheckMessage(QStringLiteral("0,") + QString(400, u'0') + u'1', {0, 0, 2}),
+              QStringLiteral("Zahl ist ungültig."));
+    EXPECT_EQ(numberCheckMessage(QString(300, u'9'), {}), QString());
+    EXPECT_EQ(numberCheckMessage(QStringLiteral("0000"), {}), QString());
+}
