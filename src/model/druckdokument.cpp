@@ -146,12 +146,15 @@ void DruckDokument::Diagramm(quint8 typ,
     Zeile(s);
 }
 
-void DruckDokument::DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe)
+void DruckDokument::DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe, int strich)
 {
     QString s = QStringLiteral("°DNtext:") + text + QStringLiteral("|nach:") + myIntToStr(nach)
                 + QStringLiteral("|typ:") + myIntToStr(typ);
     if (farbe != -1) {
         s += QStringLiteral("|farbe:") + farbText(farbe);
+    }
+    if (strich != 0) {
+        s += QStringLiteral("|strich:") + myIntToStr(strich);
     }
     Zeile(s);
 }

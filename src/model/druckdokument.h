@@ -80,8 +80,9 @@ public:
                   bool hliniey);
     // Series of a diagram: nach decimals, typ series kind, farbe a colour number 0x00BBGGRR
     // or a system colour 0xFF0000nn, written as its identifier ("clRed") or, without one,
-    // as "#RRGGBB"; -1 writes no colour.
-    void DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe);
+    // as "#RRGGBB"; -1 writes no colour. strich: the line's dash (1 dashed, 2 dotted,
+    // 3 dash-dot, 4 dash-dot-dot); 0 writes none.
+    void DiagrammReihe(const QString &text, int nach, int typ, qint64 farbe, int strich = 0);
     // Axis achse ("X", "Y", "y" for the second Y axis); von, bis, step as the renderer reads
     // them (empty or "0" = automatic); typ 0 is not written.
     void DiagrammAchse(const QString &achse,

@@ -78,7 +78,107 @@ void breitenEinpassen(ttab &Tabelle, const TabellenDefinition &Definition, int N
     }
 }
 
+// Shares Menge out over the entries of Anteile (non-negative) in proportion to them: each
+// gets its truncated share, the rest goes one unit at a time from the first on.
+QList<qint64> verteilen(const QList<qint64> &Anteile, qint64 Menge)
+{
+    qint64 summe = 0;
+    for (const qint64 a : Anteile) {
+        summe += a;
+    }
+    QList<qint64> teile(Anteile.size(), 0);
+    if (summe <= 0 || Menge <= 0) {
+        return teile;
+    }
+    Menge = std::min(Menge, summe);
+    qint64 vergeben = 0;
+    for (qsizetype i = 0; i < Anteile.size(); ++i) {
+        teile[i] = Anteile.at(i) * Menge / summe;
+        vergeben += teile.at(i);
+    }
+    for (qsizetype i = 0; i < Anteile.size() && vergeben < Menge; ++i) {
+        if (teile.at(i) < Anteile.at(i)) {
+            ++teile[i];
+            ++vergeben;
+        }
+    }
+    return teile;
+}
+
 } // namespace
+
+QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
+                                   const QList<int> &Bedarf,
+                                   qint64 Nutzbar)
+{
+    QList<int> breiten = Breiten;
+    const qsizetype n = std::min(Breiten.size(), Bedarf.size());
+    auto fehlt = [&] {
+        QList<qint64> f(breiten.size(), 0);
+        for (qsizetype i = 0; i < n; ++i) {
+            f[i] = std::max<qint64>(0, qint64(Bedarf.at(i)) - std::max(0, breiten.at(i)));
+        }
+        return f;
+    };
+    qint64 summe = 0;
+    for (const int b : std::as_const(breiten)) {
+        summe += b;
+    }
+    // What the table leaves of the usable width.
+    const QList<qint64> dazu = verteilen(fehlt(), Nutzbar - summe);
+    for (qsizetype i = 0; i < n; ++i) {
+        breiten[i] = int(breiten.at(i) + dazu.at(i));
+    }
+    // What the columns wider than their need can spare.
+    const QList<qint64> kurz = fehlt();
+    qint64 mangel = 0;
+    QList<qint64> uebrig(breiten.size(), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        mangel += kurz.at(i);
+        if (kurz.at(i) == 0) {
+            uebrig[i] = std::max<qint64>(0, qint64(breiten.at(i)) - std::max(0, Bedarf.at(i)));
+        }
+    }
+    const QList<qint64> ab = verteilen(uebrig, mangel);
+    qint64 frei = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        breiten[i] = int(breiten.at(i) - ab.at(i));
+        frei += ab.at(i);
+    }
+    const QList<qint64> zu = verteilen(kurz, frei);
+    for (qsizetype i = 0; i < n; ++i) {
+        breiten[i] = int(breiten.at(i) + zu.at(i));
+    }
+    return breiten;
+}
+
+int ZellBedarf(const QString &Text,
+               bool GanzeZeile,
+               const std::function<int(const QString &)> &Messen,
+               int Luft)
+{
+    if (Text.isEmpty()) {
+        return 0;
+    }
+    int breite = 0;
+    for (const QString &zeile : Text.split(kZeilenumbruch)) {
+        if (GanzeZeile) {
+            breite = std::max(breite, Messen(zeile));
+            continue;
+        }
+        // Codes alone, such as the bold switch before a figure, stay with the word after them.
+        QString codes;
+        for (const QString &wort : zeile.split(u' ', Qt::SkipEmptyParts)) {
+            if (onlyMarkupCodes(wort)) {
+                codes += wort + u' ';
+                continue;
+            }
+            breite = std::max(breite, Messen(codes + wort));
+            codes.clear();
+        }
+    }
+    return breite > 0 ? breite + Luft : 0;
+}
 
 tforma leereForma()
 {
@@ -320,11 +420,69 @@ void DruckLauf::tabelleDefinieren(const QString &Zeile)
     if (misst() && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
         haltepunktSetzen(m_index);
     }
-    if (!TabelleDefinieren(m_f.Tabelle, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
+    ttab &t = m_f.Tabelle;
+    if (!TabelleDefinieren(t, definition, m_breite, m_f.Raender.Links, m_f.Raender.Rechts)) {
         melden(meldungTabellenbreite());
+    } else if (misst()) {
+        const qint64 nutzbar = qint64(m_breite) - m_f.Raender.Links - m_f.Raender.Rechts;
+        m_tabellenBreiten.insert(m_index,
+                                 SpaltenbreitenVerteilen(t.Breiten, spaltenBedarf(), nutzbar));
     }
-    m_f.Tabelle.Zeile = m_index;
-    m_f.KopfIndex = m_f.Tabelle.KopfZeilen > 0 ? 0 : -1;
+    // The second pass meets the table at the same line: the first has wrapped the rows
+    // before it already.
+    if (const auto breiten = m_tabellenBreiten.constFind(m_index);
+        breiten != m_tabellenBreiten.constEnd() && breiten->size() == t.Breiten.size()) {
+        t.Breiten = *breiten;
+    }
+    m_f.KopfIndex = t.KopfZeilen > 0 ? 0 : -1;
+}
+
+QList<int> DruckLauf::spaltenBedarf()
+{
+    const ttab &t = m_f.Tabelle;
+    QList<int> bedarf(t.LetzteSpalte + 1, 0);
+    tforma formate = t.Formate;
+    QList<tforma> kopfFormate = t.KopfFormate;
+    int kopf = t.KopfZeilen > 0 ? 0 : -1;
+    const int luft = tabellenLuft();
+    const auto messen = [this](const QString &Text) { return m_c.MarkupWidth(Text); };
+    for (qsizetype i = m_index + 1; i < m_zeilen.size(); ++i) {
+        const QString &zeile = m_zeilen.at(i);
+        const DruckZeile art = zeileEinordnen(zeile);
+        if (art.Art == ZeilenArt::Leer || art.Befehl == Druckbefehl::Tabelle
+            || art.Befehl == Druckbefehl::Ueberschrift) {
+            break;
+        }
+        const bool istKopf = kopf >= 0 && kopf < t.KopfZeilen && kopf < kopfFormate.size();
+        tforma &f = istKopf ? kopfFormate[kopf] : formate;
+        if (art.Befehl == Druckbefehl::Zellformat) {
+            ZellformateAnwenden(f, t.LetzteSpalte, zellformatTokens(zeile));
+            continue;
+        }
+        if (art.Art != ZeilenArt::Text) {
+            continue;
+        }
+        const QStringList texte = zeile.split(u'|');
+        int spanne = 0;
+        for (int c = 0; c + spanne <= t.LetzteSpalte && c < texte.size(); ++c) {
+            const int spalte = c + spanne;
+            const QString &format = f.at(spalte);
+            const int weitere = std::min(FormatSpanne(format), t.LetzteSpalte - spalte);
+            spanne += weitere;
+            if (weitere > 0 || format.contains(u'Q') || format.contains(u'B')) {
+                continue;
+            }
+            m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
+            const bool ganz = istKopf || format.contains(u'r') || format.contains(u'z');
+            bedarf[spalte] = std::max(bedarf.at(spalte),
+                                      ZellBedarf(texte.at(c), ganz, messen, luft));
+        }
+        if (istKopf && ++kopf >= t.KopfZeilen) {
+            kopf = -1;
+        }
+    }
+    m_c.SetFontStyle({});
+    return bedarf;
 }
 
 void DruckLauf::zellformat(const QString &Zeile)
@@ -410,21 +568,14 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         faktor = h > 0 ? hoehe / h + 1 : 1;
     }
 
-    // The measuring pass takes from a body row's cells the font size each needs, and the
-    // style changes of their codes.
-    const QStringList texte = zellTexte();
-    const int einzug = zeilenhoehe0 / 8;
+    // The measuring pass takes nothing from the cells of a body row without codes.
+    const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
+    const QStringList texte = zellen ? zellTexte() : QStringList();
+    const int einzug = ZellEinzug(zeilenhoehe0);
     const int luft = tabellenLuft();
-    QList<double> *masse = nullptr;
-    if (misst() && Kopfzeile < 0) {
-        masse = &m_spaltenMasse[t.Zeile];
-        if (masse->size() <= t.LetzteSpalte) {
-            masse->resize(t.LetzteSpalte + 1, 1.0);
-        }
-    }
     int x = m_f.Raender.Links;
     int spanne = 0;
-    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+    for (int c = 0; zellen && c + spanne <= t.LetzteSpalte; ++c) {
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
@@ -435,13 +586,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         int weitere = 0;
         const int breite = Spaltenbreite(t, formate, spalte, weitere);
         spanne += weitere;
-        // A body cell of one column takes its column's size; a head or a spanning cell is
-        // set smaller on its own where it is wider than its cell.
-        const bool spaltenweise = Kopfzeile < 0 && weitere == 0;
-        if (masse && spaltenweise && !text.isEmpty() && !format.contains(u'Q')) {
-            double &mass = (*masse)[spalte];
-            mass = std::min(mass, ZellSchrift(m_c, text, breite - luft).Massstab());
-        }
+        // Nor from a cell but the style changes of its codes.
         const bool auswerten = zeichnet() || text.contains(kGrad);
         if (!text.isEmpty() && auswerten) {
             if (format.contains(u'Q')) {
@@ -450,10 +595,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                 }
             } else {
                 // A text wider than its cell is set smaller, never over its neighbours.
-                const ZellSchrift schrift(m_c,
-                                          text,
-                                          breite - luft,
-                                          spaltenweise ? spaltenMassstab(spalte) : 1.0);
+                const ZellSchrift schrift(m_c, text, breite - luft);
                 int ty = m_y + schrift.Versatz();
                 if (faktor > 1 && format.contains(u'm')) {
                     ty += (hoehe - h) / 2;
@@ -520,19 +662,9 @@ void DruckLauf::zeileUmbrechen()
     m_index += vorErster;
 }
 
-double DruckLauf::spaltenMassstab(int Spalte) const
-{
-    const auto masse = m_spaltenMasse.constFind(m_f.Tabelle.Zeile);
-    if (masse == m_spaltenMasse.constEnd() || Spalte < 0 || Spalte >= masse->size()) {
-        return 1.0;
-    }
-    return masse->at(Spalte);
-}
-
 int DruckLauf::tabellenLuft() const
 {
-    // The cell's inset on the left, and as much and the rule's unit on the right.
-    return 2 * (zeilenhoehe() / 8) + 1;
+    return ZellLuft(zeilenhoehe());
 }
 
 void DruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe)

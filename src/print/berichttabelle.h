@@ -35,8 +35,6 @@ struct ttab
     // 0 rows follow normally; 1 just defined, head rows due before the first body row;
     // 2 continued on a new page, head rows due again.
     int Zustand = 0;
-    // Index of the "°T" line that defined it (the key of its columns' font sizes); -1 none.
-    int Zeile = -1;
 
     bool offen() const { return LetzteSpalte >= 0; }
 };
@@ -51,6 +49,24 @@ bool TabelleDefinieren(ttab &Tabelle,
                        int Seitenbreite,
                        int Links,
                        int Rechts);
+
+// Widths (0.1 mm) of a table's columns that give each column the room Bedarf its widest
+// text needs where they can: a column short of it first takes what the table leaves of the
+// usable width Nutzbar, then what columns wider than their own need can spare; both in
+// proportion to what each is short of (or can spare). A column that still falls short sets
+// its widest texts smaller. Both print routes share it, so that a column gets one width.
+QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
+                                   const QList<int> &Bedarf,
+                                   qint64 Nutzbar);
+
+// The room a table cell's text needs in a column (0.1 mm) as measured by Messen (its markup
+// width in the cell's font): a head text or a right-aligned or centred one its widest line
+// (cut at the line-break byte 0xFE), a left-aligned body text its widest word; with the cell's
+// insets of Luft.
+int ZellBedarf(const QString &Text,
+               bool GanzeZeile,
+               const std::function<int(const QString &)> &Messen,
+               int Luft);
 
 // Merges the cell-format token Token into Format (the letters of the cell formats with their
 // digits, tested by containment): a token without "+" and "-" replaces the format first;

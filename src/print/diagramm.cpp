@@ -441,6 +441,7 @@ void tDiagramm::Zeile(const QString &Line)
     int size = 2;
     int markentyp = 0;
     bool schatten = false;
+    int strich = 0;
     bool farbeGesetzt = false;
     TColor farbe = clBlack;
     QString text;
@@ -466,6 +467,8 @@ void tDiagramm::Zeile(const QString &Line)
             markentyp = ganzzahl(wert);
         } else if (schluessel == u"schatten") {
             schatten = wert == u"1";
+        } else if (schluessel == u"strich") {
+            strich = ganzzahl(wert);
         }
     }
     reihe.typ = (typ >= 0 && typ <= 255) ? quint8(typ) : quint8(dia_vorgabe);
@@ -477,6 +480,7 @@ void tDiagramm::Zeile(const QString &Line)
     reihe.FuellFarbe = reihe.Farbe;
     reihe.RandFarbe = clBlack;
     reihe.Schatten = schatten;
+    reihe.Strich = strich >= 1 && strich <= 4 ? strich : 0;
     reihe.WertNachkomma = nach;
     m_nachkomma = nach;
     if (reihe.typ == dia_nurPunkte && reihe.MarkenTyp < 0) {

@@ -83,6 +83,9 @@ struct TDatenreihe
     // Kept for the chart lines; the painter does not use it.
     int WertNachkomma = 0;
     TColor Farbe = clBlack;
+    // The line's dash: 0 by its colour (solid in colour, a pattern in grey), 1 dashed,
+    // 2 dotted, 3 dash-dot, 4 dash-dot-dot.
+    int Strich = 0;
     // tDiagramm_typ as read (one byte); 0 or a value above 6 means the chart's kind.
     quint8 typ = dia_vorgabe;
     // Marker radius in 1/200 of the plot width.

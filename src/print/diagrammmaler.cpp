@@ -483,12 +483,14 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
 void DiagrammMaler::reihenStift(const TDatenreihe &reihe, int breite)
 {
     m_c.SetPenWidth(breite);
+    // psDash .. psDashDotDot follow psSolid in the order of the series' dashes.
+    const auto strich = TPenStyle(psSolid + std::clamp(reihe.Strich, 0, 4));
     if (grau()) {
         m_c.SetPenColor(clBlack);
-        m_c.SetPenStyle(grauStrich(reihe.Farbe));
+        m_c.SetPenStyle(reihe.Strich > 0 ? strich : grauStrich(reihe.Farbe));
     } else {
         m_c.SetPenColor(linienFarbe(reihe.Farbe));
-        m_c.SetPenStyle(psSolid);
+        m_c.SetPenStyle(strich);
     }
 }
 

@@ -122,9 +122,9 @@ private:
     void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
     void tabelleSchliessen();
-    // The font height of a body cell of column Spalte, as a share of the surface's: the
-    // smallest that a cell of this column of the open table needed in the first pass.
-    double spaltenMassstab(int Spalte) const;
+    // Per column of the table just defined, the room its widest text needs (ZellBedarf),
+    // from the table's lines up to its end.
+    QList<int> spaltenBedarf();
 
     // Paragraphs, headings, lists, absolute text (absatz.cpp).
     // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
@@ -191,10 +191,9 @@ private:
     // line moved the flow in the first pass (the second moves it there alike).
     int m_bildRaum = 0;
     QHash<int, int> m_bildRaumSprung;
-    // Per table ("°T" line index) and column: the share of the font height at which all
-    // body cells of the column fit, gathered by the first pass, so that the second sets a
-    // column's figures at one size on every page.
-    QHash<int, QList<double>> m_spaltenMasse;
+    // Per table ("°T" line index): its columns' widths as the first pass fitted them to
+    // their texts, so that the second draws the table alike.
+    QHash<int, QList<int>> m_tabellenBreiten;
     // The "°XA0" lines at which the first pass broke the page and reset the flow.
     QHash<int, bool> m_neustart;
 };

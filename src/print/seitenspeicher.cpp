@@ -342,6 +342,11 @@ public:
             || m_rahmen.HintergrundModus != Qt::TransparentMode) {
             return false;
         }
+        // Rules kept back go first where one crosses the text's ink: a label stays above
+        // the grid line and the rule drawn before it.
+        if (!m_striche.empty() && ueberdeckt(Punkt, Glyphen)) {
+            striche();
+        }
         // Font and pen only where they change: setting a font on the replay's painter makes
         // it look its glyphs up afresh.
         if (neu(m_gesetzt.Schrift, font)) {
@@ -391,8 +396,8 @@ public:
 
     // The rules kept back, drawn as filled rectangles: the collinear pieces that touch or
     // overlap joined into one rectangle each, the pieces drawn twice once. Solid and opaque,
-    // they cover the same pixels in the same colour as drawn one by one; thin and beside the
-    // texts, they cover none of them, so they may come after the texts drawn between them.
+    // they cover the same pixels in the same colour as drawn one by one; a text whose ink one of
+    // them crosses has them drawn before it, so that only texts beside them come first.
     void striche()
     {
         if (m_striche.empty()) {
@@ -410,6 +415,22 @@ public:
             }
         });
         m_abgleichen = true;
+    }
+
+    // Whether a rule kept back meets the ink of Glyphen drawn at Punkt (without glyphs:
+    // whether any is kept back).
+    bool ueberdeckt(const QPointF &Punkt, const QGlyphRun &Glyphen) const
+    {
+        if (Glyphen.isEmpty()) {
+            return true;
+        }
+        // Without a rectangle of its own a run gives its glyphs' ink.
+        QGlyphRun tinte = Glyphen;
+        tinte.setBoundingRect(QRectF());
+        const QRectF kasten = tinte.boundingRect().translated(Punkt);
+        return std::any_of(m_striche.begin(), m_striche.end(), [&kasten](const QRect &R) {
+            return kasten.intersects(QRectF(R));
+        });
     }
 
     // Rectangles one unit thin (or thicker along a longer side): those on one line with the

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdlib>
+
 namespace frigano {
 
 class TmyCanvas;
@@ -22,6 +24,18 @@ int TabText(TmyCanvas &Canvas, int X, int Y, const QString &Text, bool Messen, i
 // beginning "°(" takes no share), so that the line ends at Rechts. Without gaps the trimmed
 // text goes out at X. Messen as TabText.
 void BlocksatzZeile(TmyCanvas &Canvas, int X, int Y, const QString &Text, int Rechts, bool Messen);
+
+// The gap of a table cell's text to its left rule for a surface font of height Schrift (its
+// amount), and the room that the cell's rules and gaps take of its width in all: as much on
+// the right and the rule's unit.
+inline int ZellEinzug(int Schrift)
+{
+    return std::abs(Schrift) / 8;
+}
+inline int ZellLuft(int Schrift)
+{
+    return 2 * ZellEinzug(Schrift) + 1;
+}
 
 // The font of a table cell's text while it stands: the surface's font height, or Massstab of
 // it (a table column's one size, below 1 to set it smaller), and smaller still when the text's

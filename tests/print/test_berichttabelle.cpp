@@ -185,80 +185,110 @@ TEST(BerichtTabelle, CodesStayWithTheirWordAndTheGapsNarrowTheColumn)
 class TabellenDruck : public DruckTest
 { };
 
-// Figures wider than their 8.5 mm columns are set smaller: each stays whole on its row, one
-// word inside its cell with the inset to both rules; a figure that fits keeps the body font.
-TEST_F(TabellenDruck, FiguresWiderThanTheirCellAreSetSmallerInside)
+// The columns of a table share the type area out by what their texts need: first what the
+// table leaves of it, then what wider columns can spare, each in proportion.
+TEST(Spaltenbreiten, ShortColumnsTakeTheFreeRoomFirstThenWhatOthersSpare)
 {
-    zeilen({QStringLiteral("°TK0|0,5,5,5,-5,-5"),
-            QStringLiteral("1|-3.326.205|°(colfett 1.076.695|-9.999.999.999|12")});
+    struct Fall
+    {
+        const char *Name;
+        QList<int> Breiten;
+        QList<int> Bedarf;
+        qint64 Nutzbar;
+        QList<int> Erwartet;
+    };
+    const Fall faelle[] = {
+            {"all fit", {100, 100}, {100, 20}, 200, {100, 100}},
+            {"the free room enough", {100, 100}, {150, 50}, 400, {150, 100}},
+            {"free room, then a wider column", {100, 100}, {250, 50}, 300, {250, 50}},
+            {"shared in proportion", {100, 100, 100}, {200, 300, 0}, 300, {134, 166, 0}},
+            {"no room at all", {100, 100}, {300, 200}, 200, {100, 100}},
+            {"free room, then the rest", {100, 100, 100}, {200, 300, 0}, 400, {167, 233, 0}},
+            {"columns without a need kept", {100, 100, 100}, {300}, 300, {100, 100, 100}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        EXPECT_EQ(SpaltenbreitenVerteilen(f.Breiten, f.Bedarf, f.Nutzbar), f.Erwartet);
+    }
+}
+
+// Figures wider than their 8.5 mm columns widen the table into the type area instead of
+// being set smaller: each stays whole at the body font on the row of its neighbours, one
+// after the other; a figure with a blank is not wrapped.
+TEST_F(TabellenDruck, FiguresWiderThanTheirCellWidenTheTable)
+{
+    zeilen({QStringLiteral("°TK0|0,5,5,5,-5,-5,-5"),
+            QStringLiteral("1|-3.326.205|°(colfett 1.076.695|-9.999.999.999|12|400x 11.904.662")});
     rendern();
-    const int spalte = 85;
-    const int links[] = {kLinks + spalte,
-                         kLinks + 2 * spalte,
-                         kLinks + 3 * spalte,
-                         kLinks + 4 * spalte};
-    const QString texte[] = {QStringLiteral("-3.326.205"),
-                             QStringLiteral("1.076.695"),
-                             QStringLiteral("-9.999.999.999"),
-                             QStringLiteral("12")};
-    const int y = aufnahme->find(QStringLiteral("12")).y;
-    const int normal = aufnahme->find(QStringLiteral("12")).height;
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(texte[i].toStdString());
-        const test::RecordedText t = aufnahme->find(texte[i]);
-        ASSERT_EQ(t.text, texte[i]);
+    const test::RecordedText zwoelf = aufnahme->find(QStringLiteral("12"));
+    const QStringList texte = {QStringLiteral("1"),
+                               QStringLiteral("-3.326.205"),
+                               QStringLiteral("1.076.695"),
+                               QStringLiteral("-9.999.999.999"),
+                               QStringLiteral("12"),
+                               QStringLiteral("11.904.662")};
+    int rechts = 0;
+    for (const QString &text : texte) {
+        SCOPED_TRACE(text.toStdString());
+        test::RecordedText t;
+        for (const test::RecordedText &r : aufnahme->texts) {
+            if (r.text.contains(text) && r.page == zwoelf.page
+                && std::abs(r.y - zwoelf.y) < kZeile) {
+                t = r;
+                break;
+            }
+        }
+        ASSERT_FALSE(t.text.isEmpty());
+        EXPECT_EQ(t.height, zwoelf.height);
         TCanvasOri c;
         c.SetPixelsPerInch(254);
         c.SetFontName(QStringLiteral("Arial"));
         c.SetFontHeight(t.height);
         c.SetFontStyle(t.bold ? TFontStyles(fsBold) : TFontStyles());
-        const int breite = c.TextWidth(t.text);
-        EXPECT_GE(t.x, links[i] + kEinzug);
-        EXPECT_LE(t.x + breite, links[i] + spalte - kEinzug);
-        // On the row of its neighbours, the smaller letters in the middle of its line.
-        EXPECT_GE(t.y, y);
-        EXPECT_LE(t.y, y + kZeile / 2);
-        if (i < 3) {
-            EXPECT_LT(std::abs(t.height), std::abs(normal));
-        } else {
-            EXPECT_EQ(t.height, normal);
-        }
+        EXPECT_GE(t.x, rechts + kEinzug);
+        rechts = t.x + c.TextWidth(t.text);
+        EXPECT_LE(rechts, kLinks + 1700);
     }
     EXPECT_TRUE(aufnahme->find(QStringLiteral("1.076.695")).bold);
 }
 
-// The body figures of a column stand at one size, the smallest that any of them needs, on
-// every page of the table, the pages before its longest figure as well; the bold switch stays
-// with its figure; a column of short figures and the head keep the body font.
-TEST_F(TabellenDruck, FiguresOfAColumnShareOneSizeOnEveryPage)
+// A table that fills the type area: a figure still too wide for its column after the other
+// column gave what it could spare is the only one set smaller, inside the type area; the
+// short figures of its column and the head keep the body font, on every page.
+TEST_F(TabellenDruck, OnlyTheFigureThatStillDoesNotFitIsSetSmaller)
 {
-    QStringList tabelle = {QStringLiteral("°TK1|0,5,5,*"), QStringLiteral("Stunde|Jan|Text")};
+    const QString lang = QStringLiteral(
+            "-111.751.354.111.751.354.111.751.354.111.751.354.111.751.354."
+            "111.751.354.111.751.354.111.751.354.111.751.354.111.751.354");
+    QStringList tabelle = {QStringLiteral("°TK1|0,50,-50"), QStringLiteral("Stunde|Jan")};
     for (int stunde = 1; stunde <= 80; ++stunde) {
-        const QString zahl = stunde == 80  ? QStringLiteral("-111.751.354")
+        const QString zahl = stunde == 80  ? lang
                              : stunde == 2 ? QStringLiteral("°(colfett -1.627")
                                            : QStringLiteral("-6%1").arg(stunde, 2, 10, QChar(u'0'));
-        tabelle.append(QStringLiteral("%1|%2|a").arg(stunde).arg(zahl));
+        tabelle.append(QStringLiteral("%1|%2").arg(stunde).arg(zahl));
     }
     zeilen(tabelle);
     rendern();
     ASSERT_GE(seiten.Anzahl(), 2);
-    const int normal = aufnahme->find(QStringLiteral("a")).height;
-    const test::RecordedText lang = aufnahme->find(QStringLiteral("-111.751.354"));
-    EXPECT_LT(std::abs(lang.height), std::abs(normal));
-    EXPECT_GT(lang.page, 0);
-    QSet<int> seitenMitZahlen;
+    const int normal = aufnahme->find(QStringLiteral("79")).height;
+    const test::RecordedText langeZahl = aufnahme->find(lang);
+    ASSERT_EQ(langeZahl.text, lang);
+    EXPECT_LT(std::abs(langeZahl.height), std::abs(normal));
+    TCanvasOri c;
+    c.SetPixelsPerInch(254);
+    c.SetFontName(QStringLiteral("Arial"));
+    c.SetFontHeight(langeZahl.height);
+    EXPECT_LE(langeZahl.x + c.TextWidth(lang), kLinks + 1700);
     int zahlen = 0;
     for (const test::RecordedText &t : aufnahme->texts) {
-        if (t.text.startsWith(u'-')) {
-            EXPECT_EQ(t.height, lang.height) << t.text.toStdString();
-            seitenMitZahlen.insert(t.page);
+        if (t.text.startsWith(u'-') && t.text != lang) {
+            EXPECT_EQ(t.height, normal) << t.text.toStdString();
             ++zahlen;
-        } else if (t.text == u"a" || t.text == u"Jan" || t.text == u"79") {
+        } else if (t.text == u"Jan" || t.text == u"1") {
             EXPECT_EQ(t.height, normal) << t.text.toStdString();
         }
     }
-    EXPECT_EQ(zahlen, 80);
-    EXPECT_EQ(seitenMitZahlen.size(), seiten.Anzahl());
+    EXPECT_EQ(zahlen, 79);
     EXPECT_TRUE(aufnahme->find(QStringLiteral("-1.627")).bold);
     EXPECT_FALSE(aufnahme->find(QStringLiteral("-603")).bold);
 }

@@ -223,8 +223,16 @@ TEST_F(DiagrammTest, SeriesLineKeys)
         EXPECT_EQ(r.MarkenTyp, f.markentyp);
         EXPECT_EQ(r.Schatten, f.schatten);
         EXPECT_EQ(r.Text, QString::fromUtf8(f.text));
+        EXPECT_EQ(r.Strich, 0);
     }
     EXPECT_TRUE(ui.requests.isEmpty());
+    // The line's dash: 1 to 4; anything else is the colour's own.
+    for (const auto &[zeile, strich] :
+         {std::pair{"Nstrich:3", 3}, {"Nstrich:5", 0}, {"Nstrich:x", 0}}) {
+        tDiagramm d;
+        d.Zeile(QString::fromUtf8(zeile));
+        EXPECT_EQ(d.dat().Items(0).Strich, strich) << zeile;
+    }
 }
 
 TEST_F(DiagrammTest, AxisLineKeys)

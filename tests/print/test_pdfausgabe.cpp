@@ -355,6 +355,55 @@ TEST_F(PdfAusgabe, TableRulesComeOutWholeAndOnce)
     }
 }
 
+// A chart's grid with a label drawn over one of its lines: the rules kept back are drawn
+// before the label, so that it stays above them; a text beside the rules leaves the rules
+// after it kept back and joined. FRIGANO_PDF_BEHALTEN names a folder for a copy.
+TEST_F(PdfAusgabe, LabelsStayAboveTheRulesTheyCross)
+{
+    TCanvasOri flaeche(speicher.Canvas());
+    speicher.beginDoc();
+    arial10(flaeche);
+    auto gitter = [&](int Oben) {
+        flaeche.SetPenColor(0x808080);
+        for (int i = 0; i < 5; ++i) {
+            flaeche.Line(200, Oben + 100 * i, 1000, Oben + 100 * i);
+            flaeche.Line(200 + 200 * i, Oben, 200 + 200 * i, Oben + 400);
+        }
+    };
+    gitter(400);
+    // Its letters from 480 to about 515: across the line at 500.
+    flaeche.SetFontColor(clRed);
+    flaeche.TextOut(450, 480, QStringLiteral("Beschriftung"));
+    gitter(1000);
+    // Between the lines at 1100 and 1200 and right of the one at 200.
+    flaeche.TextOut(250, 1130, QStringLiteral("frei"));
+    speicher.endDoc();
+    const QString bericht = datei("gitter.pdf");
+    QString fehler;
+    ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
+    if (const QString kopie = qEnvironmentVariable("FRIGANO_PDF_BEHALTEN"); !kopie.isEmpty()) {
+        QFile::remove(kopie + QStringLiteral("/gitter.pdf"));
+        QFile::copy(bericht, kopie + QStringLiteral("/gitter.pdf"));
+    }
+    QByteArray inhalt;
+    for (const QByteArray &strom : seitenInhalte(bericht)) {
+        if (strom.contains("BT\n")) {
+            inhalt += strom;
+        }
+    }
+    const qsizetype beschriftung = inhalt.indexOf("BT\n");
+    const qsizetype frei = inhalt.indexOf("BT\n", beschriftung + 1);
+    ASSERT_GE(beschriftung, 0);
+    ASSERT_GT(frei, beschriftung) << inhalt.constData();
+    for (const char *regel : {"200 500 800 1 re\n", "600 400 1 400 re\n"}) {
+        const qsizetype r = inhalt.indexOf(regel);
+        EXPECT_GE(r, 0) << regel << "\n" << inhalt.constData();
+        EXPECT_LT(r, beschriftung) << regel;
+    }
+    // The second grid still comes whole after the text beside it.
+    EXPECT_GT(inhalt.indexOf("200 1100 800 1 re\n"), frei) << inhalt.constData();
+}
+
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
 {
     dreiSeiten();

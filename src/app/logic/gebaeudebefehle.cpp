@@ -28,6 +28,27 @@ constexpr int kRaumKuehllast = 2;
 constexpr int kRaumHeizlast = 1;
 const QString kQkg = QStringLiteral("°.Q °(sub KG°(-sub");
 
+// The lines of the twelve months in one chart: each colour (0x00BBGGRR) another hue or
+// lightness, and the dashes in turn solid, dashed, dotted and dash-dot, so that the months
+// of one colour family differ in their dash as well.
+struct Monatslinie
+{
+    qint64 Farbe;
+    int Strich;
+};
+constexpr std::array<Monatslinie, 12> kMonatslinien{{{0x8A2A1A, 0}, // dark blue
+                                                     {0xDB9834, 1}, // light blue
+                                                     {0x85A016, 2}, // teal
+                                                     {0x2E8B22, 3}, // green
+                                                     {0x1FB58B, 0}, // yellow green
+                                                     {0x0A9AC8, 1}, // gold
+                                                     {0x2270E6, 2}, // orange
+                                                     {0x1F1FD0, 3}, // red
+                                                     {0x4A1A80, 0}, // wine
+                                                     {0xAD448E, 1}, // purple
+                                                     {0x000000, 2}, // black
+                                                     {0x606060, 3}}}; // grey
+
 // A chart point value as a plain whole number.
 QString punkt(double Wert)
 {
@@ -153,19 +174,39 @@ void jahresmaximumFuehren(tRaum &Zeilenraum, const tRaum &Kopie, int Monat)
 void stundentabelle(const Rechenlauf &Lauf, const Jahrestabelle &Tabelle, const Gebaeudemaximum &Max)
 {
     DruckDokument &Druck = Lauf.Druck;
-    for (int h = 1; h <= 24; ++h) {
-        QString z = ganz(h);
-        for (int Monat = 0; Monat < 12; ++Monat) {
-            const double v = Tabelle[Monat][h - 1];
-            z += QStringLiteral("|");
-            if (v == Max.Monatsmaxima[Monat]) {
-                z += QStringLiteral("°(colfett ");
-            }
-            z += dez(0, v);
+    // Figures of more than ten characters (hundreds of megawatts) do not fit thirteen columns
+    // of a page at a readable size: the months then stand in two tables of six.
+    qsizetype laengste = 0;
+    for (const auto &Monat : Tabelle) {
+        for (const double v : Monat) {
+            laengste = std::max(laengste, dez(0, v).size());
         }
-        Druck.Zeile(z);
     }
-    Druck.Leerzeile();
+    const int Monate = laengste > 10 ? 6 : 12;
+    for (int Erster = 0; Erster < 12; Erster += Monate) {
+        QString Spec = Monate == 12 ? QStringLiteral("1,8") : QStringLiteral("1,10");
+        QString Kopf = QStringLiteral("Uhrzeit");
+        for (int Monat = Erster; Monat < Erster + Monate; ++Monat) {
+            Spec += Monate == 12 ? QStringLiteral(",-8") : QStringLiteral(",-15");
+            Kopf += QStringLiteral("|") + Lauf.kurzerMonat(Monat + 1);
+        }
+        Druck.Tabelle(Spec);
+        Druck.Zeile(Kopf);
+        Druck.Zellformat(QStringLiteral("+r"));
+        for (int h = 1; h <= 24; ++h) {
+            QString z = ganz(h);
+            for (int Monat = Erster; Monat < Erster + Monate; ++Monat) {
+                const double v = Tabelle[Monat][h - 1];
+                z += QStringLiteral("|");
+                if (v == Max.Monatsmaxima[Monat]) {
+                    z += QStringLiteral("°(colfett ");
+                }
+                z += dez(0, v);
+            }
+            Druck.Zeile(z);
+        }
+        Druck.Leerzeile();
+    }
     // A code ends at its first blank and a line keeps one of two: of three blanks one
     // stands before the unit.
     Druck.Zeile(QStringLiteral("Gebäudekühllast  °(colfett ") + kQkg + QStringLiteral("  = ")
@@ -202,7 +243,12 @@ void diagramme(const Rechenlauf &Lauf, const Jahrestabelle &Tabelle, const Gebae
                    true);
     achsen(Druck, QStringLiteral("24"), QStringLiteral("Stunde"));
     for (int Monat = 1; Monat <= 12; ++Monat) {
-        Druck.DiagrammReihe(kQkg + QStringLiteral("  ") + Lauf.kurzerMonat(Monat), 0, 0, -1);
+        const Monatslinie &linie = kMonatslinien.at(std::size_t(Monat - 1));
+        Druck.DiagrammReihe(kQkg + QStringLiteral("  ") + Lauf.kurzerMonat(Monat),
+                            0,
+                            0,
+                            linie.Farbe,
+                            linie.Strich);
         for (int h = 1; h <= 24; ++h) {
             Druck.Zeile(ganz(h) + QStringLiteral("|") + punkt(Tabelle[Monat - 1][h - 1]));
         }
@@ -360,16 +406,6 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
                                           : QStringLiteral("Kurzverfahren")));
     Druck.Ueberschrift(QStringLiteral("Gebäudekühllast von Projekt: ")
                        + Benutzertext(Projektname(Lauf.Projekt, Lauf.Dateiname)));
-    QString Spec = QStringLiteral("1,8");
-    QString Kopf = QStringLiteral("Uhrzeit");
-    for (int Monat = 1; Monat <= 12; ++Monat) {
-        Spec += QStringLiteral(",-8");
-        Kopf += QStringLiteral("|") + Lauf.kurzerMonat(Monat);
-    }
-    Druck.Tabelle(Spec);
-    Druck.Zeile(Kopf);
-    Druck.Zellformat(QStringLiteral("+r"));
-
     Druck.setAufzeichnen(false);
     if (Lauf.Warten.Start) {
         Lauf.Warten.Start(QStringLiteral("Gebäudekühllast berechnen..."));

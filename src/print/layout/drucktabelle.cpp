@@ -4,6 +4,7 @@
 #include "layoutmeldungen.h"
 #include "layoutxml.h"
 
+#include "print/berichttabelle.h"
 #include "print/druckbefehle.h"
 #include "print/textausgabe.h"
 
@@ -295,6 +296,10 @@ struct TTool_Print_Table::Lauf
     // Room below S; -1: none.
     int H = -1;
     int P = 2;
+    // A cell text's gap to its left rule, and the room of the cell's width that rules and
+    // gaps take, as in the report's tables.
+    int E = 0;
+    int Luft = 1;
     // The first measuring pass over the whole table, without limit.
     bool Voll = false;
     // The row is the first of a page part that must print something.
@@ -324,6 +329,7 @@ void TTool_Print_Table::Clear()
     TabellenZeilen.clear();
     Spalten.clear();
     Umbrueche.clear();
+    Bedarf.clear();
 }
 
 TZeile &TTool_Print_Table::AddHeadRow()
@@ -521,9 +527,17 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
         }
         const QStringList teile = zeile.split(u'|');
         if (kopfFuellen) {
+            // A cell spanning columns takes one part for all of them, as in the report.
             TZeile &kopf = HeadRow(kopfIndex);
-            for (int i = 0; i < kopf.CellCount(); ++i) {
-                kopf.Cell(i).Text.SetText(i < teile.size() ? zellText(teile.at(i)) : QString());
+            qsizetype teil = 0;
+            for (int i = 0; i < kopf.CellCount();) {
+                TZelle &zelle = kopf.Cell(i);
+                zelle.Text.SetText(teil < teile.size() ? zellText(teile.at(teil)) : QString());
+                ++teil;
+                for (int k = 1; k < zelle.Spalten && i + k < kopf.CellCount(); ++k) {
+                    kopf.Cell(i + k).Text.SetText(QString());
+                }
+                i += std::max(1, zelle.Spalten);
             }
             ++kopfIndex;
             continue;
@@ -540,10 +554,38 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
             spalte += std::max(1, zelle.Spalten);
         }
     }
-    // A row that "°Z" made for a line that never came is no row.
-    if (offen && TabellenZeilen.size() > 1) {
+    // A row that "°Z" made for a line that never came is no row; a table without a body row
+    // prints nothing, not even its head, as in the report.
+    if (definiert && offen && !TabellenZeilen.empty()) {
         TabellenZeilen.pop_back();
     }
+}
+
+QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas) const
+{
+    QList<int> bedarf(ColumnCount(), 0);
+    const int luft = ZellLuft(Canvas.GetFontHeight());
+    const auto messen = [&Canvas](const QString &Text) { return Canvas.MarkupWidth(Text); };
+    CanvasStyle stil;
+    Canvas.GetCanvasStyle(stil);
+    auto zeilen = [&](const std::vector<std::unique_ptr<TZeile>> &Zeilen, bool Kopf) {
+        for (const std::unique_ptr<TZeile> &zeile : Zeilen) {
+            for (int i = 0; i < zeile->CellCount() && i < bedarf.size();) {
+                const TZelle &zelle = zeile->Cell(i);
+                if (zelle.Spalten <= 1 && !zelle.Gedreht) {
+                    Canvas.SetFontStyle(zelle.Fett ? TFontStyles(fsBold) : TFontStyles());
+                    const QString text = zelle.Text.Textzeilen.join(QChar(0xFE));
+                    const bool ganz = Kopf || zelle.Ausrichtung != 0;
+                    bedarf[i] = std::max(bedarf.at(i), ZellBedarf(text, ganz, messen, luft));
+                }
+                i += std::max(1, zelle.Spalten);
+            }
+        }
+    };
+    zeilen(TabellenKopf, true);
+    zeilen(TabellenZeilen, false);
+    Canvas.SetCanvasStyle(stil);
+    return bedarf;
 }
 
 int TTool_Print_Table::aufhoeren(TmyCanvas &Canvas, int Y)
@@ -628,10 +670,10 @@ bool TTool_Print_Table::zeileDrucken(
         }
         text.Besitzer = this;
         text.Meldungen = meldungen;
-        text.X = x + L.P;
+        text.X = x + L.E;
         text.Y = L.Y;
-        // The padding on both sides: a right-aligned figure keeps off the rule too.
-        text.Breite = breite - 2 * L.P;
+        // The gaps on both sides: a right-aligned figure keeps off the rule too.
+        text.Breite = breite - L.Luft;
         text.NurMessen = NurMessen;
         text.Seitenanfang = Erste;
         if (L.Voll || L.H <= 0 || Zeile.IstKopf) {
@@ -706,9 +748,24 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
         }
     }
     l.P = std::max(Zeilenhoehe / 8, 2);
+    l.E = ZellEinzug(Canvas.GetFontHeight());
+    l.Luft = ZellLuft(Canvas.GetFontHeight());
     const bool zeileOffen = weiter && ZeileOffen;
     Fortsetzung = false;
     ComputeWidths();
+    if (NurMessen && VollMessung) {
+        Bedarf = spaltenBedarf(Canvas);
+    }
+    if (Bedarf.size() == Spalten.size()) {
+        QList<int> breiten;
+        for (const TabellenSpalteLayout &s : std::as_const(Spalten)) {
+            breiten.append(s.Breite);
+        }
+        breiten = SpaltenbreitenVerteilen(breiten, Bedarf, Area.Breite);
+        for (qsizetype i = 0; i < Spalten.size(); ++i) {
+            Spalten[i].Breite = breiten.at(i);
+        }
+    }
 
     if (NurMessen && VollMessung) {
         Lauf voll = l;
@@ -720,39 +777,12 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             zeileDrucken(Canvas, *kopf, voll, false, true);
         }
         KopfHoehe = voll.Y;
-        // The body cells of one column get one font size: the smallest that any of them
-        // needs to fit (a cell spanning columns keeps its own).
-        auto einspaltig = [](const TZeile &Zeile, auto &&Tun) {
-            for (int i = 0; i < Zeile.CellCount();) {
-                TZelle &zelle = Zeile.Cell(i);
-                if (zelle.Spalten <= 1 && !zelle.Gedreht) {
-                    Tun(i, zelle);
-                }
-                i += std::max(1, zelle.Spalten);
-            }
-        };
-        for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
-            for (const std::unique_ptr<TZelle> &zelle : zeile->Zellen) {
-                zelle->Text.Massstab = 1.0;
-            }
-        }
-        QList<double> masse(ColumnCount(), 1.0);
         qint64 gesamt = 0;
         for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
             const int vorher = voll.Y;
             zeileDrucken(Canvas, *zeile, voll, false, true);
             zeile->GemesseneHoehe = voll.Y - vorher;
             gesamt += zeile->GemesseneHoehe;
-            einspaltig(*zeile, [&masse](int Spalte, TZelle &Zelle) {
-                if (Spalte < masse.size()) {
-                    masse[Spalte] = std::min(masse.at(Spalte), Zelle.Text.Bedarf);
-                }
-            });
-        }
-        for (const std::unique_ptr<TZeile> &zeile : TabellenZeilen) {
-            einspaltig(*zeile, [&masse](int Spalte, TZelle &Zelle) {
-                Zelle.Text.Massstab = masse.value(Spalte, 1.0);
-            });
         }
         ZeilenHoeheGesamt = int(std::min<qint64>(gesamt, 1'000'000'000));
         VollMessung = false;
@@ -840,6 +870,7 @@ void TTool_Print_Table::Assign(const TTool_grund &Other)
         return;
     }
     Spalten = t->Spalten;
+    Bedarf = t->Bedarf;
     Umbrueche = t->Umbrueche;
     UmbruchIndex = t->UmbruchIndex;
     AktuelleZeile = t->AktuelleZeile;

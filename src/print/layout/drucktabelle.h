@@ -157,6 +157,9 @@ public:
     bool ZeileOffen = false;
     bool StartGeprueft = false;
     bool VollMessung = false;
+    // Per column the room its widest text needs (from the measuring run over the whole
+    // table); the computed widths are shared out by it as in the report's own tables.
+    QList<int> Bedarf;
     CanvasStyle StilFortsetzung;
     CanvasStyle StilStart;
 
@@ -174,6 +177,7 @@ private:
     void uebertragDrucken(TmyCanvas &Canvas, const TZeile &Zeile, int S, int H);
     int aufhoeren(TmyCanvas &Canvas, int Y);
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
+    QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
 };
 
 } // namespace frigano

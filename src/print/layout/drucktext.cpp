@@ -120,7 +120,6 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
         Listenart = 0;
         UmbruchIndex = 0;
         Zeilenindex = 0;
-        Bedarf = 1.0;
         if (NurMessen) {
             Umbrueche.clear();
         }
@@ -297,10 +296,9 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
     const int verfuegbar = Breite - d;
     const bool blocksatz = Ausrichtung == 3;
     int letzte = 0;
-    // Passt: a line known to fit, which in a table cell at the surface's size needs no
-    // measuring.
+    // Passt: a line known to fit, which in a table cell needs no measuring.
     auto drucken = [&](const QString &Zeile, bool Blocksatz, bool Passt) {
-        const int hoehe = Besitzer && (!Passt || Massstab < 1.0)
+        const int hoehe = Besitzer && !Passt
                                   ? zellZeileDrucken(Canvas, d, Y0, Zeile, Blocksatz, verfuegbar)
                                   : zeileDrucken(Canvas, d, Y0, Zeile, Blocksatz);
         letzte = std::max(zeilenvorschub(Canvas), hoehe);
@@ -379,8 +377,7 @@ int TTool_Print_Text::zellZeileDrucken(
     int hoehe = 0;
     bool kleiner = false;
     {
-        const ZellSchrift schrift(Canvas, Text, Verfuegbar, Massstab);
-        Bedarf = std::min(Bedarf, schrift.Massstab());
+        const ZellSchrift schrift(Canvas, Text, Verfuegbar);
         kleiner = schrift.Massstab() < 1.0;
         hoehe = zeileDrucken(Canvas, D, Y0 + schrift.Versatz(), Text, Blocksatz);
     }

@@ -69,12 +69,6 @@ public:
     bool NurMessen = false;
     // The text starts at the top of its page's body: a first line taller than the room stays.
     bool Seitenanfang = true;
-    // In a table cell: the font height of its lines as a share of the surface's (its column's
-    // one size; 1 the surface's own). A word wider than the cell is set smaller still.
-    double Massstab = 1.0;
-    // The smallest share of the font height that a line of the cell needed in the last run
-    // (1 when every line fit).
-    double Bedarf = 1.0;
     // Where the run's information boxes go (once per rendering); nullptr: shown every time.
     LayoutMeldungen *Meldungen = nullptr;
 
@@ -90,7 +84,7 @@ private:
     void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
     void absatz(TmyCanvas &Canvas, const QString &Text, int &Y0);
     int zeileDrucken(TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz);
-    // A line of a table cell at Massstab, made smaller where it is wider than Verfuegbar;
+    // A line of a table cell, made smaller where it is wider than Verfuegbar;
     // a smaller line is as high as one at the surface's size.
     int zellZeileDrucken(
             TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz, int Verfuegbar);

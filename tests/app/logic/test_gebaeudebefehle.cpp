@@ -8,6 +8,9 @@
 #include "model/raum.h"
 #include "model/vditabellen.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <algorithm>
 
 #include <stdexcept>
@@ -117,6 +120,44 @@ TEST_F(GebaeudeTest, KuehllastSummiertRaeumeMitAnzahlUndGleichzeitigkeit)
     EXPECT_EQ(enden, 1);
     // 12 months × 2 cooling rooms, then the simultaneity pass.
     EXPECT_EQ(plan.Laeufe, 26);
+}
+
+// A building of hundreds of megawatts: the hour table stands in two halves of six months,
+// so that its figures stay readable; the monthly chart gives every month its own colour and
+// each colour family its dashes.
+TEST_F(GebaeudeTest, KuehllastGrosserGebaeudeInZweiHaelften)
+{
+    tRaum a = raum(QStringLiteral("A"), 2000, 2);
+    plan.Eintraege = {{QStringLiteral("A"), 0, 15, 1'000'000.0}};
+    ASSERT_TRUE(Gebaeudekuehllast(lauf(), {{QStringLiteral("EG"), {&a}}}, {}));
+    QStringList koepfe;
+    QList<std::pair<QString, QString>> linien;
+    static const QRegularExpression farbe(QStringLiteral("\\|farbe:([^|]*)"));
+    static const QRegularExpression strich(QStringLiteral("\\|strich:([^|]*)"));
+    for (const QString &z : druck.Zeilen()) {
+        if (z.startsWith(QStringLiteral("Uhrzeit|"))) {
+            koepfe << z;
+        }
+        if (z.startsWith(QStringLiteral("°DNtext:°.Q °(sub KG°(-sub  "))) {
+            linien.append({farbe.match(z).captured(1), strich.match(z).captured(1)});
+        }
+    }
+    ASSERT_EQ(koepfe.size(), 2);
+    EXPECT_EQ(koepfe[0].count(u'|'), 6);
+    EXPECT_EQ(koepfe[1].count(u'|'), 6);
+    EXPECT_TRUE(beginntMit(QStringLiteral("15|°(colfett 2.000.000.000|")));
+    ASSERT_EQ(linien.size(), 12);
+    QSet<QString> farben;
+    for (const auto &[f, s] : std::as_const(linien)) {
+        EXPECT_FALSE(f.isEmpty());
+        farben.insert(f);
+    }
+    EXPECT_EQ(farben.size(), 12);
+    // Neighbours of one colour family: dark and light blue, teal and green, gold and orange,
+    // red and wine, black and grey.
+    for (const auto &[m, n] : {std::pair{0, 1}, {2, 3}, {5, 6}, {7, 8}, {10, 11}}) {
+        EXPECT_NE(linien[m].second, linien[n].second) << m << " " << n;
+    }
 }
 
 TEST_F(GebaeudeTest, KuehllastRandfaelle)

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <tuple>
 
@@ -139,17 +140,21 @@ using Aufnahme = test::Recording<TCanvasOri>;
 // head row repeated, so both routes print every row once, in the same order.
 const QSize kLangesPapier(2100, 200000);
 
-void vorschauWeg(const DruckDokument &Dokument, Aufnahme &Oberflaeche)
+void vorschauWeg(const DruckDokument &Dokument,
+                 Aufnahme &Oberflaeche,
+                 const QSize &Papier = kLangesPapier)
 {
-    SeitenSpeicher seiten(kLangesPapier);
+    SeitenSpeicher seiten(Papier);
     Oberflaeche.page = [&] { return seiten.Anzahl(); };
     DruckRenderer renderer;
     renderer.aufbauen(Dokument, seiten, Oberflaeche);
 }
 
-void layoutWeg(const DruckDokument &Dokument, Aufnahme &Oberflaeche)
+void layoutWeg(const DruckDokument &Dokument,
+               Aufnahme &Oberflaeche,
+               const QSize &Papier = kLangesPapier)
 {
-    SeitenSpeicher seiten(kLangesPapier);
+    SeitenSpeicher seiten(Papier);
     Oberflaeche.page = [&] { return seiten.Anzahl(); };
     TDruckRender renderer;
     renderer.setVorschau(&seiten);
@@ -557,72 +562,39 @@ QStringList ueberdruckt(const QList<PdfWort> &Woerter, double RechterRand)
     return fehler;
 }
 
-// Runs of figures that stand in one column of a table (on one page, right edges within a
-// point, each below the one before by at most two line heights) but not at one font size
-// (their box heights differ). Figures of fewer than four characters are left out: sub- and
-// superscript indices in heads and notes are not figures of a column.
-QStringList gemischteGroessen(const QList<PdfWort> &Woerter)
+// The smallest figure that a route drew (a text of digits, points and commas): its font
+// size in points and its text, all texts of that size after it.
+struct KleinsteZahl
 {
-    static const QRegularExpression zahl(
-            QStringLiteral("^-?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})*(,[0-9]+)?)[.,]?$"));
-    QList<PdfWort> zahlen;
-    for (const PdfWort &w : Woerter) {
-        if (w.y0 > 70.0 && w.Text.size() >= 4 && zahl.match(w.Text).hasMatch()) {
-            zahlen.append(w);
+    double Punkt = 1e9;
+    QStringList Texte;
+};
+KleinsteZahl kleinsteZahl(const Aufnahme &A)
+{
+    static const QRegularExpression zahl(QStringLiteral("^-?[0-9][0-9.,]*$"));
+    KleinsteZahl k;
+    for (const test::RecordedText &t : A.texts) {
+        const QString text = t.text.trimmed();
+        if (!zahl.match(text).hasMatch()) {
+            continue;
+        }
+        const double punkt = std::abs(t.height) * 72.0 / A.GetPixelsPerInch();
+        if (punkt < k.Punkt - 1e-9) {
+            k = {punkt, {}};
+        }
+        if (punkt < k.Punkt + 1e-9) {
+            k.Texte.append(text);
         }
     }
-    std::sort(zahlen.begin(), zahlen.end(), [](const PdfWort &a, const PdfWort &b) {
-        return std::tie(a.Seite, a.x1) < std::tie(b.Seite, b.x1);
-    });
-    QList<QList<PdfWort>> spalten;
-    for (const PdfWort &w : std::as_const(zahlen)) {
-        if (spalten.isEmpty() || spalten.last().first().Seite != w.Seite
-            || std::abs(spalten.last().first().x1 - w.x1) > 1.0) {
-            spalten.append(QList<PdfWort>());
-        }
-        spalten.last().append(w);
-    }
-    QStringList fehler;
-    auto pruefen = [&](const QList<PdfWort> &Lauf) {
-        double klein = 1e9;
-        double gross = 0.0;
-        QStringList texte;
-        for (const PdfWort &w : Lauf) {
-            klein = std::min(klein, w.y1 - w.y0);
-            gross = std::max(gross, w.y1 - w.y0);
-            texte << QStringLiteral("%1 (%2)").arg(w.Text).arg(w.y1 - w.y0, 0, 'f', 2);
-        }
-        if (gross - klein > 0.05) {
-            fehler << QStringLiteral("S%1: ").arg(Lauf.first().Seite) + texte.join(u' ');
-        }
-    };
-    for (QList<PdfWort> &spalte : spalten) {
-        std::sort(spalte.begin(), spalte.end(), [](const PdfWort &a, const PdfWort &b) {
-            return a.y0 < b.y0;
-        });
-        QList<PdfWort> lauf;
-        for (const PdfWort &w : std::as_const(spalte)) {
-            if (!lauf.isEmpty()) {
-                const PdfWort &vorher = lauf.last();
-                const double zeile = std::max(vorher.y1 - vorher.y0, w.y1 - w.y0);
-                if (w.y0 - vorher.y0 > 2.0 * zeile) {
-                    pruefen(lauf);
-                    lauf.clear();
-                }
-            }
-            lauf.append(w);
-        }
-        pruefen(lauf);
-    }
-    return fehler;
+    return k;
 }
 
 // A building of megawatts ("Zeichensaal" 400 times, one of its surfaces 100 m × 100 m):
 // every report of the room and of the building, through the preview and through the layout,
 // keeps each word of its tables whole in its cell: no two words of a line overprint each
-// other and none runs past the type area. The figures of one column stand at one size, the
-// smallest that its longest figure needs; a column or a table of short figures keeps the
-// normal size.
+// other and none runs past the type area. No figure is set below 6.5 pt in either route (a
+// table widens its columns into the type area first); a short figure beside a long one
+// keeps the normal size.
 TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
 {
     starten();
@@ -676,7 +648,7 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
                 continue;
             }
             for (const PdfWort &w : Woerter) {
-                const bool darin = gebaeude ? std::abs(w.x1 - kopf.x1) < 1.0 && w.y0 > kopf.y0
+                const bool darin = gebaeude ? w.x1 < bezug->x0 && w.y0 > kopf.y0
                                                       && w.y0 < kopf.y0 + 400.0
                                                       && stunde.match(w.Text).hasMatch()
                                             : std::abs(w.y0 - kopf.y0) < 1.0
@@ -700,6 +672,23 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         ASSERT_GT(dokument.Zeilen().size(), 10);
         layoutPdf(dokument, layout);
         gross = gross || dokument.Zeilen().join(u'\n').contains(QStringLiteral("|10.000,0"));
+        // No figure below 6.5 pt on the pages of A4 of either route.
+        for (const bool ueberLayout : {false, true}) {
+            Aufnahme aufnahme;
+            if (ueberLayout) {
+                ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
+            } else {
+                vorschauWeg(dokument, aufnahme, kA4Hochformat);
+            }
+            const KleinsteZahl k = kleinsteZahl(aufnahme);
+            EXPECT_GE(k.Punkt, 6.5) << (ueberLayout ? "layout: " : "preview: ")
+                                    << k.Texte.mid(0, 20).join(u' ').toStdString();
+            if (!qEnvironmentVariable("FRIGANO_LAYOUTBERICHTE").isEmpty()) {
+                std::cout << "kleinste Zahl " << name << (ueberLayout ? " layout " : " vorschau ")
+                          << k.Punkt << " pt: " << k.Texte.mid(0, 8).join(u' ').toStdString()
+                          << std::endl;
+            }
+        }
         for (const QString &pdf : {vorschau, layout}) {
             SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
             const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
@@ -709,8 +698,6 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
             ASSERT_GT(woerter->size(), 50);
             const QStringList fehler = ueberdruckt(*woerter, rechterRand);
             EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
-            const QStringList gemischt = gemischteGroessen(*woerter);
-            EXPECT_TRUE(gemischt.isEmpty()) << gemischt.mid(0, 10).join(u'\n').toStdString();
             normaleGroesse(knopf, *woerter);
         }
         if (knopf == fenster().Teile().gebaeudeCoolbtn) {
@@ -779,6 +766,43 @@ TEST_F(Layoutberichte, AnnualCourseChartStaysWithItsRoomHead)
     }
     // The heading and the chart's title.
     EXPECT_EQ(titel, 2);
+}
+
+// "Jahresverlauf" of both methods through both routes: the same rows with the same figures,
+// and both group heads over their two columns each, in both routes.
+TEST_F(Layoutberichte, AnnualCourseOfBothMethodsPrintsBothGroupHeadsInBothRoutes)
+{
+    starten();
+    tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    ASSERT_NE(raum, nullptr);
+    Jahresschalter schalter;
+    schalter.BeideVerfahren = true;
+    DruckDokument dokument;
+    ASSERT_TRUE(Jahresverlauf(
+            {dokument, daten().Projekt, *daten().Tabellen, {}, DeutscheMonatsnamen(), {}},
+            *raum,
+            schalter));
+    ASSERT_TRUE(dokument.Zeilen().contains(QStringLiteral("°Z+|+C2z|+C2z")));
+    int gleicheZeilen = 0;
+    routenGleich(dokument, gleicheZeilen);
+    EXPECT_GT(gleicheZeilen, 12);
+    Aufnahme vorschau;
+    vorschauWeg(dokument, vorschau);
+    Aufnahme layout;
+    ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, layout));
+    for (const Aufnahme *weg : {&vorschau, &layout}) {
+        SCOPED_TRACE(weg == &vorschau ? "preview" : "layout");
+        const test::RecordedText edv = weg->find(QStringLiteral("EDV-Verfahren"));
+        const test::RecordedText kurz = weg->find(QStringLiteral("Kurzverfahren"));
+        ASSERT_GE(edv.page, 0);
+        ASSERT_GE(kurz.page, 0);
+        // One row, the short method's head to the right of the computer method's, above the
+        // heads of its columns.
+        EXPECT_EQ(kurz.y, edv.y);
+        EXPECT_GT(kurz.x, edv.x);
+        EXPECT_EQ(weg->count(QStringLiteral("Uhrzeit")), 2);
+        EXPECT_GT(weg->find(QStringLiteral("Uhrzeit")).y, kurz.y);
+    }
 }
 
 // Every report of "Zeichensaal" and of the building, printed through the preview and through

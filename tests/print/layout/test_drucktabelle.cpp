@@ -168,7 +168,7 @@ TEST_F(DrucktabelleTest, FormatLineAfterARowFormatsTheRowsToCome)
     MessCanvas c;
     messenUndMalen(c);
     const QStringList texte = c.texte();
-    EXPECT_TRUE(texte.contains(QStringLiteral("202,0,Büro Nord")))
+    EXPECT_TRUE(texte.contains(QStringLiteral("201,0,Büro Nord")))
             << texte.join(u'\n').toStdString();
 
     // The build-up list: a window's extra row spans its text, and the surface format after it
@@ -247,8 +247,8 @@ TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
     // right-aligned "3" a padding off its right rule).
     EXPECT_EQ(texte.mid(texte.size() - 5, 3),
               (QStringList{QStringLiteral("41,36,3"),
-                           QStringLiteral("52,36,FBS Hr:W"),
-                           QStringLiteral("52,48,b1")}));
+                           QStringLiteral("51,36,FBS Hr:W"),
+                           QStringLiteral("51,48,b1")}));
 
     // A spanning cell takes one part; the cells after the row's last part are empty.
     lesen({QStringLiteral("°TK0|0,10,10,20,20,40"),
@@ -262,12 +262,13 @@ TEST_F(DrucktabelleTest, RowTakesNoTextOfTheRowBefore)
     EXPECT_EQ(zellText(traeger, 4), QString());
 }
 
-// A word wider than its cell stands whole on a line of its own, as the report's table rows
-// keep it, set smaller so that it stays inside the cell's paddings; it is never cut into
-// pieces of characters.
+// A word wider than its cell widens its column with what the other columns can spare, as in
+// the report's tables; one that still does not fit stands whole on a line of its own, set
+// smaller so that it stays inside the cell's gaps; it is never cut into pieces of characters.
 TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
 {
-    // Characters are 7 wide: "Zeile" (35) in a column of 30 with a padding of 2.
+    // Characters are 7 wide: "Zeile" and "12345" (35) in a column of 30 with gaps of 3: the
+    // column takes 8 of the other's 570.
     lesen({QStringLiteral("°T0,-5,*"),
            QStringLiteral("Zeile|Strahlung"),
            QStringLiteral("1|Fensterflächen ab Wand"),
@@ -278,33 +279,49 @@ TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
     tabelle.NurMessen = true;
     const int unten = tabelle.Paint(c);
     EXPECT_EQ(unten, 3 * 12) << "one line per row";
+    EXPECT_EQ(breiten(), (QList<int>{38, 562}));
     tabelle.NurMessen = false;
     tabelle.Paint(c);
     const QStringList texte = c.texte();
-    // 5 characters in the 26 between the paddings: the height -8 from the width in one step,
-    // 5 units each, right aligned at 28, a little lower in their line; the "1" above in the
-    // column's size.
-    EXPECT_TRUE(texte.contains(QStringLiteral("3,1,Zeile"))) << texte.join(u'\n').toStdString();
-    EXPECT_TRUE(texte.contains(QStringLiteral("3,25,12345")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("23,13,1")));
-    EXPECT_TRUE(texte.filter(QStringLiteral(",e")).isEmpty());
-    EXPECT_EQ(c.find(QStringLiteral("12345")).height, -8);
-    EXPECT_EQ(c.find(QStringLiteral("1")).height, -8);
-    EXPECT_EQ(c.find(QStringLiteral("x")).height, -11);
+    EXPECT_TRUE(texte.contains(QStringLiteral("1,0,Zeile"))) << texte.join(u'\n').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("1,24,12345")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("29,12,1")));
+    for (const QString &text : {QStringLiteral("12345"), QStringLiteral("1"), QStringLiteral("x")}) {
+        EXPECT_EQ(c.find(text).height, -11) << text.toStdString();
+    }
+
+    // Both columns short and none to spare: set smaller, 5 characters in the 27 between the
+    // gaps at the height -8 from the width in one step, 5 units each, right aligned at 28, a
+    // little lower in their line.
+    lesen({QStringLiteral("°T0,-50,*"),
+           QStringLiteral("Zeile|Strahlung"),
+           QStringLiteral("1|Strahlung"),
+           QStringLiteral("12345|x")},
+          60);
+    MessCanvas k;
+    tabelle.Area = {60, -1, 0, 0, true};
+    tabelle.NurMessen = true;
+    tabelle.Paint(k);
+    tabelle.NurMessen = false;
+    tabelle.Paint(k);
+    const QStringList klein = k.texte();
+    EXPECT_TRUE(klein.contains(QStringLiteral("3,25,12345"))) << klein.join(u'\n').toStdString();
+    EXPECT_TRUE(klein.filter(QStringLiteral(",e")).isEmpty());
+    EXPECT_EQ(k.find(QStringLiteral("12345")).height, -8);
 }
 
-// The body figures of a column stand at one size, the smallest that any of them needs, on
-// every page of the table, also before the figure that needs it; a column of short figures
-// and the head keep their own.
-TEST_F(DrucktabelleTest, FiguresOfAColumnShareOneSizeOnEveryPage)
+// A figure that still does not fit after its column took what the other could spare is the
+// only one set smaller, on whichever page it stands; the short figures of its column and the
+// head keep the surface's size.
+TEST_F(DrucktabelleTest, OnlyTheFigureThatStillDoesNotFitIsSetSmaller)
 {
-    // Columns 30 wide, 26 between the paddings: "1234567" (49 at the height -11) needs -5,
-    // the head "Kopf" (28) -10.
-    lesen(QStringList{QStringLiteral("°T0,-5,-5,*"), QStringLiteral("Kopf|K|K")}
-                  + QStringLiteral("1|2|a;3|4|b;5|6|c;1234567|8|d").split(u';'),
-          600);
+    // Columns 50 wide: "1234567890123" (91 and its gaps of 3) takes the 40 that the other
+    // column does not need, and is set smaller in its 87.
+    lesen(QStringList{QStringLiteral("°T0,-50,-50"), QStringLiteral("Kopf|K")}
+                  + QStringLiteral("1|2;3|4;5|6;1234567890123|8").split(u';'),
+          100);
     auto lauf = [&](int Raum, bool Messen, MessCanvas &C) {
-        tabelle.Area = {600, Raum, 0, 0, true};
+        tabelle.Area = {100, Raum, 0, 0, true};
         tabelle.NurMessen = Messen;
         return tabelle.Paint(C);
     };
@@ -314,26 +331,18 @@ TEST_F(DrucktabelleTest, FiguresOfAColumnShareOneSizeOnEveryPage)
     ASSERT_TRUE(tabelle.Fortsetzung);
     lauf(200, true, messen);
     ASSERT_FALSE(tabelle.Fortsetzung);
+    EXPECT_EQ(breiten(), (QList<int>{90, 10}));
     MessCanvas seite1;
     MessCanvas seite2;
     tabelle.Fortsetzung = false;
     lauf(50, false, seite1);
     lauf(200, false, seite2);
-    EXPECT_EQ(seite1.texte().filter(QStringLiteral(",5")).size(), 0) << "on the second page";
-    const QStringList zahlen = {QStringLiteral("1"),
-                                QStringLiteral("3"),
-                                QStringLiteral("5"),
-                                QStringLiteral("1234567")};
-    for (const QString &zahl : zahlen) {
-        const MessCanvas &seite = zahl.size() == 1 && zahl != u"5" ? seite1 : seite2;
-        EXPECT_EQ(seite.find(zahl).height, -5) << zahl.toStdString();
+    EXPECT_LT(std::abs(seite2.find(QStringLiteral("1234567890123")).height), 11);
+    for (const QString &kurz : {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("Kopf")}) {
+        EXPECT_EQ(seite1.find(kurz).height, -11) << kurz.toStdString();
     }
-    for (const QString &kurz : {QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("a")}) {
-        const MessCanvas &seite = kurz == u"8" ? seite2 : seite1;
-        EXPECT_EQ(seite.find(kurz).height, -11) << kurz.toStdString();
-    }
-    EXPECT_EQ(seite1.find(QStringLiteral("Kopf")).height, -10);
-    EXPECT_EQ(seite2.find(QStringLiteral("Kopf")).height, -10);
+    EXPECT_EQ(seite2.find(QStringLiteral("5")).height, -11);
+    EXPECT_EQ(seite2.find(QStringLiteral("Kopf")).height, -11);
 }
 
 // A turned head ("Q") is drawn whole, bottom to top, in a row as tall as the text is long.
@@ -362,10 +371,10 @@ TEST_F(DrucktabelleTest, TurnedHeadIsDrawnWholeInATallRow)
     const QString y1 = QString::number(kopf);
     const QString y2 = QString::number(kopf + 12);
     EXPECT_EQ(c.texte(),
-              (QStringList{QStringLiteral("2,%1,N").arg(y1),
-                           QStringLiteral("42,%1,1").arg(y1),
-                           QStringLiteral("2,%1,S").arg(y2),
-                           QStringLiteral("42,%1,2").arg(y2)}));
+              (QStringList{QStringLiteral("1,%1,N").arg(y1),
+                           QStringLiteral("41,%1,1").arg(y1),
+                           QStringLiteral("1,%1,S").arg(y2),
+                           QStringLiteral("41,%1,2").arg(y2)}));
 }
 
 TEST_F(DrucktabelleTest, CutCellContinuesBelowTheRepeatedHead)
@@ -393,31 +402,31 @@ TEST_F(DrucktabelleTest, CutCellContinuesBelowTheRepeatedHead)
     tabelle.Fortsetzung = false;
     lauf(100, 70, true, false, seite1);
     ASSERT_TRUE(tabelle.Fortsetzung);
-    QStringList soll1 = {"102,100,A",
-                         "402,100,B",
-                         "802,100,C",
-                         "102,112,a",
-                         "402,112,b",
-                         "802,112,c",
-                         "102,124,x",
-                         "402,124,1",
-                         "402,136,2",
-                         "402,148,3",
-                         "802,124,y"};
+    QStringList soll1 = {"101,100,A",
+                         "401,100,B",
+                         "801,100,C",
+                         "101,112,a",
+                         "401,112,b",
+                         "801,112,c",
+                         "101,124,x",
+                         "401,124,1",
+                         "401,136,2",
+                         "401,148,3",
+                         "801,124,y"};
     EXPECT_EQ(seite1.texte(), soll1);
 
     MessCanvas seite2;
     lauf(50, 200, true, false, seite2);
     EXPECT_FALSE(tabelle.Fortsetzung);
-    QStringList soll2 = {"102,50,A",
-                         "402,50,B",
-                         "802,50,C",
-                         "402,62,4",
-                         "402,74,5",
-                         "402,86,6",
-                         "102,98,z",
-                         "402,98,z",
-                         "802,98,z"};
+    QStringList soll2 = {"101,50,A",
+                         "401,50,B",
+                         "801,50,C",
+                         "401,62,4",
+                         "401,74,5",
+                         "401,86,6",
+                         "101,98,z",
+                         "401,98,z",
+                         "801,98,z"};
     EXPECT_EQ(seite2.texte(), soll2);
     // Every cell of the continued row has its borders: left and right lines from 62 to 98.
     int linien = 0;
@@ -450,4 +459,34 @@ TEST_F(DrucktabelleTest, TableThatBarelyStartsMovesToTheNextPage)
     tabelle.Paint(c);
     EXPECT_TRUE(tabelle.Fortsetzung);
     EXPECT_EQ(tabelle.Umbrueche, QList<int>{2});
+}
+
+// Head cells that span two columns each take one part of the head line each, as in the
+// report: the second group head is not lost to the column the first one covers.
+TEST_F(DrucktabelleTest, HeadCellsSpanningColumnsTakeOnePartEach)
+{
+    lesen({QStringLiteral("°TK2|1,20,20,20,20,20"),
+           QStringLiteral("°Z+|+C2z|+C2z"),
+           QStringLiteral("|EDV|Kurz"),
+           QStringLiteral("°Z+|FLUr|FLUr"),
+           QStringLiteral("M|a|b|c|d"),
+           QStringLiteral("Jan|1|2|3|4")});
+    ASSERT_EQ(tabelle.HeadRowCount(), 2);
+    EXPECT_EQ(zellText(tabelle.HeadRow(0), 1), QStringLiteral("EDV"));
+    EXPECT_EQ(zellText(tabelle.HeadRow(0), 3), QStringLiteral("Kurz"));
+    EXPECT_EQ(tabelle.HeadRow(0).Cell(3).Spalten, 2);
+    MessCanvas c;
+    messenUndMalen(c);
+    EXPECT_EQ(c.find(QStringLiteral("Kurz")).y, c.find(QStringLiteral("EDV")).y);
+    EXPECT_GT(c.find(QStringLiteral("Kurz")).x, c.find(QStringLiteral("c")).x - 200);
+}
+
+// A head without a body row (a room without plants) prints nothing, as in the report.
+TEST_F(DrucktabelleTest, HeadWithoutBodyRowPrintsNothing)
+{
+    lesen({QStringLiteral("°T1,50,50"), QStringLiteral("Anlage|Zeile"), QString()});
+    EXPECT_EQ(tabelle.BodyRowCount(), 0);
+    MessCanvas c;
+    EXPECT_EQ(messenUndMalen(c), 0);
+    EXPECT_TRUE(c.texte().isEmpty());
 }
