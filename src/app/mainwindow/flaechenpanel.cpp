@@ -1,8 +1,8 @@
 #include "flaechenpanel.h"
-#include "bindungsfeld.h"
-#include "boxwahl.h"
 #include "kuehlanwendung.h"
 
+#include "app/felder/bindungsfeld.h"
+#include "app/felder/boxwahl.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumtexte.h"

@@ -1,10 +1,10 @@
 #include "raumeditor.h"
-#include "bindungsfeld.h"
-#include "boxwahl.h"
 #include "flaechenpanel.h"
 #include "kuehlanwendung.h"
 #include "lastlisten.h"
 
+#include "app/felder/bindungsfeld.h"
+#include "app/felder/boxwahl.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
 #include "app/logic/raumpruefung.h"

@@ -3,7 +3,7 @@
 #include "app/dialogs/gvform.h"
 #include "app/logic/fensterbild.h"
 #include "app/logic/fenstertypen.h"
-#include "app/mainwindow/bindungsfeld.h"
+#include "app/felder/bindungsfeld.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"

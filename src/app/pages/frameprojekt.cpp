@@ -3,7 +3,7 @@
 #include "app/logic/projektseite.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/zahlbindung.h"
-#include "app/mainwindow/bindungsfeld.h"
+#include "app/felder/bindungsfeld.h"
 #include "app/mainwindow/kuehlanwendung.h"
 
 #include "controls/choice/mycheckbox.h"
