@@ -287,7 +287,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     if (HROhneWahl(t)) {
         z.HRAn = false;
-        w.HR = QStringLiteral("-");
+        // A row of this code keeps the orientation it has ("H" of a roof from a file).
+        const bool zeile = E.ZeileTyp == t && !E.ZeileHR.isEmpty();
+        w.HR = zeile ? E.ZeileHR : QStringLiteral("-");
         z.HRText = QStringLiteral("-");
     } else if (E.HR.isEmpty() || E.HR == QStringLiteral("-")) {
         voll = false;

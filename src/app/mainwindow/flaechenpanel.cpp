@@ -536,6 +536,7 @@ void FlaechenPanel::WandpanelPruefen()
     e.FBS = FBSchk->Checked();
     e.HatZeilen = list->Core().ItemCount() > 0;
     e.ZeileTyp = zeilenWand ? zeilenWand->Typ : -1;
+    e.ZeileHR = zeilenWand ? zeilenWand->HR : QString();
     e.Einfuegen = addbtn->Enabled();
     e.Aktualisieren = updatebtn->Enabled();
 

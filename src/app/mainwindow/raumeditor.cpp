@@ -369,89 +369,38 @@ void RaumEditor::raumeditorVerbinden()
 
 void RaumEditor::raumFelderBinden()
 {
+    const auto kuehl = [this] { return CheckBox1->Checked(); };
     // In the order the apply takes them: the general room data, the cooling load's (set
     // temperature before the span's refusal, furnishing after it), then the heating load's.
     m_felder = {
-            {anzraeumetxt,
-             &bindung::Anzahl,
-             [](const tRaum &a) { return double(a.Anzahl); },
-             [](tRaum &a, double v) { a.Anzahl = roundToInt(v); }},
-            {raumbtxt,
-             &bindung::RaumB,
-             [](const tRaum &a) { return a.RaumB; },
-             [](tRaum &a, double v) { a.RaumB = v; }},
-            {raumltxt,
-             &bindung::RaumL,
-             [](const tRaum &a) { return a.RaumL; },
-             [](tRaum &a, double v) { a.RaumL = v; }},
-            {raumhtxt,
-             &bindung::RaumH,
-             [](const tRaum &a) { return a.RaumH; },
-             [](tRaum &a, double v) { a.RaumH = v; }},
-            {raumdtxt,
-             &bindung::RaumD,
-             [](const tRaum &a) { return a.RaumD; },
-             [](tRaum &a, double v) { a.RaumD = v; }},
-            {vraumtxt,
-             &bindung::VRaum,
-             [](const tRaum &a) { return a.VRaum; },
-             [](tRaum &a, double v) { a.VRaum = v; }},
-            {Araumtxt,
-             &bindung::ARaum,
-             [](const tRaum &a) { return a.ARaum; },
-             [](tRaum &a, double v) { a.ARaum = v; }},
-            {solltxt,
-             &bindung::Solltemp,
-             [](const tRaum &a) { return a.Solltemp; },
-             [](tRaum &a, double v) { a.Solltemp = v; },
-             true},
-            {moebeltxt,
-             &bindung::Moeblierung,
-             [](const tRaum &a) { return double(a.Moeblierung); },
-             [](tRaum &a, double v) { a.Moeblierung = roundToInt(v); },
-             true},
-            {tnormitxt,
-             &bindung::tNormI,
-             [](const tRaum &a) { return double(a.tNormI); },
-             [](tRaum &a, double v) { a.tNormI = roundToInt(v); }},
-            {hoeheerdetxt,
-             &bindung::HoeheErde,
-             [](const tRaum &a) { return a.HoeheErde; },
-             [](tRaum &a, double v) { a.HoeheErde = v; }},
-            {betamintxt,
-             &bindung::BetaMin,
-             [](const tRaum &a) { return a.BetaMin; },
-             [](tRaum &a, double v) { a.BetaMin = v; }},
-            {Vablufttxt,
-             &bindung::VAbluftstrom,
-             [](const tRaum &a) { return double(a.VAbluftstrom); },
-             [](tRaum &a, double v) { a.VAbluftstrom = roundToInt(v); }},
-            {tablufttxt,
-             &bindung::TAbluftstrom,
-             [](const tRaum &a) { return double(a.TAbluftstrom); },
-             [](tRaum &a, double v) { a.TAbluftstrom = roundToInt(v); }},
-            // Stored as its absolute value; a negative one from a file is shown and refused.
-            {innentuerspin,
-             &bindung::Innentueren,
-             [](const tRaum &a) { return double(a.Innentueren); },
-             [](tRaum &a, double v) { a.Innentueren = qAbs(roundToInt(v)); }},
+            {anzraeumetxt, &bindung::Anzahl, &tRaum::Anzahl},
+            {raumbtxt, &bindung::RaumB, &tRaum::RaumB},
+            {raumltxt, &bindung::RaumL, &tRaum::RaumL},
+            {raumhtxt, &bindung::RaumH, &tRaum::RaumH},
+            {raumdtxt, &bindung::RaumD, &tRaum::RaumD},
+            {vraumtxt, &bindung::VRaum, &tRaum::VRaum},
+            {Araumtxt, &bindung::ARaum, &tRaum::ARaum},
+            {solltxt, &bindung::Solltemp, &tRaum::Solltemp, kuehl},
+            {moebeltxt, &bindung::Moeblierung, &tRaum::Moeblierung, kuehl},
+            {tnormitxt, &bindung::tNormI, &tRaum::tNormI},
+            {hoeheerdetxt, &bindung::HoeheErde, &tRaum::HoeheErde},
+            {betamintxt, &bindung::BetaMin, &tRaum::BetaMin},
+            {Vablufttxt, &bindung::VAbluftstrom, &tRaum::VAbluftstrom},
+            {tablufttxt, &bindung::TAbluftstrom, &tRaum::TAbluftstrom},
+            // A negative count from a file is shown and refused; an unheated room keeps it.
+            {innentuerspin, &bindung::Innentueren, &tRaum::Innentueren},
     };
 }
 
-const RaumEditor::RaumFeld *RaumEditor::raumFeld(const TEdit2 *Feld) const
+const Feldtabelle<tRaum>::Zeile &RaumEditor::raumFeld(const TEdit2 *Feld) const
 {
-    for (const RaumFeld &f : m_felder) {
-        if (f.Feld == Feld) {
-            return &f;
-        }
-    }
-    return nullptr;
+    return *m_felder.Finden(Feld);
 }
 
 bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
 {
-    const RaumFeld *f = raumFeld(Feld);
-    return f && BindungUnterscheidet(Feld, *f->Bindung, f->Lesen(Daten().Arbeitsraum));
+    const auto *f = m_felder.Finden(Feld);
+    return f && Feldtabelle<tRaum>::Unterscheidet(*f, Daten().Arbeitsraum);
 }
 
 void RaumEditor::feldGeaendert(const TEdit2 *Feld)
@@ -471,19 +420,12 @@ void RaumEditor::feldVerlassen(const TEdit2 *Feld)
     }
 }
 
-Zahllesung RaumEditor::feldWert(const RaumFeld &F) const
+Zahllesung RaumEditor::feldWert(const TEdit2 *Feld) const
 {
-    const double gespeichert = F.Lesen(Daten().Arbeitsraum);
-    Zahllesung l = BindungUebernehmen(F.Feld, *F.Bindung, gespeichert);
-    if (!F.Feld->Enabled() && !l.Meldung.isEmpty()) {
-        // A disabled field (an unheated room's) keeps the room's value; it is not asked.
-        l.Meldung.clear();
-        l.Wert = gespeichert;
-    }
-    return l;
+    return Feldtabelle<tRaum>::Lesen(raumFeld(Feld), Daten().Arbeitsraum);
 }
 
-bool RaumEditor::feldAblehnen(const RaumFeld &F, const QString &Meldung)
+bool RaumEditor::feldAblehnen(const TEdit2 *Feld, const QString &Meldung)
 {
     if (m_still) {
         return false;
@@ -492,11 +434,11 @@ bool RaumEditor::feldAblehnen(const RaumFeld &F, const QString &Meldung)
     QScopedValueRollback<bool> meldet(m_meldet, true);
     ShowInfo(Meldung);
     for (TmyTabSheet *blatt : {Raum2Sheet, KuehlSheet, WaermeSheet}) {
-        if (blatt->isAncestorOf(F.Feld)) {
+        if (blatt->isAncestorOf(Feld)) {
             ArtControl->SetActivePage(blatt);
         }
     }
-    F.Feld->setFocus();
+    const_cast<TEdit2 *>(Feld)->setFocus();
     return false;
 }
 
@@ -536,9 +478,7 @@ void RaumEditor::RaumZuForm()
     }
     Memo1->SetText(a.memo);
     // Every number as the room holds it; one beyond its field's bounds shows its error.
-    for (const RaumFeld &f : std::as_const(m_felder)) {
-        BindungZeigen(f.Feld, *f.Bindung, f.Lesen(a));
-    }
+    m_felder.Zeigen(a);
 
     const bool heiz = (a.Typ & 1) != 0;
     const bool kuehl = (a.Typ & 2) != 0;
@@ -583,7 +523,7 @@ void RaumEditor::RaumZuForm()
 void RaumEditor::keinRaum()
 {
     // Nothing of a room shown before stays, also after the project was replaced.
-    for (const RaumFeld &f : std::as_const(m_felder)) {
+    for (const auto &f : m_felder.Zeilen()) {
         f.Feld->SetText(QString());
     }
     Memo1->SetText(QString());
@@ -613,17 +553,13 @@ bool RaumEditor::Form2cool()
     const bool kuehl = CheckBox1->Checked();
     // A number the field refuses (beyond its bounds, typed or stored, or missing) refuses the
     // apply before anything is taken; the room keeps its values and nothing is calculated.
-    QList<std::pair<const RaumFeld *, double>> werte;
-    for (const RaumFeld &f : std::as_const(m_felder)) {
-        if (f.NurKuehl && !kuehl) {
-            continue;
-        }
-        const Zahllesung l = feldWert(f);
-        if (!l.Meldung.isEmpty()) {
-            return feldAblehnen(f, l.Meldung);
-        }
-        werte.append({&f, l.Wert});
+    QString feldMeldung;
+    if (const auto *f = m_felder.Ablehnung(a, &feldMeldung)) {
+        return feldAblehnen(f->Feld, feldMeldung);
     }
+    // The values as the table reads them, taken in stages below: what is taken before a
+    // refusal stays in the working room.
+    const tRaum stand = a;
     // So do the project's: the calculations read them.
     if (Projektseite) {
         const QString meldung = Projektseite->Ablehnung();
@@ -637,14 +573,18 @@ bool RaumEditor::Form2cool()
     }
     // A room always keeps the heating load.
     a.Typ = 1 + (kuehl ? 2 : 0);
-    // The values read above, in the order of m_felder, up to and with Letztes (all: nullptr);
-    // what is taken before a refusal below stays in the working room.
+    // The rows up to and with Letztes (all: nullptr), in the table's order, from the room as
+    // it was before the apply.
     qsizetype genommen = 0;
     const auto nimmBis = [&](const TEdit2 *Letztes) {
-        while (genommen < werte.size()) {
-            const auto &[f, wert] = werte.at(genommen++);
-            f->Schreiben(a, wert);
-            if (f->Feld == Letztes) {
+        const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
+        while (genommen < zeilen.size()) {
+            const auto &f = zeilen.at(genommen++);
+            const Zahllesung l = Feldtabelle<tRaum>::Lesen(f, stand);
+            if (l.Meldung.isEmpty()) {
+                f.Schreiben(a, l.Wert);
+            }
+            if (f.Feld == Letztes) {
                 return;
             }
         }
@@ -787,8 +727,8 @@ void RaumEditor::anzraeumetxtExit()
 {
     // No floor height from a size its field refuses or without a clear height; a ceiling
     // thickness not given counts as none.
-    const Zahllesung h = feldWert(*raumFeld(raumhtxt));
-    const Zahllesung d = feldWert(*raumFeld(raumdtxt));
+    const Zahllesung h = feldWert(raumhtxt);
+    const Zahllesung d = feldWert(raumdtxt);
     const bool ohne = !h.Meldung.isEmpty() || !d.Meldung.isEmpty() || h.Leer;
     Label38->SetCaption(ohne ? QString() : GeschosshoeheText(h.Wert, d.Wert));
 }
@@ -800,10 +740,9 @@ bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder,
     Produkt = 1.0;
     bool leer = false;
     for (const TEdit2 *feld : Felder) {
-        const RaumFeld &f = *raumFeld(feld);
-        const Zahllesung l = feldWert(f);
+        const Zahllesung l = feldWert(feld);
         if (!l.Meldung.isEmpty()) {
-            return Melden ? feldAblehnen(f, l.Meldung) : false;
+            return Melden ? feldAblehnen(feld, l.Meldung) : false;
         }
         leer = leer || l.Leer;
         Produkt *= l.Wert;
@@ -835,7 +774,7 @@ void RaumEditor::masseNachfuehren()
                                     const Zahlbindung &Bindung,
                                     double &Nach) {
         // A value typed over the one filled in is the user's and stays.
-        const Zahllesung jetzt = feldWert(*raumFeld(Feld));
+        const Zahllesung jetzt = feldWert(Feld);
         const bool frei = jetzt.Meldung.isEmpty()
                           && (jetzt.Leer || jetzt.Wert == 0.0
                               || (Nach >= 0.0 && jetzt.Wert == Nach));
@@ -844,7 +783,7 @@ void RaumEditor::masseNachfuehren()
             return;
         }
         BindungZeigen(Feld, Bindung, produkt);
-        Nach = feldWert(*raumFeld(Feld)).Wert;
+        Nach = feldWert(Feld).Wert;
     };
     nachfuehren({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum, m_volumenNach);
     nachfuehren({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaecheNach);
@@ -880,20 +819,22 @@ void RaumEditor::vzuermittelnClick()
 {
     if (!m_fuellen) {
         if (vzuermitteln->Checked()) {
-            QString text = m_vzuTag == 0 ? QString() : QString::number(m_vzuTag);
-            bool zahl = false;
-            int wert = 0;
-            if (InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
-                             QStringLiteral("Zuluft-Temperatur [°C]:"),
-                             text)) {
-                wert = text.trimmed().toInt(&zahl);
-            }
-            if (!zahl) {
-                // Cancelled, or no temperature: the box stays as it was.
+            QString text = m_vzuTag == 0 ? QString() : ZahlText(bindung::VzuT, m_vzuTag);
+            if (!InputDlgText(QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                              QStringLiteral("Zuluft-Temperatur [°C]:"),
+                              text)) {
+                // Cancelled: the box stays as it was.
                 vzuermitteln->SetChecked(false);
                 return;
             }
-            m_vzuTag = wert;
+            const Zahllesung l = ZahlLesen(bindung::VzuT, text);
+            if (!l.Meldung.isEmpty()) {
+                // No temperature, or one beyond the bounds: said, and the box stays as it was.
+                vzuermitteln->SetChecked(false);
+                ShowInfo(l.Meldung);
+                return;
+            }
+            m_vzuTag = roundToInt(l.Wert);
         }
         SetRaumGeaendert(true);
     }

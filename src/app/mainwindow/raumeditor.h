@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumpruefung.h"
 #include "app/logic/zahlbindung.h"
@@ -147,29 +148,19 @@ private:
     void waermedatenAufbauen();
     void raumeditorVerbinden();
     void SetRaumGeaendert(bool Value);
-    // A number field of the room and the room's value it stands for (Lesen, Schreiben).
-    struct RaumFeld
-    {
-        TEdit2 *Feld = nullptr;
-        const Zahlbindung *Bindung = nullptr;
-        double (*Lesen)(const tRaum &) = nullptr;
-        void (*Schreiben)(tRaum &, double) = nullptr;
-        // Applied only for a room with cooling load.
-        bool NurKuehl = false;
-    };
     void raumFelderBinden();
-    const RaumFeld *raumFeld(const TEdit2 *Feld) const;
+    const Feldtabelle<tRaum>::Zeile &raumFeld(const TEdit2 *Feld) const;
     // Whether the field's value differs from the working room's.
     bool feldUnterscheidet(const TEdit2 *Feld) const;
     // A change of a room field: the room counts as edited when its value differs.
     void feldGeaendert(const TEdit2 *Feld);
     // Leaving a field of SiboxChange: edited and results shown only when its value differs.
     void feldVerlassen(const TEdit2 *Feld);
-    // The value the apply gives field F: the typed one, or the room's as it is when it was
-    // not changed or the field is disabled; the refusal's message otherwise.
-    Zahllesung feldWert(const RaumFeld &F) const;
+    // The value the apply gives Feld: the typed one, or the room's as it is when it was not
+    // changed or the field is disabled; the refusal's message otherwise.
+    Zahllesung feldWert(const TEdit2 *Feld) const;
     // Shows Meldung, selects the field's sheet and focuses it; false.
-    bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
+    bool feldAblehnen(const TEdit2 *Feld, const QString &Meldung);
     // The product of the sizes in Felder as their fields give them; false, and no result, when
     // one is refused (with Melden said as feldAblehnen says it) or not given.
     bool masseProdukt(std::initializer_list<const TEdit2 *> Felder,
@@ -201,7 +192,8 @@ private:
     // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
     double m_volumenNach = -1.0;
     double m_flaecheNach = -1.0;
-    QList<RaumFeld> m_felder;
+    // The room's number fields, in the order the apply takes them.
+    Feldtabelle<tRaum> m_felder;
     // Set while a refusal is shown: an apply from the focus it moves is refused quietly.
     bool m_meldet = false;
     // Set while leaving a field applies: a refusal is not shown (the field shows its error).

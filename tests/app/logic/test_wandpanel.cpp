@@ -187,6 +187,33 @@ TEST_F(Wandpanel, UpdateOnlyForTheSelectedRowsCode)
     EXPECT_FALSE(z.Loeschen);
 }
 
+TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSelectedRowsOwn)
+{
+    const struct
+    {
+        int zeileTyp;
+        const char *zeileHR;
+        const char *hr;
+    } faelle[] = {
+            {WandDA, "H", "H"}, // a roof from a file, "aktualisieren" unchanged
+            {WandDA, "-", "-"},
+            {WandAW, "N", "-"}, // an outer wall switched to a roof
+            {-1, "", "-"}, // a new roof
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeileHR);
+        WandpanelEingabe e = aussenwand();
+        e.Typ = WandDA;
+        e.HatZeilen = f.zeileTyp >= 0;
+        e.ZeileTyp = f.zeileTyp;
+        e.ZeileHR = QString::fromUtf8(f.zeileHR);
+        e.HR = QStringLiteral("-");
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_EQ(z.Wand.HR, QString::fromUtf8(f.hr));
+        EXPECT_EQ(z.HRText, QStringLiteral("-"));
+    }
+}
+
 TEST_F(Wandpanel, PartsByCode)
 {
     struct Fall

@@ -290,6 +290,16 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              "",
              [](const tRaum &a) { return double(a.tNormI); },
              55},
+            {"unheated: the disabled inner doors -3 are kept as they are",
+             [](tRaum &a) {
+                 a.unbeheizt = true;
+                 a.Innentueren = -3;
+             },
+             teile().innentuerspin,
+             "-3",
+             "",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             -3},
     };
     const tRaum vorher = daten().Arbeitsraum;
     for (const auto &c : faelle) {
@@ -792,6 +802,37 @@ TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
     EXPECT_TRUE(flaechen().AWpanel->isHidden());
 }
 
+// A roof has no orientation to choose: one it has ("H" from a file) stays through
+// "aktualisieren"; a row switched to a roof gets none.
+TEST_F(RaumeditorTest, RoofRowKeepsItsOrientationThroughUpdate)
+{
+    int dach = -1;
+    neuLaden([&dach](tRaum &a) {
+        for (int i = 0; i < a.Waende.size(); ++i) {
+            if (a.Waende.at(i).Typ == WandDA) {
+                a.Waende[i].HR = QStringLiteral("H");
+                dach = i;
+            }
+        }
+    });
+    ASSERT_GE(dach, 0);
+    waehleZeile(dach);
+    ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(FlaechenPanel::WandVon(wandliste().Items().GetItem(dach))->HR, QStringLiteral("H"));
+    EXPECT_EQ(wandliste().Items().GetItem(dach)->GetCellText(1), QStringLiteral("H"));
+    ASSERT_TRUE(editor().Form2cool());
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(dach).HR, QStringLiteral("H"));
+
+    // An outer wall with "N" switched to a roof and inserted: no orientation.
+    waehleZeile(1);
+    ASSERT_EQ(editor().PanelWand().Typ, WandAW);
+    flaechen().typbox->SetItemIndex(WandDA);
+    flaechen().breitetxt->SetText(QStringLiteral("4"));
+    flaechen().hoehetxt->SetText(QStringLiteral("5"));
+    EXPECT_EQ(editor().PanelWand().HR, QStringLiteral("-"));
+}
+
 TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
 {
     // A width with more decimals than its field, as a file may hold it: shown rounded, kept
@@ -934,9 +975,27 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
 TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
 {
     teile().vzuermitteln->SetChecked(false);
-    ui.inputs = {QStringLiteral("abc")};
-    QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
-    EXPECT_FALSE(teile().vzuermitteln->Checked());
+    // No temperature, or one beyond the binding's bounds: said, and the box stays unticked.
+    const struct
+    {
+        const char *antwort;
+        const char *meldung;
+    } abgelehnt[] = {
+            {"abc", "Zuluft-Temperatur [°C]: Zahl ist ungültig."},
+            {"", "Zuluft-Temperatur [°C]: Zahl fehlt"},
+            {"250", "Zuluft-Temperatur [°C]: Die Zahl ist zu groß."},
+            {"-60", "Zuluft-Temperatur [°C]: Die Zahl ist zu klein (mindestens -50) ."},
+    };
+    for (const auto &f : abgelehnt) {
+        SCOPED_TRACE(f.antwort);
+        ui.requests.clear();
+        ui.inputs = {QString::fromUtf8(f.antwort)};
+        QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
+        EXPECT_FALSE(teile().vzuermitteln->Checked());
+        EXPECT_EQ(ui.texts(),
+                  (QStringList{QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                               QString::fromUtf8(f.meldung)}));
+    }
 
     ui.inputs = {QStringLiteral("17")};
     QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
