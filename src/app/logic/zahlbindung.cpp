@@ -99,6 +99,8 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 namespace bindung {
 
+const Zahlbindung StundeVon = feld(QStringLiteral("von"), 0, 1, 24);
+const Zahlbindung StundeBis = feld(QStringLiteral("bis"), 0, 1, 24);
 const Zahlbindung Anzahl = feld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
 const Zahlbindung RaumB = leer(feld(QStringLiteral("Raumbreite"), 2, 0, 1000),
                                Leerfeld::NichtPositiv,

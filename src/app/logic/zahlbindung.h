@@ -66,6 +66,9 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 // The bindings of the forms' bounded fields.
 namespace bindung {
+// Load dialogs: the clock span "von" / "bis", whole hours 1..24.
+extern const Zahlbindung StundeVon;
+extern const Zahlbindung StundeBis;
 // Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
 // when not given (-1); volume in m³ and floor area in m² (1 decimal).
 extern const Zahlbindung Anzahl;

@@ -1399,7 +1399,7 @@ TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
     laden(pfad(QStringLiteral("nachkomma.frg")));
     projektseite();
     const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
-    EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15"));
+    EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15,40"));
     EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,3"));
     speichernUndVergleichen(QStringLiteral("nachkomma.frg"),
                             {QStringLiteral("GebäudeL=15,40"), QStringLiteral("ABoden=180,25")});
