@@ -717,14 +717,14 @@ void FlaechenPanel::clearbtnClick()
     for (TEdit2 *f : {irbtxt, irLtxt, irDtxt, irStxt, irLAtxt}) {
         f->SetText(QString());
     }
-    anztxt->SetVal(1);
+    BindungZeigen(anztxt, bindung::WandAnz, 1);
     minuschk->SetChecked(false);
     minus2chk->SetChecked(false);
     absobox->SetItems({});
     absobox->SetItemIndex(-1);
     m_absoListe = -2;
     wandklassebox->SetItemIndex(0);
-    ztxt->SetVal(0);
+    BindungZeigen(ztxt, bindung::WandZ, 0);
     ErdeChk->SetChecked(false);
     FBSchk->SetChecked(false);
     m_fuellen = false;

@@ -355,6 +355,12 @@ TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBinding
         frame->LadeProjekt(p);
         EXPECT_EQ(f.feld->Text(), QString::fromUtf8(f.gezeigt));
         EXPECT_EQ(frame->Ablehnung(), QString::fromUtf8(f.meldung));
+        if (*f.meldung) {
+            // After the message the page shows the field's sheet (and the field the focus).
+            frame->configsheet->SetActivePage(frame->kuehlsheet);
+            frame->AblehnungZeigen();
+            EXPECT_EQ(frame->configsheet->ActivePage(), frame->waermesheet);
+        }
         // Saved twice: a refused value stays what the file held.
         for (int mal = 0; mal < 2; ++mal) {
             tProjekt q = p;
