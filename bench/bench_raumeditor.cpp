@@ -1,4 +1,5 @@
 #include "app/logic/kuehlsteuerung.h"
+#include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/kuehlform.h"
 #include "app/mainwindow/raumeditor.h"
 #include "app/startblock.h"
@@ -41,7 +42,7 @@ void BM_RaumErgebnisAnzeigen(benchmark::State &state)
         fenster.Raumeditor().RaumErgebnisAnzeigen();
     }
     if (raum.Titel != QStringLiteral("Zeichensaal")
-        || fenster.Raumeditor().Teile().list->Core().ItemCount() != raum.Waende.size()
+        || fenster.Raumeditor().Flaechen().Teile().list->Core().ItemCount() != raum.Waende.size()
         || raum.MaxKuehllast <= 0) {
         state.SkipWithError("the example's room is not in the editor");
         return;

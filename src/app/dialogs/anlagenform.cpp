@@ -79,7 +79,6 @@ bool Tkuehl_AnlagenForm::pruefeEintrag()
     f.Cool = FeldWert(cooltxt);
     f.Heat = FeldWert(heattxt);
     const Pruefung p = AnlagePruefen(f, Anlage);
-    Zeit->Leeren(p);
     return p.Ok;
 }
 

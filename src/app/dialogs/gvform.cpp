@@ -1,5 +1,9 @@
 #include "gvform.h"
 
+#include "app/logic/zahlbindung.h"
+
+#include "app/felder/bindungsfeld.h"
+
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
 #include "controls/buttons/mybtn.h"
@@ -87,7 +91,7 @@ void TgvForm::aufbauen()
     bauartgroup->setGeometry(8, 66, 284, 184);
     bauartgroup->SetCaption(QStringLiteral("Fensterbauart"));
     bauartgroup->SetItems(QStringList(Fensterbauarten.begin(), Fensterbauarten.end()));
-    gvtxt = formbau::zahlFeld(Panel1, QStringLiteral("gvtxt"), QString(), {150, 256, 60, 0}, 2);
+    gvtxt = BindungsFeld(Panel1, "gvtxt", QString(), {150, 256, 60, 0}, bindung::GlasGV);
     gvtxt->SetCapLinks(QStringLiteral("gV direkte Vorgabe"));
     abzuggroup = new TMyGroupBox(Panel1);
     abzuggroup->setObjectName(QStringLiteral("abzuggroup"));
@@ -151,8 +155,7 @@ void TgvForm::aufbauen()
     fuss->setObjectName(QStringLiteral("Panel3"));
     fuss->setGeometry(0, 450, 680, 110);
     fuss->SetAlign(alBottom);
-    b1txt = formbau::zahlFeld(fuss, QStringLiteral("b1txt"), QString(), {100, 8, 60, 0}, 2);
-    b1txt->SetMaxWert(2);
+    b1txt = BindungsFeld(fuss, "b1txt", QString(), {100, 8, 60, 0}, bindung::GlasB1);
     b1label = formbau::label(fuss,
                              QString(),
                              QStringLiteral("b°(sub 1 °(-sub  Vorgabe"),
@@ -162,10 +165,9 @@ void TgvForm::aufbauen()
     gbtn->SetCaption(QStringLiteral("g"));
     gbtn->SetHint(QStringLiteral("Energiedurchlaßgrad g nach DIN4108 bzw. DIN 67507"));
     gbtn->setGeometry(166, 8, 24, 21);
-    b2txt = formbau::zahlFeld(fuss, QStringLiteral("b2txt"), QString(), {100, 36, 60, 0}, 2);
-    b2txt->SetMaxWert(1);
+    b2txt = BindungsFeld(fuss, "b2txt", QString(), {100, 36, 60, 0}, bindung::GlasB2);
     formbau::label(fuss, QString(), QStringLiteral("b°(sub 2 °(-sub  Vorgabe"), {8, 39, 0, 0});
-    btxt = formbau::zahlFeld(fuss, QStringLiteral("btxt"), QString(), {100, 72, 60, 0}, 2);
+    btxt = BindungsFeld(fuss, "btxt", QString(), {100, 72, 60, 0}, bindung::FensterB);
     btxt->SetCapLinks(QStringLiteral("Durchlaßfaktor b"));
     btxt->SetColor(clSilver);
     btxt->SetEnabled(false);
@@ -185,18 +187,10 @@ void TgvForm::aufbauen()
                           QStringLiteral("ra3"),
                           QStringLiteral("Vorgabe kA: (nur EDV)"),
                           {10, 60, 0, 0});
-    szEdit = new TEdit2(szgroup);
-    szEdit->setObjectName(QStringLiteral("szEdit"));
-    szEdit->SetNa_typ(na_zahl);
-    szEdit->SetMaxWert(100);
-    szEdit->setGeometry(190, 58, 50, szEdit->height());
+    szEdit = BindungsFeld(szgroup, "szEdit", QString(), {190, 58, 50, 0}, bindung::GlasSZinnen);
     formbau::label(fuss, QString(), QStringLiteral("Sonnenschutz gezogen ab:"), {484, 12, 0, 0});
-    szab = new TEdit2(fuss);
-    szab->setObjectName(QStringLiteral("szab"));
-    szab->SetNa_typ(na_zahl);
-    szab->SetMaxWert(1000);
+    szab = BindungsFeld(fuss, "szab", QString(), {484, 32, 60, 0}, bindung::GlasSzabwatt);
     szab->SetCapRechts(QStringLiteral("Watt"));
-    szab->setGeometry(484, 32, 60, szab->height());
 
     list2 = liste(Panel2,
                   QStringLiteral("list2"),
@@ -218,6 +212,13 @@ void TgvForm::aufbauen()
     }
     list2->Core().Items().GetItem(0)->SetImageIndex(0);
 
+    // The kA share counts while "Vorgabe kA" is chosen; the factors and the watts always.
+    m_felder = {
+            {b1txt, &bindung::GlasB1, &tFenster::b},
+            {b2txt, &bindung::GlasB2, &tFenster::bSz},
+            {szEdit, &bindung::GlasSZinnen, &tFenster::SZinnen, [this] { return ra3->Checked(); }},
+            {szab, &bindung::GlasSzabwatt, &tFenster::szabwatt},
+    };
     const auto neuRechnen = [this](QObject *) { Check1Click(); };
     bauartgroup->OnClick = neuRechnen;
     Check1->OnClick = neuRechnen;
@@ -241,7 +242,15 @@ void TgvForm::aufbauen()
     BitBtn1->OnClick = [this](QObject *) { BitBtn1Click(); };
 }
 
-TgvForm::~TgvForm() = default;
+TgvForm::~TgvForm()
+{
+    // A field that has the focus is left while the dialog goes: nothing to take any more.
+    for (TEdit2 *f : {b1txt, gvtxt, szEdit, szab}) {
+        if (f) {
+            f->OnExit = nullptr;
+        }
+    }
+}
 
 void TgvForm::showEvent(QShowEvent *e)
 {
@@ -253,6 +262,17 @@ void TgvForm::showEvent(QShowEvent *e)
 
 void TgvForm::done(int r)
 {
+    if (r == mrOk) {
+        // OK takes the fields once more; one that refuses its number keeps the dialog open,
+        // says why and gets the focus: no value is written held at a bound.
+        Check1Click();
+        QString meldung;
+        if (TEdit2 *feld = ablehnung(meldung)) {
+            ShowInfo(meldung);
+            feld->setFocus();
+            return;
+        }
+    }
     FormClose();
     TMyForm::done(r);
 }
@@ -272,12 +292,12 @@ void TgvForm::FormShow()
         ra2->SetChecked(true);
     } else {
         ra3->SetChecked(true);
-        szEdit->SetVal(Fenster.SZinnen);
+        BindungZeigen(szEdit, bindung::GlasSZinnen, Fenster.SZinnen);
     }
     m_am = Fenster.Breite * Fenster.Hoehe;
     amlabel->SetCaption(FlaechenText(Fenster.Breite, Fenster.Hoehe));
 
-    gvtxt->SetValr(Fenster.gVBauart != 0 ? 0.0 : Fenster.gV);
+    BindungZeigen(gvtxt, bindung::GlasGV, Fenster.gVBauart != 0 ? 0.0 : Fenster.gV);
     // A construction outside the list shows none.
     bauartgroup->SetItemindex(-1);
     bauartgroup->SetItemindex(Fenster.gVBauart);
@@ -291,10 +311,11 @@ void TgvForm::FormShow()
     if (Fenster.bBauart < 0) {
         Fenster.bBauart = 0;
     }
-    szab->SetVal(Fenster.szabwatt);
-    b1txt->SetValr(Fenster.b);
-    // b2 before the glass row's handling takes both factors into the record.
-    b2txt->SetValr(Fenster.bSz);
+    // Shown as they are: a value beyond its field's bounds is its error, never its bound. b2
+    // before the glass row's handling takes both factors into the record.
+    BindungZeigen(szab, bindung::GlasSzabwatt, Fenster.szabwatt);
+    BindungZeigen(b1txt, bindung::GlasB1, Fenster.b);
+    BindungZeigen(b2txt, bindung::GlasB2, Fenster.bSz);
     stillWaehlen(list, Fenster.bBauart);
     ListClick();
 
@@ -302,7 +323,7 @@ void TgvForm::FormShow()
     hakenZeigen();
     if (zuletzt >= 0) {
         stillWaehlen(list2, zuletzt);
-        b2txt->SetValr(m_wahl.Produkt());
+        BindungZeigen(b2txt, bindung::GlasB2, m_wahl.Produkt());
         Fenster.bSzbauart = m_wahl.Auswahl();
         faktorenUebernehmen();
     }
@@ -321,9 +342,27 @@ void TgvForm::FormClose()
 
 void TgvForm::faktorenUebernehmen()
 {
-    Fenster.b = b1txt->valr();
-    Fenster.bSz = b2txt->valr();
-    btxt->SetValr(Fenster.b * Fenster.bSz);
+    // A field that refuses its number leaves the record's value (OK then says it).
+    m_felder.Nehmen(Fenster);
+    BindungZeigen(btxt, bindung::FensterB, Fenster.b * Fenster.bSz);
+}
+
+double TgvForm::gvVorgabe() const
+{
+    const Zahllesung l = BindungLesen(gvtxt, bindung::GlasGV);
+    return l.Meldung.isEmpty() ? l.Wert : Fenster.gV;
+}
+
+TEdit2 *TgvForm::ablehnung(QString &Meldung) const
+{
+    if (gvtxt->Enabled()) {
+        Meldung = BindungLesen(gvtxt, bindung::GlasGV).Meldung;
+        if (!Meldung.isEmpty()) {
+            return gvtxt;
+        }
+    }
+    const auto *zeile = m_felder.Ablehnung(Fenster, &Meldung);
+    return zeile ? zeile->Feld : nullptr;
 }
 
 void TgvForm::Check1Click()
@@ -337,19 +376,16 @@ void TgvForm::Check1Click()
                       + (Check3->Checked() ? 4 : 0);
     Fenster.gV = GlasanteilBerechnen(Fenster.gVBauart,
                                      Fenster.gVabzug,
-                                     float(gvtxt->valr()),
+                                     float(gvVorgabe()),
                                      float(m_am));
-    Fenster.b = b1txt->valr();
-    Fenster.bSz = b2txt->valr();
+    // b, bSz, the watts and, for "Vorgabe kA", the share as their fields give them.
+    m_felder.Nehmen(Fenster);
     if (ra1->Checked()) {
         Fenster.SZinnen = 5;
     } else if (ra2->Checked()) {
         Fenster.SZinnen = 50;
-    } else {
-        Fenster.SZinnen = int(szEdit->val());
     }
     gvlabel->SetCaption(GlasanteilText(Fenster.gV, m_am));
-    Fenster.szabwatt = int(szab->val());
 }
 
 void TgvForm::ListClick()
@@ -369,7 +405,7 @@ void TgvForm::ListClick()
             stillWaehlen(list, zeile);
             Fenster.bBauart = zeile;
         }
-        b1txt->SetValr(Eintragsfaktor(Glasarten[zeile]));
+        BindungZeigen(b1txt, bindung::GlasB1, Eintragsfaktor(Glasarten[zeile]));
     }
     faktorenUebernehmen();
 }
@@ -392,14 +428,18 @@ void TgvForm::List2DblClick()
         return;
     }
     hakenZeigen();
-    b2txt->SetValr(m_wahl.Produkt());
+    BindungZeigen(b2txt, bindung::GlasB2, m_wahl.Produkt());
     Fenster.bSzbauart = m_wahl.Auswahl();
     faktorenUebernehmen();
 }
 
 void TgvForm::gbtnClick()
 {
-    QString text = myFloatToStr(2, true, true, b1txt->valr() * 0.8);
+    const Zahllesung b1jetzt = BindungLesen(b1txt, bindung::GlasB1);
+    QString text = myFloatToStr(2,
+                                true,
+                                true,
+                                (b1jetzt.Meldung.isEmpty() ? b1jetzt.Wert : Fenster.b) * 0.8);
     const bool ok = GAbfrage
                             ? GAbfrage(text)
                             : InputDlgTyp(QStringLiteral(
@@ -416,8 +456,8 @@ void TgvForm::gbtnClick()
     }
     stillWaehlen(list, 0);
     ListClick();
-    b1txt->SetValr(b1);
-    Fenster.b = b1txt->valr();
+    BindungZeigen(b1txt, bindung::GlasB1, b1);
+    faktorenUebernehmen();
     ListClick();
 }
 

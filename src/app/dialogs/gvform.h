@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/verglasung.h"
 
 #include "controls/core/myform.h"
@@ -106,7 +107,13 @@ private:
     void faktorenUebernehmen();
     // The sun-protection list's marks and pictures from m_wahl.
     void hakenZeigen();
+    // gV as given in its field: the typed value, Fenster's while it refuses the text.
+    double gvVorgabe() const;
+    // The first field that refuses its number (Meldung); nullptr when none.
+    TEdit2 *ablehnung(QString &Meldung) const;
 
+    // The factor and sun-protection fields and Fenster's values they stand for.
+    Feldtabelle<tFenster> m_felder;
     Sonnenschutzwahl m_wahl;
     TImageList m_bilder;
     double m_am = 0.0;

@@ -183,7 +183,6 @@ bool Tkuehl_Lightform::pruefeEintrag()
     f.Mueh = FeldWert(muehtxt);
     f.kA = FeldWert(katxt);
     const BeleuchtungPruefung p = BeleuchtungPruefen(f, Licht);
-    Zeit->Leeren(p);
     Label10->SetCaption(p.Leistung);
     return p.Ok;
 }

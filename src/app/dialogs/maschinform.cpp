@@ -179,7 +179,6 @@ bool TKuehl_MaschinForm::pruefeEintrag()
     f.P2 = FeldWert(p2txt);
     f.kA2 = FeldWert(ka2txt);
     const MaschinePruefung p = MaschinePruefen(f, Maschine);
-    Zeit->Leeren(p);
     if (p.EtaLeeren) {
         FeldSetzen(etatxt, {});
     }

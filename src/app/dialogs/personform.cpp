@@ -59,7 +59,6 @@ bool TKuehl_PersonForm::pruefeEintrag()
     f.Anzahl = FeldWert(anztxt);
     f.Aktiv = aktivbox->Itemindex();
     const Pruefung p = PersonPruefen(f, Person);
-    Zeit->Leeren(p);
     return p.Ok;
 }
 

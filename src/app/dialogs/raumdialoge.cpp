@@ -1,6 +1,8 @@
 #include "raumdialoge.h"
 
+#include "app/felder/bindungsfeld.h"
 #include "app/logic/baumzeilen.h"
+#include "app/logic/zahlbindung.h"
 
 #include "controls/buttons/btncancel.h"
 #include "controls/buttons/btnok.h"
@@ -168,14 +170,10 @@ void Tkuehl_addkuehlform::aufbauen()
     bauartbox->SetItemsText(QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nXL\r\nL\r\nM\r\nS"));
     bauartbox->setGeometry(kRand, 80, 120, bauartbox->height());
 
-    solltemp = new TEdit2(this);
-    solltemp->setObjectName(QStringLiteral("solltemp"));
-    solltemp->SetNa_typ(na_zahl);
-    solltemp->SetNa_Negativ(true);
-    solltemp->SetMinWert(-100);
-    solltemp->SetMaxWert(100);
+    solltemp = BindungsFeld(this, "solltemp", QString(), {200, 80, 120, 0}, bindung::Solltemp);
     solltemp->SetCapOben(QStringLiteral("Solltemperatur im Sommer [°C]"));
-    solltemp->setGeometry(200, 80, 120, solltemp->height());
+    m_felder = {{solltemp, &bindung::Solltemp, &KuehlAngaben::Solltemp}};
+    solltemp->OnChange = [this](QObject *) { okPruefen(); };
 
     fett(formbau::label(
             this,
@@ -207,14 +205,30 @@ bool Tkuehl_addkuehlform::Execute(const QString &Titel, int &Bauart, double &Sol
     Label2->SetCaption(QStringLiteral("Wenn Sie für den Raum \"") + Titel
                        + QStringLiteral("\" die Kühllast berechnen wollen, dann sind")
                        + QStringLiteral(" einige Angaben erforderlich."));
-    solltemp->SetValr(26);
+    m_angaben = KuehlAngaben();
+    m_felder.Zeigen(m_angaben);
+    okPruefen();
     bauartbox->SetItemIndex(8);
     if (ShowModal() != mrOk) {
         return false;
     }
+    m_felder.Nehmen(m_angaben);
     Bauart = bauartbox->ItemIndex();
-    Solltemp = solltemp->valr();
+    Solltemp = m_angaben.Solltemp;
     return true;
+}
+
+void Tkuehl_addkuehlform::okPruefen()
+{
+    OkBtn->SetEnabled(!m_felder.Ablehnung(m_angaben));
+}
+
+void Tkuehl_addkuehlform::done(int r)
+{
+    if (r == mrOk && m_felder.Ablehnung(m_angaben)) {
+        return;
+    }
+    TMyForm::done(r);
 }
 
 // TKuehl_Kopierform

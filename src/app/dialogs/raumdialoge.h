@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/kuehlsteuerung.h"
 
 #include "controls/core/myform.h"
@@ -69,8 +70,15 @@ struct AddKuehlTeile
     TBtnCancel *AbbruchBtn = nullptr;
 };
 
+// The numbers the add cooling load dialog asks for: the summer set temperature in °C.
+struct KuehlAngaben
+{
+    double Solltemp = 26.0;
+};
+
 // "Raum um Kühllast ergänzen": construction class and summer set temperature of a room that
-// so far has only heating-load data.
+// so far has only heating-load data. The temperature goes through the room editor's binding;
+// OK stays disabled while the field refuses its number.
 class Tkuehl_addkuehlform : public TMyForm, private AddKuehlTeile
 {
     Q_OBJECT
@@ -84,8 +92,15 @@ public:
     // chosen item's index and Solltemp the temperature.
     bool Execute(const QString &Titel, int &Bauart, double &Solltemp);
 
+    // Ends the dialog; OK only while no field refuses its number.
+    void done(int r) override;
+
 private:
     void aufbauen();
+    void okPruefen();
+
+    KuehlAngaben m_angaben;
+    Feldtabelle<KuehlAngaben> m_felder;
 };
 
 // The controls of the room copy dialog.

@@ -182,7 +182,6 @@ bool TKuehl_StoffForm::pruefeEintrag()
     f.Nachbartemperatur = FeldWert(volttxt);
     f.Aussenluft = FeldWert(vptxt);
     const StoffPruefung p = StoffPruefen(f, Stoff);
-    Zeit->Leeren(p);
     delta->SetCaption(p.Delta);
     Qlabel->SetCaption(p.Last);
     return p.Ok;

@@ -2,6 +2,9 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/bindungsfeld.h"
+#include "app/logic/zahlbindung.h"
+
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiobutton.h"
 #include "controls/core/formbau.h"
@@ -39,9 +42,10 @@ TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const 
                                                     : QStringLiteral("von");
     // Own labels: the fields' left captions would be lined up in one column.
     formbau::label(uhrpanel, QString(), von, {4, 4, 0, 0});
-    vontxt = ZahlFeld(uhrpanel, QStringLiteral("vontxt"), QString(), {90, 2, 40, 0}, 0);
+    // Whole hours 1..24: one beyond shows the field's error and keeps OK disabled.
+    vontxt = BindungsFeld(uhrpanel, "vontxt", QString(), {90, 2, 40, 0}, bindung::StundeVon);
     formbau::label(uhrpanel, QString(), QStringLiteral("bis:"), {150, 4, 0, 0});
-    bistxt = ZahlFeld(uhrpanel, QStringLiteral("bistxt"), QString(), {180, 2, 40, 0}, 0);
+    bistxt = BindungsFeld(uhrpanel, "bistxt", QString(), {180, 2, 40, 0}, bindung::StundeBis);
     vontxt->OnChange = [this](QObject *) { geaendert(); };
     bistxt->OnChange = [this](QObject *) { geaendert(); };
     hinweis = formbau::label(uhrpanel, QString(), Hinweis, {4, 26, 300, 0});
@@ -108,16 +112,6 @@ void TZeitwahl::SetFelder(const ZeitFelder &Felder)
     FeldSetzen(vontxt, Felder.von);
     FeldSetzen(bistxt, Felder.bis);
     PanelAnpassen();
-}
-
-void TZeitwahl::Leeren(const Pruefung &Ergebnis)
-{
-    if (Ergebnis.VonLeeren) {
-        FeldSetzen(vontxt, {});
-    }
-    if (Ergebnis.BisLeeren) {
-        FeldSetzen(bistxt, {});
-    }
 }
 
 void TZeitwahl::PanelAnpassen()

@@ -17,7 +17,8 @@ class TMyRadioButton;
 // fields "von" / "bis"), "nur wenn Personen im Raum sind" and "KurzZeitSpanne", or, for the
 // persons, the check box "Zeiten vom Kurzverfahren" in place of the clock span. The clock
 // fields sit on a panel that is enabled only while the clock is chosen, with a note below.
-// Hours are whole numbers; the dialog's check says which are valid.
+// Hours are whole numbers 1..24 through their bindings: one beyond stays in its field with the
+// field's error, and the dialog's check keeps OK disabled.
 class TZeitwahl : public TMyPanel
 {
     Q_OBJECT
@@ -31,8 +32,6 @@ public:
     ZeitFelder Felder() const;
     // Sets the choice and writes the clock fields (an empty one is emptied).
     void SetFelder(const ZeitFelder &Felder);
-    // Empties the clock fields the check names.
-    void Leeren(const Pruefung &Ergebnis);
     // The clock panel enabled only while the clock is chosen.
     void PanelAnpassen();
     // The focus to "von" while the clock panel is enabled, else to the chosen item.

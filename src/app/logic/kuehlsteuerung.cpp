@@ -359,6 +359,7 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
     const QString ablehnung = m_seiten->Ablehnung(m_daten.Projekt);
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
+        m_seiten->AblehnungZeigen(m_daten.Projekt);
         m_speichernOk = false;
         return false;
     }

@@ -18,6 +18,8 @@ QString ProjektSeiten::Ablehnung(const tProjekt &) const
     return QString();
 }
 
+void ProjektSeiten::AblehnungZeigen(const tProjekt &) { }
+
 void ProjektSeiten::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
     Projekt.Fenster = FensterLaden(Ini);

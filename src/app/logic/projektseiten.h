@@ -25,6 +25,8 @@ public:
     // than Projekt's, which a save would drop; empty when there is none. A save refuses
     // while there is one.
     virtual QString Ablehnung(const tProjekt &Projekt) const;
+    // After Ablehnung's message: shows the refused field with the focus in it.
+    virtual void AblehnungZeigen(const tProjekt &Projekt);
     // Reads the window types from the project file ("Fenster", "Fenster_0", ...).
     virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
     // Writes the window types into the project file.

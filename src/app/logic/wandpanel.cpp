@@ -68,11 +68,10 @@ QString NachbarSommerMeldung(const QString &Tnr)
     bool ok = false;
     const qlonglong t = Tnr.toLongLong(&ok);
     if (!ok ? !Tnr.startsWith(u'-') : t > kNachbarMax) {
-        return QStringLiteral("Die Zahl ist zu groß.|");
+        return numberTooLargeMessage(kNachbarMax, 0);
     }
     if (!ok || t < kNachbarMin) {
-        return QStringLiteral("Die Zahl ist zu klein (mindestens %a) .|")
-               + zahlText(0, kNachbarMin);
+        return numberTooSmallMessage(kNachbarMin, 0);
     }
     return QString();
 }
@@ -287,7 +286,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     if (HROhneWahl(t)) {
         z.HRAn = false;
-        w.HR = QStringLiteral("-");
+        // A row of this code keeps the orientation it has ("H" of a roof from a file).
+        const bool zeile = E.ZeileTyp == t && !E.ZeileHR.isEmpty();
+        w.HR = zeile ? E.ZeileHR : QStringLiteral("-");
         z.HRText = QStringLiteral("-");
     } else if (E.HR.isEmpty() || E.HR == QStringLiteral("-")) {
         voll = false;

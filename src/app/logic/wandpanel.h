@@ -40,6 +40,7 @@ struct WandpanelEingabe
 
     bool HatZeilen = false; // the surface list has rows
     int ZeileTyp = -1; // code of the selected row's record; -1: no row selected
+    QString ZeileHR; // orientation of the selected row's record
     bool Einfuegen = false; // "einfügen" and "aktualisieren" as they are now
     bool Aktualisieren = false;
 };

@@ -6,6 +6,7 @@
 #include "base/numformat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace frigano {
 
@@ -13,10 +14,16 @@ namespace {
 
 bool zeigtLeer(const Zahlbindung &B, double Wert)
 {
-    if (B.Pflicht || B.LeerAlsZahl) {
-        return false;
+    switch (B.Leer) {
+    case Leerfeld::Leerwert:
+        return nearlyEqual(Wert, B.LeerWert, 0.0);
+    case Leerfeld::NichtPositiv:
+        return nearlyEqual(Wert, B.LeerWert, 0.0) || Wert <= 0.0;
+    case Leerfeld::Fehlt:
+    case Leerfeld::Zahl:
+        break;
     }
-    return nearlyEqual(Wert, B.Leer, 0.0) || (B.NurPositiv && Wert <= 0.0);
+    return false;
 }
 
 Zahlbindung feld(const QString &Name, int Stellen, double Min, double Max)
@@ -30,20 +37,17 @@ Zahlbindung feld(const QString &Name, int Stellen, double Min, double Max)
     return b;
 }
 
-Zahlbindung leerErlaubt(Zahlbindung B, double Leer, bool NurPositiv = false)
+Zahlbindung leer(Zahlbindung B, Leerfeld Leer, double LeerWert)
 {
-    B.Pflicht = false;
     B.Leer = Leer;
-    B.NurPositiv = NurPositiv;
+    B.LeerWert = LeerWert;
     return B;
 }
 
 // A size in m without bounds; an empty field stands for 0, and 0 shows as "0,00".
-Zahlbindung mass(const QString &Name)
+Zahlbindung mass(const QString &Name, int Stellen = 2)
 {
-    Zahlbindung b = leerErlaubt(feld(Name, 2, 0, 0), 0);
-    b.LeerAlsZahl = true;
-    return b;
+    return leer(feld(Name, Stellen, 0, 0), Leerfeld::Zahl, 0);
 }
 
 } // namespace
@@ -61,9 +65,10 @@ Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text)
     Zahllesung l;
     const QString t = Text.trimmed();
     l.Leer = t.isEmpty() || t == QStringLiteral("-");
-    l.Wert = l.Leer ? B.Leer : numberTextValue(t, B.Stellen);
-    const QString meldung = numberCheckMessage(l.Leer ? QString() : t,
-                                               {B.Min, B.Max, B.Stellen, B.Negativ, B.Pflicht});
+    l.Wert = l.Leer ? B.LeerWert : numberTextValue(t, B.Stellen);
+    const QString meldung
+            = numberCheckMessage(l.Leer ? QString() : t,
+                                 {B.Min, B.Max, B.Stellen, B.Negativ, B.Leer == Leerfeld::Fehlt});
     if (!meldung.isEmpty()) {
         l.Meldung = B.Name.isEmpty() ? meldung : withCaption(meldung, B.Name);
     }
@@ -94,26 +99,43 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 namespace bindung {
 
+const Zahlbindung StundeVon = feld(QStringLiteral("von"), 0, 1, 24);
+const Zahlbindung StundeBis = feld(QStringLiteral("bis"), 0, 1, 24);
 const Zahlbindung Anzahl = feld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
-const Zahlbindung RaumB = leerErlaubt(feld(QStringLiteral("Raumbreite"), 2, 0, 1000), -1, true);
-const Zahlbindung RaumL = leerErlaubt(feld(QStringLiteral("Raumlänge"), 2, 0, 1000), -1, true);
-const Zahlbindung RaumH = leerErlaubt(feld(QStringLiteral("lichte Raumhöhe"), 2, 0, 200), -1, true);
-const Zahlbindung RaumD = leerErlaubt(feld(QStringLiteral("Deckendicke"), 2, 0, 10), -1, true);
-const Zahlbindung VRaum = leerErlaubt(feld(QStringLiteral("Raumvolumen"), 1, 0, 20000000), -1);
-const Zahlbindung ARaum = leerErlaubt(feld(QStringLiteral("Fußbodenfläche"), 1, 0, 1000000), -1);
+const Zahlbindung RaumB = leer(feld(QStringLiteral("Raumbreite"), 2, 0, 1000),
+                               Leerfeld::NichtPositiv,
+                               -1);
+const Zahlbindung RaumL = leer(feld(QStringLiteral("Raumlänge"), 2, 0, 1000),
+                               Leerfeld::NichtPositiv,
+                               -1);
+const Zahlbindung RaumH = leer(feld(QStringLiteral("lichte Raumhöhe"), 2, 0, 200),
+                               Leerfeld::NichtPositiv,
+                               -1);
+const Zahlbindung RaumD = leer(feld(QStringLiteral("Deckendicke"), 2, 0, 10),
+                               Leerfeld::NichtPositiv,
+                               -1);
+const Zahlbindung VRaum = leer(feld(QStringLiteral("Raumvolumen"), 1, 0, 20000000),
+                               Leerfeld::Leerwert,
+                               -1);
+const Zahlbindung ARaum = leer(feld(QStringLiteral("Fußbodenfläche"), 1, 0, 1000000),
+                               Leerfeld::Leerwert,
+                               -1);
 const Zahlbindung Solltemp = feld(QStringLiteral("Solltemperatur [°C]"), 1, -50, 100);
 const Zahlbindung Moeblierung = feld(QStringLiteral("Möblierung %"), 0, 0, 100);
+const Zahlbindung VzuT = feld(QStringLiteral("Zuluft-Temperatur [°C]"), 0, -50, 100);
 const Zahlbindung tNormI = feld(QStringLiteral("Norminnentemperatur"), 0, 5, 50);
 const Zahlbindung HoeheErde = feld(QStringLiteral("Höhe UK Fenster über Erdboden h"), 2, 0, 1000);
 const Zahlbindung BetaMin = feld(QStringLiteral("Mindestaußenluftwechsel"), 1, 0, 100);
-const Zahlbindung VAbluftstrom
-        = leerErlaubt(feld(QStringLiteral("Abluftüberschuß [m³/h]"), 0, 0, 10000000), 0);
+const Zahlbindung VAbluftstrom = leer(feld(QStringLiteral("Abluftüberschuß [m³/h]"), 0, 0, 10000000),
+                                      Leerfeld::Leerwert,
+                                      0);
 const Zahlbindung TAbluftstrom = feld(QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
                                       0,
                                       -50,
                                       200);
-const Zahlbindung Innentueren = leerErlaubt(feld(QStringLiteral("Anzahl der Innentüren"), 0, 0, 99),
-                                            0);
+const Zahlbindung Innentueren = leer(feld(QStringLiteral("Anzahl der Innentüren"), 0, 0, 99),
+                                     Leerfeld::Leerwert,
+                                     0);
 
 const Zahlbindung WandAnz = feld(QStringLiteral("Anzahl"), 0, 0, 999);
 const Zahlbindung WandBreite = feld(QStringLiteral("Breite"), 2, 0, 1000);
@@ -133,6 +155,17 @@ const Zahlbindung tAUlang = feld(QStringLiteral("Mittlere Außentemperatur über
                                  -60,
                                  50);
 const Zahlbindung Klimazone5h = feld(QStringLiteral("Höhe über NN"), 0, -1000, 10000);
+const Zahlbindung GebaeudeH = mass(QStringLiteral("Gebäudehöhe"));
+const Zahlbindung GebaeudeL = mass(QStringLiteral("Länge (l) des Gebäudes"));
+const Zahlbindung GebaeudeB = mass(QStringLiteral("Breite (b) des Gebäudes"));
+const Zahlbindung ABoden = mass(QStringLiteral("Beheizte Grundfläche des Gebäudes"), 1);
+const Zahlbindung LambdaErdreich = mass(QStringLiteral("Wärmeleitfähigkeit des Erdreichs"));
+const Zahlbindung Grundwassertiefe = leer(feld(QStringLiteral("Tiefe bis zum Grundwasser [m]"),
+                                               0,
+                                               0,
+                                               std::numeric_limits<int>::max()),
+                                          Leerfeld::Zahl,
+                                          0);
 
 const Zahlbindung FensterBreite = mass(QStringLiteral("Breite"));
 const Zahlbindung FensterHoehe = mass(QStringLiteral("Höhe"));
@@ -144,6 +177,12 @@ const Zahlbindung FensterFb = mass(QStringLiteral("Maß b"));
 const Zahlbindung FensterFc = mass(QStringLiteral("Maß c"));
 const Zahlbindung FensterFd = mass(QStringLiteral("Maß d"));
 const Zahlbindung FensterFf = mass(QStringLiteral("Maß f"));
+
+const Zahlbindung GlasGV = mass(QStringLiteral("gV direkte Vorgabe"));
+const Zahlbindung GlasB1 = feld(QStringLiteral("b1 Vorgabe"), 2, 0, 2);
+const Zahlbindung GlasB2 = feld(QStringLiteral("b2 Vorgabe"), 2, 0, 1);
+const Zahlbindung GlasSZinnen = feld(QStringLiteral("Vorgabe kA"), 0, 0, 100);
+const Zahlbindung GlasSzabwatt = feld(QStringLiteral("Sonnenschutz gezogen ab"), 0, 0, 1000);
 
 } // namespace bindung
 

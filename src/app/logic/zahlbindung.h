@@ -4,6 +4,20 @@
 
 namespace frigano {
 
+// What an empty number field stands for.
+enum class Leerfeld {
+    // Nothing: an empty field is refused ("Zahl fehlt").
+    Fehlt,
+    // The binding's LeerWert; a stored LeerWert shows an empty field.
+    Leerwert,
+    // The binding's LeerWert; a stored value of 0 or below shows an empty field (a room
+    // dimension not given).
+    NichtPositiv,
+    // The binding's LeerWert, which is shown as its number (an empty field and "0,00" both
+    // stand for 0).
+    Zahl,
+};
+
 // How a number field stands for one value of the room, the project or a load record: its
 // bounds, decimals, whether it takes negative numbers and what an empty field means. The
 // one place where these are decided: the forms build their fields from it, show stored
@@ -17,27 +31,22 @@ struct Zahlbindung
     double Min = 0.0;
     double Max = 0.0;
     bool Negativ = false;
-    // An empty field is refused ("Zahl fehlt"); otherwise it stands for Leer.
-    bool Pflicht = true;
-    double Leer = -1.0;
-    // A stored value of 0 or below shows an empty field (a room dimension not given).
-    bool NurPositiv = false;
-    // A stored Leer shows its number, not an empty field (an empty field and "0,00" both
-    // stand for 0).
-    bool LeerAlsZahl = false;
+    Leerfeld Leer = Leerfeld::Fehlt;
+    // The value an empty field stands for (not with Leerfeld::Fehlt).
+    double LeerWert = -1.0;
 };
 
 // The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
-// and its field reports it): empty for a value that stands for the empty field (Leer, or 0
-// and below with NurPositiv) when the field may be empty, else the value with the binding's
-// decimals and the number format's grouping.
+// and its field reports it): empty for a value that stands for the empty field (see
+// Leerfeld) and for one that is no finite number, else the value with the binding's decimals
+// and the number format's grouping.
 QString ZahlText(const Zahlbindung &B, double Wert);
 
 // A field's text read through its binding.
 struct Zahllesung
 {
     bool Leer = false;
-    // The value: the number typed (rounded to the decimals), Leer for an empty field.
+    // The value: the number typed (rounded to the decimals), LeerWert for an empty field.
     double Wert = 0.0;
     // The refusal, the field's own message with Name in front ("%a: Die Zahl ist zu groß.|
     // Raumbreite"); empty when the value may be applied.
@@ -57,6 +66,9 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 // The bindings of the forms' bounded fields.
 namespace bindung {
+// Load dialogs: the clock span "von" / "bis", whole hours 1..24.
+extern const Zahlbindung StundeVon;
+extern const Zahlbindung StundeBis;
 // Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
 // when not given (-1); volume in m³ and floor area in m² (1 decimal).
 extern const Zahlbindung Anzahl;
@@ -69,6 +81,8 @@ extern const Zahlbindung ARaum;
 // "Kühllast": set temperature -50..100 °C (1 decimal), furnishing 0..100 %.
 extern const Zahlbindung Solltemp;
 extern const Zahlbindung Moeblierung;
+// The supply-air temperature of "V,zu ermitteln", -50..100 °C.
+extern const Zahlbindung VzuT;
 // "Wärmebedarf": norm inside temperature 5..50 °C, window height above ground 0..1000 m,
 // minimum air change 0..100 1/h, exhaust surplus 0..10,000,000 m³/h (empty: none), the air
 // flowing in -50..200 °C, inner doors 0..99 (empty: none).
@@ -92,6 +106,15 @@ extern const Zahlbindung tNormA;
 extern const Zahlbindung tWasser;
 extern const Zahlbindung tAUlang;
 extern const Zahlbindung Klimazone5h;
+// Project page, the building: height, length and width in m (2 decimals), heated ground area
+// in m² (1 decimal), soil conductivity in W/(m K) (2 decimals), none of them bounded or
+// negative, empty: 0; depth to the groundwater in whole m, 0 and up.
+extern const Zahlbindung GebaeudeH;
+extern const Zahlbindung GebaeudeL;
+extern const Zahlbindung GebaeudeB;
+extern const Zahlbindung ABoden;
+extern const Zahlbindung LambdaErdreich;
+extern const Zahlbindung Grundwassertiefe;
 // Window-type page: opening width and height, glass share gV and factor b (read-only, set by
 // the glazing dialog) and the drawing's dimensions b, c, d, f in m, 2 decimals, no bounds
 // and not negative, empty: 0; joint length 0.01..100 m (2 decimals) and joint permeability
@@ -106,6 +129,14 @@ extern const Zahlbindung FensterFb;
 extern const Zahlbindung FensterFc;
 extern const Zahlbindung FensterFd;
 extern const Zahlbindung FensterFf;
+// Glazing dialog: gV given directly (2 decimals, no bounds, empty: 0), b1 0..2 and b2 0..1
+// (2 decimals), the convective share of the sun protection 0..100 % and the load from which
+// it is drawn 0..1000 W.
+extern const Zahlbindung GlasGV;
+extern const Zahlbindung GlasB1;
+extern const Zahlbindung GlasB2;
+extern const Zahlbindung GlasSZinnen;
+extern const Zahlbindung GlasSzabwatt;
 } // namespace bindung
 
 } // namespace frigano

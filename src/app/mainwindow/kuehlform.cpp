@@ -382,6 +382,12 @@ QString TKuehlForm::Ablehnung(const tProjekt &Projekt) const
     return Frame_Projekt->Ablehnung(&Projekt);
 }
 
+void TKuehlForm::AblehnungZeigen(const tProjekt &Projekt)
+{
+    ProjektsheetWaehlen();
+    Frame_Projekt->AblehnungZeigen(&Projekt);
+}
+
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
 {
     FrameFenster->LadeFenster(Ini);
@@ -919,6 +925,8 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
     const QString ablehnung = Frame_Projekt->Ablehnung();
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
+        ProjektsheetWaehlen();
+        Frame_Projekt->AblehnungZeigen();
         return;
     }
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());

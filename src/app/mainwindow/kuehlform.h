@@ -188,6 +188,7 @@ private:
     void SpeichereProjekt(tProjekt &Projekt) override;
     void ProjektVonSeiten(tProjekt &Projekt) const override;
     QString Ablehnung(const tProjekt &Projekt) const override;
+    void AblehnungZeigen(const tProjekt &Projekt) override;
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;

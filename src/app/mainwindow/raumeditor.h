@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumpruefung.h"
 #include "app/logic/zahlbindung.h"
@@ -10,9 +11,11 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace frigano {
 
+class FlaechenPanel;
 class KuehlAnwendung;
 class KuehlSteuerung;
 struct Projektdaten;
@@ -26,13 +29,12 @@ class TMyComboBox;
 class TMyGroupBox;
 class TMyLabel;
 class TMyMemo;
-class Tmybtn;
 class Tmylistview;
 class TmyPageControl;
 class TmyTabSheet;
-class tmylistitem;
 
-// The controls of the room editor, named as the form names them.
+// The controls of the room editor, named as the form names them (the surface list and panel:
+// FlaechenPanelTeile).
 struct RaumEditorTeile
 {
     // The sheets below the surface list and the five load lists of the sheet "Kühllast".
@@ -80,51 +82,6 @@ struct RaumEditorTeile
     TMyLabel *innentuereng = nullptr;
     TMyCheckbox *tuerschellechk = nullptr;
     TMyCheckbox *unbeheiztchk = nullptr;
-    // Surface list and surface-entry panel.
-    TMyLabel *heizlabel = nullptr;
-    Tmylistview *list = nullptr;
-    TMyPanel *Panel1 = nullptr;
-    TMyComboBox *typbox = nullptr;
-    TMyComboBox *hrbox = nullptr;
-    TEdit2 *anztxt = nullptr;
-    TMyPanel *BreitePanel = nullptr;
-    TEdit2 *breitetxt = nullptr;
-    TEdit2 *hoehetxt = nullptr;
-    TMyComboBox *kwertbox = nullptr;
-    TMyCheckbox *minuschk = nullptr;
-    TMyPanel *AFpanel = nullptr;
-    Tmybtn *fenstertypbtn = nullptr;
-    TMyLabel *fensterLabel = nullptr;
-    TMyCheckbox *minus2chk = nullptr;
-    TMyCheckbox *anstrom2chk = nullptr;
-    TMyPanel *AWpanel = nullptr;
-    TMyComboBox *wandklassebox = nullptr;
-    TEdit2 *ztxt = nullptr;
-    TMyComboBox *absobox = nullptr;
-    TMyLabel *FarbeInfolabel = nullptr;
-    TMyPanel *NRpanel = nullptr;
-    TMyLabel *tNRlabel = nullptr;
-    TEdit2 *tnrtxt = nullptr;
-    TMyLabel *tNRHlabel = nullptr;
-    TEdit2 *tNrHtxt = nullptr;
-    TMyPanel *erdpanel = nullptr;
-    TMyCheckbox *ErdeChk = nullptr;
-    TMyCheckbox *FBSchk = nullptr;
-    TMyPanel *fugenPanel = nullptr;
-    TMyComboBox *FugenAtxt = nullptr;
-    TMyCheckbox *anstromchk = nullptr;
-    TMyPanel *IRpanel = nullptr;
-    TEdit2 *irbtxt = nullptr;
-    TEdit2 *irLtxt = nullptr;
-    TEdit2 *irDtxt = nullptr;
-    TEdit2 *irStxt = nullptr;
-    TEdit2 *irLAtxt = nullptr;
-    Tmybtn *TRbutton = nullptr;
-    TMyPanel *Panel1Knoepfe = nullptr;
-    Tmybtn *addbtn = nullptr;
-    Tmybtn *updatebtn = nullptr;
-    Tmybtn *delbtn = nullptr;
-    Tmybtn *clearbtn = nullptr;
 };
 
 // The room editor, the client area of the main window's sheet "Raum" below its head button
@@ -158,14 +115,10 @@ public:
     // per catalogue entry, the window-type page's box (FensterKwertbox) the same items,
     // columns and choice.
     void KWertListeFuellen() override;
-    // Reloads the orientation box for the panel's code and shows the record's orientation.
-    void HRboxFuellen();
-    // Row Index of the surface list takes the record (and is selected when Auswahl).
-    void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
-    // The surface record of a row of the surface list; nullptr for none.
-    static tWand *WandVon(const tmylistitem *Zeile);
+    // The surface list and the surface-entry panel.
+    const FlaechenPanel &Flaechen() const { return *m_flaechen; }
     // The record the surface-entry panel edits.
-    const tWand &PanelWand() const { return Wand; }
+    const tWand &PanelWand() const;
 
     // Set while the program fills the controls itself: the change handlers stay quiet and
     // the editor refuses to apply. Set from the start until the main window has loaded its
@@ -193,21 +146,10 @@ private:
     void raumdatenAufbauen();
     void kuehldatenAufbauen();
     void waermedatenAufbauen();
-    void wandpanelAufbauen();
     void raumeditorVerbinden();
     void SetRaumGeaendert(bool Value);
-    // A number field of the room and the room's value it stands for (Lesen, Schreiben).
-    struct RaumFeld
-    {
-        TEdit2 *Feld = nullptr;
-        const Zahlbindung *Bindung = nullptr;
-        double (*Lesen)(const tRaum &) = nullptr;
-        void (*Schreiben)(tRaum &, double) = nullptr;
-        // Applied only for a room with cooling load.
-        bool NurKuehl = false;
-    };
     void raumFelderBinden();
-    const RaumFeld *raumFeld(const TEdit2 *Feld) const;
+    const Feldtabelle<tRaum>::Zeile &raumFeld(const TEdit2 *Feld) const;
     // Whether the field's value differs from the working room's.
     bool feldUnterscheidet(const TEdit2 *Feld) const;
     // Whether some field's value differs from the stored room's (the tree row's; the working
@@ -218,11 +160,11 @@ private:
     void feldGeaendert(const TEdit2 *Feld);
     // Leaving a field of SiboxChange: edited and results shown only when its value differs.
     void feldVerlassen(const TEdit2 *Feld);
-    // The value the apply gives field F: the typed one, or the room's as it is when it was
-    // not changed or the field is disabled; the refusal's message otherwise.
-    Zahllesung feldWert(const RaumFeld &F) const;
+    // The value the apply gives Feld: the typed one, or the room's as it is when it was not
+    // changed or the field is disabled; the refusal's message otherwise.
+    Zahllesung feldWert(const TEdit2 *Feld) const;
     // Shows Meldung, selects the field's sheet and focuses it; false.
-    bool feldAblehnen(const RaumFeld &F, const QString &Meldung);
+    bool feldAblehnen(const TEdit2 *Feld, const QString &Meldung);
     bool ablehnenBei(QWidget *Feld, const QString &Meldung);
     // The room check's refusal: its first fault said, its field or surface row chosen; false.
     bool pruefungAblehnen(const QList<RaumFehler> &Fehler);
@@ -241,50 +183,29 @@ private:
     void unbeheiztchkClick();
     void bauartHboxChange();
     void vzuermittelnClick();
-    void tnrHlabelClick(bool AusNormtemperatur);
+    void tnrHlabelClick();
     void ArtControlChange();
-    void typboxChange();
-    void breitetxtExit();
-    void listClick();
-    void addbtnClick();
-    void updatebtnClick();
-    void delbtnClick();
-    void clearbtnClick();
-    void FarbeInfolabelClick();
-    void tNRlabelClick();
-    void TRbuttonClick();
-    void fenstertypbtnClick();
     // Shows the refusal's information, selects its sheet and focuses its control; false.
     bool ablehnen(RaumAblehnung Ablehnung);
     // RaumZuForm without a row: empty fields, lists and result labels.
     void keinRaum();
-    // The surface-entry panel without a surface (the list has no row).
-    void keineWand();
-    // Rewrites the cells of every surface row from the working room.
-    void wandZeilenAnzeigen(bool Heizansicht);
-    // The visible sub-panels of the surface-entry panel side by side.
-    void wandpanelOrdnen();
 
     KuehlAnwendung &m_anwendung;
     KuehlSteuerung &m_steuerung;
     const TImageList &m_bilder;
     bool m_fuellen = true;
-    // The surface in the surface-entry panel.
-    tWand Wand;
-    // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
-    int m_absoListe = -2;
     // The temperature of "V,zu ermitteln" (its tag), °C.
     int m_vzuTag = 0;
     // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
     double m_volumenNach = -1.0;
     double m_flaecheNach = -1.0;
-    QList<RaumFeld> m_felder;
-    // The surface panel's refusal: a filled field beyond its bounds.
-    QString m_wandAblehnung;
+    // The room's number fields, in the order the apply takes them.
+    Feldtabelle<tRaum> m_felder;
     // Set while a refusal is shown: an apply from the focus it moves is refused quietly.
     bool m_meldet = false;
     // Set while leaving a field applies: a refusal is not shown (the field shows its error).
     bool m_still = false;
+    std::unique_ptr<FlaechenPanel> m_flaechen;
 };
 
 } // namespace frigano

@@ -3,7 +3,7 @@
 #include "app/dialogs/gvform.h"
 #include "app/logic/fensterbild.h"
 #include "app/logic/fenstertypen.h"
-#include "app/mainwindow/bindungsfeld.h"
+#include "app/felder/bindungsfeld.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
@@ -355,17 +355,10 @@ void TFrame_Fenster::kEdit()
 void TFrame_Fenster::FelderSetzen()
 {
     // Every number as the record holds it; one its field refuses shows the field's error.
-    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
-        BindungZeigen(f.Feld, *f.Bindung, m_fenster.*f.Wert);
-    }
+    m_zahlfelder.Zeigen(m_fenster);
     kwertbox->SetText(m_fenster.kwerts);
     m_geaendert = false;
     Pruefen();
-}
-
-Zahllesung TFrame_Fenster::feldWert(const Zahlfeld &F) const
-{
-    return BindungUebernehmen(F.Feld, *F.Bindung, m_fenster.*F.Wert);
 }
 
 void TFrame_Fenster::ablehnen(TEdit2 *Feld, const QString &Meldung)
@@ -381,15 +374,13 @@ void TFrame_Fenster::kSave()
     }
     // A number its field refuses, typed or stored, refuses the save before anything is
     // taken: the row keeps its record and the page its edit mode.
-    tFenster fenster = m_fenster;
-    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
-        const Zahllesung l = feldWert(f);
-        if (!l.Meldung.isEmpty()) {
-            ablehnen(f.Feld, l.Meldung);
-            return;
-        }
-        fenster.*f.Wert = l.Wert;
+    QString meldung;
+    if (const auto *f = m_zahlfelder.Ablehnung(m_fenster, &meldung)) {
+        ablehnen(f->Feld, meldung);
+        return;
     }
+    tFenster fenster = m_fenster;
+    m_zahlfelder.Nehmen(fenster);
     tmylistitem *zeile = m_neu ? view->Core().AddItem(kLeereZeile) : view->Core().SelectedItem();
     zeile->SetCaption(name1->Text());
     m_fenster = fenster;
@@ -434,17 +425,13 @@ void TFrame_Fenster::Pruefen()
 
 bool TFrame_Fenster::oeffnungLesen(double &Breite, double &Hoehe)
 {
-    for (const Zahlfeld &f : std::as_const(m_zahlfelder)) {
-        double *ziel = f.Feld == breitetxt ? &Breite : f.Feld == hoehetxt ? &Hoehe : nullptr;
-        if (!ziel) {
-            continue;
-        }
-        const Zahllesung l = feldWert(f);
+    for (TEdit2 *feld : {breitetxt, hoehetxt}) {
+        const Zahllesung l = Feldtabelle<tFenster>::Lesen(*m_zahlfelder.Finden(feld), m_fenster);
         if (!l.Meldung.isEmpty()) {
-            ablehnen(f.Feld, l.Meldung);
+            ablehnen(feld, l.Meldung);
             return false;
         }
-        *ziel = l.Wert;
+        (feld == breitetxt ? Breite : Hoehe) = l.Wert;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/zahlbindung.h"
 
 #include "controls/panels/mypanel.h"
@@ -96,16 +97,6 @@ public:
     TEdit2 *ftxt = nullptr;
 
 private:
-    // A number field of the edit panel and the record's value it stands for.
-    struct Zahlfeld
-    {
-        TEdit2 *Feld = nullptr;
-        const Zahlbindung *Bindung = nullptr;
-        double tFenster::*Wert = nullptr;
-    };
-    // The value applying F gives: the record's exactly when the text shows it, the typed one,
-    // or the refusal's message.
-    Zahllesung feldWert(const Zahlfeld &F) const;
     // Shows Meldung and focuses the field.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
     // Width and height as the fields give them; false after a refusal.
@@ -116,7 +107,8 @@ private:
     // The project's catalogue := the rows.
     void katalogAbgleichen();
 
-    QList<Zahlfeld> m_zahlfelder;
+    // The edit panel's number fields and the record's values they stand for.
+    Feldtabelle<tFenster> m_zahlfelder;
     tFenster m_fenster;
     bool m_neu = false;
     bool m_geaendert = false;

@@ -3,7 +3,7 @@
 #include "app/logic/projektseite.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/zahlbindung.h"
-#include "app/mainwindow/bindungsfeld.h"
+#include "app/felder/bindungsfeld.h"
 #include "app/mainwindow/kuehlanwendung.h"
 
 #include "controls/choice/mycheckbox.h"
@@ -227,11 +227,11 @@ void TFrame_Projekt::waermesheetAufbauen()
                                    {QStringLiteral("Einzelhaustyp (Typ I)"),
                                     QStringLiteral("Reihenhaustyp (Typ II)")});
     y += 70;
-    gebaeudehtxt = formbau::zahlFeld(waermesheet,
-                                     "gebaeudehtxt",
-                                     QStringLiteral("Gebäudehöhe"),
-                                     {x, y, 70, 0},
-                                     2);
+    gebaeudehtxt = BindungsFeld(waermesheet,
+                                "gebaeudehtxt",
+                                QStringLiteral("Gebäudehöhe"),
+                                {x, y, 70, 0},
+                                bindung::GebaeudeH);
     gebaeudehtxt->SetCapRechts(QStringLiteral("m"));
 
     y += kZeile + 4;
@@ -239,29 +239,30 @@ void TFrame_Projekt::waermesheetAufbauen()
                                 "GroupBox6",
                                 QStringLiteral("Beheizte Fläche    (Räume mit t > 8°C)"),
                                 QRect(10, y, 600, 3 * kZeile + 28));
-    Glaengetxt = formbau::zahlFeld(GroupBox6,
-                                   "Glaengetxt",
-                                   QStringLiteral("Länge (l) des Gebäudes"),
-                                   {220, 22, 70, 0},
-                                   0);
+    // The length takes decimals as the width does: the file keeps both with two.
+    Glaengetxt = BindungsFeld(GroupBox6,
+                              "Glaengetxt",
+                              QStringLiteral("Länge (l) des Gebäudes"),
+                              {220, 22, 70, 0},
+                              bindung::GebaeudeL);
     Glaengetxt->SetCapRechts(QStringLiteral("m"));
     Glaengetxt->SetTextHint(QStringLiteral("oder die gesamt Länge der Reihenhäuser nebeneinander"));
-    GBreitetxt = formbau::zahlFeld(GroupBox6,
-                                   "GBreitetxt",
-                                   QStringLiteral("Breite (b) des Gebäudes"),
-                                   {220, 22 + kZeile, 70, 0},
-                                   2);
+    GBreitetxt = BindungsFeld(GroupBox6,
+                              "GBreitetxt",
+                              QStringLiteral("Breite (b) des Gebäudes"),
+                              {220, 22 + kZeile, 70, 0},
+                              bindung::GebaeudeB);
     GBreitetxt->SetCapRechts(QStringLiteral("m"));
     LBlabel = new TMyLabel(GroupBox6);
     LBlabel->setObjectName(QStringLiteral("LBlabel"));
     LBlabel->SetAutosize(true);
     LBlabel->move(340, 24 + kZeile);
     LBlabel->setToolTip(QStringLiteral("Verhältnis für erdberührte Teile"));
-    Abodentxt = formbau::zahlFeld(GroupBox6,
-                                  "Abodentxt",
-                                  QStringLiteral("Beheizte Grundfläche des Gebäudes"),
-                                  {220, 22 + 2 * kZeile, 70, 0},
-                                  1);
+    Abodentxt = BindungsFeld(GroupBox6,
+                             "Abodentxt",
+                             QStringLiteral("Beheizte Grundfläche des Gebäudes"),
+                             {220, 22 + 2 * kZeile, 70, 0},
+                             bindung::ABoden);
     Abodentxt->SetCapRechts(QStringLiteral("m²"));
     Abodentxt->SetTextHint(QStringLiteral(
             "wärmeabgebende Grundfläch. z.B. alle beheizte Fläche aller Reihenhäuser"));
@@ -282,11 +283,11 @@ void TFrame_Projekt::waermesheetAufbauen()
                    QStringLiteral("°C  (DIN 4701: °(teta °(sub GW°(-sub  = +10°C)"),
                    {360, y + 2, 0, 0});
     y += kZeile;
-    gwtiefetxt = formbau::zahlFeld(waermesheet,
-                                   "gwtiefetxt",
-                                   QStringLiteral("Tiefe bis zum Grundwasser [m]"),
-                                   {280, y, 70, 0},
-                                   0);
+    gwtiefetxt = BindungsFeld(waermesheet,
+                              "gwtiefetxt",
+                              QStringLiteral("Tiefe bis zum Grundwasser [m]"),
+                              {280, y, 70, 0},
+                              bindung::Grundwassertiefe);
     gwtiefetxt->SetCapRechts(QStringLiteral("m"));
     gwtiefetxt->SetHint(QStringLiteral("Abstand vom Gebäude bis zum Grundwasser"));
     y += kZeile;
@@ -295,7 +296,7 @@ void TFrame_Projekt::waermesheetAufbauen()
                                       QStringLiteral("°(lambda °(sub Erdreich"),
                                       {10, y + 2, 0, 0});
     lambda->setToolTip(QStringLiteral("Vorgabe nach DIN 4701: 1,2"));
-    lamtxt = formbau::zahlFeld(waermesheet, "lamtxt", QString(), {280, y, 70, 0}, 2);
+    lamtxt = BindungsFeld(waermesheet, "lamtxt", QString(), {280, y, 70, 0}, bindung::LambdaErdreich);
     lamtxt->SetCapRechts(QStringLiteral("[W/(m K)]"));
     y += kZeile;
     TMyLabel *tal = formbau::label(waermesheet,
@@ -386,6 +387,22 @@ void TFrame_Projekt::eigenschaftenAufbauen()
 
 void TFrame_Projekt::verbinden()
 {
+    // In the order the calculations name a refusal; the altitude is asked for zone 5 only.
+    m_felder = {
+            {tNormAtxt, &bindung::tNormA, &tProjekt::tNormA},
+            {twassertxt, &bindung::tWasser, &tProjekt::tWasser},
+            {tAUlangtxt, &bindung::tAUlang, &tProjekt::tAUlang},
+            {k5txt,
+             &bindung::Klimazone5h,
+             &tProjekt::Klimazone5h,
+             [this] { return klimabox->Text() == QStringLiteral("5"); }},
+            {gebaeudehtxt, &bindung::GebaeudeH, &tProjekt::GebaeudeH},
+            {Glaengetxt, &bindung::GebaeudeL, &tProjekt::GebaeudeL},
+            {GBreitetxt, &bindung::GebaeudeB, &tProjekt::GebaeudeB},
+            {Abodentxt, &bindung::ABoden, &tProjekt::ABoden},
+            {gwtiefetxt, &bindung::Grundwassertiefe, &tProjekt::Grundwassertiefe},
+            {lamtxt, &bindung::LambdaErdreich, &tProjekt::LambdaErdreich},
+    };
     const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
     for (TEdit2 *f : {createdatumtxt,
                       changetxt,
@@ -496,19 +513,13 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
         k5chk->SetChecked(Projekt.Klimazone5N);
     }
     // Stored numbers are shown as they are: one beyond the bounds is reported, not clamped.
-    BindungZeigen(k5txt, bindung::Klimazone5h, klimabox->ItemIndex() == 4 ? Projekt.Klimazone5h : 0);
-    BindungZeigen(tNormAtxt, bindung::tNormA, Projekt.tNormA);
-    gebaeudehtxt->SetValr(Projekt.GebaeudeH);
+    m_felder.Zeigen(Projekt);
+    if (klimabox->ItemIndex() != 4) {
+        BindungZeigen(k5txt, bindung::Klimazone5h, 0);
+    }
     windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
     LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
     haustypbox->SetItemindex(Projekt.Einzelhaustyp ? 0 : 1);
-    Abodentxt->SetValr(Projekt.ABoden);
-    Glaengetxt->SetValr(Projekt.GebaeudeL);
-    GBreitetxt->SetValr(Projekt.GebaeudeB);
-    gwtiefetxt->SetVal(Projekt.Grundwassertiefe);
-    BindungZeigen(twassertxt, bindung::tWasser, Projekt.tWasser);
-    BindungZeigen(tAUlangtxt, bindung::tAUlang, Projekt.tAUlang);
-    lamtxt->SetValr(Projekt.LambdaErdreich);
     m_laden = false;
 }
 
@@ -541,62 +552,38 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.Monat = Auswahlwert(monatbox->ItemIndex(), 1, m_monat);
     Projekt.Uhrzeit = Auswahlwert(uhrbox->ItemIndex(), 0, m_uhrzeit);
     // A field that refuses its text leaves the project's value; the calculations refuse
-    // meanwhile.
-    const auto ganz = [](const TEdit2 *Feld, const Zahlbindung &B, int &Wert) {
-        const Zahllesung l = BindungUebernehmen(Feld, B, Wert);
-        if (l.Meldung.isEmpty()) {
-            Wert = roundToInt(l.Wert);
-        }
-    };
-    ganz(k5txt, bindung::Klimazone5h, Projekt.Klimazone5h);
-    // A size keeps its stored value while the field shows it: one read from a file with more
-    // decimals than the field is not rounded away by an apply.
-    const auto reell = [](const TEdit2 *Feld, double &Wert) {
-        Zahlbindung b;
-        b.Stellen = Feld->Na_Stellen();
-        b.Negativ = true;
-        if (ZahlUnterscheidet(b, Feld->Text(), Wert)) {
-            Wert = Feld->valr();
-        }
-    };
+    // meanwhile. A value shown unchanged is kept exactly (a size read from a file with more
+    // decimals than its field).
+    m_felder.Nehmen(Projekt);
     Projekt.Klimazone5N = k5chk->Checked();
 
     Projekt.OrtH = ortHtxt->RawText();
-    ganz(tNormAtxt, bindung::tNormA, Projekt.tNormA);
-    reell(gebaeudehtxt, Projekt.GebaeudeH);
     Projekt.Windschwach = windbox->Itemindex() == 0;
     Projekt.normaleLage = LageBox->Itemindex() == 0;
     Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;
-    reell(Abodentxt, Projekt.ABoden);
-    reell(Glaengetxt, Projekt.GebaeudeL);
-    reell(GBreitetxt, Projekt.GebaeudeB);
-    Projekt.Grundwassertiefe = int(gwtiefetxt->val());
-    ganz(twassertxt, bindung::tWasser, Projekt.tWasser);
-    ganz(tAUlangtxt, bindung::tAUlang, Projekt.tAUlang);
-    reell(lamtxt, Projekt.LambdaErdreich);
 }
 
 QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
 {
-    const std::tuple<const TEdit2 *, const Zahlbindung *, int tProjekt::*> felder[] = {
-            {tNormAtxt, &bindung::tNormA, &tProjekt::tNormA},
-            {twassertxt, &bindung::tWasser, &tProjekt::tWasser},
-            {tAUlangtxt, &bindung::tAUlang, &tProjekt::tAUlang},
-            {k5txt, &bindung::Klimazone5h, &tProjekt::Klimazone5h},
-    };
-    for (const auto &[feld, b, wert] : felder) {
-        if (feld == k5txt && klimabox->Text() != QStringLiteral("5")) {
-            continue;
-        }
-        if (Stand && !BindungUnterscheidet(feld, *b, Stand->*wert)) {
-            continue;
-        }
-        const QString meldung = BindungLesen(feld, *b).Meldung;
-        if (!meldung.isEmpty()) {
-            return meldung;
+    QString meldung;
+    m_felder.Ablehnung(Stand ? *Stand : m_anwendung.Daten.Projekt, &meldung, Stand != nullptr);
+    return meldung;
+}
+
+void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
+{
+    const auto *zeile = m_felder.Ablehnung(Stand ? *Stand : m_anwendung.Daten.Projekt,
+                                           nullptr,
+                                           Stand != nullptr);
+    if (!zeile) {
+        return;
+    }
+    for (TmyTabSheet *blatt : {kuehlsheet, waermesheet}) {
+        if (blatt->isAncestorOf(zeile->Feld)) {
+            configsheet->SetActivePage(blatt);
         }
     }
-    return QString();
+    zeile->Feld->setFocus();
 }
 
 void TFrame_Projekt::drucken(const QString &Titel)
@@ -619,7 +606,13 @@ void TFrame_Projekt::createdatumtxtChange(QObject *)
 
 void TFrame_Projekt::GlaengetxtChange()
 {
-    LBlabel->SetCaption(LBText(Glaengetxt->valr(), GBreitetxt->valr()));
+    // The sizes as their fields read them; one refused counts as not given.
+    const auto mass = [](const TEdit2 *Feld, const Zahlbindung &B) {
+        const Zahllesung l = BindungLesen(Feld, B);
+        return l.Meldung.isEmpty() ? l.Wert : 0.0;
+    };
+    LBlabel->SetCaption(
+            LBText(mass(Glaengetxt, bindung::GebaeudeL), mass(GBreitetxt, bindung::GebaeudeB)));
 }
 
 void TFrame_Projekt::MyLabel13Click()

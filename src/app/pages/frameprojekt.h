@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
+
 #include "controls/panels/myframe.h"
+
+#include "model/projekt.h"
 
 #include <QString>
 
@@ -48,6 +52,8 @@ public:
     // runs while one does. With Stand: only a field whose text differs from Stand's value,
     // which a save would drop.
     QString Ablehnung(const tProjekt *Stand = nullptr) const;
+    // Selects the sheet of the field Ablehnung names and puts the focus into it.
+    void AblehnungZeigen(const tProjekt *Stand = nullptr);
     // Appends the cover sheet with Titel ("Kühllastberechnung", "Wärmebedarfsberechnung")
     // of the running program's project to the print preview's report document; nothing
     // before the preview exists.
@@ -127,6 +133,8 @@ private:
     void verbinden();
 
     KuehlAnwendung &m_anwendung;
+    // The page's number fields and the project's values they stand for.
+    Feldtabelle<tProjekt> m_felder;
     bool m_laden = false;
     // The choice-box values of the last load, kept while their box shows no item.
     int m_zone = 1;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace frigano {
 namespace {
 
@@ -238,6 +240,85 @@ TEST_F(GvFormTest, HandEditedValuesShowNoChoice)
     EXPECT_EQ(form->Teile().list->Core().ItemIndex(), 0);
     EXPECT_EQ(form->Fenster.bBauart, 0);
     EXPECT_NEAR(form->Fenster.b, 0.4, 1e-12);
+}
+
+TEST_F(GvFormTest, StoredValuesAreShownAsTheyAreAndOkWritesNoBound)
+{
+    // stored -> shown as it is -> OK keeps it, or refuses with the field's message and the
+    // focus in the field (the record keeps the stored value).
+    const struct
+    {
+        const char *name;
+        std::function<void(tFenster &)> setzen;
+        TEdit2 *GvTeile::*feld;
+        const char *gezeigt;
+        const char *meldung; // empty: OK closes
+        std::function<double(const tFenster &)> wert;
+        double erwartet;
+    } faelle[] = {
+            {"kA 120",
+             [](tFenster &f) { f.SZinnen = 120; },
+             &GvTeile::szEdit,
+             "120",
+             "Vorgabe kA: Die Zahl ist zu groß.",
+             [](const tFenster &f) { return double(f.SZinnen); },
+             120},
+            {"drawn from 1500 W",
+             [](tFenster &f) { f.szabwatt = 1500; },
+             &GvTeile::szab,
+             "1.500",
+             "Sonnenschutz gezogen ab: Die Zahl ist zu groß.",
+             [](const tFenster &f) { return double(f.szabwatt); },
+             1500},
+            {"b1 2,5 given",
+             [](tFenster &f) { f.b = 2.5; },
+             &GvTeile::b1txt,
+             "2,50",
+             "b1 Vorgabe: Die Zahl ist zu groß.",
+             [](const tFenster &f) { return f.b; },
+             2.5},
+            {"drawn from 300 W",
+             [](tFenster &f) { f.szabwatt = 300; },
+             &GvTeile::szab,
+             "300",
+             "",
+             [](const tFenster &f) { return double(f.szabwatt); },
+             300},
+            {"kA 30",
+             [](tFenster &f) { f.SZinnen = 30; },
+             &GvTeile::szEdit,
+             "30",
+             "",
+             [](const tFenster &f) { return double(f.SZinnen); },
+             30},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        tFenster f = fenster(1.0, 1.0);
+        f.SZinnen = 5;
+        f.b = 0.8;
+        c.setzen(f);
+        zeigen(f);
+        TEdit2 *feld = form->Teile().*c.feld;
+        EXPECT_EQ(feld->Text(), QString::fromUtf8(c.gezeigt));
+        const QString meldung = QString::fromUtf8(c.meldung);
+        EXPECT_EQ(feld->Fehler(), !meldung.isEmpty());
+        ui.requests.clear();
+        form->done(mrOk);
+        EXPECT_EQ(form->isVisible(), !meldung.isEmpty());
+        EXPECT_EQ(ui.texts(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        EXPECT_DOUBLE_EQ(c.wert(form->Fenster), c.erwartet);
+    }
+
+    // typed -> taken, or refused with the record's value kept.
+    zeigen(fenster(1.0, 1.0));
+    TEdit2 *szab = form->Teile().szab;
+    szab->SetText(QStringLiteral("2000"));
+    szab->OnExit(szab);
+    EXPECT_EQ(form->Fenster.szabwatt, 0);
+    szab->SetText(QStringLiteral("250"));
+    szab->OnExit(szab);
+    EXPECT_EQ(form->Fenster.szabwatt, 250);
 }
 
 TEST_F(GvFormTest, ListHeightKeptInTheProgramIni)

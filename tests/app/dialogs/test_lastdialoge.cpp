@@ -395,16 +395,25 @@ TEST_F(LastDialogeTest, MachineWhilePersonsArePresentOpensAgainSo)
     EXPECT_EQ(d.ShowModal(), mrCancel);
 }
 
-TEST_F(LastDialogeTest, PlantHoursOutsideTheDayAreEmptied)
+// An hour outside the day stays in its field with the field's error, which says why OK is
+// disabled; nothing is emptied without a word.
+TEST_F(LastDialogeTest, PlantHoursOutsideTheDayAreRefusedVisibly)
 {
     Tkuehl_AnlagenForm d;
     d.Anlage = tAnlage{0, 0, 0, 0};
-    QList<test::ModalStep> schritte = tippe(QStringLiteral("vontxt"), QStringLiteral("25"));
-    schritte << inspect([](QWidget *modal) {
-        auto *form = static_cast<Tkuehl_AnlagenForm *>(modal);
-        EXPECT_EQ(form->Teile().Zeit->vontxt->Text(), QString());
-        EXPECT_FALSE(form->Leiste().BtnOk->Enabled());
-    });
+    QList<test::ModalStep> schritte;
+    for (const char *stunde : {"25", "0"}) {
+        schritte << tippe(QStringLiteral("vontxt"), QString::fromLatin1(stunde));
+        schritte << inspect([stunde](QWidget *modal) {
+            SCOPED_TRACE(stunde);
+            auto *form = static_cast<Tkuehl_AnlagenForm *>(modal);
+            TEdit2 *von = form->Teile().Zeit->vontxt;
+            EXPECT_EQ(von->Text(), QString::fromLatin1(stunde));
+            EXPECT_TRUE(von->Fehler());
+            EXPECT_FALSE(von->Fehlertext().isEmpty());
+            EXPECT_FALSE(form->Leiste().BtnOk->Enabled());
+        });
+    }
     schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("6"))
              << tippe(QStringLiteral("bistxt"), QStringLiteral("18"))
              << tippe(QStringLiteral("cooltxt"), QStringLiteral("2500"))

@@ -216,7 +216,7 @@ TEST_F(RaumdialogeTest, AddingTheCoolingLoadPresetsAndKeepsTheWindows)
                            QStringLiteral(
                                    "Wenn Sie für den Raum \"05 Schlafzimmer\" die Kühllast "
                                    "berechnen wollen, dann sind einige Angaben erforderlich."));
-                 EXPECT_EQ(f->Teile().solltemp->Text(), QStringLiteral("26"));
+                 EXPECT_EQ(f->Teile().solltemp->Text(), QStringLiteral("26,0"));
                  EXPECT_EQ(f->Teile().bauartbox->ItemIndex(), 8);
                  EXPECT_EQ(f->Teile().bauartbox->Text(), QStringLiteral("M"));
                  saveShot(f, QStringLiteral("addkuehl"));
@@ -230,6 +230,54 @@ TEST_F(RaumdialogeTest, AddingTheCoolingLoadPresetsAndKeepsTheWindows)
     EXPECT_TRUE(std::any_of(a.Waende.begin(), a.Waende.end(), [](const tWand &w) {
         return w.fenstertyp == QStringLiteral("Holzfenster 101/126");
     }));
+}
+
+// The set temperature goes through the room editor's binding: typed -> taken, or refused
+// with OK held back (the room stays without cooling load).
+TEST_F(RaumdialogeTest, AddingTheCoolingLoadTakesTheSetTemperatureThroughItsBinding)
+{
+    const struct
+    {
+        const char *getippt;
+        bool ok;
+        double solltemp;
+    } faelle[] = {
+            {"", false, 0},
+            {"150", false, 0},
+            {"-60", false, 0},
+            {"22,5", true, 22.5}, // last: the room then has its cooling load
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        klickeZeile(QStringLiteral("05 Schlafzimmer"));
+        ASSERT_EQ(daten().Arbeitsraum.Typ, 1);
+        answerNextModal({inspect([&f](QWidget *m) {
+                             auto *dialog = qobject_cast<Tkuehl_addkuehlform *>(m);
+                             ASSERT_NE(dialog, nullptr);
+                             TEdit2 *feld = dialog->Teile().solltemp;
+                             feld->setFocus();
+                             feld->SelectAll();
+                             QTest::keyClick(feld, Qt::Key_Delete);
+                             QTest::keyClicks(feld, QString::fromUtf8(f.getippt));
+                             EXPECT_EQ(dialog->Teile().OkBtn->isEnabled(), f.ok);
+                             // Beyond the bounds: the field shows its error too.
+                             if (*f.getippt) {
+                                 EXPECT_EQ(feld->Fehler(), !f.ok);
+                             }
+                             if (!f.ok) {
+                                 // Nor does Enter or a direct OK end it.
+                                 dialog->done(mrOk);
+                                 EXPECT_TRUE(dialog->isVisible());
+                             }
+                         }),
+                         clickOn(QString::fromLatin1(f.ok ? "OkBtn" : "AbbruchBtn"))});
+        steuerung().KuehllastErgaenzen();
+        const tRaum &a = daten().Arbeitsraum;
+        EXPECT_EQ(a.Typ, f.ok ? 3 : 1);
+        if (f.ok) {
+            EXPECT_DOUBLE_EQ(a.Solltemp, f.solltemp);
+        }
+    }
 }
 
 // Typed text never leaves the dialog without a construction class: the room's results

@@ -96,13 +96,16 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
             {"-5", true, "-5", ""},
             {"-50", true, "-50", ""},
             {"100", true, "100", ""},
-            {"101", true, "101", "Die Zahl ist zu groß.|"},
-            {"99999999999999999999", true, "99999999999999999999", "Die Zahl ist zu groß.|"},
-            {"-51", true, "-51", "Die Zahl ist zu klein (mindestens %a) .|-50"},
+            {"101", true, "101", "Die Zahl ist zu groß (höchstens %a).|100"},
+            {"99999999999999999999",
+             true,
+             "99999999999999999999",
+             "Die Zahl ist zu groß (höchstens %a).|100"},
+            {"-51", true, "-51", "Die Zahl ist zu klein (mindestens %a).|-50"},
             {"-99999999999999999999",
              true,
              "-99999999999999999999",
-             "Die Zahl ist zu klein (mindestens %a) .|-50"},
+             "Die Zahl ist zu klein (mindestens %a).|-50"},
             {"g+2", false, "g+2", ""},
             {"-", false, "-", ""},
             {"", false, "", ""},
@@ -185,6 +188,33 @@ TEST_F(Wandpanel, UpdateOnlyForTheSelectedRowsCode)
     z = WandpanelPruefen(e, projekt);
     EXPECT_TRUE(z.Aktualisieren);
     EXPECT_FALSE(z.Loeschen);
+}
+
+TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSelectedRowsOwn)
+{
+    const struct
+    {
+        int zeileTyp;
+        const char *zeileHR;
+        const char *hr;
+    } faelle[] = {
+            {WandDA, "H", "H"}, // a roof from a file, "aktualisieren" unchanged
+            {WandDA, "-", "-"},
+            {WandAW, "N", "-"}, // an outer wall switched to a roof
+            {-1, "", "-"}, // a new roof
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeileHR);
+        WandpanelEingabe e = aussenwand();
+        e.Typ = WandDA;
+        e.HatZeilen = f.zeileTyp >= 0;
+        e.ZeileTyp = f.zeileTyp;
+        e.ZeileHR = QString::fromUtf8(f.zeileHR);
+        e.HR = QStringLiteral("-");
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_EQ(z.Wand.HR, QString::fromUtf8(f.hr));
+        EXPECT_EQ(z.HRText, QStringLiteral("-"));
+    }
 }
 
 TEST_F(Wandpanel, PartsByCode)

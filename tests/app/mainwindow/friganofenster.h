@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/logic/kuehlsteuerung.h"
+#include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/kuehlform.h"
 #include "app/mainwindow/lastlisten.h"
 #include "app/mainwindow/raumeditor.h"
@@ -86,6 +87,7 @@ protected:
     KuehlSteuerung &steuerung() const { return fenster().Steuerung(); }
     RaumEditor &editor() const { return fenster().Raumeditor(); }
     const RaumEditorTeile &teile() const { return editor().Teile(); }
+    const FlaechenPanelTeile &flaechen() const { return editor().Flaechen().Teile(); }
     Projektdaten &daten() const { return fenster().Daten(); }
     ListViewCore &baum() const { return fenster().Teile().tree->Core(); }
     QString pfad(const QString &Name) const { return ordner.filePath(Name); }
@@ -166,8 +168,8 @@ protected:
                                   QStringLiteral("Zuluft-Temperatur [°C]:"),
                                   text);
                  }},
-                {"Fenstertyp wählen", [this] { teile().fenstertypbtn->Click(nullptr); }},
-                {"I-Träger", [this] { teile().TRbutton->Click(nullptr); }},
+                {"Fenstertyp wählen", [this] { flaechen().fenstertypbtn->Click(nullptr); }},
+                {"I-Träger", [this] { flaechen().TRbutton->Click(nullptr); }},
         };
         if (Gross) {
             laeufe.append({"Maschinen",

@@ -601,14 +601,14 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
     klickeZeile(QStringLiteral("Zeichensaal"));
     teile().ArtControl->SetActivePage(teile().Raum2Sheet);
     tippe(teile().anzraeumetxt, QStringLiteral("400"));
-    ListViewCore &flaechen = teile().list->Core();
+    ListViewCore &wandzeilen = flaechen().list->Core();
     // The roof, a surface without windows.
-    ASSERT_EQ(flaechen.Items().GetItem(7)->GetCellText(0), QStringLiteral("DA"));
-    flaechen.SelectItem(flaechen.Items().GetItem(7));
+    ASSERT_EQ(wandzeilen.Items().GetItem(7)->GetCellText(0), QStringLiteral("DA"));
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(7));
     QApplication::processEvents();
-    tippe(teile().breitetxt, QStringLiteral("100"));
-    tippe(teile().hoehetxt, QStringLiteral("100"));
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    tippe(flaechen().breitetxt, QStringLiteral("100"));
+    tippe(flaechen().hoehetxt, QStringLiteral("100"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(daten().Arbeitsraum.Anzahl, 400);

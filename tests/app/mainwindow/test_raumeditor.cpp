@@ -33,18 +33,18 @@ protected:
         ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     }
     TKuehlForm &f() const { return fenster(); }
-    ListViewCore &flaechen() const { return teile().list->Core(); }
+    ListViewCore &wandliste() const { return flaechen().list->Core(); }
     QStringList codes() const
     {
         QStringList c;
-        for (int i = 0; i < flaechen().ItemCount(); ++i) {
-            c << flaechen().Items().GetItem(i)->GetCellText(0);
+        for (int i = 0; i < wandliste().ItemCount(); ++i) {
+            c << wandliste().Items().GetItem(i)->GetCellText(0);
         }
         return c;
     }
     void waehleZeile(int Index)
     {
-        flaechen().SelectItem(flaechen().Items().GetItem(Index));
+        wandliste().SelectItem(wandliste().Items().GetItem(Index));
         QApplication::processEvents();
     }
     // The working room with a change, back into the editor as a tree click does it.
@@ -290,6 +290,16 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
              "",
              [](const tRaum &a) { return double(a.tNormI); },
              55},
+            {"unheated: the disabled inner doors -3 are kept as they are",
+             [](tRaum &a) {
+                 a.unbeheizt = true;
+                 a.Innentueren = -3;
+             },
+             teile().innentuerspin,
+             "-3",
+             "",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             -3},
     };
     const tRaum vorher = daten().Arbeitsraum;
     for (const auto &c : faelle) {
@@ -310,11 +320,11 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
         if (meldung.isEmpty()) {
             EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
             EXPECT_TRUE(editor().Form2cool());
-            EXPECT_FALSE(teile().heizlabel->Caption().isEmpty());
+            EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
         } else {
             // Shown when the room's results were asked for; no result of the refused value.
             EXPECT_EQ(ui.texts(), QStringList{meldung});
-            EXPECT_TRUE(teile().heizlabel->Caption().isEmpty());
+            EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
             ui.requests.clear();
             EXPECT_FALSE(editor().Form2cool());
             EXPECT_EQ(ui.texts(), QStringList{meldung});
@@ -501,13 +511,13 @@ TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
         a.Waende[0].fenstertyp = QString();
     });
     waehleZeile(1);
-    EXPECT_EQ(teile().hrbox->Text(), QStringLiteral("N"));
-    EXPECT_TRUE(teile().wandklassebox->Text().isEmpty());
-    EXPECT_TRUE(teile().absobox->Text().isEmpty());
-    EXPECT_FALSE(teile().addbtn->isEnabled());
+    EXPECT_EQ(flaechen().hrbox->Text(), QStringLiteral("N"));
+    EXPECT_TRUE(flaechen().wandklassebox->Text().isEmpty());
+    EXPECT_TRUE(flaechen().absobox->Text().isEmpty());
+    EXPECT_FALSE(flaechen().addbtn->isEnabled());
     waehleZeile(0);
-    EXPECT_TRUE(teile().fenstertypbtn->Fehler());
-    EXPECT_FALSE(teile().addbtn->isEnabled());
+    EXPECT_TRUE(flaechen().fenstertypbtn->Fehler());
+    EXPECT_FALSE(flaechen().addbtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
@@ -519,19 +529,19 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
     });
     EXPECT_EQ(teile().taussenlabel->Caption(),
               QStringLiteral("°(teta °(sub a°(-sub = -12 °C + 4°C = -8 °C"));
-    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(
             QStringLiteral("Kühllast (EDV)°(sub 14Uhr°(-sub : ")))
-            << teile().heizlabel->Caption().toStdString();
+            << flaechen().heizlabel->Caption().toStdString();
 
     // The heat view shows the heat demand and its columns.
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     editor().RaumErgebnisAnzeigen();
-    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
     EXPECT_EQ(f().Teile().Frame_Projekt->configsheet->ActivePage(),
               f().Teile().Frame_Projekt->waermesheet);
-    EXPECT_TRUE(flaechen().Columns().GetColumn(12)->Visible());
-    EXPECT_FALSE(flaechen().Columns().GetColumn(10)->Visible());
-    EXPECT_FALSE(flaechen().Items().GetItem(0)->GetCellText(15).isEmpty());
+    EXPECT_TRUE(wandliste().Columns().GetColumn(12)->Visible());
+    EXPECT_FALSE(wandliste().Columns().GetColumn(10)->Visible());
+    EXPECT_FALSE(wandliste().Items().GetItem(0)->GetCellText(15).isEmpty());
 }
 
 TEST_F(RaumeditorTest, ResultLineNamesNoMaximumOfAnEarlierRun)
@@ -543,7 +553,7 @@ TEST_F(RaumeditorTest, ResultLineNamesNoMaximumOfAnEarlierRun)
         a.MaxKuehllastStunde = 15;
         a.Waende.clear();
     });
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): keine"));
 }
 
 TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
@@ -593,16 +603,16 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
              "10000000",
              "10000001",
              "%b: Die Zahl ist zu groß (höchstens %a).|10.000.000|Abluftüberschuß [m³/h]"},
-            {teile().breitetxt,
+            {flaechen().breitetxt,
              "1000",
              "1000,01",
              "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Breite"},
-            {teile().hoehetxt,
+            {flaechen().hoehetxt,
              "1000",
              "99999999999999999999",
              "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Höhe"},
-            {teile().ztxt, "24", "25", "%b: Die Zahl ist zu groß (höchstens %a).|24|z [h]"},
-            {teile().FugenAtxt,
+            {flaechen().ztxt, "24", "25", "%b: Die Zahl ist zu groß (höchstens %a).|24|z [h]"},
+            {flaechen().FugenAtxt,
              "100",
              "100,01",
              "%b: Die Zahl ist zu groß (höchstens %a).|100,00|Fugendurchlässigkeit"},
@@ -719,7 +729,8 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
     ui.requests.clear();
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     editor().RaumErgebnisAnzeigen();
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(),
+              QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(
             QStringLiteral("Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis 5.")))
@@ -738,7 +749,7 @@ TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
     ui.requests.clear();
     teile().ArtControl->SetActivePage(teile().KuehlSheet);
     editor().RaumErgebnisAnzeigen();
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): nicht berechenbar"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(), QStringLiteral("Kühllast (EDV): nicht berechenbar"));
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Zeichensaal\" ist nicht")));
 }
@@ -759,8 +770,8 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
             {teile().vraumtxt, "99999999999", "20000000"}, // room volume, m³
             {teile().hoeheerdetxt, "99999", "1000"}, // window height above ground, m
             {teile().innentuerspin, "12345", "99"}, // inner doors
-            {teile().anztxt, "100000", "999"}, // windows or doors of a row
-            {teile().FugenAtxt, "123456", "100"}, // joint permeability
+            {flaechen().anztxt, "100000", "999"}, // windows or doors of a row
+            {flaechen().FugenAtxt, "123456", "100"}, // joint permeability
     };
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     for (const auto &c : Faelle) {
@@ -769,7 +780,7 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
         EXPECT_TRUE(c.Feld->Fehler());
         tippe(c.Feld, c.Hoechstwert);
         EXPECT_FALSE(c.Feld->Fehler()) << c.Feld->Fehlertext().toStdString();
-        teile().list->setFocus();
+        flaechen().list->setFocus();
         QApplication::processEvents();
     }
 
@@ -778,7 +789,8 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
     EXPECT_EQ(daten().Arbeitsraum.BetaMin, 100.0);
     EXPECT_EQ(daten().Arbeitsraum.VRaum, 20000000.0);
     EXPECT_EQ(daten().Arbeitsraum.Innentueren, 99);
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(),
+              QStringLiteral("Norm-Wärmebedarf: nicht berechenbar"));
     const QString meldung = QStringLiteral(
             "Raum \"Zeichensaal\" ist nicht berechenbar: das Ergebnis ");
     ASSERT_EQ(ui.requests.size(), 1);
@@ -802,52 +814,83 @@ TEST_F(RaumeditorTest, InsertPlacesTheNewSurface)
     ASSERT_EQ(vorher.size(), 10);
     // First row selected: the new row goes first.
     waehleZeile(0);
-    ASSERT_TRUE(teile().addbtn->isEnabled());
-    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    ASSERT_TRUE(flaechen().addbtn->isEnabled());
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes(), QStringList{QStringLiteral("AF")} + vorher);
-    EXPECT_EQ(flaechen().ItemIndex(), 0);
+    EXPECT_EQ(wandliste().ItemIndex(), 0);
     EXPECT_TRUE(f().Teile().UpdateRaumbtn->isEnabled());
 
     // Row 3 (the south wall) selected: after it.
     waehleZeile(2);
-    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes().value(3), QStringLiteral("AW"));
-    EXPECT_EQ(flaechen().ItemIndex(), 3);
+    EXPECT_EQ(wandliste().ItemIndex(), 3);
 
     // Last row selected: appended.
-    waehleZeile(flaechen().ItemCount() - 1);
-    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+    waehleZeile(wandliste().ItemCount() - 1);
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     EXPECT_EQ(codes().last(), QStringLiteral("IR"));
     EXPECT_EQ(codes().size(), 13);
     EXPECT_EQ(daten().Arbeitsraum.Waende.size(), 13);
 
     // "löschen": the row at the same index is selected next.
     waehleZeile(1);
-    QTest::mouseClick(teile().delbtn, Qt::LeftButton);
+    QTest::mouseClick(flaechen().delbtn, Qt::LeftButton);
     EXPECT_EQ(codes().size(), 12);
-    EXPECT_EQ(flaechen().ItemIndex(), 1);
+    EXPECT_EQ(wandliste().ItemIndex(), 1);
 }
 
 TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
 {
     waehleZeile(1);
     EXPECT_EQ(editor().PanelWand().Typ, WandAW);
-    EXPECT_TRUE(teile().updatebtn->isEnabled());
-    EXPECT_FALSE(teile().AWpanel->isHidden());
-    EXPECT_EQ(teile().wandklassebox->Text(), QStringLiteral("3"));
-    EXPECT_EQ(teile().absobox->ItemIndex(), 1);
+    EXPECT_TRUE(flaechen().updatebtn->isEnabled());
+    EXPECT_FALSE(flaechen().AWpanel->isHidden());
+    EXPECT_EQ(flaechen().wandklassebox->Text(), QStringLiteral("3"));
+    EXPECT_EQ(flaechen().absobox->ItemIndex(), 1);
 
     // Another count, then "aktualisieren": the row takes it.
-    teile().anztxt->SetText(QStringLiteral("2"));
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
-    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(2), QStringLiteral("2"));
+    flaechen().anztxt->SetText(QStringLiteral("2"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(wandliste().Items().GetItem(1)->GetCellText(2), QStringLiteral("2"));
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);
 
     // Switching the code turns "aktualisieren" off.
-    teile().typbox->SetItemIndex(WandIW);
-    EXPECT_FALSE(teile().updatebtn->isEnabled());
-    EXPECT_FALSE(teile().NRpanel->isHidden());
-    EXPECT_TRUE(teile().AWpanel->isHidden());
+    flaechen().typbox->SetItemIndex(WandIW);
+    EXPECT_FALSE(flaechen().updatebtn->isEnabled());
+    EXPECT_FALSE(flaechen().NRpanel->isHidden());
+    EXPECT_TRUE(flaechen().AWpanel->isHidden());
+}
+
+// A roof has no orientation to choose: one it has ("H" from a file) stays through
+// "aktualisieren"; a row switched to a roof gets none.
+TEST_F(RaumeditorTest, RoofRowKeepsItsOrientationThroughUpdate)
+{
+    int dach = -1;
+    neuLaden([&dach](tRaum &a) {
+        for (int i = 0; i < a.Waende.size(); ++i) {
+            if (a.Waende.at(i).Typ == WandDA) {
+                a.Waende[i].HR = QStringLiteral("H");
+                dach = i;
+            }
+        }
+    });
+    ASSERT_GE(dach, 0);
+    waehleZeile(dach);
+    ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(FlaechenPanel::WandVon(wandliste().Items().GetItem(dach))->HR, QStringLiteral("H"));
+    EXPECT_EQ(wandliste().Items().GetItem(dach)->GetCellText(1), QStringLiteral("H"));
+    ASSERT_TRUE(editor().Form2cool());
+    EXPECT_EQ(daten().Arbeitsraum.Waende.at(dach).HR, QStringLiteral("H"));
+
+    // An outer wall with "N" switched to a roof and inserted: no orientation.
+    waehleZeile(1);
+    ASSERT_EQ(editor().PanelWand().Typ, WandAW);
+    flaechen().typbox->SetItemIndex(WandDA);
+    flaechen().breitetxt->SetText(QStringLiteral("4"));
+    flaechen().hoehetxt->SetText(QStringLiteral("5"));
+    EXPECT_EQ(editor().PanelWand().HR, QStringLiteral("-"));
 }
 
 TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
@@ -856,34 +899,34 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
     // exactly when the row is updated for another field.
     neuLaden([](tRaum &a) { a.Waende[1].Breite = 3.125; });
     waehleZeile(1);
-    EXPECT_EQ(teile().breitetxt->Text(), QStringLiteral("3,13"));
-    teile().anztxt->SetText(QStringLiteral("2"));
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("3,13"));
+    flaechen().anztxt->SetText(QStringLiteral("2"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Breite, 3.125);
 
     // Typed: the value the binding reads, at the field's decimals.
-    teile().breitetxt->SetText(QStringLiteral("3,456"));
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    flaechen().breitetxt->SetText(QStringLiteral("3,456"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Breite, 3.46);
-    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(3), QStringLiteral("3,46"));
+    EXPECT_EQ(wandliste().Items().GetItem(1)->GetCellText(3), QStringLiteral("3,46"));
 
     // A wall of 10,000 m², 400 times.
-    teile().anztxt->SetText(QStringLiteral("400"));
-    teile().breitetxt->SetText(QStringLiteral("1.000,00"));
-    teile().hoehetxt->SetText(QStringLiteral("10,00"));
+    flaechen().anztxt->SetText(QStringLiteral("400"));
+    flaechen().breitetxt->SetText(QStringLiteral("1.000,00"));
+    flaechen().hoehetxt->SetText(QStringLiteral("10,00"));
     ui.requests.clear();
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     const tWand &w = daten().Arbeitsraum.Waende.at(1);
     EXPECT_EQ(w.Anz, 400);
     EXPECT_EQ(w.Breite * w.Hoehe, 10000.0);
-    EXPECT_EQ(flaechen().Items().GetItem(1)->GetCellText(5), QStringLiteral("10.000,0"));
+    EXPECT_EQ(wandliste().Items().GetItem(1)->GetCellText(5), QStringLiteral("10.000,0"));
 
     // Refused: the row keeps its values, "aktualisieren" says the field's message.
-    teile().hoehetxt->SetText(QStringLiteral("1.000,01"));
+    flaechen().hoehetxt->SetText(QStringLiteral("1.000,01"));
     ui.requests.clear();
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     EXPECT_EQ(ui.texts(),
               QStringList{QStringLiteral("Höhe: Die Zahl ist zu groß (höchstens 1.000,00).")});
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Hoehe, 10.0);
@@ -896,38 +939,38 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
             a.Waende[1].FugenA = fugen;
         });
         waehleZeile(1);
-        EXPECT_EQ(teile().FugenAtxt->Text(), ZahlText(bindung::WandFugenA, fugen));
-        EXPECT_EQ(teile().FugenAtxt->Fehler(), fugen > 100.0);
+        EXPECT_EQ(flaechen().FugenAtxt->Text(), ZahlText(bindung::WandFugenA, fugen));
+        EXPECT_EQ(flaechen().FugenAtxt->Fehler(), fugen > 100.0);
     }
 }
 
 TEST_F(RaumeditorTest, ClearAndTheTypePresets)
 {
     waehleZeile(4);
-    QTest::mouseClick(teile().clearbtn, Qt::LeftButton);
-    EXPECT_EQ(teile().anztxt->Text(), QStringLiteral("1"));
-    EXPECT_TRUE(teile().kwertbox->Text().isEmpty());
-    teile().typbox->SetItemIndex(WandFB);
-    EXPECT_EQ(teile().breitetxt->Text(), QStringLiteral("8,00"));
-    EXPECT_EQ(teile().hoehetxt->Text(), QStringLiteral("12,00"));
-    EXPECT_EQ(teile().hoehetxt->CapLinks(), QStringLiteral("Länge"));
-    EXPECT_FALSE(teile().hrbox->isEnabled());
-    EXPECT_FALSE(teile().addbtn->isEnabled());
-    teile().kwertbox->SetText(QStringLiteral("0,4"));
-    teile().tNrHtxt->SetText(QStringLiteral("15"));
-    teile().tnrtxt->SetText(QStringLiteral("101"));
-    EXPECT_TRUE(teile().tnrtxt->Fehler());
+    QTest::mouseClick(flaechen().clearbtn, Qt::LeftButton);
+    EXPECT_EQ(flaechen().anztxt->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(flaechen().kwertbox->Text().isEmpty());
+    flaechen().typbox->SetItemIndex(WandFB);
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("8,00"));
+    EXPECT_EQ(flaechen().hoehetxt->Text(), QStringLiteral("12,00"));
+    EXPECT_EQ(flaechen().hoehetxt->CapLinks(), QStringLiteral("Länge"));
+    EXPECT_FALSE(flaechen().hrbox->isEnabled());
+    EXPECT_FALSE(flaechen().addbtn->isEnabled());
+    flaechen().kwertbox->SetText(QStringLiteral("0,4"));
+    flaechen().tNrHtxt->SetText(QStringLiteral("15"));
+    flaechen().tnrtxt->SetText(QStringLiteral("101"));
+    EXPECT_TRUE(flaechen().tnrtxt->Fehler());
     // Beyond its bounds: "einfügen" refuses with the field's message and adds no row.
-    const int zeilen = flaechen().ItemCount();
+    const int zeilen = wandliste().ItemCount();
     ui.requests.clear();
-    QTest::mouseClick(teile().addbtn, Qt::LeftButton);
-    EXPECT_EQ(flaechen().ItemCount(), zeilen);
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    EXPECT_EQ(wandliste().ItemCount(), zeilen);
     EXPECT_EQ(ui.texts(),
               QStringList{QStringLiteral(
                       "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß.")});
-    teile().tnrtxt->SetText(QStringLiteral("22,5"));
-    EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("22"));
-    EXPECT_TRUE(teile().addbtn->isEnabled());
+    flaechen().tnrtxt->SetText(QStringLiteral("22,5"));
+    EXPECT_EQ(flaechen().tnrtxt->Text(), QStringLiteral("22"));
+    EXPECT_TRUE(flaechen().addbtn->isEnabled());
     EXPECT_EQ(editor().PanelWand().tnr, QStringLiteral("22"));
 }
 
@@ -967,7 +1010,7 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
              "%b: " + zuklein + "-50|Temperatur der nachströmenden Luft [°C]",
              "%b: Die Zahl ist zu groß (höchstens %a).|200|Temperatur der nachströmenden Luft "
              "[°C]"},
-            {teile().tNrHtxt,
+            {flaechen().tNrHtxt,
              "-50",
              "100",
              "-51",
@@ -975,18 +1018,18 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
              zuklein + "-50",
              "Die Zahl ist zu groß (höchstens %a).|100"},
             // The summer neighbour: whole °C, checked with the surface.
-            {teile().tnrtxt,
+            {flaechen().tnrtxt,
              "-50",
              "100",
              "-51",
              "101",
-             "Die Zahl ist zu klein (mindestens %a) .|-50",
-             "Die Zahl ist zu groß.|"},
+             zuklein + "-50",
+             "Die Zahl ist zu groß (höchstens %a).|100"},
     };
     waehleZeile(4);
-    QTest::mouseClick(teile().clearbtn, Qt::LeftButton);
-    teile().typbox->SetItemIndex(WandIW);
-    ASSERT_FALSE(teile().tnrtxt->isHidden());
+    QTest::mouseClick(flaechen().clearbtn, Qt::LeftButton);
+    flaechen().typbox->SetItemIndex(WandIW);
+    ASSERT_FALSE(flaechen().tnrtxt->isHidden());
     for (const auto &c : Faelle) {
         SCOPED_TRACE(c.Feld->objectName().toStdString());
         for (const QString &gut : {c.Min, c.Max}) {
@@ -1006,9 +1049,27 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
 TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
 {
     teile().vzuermitteln->SetChecked(false);
-    ui.inputs = {QStringLiteral("abc")};
-    QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
-    EXPECT_FALSE(teile().vzuermitteln->Checked());
+    // No temperature, or one beyond the binding's bounds: said, and the box stays unticked.
+    const struct
+    {
+        const char *antwort;
+        const char *meldung;
+    } abgelehnt[] = {
+            {"abc", "Zuluft-Temperatur [°C]: Zahl ist ungültig."},
+            {"", "Zuluft-Temperatur [°C]: Zahl fehlt"},
+            {"250", "Zuluft-Temperatur [°C]: Die Zahl ist zu groß."},
+            {"-60", "Zuluft-Temperatur [°C]: Die Zahl ist zu klein (mindestens -50) ."},
+    };
+    for (const auto &f : abgelehnt) {
+        SCOPED_TRACE(f.antwort);
+        ui.requests.clear();
+        ui.inputs = {QString::fromUtf8(f.antwort)};
+        QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
+        EXPECT_FALSE(teile().vzuermitteln->Checked());
+        EXPECT_EQ(ui.texts(),
+                  (QStringList{QStringLiteral("Zuluftvolumenstrom ermitteln"),
+                               QString::fromUtf8(f.meldung)}));
+    }
 
     ui.inputs = {QStringLiteral("17")};
     QTest::mouseClick(teile().vzuermitteln, Qt::LeftButton);
@@ -1052,14 +1113,14 @@ TEST_F(RaumeditorTest, TemperaturePicks)
     waehleZeile(5);
     answerNextModal({zeileWaehlen(12, QStringLiteral("Fremdbeheizte Nachbaräume|15")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    teile().tNRHlabel->OnClick(teile().tNRHlabel);
-    EXPECT_EQ(teile().tNrHtxt->Text(), QStringLiteral("15"));
+    flaechen().tNRHlabel->OnClick(flaechen().tNRHlabel);
+    EXPECT_EQ(flaechen().tNrHtxt->Text(), QStringLiteral("15"));
 
     answerNextModal({zeileWaehlen(9, QStringLiteral("Gleich der Raumtemperatur plus  1°C|g+1")),
                      test::clickOn(QStringLiteral("BtnOk"))});
-    teile().tNRlabel->OnClick(teile().tNRlabel);
-    EXPECT_EQ(teile().tnrtxt->Text(), QStringLiteral("g+1"));
-    EXPECT_TRUE(teile().updatebtn->isEnabled());
+    flaechen().tNRlabel->OnClick(flaechen().tNRlabel);
+    EXPECT_EQ(flaechen().tnrtxt->Text(), QStringLiteral("g+1"));
+    EXPECT_TRUE(flaechen().updatebtn->isEnabled());
 }
 
 TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
@@ -1084,7 +1145,7 @@ TEST_F(RaumeditorTest, FaultWhileFillingLeavesTheFlagAsBefore)
         const char *fall;
         std::function<void()> fuellen;
     } faelle[] = {
-            {"row click", [this] { flaechen().SelectItem(flaechen().Items().GetItem(1)); }},
+            {"row click", [this] { wandliste().SelectItem(wandliste().Items().GetItem(1)); }},
             {"room fill", [this] { editor().RaumZuForm(); }},
     };
     for (const auto &f : faelle) {
@@ -1099,14 +1160,14 @@ TEST_F(RaumeditorTest, FaultWhileFillingLeavesTheFlagAsBefore)
 TEST_F(RaumeditorTest, GirderSketchWindow)
 {
     waehleZeile(9);
-    ASSERT_FALSE(teile().IRpanel->isHidden());
+    ASSERT_FALSE(flaechen().IRpanel->isHidden());
     answerNextModal({test::inspect([](QWidget *modal) {
                          EXPECT_EQ(modal->windowTitle(),
                                    QStringLiteral("I-Träger in der Außenwand"));
                          EXPECT_EQ(modal->size(), QSize(410, 220));
                      }),
                      test::closeBox()});
-    QTest::mouseClick(teile().TRbutton, Qt::LeftButton);
+    QTest::mouseClick(flaechen().TRbutton, Qt::LeftButton);
 }
 
 } // namespace

@@ -197,13 +197,13 @@ protected:
     // computer-method maximum in the result line.
     void zeichensaalPruefen()
     {
-        const ListViewCore &flaechen = teile().list->Core();
-        ASSERT_EQ(flaechen.ItemCount(), 10);
-        EXPECT_EQ(flaechen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
-        EXPECT_EQ(flaechen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
+        const ListViewCore &wandzeilen = flaechen().list->Core();
+        ASSERT_EQ(wandzeilen.ItemCount(), 10);
+        EXPECT_EQ(wandzeilen.Items().GetItem(0)->GetCellText(0), QStringLiteral("AF"));
+        EXPECT_EQ(wandzeilen.Items().GetItem(9)->GetCellText(0), QStringLiteral("IR"));
         const tRaum &a = daten().Arbeitsraum;
         ASSERT_GT(a.MaxKuehllastStunde, 0);
-        EXPECT_EQ(teile().heizlabel->Caption(),
+        EXPECT_EQ(flaechen().heizlabel->Caption(),
                   QStringLiteral("Kühllast (EDV)°(sub max°(-sub : ")
                           + myFloatToStr(0, true, true, a.MaxKuehllast) + QStringLiteral(" W um ")
                           + QString::number(a.MaxKuehllastStunde) + QStringLiteral(" Uhr"));
@@ -392,8 +392,8 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("55"));
     EXPECT_TRUE(teile().tnormitxt->Fehler());
     EXPECT_EQ(teile().tablufttxt->Text(), QStringLiteral("250"));
-    EXPECT_TRUE(teile().heizlabel->Caption().isEmpty())
-            << teile().heizlabel->Caption().toStdString();
+    EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty())
+            << flaechen().heizlabel->Caption().toStdString();
     test::saveShot(&fenster(), QStringLiteral("strasse_grenzen_raum"));
     const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
     EXPECT_EQ(seite.tNormAtxt->Text(), QStringLiteral("-70"));
@@ -448,9 +448,9 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     projektseite();
     tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-14"));
     hauptTab(fenster().Teile().Raumsheet);
-    EXPECT_TRUE(teile().heizlabel->Caption().startsWith(QStringLiteral("Kühllast ("))
-                || teile().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")))
-            << teile().heizlabel->Caption().toStdString();
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast ("))
+                || flaechen().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")))
+            << flaechen().heizlabel->Caption().toStdString();
     sichernKlicken();
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
@@ -545,7 +545,7 @@ TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
-    EXPECT_EQ(teile().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
+    EXPECT_EQ(flaechen().list->Core().ItemCount(), daten().Arbeitsraum.Waende.size());
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
     // With no edit "Speichern" writes the example's own text.
@@ -617,13 +617,13 @@ TEST_F(Strasse, LookAtTheRoomSheetWithAnOuterWall)
 {
     start();
     fenster().resize(943, 640);
-    ListViewCore &flaechen = teile().list->Core();
+    ListViewCore &wandzeilen = flaechen().list->Core();
     // Row 1 is the south wall.
-    flaechen.SelectItem(flaechen.Items().GetItem(1));
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(1));
     QApplication::processEvents();
     EXPECT_EQ(editor().PanelWand().Typ, WandAW);
-    EXPECT_FALSE(teile().AWpanel->isHidden());
-    EXPECT_TRUE(teile().updatebtn->isEnabled());
+    EXPECT_FALSE(flaechen().AWpanel->isHidden());
+    EXPECT_TRUE(flaechen().updatebtn->isEnabled());
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("raum_zeichensaal_aw")).isEmpty());
     teile().ArtControl->SetActivePage(teile().KuehlSheet);
     QApplication::processEvents();
@@ -696,15 +696,15 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
 
     neuerRaum(QStringLiteral("Zeichensaal"), QStringLiteral("Lager"));
     const QString keine = QStringLiteral("Kühllast (EDV): keine");
-    EXPECT_EQ(teile().heizlabel->Caption(), keine);
+    EXPECT_EQ(flaechen().heizlabel->Caption(), keine);
     EXPECT_EQ(daten().Arbeitsraum.MaxKuehllastStunde, 0);
     // The surface-entry panel holds no surface of the room before.
-    EXPECT_EQ(teile().list->Core().ItemCount(), 0);
-    EXPECT_EQ(teile().typbox->ItemIndex(), -1);
-    EXPECT_TRUE(teile().AFpanel->isHidden());
-    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(flaechen().list->Core().ItemCount(), 0);
+    EXPECT_EQ(flaechen().typbox->ItemIndex(), -1);
+    EXPECT_TRUE(flaechen().AFpanel->isHidden());
+    EXPECT_EQ(flaechen().fensterLabel->Caption(), QStringLiteral("-"));
     EXPECT_EQ(editor().PanelWand().fenstertyp, QStringLiteral("-"));
-    EXPECT_FALSE(teile().addbtn->isEnabled());
+    EXPECT_FALSE(flaechen().addbtn->isEnabled());
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(
@@ -714,11 +714,11 @@ TEST_F(Strasse, NewRoomAfterTheShortMethodShowsNoResultAndNoSurface)
     EXPECT_TRUE(schliessen());
     starten();
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Lager"));
-    EXPECT_EQ(teile().heizlabel->Caption(), keine);
+    EXPECT_EQ(flaechen().heizlabel->Caption(), keine);
     // Back on the drawing room: its own surface in the panel, its own result.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     zeichensaalPruefen();
-    EXPECT_EQ(teile().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
+    EXPECT_EQ(flaechen().fensterLabel->Caption(), QStringLiteral("Fensterband Zeichensaal"));
     ende();
 }
 
@@ -881,8 +881,8 @@ protected:
         EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, nullptr);
         EXPECT_EQ(teile().raumbtxt->Text(), QString());
         EXPECT_EQ(teile().Memo1->GetText(), QString());
-        EXPECT_EQ(teile().heizlabel->Caption(), QString());
-        EXPECT_EQ(teile().list->Core().ItemCount(), 0);
+        EXPECT_EQ(flaechen().heizlabel->Caption(), QString());
+        EXPECT_EQ(flaechen().list->Core().ItemCount(), 0);
         EXPECT_EQ(teile().Lastlisten->personlist->Core().ItemCount(), 0);
         EXPECT_FALSE(fenster().Teile().Raumsheet->isEnabled());
         EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
@@ -1043,7 +1043,7 @@ TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
     EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("20,0"));
     // The heated room has its minimum air change: 0.5/h × 56 m³ / 3.6 × 1.2 × (20 − (−10)) K.
     raumTab(teile().WaermeSheet);
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 280 W"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 280 W"));
     // A later change of a dimension is followed; a volume the user gave is kept.
     raumTab(teile().Raum2Sheet);
     tippe(teile().raumbtxt, QStringLiteral("6"));
@@ -1068,17 +1068,17 @@ TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
     // An outer wall, a floor and a ceiling as the panel presets them; the wall keeps the
     // class box at "-": the room's class.
     for (const int typ : {WandAW, WandFB, WandDE}) {
-        teile().typbox->SetItemIndex(typ);
-        tippe(teile().kwertbox, QStringLiteral("0,35"));
+        flaechen().typbox->SetItemIndex(typ);
+        tippe(flaechen().kwertbox, QStringLiteral("0,35"));
         if (typ != WandAW) {
-            tippe(teile().tNrHtxt, QStringLiteral("20"));
-            tippe(teile().tnrtxt, QStringLiteral("26"));
+            tippe(flaechen().tNrHtxt, QStringLiteral("20"));
+            tippe(flaechen().tnrtxt, QStringLiteral("26"));
         }
-        ASSERT_TRUE(teile().addbtn->isEnabled()) << typ;
-        QTest::mouseClick(teile().addbtn, Qt::LeftButton);
+        ASSERT_TRUE(flaechen().addbtn->isEnabled()) << typ;
+        QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     }
-    ASSERT_EQ(teile().list->Core().ItemCount(), 3);
-    EXPECT_EQ(teile().wandklassebox->Text(), QStringLiteral("-"));
+    ASSERT_EQ(flaechen().list->Core().ItemCount(), 3);
+    EXPECT_EQ(flaechen().wandklassebox->Text(), QStringLiteral("-"));
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
     const tRaum *raum = RaumVon(zeile(QStringLiteral("Buero 1")));
@@ -1135,7 +1135,7 @@ TEST_F(Strasse, NewRoomsHeatDemandHasTheMinimumAirChange)
     EXPECT_EQ(teile().betamintxt->Text(), QStringLiteral("0,5"));
     EXPECT_EQ(teile().tablufttxt->Text(), QStringLiteral("20"));
     // 0.5/h × 55 m³ / 3.6 × 1.2 kJ/m³K × (20 − (−12)) K; the room has no surfaces yet.
-    EXPECT_EQ(teile().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 293 W"));
+    EXPECT_EQ(flaechen().heizlabel->Caption(), QStringLiteral("Norm-Wärmebedarf: 293 W"));
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("neuer_raum_waermebedarf")).isEmpty());
@@ -1194,7 +1194,7 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
     EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Daten wurden erfolgreich kopiert.")});
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("05 Schlafzimmer"));
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
-    EXPECT_EQ(teile().list->Core().ItemCount(), quelle->Waende.size());
+    EXPECT_EQ(flaechen().list->Core().ItemCount(), quelle->Waende.size());
 
     // "&Abbruch" after a source was clicked: the same.
     baumMenu(QStringLiteral("05 Schlafzimmer"), fenster().Teile().TreeKopieren, {});
@@ -1354,13 +1354,13 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
     raumTab(teile().WaermeSheet);
     tippe(teile().betamintxt, QStringLiteral("0,7"));
     raumTab(teile().Raum2Sheet);
-    ListViewCore &flaechen = teile().list->Core();
-    flaechen.SelectItem(flaechen.Items().GetItem(1));
+    ListViewCore &wandzeilen = flaechen().list->Core();
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(1));
     QApplication::processEvents();
     ASSERT_EQ(editor().PanelWand().Typ, WandAW);
-    tippe(teile().breitetxt, QStringLiteral("9,37"));
-    tippe(teile().hoehetxt, QStringLiteral("3,43"));
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    tippe(flaechen().breitetxt, QStringLiteral("9,37"));
+    tippe(flaechen().hoehetxt, QStringLiteral("3,43"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     QApplication::processEvents();
 
     raumTab(teile().KuehlSheet);
@@ -1407,7 +1407,7 @@ TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
     laden(pfad(QStringLiteral("nachkomma.frg")));
     projektseite();
     const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
-    EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15"));
+    EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15,40"));
     EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,3"));
     speichernUndVergleichen(QStringLiteral("nachkomma.frg"),
                             {QStringLiteral("GebäudeL=15,40"), QStringLiteral("ABoden=180,25")});
@@ -1647,7 +1647,7 @@ TEST_F(Beschaedigt, NormTemperatureMinusOneInARoomNotShown)
         EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("-1"));
         EXPECT_TRUE(teile().tnormitxt->Fehler());
         EXPECT_EQ(acalc(), QString());
-        EXPECT_TRUE(teile().heizlabel->Caption().isEmpty());
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
     }
     test::saveShot(&fenster(), QStringLiteral("beschaedigt_tnormi"));
     klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
@@ -1681,7 +1681,7 @@ TEST_F(Beschaedigt, WallOfClassSevenInTheRoomShown)
     const QString raum = QStringLiteral("Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: "
                                         "Der gespeicherte Wert 7 steht nicht in der Auswahl.");
     EXPECT_EQ(ui.texts(), QStringList{raum});
-    EXPECT_EQ(teile().list->Core().ItemIndex(), 1);
+    EXPECT_EQ(flaechen().list->Core().ItemIndex(), 1);
     EXPECT_EQ(acalc(), QString());
     hauptTab(fenster().Teile().Raumsheet);
     for (Tmybtn *knopf : {fenster().Teile().edvbtn,
@@ -1703,11 +1703,11 @@ TEST_F(Beschaedigt, WallOfClassSevenInTheRoomShown)
     }
 
     // The class chosen in the panel and the row updated: computed.
-    teile().wandklassebox->SetItemIndex(3);
+    flaechen().wandklassebox->SetItemIndex(3);
     editor().WandpanelPruefen();
-    ASSERT_TRUE(teile().updatebtn->isEnabled());
+    ASSERT_TRUE(flaechen().updatebtn->isEnabled());
     ui.requests.clear();
-    QTest::mouseClick(teile().updatebtn, Qt::LeftButton);
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(acalc(), QStringLiteral("Raumumschließungsfläche A°(sub RU°(-sub = 326,0 [m²]"));

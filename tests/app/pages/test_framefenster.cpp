@@ -2,6 +2,7 @@
 
 #include "app/dialogs/gvform.h"
 #include "app/mainwindow/friganofenster.h"
+#include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/raumeditor.h"
 
 #include "controls/buttons/mybtn.h"
@@ -317,7 +318,7 @@ TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
     ASSERT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 
     RaumEditor &editor = fenster().Raumeditor();
-    const RaumEditorTeile &teile = editor.Teile();
+    const FlaechenPanelTeile &flaechen = editor.Flaechen().Teile();
     tRaum &raum = daten().Arbeitsraum;
     int fensterzeile = -1;
     for (int i = 0; i < raum.Waende.size(); ++i) {
@@ -327,10 +328,10 @@ TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
         }
     }
     ASSERT_GE(fensterzeile, 0);
-    teile.list->Core().SelectItem(teile.list->Core().Items().GetItem(fensterzeile));
+    flaechen.list->Core().SelectItem(flaechen.list->Core().Items().GetItem(fensterzeile));
     QApplication::processEvents();
-    teile.anztxt->SetText(QStringLiteral("400"));
-    QTest::mouseClick(teile.updatebtn, Qt::LeftButton);
+    flaechen.anztxt->SetText(QStringLiteral("400"));
+    QTest::mouseClick(flaechen.updatebtn, Qt::LeftButton);
     ASSERT_TRUE(editor.Form2cool());
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     editor.RaumErgebnisAnzeigen();
@@ -338,8 +339,8 @@ TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
     const tWand &w = raum.Waende.at(fensterzeile);
     EXPECT_EQ(w.Anz, 400);
     EXPECT_EQ(w.Breite, 30.0);
-    EXPECT_FALSE(teile.heizlabel->Caption().isEmpty());
-    EXPECT_FALSE(teile.heizlabel->Caption().contains(QStringLiteral("nicht berechenbar")));
+    EXPECT_FALSE(flaechen.heizlabel->Caption().isEmpty());
+    EXPECT_FALSE(flaechen.heizlabel->Caption().contains(QStringLiteral("nicht berechenbar")));
 }
 
 TEST_F(FrameFensterTest, WindowTypeInUseIsNotDeleted)

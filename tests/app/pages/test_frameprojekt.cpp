@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace frigano {
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(FrameProjektTest, TheExampleIsShownAndTakenBackUnchanged)
     EXPECT_TRUE(frame->werteedvchk->Checked());
     EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-12"));
     EXPECT_EQ(frame->gebaeudehtxt->Text(), QStringLiteral("12,50"));
-    EXPECT_EQ(frame->Glaengetxt->Text(), QStringLiteral("15"));
+    EXPECT_EQ(frame->Glaengetxt->Text(), QStringLiteral("15,00"));
     EXPECT_EQ(frame->GBreitetxt->Text(), QStringLiteral("12,00"));
     EXPECT_EQ(frame->Abodentxt->Text(), QStringLiteral("180,0"));
     EXPECT_EQ(frame->lamtxt->Text(), QStringLiteral("1,20"));
@@ -271,6 +273,143 @@ TEST_F(FrameProjektTest, HandEditedValuesShowNoChoiceAndAreKept)
         EXPECT_EQ(f->Core().KeyPress('x'), 0);
         EXPECT_EQ(f->Text(), vorher);
     }
+}
+
+TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBindings)
+{
+    // stored -> shown -> kept exactly, or refused (the project keeps its value and the page
+    // names the field).
+    using Setzen = std::function<void(tProjekt &)>;
+    using Wert = std::function<double(const tProjekt &)>;
+    const struct
+    {
+        const char *name;
+        Setzen setzen;
+        TEdit2 *feld;
+        const char *gezeigt;
+        const char *meldung; // empty: kept; as the message box is given it
+        Wert wert;
+        double erwartet;
+    } gespeichert[] = {
+            {"length with three decimals",
+             [](tProjekt &p) { p.GebaeudeL = 15.123; },
+             frame->Glaengetxt,
+             "15,12",
+             "",
+             [](const tProjekt &p) { return p.GebaeudeL; },
+             15.123},
+            {"width 0 shows its number",
+             [](tProjekt &p) { p.GebaeudeB = 0; },
+             frame->GBreitetxt,
+             "0,00",
+             "",
+             [](const tProjekt &p) { return p.GebaeudeB; },
+             0},
+            {"height 12,5",
+             [](tProjekt &p) { p.GebaeudeH = 12.5; },
+             frame->gebaeudehtxt,
+             "12,50",
+             "",
+             [](const tProjekt &p) { return p.GebaeudeH; },
+             12.5},
+            {"floor area with two decimals",
+             [](tProjekt &p) { p.ABoden = 180.04; },
+             frame->Abodentxt,
+             "180,0",
+             "",
+             [](const tProjekt &p) { return p.ABoden; },
+             180.04},
+            {"soil conductivity 1,2",
+             [](tProjekt &p) { p.LambdaErdreich = 1.2; },
+             frame->lamtxt,
+             "1,20",
+             "",
+             [](const tProjekt &p) { return p.LambdaErdreich; },
+             1.2},
+            {"groundwater depth -3 is shown and kept, not -1",
+             [](tProjekt &p) { p.Grundwassertiefe = -3; },
+             frame->gwtiefetxt,
+             "-3",
+             "%b: Die Zahl ist zu klein (mindestens %a).|0|Tiefe bis zum Grundwasser [m]",
+             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             -3},
+            {"groundwater depth 4",
+             [](tProjekt &p) { p.Grundwassertiefe = 4; },
+             frame->gwtiefetxt,
+             "4",
+             "",
+             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             4},
+            {"negative height",
+             [](tProjekt &p) { p.GebaeudeH = -2; },
+             frame->gebaeudehtxt,
+             "-2,00",
+             "%a: Zahl ist ungültig.|Gebäudehöhe",
+             [](const tProjekt &p) { return p.GebaeudeH; },
+             -2},
+    };
+    for (const auto &f : gespeichert) {
+        SCOPED_TRACE(f.name);
+        tProjekt p;
+        f.setzen(p);
+        frame->LadeProjekt(p);
+        EXPECT_EQ(f.feld->Text(), QString::fromUtf8(f.gezeigt));
+        EXPECT_EQ(frame->Ablehnung(), QString::fromUtf8(f.meldung));
+        if (*f.meldung) {
+            // After the message the page shows the field's sheet (and the field the focus).
+            frame->configsheet->SetActivePage(frame->kuehlsheet);
+            frame->AblehnungZeigen();
+            EXPECT_EQ(frame->configsheet->ActivePage(), frame->waermesheet);
+        }
+        // Saved twice: a refused value stays what the file held.
+        for (int mal = 0; mal < 2; ++mal) {
+            tProjekt q = p;
+            frame->SpeichereProjekt(q);
+            EXPECT_DOUBLE_EQ(f.wert(q), f.erwartet);
+        }
+    }
+
+    // typed -> taken, or refused; "15,5" in the length is 15,5 m, never 155.
+    const struct
+    {
+        TEdit2 *feld;
+        const char *getippt;
+        const char *meldung;
+        Wert wert;
+        double erwartet;
+    } getippt[] = {
+            {frame->Glaengetxt, "15,5", "", [](const tProjekt &p) { return p.GebaeudeL; }, 15.5},
+            {frame->Glaengetxt, "15,12", "", [](const tProjekt &p) { return p.GebaeudeL; }, 15.12},
+            {frame->GBreitetxt, "12,25", "", [](const tProjekt &p) { return p.GebaeudeB; }, 12.25},
+            {frame->gebaeudehtxt, "13,37", "", [](const tProjekt &p) { return p.GebaeudeH; }, 13.37},
+            {frame->Abodentxt, "183,4", "", [](const tProjekt &p) { return p.ABoden; }, 183.4},
+            {frame->lamtxt, "0,85", "", [](const tProjekt &p) { return p.LambdaErdreich; }, 0.85},
+            {frame->gwtiefetxt,
+             "7",
+             "",
+             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             7},
+            {frame->gwtiefetxt,
+             "",
+             "",
+             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             0},
+    };
+    for (const auto &f : getippt) {
+        SCOPED_TRACE(f.getippt);
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        tProjekt p;
+        p.Grundwassertiefe = 2;
+        frame->LadeProjekt(p);
+        f.feld->setFocus();
+        f.feld->SelectAll();
+        QTest::keyClick(f.feld, Qt::Key_Delete);
+        QTest::keyClicks(f.feld, QString::fromUtf8(f.getippt));
+        EXPECT_EQ(frame->Ablehnung(), QString::fromUtf8(f.meldung));
+        frame->SpeichereProjekt(p);
+        EXPECT_DOUBLE_EQ(f.wert(p), f.erwartet);
+    }
+    EXPECT_EQ(frame->LBlabel->Caption(), QStringLiteral("l/b = -"));
 }
 
 TEST_F(FrameProjektTest, ThetaALFromTheWorkingRoomAlsoBelowZero)

@@ -360,7 +360,7 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
 {
     starten();
-    TMyComboBox &wand = *teile().kwertbox;
+    TMyComboBox &wand = *flaechen().kwertbox;
     TMyComboBox &fensterbox = *fenster().Teile().FrameFenster->kwertbox;
     editor().KWertListeFuellen();
     ASSERT_EQ(wand.ItemCount(), 5);

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "app/felder/bindungsfeld.h"
+#include "app/logic/zahlbindung.h"
+
+#include "controls/edit/edit2.h"
+
+#include "base/numeric.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <variant>
+
+namespace frigano {
+
+// One number field of a form: the field, its binding and the member of the record (Satz) it
+// stands for; a whole-number member takes the value rounded. Gilt, when set, is the
+// condition under which the row is asked ("cooling only"): a row that is not asked refuses
+// nothing, and a text it would refuse leaves the record's value.
+template<class Satz>
+struct Feldzeile
+{
+    using Glied_t = std::variant<double Satz::*, int Satz::*>;
+
+    Feldzeile(TEdit2 *Feld_,
+              const Zahlbindung *Bindung_,
+              Glied_t Glied_,
+              std::function<bool()> Gilt_ = {})
+        : Feld(Feld_)
+        , Bindung(Bindung_)
+        , Glied(Glied_)
+        , Gilt(std::move(Gilt_))
+    { }
+
+    TEdit2 *Feld = nullptr;
+    const Zahlbindung *Bindung = nullptr;
+    Glied_t Glied;
+    std::function<bool()> Gilt;
+
+    double Wert(const Satz &S) const
+    {
+        return std::visit([&S](auto G) { return double(S.*G); }, Glied);
+    }
+    void Schreiben(Satz &S, double Wert) const
+    {
+        if (const auto *ganz = std::get_if<int Satz::*>(&Glied)) {
+            S.**ganz = roundToInt(Wert);
+        } else {
+            S.*std::get<double Satz::*>(Glied) = Wert;
+        }
+    }
+    bool Zaehlt() const { return !Gilt || Gilt(); }
+};
+
+// The number fields of one form as a table of rows: every stored value is shown through its
+// binding, every typed one read back through it, so that no form decides a number of its own.
+template<class Satz>
+class Feldtabelle
+{
+public:
+    using Zeile = Feldzeile<Satz>;
+
+    Feldtabelle() = default;
+    Feldtabelle(std::initializer_list<Zeile> Zeilen)
+        : m_zeilen(Zeilen)
+    { }
+
+    const QList<Zeile> &Zeilen() const { return m_zeilen; }
+    // The row of Feld; nullptr for a field that is none of the table's.
+    const Zeile *Finden(const TEdit2 *Feld) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (z.Feld == Feld) {
+                return &z;
+            }
+        }
+        return nullptr;
+    }
+
+    // Every row's stored value into its field as it is; one beyond the bounds shows the
+    // field's error.
+    void Zeigen(const Satz &S) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            BindungZeigen(z.Feld, *z.Bindung, z.Wert(S));
+        }
+    }
+
+    // What applying the row gives: the stored value exactly when the field shows it, else the
+    // value typed; the refusal (Meldung) of a text, or a stored value, beyond the bounds. A
+    // disabled field keeps the stored value and is not asked.
+    static Zahllesung Lesen(const Zeile &Z, const Satz &S)
+    {
+        const double gespeichert = Z.Wert(S);
+        Zahllesung l = BindungUebernehmen(Z.Feld, *Z.Bindung, gespeichert);
+        if (!Z.Feld->Enabled() && !l.Meldung.isEmpty()) {
+            l.Meldung.clear();
+            l.Wert = gespeichert;
+        }
+        return l;
+    }
+
+    // The first row that is asked and refuses, with its message in Meldung; nullptr when none.
+    // NurGeaendert: only a row whose field stands for another value than S's.
+    const Zeile *Ablehnung(const Satz &S,
+                           QString *Meldung = nullptr,
+                           bool NurGeaendert = false) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (!z.Zaehlt() || (NurGeaendert && !Unterscheidet(z, S))) {
+                continue;
+            }
+            const Zahllesung l = Lesen(z, S);
+            if (!l.Meldung.isEmpty()) {
+                if (Meldung) {
+                    *Meldung = l.Meldung;
+                }
+                return &z;
+            }
+        }
+        return nullptr;
+    }
+
+    // Takes every row that is not refused into S; a refused row leaves S's value.
+    void Nehmen(Satz &S) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            const Zahllesung l = Lesen(z, S);
+            if (l.Meldung.isEmpty()) {
+                z.Schreiben(S, l.Wert);
+            }
+        }
+    }
+
+    // Whether the row's field stands for another value than S's.
+    static bool Unterscheidet(const Zeile &Z, const Satz &S)
+    {
+        return BindungUnterscheidet(Z.Feld, *Z.Bindung, Z.Wert(S));
+    }
+    // Whether a row stands for another value than S's.
+    bool Unterscheidet(const Satz &S) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (Unterscheidet(z, S)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QList<Zeile> m_zeilen;
+};
+
+} // namespace frigano

@@ -1,0 +1,851 @@
+#include "flaechenpanel.h"
+#include "kuehlanwendung.h"
+
+#include "app/felder/bindungsfeld.h"
+#include "app/felder/boxwahl.h"
+#include "app/logic/kuehlsteuerung.h"
+#include "app/logic/raumbearbeitung.h"
+#include "app/logic/raumtexte.h"
+#include "app/logic/wandpanel.h"
+#include "app/logic/zahlbindung.h"
+
+#include "controls/buttons/mybtn.h"
+#include "controls/choice/mycheckbox.h"
+#include "controls/core/formbau.h"
+#include "controls/core/myform.h"
+#include "controls/dialogs/listform.h"
+#include "controls/edit/edit2.h"
+#include "controls/edit/mycombobox.h"
+#include "controls/listview/mylistitem.h"
+#include "controls/listview/mylistview.h"
+#include "controls/panels/mylabel.h"
+#include "controls/panels/mypanel.h"
+
+#include "model/konstanten.h"
+
+#include "base/binarydata.h"
+#include "base/numformat.h"
+#include "base/uiservices.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QScopedValueRollback>
+
+namespace frigano {
+
+namespace {
+
+constexpr int kZeile = 24;
+
+} // namespace
+
+bool HeiztemperaturWaehlen(Projektdaten &Daten, double &Temperatur)
+{
+    tRaum &a = Daten.Arbeitsraum;
+    a.acalc(Daten.Projekt);
+    TListForm pick(QStringLiteral("Temperaturen - nach DIN 4701"),
+                   QStringLiteral("Raumart|-°C"),
+                   false,
+                   false);
+    for (const QString &zeile : TnrHeizZeilen(TnrHeizBlock(), a.tNormAKorrigiert)) {
+        tmylistitem *z = pick.AddLine(zeile);
+        if (!zeile.contains(u'|')) {
+            z->TitelZeile = true;
+        }
+    }
+    if (pick.Execute() != 1 || !pick.Selected()) {
+        return false;
+    }
+    const QString temperatur = pick.Selected()->GetCellText(1);
+    if (temperatur.isEmpty()) {
+        return false;
+    }
+    Temperatur = double(myStrToInt64(temperatur));
+    return true;
+}
+
+FlaechenPanel::FlaechenPanel(QWidget *Owner,
+                             Raumbearbeitung &Editor,
+                             KuehlAnwendung &Anwendung,
+                             KuehlSteuerung &Steuerung,
+                             const TImageList &Bilder,
+                             bool &Fuellen)
+    : m_editor(Editor)
+    , m_anwendung(Anwendung)
+    , m_steuerung(Steuerung)
+    , m_bilder(Bilder)
+    , m_fuellen(Fuellen)
+{
+    wandpanelAufbauen(Owner);
+    verbinden();
+}
+
+Projektdaten &FlaechenPanel::Daten() const
+{
+    return m_anwendung.Daten;
+}
+
+void FlaechenPanel::verbinden()
+{
+    const auto ruft = [this](auto &&Handler) {
+        return [this, Handler](QObject *) { (this->*Handler)(); };
+    };
+    list->Core().OnItemAdd = [](ListViewCore *, tmylistitem *li) {
+        if (li && !li->Data) {
+            li->Data = new tWand;
+        }
+    };
+    list->Core().OnItemDelete = [](ListViewCore *, tmylistitem *li) {
+        if (li) {
+            delete WandVon(li);
+            li->Data = nullptr;
+        }
+    };
+    list->Core().OnClick = [this](ListViewCore *) { listClick(); };
+    list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
+    typbox->OnChange = ruft(&FlaechenPanel::typboxChange);
+    for (TEdit2 *f : {static_cast<TEdit2 *>(hrbox),
+                      anztxt,
+                      breitetxt,
+                      hoehetxt,
+                      static_cast<TEdit2 *>(kwertbox),
+                      static_cast<TEdit2 *>(wandklassebox),
+                      ztxt,
+                      static_cast<TEdit2 *>(absobox),
+                      tnrtxt,
+                      tNrHtxt,
+                      static_cast<TEdit2 *>(FugenAtxt)}) {
+        f->OnChange = ruft(&FlaechenPanel::breitetxtExit);
+    }
+    for (TMyCheckbox *c : {minuschk, minus2chk, anstrom2chk, anstromchk, ErdeChk, FBSchk}) {
+        c->OnClick = ruft(&FlaechenPanel::breitetxtExit);
+    }
+    addbtn->OnClick = ruft(&FlaechenPanel::addbtnClick);
+    updatebtn->OnClick = ruft(&FlaechenPanel::updatebtnClick);
+    delbtn->OnClick = ruft(&FlaechenPanel::delbtnClick);
+    clearbtn->OnClick = ruft(&FlaechenPanel::clearbtnClick);
+    FarbeInfolabel->OnClick = ruft(&FlaechenPanel::FarbeInfolabelClick);
+    tNRlabel->OnClick = ruft(&FlaechenPanel::tNRlabelClick);
+    const auto heiztemperatur = [this](QObject *) {
+        double temperatur = 0.0;
+        if (HeiztemperaturWaehlen(Daten(), temperatur)) {
+            BindungZeigen(tNrHtxt, bindung::WandTnrH, temperatur);
+        }
+    };
+    tNRHlabel->OnClick = heiztemperatur;
+    tNrHtxt->OnButtonClick = heiztemperatur;
+    TRbutton->OnClick = ruft(&FlaechenPanel::TRbuttonClick);
+    fenstertypbtn->OnClick = ruft(&FlaechenPanel::fenstertypbtnClick);
+    for (Tmybtn *b : {addbtn, updatebtn, delbtn}) {
+        b->SetEnabled(false);
+    }
+}
+
+void FlaechenPanel::ZeilenFuellen(const QList<tWand> &Waende)
+{
+    Panel1->SetEnabled(true);
+    list->Core().ClearItems();
+    for (const tWand &w : Waende) {
+        tmylistitem *zeile = list->Core().AddItem(QString(16, u'|'));
+        *WandVon(zeile) = w;
+    }
+}
+
+void FlaechenPanel::ErsteZeileWaehlen()
+{
+    if (list->Core().ItemCount() > 0) {
+        list->Core().SelectItem(list->Core().FirstItem());
+    } else {
+        keineWand();
+    }
+}
+
+QList<tWand> FlaechenPanel::Waende() const
+{
+    QList<tWand> waende;
+    for (int i = 0; i < list->Core().ItemCount(); ++i) {
+        if (const tWand *w = WandVon(list->Core().Items().GetItem(i))) {
+            waende.append(*w);
+        }
+    }
+    return waende;
+}
+
+void FlaechenPanel::Leeren()
+{
+    list->Core().ClearItems();
+}
+
+void FlaechenPanel::ZeilenOhneErgebnis()
+{
+    ListViewCore &v = list->Core();
+    for (int i = 0; i < v.ItemCount(); ++i) {
+        tmylistitem *zeile = v.Items().GetItem(i);
+        if (const tWand *w = WandVon(zeile)) {
+            QStringList zellen = WandZellen(*w, false, false);
+            zellen[7].clear();
+            zellen[10].clear();
+            zeile->SetText(zellen.join(u'|'));
+            zeile->SetImageIndex(WandZeilenBild(w->Typ));
+        }
+    }
+}
+
+void FlaechenPanel::SpaltenZeigen(bool Heizansicht)
+{
+    const int spalten[] = {9, 10, 11, 12, 13, 14, 15};
+    for (int i : spalten) {
+        if (tMyColumn *c = list->Core().Columns().GetColumn(i)) {
+            c->SetVisible(i <= 10 ? !Heizansicht : Heizansicht);
+        }
+    }
+}
+
+void FlaechenPanel::ZeilenAnzeigen(bool Heizansicht)
+{
+    wandZeilenAnzeigen(Heizansicht);
+    if (m_steuerung.SkizzeAktualisieren) {
+        m_steuerung.SkizzeAktualisieren(list->Core().ItemIndex());
+    }
+    list->Core().Repaint();
+}
+
+void FlaechenPanel::KWertListeFuellen(const QStringList &Items)
+{
+    kwertbox->SetItems(Items);
+}
+
+void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
+{
+    Panel1 = new TMyPanel(Owner);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 200, 700, 82);
+    Panel1->SetAlign(alBottom);
+
+    heizlabel = new TMyLabel(Owner);
+    heizlabel->setObjectName(QStringLiteral("heizlabel"));
+    heizlabel->setGeometry(0, 170, 700, 22);
+    heizlabel->SetAlign(alBottom);
+
+    list = new Tmylistview(Owner);
+    list->setObjectName(QStringLiteral("list"));
+    list->Core().SetSmallimages(&m_bilder);
+    const char *spalten[] = {"Typ",
+                             "Hr",
+                             "Anzahl",
+                             "Breite",
+                             "Höhe",
+                             "A",
+                             "-",
+                             "A'",
+                             "k-Wert",
+                             "t,Nr",
+                             "Q,K",
+                             "t,Nr",
+                             "Q,H",
+                             "l",
+                             "a",
+                             "A/N"};
+    for (int i = 0; i < 16; ++i) {
+        const bool zahl = i >= 2 && i != 6 && i != 8 && i != 9 && i != 15;
+        list->Core().Columns().Add(QString::fromUtf8(spalten[i]),
+                                   -1,
+                                   -1,
+                                   zahl ? QStringLiteral("z") : QStringLiteral("t"));
+    }
+    list->SetAlign(alClient);
+
+    QWidget *p = Panel1;
+    typbox = formbau::auswahl(p, "typbox", QString(), {4, 4, 100, 0}, TypboxItems());
+    typbox->SetKopfZeile(QStringLiteral("Typ|Bezeichnung"));
+    hrbox = formbau::auswahl(p, "hrbox", QStringLiteral("Hr"), {48, 4 + kZeile, 56, 0});
+    anztxt = BindungsFeld(p,
+                          "anztxt",
+                          QStringLiteral("Anzahl"),
+                          {48, 4 + 2 * kZeile, 56, 0},
+                          bindung::WandAnz);
+
+    BreitePanel = formbau::panel(p, "BreitePanel", {108, 0, 222, 82});
+    BreitePanel->SetBevelOuter(bvNone);
+    breitetxt = BindungsFeld(BreitePanel,
+                             "breitetxt",
+                             QStringLiteral("Breite"),
+                             {44, 4, 56, 0},
+                             bindung::WandBreite);
+    breitetxt->SetHint(QStringLiteral("lichte Breite (lichtes Rohbaumaß)"));
+    hoehetxt = BindungsFeld(BreitePanel,
+                            "hoehetxt",
+                            QStringLiteral("Höhe"),
+                            {44, 4 + kZeile, 56, 0},
+                            bindung::WandHoehe);
+    hoehetxt->SetHint(
+            QStringLiteral("wenn Wand dann Geschoßhöhe. Bei Fenstern+Türen das Maueröffnungsmaß"));
+    kwertbox = new TMyComboBox(BreitePanel);
+    kwertbox->setObjectName(QStringLiteral("kwertbox"));
+    kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
+    kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
+    kwertbox->SetExaktString(true);
+    minuschk = formbau::haken(BreitePanel, "minuschk", QStringLiteral("-"), {106, 4, 34, 20});
+    minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
+
+    AFpanel = formbau::panel(p, "AFpanel", {108, 0, 222, 82});
+    AFpanel->SetBevelOuter(bvNone);
+    fenstertypbtn = formbau::knopf(AFpanel,
+                                   "fenstertypbtn",
+                                   QStringLiteral("Typ"),
+                                   QRect(4, 4, 50, 22));
+    fensterLabel = formbau::label(AFpanel, "fensterLabel", QStringLiteral("-"), {60, 7, 0, 0});
+    minus2chk = formbau::haken(AFpanel, "minus2chk", QStringLiteral("-"), {4, 4 + kZeile, 60, 20});
+    anstrom2chk = formbau::haken(AFpanel,
+                                 "anstrom2chk",
+                                 QStringLiteral("angeströmt"),
+                                 {4, 4 + 2 * kZeile, 150, 20});
+
+    AWpanel = formbau::panel(p, "AWpanel", {332, 0, 160, 82});
+    AWpanel->SetBevelOuter(bvNone);
+    wandklassebox = formbau::auswahl(AWpanel,
+                                     "wandklassebox",
+                                     QStringLiteral("Bauartkl."),
+                                     {58, 4, 45, 0},
+                                     {QStringLiteral("-"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("2"),
+                                      QStringLiteral("3"),
+                                      QStringLiteral("4"),
+                                      QStringLiteral("5"),
+                                      QStringLiteral("6")});
+    ztxt = BindungsFeld(AWpanel,
+                        "ztxt",
+                        QStringLiteral("z [h]"),
+                        {58, 4 + kZeile, 45, 0},
+                        bindung::WandZ);
+    ztxt->SetHint(QStringLiteral("Zeitverschiebung z in h für Kurzverfahren"));
+    absobox = formbau::auswahl(AWpanel, "absobox", QString(), {40, 4 + 2 * kZeile, 118, 0});
+    absobox->SetKopfZeile(QStringLiteral("Farbe|-°(epsilon|-a°(sub s"));
+    FarbeInfolabel = formbau::label(AWpanel,
+                                    "FarbeInfolabel",
+                                    QStringLiteral("Farbe"),
+                                    {4, 7 + 2 * kZeile, 0, 0});
+
+    NRpanel = formbau::panel(p, "NRpanel", {332, 0, 110, 82});
+    NRpanel->SetBevelOuter(bvNone);
+    tNRlabel = formbau::label(NRpanel,
+                              "tNRlabel",
+                              QStringLiteral("t°(colblau °(sub NR"),
+                              {4, 7, 0, 0});
+    tnrtxt = new TEdit2(NRpanel);
+    tnrtxt->setObjectName(QStringLiteral("tnrtxt"));
+    tnrtxt->setGeometry(40, 4, 60, tnrtxt->height());
+    tnrtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Sommerfall"));
+    tNRHlabel = formbau::label(NRpanel,
+                               "tNRHlabel",
+                               QStringLiteral("t°(colrot °(sub NR"),
+                               {4, 7 + kZeile, 0, 0});
+    tNrHtxt = BindungsFeld(NRpanel, "tNrHtxt", QString(), {40, 4 + kZeile, 60, 0}, bindung::WandTnrH);
+    tNrHtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Winterfall"));
+    tNrHtxt->SetImage(bi_DropDown);
+
+    erdpanel = formbau::panel(p, "erdpanel", {494, 0, 115, 82});
+    erdpanel->SetBevelOuter(bvNone);
+    ErdeChk = formbau::haken(erdpanel,
+                             "ErdeChk",
+                             QStringLiteral("erdreichberührt"),
+                             {2, 4, 112, 20});
+    FBSchk = formbau::haken(erdpanel, "FBSchk", QStringLiteral("FBS"), {2, 4 + kZeile, 112, 20});
+    FBSchk->SetHint(
+            QStringLiteral("ganztägige Fremdbeschattung (erscheint im Programm dann als FBS)"));
+
+    fugenPanel = formbau::panel(p, "fugenPanel", {332, 0, 240, 82});
+    fugenPanel->SetBevelOuter(bvNone);
+    FugenAtxt = new TMyComboBox(fugenPanel);
+    FugenAtxt->setObjectName(QStringLiteral("FugenAtxt"));
+    FugenAtxt->SetNa_typ(na_zahl);
+    FugenAtxt->SetNa_Stellen(bindung::WandFugenA.Stellen);
+    FugenAtxt->SetMinWert(bindung::WandFugenA.Min);
+    FugenAtxt->SetMaxWert(bindung::WandFugenA.Max);
+    FugenAtxt->SetExaktString(true);
+    FugenAtxt->setGeometry(120, 4, 110, FugenAtxt->height());
+    FugenAtxt->SetCapLinks(QStringLiteral("Fugendurchlässigkeit"));
+    FugenAtxt->SetHint(QStringLiteral("nach DIN 4701 Teil 2, Tabelle 9"));
+    FugenAtxt->SetKopfZeile(QStringLiteral("-a|Tür"));
+    anstromchk = formbau::haken(fugenPanel,
+                                "anstromchk",
+                                QStringLiteral("angeströmt"),
+                                {4, 4 + kZeile, 150, 20});
+    anstromchk->SetHint(QStringLiteral("Angeströmt oder nicht angeströmt?"));
+    formbau::label(fugenPanel,
+                   "WSchVlabel",
+                   QStringLiteral("oder WSchV 95"),
+                   {8, 7 + 2 * kZeile, 0, 0});
+
+    IRpanel = formbau::panel(p, "IRpanel", {108, 0, 360, 82});
+    IRpanel->SetBevelOuter(bvNone);
+    irbtxt = formbau::zahlFeld(IRpanel, "irbtxt", QStringLiteral("b [m]"), {60, 4, 60, 0}, 3);
+    irLtxt = formbau::zahlFeld(IRpanel,
+                               "irLtxt",
+                               QStringLiteral("Länge [m]"),
+                               {60, 4 + kZeile, 60, 0},
+                               2);
+    irDtxt = formbau::zahlFeld(IRpanel, "irDtxt", QStringLiteral("d [m]"), {190, 4, 60, 0}, 3);
+    irStxt = formbau::zahlFeld(IRpanel,
+                               "irStxt",
+                               QStringLiteral("s [m]"),
+                               {190, 4 + kZeile, 60, 0},
+                               3);
+    irLAtxt = formbau::zahlFeld(IRpanel, "irLAtxt", QString(), {190, 4 + 2 * kZeile, 60, 0}, 2);
+    formbau::label(IRpanel,
+                   "irLAlabel",
+                   QStringLiteral("°(lambda [W/mK]"),
+                   {110, 7 + 2 * kZeile, 0, 0});
+    TRbutton = formbau::knopf(IRpanel, "TRbutton", QStringLiteral("Skizze"), QRect(270, 4, 80, 24));
+    TRbutton->SetHint(QStringLiteral("Skizze anzeigen"));
+
+    Panel1Knoepfe = formbau::panel(p, "Panel1Knoepfe", {600, 0, 104, 82});
+    Panel1Knoepfe->SetBevelOuter(bvNone);
+    Panel1Knoepfe->SetAlign(alRight);
+    addbtn = formbau::knopf(Panel1Knoepfe,
+                            "addbtn",
+                            QStringLiteral("einfügen"),
+                            QRect(2, 1, 100, 20),
+                            bi_insert);
+    updatebtn = formbau::knopf(Panel1Knoepfe,
+                               "updatebtn",
+                               QStringLiteral("aktualisieren"),
+                               QRect(2, 21, 100, 20),
+                               bi_update);
+    delbtn = formbau::knopf(Panel1Knoepfe,
+                            "delbtn",
+                            QStringLiteral("löschen"),
+                            QRect(2, 41, 100, 20),
+                            bi_del);
+    clearbtn = formbau::knopf(Panel1Knoepfe,
+                              "clearbtn",
+                              QStringLiteral("clear"),
+                              QRect(2, 61, 100, 20));
+
+    for (TMyPanel *teil : {NRpanel, AWpanel, IRpanel, erdpanel, fugenPanel, AFpanel}) {
+        teil->hide();
+    }
+    FBSchk->hide();
+}
+
+tWand *FlaechenPanel::WandVon(const tmylistitem *Zeile)
+{
+    return Zeile ? static_cast<tWand *>(Zeile->Data) : nullptr;
+}
+
+void FlaechenPanel::keineWand()
+{
+    // No surface of the room before stays in the panel: no code, no window type.
+    Wand = tWand();
+    auswahlLeeren(typbox);
+    fensterLabel->SetCaption(Wand.fenstertyp);
+    anstrom2chk->SetChecked(false);
+    anstromchk->SetChecked(false);
+    listClick();
+}
+
+void FlaechenPanel::wandZeilenAnzeigen(bool Heizansicht)
+{
+    tRaum &a = Daten().Arbeitsraum;
+    a.acalc(Daten().Projekt);
+    ListViewCore &v = list->Core();
+    for (int i = 0; i < v.ItemCount() && i < a.Waende.size(); ++i) {
+        tmylistitem *zeile = v.Items().GetItem(i);
+        const tWand &w = a.Waende.at(i);
+        zeile->SetText(WandZellen(w, Heizansicht, a.unbeheizt).join(u'|'));
+        zeile->SetImageIndex(WandZeilenBild(w.Typ));
+        if (tWand *eigen = WandVon(zeile)) {
+            eigen->Flaeche = w.Flaeche;
+        }
+    }
+}
+
+void FlaechenPanel::HRboxFuellen()
+{
+    const int typ = typbox->ItemIndex();
+    if (typ < 0) {
+        addbtn->SetEnabled(false);
+        updatebtn->SetEnabled(false);
+        AWpanel->hide();
+        erdpanel->hide();
+        return;
+    }
+    const QStringList items = HRItems(typ);
+    hrbox->SetItems(items);
+    const int index = items.indexOf(Wand.HR);
+    hrbox->SetItemIndex(index >= 0 ? index : 0);
+    hrbox->SetEnabled(!HROhneWahl(typ));
+}
+
+void FlaechenPanel::typboxChange()
+{
+    if (m_fuellen) {
+        return;
+    }
+    const int typ = typbox->ItemIndex();
+    Wand.Typ = typ;
+    const WandMasse m = TypVorgaben(typ, Daten().Arbeitsraum);
+    {
+        QScopedValueRollback<bool> fuellen(m_fuellen, true);
+        // The room's measure when it has one, else an empty field.
+        breitetxt->SetText(m.Breite > 0.0 ? ZahlText(bindung::WandBreite, m.Breite) : QString());
+        hoehetxt->SetText(m.Hoehe > 0.0 ? ZahlText(bindung::WandHoehe, m.Hoehe) : QString());
+    }
+    HRboxFuellen();
+    WandpanelPruefen();
+}
+
+void FlaechenPanel::breitetxtExit()
+{
+    WandpanelPruefen();
+}
+
+void FlaechenPanel::WandpanelPruefen()
+{
+    if (m_fuellen) {
+        return;
+    }
+    const tRaum &a = Daten().Arbeitsraum;
+    tmylistitem *zeile = list->Core().SelectedItem();
+    const tWand *zeilenWand = WandVon(zeile);
+
+    WandpanelEingabe e;
+    e.Typ = typbox->ItemIndex();
+    e.Kuehlung = (a.Typ & 2) != 0;
+    e.Wand = Wand;
+    e.Anz = anztxt->Text();
+    e.Breite = breitetxt->Text();
+    e.Hoehe = hoehetxt->Text();
+    e.Ks = kwertbox->Text();
+    e.Tnr = tnrtxt->Text();
+    e.TnrH = tNrHtxt->Text();
+    e.FugenA = FugenAtxt->Text();
+    e.Wandklasse = wandklassebox->Text();
+    e.Z = ztxt->Text();
+    e.HR = hrbox->Text();
+    e.Fenstertyp = fensterLabel->Caption();
+    e.Abso = absobox->ItemIndex();
+    e.AbsoListe = m_absoListe;
+    e.Minus = minuschk->Checked();
+    e.Minus2 = minus2chk->Checked();
+    e.Anstrom = anstromchk->Checked();
+    e.Anstrom2 = anstrom2chk->Checked();
+    e.Erde = ErdeChk->Checked();
+    e.FBS = FBSchk->Checked();
+    e.HatZeilen = list->Core().ItemCount() > 0;
+    e.ZeileTyp = zeilenWand ? zeilenWand->Typ : -1;
+    e.ZeileHR = zeilenWand ? zeilenWand->HR : QString();
+    e.Einfuegen = addbtn->Enabled();
+    e.Aktualisieren = updatebtn->Enabled();
+
+    const WandpanelZustand z = frigano::WandpanelPruefen(e, Daten().Projekt);
+    Wand = z.Wand;
+    m_wandAblehnung = z.Ablehnung;
+    delbtn->SetEnabled(z.Loeschen);
+
+    {
+        // The panel's own writes below must not run the check again.
+        QScopedValueRollback<bool> fuellen(m_fuellen, true);
+        BreitePanel->setVisible(z.BreitePanel);
+        NRpanel->setVisible(z.NRpanel);
+        NRpanel->SetEnabled(z.NRpanelAn);
+        AWpanel->setVisible(z.AWpanel);
+        erdpanel->setVisible(z.erdpanel);
+        fugenPanel->setVisible(z.fugenPanel);
+        AFpanel->setVisible(z.AFpanel);
+        IRpanel->setVisible(z.IRpanel);
+        tnrtxt->setVisible(z.TnrSichtbar);
+        tNRlabel->setVisible(z.TnrSichtbar);
+        ErdeChk->SetEnabled(z.ErdeAn);
+        FBSchk->setVisible(z.FBSSichtbar);
+        FBSchk->SetEnabled(z.FBSAn);
+        if (!z.FBSCaption.isEmpty()) {
+            FBSchk->SetCaption(z.FBSCaption);
+            FBSchk->SetHint(z.FBSHint);
+        }
+        hoehetxt->SetCapLinks(z.HoeheCaption);
+        absobox->SetEnabled(z.FarbeAn);
+        FarbeInfolabel->SetEnabled(z.FarbeAn);
+        hrbox->SetEnabled(z.HRAn);
+        if (hrbox->Text() != z.HRText) {
+            if (z.HRText.isEmpty()) {
+                auswahlLeeren(hrbox);
+            } else {
+                hrbox->SetText(z.HRText);
+            }
+        }
+        if (z.TnrSichtbar && tnrtxt->Text() != z.TnrText) {
+            tnrtxt->SetText(z.TnrText);
+        }
+        if (z.AbsoLaden != 0) {
+            absobox->SetItems(FarbItems(z.AbsoLaden));
+            m_absoListe = z.AbsoLaden;
+            auswahlWaehlen(absobox, z.AbsoIndex);
+        }
+        if (z.fugenPanel) {
+            const QString text = FugenAtxt->Text();
+            FugenAtxt->SetItems(FugenItems());
+            FugenAtxt->SetText(text);
+        }
+        if (z.ErdeAus) {
+            ErdeChk->SetChecked(false);
+        }
+        kwertbox->SetFehler(z.FehlerKs);
+        // The message first: its writer runs the field's check, which clears the flag.
+        tnrtxt->SetFehlertext(z.MeldungTnr);
+        tnrtxt->SetFehler(z.FehlerTnr);
+        fenstertypbtn->SetFehler(z.FehlerTyp);
+        addbtn->SetEnabled(z.Einfuegen);
+        updatebtn->SetEnabled(z.Aktualisieren);
+        wandpanelOrdnen();
+    }
+    if (z.Meldung) {
+        ShowInfo(kSchattenUndErde);
+    }
+}
+
+void FlaechenPanel::wandpanelOrdnen()
+{
+    int x = BreitePanel->x();
+    for (TMyPanel *teil : {BreitePanel, AFpanel, IRpanel, NRpanel, AWpanel, fugenPanel, erdpanel}) {
+        if (!teil->isHidden()) {
+            teil->move(x, 0);
+            x += teil->width() + 2;
+        }
+    }
+}
+
+void FlaechenPanel::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl)
+{
+    tmylistitem *zeile = list->Core().Items().GetItem(Index);
+    if (tWand *w = WandVon(zeile)) {
+        *w = Record;
+        if (Auswahl) {
+            list->Core().SelectItem(zeile);
+        }
+    }
+}
+
+void FlaechenPanel::listClick()
+{
+    const tWand *w = WandVon(list->Core().SelectedItem());
+    if (!w) {
+        clearbtnClick();
+        return;
+    }
+    const bool kuehl = (Daten().Arbeitsraum.Typ & 2) != 0;
+    // An exception restores the flag; the fill ends with it cleared.
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    Wand = *w;
+    auswahlWaehlen(typbox, Wand.Typ);
+    HRboxFuellen();
+    BindungZeigen(anztxt, bindung::WandAnz, Wand.Anz);
+    if (Wand.Typ != WandAF && Wand.Typ != WandIR) {
+        BindungZeigen(breitetxt, bindung::WandBreite, Wand.Breite);
+        BindungZeigen(hoehetxt, bindung::WandHoehe, Wand.Hoehe);
+        kwertbox->SetText(Wand.Ks);
+        minuschk->SetChecked(Wand.Abzug);
+    }
+    if (m_steuerung.SkizzeAktualisieren) {
+        m_steuerung.SkizzeAktualisieren(list->Core().ItemIndex());
+    }
+    if (kuehl) {
+        auswahlWaehlen(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
+    }
+    switch (Wand.Typ) {
+    case WandAW:
+    case WandDA:
+        if (kuehl) {
+            BindungZeigen(ztxt, bindung::WandZ, Wand.z);
+            auswahlWaehlen(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
+            const int liste = Wand.Typ == WandAW ? 1 : 2;
+            absobox->SetItems(FarbItems(liste));
+            m_absoListe = liste;
+            auswahlWaehlen(absobox, Wand.abso);
+        }
+        break;
+    case WandAF:
+        fensterLabel->SetCaption(Wand.fenstertyp);
+        anstrom2chk->SetChecked(Wand.Anstrom);
+        minus2chk->SetChecked(Wand.Abzug);
+        ErdeChk->SetChecked(false);
+        if (kuehl) {
+            FBSchk->SetChecked(Wand.FBS);
+        }
+        break;
+    case WandAT:
+        BindungZeigen(FugenAtxt, bindung::WandFugenA, Wand.FugenA);
+        anstromchk->SetChecked(Wand.Anstrom);
+        break;
+    default:
+        break;
+    }
+    if (Wand.Typ == WandIT || Wand.Typ == WandIW || Wand.Typ == WandDE || Wand.Typ == WandFB) {
+        if (kuehl) {
+            tnrtxt->SetText(Wand.tnr);
+        }
+        BindungZeigen(tNrHtxt, bindung::WandTnrH, Wand.tnrh);
+    }
+    if (Wand.Typ == WandFB || Wand.Typ == WandAW || Wand.Typ == WandDA) {
+        if (Wand.Typ != WandDA) {
+            ErdeChk->SetChecked(Wand.erde);
+        }
+        if (kuehl || Wand.Typ == WandFB) {
+            FBSchk->SetChecked(Wand.FBS);
+        }
+    }
+    m_fuellen = false;
+    fuellen.commit();
+    WandpanelPruefen();
+}
+
+void FlaechenPanel::clearbtnClick()
+{
+    // The flag as before when done.
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    auswahlLeeren(hrbox);
+    breitetxt->SetText(QString());
+    m_fuellen = false;
+    typboxChange();
+    m_fuellen = true;
+    kwertbox->SetText(QString());
+    tnrtxt->SetText(QString());
+    tNrHtxt->SetText(QString());
+    FugenAtxt->SetText(QString());
+    for (TEdit2 *f : {irbtxt, irLtxt, irDtxt, irStxt, irLAtxt}) {
+        f->SetText(QString());
+    }
+    BindungZeigen(anztxt, bindung::WandAnz, 1);
+    minuschk->SetChecked(false);
+    minus2chk->SetChecked(false);
+    absobox->SetItems({});
+    absobox->SetItemIndex(-1);
+    m_absoListe = -2;
+    wandklassebox->SetItemIndex(0);
+    BindungZeigen(ztxt, bindung::WandZ, 0);
+    ErdeChk->SetChecked(false);
+    FBSchk->SetChecked(false);
+    m_fuellen = false;
+    WandpanelPruefen();
+}
+
+void FlaechenPanel::addbtnClick()
+{
+    WandpanelPruefen();
+    if (!m_wandAblehnung.isEmpty()) {
+        ShowInfo(m_wandAblehnung);
+        return;
+    }
+    ListViewCore &v = list->Core();
+    const int gewaehlt = v.ItemIndex();
+    tmylistitem *zeile = nullptr;
+    if (gewaehlt < 0 || gewaehlt == v.ItemCount() - 1) {
+        zeile = v.AddItem(QString(16, u'|'));
+    } else if (gewaehlt == 0) {
+        zeile = v.InsertItem(0, QString(16, u'|'));
+    } else {
+        zeile = v.InsertItem(gewaehlt + 1, QString(16, u'|'));
+    }
+    *WandVon(zeile) = Wand;
+    const bool klick = v.FocusClick;
+    v.FocusClick = false;
+    v.SelectItem(zeile);
+    v.FocusClick = klick;
+    m_steuerung.SetRaumGeaendert(true);
+    m_editor.RaumErgebnisAnzeigen();
+    WandpanelPruefen();
+}
+
+void FlaechenPanel::updatebtnClick()
+{
+    WandpanelPruefen();
+    if (!m_wandAblehnung.isEmpty()) {
+        ShowInfo(m_wandAblehnung);
+        return;
+    }
+    tWand *w = WandVon(list->Core().SelectedItem());
+    if (!w) {
+        ShowInfo(QStringLiteral("Kein Eintrag ausgewählt"));
+        return;
+    }
+    *w = Wand;
+    m_steuerung.SetRaumGeaendert(true);
+    m_editor.RaumErgebnisAnzeigen();
+}
+
+void FlaechenPanel::delbtnClick()
+{
+    ListViewCore &v = list->Core();
+    const int index = v.ItemIndex();
+    if (index < 0) {
+        return;
+    }
+    v.Items().Delete(index, false);
+    m_steuerung.SetRaumGeaendert(true);
+    m_editor.RaumErgebnisAnzeigen();
+    if (v.ItemCount() > 0) {
+        v.SelectItem(v.Items().GetItem(qMin(index, v.ItemCount() - 1)));
+    } else {
+        listClick();
+    }
+}
+
+void FlaechenPanel::FarbeInfolabelClick()
+{
+    ShowInfo(FarbeText(typbox->ItemIndex()));
+}
+
+void FlaechenPanel::tNRlabelClick()
+{
+    TListForm pick(QStringLiteral("Temperaturen"),
+                   QStringLiteral("Raumart bzw. Erdreich|-°C"),
+                   false,
+                   false);
+    for (const QString &zeile : TnrSommerZeilen()) {
+        pick.AddLine(zeile);
+    }
+    if (pick.Execute() == 1 && pick.Selected()) {
+        tnrtxt->SetText(pick.Selected()->GetCellText(1));
+    }
+}
+
+void FlaechenPanel::TRbuttonClick()
+{
+    TBinaryData block(QStringLiteral("BMP_Tr"));
+    const QImage bild = QImage::fromData(block.DataStream().data());
+    TMyForm fenster(list->window());
+    fenster.setObjectName(QStringLiteral("TraegerForm"));
+    fenster.SetCaption(QStringLiteral("I-Träger in der Außenwand"));
+    fenster.SetColor(clWhite);
+    auto *flaeche = new QLabel(&fenster);
+    flaeche->setPixmap(QPixmap::fromImage(bild));
+    flaeche->setAlignment(Qt::AlignCenter);
+    fenster.setFixedSize(bild.width() + 50, bild.height());
+    flaeche->setGeometry(0, 0, bild.width() + 50, bild.height());
+    fenster.ShowModal();
+}
+
+void FlaechenPanel::fenstertypbtnClick()
+{
+    const QList<tFenster> &fenster = Daten().Projekt.Fenster;
+    if (fenster.isEmpty()) {
+        ShowInfo(QStringLiteral(
+                "Es wurden keine Fenster auf der Registerkarte \"Fenster\" hinterlegt."));
+        return;
+    }
+    TListForm pick(QStringLiteral("Fenstertyp wählen"),
+                   QStringLiteral("Bezeichnung|-k-Wert"),
+                   false,
+                   false);
+    for (const tFenster &f : fenster) {
+        pick.AddLine(QString(f.titel).replace(u'|', u' ') + u'|' + f.kwerts);
+    }
+    if (pick.Execute() == 1 && pick.Selected()) {
+        fensterLabel->SetCaption(fenster.value(pick.Selected()->Index()).titel);
+        WandpanelPruefen();
+    }
+}
+
+} // namespace frigano

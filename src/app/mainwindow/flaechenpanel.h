@@ -1,0 +1,158 @@
+#pragma once
+
+#include "model/raum.h"
+
+#include <QList>
+#include <QStringList>
+#include <QString>
+
+class QWidget;
+
+namespace frigano {
+
+class KuehlAnwendung;
+class KuehlSteuerung;
+struct Projektdaten;
+class Raumbearbeitung;
+class TEdit2;
+class TImageList;
+class TMyCheckbox;
+class TMyComboBox;
+class TMyLabel;
+class TMyPanel;
+class Tmybtn;
+class Tmylistview;
+class tmylistitem;
+
+// The pick list of DIN 4701 room temperatures for the working room; true and Temperatur (°C)
+// when one was chosen.
+bool HeiztemperaturWaehlen(Projektdaten &Daten, double &Temperatur);
+
+// The controls of the surface list and the surface-entry panel, named as the form names them.
+struct FlaechenPanelTeile
+{
+    // The room's result line above the panel.
+    TMyLabel *heizlabel = nullptr;
+    Tmylistview *list = nullptr;
+    TMyPanel *Panel1 = nullptr;
+    TMyComboBox *typbox = nullptr;
+    TMyComboBox *hrbox = nullptr;
+    TEdit2 *anztxt = nullptr;
+    TMyPanel *BreitePanel = nullptr;
+    TEdit2 *breitetxt = nullptr;
+    TEdit2 *hoehetxt = nullptr;
+    TMyComboBox *kwertbox = nullptr;
+    TMyCheckbox *minuschk = nullptr;
+    TMyPanel *AFpanel = nullptr;
+    Tmybtn *fenstertypbtn = nullptr;
+    TMyLabel *fensterLabel = nullptr;
+    TMyCheckbox *minus2chk = nullptr;
+    TMyCheckbox *anstrom2chk = nullptr;
+    TMyPanel *AWpanel = nullptr;
+    TMyComboBox *wandklassebox = nullptr;
+    TEdit2 *ztxt = nullptr;
+    TMyComboBox *absobox = nullptr;
+    TMyLabel *FarbeInfolabel = nullptr;
+    TMyPanel *NRpanel = nullptr;
+    TMyLabel *tNRlabel = nullptr;
+    TEdit2 *tnrtxt = nullptr;
+    TMyLabel *tNRHlabel = nullptr;
+    TEdit2 *tNrHtxt = nullptr;
+    TMyPanel *erdpanel = nullptr;
+    TMyCheckbox *ErdeChk = nullptr;
+    TMyCheckbox *FBSchk = nullptr;
+    TMyPanel *fugenPanel = nullptr;
+    TMyComboBox *FugenAtxt = nullptr;
+    TMyCheckbox *anstromchk = nullptr;
+    TMyPanel *IRpanel = nullptr;
+    TEdit2 *irbtxt = nullptr;
+    TEdit2 *irLtxt = nullptr;
+    TEdit2 *irDtxt = nullptr;
+    TEdit2 *irStxt = nullptr;
+    TEdit2 *irLAtxt = nullptr;
+    Tmybtn *TRbutton = nullptr;
+    TMyPanel *Panel1Knoepfe = nullptr;
+    Tmybtn *addbtn = nullptr;
+    Tmybtn *updatebtn = nullptr;
+    Tmybtn *delbtn = nullptr;
+    Tmybtn *clearbtn = nullptr;
+};
+
+// The room editor's surface list with its result line and the surface-entry panel below it:
+// the rows of the working room's surfaces and the panel that edits one of them. Its widgets
+// sit on the editor (Owner); the editor's fill flag (Fuellen) keeps its handlers quiet while
+// the program fills the controls, and Editor applies the room after a row is changed.
+class FlaechenPanel : private FlaechenPanelTeile
+{
+public:
+    FlaechenPanel(QWidget *Owner,
+                  Raumbearbeitung &Editor,
+                  KuehlAnwendung &Anwendung,
+                  KuehlSteuerung &Steuerung,
+                  const TImageList &Bilder,
+                  bool &Fuellen);
+
+    const FlaechenPanelTeile &Teile() const { return *this; }
+
+    // The surface record of a row of the surface list; nullptr for none.
+    static tWand *WandVon(const tmylistitem *Zeile);
+    // The record the surface-entry panel edits.
+    const tWand &PanelWand() const { return Wand; }
+
+    // The working room's surfaces into the list (the panel enabled) and back.
+    void ZeilenFuellen(const QList<tWand> &Waende);
+    QList<tWand> Waende() const;
+    // Selects the first row, or shows the panel without a surface.
+    void ErsteZeileWaehlen();
+    // Empties the list and the panel.
+    void Leeren();
+    // The panel without a surface (the list has no row).
+    void keineWand();
+    // A refused apply: the surfaces listed as entered, without results.
+    void ZeilenOhneErgebnis();
+    // The columns of the heating or the cooling view.
+    void SpaltenZeigen(bool Heizansicht);
+    // The rows' cells from the working room's results, and the sketch.
+    void ZeilenAnzeigen(bool Heizansicht);
+    // Fills the U-value box from the project's catalogue.
+    void KWertListeFuellen(const QStringList &Items);
+
+    // Reloads the orientation box for the panel's code and shows the record's orientation.
+    void HRboxFuellen();
+    // Row Index of the surface list takes the record (and is selected when Auswahl).
+    void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
+    void WandpanelPruefen();
+
+private:
+    Projektdaten &Daten() const;
+    void wandpanelAufbauen(QWidget *Owner);
+    void verbinden();
+    void typboxChange();
+    void breitetxtExit();
+    void listClick();
+    void addbtnClick();
+    void updatebtnClick();
+    void delbtnClick();
+    void clearbtnClick();
+    void FarbeInfolabelClick();
+    void tNRlabelClick();
+    void TRbuttonClick();
+    void fenstertypbtnClick();
+    // The visible sub-panels of the surface-entry panel side by side.
+    void wandpanelOrdnen();
+    void wandZeilenAnzeigen(bool Heizansicht);
+
+    Raumbearbeitung &m_editor;
+    KuehlAnwendung &m_anwendung;
+    KuehlSteuerung &m_steuerung;
+    const TImageList &m_bilder;
+    bool &m_fuellen;
+    // The surface in the surface-entry panel.
+    tWand Wand;
+    // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
+    int m_absoListe = -2;
+    // The panel's refusal: a filled field beyond its bounds.
+    QString m_wandAblehnung;
+};
+
+} // namespace frigano
