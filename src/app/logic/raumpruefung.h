@@ -36,7 +36,7 @@ int RaumWahlAnzahl(RaumWahl Wahl);
 // One value of a stored room that the editor would not take: a number of the room (Bindung,
 // the editor's binding of its field), a choice (Wahl) or a value of the surface row Wand
 // (0-based). Text: the field and the reason, placeholders filled ("Norminnentemperatur: Die
-// Zahl ist zu klein (mindestens 5) .").
+// Zahl ist zu klein (mindestens 5).").
 struct RaumFehler
 {
     const Zahlbindung *Bindung = nullptr;

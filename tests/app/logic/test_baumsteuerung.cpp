@@ -708,7 +708,7 @@ TEST_F(BaumsteuerungTest, CopyingRefusesASourceValueTheCheckRefuses)
             {"header",
              sonstige,
              "Nicht kopiert. Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist zu klein "
-             "(mindestens 5) ."},
+             "(mindestens 5)."},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);

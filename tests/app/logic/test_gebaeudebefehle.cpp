@@ -487,7 +487,7 @@ TEST_F(BeispielGebaeudeTest, RoomsTheCheckRefusesAreNamedAndNotComputed)
             "Etage \"VDI 2078\", Raum \"Zeichensaal\": Wände Zeile 2 (AW): Bauartklasse: Der "
             "gespeicherte Wert 7 steht nicht in der Auswahl.\n"
             "Etage \"DIN 4701\", Raum \"01 Hobbyraum\": Norminnentemperatur: Die Zahl ist zu "
-            "klein (mindestens 5) .");
+            "klein (mindestens 5).");
     EXPECT_FALSE(Gebaeudekuehllast(l, Etagen, {}));
     EXPECT_FALSE(Gebaeudewaermebedarf(l, Etagen, {}));
     EXPECT_EQ(Texte, (QStringList{Erwartet, Erwartet}));
@@ -615,11 +615,11 @@ TEST_F(GebaeudeTest, CountsTheEditorRefusesStopBothCommandsBeforeAnyLine)
     const QString kopf = QStringLiteral(
             "Nicht berechnet. Diese Räume enthalten Werte, die die Eingabe nicht annimmt:");
     const QString nText = QStringLiteral("Etage \"EG\", Raum \"N\": Anzahl gleicher Räume: Die "
-                                         "Zahl ist zu klein (mindestens 1) .");
+                                         "Zahl ist zu klein (mindestens 1).");
     const QString mText = QStringLiteral("Etage \"OG\", Raum \"M\": Anzahl gleicher Räume: Die "
-                                         "Zahl ist zu klein (mindestens 1) .");
+                                         "Zahl ist zu klein (mindestens 1).");
     const QString hText = QStringLiteral("Etage \"OG\", Raum \"H\": Anzahl gleicher Räume: Die "
-                                         "Zahl ist zu klein (mindestens 1) .");
+                                         "Zahl ist zu klein (mindestens 1).");
 
     // Every refused room of the command's rooms, with its floor, in one information.
     EXPECT_FALSE(Gebaeudekuehllast(l, etagen, deckblatt));

@@ -965,9 +965,10 @@ TEST_F(RaumeditorTest, ClearAndTheTypePresets)
     ui.requests.clear();
     QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     EXPECT_EQ(wandliste().ItemCount(), zeilen);
-    EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral(
-                      "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß.")});
+    EXPECT_EQ(
+            ui.texts(),
+            QStringList{QStringLiteral(
+                    "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß (höchstens 100).")});
     flaechen().tnrtxt->SetText(QStringLiteral("22,5"));
     EXPECT_EQ(flaechen().tnrtxt->Text(), QStringLiteral("22"));
     EXPECT_TRUE(flaechen().addbtn->isEnabled());
@@ -1057,8 +1058,8 @@ TEST_F(RaumeditorTest, SupplyAirTemperatureAnswer)
     } abgelehnt[] = {
             {"abc", "Zuluft-Temperatur [°C]: Zahl ist ungültig."},
             {"", "Zuluft-Temperatur [°C]: Zahl fehlt"},
-            {"250", "Zuluft-Temperatur [°C]: Die Zahl ist zu groß."},
-            {"-60", "Zuluft-Temperatur [°C]: Die Zahl ist zu klein (mindestens -50) ."},
+            {"250", "Zuluft-Temperatur [°C]: Die Zahl ist zu groß (höchstens 100)."},
+            {"-60", "Zuluft-Temperatur [°C]: Die Zahl ist zu klein (mindestens -50)."},
     };
     for (const auto &f : abgelehnt) {
         SCOPED_TRACE(f.antwort);

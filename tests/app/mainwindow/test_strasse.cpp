@@ -1632,9 +1632,9 @@ TEST_F(Beschaedigt, NormTemperatureMinusOneInARoomNotShown)
     const QString gebaeude = QStringLiteral(
             "Nicht berechnet. Diese Räume enthalten Werte, die die Eingabe nicht annimmt:\n"
             "Etage \"DIN 4701\", Raum \"01 Hobbyraum\": Norminnentemperatur: Die Zahl ist zu "
-            "klein (mindestens 5) .");
+            "klein (mindestens 5).");
     const QString feld = QStringLiteral(
-            "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5) .");
+            "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).");
     projektseite();
     for (Tmybtn *knopf : {fenster().Teile().gebaeudeHeatbtn, fenster().Teile().gebaeudeCoolbtn}) {
         SCOPED_TRACE(knopf->objectName().toStdString());
