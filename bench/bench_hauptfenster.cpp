@@ -156,7 +156,10 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
                               {},
                               DeutscheMonatsnamen(),
                               {}};
-    const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(steuerung.Baum());
+    // The building's rooms, taken for the calculation (which may change them) only there.
+    const QList<Gebaeudeetage> etagen = Was == Schritt::Gebaeudekuehllast
+                                                ? GebaeudeetagenAusBaum(steuerung.Baum())
+                                                : QList<Gebaeudeetage>();
     for (auto _ : state) {
         bool ok = true;
         switch (Was) {
@@ -233,7 +236,8 @@ BENCHMARK_CAPTURE(BM_Projekt, Gebaeudekuehllast, Schritt::Gebaeudekuehllast)->Ap
 // written atomically). Same files as BM_Projekt; s_je_Raum as there.
 using SchlichteSektion = QList<std::pair<QString, QString>>;
 
-QHash<QString, SchlichteSektion> schlichtLesen(const QString &Datei)
+// Not inlined, so that callgrind counts each on its own.
+[[gnu::noinline]] QHash<QString, SchlichteSektion> schlichtLesen(const QString &Datei)
 {
     QFile f(Datei);
     QHash<QString, SchlichteSektion> sektionen;
@@ -260,8 +264,8 @@ QHash<QString, SchlichteSektion> schlichtLesen(const QString &Datei)
     return sektionen;
 }
 
-bool schlichtSchreiben(const QList<std::pair<QString, SchlichteSektion>> &Sektionen,
-                       const QString &Datei)
+[[gnu::noinline]] bool schlichtSchreiben(
+        const QList<std::pair<QString, SchlichteSektion>> &Sektionen, const QString &Datei)
 {
     QString text;
     for (const auto &[name, schluessel] : Sektionen) {

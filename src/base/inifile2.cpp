@@ -64,18 +64,25 @@ bool isHeaderLine(const QString &line)
 }
 
 // ansiUpper(a + b + c): plain ASCII, most keys and headers, without the code page's round trip.
+// Upper-cases plain ASCII text into Ziel; false at the first character beyond ASCII.
+bool upperAsciiInto(QStringView Teil, QChar *&Ziel)
+{
+    for (const QChar ch : Teil) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80) {
+            return false;
+        }
+        *Ziel++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u);
+    }
+    return true;
+}
+
 QString upperJoined(QStringView a, QStringView b, QStringView c = {})
 {
     QString out(a.size() + b.size() + c.size(), Qt::Uninitialized);
     QChar *ziel = out.data();
-    for (const QStringView teil : {a, b, c}) {
-        for (const QChar ch : teil) {
-            const char16_t u = ch.unicode();
-            if (u >= 0x80) {
-                return ansiUpper(a.toString() + b.toString() + c.toString());
-            }
-            *ziel++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u);
-        }
+    if (!upperAsciiInto(a, ziel) || !upperAsciiInto(b, ziel) || !upperAsciiInto(c, ziel)) {
+        return ansiUpper(a.toString() + b.toString() + c.toString());
     }
     return out;
 }
@@ -99,8 +106,11 @@ QString upperKeyOf(const QString &Ident)
 // Adds key -> line unless the key is there already: the first occurrence counts.
 void keepFirst(QHash<QString, int> &index, const QString &key, int line)
 {
-    if (!index.contains(key)) {
-        index.insert(key, line);
+    // One lookup: a key that was not there is added by the subscript.
+    const qsizetype vorher = index.size();
+    int &wert = index[key];
+    if (index.size() != vorher) {
+        wert = line;
     }
 }
 
@@ -369,12 +379,14 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     }
     m_keyIndex = KeyIndex();
     m_keyIndex.Header = Header;
+    int ende = Header + 1;
+    while (ende < m_lines.size() && !isHeaderLine(m_lines.at(ende))) {
+        ++ende;
+    }
+    m_keyIndex.Lines.reserve(ende - Header - 1);
     int i = Header + 1;
-    for (; i < m_lines.size(); ++i) {
+    for (; i < ende; ++i) {
         const QString &line = m_lines.at(i);
-        if (isHeaderLine(line)) {
-            break;
-        }
         const QString key = upperKeyOfLine(line);
         if (!key.isEmpty()) {
             keepFirst(m_keyIndex.Lines, key, i);
