@@ -11,16 +11,24 @@
 
 #include "model/druckdokument.h"
 
+#include "base/codec1252.h"
 #include "base/inifile2.h"
+#include "base/packer.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QHash>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace frigano {
@@ -115,14 +123,14 @@ struct GrossesProjekt
     }
 };
 
-enum class Schritt { Laden, Speichern, LadenUnveraendert, Dublizieren, Gebaeudekuehllast };
+enum class Schritt { Laden, Speichern, LadenUnveraendert, Frage, Dublizieren, Gebaeudekuehllast };
 
 // Copies of one room per round of BM_Projekt/Dublizieren.
 constexpr int kKopien = 200;
 
 // Steps of the main window's project logic on a project of 1,000 to 20,000 rooms: loading it,
 // saving it, "Laden..." of the same file while nothing changed (the question whether to save
-// first, then the load), 200 copies of one room ("Raum dublizieren"), and the building cooling
+// first, then the load), that question alone (Frage), 200 copies of one room ("Raum dublizieren"), and the building cooling
 // load ("Gebäudekühllast" without the preview). Each should grow linearly with the number of
 // rooms: s_je_Raum is the time of a round per room of the project.
 void BM_Projekt(benchmark::State &state, Schritt Was)
@@ -136,7 +144,8 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
     KuehlSteuerung &steuerung = projekt.steuerung();
     ListViewCore &baum = steuerung.Baum();
     // A question would wait for an answer: the round runs only on an unchanged project.
-    if (Was == Schritt::LadenUnveraendert && steuerung.ProjektGeaendert()) {
+    if ((Was == Schritt::LadenUnveraendert || Was == Schritt::Frage)
+        && steuerung.ProjektGeaendert()) {
         state.SkipWithError("the loaded project counts as changed");
         return;
     }
@@ -147,7 +156,10 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
                               {},
                               DeutscheMonatsnamen(),
                               {}};
-    const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(steuerung.Baum());
+    // The building's rooms, taken for the calculation (which may change them) only there.
+    const QList<Gebaeudeetage> etagen = Was == Schritt::Gebaeudekuehllast
+                                                ? GebaeudeetagenAusBaum(steuerung.Baum())
+                                                : QList<Gebaeudeetage>();
     for (auto _ : state) {
         bool ok = true;
         switch (Was) {
@@ -159,6 +171,9 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
             break;
         case Schritt::LadenUnveraendert:
             ok = steuerung.Laden(projekt.datei);
+            break;
+        case Schritt::Frage:
+            ok = !steuerung.ProjektGeaendert();
             break;
         case Schritt::Dublizieren:
             state.PauseTiming();
@@ -211,12 +226,128 @@ void rechenraumzahlen(benchmark::internal::Benchmark *b)
 BENCHMARK_CAPTURE(BM_Projekt, Laden, Schritt::Laden)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Speichern, Schritt::Speichern)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, LadenUnveraendert, Schritt::LadenUnveraendert)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, Frage, Schritt::Frage)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Dublizieren, Schritt::Dublizieren)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Gebaeudekuehllast, Schritt::Gebaeudekuehllast)->Apply(rechenraumzahlen);
 
+// The yardsticks of a load and a save: a plain reader of the project file (read, unpack with
+// the format's unpacker, split into lines, every key with its value into a list per hashed
+// section) and a plain writer of the same sections and keys (lines joined, code page, packed,
+// written atomically). Same files as BM_Projekt; s_je_Raum as there.
+using SchlichteSektion = QList<std::pair<QString, QString>>;
+
+// Not inlined, so that callgrind counts each on its own.
+[[gnu::noinline]] QHash<QString, SchlichteSektion> schlichtLesen(const QString &Datei)
+{
+    QFile f(Datei);
+    QHash<QString, SchlichteSektion> sektionen;
+    if (!f.open(QIODevice::ReadOnly)) {
+        return sektionen;
+    }
+    QByteArray bytes = f.readAll();
+    QBuffer quelle(&bytes);
+    quelle.open(QIODevice::ReadOnly);
+    QBuffer ziel;
+    ziel.open(QIODevice::ReadWrite);
+    if (!LZHUnpack(quelle, ziel, false)) {
+        return sektionen;
+    }
+    const QString text = fromAnsi(ziel.data());
+    SchlichteSektion *aktuell = nullptr;
+    for (const QStringView zeile : QStringView(text).tokenize(u"\r\n", Qt::SkipEmptyParts)) {
+        if (zeile.startsWith(u'[')) {
+            aktuell = &sektionen[zeile.mid(1, zeile.size() - 2).toString().toUpper()];
+        } else if (const qsizetype gleich = zeile.indexOf(u'='); aktuell && gleich > 0) {
+            aktuell->append({zeile.left(gleich).toString(), zeile.mid(gleich + 1).toString()});
+        }
+    }
+    return sektionen;
+}
+
+[[gnu::noinline]] bool schlichtSchreiben(
+        const QList<std::pair<QString, SchlichteSektion>> &Sektionen, const QString &Datei)
+{
+    QString text;
+    for (const auto &[name, schluessel] : Sektionen) {
+        text += u'[' + name + QStringLiteral("]\r\n");
+        for (const auto &[k, v] : schluessel) {
+            text += k + u'=' + v + QStringLiteral("\r\n");
+        }
+        text += QStringLiteral("\r\n");
+    }
+    QByteArray bytes = toAnsi(text);
+    QBuffer quelle(&bytes);
+    quelle.open(QIODevice::ReadOnly);
+    QBuffer block;
+    block.open(QIODevice::ReadWrite);
+    if (!LZHPack(quelle, block, false)) {
+        return false;
+    }
+    QSaveFile f(Datei);
+    return f.open(QIODevice::WriteOnly) && f.write(block.data()) == block.size() && f.commit();
+}
+
+void BM_ProjektSchlicht(benchmark::State &state, bool Lesen)
+{
+    const int raeume = int(state.range(0));
+    GrossesProjekt projekt;
+    if (!projekt.starten(raeume)) {
+        state.SkipWithError("the project was not made");
+        return;
+    }
+    // The sections in file order for the writer.
+    QList<std::pair<QString, SchlichteSektion>> sektionen;
+    {
+        TIniFile2 ini(projekt.datei);
+        for (const QString &z : ini.Lines()) {
+            if (z.startsWith(u'[') && z.endsWith(u']')) {
+                const QString name = z.mid(1, z.size() - 2);
+                SchlichteSektion schluessel;
+                for (const QString &k : ini.SectionKeys(name)) {
+                    schluessel.append({k, ini.ReadString(name, k, QString())});
+                }
+                sektionen.append({name, schluessel});
+            }
+        }
+        ini.Discard();
+    }
+    const QString ziel = projekt.ordner.filePath(QStringLiteral("schlicht.frg"));
+    for (auto _ : state) {
+        bool ok = false;
+        if (Lesen) {
+            const QHash<QString, SchlichteSektion> gelesen = schlichtLesen(projekt.datei);
+            ok = gelesen.size() == sektionen.size();
+        } else {
+            ok = schlichtSchreiben(sektionen, ziel);
+        }
+        if (!ok) {
+            state.SkipWithError("the plain step failed");
+            break;
+        }
+    }
+    state.counters["Raeume"] = double(raeume);
+    state.counters["s_je_Raum"] = benchmark::Counter(double(state.iterations()) * raeume,
+                                                     benchmark::Counter::kIsRate
+                                                             | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_ProjektSchlicht, Lesen, true)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_ProjektSchlicht, Schreiben, false)->Apply(raumzahlen);
+
+// The process's resident memory in bytes (/proc/self/statm); 0 when unknown.
+double residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    return felder.size() > 1 ? double(felder.at(1).toLongLong()) * double(getpagesize()) : 0;
+}
+
 // The heap the session holds for a loaded project of 20,000 rooms: the balance from before
 // its load (the example project shown) to after it (Heap_MB), and the highest balance on the
-// way (Spitze_MB).
+// way (Spitze_MB); the process's resident memory after the load (RSS_MB) and how much it
+// grew from before (RSS_Zuwachs_MB), beside what the project holds.
 void BM_ProjektSpeicher(benchmark::State &state)
 {
     const int raeume = int(state.range(0));
@@ -238,10 +369,12 @@ void BM_ProjektSpeicher(benchmark::State &state)
         // The example again, so that each round counts the whole project.
         const bool beispiel = projekt.steuerung().ProjektLadenAus(projekt.beispiel);
         state.ResumeTiming();
+        const double rssVorher = residentBytes();
         bench::startHeapCount();
         const bool ok = projekt.steuerung().ProjektLadenAus(projekt.datei);
         const long long gehalten = bench::heapBalance();
         const std::size_t spitze = bench::stopHeapCount();
+        const double rss = residentBytes();
         if (!beispiel || !ok || projekt.steuerung().Baum().ItemCount() != raeume + 2) {
             state.SkipWithError("the project was not loaded");
             return;
@@ -249,6 +382,8 @@ void BM_ProjektSpeicher(benchmark::State &state)
         state.counters["Heap_MB"] = double(gehalten) / 1e6;
         state.counters["Spitze_MB"] = double(spitze) / 1e6;
         state.counters["kB_je_Raum"] = double(gehalten) / 1e3 / raeume;
+        state.counters["RSS_MB"] = rss / 1e6;
+        state.counters["RSS_Zuwachs_MB"] = (rss - rssVorher) / 1e6;
     }
 }
 BENCHMARK(BM_ProjektSpeicher)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);

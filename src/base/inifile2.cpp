@@ -18,6 +18,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <limits>
 
@@ -62,6 +63,30 @@ bool isHeaderLine(const QString &line)
     return line.startsWith(u'[');
 }
 
+// ansiUpper(a + b + c): plain ASCII, most keys and headers, without the code page's round trip.
+// Upper-cases plain ASCII text into Ziel; false at the first character beyond ASCII.
+bool upperAsciiInto(QStringView Teil, QChar *&Ziel)
+{
+    for (const QChar ch : Teil) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80) {
+            return false;
+        }
+        *Ziel++ = QChar(u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u);
+    }
+    return true;
+}
+
+QString upperJoined(QStringView a, QStringView b, QStringView c = {})
+{
+    QString out(a.size() + b.size() + c.size(), Qt::Uninitialized);
+    QChar *ziel = out.data();
+    if (!upperAsciiInto(a, ziel) || !upperAsciiInto(b, ziel) || !upperAsciiInto(c, ziel)) {
+        return ansiUpper(a.toString() + b.toString() + c.toString());
+    }
+    return out;
+}
+
 // upperKey is the upper-cased Ident + "=". A key line is found by its text up to and
 // including its first "=", upper-cased; nothing is trimmed.
 bool isKeyLine(const QString &line, const QString &upperKey)
@@ -70,19 +95,22 @@ bool isKeyLine(const QString &line, const QString &upperKey)
     if (eq < 0 || eq + 1 != upperKey.size()) {
         return false;
     }
-    return ansiUpper(line.left(eq + 1)) == upperKey;
+    return upperJoined(QStringView(line).left(eq + 1), {}) == upperKey;
 }
 
 QString upperKeyOf(const QString &Ident)
 {
-    return ansiUpper(Ident + u'=');
+    return upperJoined(Ident, u"=");
 }
 
 // Adds key -> line unless the key is there already: the first occurrence counts.
 void keepFirst(QHash<QString, int> &index, const QString &key, int line)
 {
-    if (!index.contains(key)) {
-        index.insert(key, line);
+    // One lookup: a key that was not there is added by the subscript.
+    const qsizetype vorher = index.size();
+    int &wert = index[key];
+    if (index.size() != vorher) {
+        wert = line;
     }
 }
 
@@ -91,12 +119,15 @@ void keepFirst(QHash<QString, int> &index, const QString &key, int line)
 QString upperKeyOfLine(const QString &line)
 {
     const qsizetype eq = line.indexOf(u'=');
-    return eq < 0 ? QString() : ansiUpper(line.left(eq + 1));
+    return eq < 0 ? QString() : upperJoined(QStringView(line).left(eq + 1), {});
 }
 
 // A value stays on its line: CR and LF become blanks.
 QString singleLine(const QString &value)
 {
+    if (!value.contains(u'\r') && !value.contains(u'\n')) {
+        return value;
+    }
     QString out = value;
     for (QChar &ch : out) {
         if (ch == u'\r' || ch == u'\n') {
@@ -274,8 +305,29 @@ int TIniFile2::FindSection(const QString &Section)
     if (!m_headerIndexValid) {
         buildHeaderIndex();
     }
-    m_sectionIndex = m_headerIndex.value(ansiUpper(u'[' + Section + u']'), -1);
+    m_sectionIndex = m_headerIndex.value(upperJoined(u"[", Section, u"]"), -1);
     return m_sectionIndex;
+}
+
+QStringList TIniFile2::SectionUpperKeys(const QString &Section)
+{
+    const int header = m_active ? FindSection(Section) : -1;
+    return header < 0 ? QStringList() : keyIndex(header).Lines.keys();
+}
+
+bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
+{
+    const int header = m_active ? FindSection(Section) : -1;
+    if (header < 0) {
+        First = End = 0;
+        return false;
+    }
+    First = header + 1;
+    End = keyIndex(header).End;
+    while (End > First && m_lines.at(End - 1).isEmpty()) {
+        --End;
+    }
+    return true;
 }
 
 int TIniFile2::SectionCount()
@@ -313,7 +365,7 @@ void TIniFile2::buildHeaderIndex()
     for (int i = 0; i < m_lines.size(); ++i) {
         const QString &line = m_lines.at(i);
         if (isHeaderLine(line)) {
-            keepFirst(m_headerIndex, ansiUpper(line), i);
+            keepFirst(m_headerIndex, upperJoined(line, {}), i);
             m_lastIndexedHeader = i;
         }
     }
@@ -327,12 +379,14 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     }
     m_keyIndex = KeyIndex();
     m_keyIndex.Header = Header;
+    int ende = Header + 1;
+    while (ende < m_lines.size() && !isHeaderLine(m_lines.at(ende))) {
+        ++ende;
+    }
+    m_keyIndex.Lines.reserve(ende - Header - 1);
     int i = Header + 1;
-    for (; i < m_lines.size(); ++i) {
+    for (; i < ende; ++i) {
         const QString &line = m_lines.at(i);
-        if (isHeaderLine(line)) {
-            break;
-        }
         const QString key = upperKeyOfLine(line);
         if (!key.isEmpty()) {
             keepFirst(m_keyIndex.Lines, key, i);
@@ -385,21 +439,30 @@ void TIniFile2::forgetIndexes()
     m_keyIndex = KeyIndex();
 }
 
-QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
+QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, bool &Found)
 {
+    Found = false;
     if (!m_active) {
-        return viaAnsi(Default);
+        return {};
     }
     const int header = FindSection(Section);
     if (header < 0) {
-        return viaAnsi(Default);
+        return {};
     }
     const QString key = upperKeyOf(Ident);
     const int line = findKey(header, key);
-    if (line >= 0) {
-        return m_lines.at(line).mid(key.size());
+    if (line < 0) {
+        return {};
     }
-    return viaAnsi(Default);
+    Found = true;
+    return QStringView(m_lines.at(line)).mid(key.size());
+}
+
+QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
+{
+    bool found = false;
+    const QStringView value = findValue(Section, Ident, found);
+    return found ? value.toString() : viaAnsi(Default);
 }
 
 void TIniFile2::WriteString(const QString &Section, const QString &Ident, const QString &Value)
@@ -424,7 +487,7 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
         m_sectionName = Section;
         m_lines.append(newLine);
         if (m_headerIndexValid) {
-            keepFirst(m_headerIndex, ansiUpper(headerLine), m_sectionIndex);
+            keepFirst(m_headerIndex, upperJoined(headerLine, {}), m_sectionIndex);
             m_lastIndexedHeader = m_sectionIndex;
         }
         m_keyIndex = KeyIndex();
@@ -452,7 +515,8 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
         }
         m_lines.insert(at, newLine);
         lineInserted(at);
-        keepFirst(m_keyIndex.Lines, upperKeyOfLine(newLine), at);
+        // The line's key is Ident's unless Ident holds an "=".
+        keepFirst(m_keyIndex.Lines, Ident.contains(u'=') ? upperKeyOfLine(newLine) : key, at);
         m_keyIndex.Last = std::max(m_keyIndex.Last, at);
     }
     m_modified = true;
@@ -482,7 +546,9 @@ void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
 
 bool TIniFile2::ReadBool(const QString &Section, const QString &Ident, bool Default)
 {
-    return ReadString(Section, Ident, kBoolStr[Default ? 1 : 0]) != kBoolStr[0];
+    bool found = false;
+    const QStringView value = findValue(Section, Ident, found);
+    return found ? value != kBoolStr[0] : Default;
 }
 
 void TIniFile2::WriteBool(const QString &Section, const QString &Ident, bool Value)
@@ -492,7 +558,24 @@ void TIniFile2::WriteBool(const QString &Section, const QString &Ident, bool Val
 
 qint64 TIniFile2::ReadInt64(const QString &Section, const QString &Ident, qint64 Default)
 {
-    return myStrToInt64Ex(ReadString(Section, Ident, myIntToStr(Default)), true);
+    bool found = false;
+    const QStringView value = findValue(Section, Ident, found);
+    if (!found) {
+        // A default of plain digits reads back as itself.
+        return Default >= 0 ? Default : myStrToInt64Ex(myIntToStr(Default), true);
+    }
+    // Plain digits, the common case, without a copy of the text.
+    if (const qsizetype n = value.size(); n > 0 && n <= 18) {
+        qint64 wert = 0;
+        qsizetype i = 0;
+        for (; i < n && value[i] >= u'0' && value[i] <= u'9'; ++i) {
+            wert = wert * 10 + (value[i].unicode() - u'0');
+        }
+        if (i == n) {
+            return wert;
+        }
+    }
+    return myStrToInt64Ex(value.toString(), true);
 }
 
 void TIniFile2::WriteInt64(const QString &Section, const QString &Ident, qint64 Value)
@@ -502,8 +585,31 @@ void TIniFile2::WriteInt64(const QString &Section, const QString &Ident, qint64 
 
 double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double Default)
 {
-    const QString defaultText = myFloatToStr(kDefaultFloatDecimals, false, false, Default);
-    return myStrToFloat(ReadString(Section, Ident, defaultText), false, kStoredSeparator);
+    bool found = false;
+    const QStringView value = findValue(Section, Ident, found);
+    if (found) {
+        return myStrToFloat(value.toString(), false, kStoredSeparator);
+    }
+    // The default as its text with three decimals reads back; the few defaults a program
+    // uses are kept with their results.
+    struct Gerundet
+    {
+        double Vorgabe;
+        double Wert;
+    };
+    static thread_local QList<Gerundet> gerundet;
+    for (const Gerundet &g : std::as_const(gerundet)) {
+        if (std::memcmp(&g.Vorgabe, &Default, sizeof Default) == 0) {
+            return g.Wert;
+        }
+    }
+    const double wert = myStrToFloat(myFloatToStr(kDefaultFloatDecimals, false, false, Default),
+                                     false,
+                                     kStoredSeparator);
+    if (gerundet.size() < 64) {
+        gerundet.append({Default, wert});
+    }
+    return wert;
 }
 
 void TIniFile2::WriteFloat(
@@ -553,9 +659,13 @@ void TIniFile2::ExchangeInteger(const QString &Section,
         WriteInt64(Section, Ident, Value);
         return;
     }
-    Value = storedInt32(ReadInt64(Section, Ident, Default),
-                        Default,
-                        QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.' + Ident);
+    const qint64 stored = ReadInt64(Section, Ident, Default);
+    Value = stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max()
+                    ? int(stored)
+                    : storedInt32(stored,
+                                  Default,
+                                  QStringLiteral("tinifile2.exchangeinteger: ") + Section + u'.'
+                                          + Ident);
 }
 
 void TIniFile2::ExchangeFloat(

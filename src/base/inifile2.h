@@ -81,6 +81,13 @@ public:
     // Line index of the section's header; -1 when absent. Caches the section.
     int FindSection(const QString &Section);
 
+    // The section's keys, each once, upper-cased as the store compares them and followed by
+    // their "=", in no particular order; empty when the section is absent.
+    QStringList SectionUpperKeys(const QString &Section);
+    // The lines of the section after its header up to the next header, the empty lines at
+    // its end left out: First to End - 1 (First == End for none). False when it is absent.
+    bool SectionLines(const QString &Section, int &First, int &End);
+
     // Number of different section headers.
     int SectionCount();
     // The section's keys, each once, as its first line spells it, in file order; empty when
@@ -167,6 +174,8 @@ private:
     void load(IniOpen Open);
     bool Save();
     void removeKeyLines(const QString &Section, const QString &Ident);
+    // The key's value in its line (valid until the lines change) and Found; empty when absent.
+    QStringView findValue(const QString &Section, const QString &Ident, bool &Found);
     // Line of the key's first occurrence in the section whose header is at Header; -1.
     int findKey(int Header, const QString &UpperKey);
     const KeyIndex &keyIndex(int Header);

@@ -52,8 +52,9 @@ public:
 
     Satzgrenzen(TIniFile2 &Ini, const QString &Sektion)
     {
-        for (const QString &schluessel : Ini.SectionKeys(Sektion)) {
-            zaehlen(myUpperCase(schluessel));
+        // Upper-cased with their "=", which ends the number as the end of the key would.
+        for (const QString &schluessel : Ini.SectionUpperKeys(Sektion)) {
+            zaehlen(schluessel);
         }
     }
 

@@ -316,7 +316,7 @@ void TKuehl_Kopierform::vorbereiten()
 {
     Label1->SetCaption(QStringLiteral("Ziel: ")
                        + (m_ziel ? m_ziel->GetTextLines() : QStringLiteral("-")));
-    const tRaum *ziel = RaumVon(m_ziel);
+    const tRaum *ziel = RaumLesen(m_ziel);
     const bool kuehl = ziel != nullptr && (ziel->Typ & 2) != 0;
     for (TMyCheckbox *c : {perchk, belchk, stochk, maschk, Anlagechk}) {
         c->SetEnabled(kuehl);

@@ -33,8 +33,32 @@ tEtage *EtageVon(const tmylistitem *Zeile)
 
 tRaum *RaumVon(const tmylistitem *Zeile)
 {
+    BaumObjekt *o = objektVon(Zeile);
+    if (!o || !o->Raum) {
+        return nullptr;
+    }
+    o->RaumStand.clear();
+    return o->Raum.get();
+}
+
+const tRaum *RaumLesen(const tmylistitem *Zeile)
+{
     const BaumObjekt *o = objektVon(Zeile);
     return o ? o->Raum.get() : nullptr;
+}
+
+QByteArray RaumStandVon(const tmylistitem *Zeile)
+{
+    const BaumObjekt *o = objektVon(Zeile);
+    return o && o->Raum ? o->RaumStand : QByteArray();
+}
+
+void SetRaumStand(const tmylistitem *Zeile, const QByteArray &Stand)
+{
+    BaumObjekt *o = objektVon(Zeile);
+    if (o && o->Raum) {
+        o->RaumStand = Stand;
+    }
 }
 
 tmylistitem *EtagenZeile(tmylistitem *Zeile)
@@ -42,7 +66,7 @@ tmylistitem *EtagenZeile(tmylistitem *Zeile)
     if (EtageVon(Zeile)) {
         return Zeile;
     }
-    if (RaumVon(Zeile) && EtageVon(Zeile->Parent())) {
+    if (RaumLesen(Zeile) && EtageVon(Zeile->Parent())) {
         return Zeile->Parent();
     }
     return nullptr;
@@ -77,7 +101,7 @@ void BaumZeileAnzeigen(tmylistitem *Zeile)
     if (const tEtage *e = EtageVon(Zeile)) {
         Zeile->SetImageIndex(KuehlBild::Etage);
         Zeile->SetCaption(e->Etage);
-    } else if (const tRaum *r = RaumVon(Zeile)) {
+    } else if (const tRaum *r = RaumLesen(Zeile)) {
         Zeile->SetImageIndex(RaumBild(r->Typ));
         Zeile->SetCaption(r->Titel);
     }

@@ -2,6 +2,7 @@
 
 #include "model/projektdatei.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -39,17 +40,27 @@ constexpr int RaumBeide = 89;
 int RaumBild(int Typ);
 
 // What a row of the project tree carries and owns: a floor (level 0) or a room (level 1).
-// Rows of other levels carry nothing.
+// Rows of other levels carry nothing. RaumStand is the digest of the room row's section as
+// a save writes it ("Level" and the room's keys, KuehlSteuerung), kept while nobody took the
+// room for changing; empty: not known.
 struct BaumObjekt
 {
     std::unique_ptr<tEtage> Etage;
     std::unique_ptr<tRaum> Raum;
+    QByteArray RaumStand;
 };
 
 // The floor of a floor row; nullptr for any other row or none.
 tEtage *EtageVon(const tmylistitem *Zeile);
-// The room of a room row; nullptr for any other row or none.
+// The room of a room row, to change: the row's RaumStand is forgotten. nullptr for any other
+// row or none.
 tRaum *RaumVon(const tmylistitem *Zeile);
+// The room of a room row, to read only; nullptr for any other row or none.
+const tRaum *RaumLesen(const tmylistitem *Zeile);
+// The room row's RaumStand; empty for any other row.
+QByteArray RaumStandVon(const tmylistitem *Zeile);
+// Keeps Stand as the room row's RaumStand; nothing for any other row.
+void SetRaumStand(const tmylistitem *Zeile, const QByteArray &Stand);
 // The floor row of a row: the row itself for a floor, its parent for a room; nullptr else.
 tmylistitem *EtagenZeile(tmylistitem *Zeile);
 // Frees what the row carries and forgets it.

@@ -3,8 +3,7 @@
 #include "base/stringlib.h"
 
 #include <QFileInfo>
-
-#include <vector>
+#include <QSet>
 
 namespace frigano {
 
@@ -30,53 +29,27 @@ bool NameVorhanden(const QStringList &Namen, const QString &Name)
 
 QString KopieName(const QStringList &Namen, const QString &Name)
 {
-    // One pass over the names: whether "Kopie " + Name is taken, and which n of
-    // "Kopie (n) " + Name. Only n up to the number of names can be the first free one.
-    const QString kopie = QStringLiteral("Kopie ") + Name;
-    const QString grossKopie = ansiUpper(kopie);
-    const QString vorn = QStringLiteral("KOPIE (");
-    const QString hinten = QStringLiteral(") ") + ansiUpper(Name);
-    const qsizetype hoechstens = Namen.size() + 2;
-    std::vector<bool> belegt(size_t(hoechstens) + 1, false);
-    bool kopieBelegt = false;
+    QSet<QString> gross;
+    gross.reserve(Namen.size());
     for (const QString &n : Namen) {
-        if (n.size() < grossKopie.size()) {
-            continue;
-        }
-        const QString gross = ansiUpper(n);
-        if (gross == grossKopie) {
-            kopieBelegt = true;
-            continue;
-        }
-        if (!gross.startsWith(vorn) || !gross.endsWith(hinten)) {
-            continue;
-        }
-        // The number as "%1" writes it: digits without a leading zero.
-        const QStringView ziffern = QStringView(gross).mid(vorn.size(),
-                                                           gross.size() - vorn.size()
-                                                                   - hinten.size());
-        if (ziffern.isEmpty() || ziffern.size() > 9 || ziffern.front() == u'0') {
-            continue;
-        }
-        qsizetype zahl = 0;
-        for (const QChar c : ziffern) {
-            zahl = c.isDigit() && c.unicode() < 128 ? zahl * 10 + (c.unicode() - u'0') : -1;
-            if (zahl < 0) {
-                break;
-            }
-        }
-        if (zahl >= 2 && zahl <= hoechstens) {
-            belegt[size_t(zahl)] = true;
-        }
+        gross.insert(ansiUpper(n));
     }
-    if (!kopieBelegt) {
+    return KopieName([&gross](const QString &Gross) { return gross.contains(Gross); }, Name);
+}
+
+QString KopieName(const std::function<bool(const QString &Gross)> &Vergeben, const QString &Name)
+{
+    const QString kopie = QStringLiteral("Kopie ") + Name;
+    if (!Vergeben(ansiUpper(kopie))) {
         return kopie;
     }
-    qsizetype n = 2;
-    while (belegt[size_t(n)]) {
-        ++n;
+    const QString hinten = QStringLiteral(") ") + Name;
+    for (qint64 n = 2;; ++n) {
+        const QString name = QStringLiteral("Kopie (") + QString::number(n) + hinten;
+        if (!Vergeben(ansiUpper(name))) {
+            return name;
+        }
     }
-    return QStringLiteral("Kopie (%1) ").arg(n) + Name;
 }
 
 bool ProjektnameGueltig(const QString &Name)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace frigano {
 
 // The project file the main window starts with, from the program ini's "Allgemein" "Datei"
@@ -17,6 +19,8 @@ bool NameVorhanden(const QStringList &Namen, const QString &Name);
 // The name of a room's copy: "Kopie " + Name, or, while that is among Namen (NameVorhanden),
 // "Kopie (2) " + Name, "Kopie (3) " + Name and so on.
 QString KopieName(const QStringList &Namen, const QString &Name);
+// The same, where Vergeben tells whether a name, upper-cased with ansiUpper, is taken.
+QString KopieName(const std::function<bool(const QString &Gross)> &Vergeben, const QString &Name);
 
 // Whether Name may become a project file name in the working folder: not empty and free of
 // path separators ("/", "\") and control characters.

@@ -54,7 +54,7 @@ QString FensterVerwendetIn(const ListViewCore &Baum, const QString &Titel)
 {
     for (int i = 0; i < Baum.ItemCount(); ++i) {
         const tmylistitem *zeile = Baum.Items().GetItem(i);
-        const tRaum *raum = RaumVon(zeile);
+        const tRaum *raum = RaumLesen(zeile);
         if (zeile->Level() != 1 || !raum) {
             continue;
         }

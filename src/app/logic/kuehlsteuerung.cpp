@@ -9,7 +9,10 @@
 #include "base/inifile2.h"
 #include "base/log.h"
 #include "base/proginfo.h"
+#include "base/stringlib.h"
 #include "base/uiservices.h"
+
+#include "platform/heapfreigabe.h"
 
 #include "model/etage.h"
 #include "model/konstanten.h"
@@ -63,19 +66,54 @@ void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
 
 } // namespace
 
-QByteArray ProjektStandAus(const QStringList &Zeilen)
+namespace {
+
+// A change check within the running program, not a seal: two chains of Qt's seeded hash,
+// 128 bits, each line hashed with its length and the chain so far as the seed (several
+// times faster than a cryptographic hash over the lines of 20,000 rooms).
+class StandKette
 {
-    // A change check within the running program, not a seal: two chains of Qt's seeded hash,
-    // 128 bits, each line hashed with its length and the chain so far as the seed (several
-    // times faster than a cryptographic hash over the lines of 20,000 rooms).
-    size_t a = 0x9e3779b97f4a7c15u;
-    size_t b = 0xc2b2ae3d27d4eb4fu;
-    const auto aufnehmen = [&a, &b](QStringView Zeile) {
+public:
+    void aufnehmen(QStringView Zeile)
+    {
         const size_t laenge = size_t(Zeile.size());
         const size_t bytes = laenge * sizeof(char16_t);
-        a = qHashBits(Zeile.utf16(), bytes, a ^ laenge);
-        b = qHashBits(Zeile.utf16(), bytes, (b + laenge) * 0x100000001b3u);
-    };
+        m_a = qHashBits(Zeile.utf16(), bytes, m_a ^ laenge);
+        m_b = qHashBits(Zeile.utf16(), bytes, (m_b + laenge) * 0x100000001b3u);
+    }
+
+    QByteArray stand() const
+    {
+        QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
+        std::memcpy(stand.data(), &m_a, sizeof m_a);
+        std::memcpy(stand.data() + sizeof m_a, &m_b, sizeof m_b);
+        return stand;
+    }
+
+private:
+    size_t m_a = 0x9e3779b97f4a7c15u;
+    size_t m_b = 0xc2b2ae3d27d4eb4fu;
+};
+
+// The key of a room row's section that stands for its keys while the digest is taken.
+const QString kRaumStand = QStringLiteral("Stand");
+
+// The digest of the room row's section: lines First to End - 1 of Ini ("Level" and the
+// room's keys).
+QByteArray raumStandAus(const TIniFile2 &Ini, int First, int End)
+{
+    StandKette kette;
+    for (int i = First; i < End; ++i) {
+        kette.aufnehmen(Ini.Lines().at(i));
+    }
+    return kette.stand();
+}
+
+} // namespace
+
+QByteArray ProjektStandAus(const QStringList &Zeilen)
+{
+    StandKette kette;
     const QString allgemein = QStringLiteral("[Allgemein]");
     const QString treenode = QStringLiteral("Treenode=");
     bool inAllgemein = false;
@@ -85,15 +123,12 @@ QByteArray ProjektStandAus(const QStringList &Zeilen)
             inAllgemein = z == allgemein;
         } else if (inAllgemein && !treenodeGesehen && z.startsWith(treenode)) {
             treenodeGesehen = true;
-            aufnehmen(treenode);
+            kette.aufnehmen(treenode);
             continue;
         }
-        aufnehmen(z);
+        kette.aufnehmen(z);
     }
-    QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
-    std::memcpy(stand.data(), &a, sizeof a);
-    std::memcpy(stand.data() + sizeof a, &b, sizeof b);
-    return stand;
+    return kette.stand();
 }
 
 KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
@@ -217,7 +252,7 @@ void KuehlSteuerung::stillWaehlen(ListViewCore &View, tmylistitem *Zeile)
 bool KuehlSteuerung::HatRaeume() const
 {
     for (int i = 0; i < m_baum.ItemCount(); ++i) {
-        if (RaumVon(m_baum.Items().GetItem(i))) {
+        if (RaumLesen(m_baum.Items().GetItem(i))) {
             return true;
         }
     }
@@ -312,6 +347,9 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     StandMerken();
     Ersetzt = true;
+    // The load's peak (the file's lines, the old project) stays resident in the heap's free
+    // lists otherwise.
+    FreienHeapZurueckgeben();
     return vollstaendig;
 }
 
@@ -375,16 +413,11 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_speichernOk = false;
         return false;
     }
-    QByteArray stand;
     try {
         Ini.Clear();
         Ini.setPacked(true);
         m_seiten->SpeichereProjekt(m_daten.Projekt);
         projektSchreiben(Ini, Treenode(), m_daten.Projekt);
-        // The digest of the lines just written: the project needs no second writing for it.
-        if (Stand == StandNachSpeichern::Merken) {
-            stand = ProjektStandAus(Ini.Lines());
-        }
     } catch (...) {
         // A half-written project never replaces the file.
         Ini.Discard();
@@ -396,7 +429,12 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         return false;
     }
     SetRaumGeaendert(false);
-    m_stand = stand;
+    // The rooms' digests were kept from the lines just written: the rest is small.
+    if (Stand == StandNachSpeichern::Merken) {
+        StandMerken();
+    } else {
+        m_stand.clear();
+    }
     return true;
 }
 
@@ -416,13 +454,37 @@ void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt 
 QByteArray KuehlSteuerung::projektStand()
 {
     // The pages' fields go into a copy of the project, so that the question changes nothing;
-    // a store without a file takes the lines a save would write, never written anywhere.
+    // a store without a file takes the lines a save would write, never written anywhere. A
+    // room row's section holds the digest of its keys instead of them (raumStand).
     tProjekt projekt = m_daten.Projekt;
     m_seiten->ProjektVonSeiten(projekt);
     TIniFile2 Ini;
-    projektSchreiben(Ini, 0, projekt);
+    m_raumStaendeSchreiben = true;
+    try {
+        projektSchreiben(Ini, 0, projekt);
+    } catch (...) {
+        m_raumStaendeSchreiben = false;
+        throw;
+    }
+    m_raumStaendeSchreiben = false;
     QByteArray stand = ProjektStandAus(Ini.Lines());
     Ini.Discard();
+    return stand;
+}
+
+QByteArray KuehlSteuerung::raumStand(tmylistitem *Zeile)
+{
+    QByteArray stand = RaumStandVon(Zeile);
+    if (stand.isEmpty()) {
+        // The section as the tree's save writes it: "Level", then the room's keys.
+        TIniFile2 Ini;
+        const QString sektion = QStringLiteral("R");
+        Ini.WriteInt64(sektion, QStringLiteral("Level"), Zeile->Level());
+        RaumVon(Zeile)->Speichern(Ini, sektion);
+        stand = raumStandAus(Ini, 1, int(Ini.Lines().size()));
+        Ini.Discard();
+        SetRaumStand(Zeile, stand);
+    }
     return stand;
 }
 
@@ -524,6 +586,13 @@ void KuehlSteuerung::baumZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmyl
         r->Laden(Ini, Sektion);
         r->Etage = EtageVon(Zeile->Parent());
         r->Listeneintrag = Zeile;
+        // The digest of the section as read: the lines a save writes for an unchanged room
+        // of a file this program wrote.
+        int von = 0;
+        int bis = 0;
+        if (Ini.SectionLines(Sektion, von, bis)) {
+            SetRaumStand(Zeile, raumStandAus(Ini, von, bis));
+        }
     }
     BaumZeileAnzeigen(Zeile);
 }
@@ -532,8 +601,17 @@ void KuehlSteuerung::baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, 
 {
     if (const tEtage *e = EtageVon(Zeile)) {
         e->Speichern(Ini, Sektion);
+    } else if (m_raumStaendeSchreiben && RaumLesen(Zeile)) {
+        const QByteArray stand = raumStand(Zeile);
+        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(stand.toHex()));
     } else if (tRaum *r = RaumVon(Zeile)) {
         r->Speichern(Ini, Sektion);
+        // The digest of the lines just written ("Level" and the room's keys).
+        int von = 0;
+        int bis = 0;
+        if (Ini.SectionLines(Sektion, von, bis)) {
+            SetRaumStand(Zeile, raumStandAus(Ini, von, bis));
+        }
     }
 }
 
@@ -558,7 +636,7 @@ void KuehlSteuerung::raumUebernehmen(tmylistitem *Zeile)
     tRaum &a = m_daten.Arbeitsraum;
     // From a fresh room: the results of the room edited before are not this room's.
     a = tRaum();
-    raumKopieren(*RaumVon(Zeile), a);
+    raumKopieren(*RaumLesen(Zeile), a);
     a.Listeneintrag = Zeile;
     a.Titel = Zeile->GetCaption();
     a.Etage = EtageVon(Zeile->Parent());
@@ -585,7 +663,7 @@ void KuehlSteuerung::BaumKlick()
     if (Kopierquelle && Kopierquelle(zeile)) {
         return;
     }
-    if (!RaumVon(zeile) || !aenderungenAbfragen()) {
+    if (!RaumLesen(zeile) || !aenderungenAbfragen()) {
         return;
     }
     raumUebernehmen(zeile);
@@ -733,7 +811,7 @@ void KuehlSteuerung::Dublizieren()
     if (!zeile) {
         return;
     }
-    const tRaum *raum = RaumVon(zeile);
+    const tRaum *raum = RaumLesen(zeile);
     if (!raum) {
         ShowInfo(QStringLiteral("Es wurde kein Raum ausgewählt"));
         return;
@@ -744,23 +822,37 @@ void KuehlSteuerung::Dublizieren()
         return;
     }
     SetRaumGeaendert(false);
-    QStringList raeume;
-    for (int i = 0; i < m_baum.ItemCount(); ++i) {
-        const tmylistitem *z = m_baum.Items().GetItem(i);
-        if (RaumVon(z)) {
-            raeume << z->GetCaption();
-        }
-    }
+    const QSet<QString> &raeume = raumnamen();
+    const auto vergeben = [&raeume](const QString &Gross) { return raeume.contains(Gross); };
+    const QString titel = KopieName(vergeben, zeile->GetCaption());
     tmylistitem *neu = m_baum.AddChildItem(zeile->Parent(), QString());
     BaumObjektAnlegen(neu);
     tRaum *kopie = RaumVon(neu);
     raumKopieren(*raum, *kopie);
     kopie->Listeneintrag = neu;
     kopie->Etage = EtageVon(neu->Parent());
-    kopie->Titel = KopieName(raeume, zeile->GetCaption());
+    kopie->Titel = titel;
     BaumZeileAnzeigen(neu);
+    // The copy's name joins the names; the tree changed by nothing else meanwhile.
+    m_raumnamen.insert(ansiUpper(titel));
+    m_raumnamenStand = m_baum.Inhaltsstand();
     stillWaehlen(m_baum, neu);
     BaumKlick();
+}
+
+const QSet<QString> &KuehlSteuerung::raumnamen()
+{
+    if (m_raumnamenStand != m_baum.Inhaltsstand()) {
+        m_raumnamen.clear();
+        for (int i = 0; i < m_baum.ItemCount(); ++i) {
+            const tmylistitem *z = m_baum.Items().GetItem(i);
+            if (RaumLesen(z)) {
+                m_raumnamen.insert(ansiUpper(z->GetCaption()));
+            }
+        }
+        m_raumnamenStand = m_baum.Inhaltsstand();
+    }
+    return m_raumnamen;
 }
 
 void KuehlSteuerung::Loeschen()
@@ -769,7 +861,7 @@ void KuehlSteuerung::Loeschen()
     if (!zeile) {
         return;
     }
-    if (RaumVon(zeile)) {
+    if (RaumLesen(zeile)) {
         if (ShowMessageCodes(QStringLiteral("Wollen Sie den Raum \"%a\" wirklich löschen?|")
                                      + zeile->GetCaption(),
                              mk_Warnung,
@@ -792,7 +884,7 @@ void KuehlSteuerung::Loeschen()
 void KuehlSteuerung::DatenKopieren()
 {
     tmylistitem *zeile = m_baum.SelectedItem();
-    if (RaumVon(zeile) && Kopierziel) {
+    if (RaumLesen(zeile) && Kopierziel) {
         Kopierziel(zeile);
     }
 }
@@ -801,7 +893,7 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
                                        tmylistitem *Ziel,
                                        const KopierTeile &Teile)
 {
-    const tRaum *quelle = RaumVon(Quelle);
+    const tRaum *quelle = RaumLesen(Quelle);
     tRaum *ziel = RaumVon(Ziel);
     if (!quelle || !ziel || quelle == ziel) {
         return false;
@@ -855,7 +947,7 @@ void KuehlSteuerung::EditorraumWaehlen()
 
 void KuehlSteuerung::KuehllastErgaenzen()
 {
-    const tRaum *raum = RaumVon(m_baum.SelectedItem());
+    const tRaum *raum = RaumLesen(m_baum.SelectedItem());
     if (!raum || raum->Typ != 1 || !KuehllastDialog || !m_editor->Form2cool()) {
         return;
     }
@@ -914,7 +1006,7 @@ BaumMenuZustand KuehlSteuerung::MenuZustand() const
     if (zeile) {
         z.Loeschen = true;
         z.Umbenennen = true;
-        if (const tRaum *raum = RaumVon(zeile)) {
+        if (const tRaum *raum = RaumLesen(zeile)) {
             z.Dublizieren = true;
             z.Kopieren = true;
             z.KuehllastErgaenzen = raum->Typ == 1;

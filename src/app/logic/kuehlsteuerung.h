@@ -7,6 +7,7 @@
 #include "projektdaten.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -218,8 +219,14 @@ private:
     // The project's sections as a save writes them, Treenode given, with Projekt as the
     // project's own sections (the model's project, or a copy that holds the pages' fields).
     void projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt);
-    // The digest of what a save would write now (Treenode aside), the model left alone.
+    // The digest of what a save would write now (Treenode aside), the model left alone; a
+    // room row counts with the digest of its section (raumStand).
     QByteArray projektStand();
+    // The room row's RaumStand, taken anew from what a save writes when not known.
+    QByteArray raumStand(tmylistitem *Zeile);
+    // The room rows' captions, upper-cased (ansiUpper); read anew only when the tree changed
+    // since (ListViewCore::Inhaltsstand).
+    const QSet<QString> &raumnamen();
 
     Projektdaten &m_daten;
     ListViewCore &m_baum;
@@ -240,6 +247,12 @@ private:
     // The digest of the project as last loaded or saved (ProjektStandAus); empty: unknown,
     // the project counts as changed.
     QByteArray m_stand;
+    // While projektStand writes: a room row writes its digest instead of its keys.
+    bool m_raumStaendeSchreiben = false;
+    static constexpr quint64 kKeinStand = ~quint64(0);
+    QSet<QString> m_raumnamen;
+    // The tree's Inhaltsstand that m_raumnamen belongs to.
+    quint64 m_raumnamenStand = kKeinStand;
 };
 
 } // namespace frigano

@@ -168,7 +168,7 @@ QString KwertVerwendetIn(const ListViewCore &Baum, const QString &Titel)
     const tmylistitems &zeilen = Baum.Items();
     for (int i = 0; i < zeilen.Count(); ++i) {
         const tmylistitem *zeile = zeilen.GetItem(i);
-        const tRaum *raum = zeile->Level() == 1 ? RaumVon(zeile) : nullptr;
+        const tRaum *raum = zeile->Level() == 1 ? RaumLesen(zeile) : nullptr;
         if (!raum) {
             continue;
         }

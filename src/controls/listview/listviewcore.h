@@ -115,6 +115,10 @@ public:
     // Asks the host to repaint (nothing while the view is destroyed).
     void Repaint();
     bool IsLayoutChanged() const { return m_layoutChanged; }
+    // Grows with every change of the rows or their cell texts (a row added, removed or moved,
+    // a text set): what a caller derived from the rows holds while it stays the same.
+    quint64 Inhaltsstand() const { return m_inhaltsstand; }
+    void InhaltGeaendert() { ++m_inhaltsstand; }
     // Copies the settings, rows, font, columns, image list and the handlers OnClear,
     // OnItemAdd, OnItemDelete of Source.
     void Assign(const ListViewCore &Source);
@@ -444,6 +448,7 @@ private:
     int m_columnsWidth = 0;
     int m_contentHeight = 0;
     bool m_layoutChanged = true;
+    quint64 m_inhaltsstand = 0;
     bool m_variableHeight = false;
     bool m_allVisible = false;
 

@@ -38,6 +38,16 @@ QStringList sectionNames(const TIniFile2 &t)
     return names;
 }
 
+// The number of the store's section headers.
+qint64 sectionCount(const TIniFile2 &t)
+{
+    qint64 n = 0;
+    for (const QString &line : t.Lines()) {
+        n += line.startsWith(u'[') ? 1 : 0;
+    }
+    return n;
+}
+
 // Erases the sections p + 0 .. p + (Count - 1) that the store holds, without trying each
 // number up to a count that may be huge.
 void eraseRowSections(TIniFile2 &t, const QString &p, qint64 Count)
@@ -109,7 +119,7 @@ bool ListViewCore::LoadItemsFromIni(TIniFile2 &t, const QString &Prefix, bool Ke
     }
     const qint64 count = t.ReadInt64(p + QStringLiteral("list"), kCount, 0);
     // Every row written has a section of its own; a larger count is forged or damaged.
-    const qint64 sections = sectionNames(t).size();
+    const qint64 sections = sectionCount(t);
     if (count > sections) {
         return failure(QStringLiteral("Abschnitt [%1List]: Count %2 übersteigt die Zahl der "
                                       "Abschnitte (%3)")

@@ -51,6 +51,7 @@ void tmylistitems::invalidateFrom(int I)
 
 void tmylistitems::insertRow(int I, tmylistitem *Row)
 {
+    m_view->InhaltGeaendert();
     m_list.insert(I, Row);
     Row->m_pos = I;
     if (m_validUpTo >= I) {
@@ -61,6 +62,7 @@ void tmylistitems::insertRow(int I, tmylistitem *Row)
 
 QList<tmylistitem *> tmylistitems::takeRows(int I, int Count)
 {
+    m_view->InhaltGeaendert();
     const QList<tmylistitem *> rows = m_list.mid(I, Count);
     m_list.remove(I, rows.size());
     invalidateFrom(I);
@@ -69,6 +71,7 @@ QList<tmylistitem *> tmylistitems::takeRows(int I, int Count)
 
 void tmylistitems::insertRows(int I, const QList<tmylistitem *> &Rows)
 {
+    m_view->InhaltGeaendert();
     for (int k = 0; k < Rows.size(); ++k) {
         m_list.insert(I + k, Rows.at(k));
     }
@@ -127,6 +130,7 @@ void tmylistitems::Delete(int I, bool Select)
         m_list.removeAt(position);
         invalidateFrom(position);
     }
+    m_view->InhaltGeaendert();
     delete row;
     m_view->LayoutChanged(true);
     if (Select) {

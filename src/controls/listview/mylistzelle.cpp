@@ -30,6 +30,7 @@ void tmyListZelle::SetText(const QString &Text)
     }
     m_text = Text;
     ListViewCore *view = m_zellen->Row()->View();
+    view->InhaltGeaendert();
     const tMyColumn *column = view->Columns().GetColumn(Index());
     if (WennNegativRot || (column && column->WennNegativTextRot)) {
         Color = myStrToFloat(m_text, true, QStringLiteral("D")) < 0 ? 255 : -1;
@@ -66,6 +67,9 @@ tmyListZelle *tmyListZellen::Add()
 
 void tmyListZellen::Clear()
 {
+    if (!m_cells.empty()) {
+        m_row->View()->InhaltGeaendert();
+    }
     m_cells.clear();
 }
 

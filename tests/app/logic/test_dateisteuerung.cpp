@@ -384,6 +384,99 @@ TEST_F(DateisteuerungTest, ProjectChangesAreWhatASaveWouldWrite)
     EXPECT_FALSE(steuerung->ProjektGeaendert());
 }
 
+// The question keeps each room's digest until the room is taken for a change: every command
+// that changes the tree, a room or the time ranges counts after an unchanged question, and
+// a click or a room secured unchanged does not. Saved, then loaded, the project is unchanged.
+TEST_F(DateisteuerungTest, EveryEditCountsAfterTheQuestionTookItsDigest)
+{
+    KopierTeile waende;
+    waende.Wandaufbau = true;
+    const struct
+    {
+        const char *name;
+        int zeile;
+        QStringList eingaben;
+        QList<int> antworten;
+        std::function<void()> tun;
+        bool geaendert;
+    } faelle[] = {
+            {"click on another room", 3, {}, {}, [this] { steuerung->BaumKlick(); }, false},
+            {"room secured unchanged",
+             1,
+             {},
+             {},
+             [this] {
+                 steuerung->SetRaumGeaendert(true);
+                 ASSERT_TRUE(steuerung->Sichern());
+             },
+             false},
+            {"room secured with a change",
+             1,
+             {},
+             {},
+             [this] {
+                 daten.Arbeitsraum.Anzahl = 5;
+                 steuerung->SetRaumGeaendert(true);
+                 ASSERT_TRUE(steuerung->Sichern());
+             },
+             true},
+            {"room changed in its row",
+             1,
+             {},
+             {},
+             [this] { RaumVon(zeile(4))->Solltemp = 22.0; },
+             true},
+            {"room renamed",
+             3,
+             {QStringLiteral("Werkstatt")},
+             {},
+             [this] { steuerung->Umbenennen(); },
+             true},
+            {"floor renamed",
+             2,
+             {QStringLiteral("OG")},
+             {},
+             [this] { steuerung->Umbenennen(); },
+             true},
+            {"room duplicated", 3, {}, {}, [this] { steuerung->Dublizieren(); }, true},
+            {"room deleted", 4, {}, {0}, [this] { steuerung->Loeschen(); }, true},
+            {"new room", 2, {QStringLiteral("Lager")}, {}, [this] { steuerung->NeuerRaum(); }, true},
+            {"parts copied into a room",
+             1,
+             {},
+             {},
+             [this, &waende] {
+                 ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), waende));
+             },
+             true},
+            {"time range deleted",
+             1,
+             {},
+             {0},
+             [this] {
+                 zeiten.view.SetItemIndex(0);
+                 steuerung->ZeitTaste(46);
+             },
+             true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(test::schreibeBeispielprojekt(pfad(QStringLiteral("beispiel.frg"))));
+        ASSERT_TRUE(ladeBeispiel());
+        waehle(f.zeile);
+        ASSERT_FALSE(steuerung->ProjektGeaendert());
+        ui.inputs = f.eingaben;
+        ui.answers = f.antworten;
+        f.tun();
+        EXPECT_EQ(steuerung->ProjektGeaendert(), f.geaendert);
+        EXPECT_EQ(steuerung->ProjektGeaendert(), f.geaendert);
+        ASSERT_TRUE(steuerung->ProjektSpeichern());
+        EXPECT_FALSE(steuerung->ProjektGeaendert());
+        ASSERT_TRUE(steuerung->ProjektLaden());
+        EXPECT_FALSE(steuerung->ProjektGeaendert());
+    }
+}
+
 // The digest of a project file's lines: the selected row aside, every other line counts.
 TEST(ProjektStand, DigestOfTheLinesWithoutTheSelectedRow)
 {
