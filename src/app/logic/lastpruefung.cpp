@@ -95,7 +95,6 @@ PersonFelder PersonZeigen(const tPerson &Person)
     f.Kurz = Person.Von == -2;
     f.von = wennPositiv(Person.Von);
     f.bis = wennPositiv(Person.Bis);
-    f.Anzahl = wennPositiv(Person.Anz);
     f.Aktiv = Person.Aktiv == 3 ? 1 : Person.Aktiv == 4 ? 2 : 0;
     return f;
 }
@@ -109,14 +108,11 @@ Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person)
     } else if (!ZeitPruefen({Zeitwahl::Uhrzeit, Felder.von, Felder.bis}, Person.Von, Person.Bis, p)) {
         return p;
     }
-    if (Felder.Anzahl) {
-        Person.Anz = ganz(Felder.Anzahl);
-    }
     if (Felder.Aktiv < 0 || Felder.Aktiv > 2) {
         return p;
     }
     Person.Aktiv = Felder.Aktiv == 0 ? 1 : Felder.Aktiv == 1 ? 3 : 4;
-    p.Ok = !nichtPositiv(Felder.Anzahl);
+    p.Ok = Person.Anz > 0;
     return p;
 }
 
@@ -366,8 +362,6 @@ AnlageFelder AnlageZeigen(const tAnlage &Anlage)
 {
     AnlageFelder f;
     ZeitZeigen(Anlage.Von, Anlage.Bis, f.Zeit);
-    f.Cool = Anlage.Cool >= 0 ? Zahlwert(Anlage.Cool) : Zahlwert();
-    f.Heat = Anlage.Heat >= 0 ? Zahlwert(Anlage.Heat) : Zahlwert();
     return f;
 }
 
@@ -377,9 +371,6 @@ Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage)
     if (!ZeitPruefen(Felder.Zeit, Anlage.Von, Anlage.Bis, p)) {
         return p;
     }
-    // An empty limit is no limit (below 1).
-    Anlage.Cool = Felder.Cool ? ganz(Felder.Cool) : -1;
-    Anlage.Heat = Felder.Heat ? ganz(Felder.Heat) : -1;
     p.Ok = true;
     return p;
 }

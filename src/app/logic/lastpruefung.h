@@ -43,13 +43,14 @@ void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder);
 bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebnis);
 
 // Persons ("Angabe zu den Personen"): the check box "Zeiten vom Kurzverfahren" in place of
-// the clock span, the count and the activity group (item 0, 1, 2 for level 1, 3, 4).
+// the clock span and the activity group (item 0, 1, 2 for level 1, 3, 4); the count is the
+// dialog's bound field (bindung::PersonAnz), taken into the record before the check, which
+// requires it.
 struct PersonFelder
 {
     bool Kurz = false;
     Zahlwert von;
     Zahlwert bis;
-    Zahlwert Anzahl;
     int Aktiv = 0; // item index, -1 none
 };
 PersonFelder PersonZeigen(const tPerson &Person);
@@ -138,12 +139,11 @@ struct MaschinePruefung : Pruefung
 MaschineFelder MaschineZeigen(const tMaschine &Maschine);
 MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschine);
 
-// Plant operating times ("Anlagenzeiten"): the cooling and heating limits in W.
+// Plant operating times ("Anlagenzeiten"): the time; the cooling and heating limits in W
+// are the dialog's bound fields (bindung::AnlageCool, AnlageHeat).
 struct AnlageFelder
 {
     ZeitFelder Zeit;
-    Zahlwert Cool;
-    Zahlwert Heat;
 };
 AnlageFelder AnlageZeigen(const tAnlage &Anlage);
 Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);

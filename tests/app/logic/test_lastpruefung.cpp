@@ -1,4 +1,5 @@
 #include "app/logic/lastpruefung.h"
+#include "app/logic/zahlbindung.h"
 
 #include "support/fakes.h"
 
@@ -50,18 +51,16 @@ TEST_F(LastpruefungTest, PersonsNeedACount)
     neu.Aktiv = -1;
     PersonFelder f = PersonZeigen(neu);
     EXPECT_FALSE(f.von);
-    EXPECT_FALSE(f.Anzahl);
     EXPECT_EQ(f.Aktiv, 0);
     f.von = 8;
     f.bis = 17;
 
+    // The count, taken through its field, is required.
     tPerson p = neu;
     EXPECT_FALSE(PersonPruefen(f, p).Ok);
-    // An empty count stores nothing.
-    EXPECT_EQ(p.Anz, -1);
-    f.Anzahl = 0;
+    p.Anz = 0;
     EXPECT_FALSE(PersonPruefen(f, p).Ok);
-    f.Anzahl = 3;
+    p.Anz = 3;
     f.Aktiv = 2;
     EXPECT_TRUE(PersonPruefen(f, p).Ok);
     EXPECT_EQ(p.Anz, 3);
@@ -260,15 +259,15 @@ TEST_F(LastpruefungTest, PlantLimits)
     a.Heat = 0;
     AnlageFelder f = AnlageZeigen(a);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::KurzZeitSpanne);
-    EXPECT_FALSE(f.Cool);
-    EXPECT_EQ(f.Heat, 0.0);
-    f.Cool = 1e12;
     EXPECT_TRUE(AnlagePruefen(f, a).Ok);
-    EXPECT_EQ(a.Cool, std::numeric_limits<int>::max());
-    EXPECT_EQ(a.Heat, 0);
-    f.Heat.reset();
-    EXPECT_TRUE(AnlagePruefen(f, a).Ok);
-    EXPECT_EQ(a.Heat, -1);
+    EXPECT_EQ(a.Von, -2);
+    // The limits go through their bindings: none (-1) shows empty, 0 as its number, and a
+    // limit beyond the whole numbers is refused, not held at the largest.
+    EXPECT_EQ(ZahlText(bindung::AnlageCool, -1), QString());
+    EXPECT_EQ(ZahlText(bindung::AnlageHeat, 0), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::AnlageHeat, QString(), 0).Wert, -1);
+    EXPECT_EQ(ZahlLesen(bindung::AnlageCool, QStringLiteral("9999999999")).Meldung,
+              QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|2.147.483.647|Kühllast"));
 }
 
 TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
@@ -277,7 +276,6 @@ TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
     const PersonFelder pf = PersonZeigen(p);
     EXPECT_EQ(pf.von, 99.0);
     EXPECT_FALSE(pf.bis);
-    EXPECT_FALSE(pf.Anzahl);
     EXPECT_EQ(pf.Aktiv, 0);
     const Pruefung pp = PersonPruefen(pf, p);
     EXPECT_FALSE(pp.Ok);
