@@ -118,23 +118,10 @@ Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person)
 
 void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder)
 {
-    Felder.P.reset();
-    Felder.L = 1.0;
-    Felder.Mueh = 1.0;
     ZeitZeigen(Licht.Von, Licht.Bis, Felder.Zeit);
-    if (Licht.P > 0) {
-        Felder.P = Licht.P;
+    if (nearlyEqual(Licht.Mueh, 1.0, 1e-9)) {
+        Felder.OhneAbsaugung = true;
     }
-    if (Licht.L > 0.0) {
-        Felder.L = Licht.L;
-    }
-    if (Licht.Mueh > 0.0) {
-        Felder.Mueh = Licht.Mueh;
-        if (nearlyEqual(Licht.Mueh, 1.0, 1e-9)) {
-            Felder.OhneAbsaugung = true;
-        }
-    }
-    Felder.kA = Licht.kA;
     Felder.Konvektion = -1;
     for (int i = 0; i < 4; ++i) {
         if (KonvektivAnteil(i) == Licht.kA) {
@@ -143,30 +130,29 @@ void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder)
     }
 }
 
+tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht)
+{
+    tBeleuchtung b = Licht;
+    if (!(b.L > 0.0)) {
+        b.L = 1.0;
+    }
+    if (!(b.Mueh > 0.0)) {
+        b.Mueh = 1.0;
+    }
+    return b;
+}
+
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht)
 {
     BeleuchtungPruefung p;
     if (!ZeitPruefen(Felder.Zeit, Licht.Von, Licht.Bis, p)) {
         return p;
     }
-    if (leer(Felder.P) || leer(Felder.kA)) {
+    if (!Felder.FelderGueltig || Licht.P <= 0) {
         return p;
     }
-    Licht.kA = ganz(Felder.kA);
-    if (nichtPositiv(Felder.P)) {
-        return p;
-    }
-    Licht.P = ganz(Felder.P);
-    if (leer(Felder.L)) {
-        return p;
-    }
-    Licht.L = *Felder.L;
     p.Leistung = u'(' + myFloatToStr(0, true, true, Licht.P * Licht.L) + QStringLiteral(" W)");
-    if (leer(Felder.Mueh)) {
-        return p;
-    }
-    Licht.Mueh = *Felder.Mueh;
-    p.Ok = Felder.FelderGueltig;
+    p.Ok = true;
     return p;
 }
 

@@ -56,17 +56,15 @@ struct PersonFelder
 PersonFelder PersonZeigen(const tPerson &Person);
 Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person);
 
-// Lighting ("Beleuchtung").
+// Lighting ("Beleuchtung"): the power, simultaneity, µb and convective share are the dialog's
+// bound fields (bindung::LichtP, LichtL, LichtMueh, LichtKA), taken into the record before
+// the check.
 struct BeleuchtungFelder
 {
     ZeitFelder Zeit;
-    Zahlwert P; // W
-    Zahlwert L; // simultaneity 0..1
-    Zahlwert Mueh; // µb 0..1
-    Zahlwert kA; // %
     int Konvektion = -1; // item of the group "Konvektivanteil": 50, 30, 5, 0 %; -1 none
     bool OhneAbsaugung = false; // the option "ohne Absaugung ..., µb : 1,00"
-    bool FelderGueltig = true; // every control of the dialog passes its own check
+    bool FelderGueltig = true; // no number field refuses its text
 };
 struct BeleuchtungPruefung : Pruefung
 {
@@ -74,6 +72,8 @@ struct BeleuchtungPruefung : Pruefung
 };
 // Felder are the dialog's fields as they stand (the clock fields may keep their contents).
 void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder);
+// The record as its number fields show it: a simultaneity or µb not given (0 or below) is 1.
+tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht);
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht);
 // The convective share of an item of the group "Konvektivanteil" (50, 30, 5, 0 %); -1
 // outside.

@@ -115,6 +115,12 @@ const Zahlbindung AnlageCool = leer(feld(QStringLiteral("Kühllast"), 0, 0, kGan
 const Zahlbindung AnlageHeat = leer(feld(QStringLiteral("Heizlast"), 0, 0, kGanz),
                                     Leerfeld::Leerwert,
                                     -1);
+const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W]"), 0, 1, kGanz),
+                                Leerfeld::NichtPositiv,
+                                -1);
+const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
+const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
+const Zahlbindung LichtKA = feld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
 const Zahlbindung Anzahl = feld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
 const Zahlbindung RaumB = leer(feld(QStringLiteral("Raumbreite"), 2, 0, 1000),
                                Leerfeld::NichtPositiv,

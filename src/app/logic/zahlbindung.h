@@ -74,6 +74,12 @@ extern const Zahlbindung StundeBis;
 extern const Zahlbindung PersonAnz;
 extern const Zahlbindung AnlageCool;
 extern const Zahlbindung AnlageHeat;
+// Lighting: the installed power in W, 1 and up (empty or 0 when not given); simultaneity and
+// µb 0..1 (2 decimals); the convective share 0..100 %.
+extern const Zahlbindung LichtP;
+extern const Zahlbindung LichtL;
+extern const Zahlbindung LichtMueh;
+extern const Zahlbindung LichtKA;
 // Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
 // when not given (-1); volume in m³ and floor area in m² (1 decimal).
 extern const Zahlbindung Anzahl;

@@ -203,6 +203,8 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
     }
     licht.Licht = tBeleuchtung{8, 17, 500, 150, 1.0, 1.0};
     fall(licht, "katxt", "150", false, [] {});
+    licht.Licht = tBeleuchtung{8, 17, 500, 50, 1.0, 5.0};
+    fall(licht, "muehtxt", "5,00", false, [&] { EXPECT_DOUBLE_EQ(licht.Licht.Mueh, 5.0); });
     TKuehl_MaschinForm maschine;
     maschine.Maschine = tMaschine{};
     maschine.Maschine.Von = 8;

@@ -90,13 +90,13 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     BeleuchtungFelder f;
     f.Zeit.von = 7;
     f.Zeit.bis = 9;
-    f.P = 400;
     BeleuchtungZeigen(neu, f);
-    // A new item: simultaneity and µb 1, the power empty, the clock fields from before
+    // A new item: simultaneity and µb 1, the power not given, the clock fields from before
     // where the record has no hour.
-    EXPECT_FALSE(f.P);
-    EXPECT_EQ(f.L, 1.0);
-    EXPECT_EQ(f.Mueh, 1.0);
+    const tBeleuchtung gezeigt = BeleuchtungVorgaben(neu);
+    EXPECT_EQ(gezeigt.P, -1);
+    EXPECT_EQ(gezeigt.L, 1.0);
+    EXPECT_EQ(gezeigt.Mueh, 1.0);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Uhrzeit);
     EXPECT_EQ(f.Zeit.von, 1.0);
     EXPECT_EQ(f.Zeit.bis, 9.0);
@@ -104,9 +104,10 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     tBeleuchtung b = neu;
     EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
 
+    // The power and simultaneity as the fields took them.
     const struct
     {
-        double p;
+        int p;
         double l;
         QString label;
     } faelle[] = {
@@ -115,22 +116,19 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.label.toStdString());
-        f.P = fall.p;
-        f.L = fall.l;
+        b.P = fall.p;
+        b.L = fall.l;
         const BeleuchtungPruefung p = BeleuchtungPruefen(f, b);
         EXPECT_TRUE(p.Ok);
         EXPECT_EQ(p.Leistung, fall.label);
-        EXPECT_EQ(b.P, int(fall.p));
     }
-    EXPECT_EQ(b.Mueh, 1.0);
 
+    // A field that refuses its text: no OK and no power.
     f.FelderGueltig = false;
-    EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
+    const BeleuchtungPruefung abgelehnt = BeleuchtungPruefen(f, b);
+    EXPECT_FALSE(abgelehnt.Ok);
+    EXPECT_EQ(abgelehnt.Leistung, QStringLiteral("-"));
     f.FelderGueltig = true;
-    f.L.reset();
-    const BeleuchtungPruefung ohneL = BeleuchtungPruefen(f, b);
-    EXPECT_FALSE(ohneL.Ok);
-    EXPECT_EQ(ohneL.Leistung, QStringLiteral("-"));
 
     tBeleuchtung personen = neu;
     personen.Von = -1;
