@@ -6,8 +6,6 @@
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 
-#include <limits>
-
 namespace frigano {
 
 Tkuehl_AnlagenForm::Tkuehl_AnlagenForm()
@@ -31,19 +29,18 @@ void Tkuehl_AnlagenForm::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
     const int oben = Zeit->Bottom() + 8;
     formbau::label(this, QString(), QStringLiteral("Begrenzung"), {10, oben + 2, 0, 0});
-    const double grenze = std::numeric_limits<int>::max();
-    cooltxt = ZahlFeld(this,
-                       QStringLiteral("cooltxt"),
-                       QStringLiteral("Kühllast"),
-                       {160, oben, 80, 0},
-                       0,
-                       grenze);
-    heattxt = ZahlFeld(this,
-                       QStringLiteral("heattxt"),
-                       QStringLiteral("Heizlast"),
-                       {160, oben + 26, 80, 0},
-                       0,
-                       grenze);
+    cooltxt = BindungsFeld(this,
+                           QStringLiteral("cooltxt"),
+                           bindung::AnlageCool.Name + u' ',
+                           {160, oben, 80, 0},
+                           bindung::AnlageCool);
+    heattxt = BindungsFeld(this,
+                           QStringLiteral("heattxt"),
+                           bindung::AnlageHeat.Name + u' ',
+                           {160, oben + 26, 80, 0},
+                           bindung::AnlageHeat);
+    m_felder = {{cooltxt, &bindung::AnlageCool, &tAnlage::Cool},
+                {heattxt, &bindung::AnlageHeat, &tAnlage::Heat}};
     cooltxt->SetCapRechts(QStringLiteral("W"));
     heattxt->SetCapRechts(QStringLiteral("W"));
     formbau::label(this,
@@ -68,18 +65,18 @@ void Tkuehl_AnlagenForm::fuellen()
 {
     const AnlageFelder f = AnlageZeigen(Anlage);
     Zeit->SetFelder(f.Zeit);
-    FeldSetzen(cooltxt, f.Cool);
-    FeldSetzen(heattxt, f.Heat);
+    m_felder.Zeigen(Anlage);
 }
 
 bool Tkuehl_AnlagenForm::pruefeEintrag()
 {
     AnlageFelder f;
     f.Zeit = Zeit->Felder();
-    f.Cool = FeldWert(cooltxt);
-    f.Heat = FeldWert(heattxt);
-    const Pruefung p = AnlagePruefen(f, Anlage);
-    return p.Ok;
+    if (!AnlagePruefen(f, Anlage).Ok || m_felder.Ablehnung(Anlage)) {
+        return false;
+    }
+    m_felder.Nehmen(Anlage);
+    return true;
 }
 
 void Tkuehl_AnlagenForm::fokussieren()

@@ -2,6 +2,8 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/feldtabelle.h"
+
 #include "model/raum.h"
 
 namespace frigano {
@@ -38,6 +40,8 @@ protected:
 
 private:
     void aufbauen();
+
+    Feldtabelle<tAnlage> m_felder;
 };
 
 } // namespace frigano

@@ -39,39 +39,41 @@ void Tkuehl_Lightform::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
 
     int oben = Zeit->Bottom() + 8;
-    ptxt = ZahlFeld(this,
-                    QStringLiteral("ptxt"),
-                    QStringLiteral("Installierte Beleuchtung [W]"),
-                    {kFeldX, oben, 70, 0},
-                    0);
+    ptxt = BindungsFeld(this,
+                        QStringLiteral("ptxt"),
+                        bindung::LichtP.Name + u' ',
+                        {kFeldX, oben, 70, 0},
+                        bindung::LichtP);
     Label10 = formbau::label(this, QString(), QStringLiteral("-"), {kFeldX + 76, oben + 2, 0, 0});
     Label10->setObjectName(QStringLiteral("Label10"));
     oben += 28;
-    Ltxt = ZahlFeld(this,
-                    QStringLiteral("Ltxt"),
-                    QStringLiteral("Gleichzeitigkeitsfaktor"),
-                    {kFeldX, oben, 50, 0},
-                    2,
-                    1.0);
+    Ltxt = BindungsFeld(this,
+                        QStringLiteral("Ltxt"),
+                        bindung::LichtL.Name + u' ',
+                        {kFeldX, oben, 50, 0},
+                        bindung::LichtL);
     Ltxt->SetHint(QStringLiteral("der Beleuchtung zur betreffenden Zeit"));
     formbau::label(this,
                    QString(),
                    QStringLiteral("(zwischen 0,00 und 1,00)"),
                    {kFeldX + 56, oben + 2, 0, 0});
     oben += 28;
-    muehtxt = ZahlFeld(this, QStringLiteral("muehtxt"), QString(), {kFeldX, oben, 50, 0}, 2, 1.0);
+    muehtxt = BindungsFeld(this,
+                           QStringLiteral("muehtxt"),
+                           QString(),
+                           {kFeldX, oben, 50, 0},
+                           bindung::LichtMueh);
     TMyLabel *muehlabel = formbau::label(this,
                                          QString(),
                                          QStringLiteral("Raumbelastungsgrad µ°(sub b"),
                                          {10, oben + 2, 0, 0});
     muehlabel->setToolTip(QStringLiteral("infolge der Beleuchtung"));
     oben += 28;
-    katxt = ZahlFeld(this,
-                     QStringLiteral("katxt"),
-                     QStringLiteral("Konvektivanteil %"),
-                     {kFeldX, oben, 50, 0},
-                     0,
-                     100.0);
+    katxt = BindungsFeld(this,
+                         QStringLiteral("katxt"),
+                         bindung::LichtKA.Name + u' ',
+                         {kFeldX, oben, 50, 0},
+                         bindung::LichtKA);
     katxt->SetText(QStringLiteral("50"));
     oben += 30;
     konvektgroup = new TmyRadiogroup(this);
@@ -147,8 +149,12 @@ void Tkuehl_Lightform::aufbauen()
              QStringLiteral("Der Wärmedurchgangswiderstand der Unterdecke wurde zu 0,55m²K/W "
                             "angenommen.")});
 
-    for (TEdit2 *feld : {ptxt, Ltxt, muehtxt, katxt}) {
-        feld->OnChange = [this](QObject *) { Pruefen(); };
+    m_felder = {{ptxt, &bindung::LichtP, &tBeleuchtung::P},
+                {Ltxt, &bindung::LichtL, &tBeleuchtung::L},
+                {muehtxt, &bindung::LichtMueh, &tBeleuchtung::Mueh},
+                {katxt, &bindung::LichtKA, &tBeleuchtung::kA}};
+    for (const auto &z : m_felder.Zeilen()) {
+        z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }
     lufttxt->OnChange = [this](QObject *) { lufttxtChangeHier(); };
     for (TMyRadioButton *option : {mueh0, mueh1, mueh2, mueh3}) {
@@ -164,13 +170,10 @@ void Tkuehl_Lightform::fuellen()
     f.Zeit = Zeit->Felder();
     BeleuchtungZeigen(Licht, f);
     Zeit->SetFelder(f.Zeit);
-    FeldSetzen(ptxt, f.P);
-    FeldSetzen(Ltxt, f.L);
-    FeldSetzen(muehtxt, f.Mueh);
+    m_felder.Zeigen(BeleuchtungVorgaben(Licht));
     if (f.OhneAbsaugung) {
         mueh0->SetChecked(true);
     }
-    FeldSetzen(katxt, f.kA);
     konvektgroup->SetItemindex(f.Konvektion);
 }
 
@@ -178,10 +181,8 @@ bool Tkuehl_Lightform::pruefeEintrag()
 {
     BeleuchtungFelder f;
     f.Zeit = Zeit->Felder();
-    f.P = FeldWert(ptxt);
-    f.L = FeldWert(Ltxt);
-    f.Mueh = FeldWert(muehtxt);
-    f.kA = FeldWert(katxt);
+    f.FelderGueltig = !m_felder.Ablehnung(Licht);
+    m_felder.Nehmen(Licht);
     const BeleuchtungPruefung p = BeleuchtungPruefen(f, Licht);
     Label10->SetCaption(p.Leistung);
     return p.Ok;
@@ -222,7 +223,7 @@ void Tkuehl_Lightform::mueh1Click(TMyRadioButton *Option)
         mueh = ZahlNachDoppelpunkt(mueh3label->Caption());
     }
     if (mueh) {
-        FeldSetzen(muehtxt, mueh);
+        BindungZeigen(muehtxt, bindung::LichtMueh, *mueh);
     }
     Pruefen();
 }
@@ -230,8 +231,9 @@ void Tkuehl_Lightform::mueh1Click(TMyRadioButton *Option)
 void Tkuehl_Lightform::MalBtnClick()
 {
     mueh1->SetChecked(true);
-    if (const Zahlwert mueh = FeldWert(muehtxt)) {
-        FeldSetzen(muehtxt, *mueh * 0.9);
+    const Zahllesung mueh = BindungLesen(muehtxt, bindung::LichtMueh);
+    if (mueh.Meldung.isEmpty()) {
+        BindungZeigen(muehtxt, bindung::LichtMueh, mueh.Wert * 0.9);
     }
     Pruefen();
 }
@@ -243,7 +245,7 @@ void Tkuehl_Lightform::konvektgroupClick()
     }
     const int anteil = KonvektivAnteil(konvektgroup->Itemindex());
     if (anteil >= 0) {
-        FeldSetzen(katxt, anteil);
+        BindungZeigen(katxt, bindung::LichtKA, anteil);
     }
     Pruefen();
 }

@@ -2,6 +2,8 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/feldtabelle.h"
+
 #include "model/raum.h"
 
 namespace frigano {
@@ -71,6 +73,8 @@ private:
     void MalBtnClick();
     // An item of the convective group: its share into the convective field.
     void konvektgroupClick();
+
+    Feldtabelle<tBeleuchtung> m_felder;
 };
 
 } // namespace frigano

@@ -24,11 +24,12 @@ void TKuehl_PersonForm::aufbauen()
                          QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 !"));
     Zeit->move(10, 10);
     Zeit->OnChange = [this] { Pruefen(); };
-    anztxt = ZahlFeld(this,
-                      QStringLiteral("anztxt"),
-                      QStringLiteral("Anzahl der Personen"),
-                      {150, Zeit->Bottom() + 8, 60, 0},
-                      0);
+    anztxt = BindungsFeld(this,
+                          QStringLiteral("anztxt"),
+                          bindung::PersonAnz.Name + u' ',
+                          {150, Zeit->Bottom() + 8, 60, 0},
+                          bindung::PersonAnz);
+    m_felder = {{anztxt, &bindung::PersonAnz, &tPerson::Anz}};
     anztxt->OnChange = [this](QObject *) { Pruefen(); };
     aktivbox = new TmyRadiogroup(this);
     aktivbox->setObjectName(QStringLiteral("aktivbox"));
@@ -45,7 +46,7 @@ void TKuehl_PersonForm::fuellen()
 {
     const PersonFelder f = PersonZeigen(Person);
     Zeit->SetFelder({f.Kurz ? Zeitwahl::KurzZeitSpanne : Zeitwahl::Uhrzeit, f.von, f.bis});
-    FeldSetzen(anztxt, f.Anzahl);
+    m_felder.Zeigen(Person);
     aktivbox->SetItemindex(f.Aktiv);
 }
 
@@ -56,10 +57,12 @@ bool TKuehl_PersonForm::pruefeEintrag()
     f.Kurz = zeit.Wahl == Zeitwahl::KurzZeitSpanne;
     f.von = zeit.von;
     f.bis = zeit.bis;
-    f.Anzahl = FeldWert(anztxt);
     f.Aktiv = aktivbox->Itemindex();
-    const Pruefung p = PersonPruefen(f, Person);
-    return p.Ok;
+    if (m_felder.Ablehnung(Person)) {
+        return false;
+    }
+    m_felder.Nehmen(Person);
+    return PersonPruefen(f, Person).Ok;
 }
 
 void TKuehl_PersonForm::fokussieren()

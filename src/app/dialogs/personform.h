@@ -2,6 +2,8 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/feldtabelle.h"
+
 #include "model/raum.h"
 
 namespace frigano {
@@ -40,6 +42,8 @@ protected:
 
 private:
     void aufbauen();
+
+    Feldtabelle<tPerson> m_felder;
 };
 
 } // namespace frigano

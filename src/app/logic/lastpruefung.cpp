@@ -95,7 +95,6 @@ PersonFelder PersonZeigen(const tPerson &Person)
     f.Kurz = Person.Von == -2;
     f.von = wennPositiv(Person.Von);
     f.bis = wennPositiv(Person.Bis);
-    f.Anzahl = wennPositiv(Person.Anz);
     f.Aktiv = Person.Aktiv == 3 ? 1 : Person.Aktiv == 4 ? 2 : 0;
     return f;
 }
@@ -109,36 +108,20 @@ Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person)
     } else if (!ZeitPruefen({Zeitwahl::Uhrzeit, Felder.von, Felder.bis}, Person.Von, Person.Bis, p)) {
         return p;
     }
-    if (Felder.Anzahl) {
-        Person.Anz = ganz(Felder.Anzahl);
-    }
     if (Felder.Aktiv < 0 || Felder.Aktiv > 2) {
         return p;
     }
     Person.Aktiv = Felder.Aktiv == 0 ? 1 : Felder.Aktiv == 1 ? 3 : 4;
-    p.Ok = !nichtPositiv(Felder.Anzahl);
+    p.Ok = Person.Anz > 0;
     return p;
 }
 
 void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder)
 {
-    Felder.P.reset();
-    Felder.L = 1.0;
-    Felder.Mueh = 1.0;
     ZeitZeigen(Licht.Von, Licht.Bis, Felder.Zeit);
-    if (Licht.P > 0) {
-        Felder.P = Licht.P;
+    if (nearlyEqual(Licht.Mueh, 1.0, 1e-9)) {
+        Felder.OhneAbsaugung = true;
     }
-    if (Licht.L > 0.0) {
-        Felder.L = Licht.L;
-    }
-    if (Licht.Mueh > 0.0) {
-        Felder.Mueh = Licht.Mueh;
-        if (nearlyEqual(Licht.Mueh, 1.0, 1e-9)) {
-            Felder.OhneAbsaugung = true;
-        }
-    }
-    Felder.kA = Licht.kA;
     Felder.Konvektion = -1;
     for (int i = 0; i < 4; ++i) {
         if (KonvektivAnteil(i) == Licht.kA) {
@@ -147,30 +130,29 @@ void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder)
     }
 }
 
+tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht)
+{
+    tBeleuchtung b = Licht;
+    if (!(b.L > 0.0)) {
+        b.L = 1.0;
+    }
+    if (!(b.Mueh > 0.0)) {
+        b.Mueh = 1.0;
+    }
+    return b;
+}
+
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht)
 {
     BeleuchtungPruefung p;
     if (!ZeitPruefen(Felder.Zeit, Licht.Von, Licht.Bis, p)) {
         return p;
     }
-    if (leer(Felder.P) || leer(Felder.kA)) {
+    if (!Felder.FelderGueltig || Licht.P <= 0) {
         return p;
     }
-    Licht.kA = ganz(Felder.kA);
-    if (nichtPositiv(Felder.P)) {
-        return p;
-    }
-    Licht.P = ganz(Felder.P);
-    if (leer(Felder.L)) {
-        return p;
-    }
-    Licht.L = *Felder.L;
     p.Leistung = u'(' + myFloatToStr(0, true, true, Licht.P * Licht.L) + QStringLiteral(" W)");
-    if (leer(Felder.Mueh)) {
-        return p;
-    }
-    Licht.Mueh = *Felder.Mueh;
-    p.Ok = Felder.FelderGueltig;
+    p.Ok = true;
     return p;
 }
 
@@ -366,8 +348,6 @@ AnlageFelder AnlageZeigen(const tAnlage &Anlage)
 {
     AnlageFelder f;
     ZeitZeigen(Anlage.Von, Anlage.Bis, f.Zeit);
-    f.Cool = Anlage.Cool >= 0 ? Zahlwert(Anlage.Cool) : Zahlwert();
-    f.Heat = Anlage.Heat >= 0 ? Zahlwert(Anlage.Heat) : Zahlwert();
     return f;
 }
 
@@ -377,9 +357,6 @@ Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage)
     if (!ZeitPruefen(Felder.Zeit, Anlage.Von, Anlage.Bis, p)) {
         return p;
     }
-    // An empty limit is no limit (below 1).
-    Anlage.Cool = Felder.Cool ? ganz(Felder.Cool) : -1;
-    Anlage.Heat = Felder.Heat ? ganz(Felder.Heat) : -1;
     p.Ok = true;
     return p;
 }

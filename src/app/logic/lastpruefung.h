@@ -43,29 +43,28 @@ void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder);
 bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebnis);
 
 // Persons ("Angabe zu den Personen"): the check box "Zeiten vom Kurzverfahren" in place of
-// the clock span, the count and the activity group (item 0, 1, 2 for level 1, 3, 4).
+// the clock span and the activity group (item 0, 1, 2 for level 1, 3, 4); the count is the
+// dialog's bound field (bindung::PersonAnz), taken into the record before the check, which
+// requires it.
 struct PersonFelder
 {
     bool Kurz = false;
     Zahlwert von;
     Zahlwert bis;
-    Zahlwert Anzahl;
     int Aktiv = 0; // item index, -1 none
 };
 PersonFelder PersonZeigen(const tPerson &Person);
 Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person);
 
-// Lighting ("Beleuchtung").
+// Lighting ("Beleuchtung"): the power, simultaneity, µb and convective share are the dialog's
+// bound fields (bindung::LichtP, LichtL, LichtMueh, LichtKA), taken into the record before
+// the check.
 struct BeleuchtungFelder
 {
     ZeitFelder Zeit;
-    Zahlwert P; // W
-    Zahlwert L; // simultaneity 0..1
-    Zahlwert Mueh; // µb 0..1
-    Zahlwert kA; // %
     int Konvektion = -1; // item of the group "Konvektivanteil": 50, 30, 5, 0 %; -1 none
     bool OhneAbsaugung = false; // the option "ohne Absaugung ..., µb : 1,00"
-    bool FelderGueltig = true; // every control of the dialog passes its own check
+    bool FelderGueltig = true; // no number field refuses its text
 };
 struct BeleuchtungPruefung : Pruefung
 {
@@ -73,6 +72,8 @@ struct BeleuchtungPruefung : Pruefung
 };
 // Felder are the dialog's fields as they stand (the clock fields may keep their contents).
 void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder);
+// The record as its number fields show it: a simultaneity or µb not given (0 or below) is 1.
+tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht);
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht);
 // The convective share of an item of the group "Konvektivanteil" (50, 30, 5, 0 %); -1
 // outside.
@@ -138,12 +139,11 @@ struct MaschinePruefung : Pruefung
 MaschineFelder MaschineZeigen(const tMaschine &Maschine);
 MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschine);
 
-// Plant operating times ("Anlagenzeiten"): the cooling and heating limits in W.
+// Plant operating times ("Anlagenzeiten"): the time; the cooling and heating limits in W
+// are the dialog's bound fields (bindung::AnlageCool, AnlageHeat).
 struct AnlageFelder
 {
     ZeitFelder Zeit;
-    Zahlwert Cool;
-    Zahlwert Heat;
 };
 AnlageFelder AnlageZeigen(const tAnlage &Anlage);
 Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);

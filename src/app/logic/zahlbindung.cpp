@@ -54,7 +54,7 @@ Zahlbindung mass(const QString &Name, int Stellen = 2)
 
 QString ZahlText(const Zahlbindung &B, double Wert)
 {
-    if (zeigtLeer(B, Wert) || !std::isfinite(Wert)) {
+    if (zeigtLeer(B, Wert)) {
         return QString();
     }
     return myFloatToStr(B.Stellen, true, true, Wert);
@@ -81,6 +81,10 @@ bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert)
     if (l.Leer || zeigtLeer(B, Wert)) {
         return l.Leer != zeigtLeer(B, Wert);
     }
+    if (!std::isfinite(Wert)) {
+        // A stored NaN or infinity shows as its spelling; only another text differs.
+        return Text.trimmed() != ZahlText(B, Wert);
+    }
     if (!isNumberText(Text.trimmed())) {
         return true;
     }
@@ -101,6 +105,22 @@ namespace bindung {
 
 const Zahlbindung StundeVon = feld(QStringLiteral("von"), 0, 1, 24);
 const Zahlbindung StundeBis = feld(QStringLiteral("bis"), 0, 1, 24);
+constexpr double kGanz = std::numeric_limits<int>::max();
+const Zahlbindung PersonAnz = leer(feld(QStringLiteral("Anzahl der Personen"), 0, 1, kGanz),
+                                   Leerfeld::NichtPositiv,
+                                   -1);
+const Zahlbindung AnlageCool = leer(feld(QStringLiteral("Kühllast"), 0, 0, kGanz),
+                                    Leerfeld::Leerwert,
+                                    -1);
+const Zahlbindung AnlageHeat = leer(feld(QStringLiteral("Heizlast"), 0, 0, kGanz),
+                                    Leerfeld::Leerwert,
+                                    -1);
+const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W]"), 0, 1, kGanz),
+                                Leerfeld::NichtPositiv,
+                                -1);
+const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
+const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
+const Zahlbindung LichtKA = feld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
 const Zahlbindung Anzahl = feld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
 const Zahlbindung RaumB = leer(feld(QStringLiteral("Raumbreite"), 2, 0, 1000),
                                Leerfeld::NichtPositiv,

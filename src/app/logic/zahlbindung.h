@@ -38,8 +38,8 @@ struct Zahlbindung
 
 // The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
 // and its field reports it): empty for a value that stands for the empty field (see
-// Leerfeld) and for one that is no finite number, else the value with the binding's decimals
-// and the number format's grouping.
+// Leerfeld), else the value with the binding's decimals and the number format's grouping; a
+// value that is no finite number shows as "NAN", "INF" or "-INF", which the field refuses.
 QString ZahlText(const Zahlbindung &B, double Wert);
 
 // A field's text read through its binding.
@@ -69,6 +69,17 @@ namespace bindung {
 // Load dialogs: the clock span "von" / "bis", whole hours 1..24.
 extern const Zahlbindung StundeVon;
 extern const Zahlbindung StundeBis;
+// Load dialogs: the number of persons, 1 and up (empty or 0 when not given); the plant's
+// cooling and heating limits in W, 0 and up, empty: none (-1).
+extern const Zahlbindung PersonAnz;
+extern const Zahlbindung AnlageCool;
+extern const Zahlbindung AnlageHeat;
+// Lighting: the installed power in W, 1 and up (empty or 0 when not given); simultaneity and
+// µb 0..1 (2 decimals); the convective share 0..100 %.
+extern const Zahlbindung LichtP;
+extern const Zahlbindung LichtL;
+extern const Zahlbindung LichtMueh;
+extern const Zahlbindung LichtKA;
 // Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
 // when not given (-1); volume in m³ and floor area in m² (1 decimal).
 extern const Zahlbindung Anzahl;

@@ -203,6 +203,8 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
     }
     licht.Licht = tBeleuchtung{8, 17, 500, 150, 1.0, 1.0};
     fall(licht, "katxt", "150", false, [] {});
+    licht.Licht = tBeleuchtung{8, 17, 500, 50, 1.0, 5.0};
+    fall(licht, "muehtxt", "5,00", false, [&] { EXPECT_DOUBLE_EQ(licht.Licht.Mueh, 5.0); });
     TKuehl_MaschinForm maschine;
     maschine.Maschine = tMaschine{};
     maschine.Maschine.Von = 8;
@@ -217,6 +219,30 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
             EXPECT_EQ(stoff.Stoff.tein, t);
         });
     }
+    TKuehl_PersonForm person;
+    for (const int n : {3, 0}) {
+        person.Person = tPerson{8, 17, n, 1};
+        // No count (0) shows an empty field, which OK does not take.
+        answerNextModal({inspect([n](QWidget *modal) {
+                             auto *form = static_cast<TKuehl_PersonForm *>(modal);
+                             EXPECT_EQ(form->Teile().anztxt->Text(),
+                                       n > 0 ? QString::number(n) : QString());
+                             EXPECT_FALSE(form->Teile().anztxt->Fehler());
+                             EXPECT_EQ(form->Leiste().BtnOk->Enabled(), n > 0);
+                         }),
+                         clickOn(QStringLiteral("BtnCancel"))});
+        EXPECT_EQ(person.ShowModal(), mrCancel);
+        EXPECT_EQ(person.Person.Anz, n);
+    }
+    // A plant limit: none (-1) shows empty and stays none; a negative one is shown and refused.
+    Tkuehl_AnlagenForm anlage;
+    anlage.Anlage = tAnlage{8, 17, 2500, -1};
+    fall(anlage, "heattxt", "", true, [&] {
+        EXPECT_EQ(anlage.Anlage.Cool, 2500);
+        EXPECT_EQ(anlage.Anlage.Heat, -1);
+    });
+    anlage.Anlage = tAnlage{8, 17, -5, -1};
+    fall(anlage, "cooltxt", "-5", false, [&] { EXPECT_EQ(anlage.Anlage.Cool, -5); });
 }
 
 TEST_F(LastDialogeTest, TabPassesTheTimeChoiceAndArrowsMoveIt)

@@ -1,4 +1,5 @@
 #include "app/logic/lastpruefung.h"
+#include "app/logic/zahlbindung.h"
 
 #include "support/fakes.h"
 
@@ -50,18 +51,16 @@ TEST_F(LastpruefungTest, PersonsNeedACount)
     neu.Aktiv = -1;
     PersonFelder f = PersonZeigen(neu);
     EXPECT_FALSE(f.von);
-    EXPECT_FALSE(f.Anzahl);
     EXPECT_EQ(f.Aktiv, 0);
     f.von = 8;
     f.bis = 17;
 
+    // The count, taken through its field, is required.
     tPerson p = neu;
     EXPECT_FALSE(PersonPruefen(f, p).Ok);
-    // An empty count stores nothing.
-    EXPECT_EQ(p.Anz, -1);
-    f.Anzahl = 0;
+    p.Anz = 0;
     EXPECT_FALSE(PersonPruefen(f, p).Ok);
-    f.Anzahl = 3;
+    p.Anz = 3;
     f.Aktiv = 2;
     EXPECT_TRUE(PersonPruefen(f, p).Ok);
     EXPECT_EQ(p.Anz, 3);
@@ -91,13 +90,13 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     BeleuchtungFelder f;
     f.Zeit.von = 7;
     f.Zeit.bis = 9;
-    f.P = 400;
     BeleuchtungZeigen(neu, f);
-    // A new item: simultaneity and µb 1, the power empty, the clock fields from before
+    // A new item: simultaneity and µb 1, the power not given, the clock fields from before
     // where the record has no hour.
-    EXPECT_FALSE(f.P);
-    EXPECT_EQ(f.L, 1.0);
-    EXPECT_EQ(f.Mueh, 1.0);
+    const tBeleuchtung gezeigt = BeleuchtungVorgaben(neu);
+    EXPECT_EQ(gezeigt.P, -1);
+    EXPECT_EQ(gezeigt.L, 1.0);
+    EXPECT_EQ(gezeigt.Mueh, 1.0);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Uhrzeit);
     EXPECT_EQ(f.Zeit.von, 1.0);
     EXPECT_EQ(f.Zeit.bis, 9.0);
@@ -105,9 +104,10 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     tBeleuchtung b = neu;
     EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
 
+    // The power and simultaneity as the fields took them.
     const struct
     {
-        double p;
+        int p;
         double l;
         QString label;
     } faelle[] = {
@@ -116,22 +116,19 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.label.toStdString());
-        f.P = fall.p;
-        f.L = fall.l;
+        b.P = fall.p;
+        b.L = fall.l;
         const BeleuchtungPruefung p = BeleuchtungPruefen(f, b);
         EXPECT_TRUE(p.Ok);
         EXPECT_EQ(p.Leistung, fall.label);
-        EXPECT_EQ(b.P, int(fall.p));
     }
-    EXPECT_EQ(b.Mueh, 1.0);
 
+    // A field that refuses its text: no OK and no power.
     f.FelderGueltig = false;
-    EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
+    const BeleuchtungPruefung abgelehnt = BeleuchtungPruefen(f, b);
+    EXPECT_FALSE(abgelehnt.Ok);
+    EXPECT_EQ(abgelehnt.Leistung, QStringLiteral("-"));
     f.FelderGueltig = true;
-    f.L.reset();
-    const BeleuchtungPruefung ohneL = BeleuchtungPruefen(f, b);
-    EXPECT_FALSE(ohneL.Ok);
-    EXPECT_EQ(ohneL.Leistung, QStringLiteral("-"));
 
     tBeleuchtung personen = neu;
     personen.Von = -1;
@@ -260,15 +257,15 @@ TEST_F(LastpruefungTest, PlantLimits)
     a.Heat = 0;
     AnlageFelder f = AnlageZeigen(a);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::KurzZeitSpanne);
-    EXPECT_FALSE(f.Cool);
-    EXPECT_EQ(f.Heat, 0.0);
-    f.Cool = 1e12;
     EXPECT_TRUE(AnlagePruefen(f, a).Ok);
-    EXPECT_EQ(a.Cool, std::numeric_limits<int>::max());
-    EXPECT_EQ(a.Heat, 0);
-    f.Heat.reset();
-    EXPECT_TRUE(AnlagePruefen(f, a).Ok);
-    EXPECT_EQ(a.Heat, -1);
+    EXPECT_EQ(a.Von, -2);
+    // The limits go through their bindings: none (-1) shows empty, 0 as its number, and a
+    // limit beyond the whole numbers is refused, not held at the largest.
+    EXPECT_EQ(ZahlText(bindung::AnlageCool, -1), QString());
+    EXPECT_EQ(ZahlText(bindung::AnlageHeat, 0), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::AnlageHeat, QString(), 0).Wert, -1);
+    EXPECT_EQ(ZahlLesen(bindung::AnlageCool, QStringLiteral("9999999999")).Meldung,
+              QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|2.147.483.647|Kühllast"));
 }
 
 TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
@@ -277,7 +274,6 @@ TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
     const PersonFelder pf = PersonZeigen(p);
     EXPECT_EQ(pf.von, 99.0);
     EXPECT_FALSE(pf.bis);
-    EXPECT_FALSE(pf.Anzahl);
     EXPECT_EQ(pf.Aktiv, 0);
     const Pruefung pp = PersonPruefen(pf, p);
     EXPECT_FALSE(pp.Ok);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace frigano {
 namespace {
 
@@ -131,6 +133,15 @@ TEST_F(Zahlbindungen, TypedTextsReadAsTheFieldTakesThem)
     EXPECT_EQ(ZahlLesen(bindung::Anzahl, QStringLiteral("15,5")).Meldung,
               QStringLiteral(
                       "%a: Die Zahl darf keine Nachkommastellen haben.|Anzahl gleicher Räume"));
+    // A stored value that is no number shows as the field spells it and does not differ
+    // from that text.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ZahlText(bindung::tNormA, nan), QStringLiteral("NAN"));
+    EXPECT_EQ(ZahlText(bindung::RaumB, inf), QStringLiteral("INF"));
+    EXPECT_EQ(ZahlText(bindung::tNormA, -inf), QStringLiteral("-INF"));
+    EXPECT_FALSE(ZahlUnterscheidet(bindung::tNormA, QStringLiteral("NAN"), nan));
+    EXPECT_TRUE(ZahlUnterscheidet(bindung::tNormA, QStringLiteral("20"), nan));
     // Text a field shows for a stored value that is no number, and 400 digits, are refused.
     for (const QString &t : {QStringLiteral("NAN"), QStringLiteral("-INF"), QString(400, u'4')}) {
         EXPECT_EQ(ZahlUebernehmen(bindung::tNormA, t, 20).Meldung,

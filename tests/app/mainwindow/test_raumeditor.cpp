@@ -16,7 +16,9 @@
 
 #include "model/konstanten.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace frigano {
@@ -366,6 +368,28 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].endsWith(QStringLiteral(
             "\": KurzZeitSpanne: Der gespeicherte Wert 7 steht nicht in der Auswahl.")));
+}
+
+TEST_F(RaumeditorTest, StoredNonNumberShowsInItsFieldAndIsRefused)
+{
+    // A hand-edited NaN shows as the field spells it, in the field's error; applying it is
+    // refused, and the room keeps it rather than counting the field as a change.
+    neuLaden([](tRaum &a) { a.Solltemp = std::numeric_limits<double>::quiet_NaN(); });
+    EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("NAN"));
+    EXPECT_TRUE(teile().solltxt->Fehler());
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
+    QApplication::processEvents();
+    teile().solltxt->setFocus();
+    QApplication::processEvents();
+    fenster().Teile().tree->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+    ui.requests.clear();
+    EXPECT_FALSE(editor().Form2cool());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Solltemperatur [°C]: Zahl ist ungültig.")});
+    EXPECT_TRUE(std::isnan(daten().Arbeitsraum.Solltemp));
 }
 
 TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
