@@ -813,6 +813,7 @@ void FlaechenPanel::tNRlabelClick()
 
 void FlaechenPanel::TRbuttonClick()
 {
+    constexpr quint16 kTasteEsc = 27;
     TBinaryData block(QStringLiteral("BMP_Tr"));
     const QImage bild = QImage::fromData(block.DataStream().data());
     TMyForm fenster(list->window());
@@ -824,6 +825,12 @@ void FlaechenPanel::TRbuttonClick()
     flaeche->setAlignment(Qt::AlignCenter);
     fenster.setFixedSize(bild.width() + 50, bild.height());
     flaeche->setGeometry(0, 0, bild.width() + 50, bild.height());
+    // No button takes Esc here: the window closes on it as a dialog's Abbruch closes one.
+    fenster.OnKeyDown = [&fenster](QObject *, quint16 &Key, TShiftState) {
+        if (Key == kTasteEsc) {
+            fenster.SetModalResult(2);
+        }
+    };
     fenster.ShowModal();
 }
 

@@ -1193,6 +1193,10 @@ TEST_F(RaumeditorTest, GirderSketchWindow)
                      }),
                      test::closeBox()});
     QTest::mouseClick(flaechen().TRbutton, Qt::LeftButton);
+    // Without a button of its own it closes on Esc too.
+    answerNextModal({test::pressKey(Qt::Key_Escape)});
+    QTest::mouseClick(flaechen().TRbutton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
