@@ -56,39 +56,40 @@ void TKuehl_MaschinForm::aufbauen()
     panel1 = new TMyPanel(Artpanel);
     panel1->setObjectName(QStringLiteral("panel1"));
     panel1->setGeometry(20, 22, 400, 160);
-    anztxt = ZahlFeld(panel1,
-                      QStringLiteral("anztxt"),
-                      QStringLiteral("Anzahl"),
-                      {kFeldX, 2, 60, 0},
-                      0);
-    ltxt = ZahlFeld(panel1,
-                    QStringLiteral("ltxt"),
-                    QStringLiteral("Gleichzeitigkeitsfaktor l [%]"),
-                    {kFeldX, 28, 60, 0},
-                    0,
-                    100.0);
-    ptxt = ZahlFeld(panel1,
-                    QStringLiteral("ptxt"),
-                    QStringLiteral("Nennleistung P [W]"),
-                    {kFeldX, 54, 70, 0},
-                    0);
-    etatxt = ZahlFeld(panel1, QStringLiteral("etatxt"), QString(), {kFeldX, 80, 60, 0}, 2, 1.0);
+    anztxt = BindungsFeld(panel1,
+                          QStringLiteral("anztxt"),
+                          bindung::MaschineAnz.Name + u' ',
+                          {kFeldX, 2, 60, 0},
+                          bindung::MaschineAnz);
+    ltxt = BindungsFeld(panel1,
+                        QStringLiteral("ltxt"),
+                        bindung::MaschineL.Name + u' ',
+                        {kFeldX, 28, 60, 0},
+                        bindung::MaschineL);
+    ptxt = BindungsFeld(panel1,
+                        QStringLiteral("ptxt"),
+                        bindung::MaschineP.Name + u' ',
+                        {kFeldX, 54, 70, 0},
+                        bindung::MaschineP);
+    etatxt = BindungsFeld(panel1,
+                          QStringLiteral("etatxt"),
+                          QString(),
+                          {kFeldX, 80, 60, 0},
+                          bindung::MaschineEta);
     formbau::label(panel1,
                    QString(),
                    QStringLiteral("mittlerer Motorenwirkungsgrad °(eta"),
                    {10, 82, 0, 0});
-    muehtxt = ZahlFeld(panel1,
-                       QStringLiteral("muehtxt"),
-                       QStringLiteral("Belastungsgrad µ"),
-                       {kFeldX, 106, 60, 0},
-                       2,
-                       1.0);
-    katxt = ZahlFeld(panel1,
-                     QStringLiteral("katxt"),
-                     QStringLiteral("Konvektivanteil [%]"),
-                     {kFeldX, 132, 60, 0},
-                     0,
-                     100.0);
+    muehtxt = BindungsFeld(panel1,
+                           QStringLiteral("muehtxt"),
+                           bindung::MaschineMueh.Name + u' ',
+                           {kFeldX, 106, 60, 0},
+                           bindung::MaschineMueh);
+    katxt = BindungsFeld(panel1,
+                         QStringLiteral("katxt"),
+                         bindung::MaschineKA.Name + u' ',
+                         {kFeldX, 132, 60, 0},
+                         bindung::MaschineKA);
 
     chk2 = formbau::option(Artpanel,
                            QStringLiteral("chk2"),
@@ -97,34 +98,45 @@ void TKuehl_MaschinForm::aufbauen()
     panel2 = new TMyPanel(Artpanel);
     panel2->setObjectName(QStringLiteral("panel2"));
     panel2->setGeometry(20, 210, 400, 106);
-    anz2txt = ZahlFeld(panel2,
-                       QStringLiteral("anz2txt"),
-                       QStringLiteral("Anzahl"),
-                       {kFeldX, 2, 60, 0},
-                       0);
-    l2txt = ZahlFeld(panel2,
-                     QStringLiteral("l2txt"),
-                     QStringLiteral("Gleichzeitigkeitsfaktor l [%]"),
-                     {kFeldX, 28, 60, 0},
-                     0,
-                     100.0);
-    p2txt = ZahlFeld(panel2,
-                     QStringLiteral("p2txt"),
-                     QStringLiteral("Geräteleistung P [W]"),
-                     {kFeldX, 54, 70, 0},
-                     0);
-    ka2txt = ZahlFeld(panel2,
-                      QStringLiteral("ka2txt"),
-                      QStringLiteral("Konvektivanteil [%]"),
-                      {kFeldX, 80, 60, 0},
-                      0,
-                      100.0);
+    anz2txt = BindungsFeld(panel2,
+                           QStringLiteral("anz2txt"),
+                           bindung::MaschineAnz.Name + u' ',
+                           {kFeldX, 2, 60, 0},
+                           bindung::MaschineAnz);
+    l2txt = BindungsFeld(panel2,
+                         QStringLiteral("l2txt"),
+                         bindung::MaschineL.Name + u' ',
+                         {kFeldX, 28, 60, 0},
+                         bindung::MaschineL);
+    p2txt = BindungsFeld(panel2,
+                         QStringLiteral("p2txt"),
+                         bindung::GeraetP.Name + u' ',
+                         {kFeldX, 54, 70, 0},
+                         bindung::GeraetP);
+    ka2txt = BindungsFeld(panel2,
+                          QStringLiteral("ka2txt"),
+                          bindung::MaschineKA.Name + u' ',
+                          {kFeldX, 80, 60, 0},
+                          bindung::MaschineKA);
     Artpanel->resize(Artpanel->width(), panel2->Bottom() + 4);
 
     texttxt->OnChange = [this](QObject *) { Pruefen(); };
-    for (TEdit2 *feld :
-         {anztxt, ltxt, ptxt, etatxt, muehtxt, katxt, anz2txt, l2txt, p2txt, ka2txt}) {
-        feld->OnChange = [this](QObject *) { Pruefen(); };
+    // Count, power, l and kA stand behind a field of each kind: only the chosen kind's rows
+    // are shown.
+    const auto motor = [this] { return art() == MaschineMotor; };
+    const auto geraet = [this] { return art() == MaschineGeraet; };
+    m_felder = {{anztxt, &bindung::MaschineAnz, &tMaschine::Anz, motor},
+                {ltxt, &bindung::MaschineL, &tMaschine::l, motor},
+                {ptxt, &bindung::MaschineP, &tMaschine::P, motor},
+                {etatxt, &bindung::MaschineEta, &tMaschine::eta, motor},
+                {muehtxt, &bindung::MaschineMueh, &tMaschine::mueh, motor},
+                {katxt, &bindung::MaschineKA, &tMaschine::kA, motor},
+                {anz2txt, &bindung::MaschineAnz, &tMaschine::Anz, geraet},
+                {l2txt, &bindung::MaschineL, &tMaschine::l, geraet},
+                {p2txt, &bindung::GeraetP, &tMaschine::P, geraet},
+                {ka2txt, &bindung::MaschineKA, &tMaschine::kA, geraet}};
+    for (const auto &z : m_felder.Zeilen()) {
+        z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }
     for (TMyRadioButton *option : {chk1, chk2}) {
         option->OnClick = [this](QObject *) { Pruefen(); };
@@ -148,16 +160,9 @@ void TKuehl_MaschinForm::fuellen()
     texttxt->SetText(f.Text);
     Zeit->SetFelder(f.Zeit);
     (f.Art == MaschineGeraet ? chk2 : chk1)->SetChecked(true);
-    FeldSetzen(anztxt, f.Anzahl);
-    FeldSetzen(ltxt, f.L);
-    FeldSetzen(ptxt, f.P);
-    FeldSetzen(etatxt, f.eta);
-    FeldSetzen(muehtxt, f.Mueh);
-    FeldSetzen(katxt, f.kA);
-    FeldSetzen(anz2txt, f.Anzahl2);
-    FeldSetzen(l2txt, f.L2);
-    FeldSetzen(p2txt, f.P2);
-    FeldSetzen(ka2txt, f.kA2);
+    // A record of no kind shows every number field empty.
+    const bool mitArt = Maschine.Typ == MaschineMotor || Maschine.Typ == MaschineGeraet;
+    m_felder.ZeigenGeltende(Maschine, mitArt);
     panelsAnpassen();
 }
 
@@ -168,21 +173,18 @@ bool TKuehl_MaschinForm::pruefeEintrag()
     f.Text = texttxt->Text();
     f.Zeit = Zeit->Felder();
     f.Art = art();
-    f.Anzahl = FeldWert(anztxt);
-    f.L = FeldWert(ltxt);
-    f.P = FeldWert(ptxt);
-    f.eta = FeldWert(etatxt);
-    f.Mueh = FeldWert(muehtxt);
-    f.kA = FeldWert(katxt);
-    f.Anzahl2 = FeldWert(anz2txt);
-    f.L2 = FeldWert(l2txt);
-    f.P2 = FeldWert(p2txt);
-    f.kA2 = FeldWert(ka2txt);
-    const MaschinePruefung p = MaschinePruefen(f, Maschine);
-    if (p.EtaLeeren) {
-        FeldSetzen(etatxt, {});
-    }
-    return p.Ok;
+    f.Anzahl = m_felder.Wert(anztxt, Maschine);
+    f.L = m_felder.Wert(ltxt, Maschine);
+    f.P = m_felder.Wert(ptxt, Maschine);
+    f.eta = m_felder.Wert(etatxt, Maschine);
+    f.Mueh = m_felder.Wert(muehtxt, Maschine);
+    f.kA = m_felder.Wert(katxt, Maschine);
+    f.Anzahl2 = m_felder.Wert(anz2txt, Maschine);
+    f.L2 = m_felder.Wert(l2txt, Maschine);
+    f.P2 = m_felder.Wert(p2txt, Maschine);
+    f.kA2 = m_felder.Wert(ka2txt, Maschine);
+    // An η beyond 1 is the field's error and refused, no longer emptied.
+    return MaschinePruefen(f, Maschine).Ok;
 }
 
 void TKuehl_MaschinForm::fokussieren()

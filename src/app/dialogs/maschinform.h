@@ -2,6 +2,8 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/feldtabelle.h"
+
 #include "model/raum.h"
 
 namespace frigano {
@@ -63,6 +65,8 @@ private:
     void aufbauen();
     int art() const;
     void panelsAnpassen();
+
+    Feldtabelle<tMaschine> m_felder;
 };
 
 } // namespace frigano

@@ -43,38 +43,32 @@ void TKuehl_StoffForm::aufbauen()
                            QStringLiteral("Stoffdurchsatz"),
                            {4, 0, 0, 0});
     panel1 = formbau::panel(Artpanel, QStringLiteral("panel1"), {20, 22, 400, 160});
-    mtxt = ZahlFeld(panel1,
-                    QStringLiteral("mtxt"),
-                    QStringLiteral("Massenstrom [kg/s]"),
-                    {kFeldX, 2, 70, 0},
-                    2);
-    ctxt = ZahlFeld(panel1,
-                    QStringLiteral("ctxt"),
-                    QStringLiteral("c [kJ/kgK]"),
-                    {kFeldX, 28, 70, 0},
-                    2,
-                    20.0);
+    mtxt = BindungsFeld(panel1,
+                        QStringLiteral("mtxt"),
+                        bindung::StoffM.Name + u' ',
+                        {kFeldX, 2, 70, 0},
+                        bindung::StoffM);
+    ctxt = BindungsFeld(panel1,
+                        QStringLiteral("ctxt"),
+                        bindung::StoffC.Name + u' ',
+                        {kFeldX, 28, 70, 0},
+                        bindung::StoffC);
     ctxt->SetHint(QStringLiteral("Wärmekapazität"));
-    eintxt = ZahlFeld(panel1,
-                      QStringLiteral("eintxt"),
-                      QString(),
-                      {kFeldX, 54, 50, 0},
-                      0,
-                      200.0,
-                      true);
-    austxt = ZahlFeld(panel1,
-                      QStringLiteral("austxt"),
-                      QString(),
-                      {kFeldX, 80, 50, 0},
-                      0,
-                      200.0,
-                      true);
-    katxt = ZahlFeld(panel1,
-                     QStringLiteral("katxt"),
-                     QStringLiteral("Konvektivanteil [%]"),
-                     {kFeldX, 106, 50, 0},
-                     0,
-                     100.0);
+    eintxt = BindungsFeld(panel1,
+                          QStringLiteral("eintxt"),
+                          QString(),
+                          {kFeldX, 54, 50, 0},
+                          bindung::StoffTein);
+    austxt = BindungsFeld(panel1,
+                          QStringLiteral("austxt"),
+                          QString(),
+                          {kFeldX, 80, 50, 0},
+                          bindung::StoffTaus);
+    katxt = BindungsFeld(panel1,
+                         QStringLiteral("katxt"),
+                         bindung::StoffKA.Name + u' ',
+                         {kFeldX, 106, 50, 0},
+                         bindung::StoffKA);
     formbau::label(panel1,
                    QString(),
                    QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
@@ -93,19 +87,16 @@ void TKuehl_StoffForm::aufbauen()
                            QStringLiteral("Nachbarraum"),
                            {4, 186, 0, 0});
     panel2 = formbau::panel(Artpanel, QStringLiteral("panel2"), {20, 208, 400, 54});
-    voltxt = ZahlFeld(panel2,
-                      QStringLiteral("voltxt"),
-                      QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"),
-                      {kFeldX + 60, 2, 70, 0},
-                      0);
-    volttxt = ZahlFeld(panel2,
-                       QStringLiteral("volttxt"),
-                       QString(),
-                       {kFeldX + 60, 28, 50, 0},
-                       0,
-                       200.0,
-                       true);
-    volttxt->SetMinWert(-50.0);
+    voltxt = BindungsFeld(panel2,
+                          QStringLiteral("voltxt"),
+                          bindung::StoffVolumen.Name + u' ',
+                          {kFeldX + 60, 2, 70, 0},
+                          bindung::StoffVolumen);
+    volttxt = BindungsFeld(panel2,
+                           QStringLiteral("volttxt"),
+                           QString(),
+                           {kFeldX + 60, 28, 50, 0},
+                           bindung::StoffNachbarT);
     formbau::label(panel2,
                    QString(),
                    QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
@@ -117,11 +108,27 @@ void TKuehl_StoffForm::aufbauen()
                            {4, 266, 0, 0});
     panel3 = formbau::panel(Artpanel, QStringLiteral("panel3"), {20, 266, 400, 26});
     panel3->setGeometry(200, 264, 200, 26);
-    vptxt = ZahlFeld(panel3, QStringLiteral("vptxt"), QString(), {60, 2, 70, 0}, 0);
+    vptxt = BindungsFeld(panel3,
+                         QStringLiteral("vptxt"),
+                         QString(),
+                         {60, 2, 70, 0},
+                         bindung::StoffAussenluft);
     formbau::label(panel3, QString(), QStringLiteral("°.V  [m³/h]"), {4, 4, 0, 0});
 
-    for (TEdit2 *feld : {mtxt, ctxt, eintxt, austxt, katxt, voltxt, volttxt, vptxt}) {
-        feld->OnChange = [this](QObject *) { Pruefen(); };
+    // M and tein stand behind a field of each kind: only the chosen kind's rows are shown.
+    const auto durchsatz = [this] { return art() == StoffDurchsatz; };
+    const auto nachbar = [this] { return art() == StoffNachbarluft; };
+    const auto aussen = [this] { return art() == StoffAussenluft; };
+    m_felder = {{mtxt, &bindung::StoffM, &tStoff::M, durchsatz},
+                {ctxt, &bindung::StoffC, &tStoff::c, durchsatz},
+                {eintxt, &bindung::StoffTein, &tStoff::tein, durchsatz},
+                {austxt, &bindung::StoffTaus, &tStoff::taus, durchsatz},
+                {katxt, &bindung::StoffKA, &tStoff::kA, durchsatz},
+                {voltxt, &bindung::StoffVolumen, &tStoff::M, nachbar},
+                {volttxt, &bindung::StoffNachbarT, &tStoff::tein, nachbar},
+                {vptxt, &bindung::StoffAussenluft, &tStoff::M, aussen}};
+    for (const auto &z : m_felder.Zeilen()) {
+        z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }
     for (TMyRadioButton *option : {chk1, chk2, chk3}) {
         option->OnClick = [this](QObject *) {
@@ -156,14 +163,7 @@ void TKuehl_StoffForm::fuellen()
             option->SetChecked(false);
         }
     }
-    FeldSetzen(mtxt, f.M);
-    FeldSetzen(ctxt, f.c);
-    FeldSetzen(eintxt, f.tein);
-    FeldSetzen(austxt, f.taus);
-    FeldSetzen(katxt, f.kA);
-    FeldSetzen(voltxt, f.Volumen);
-    FeldSetzen(volttxt, f.Nachbartemperatur);
-    FeldSetzen(vptxt, f.Aussenluft);
+    m_felder.ZeigenGeltende(Stoff);
     panelsAnpassen();
 }
 
@@ -173,14 +173,14 @@ bool TKuehl_StoffForm::pruefeEintrag()
     StoffFelder f;
     f.Zeit = Zeit->Felder();
     f.Art = art();
-    f.M = FeldWert(mtxt);
-    f.c = FeldWert(ctxt);
-    f.tein = FeldWert(eintxt);
-    f.taus = FeldWert(austxt);
-    f.kA = FeldWert(katxt);
-    f.Volumen = FeldWert(voltxt);
-    f.Nachbartemperatur = FeldWert(volttxt);
-    f.Aussenluft = FeldWert(vptxt);
+    f.M = m_felder.Wert(mtxt, Stoff);
+    f.c = m_felder.Wert(ctxt, Stoff);
+    f.tein = m_felder.Wert(eintxt, Stoff);
+    f.taus = m_felder.Wert(austxt, Stoff);
+    f.kA = m_felder.Wert(katxt, Stoff);
+    f.Volumen = m_felder.Wert(voltxt, Stoff);
+    f.Nachbartemperatur = m_felder.Wert(volttxt, Stoff);
+    f.Aussenluft = m_felder.Wert(vptxt, Stoff);
     const StoffPruefung p = StoffPruefen(f, Stoff);
     delta->SetCaption(p.Delta);
     Qlabel->SetCaption(p.Last);

@@ -2,6 +2,8 @@
 
 #include "lastdialog.h"
 
+#include "app/felder/feldtabelle.h"
+
 #include "model/raum.h"
 
 namespace frigano {
@@ -60,6 +62,8 @@ private:
     void aufbauen();
     int art() const;
     void panelsAnpassen();
+
+    Feldtabelle<tStoff> m_felder;
 };
 
 } // namespace frigano

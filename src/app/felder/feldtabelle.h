@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -90,6 +91,20 @@ public:
         }
     }
 
+    // As Zeigen for the rows that are asked; the field of a row that is not is emptied (one
+    // member behind fields of several kinds shows in its kind's field only). Mit false: every
+    // field is emptied.
+    void ZeigenGeltende(const Satz &S, bool Mit = true) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (Mit && z.Zaehlt()) {
+                BindungZeigen(z.Feld, *z.Bindung, z.Wert(S));
+            } else if (!z.Feld->Text().isEmpty()) {
+                z.Feld->SetText(QString());
+            }
+        }
+    }
+
     // What applying the row gives: the stored value exactly when the field shows it, else the
     // value typed; the refusal (Meldung) of a text, or a stored value, beyond the bounds. A
     // disabled field keeps the stored value and is not asked.
@@ -134,6 +149,22 @@ public:
                 z.Schreiben(S, l.Wert);
             }
         }
+    }
+
+    // The row's field as applying it gives: nullopt when it is empty (and stands for no value)
+    // or refused.
+    static std::optional<double> Wert(const Zeile &Z, const Satz &S)
+    {
+        const Zahllesung l = Lesen(Z, S);
+        if (l.Leer || !l.Meldung.isEmpty()) {
+            return std::nullopt;
+        }
+        return l.Wert;
+    }
+    // The same for the row of Feld, which is one of the table's.
+    std::optional<double> Wert(const TEdit2 *Feld, const Satz &S) const
+    {
+        return Wert(*Finden(Feld), S);
     }
 
     // Whether the row's field stands for another value than S's.

@@ -121,6 +121,30 @@ const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W
 const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
 const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
 const Zahlbindung LichtKA = feld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
+const Zahlbindung StoffM = leer(feld(QStringLiteral("Massenstrom [kg/s]"), 2, 0, 0),
+                                Leerfeld::NichtPositiv,
+                                -1);
+const Zahlbindung StoffC = leer(feld(QStringLiteral("c [kJ/kgK]"), 2, 0, 20),
+                                Leerfeld::NichtPositiv,
+                                -1);
+const Zahlbindung StoffTein = feld(QStringLiteral("θein [°C]"), 0, -200, 200);
+const Zahlbindung StoffTaus = feld(QStringLiteral("θaus [°C]"), 0, -200, 200);
+const Zahlbindung StoffKA = feld(QStringLiteral("Konvektivanteil [%]"), 0, 0, 100);
+const Zahlbindung StoffVolumen
+        = leer(feld(QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"), 0, 0, kGanz),
+               Leerfeld::NichtPositiv,
+               -1);
+const Zahlbindung StoffNachbarT = feld(QStringLiteral("θein [°C]"), 0, -50, 200);
+const Zahlbindung StoffAussenluft = leer(feld(QStringLiteral("V [m³/h]"), 0, 0, kGanz),
+                                         Leerfeld::NichtPositiv,
+                                         -1);
+const Zahlbindung MaschineAnz = feld(QStringLiteral("Anzahl"), 0, 0, kGanz);
+const Zahlbindung MaschineL = feld(QStringLiteral("Gleichzeitigkeitsfaktor l [%]"), 0, 0, 100);
+const Zahlbindung MaschineP = feld(QStringLiteral("Nennleistung P [W]"), 0, 0, kGanz);
+const Zahlbindung GeraetP = feld(QStringLiteral("Geräteleistung P [W]"), 0, 0, kGanz);
+const Zahlbindung MaschineEta = feld(QStringLiteral("mittlerer Motorenwirkungsgrad η"), 2, 0, 1);
+const Zahlbindung MaschineMueh = feld(QStringLiteral("Belastungsgrad µ"), 2, 0, 1);
+const Zahlbindung MaschineKA = feld(QStringLiteral("Konvektivanteil [%]"), 0, 0, 100);
 const Zahlbindung Anzahl = feld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
 const Zahlbindung RaumB = leer(feld(QStringLiteral("Raumbreite"), 2, 0, 1000),
                                Leerfeld::NichtPositiv,

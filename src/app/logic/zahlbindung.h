@@ -80,6 +80,27 @@ extern const Zahlbindung LichtP;
 extern const Zahlbindung LichtL;
 extern const Zahlbindung LichtMueh;
 extern const Zahlbindung LichtKA;
+// Material throughput: mass flow in kg/s (2 decimals) and c in kJ/kgK up to 20, empty when
+// not given; θein and θaus in °C (-200..200) and the convective share 0..100 %. Neighbour
+// room: the volume flow in m³/h, empty when not given, and its air temperature -50..200 °C.
+// Outdoor air: the volume flow in m³/h, empty when not given.
+extern const Zahlbindung StoffM;
+extern const Zahlbindung StoffC;
+extern const Zahlbindung StoffTein;
+extern const Zahlbindung StoffTaus;
+extern const Zahlbindung StoffKA;
+extern const Zahlbindung StoffVolumen;
+extern const Zahlbindung StoffNachbarT;
+extern const Zahlbindung StoffAussenluft;
+// Machines and appliances: count and power in W, 0 and up; simultaneity and convective
+// share 0..100 %; motor efficiency η and load factor µ 0..1 (2 decimals).
+extern const Zahlbindung MaschineAnz;
+extern const Zahlbindung MaschineL;
+extern const Zahlbindung MaschineP;
+extern const Zahlbindung GeraetP;
+extern const Zahlbindung MaschineEta;
+extern const Zahlbindung MaschineMueh;
+extern const Zahlbindung MaschineKA;
 // Room editor, "Allgemeine Raumdaten": count 1..9999; dimensions in m (2 decimals), empty
 // when not given (-1); volume in m³ and floor area in m² (1 decimal).
 extern const Zahlbindung Anzahl;

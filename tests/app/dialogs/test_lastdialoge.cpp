@@ -212,11 +212,46 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
     maschine.Maschine.P = 1000;
     maschine.Maschine.l = 150;
     fall(maschine, "ltxt", "150", false, [] {});
+    // An η beyond 1 is shown and refused, not emptied.
+    maschine.Maschine.l = 100;
+    maschine.Maschine.eta = 1.5;
+    fall(maschine, "etatxt", "1,50", false, [&] { EXPECT_DOUBLE_EQ(maschine.Maschine.eta, 1.5); });
+    // An appliance's count, power, l and kA show in its own fields only.
+    maschine.Maschine = tMaschine{8, 17, 2500, 60, MaschineGeraet, 2, 80, 1.0, 1.0, QString()};
+    fall(maschine, "p2txt", "2.500", true, [&] {
+        EXPECT_EQ(maschine.Maschine.P, 2500);
+        EXPECT_EQ(maschine.Maschine.Anz, 2);
+        EXPECT_EQ(maschine.Maschine.l, 80);
+        EXPECT_EQ(maschine.Maschine.kA, 60);
+        EXPECT_EQ(maschine.Teile().ka2txt->Text(), QStringLiteral("60"));
+        for (const TEdit2 *f : {maschine.Teile().anztxt,
+                                maschine.Teile().ptxt,
+                                maschine.Teile().ltxt,
+                                maschine.Teile().katxt}) {
+            EXPECT_TRUE(f->Text().isEmpty()) << f->objectName().toStdString();
+        }
+    });
     TKuehl_StoffForm stoff;
     for (const int t : {-60, -10}) {
         stoff.Stoff = tStoff{8, 17, StoffNachbarluft, t, 0, 50, 300.0, 1.0};
         fall(stoff, "volttxt", t < -50 ? "-60" : "-10", t >= -50, [&] {
             EXPECT_EQ(stoff.Stoff.tein, t);
+            EXPECT_EQ(stoff.Stoff.M, 300.0);
+            // M and tein show in the neighbour room's fields only.
+            EXPECT_EQ(stoff.Teile().voltxt->Text(), QStringLiteral("300"));
+            EXPECT_TRUE(stoff.Teile().mtxt->Text().isEmpty());
+            EXPECT_TRUE(stoff.Teile().eintxt->Text().isEmpty());
+            EXPECT_TRUE(stoff.Teile().vptxt->Text().isEmpty());
+        });
+    }
+    for (const double c : {25.0, 4.19}) {
+        stoff.Stoff = tStoff{8, 17, StoffDurchsatz, 20, 30, 40, 0.5, c};
+        fall(stoff, "ctxt", c > 20 ? "25,00" : "4,19", c <= 20, [&] {
+            EXPECT_EQ(stoff.Stoff.c, c);
+            EXPECT_EQ(stoff.Stoff.M, 0.5);
+            EXPECT_EQ(stoff.Stoff.kA, 40);
+            EXPECT_TRUE(stoff.Teile().voltxt->Text().isEmpty());
+            EXPECT_TRUE(stoff.Teile().volttxt->Text().isEmpty());
         });
     }
     TKuehl_PersonForm person;
