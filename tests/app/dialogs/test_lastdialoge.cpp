@@ -188,6 +188,7 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
                              EXPECT_EQ(f->Fehler(), !Ok);
                              EXPECT_EQ(static_cast<TLastDialog *>(modal)->Leiste().BtnOk->Enabled(),
                                        Ok);
+                             test::saveShot(modal, QStringLiteral("gespeichert_") + name);
                          }),
                          clickOn(Ok ? QStringLiteral("BtnOk") : QStringLiteral("BtnCancel"))});
         EXPECT_EQ(Dialog.ShowModal(), Ok ? mrOk : mrCancel);
