@@ -256,6 +256,55 @@ Seitenbild seitenbild(const QByteArray &Inhalt, double SeitenhoeheInPunkt)
     return bild;
 }
 
+// The page of a one-page file that holds texts, as seitenbild reads it.
+Seitenbild textSeite(const QString &Datei)
+{
+    QFile f(Datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    static const QRegularExpression medienbox(
+            QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+[0-9.]+\s+([0-9.]+)\s*\])"));
+    const QRegularExpressionMatch format = medienbox.match(QString::fromLatin1(f.readAll()));
+    if (!format.hasMatch()) {
+        return {};
+    }
+    Seitenbild seite;
+    for (const QByteArray &strom : seitenInhalte(Datei)) {
+        // The page, not the font's program.
+        const Seitenbild s = seitenbild(strom, format.captured(1).toDouble());
+        if (s.texte > 0) {
+            seite = s;
+        }
+    }
+    return seite;
+}
+
+// How often Regel stands among the page's rectangles, to a twentieth of a unit.
+qsizetype mal(const Seitenbild &Seite, const QRectF &Regel)
+{
+    const auto nah = [](double a, double b) { return std::abs(a - b) < 0.05; };
+    return std::count_if(Seite.rechtecke.cbegin(), Seite.rechtecke.cend(), [&](const auto &r) {
+        return nah(r.lage.x(), Regel.x()) && nah(r.lage.y(), Regel.y())
+               && nah(r.lage.width(), Regel.width()) && nah(r.lage.height(), Regel.height());
+    });
+}
+
+// The page's rectangles as "x y width height (texts before it)", for failure messages.
+std::string rechteckListe(const Seitenbild &Seite)
+{
+    QStringList gesehen;
+    for (const Seitenbild::Rechteck &r : std::as_const(Seite.rechtecke)) {
+        gesehen << QStringLiteral("%1 %2 %3 %4 (%5)")
+                           .arg(r.lage.x())
+                           .arg(r.lage.y())
+                           .arg(r.lage.width())
+                           .arg(r.lage.height())
+                           .arg(r.nachTexten);
+    }
+    return gesehen.join(u'\n').toStdString();
+}
+
 } // namespace
 
 TEST_F(PdfAusgabe, TextsComeOutAsDrawingThemStraightIntoTheWriter)
@@ -307,43 +356,15 @@ TEST_F(PdfAusgabe, TableRulesComeOutWholeAndOnce)
     QString fehler;
     ASSERT_TRUE(SaveAsPDF(speicher, bericht, pdfDokumentInfo(), PdfWeg::Intern, fehler));
 
-    QFile f(bericht);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    static const QRegularExpression medienbox(
-            QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+[0-9.]+\s+([0-9.]+)\s*\])"));
-    const QRegularExpressionMatch format = medienbox.match(QString::fromLatin1(f.readAll()));
-    ASSERT_TRUE(format.hasMatch());
-    Seitenbild seite;
-    for (const QByteArray &strom : seitenInhalte(bericht)) {
-        // The page, not the font's program.
-        const Seitenbild s = seitenbild(strom, format.captured(1).toDouble());
-        if (s.texte > 0) {
-            seite = s;
-        }
-    }
+    const Seitenbild seite = textSeite(bericht);
     ASSERT_EQ(seite.texte, 6);
-    QStringList gesehen;
-    for (const Seitenbild::Rechteck &r : std::as_const(seite.rechtecke)) {
-        gesehen << QStringLiteral("%1 %2 %3 %4")
-                           .arg(r.lage.x())
-                           .arg(r.lage.y())
-                           .arg(r.lage.width())
-                           .arg(r.lage.height());
-    }
     // Four rules across, three down, each from end to end, each a path of its own (which a
     // viewer snaps to its pixels), after the last text.
-    ASSERT_EQ(seite.rechtecke.size(), 7) << gesehen.join(u'\n').toStdString();
-    const auto mal = [&seite](const QRectF &Regel) {
-        const auto nah = [](double a, double b) { return std::abs(a - b) < 0.05; };
-        return std::count_if(seite.rechtecke.cbegin(), seite.rechtecke.cend(), [&](const auto &r) {
-            return nah(r.lage.x(), Regel.x()) && nah(r.lage.y(), Regel.y())
-                   && nah(r.lage.width(), Regel.width()) && nah(r.lage.height(), Regel.height());
-        });
-    };
+    ASSERT_EQ(seite.rechtecke.size(), 7) << rechteckListe(seite);
     for (const QRectF &regel :
          {QRectF(200, 400, 600, 1), QRectF(200, 550, 600, 1), QRectF(500, 400, 1, 150)}) {
-        EXPECT_EQ(mal(regel), 1) << regel.x() << " " << regel.y() << " of\n"
-                                 << gesehen.join(u'\n').toStdString();
+        EXPECT_EQ(mal(seite, regel), 1) << regel.x() << " " << regel.y() << " of\n"
+                                        << rechteckListe(seite);
     }
     for (const Seitenbild::Rechteck &r : std::as_const(seite.rechtecke)) {
         EXPECT_TRUE(r.gefuellt);
@@ -385,23 +406,25 @@ TEST_F(PdfAusgabe, LabelsStayAboveTheRulesTheyCross)
         QFile::remove(kopie + QStringLiteral("/gitter.pdf"));
         QFile::copy(bericht, kopie + QStringLiteral("/gitter.pdf"));
     }
-    QByteArray inhalt;
-    for (const QByteArray &strom : seitenInhalte(bericht)) {
-        if (strom.contains("BT\n")) {
-            inhalt += strom;
-        }
-    }
-    const qsizetype beschriftung = inhalt.indexOf("BT\n");
-    const qsizetype frei = inhalt.indexOf("BT\n", beschriftung + 1);
-    ASSERT_GE(beschriftung, 0);
-    ASSERT_GT(frei, beschriftung) << inhalt.constData();
-    for (const char *regel : {"200 500 800 1 re\n", "600 400 1 400 re\n"}) {
-        const qsizetype r = inhalt.indexOf(regel);
-        EXPECT_GE(r, 0) << regel << "\n" << inhalt.constData();
-        EXPECT_LT(r, beschriftung) << regel;
+    const Seitenbild seite = textSeite(bericht);
+    ASSERT_EQ(seite.texte, 2);
+    // The rules the label crosses come before it, whatever Qt's spelling of them.
+    for (const QRectF &regel : {QRectF(200, 500, 800, 1), QRectF(600, 400, 1, 400)}) {
+        const auto r = std::find_if(seite.rechtecke.cbegin(),
+                                    seite.rechtecke.cend(),
+                                    [&](const auto &R) {
+                                        return mal(Seitenbild{0, {R}}, regel);
+                                    });
+        ASSERT_NE(r, seite.rechtecke.cend()) << regel.y() << "\n" << rechteckListe(seite);
+        EXPECT_EQ(r->nachTexten, 0) << regel.y() << "\n" << rechteckListe(seite);
     }
     // The second grid still comes whole after the text beside it.
-    EXPECT_GT(inhalt.indexOf("200 1100 800 1 re\n"), frei) << inhalt.constData();
+    EXPECT_EQ(mal(seite, QRectF(200, 1100, 800, 1)), 1) << rechteckListe(seite);
+    for (const Seitenbild::Rechteck &r : std::as_const(seite.rechtecke)) {
+        if (r.lage.top() >= 1000) {
+            EXPECT_EQ(r.nachTexten, 2) << rechteckListe(seite);
+        }
+    }
 }
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)
