@@ -670,6 +670,9 @@ bool RaumEditor::Form2cool()
             if (!m_still) {
                 QScopedValueRollback<bool> meldet(m_meldet, true);
                 ShowInfo(meldung);
+                if (ProjektfeldZeigen) {
+                    ProjektfeldZeigen();
+                }
             }
             return false;
         }

@@ -142,6 +142,9 @@ public:
     std::function<void(bool MitZeile)> RaumFreigeben;
     std::function<void(bool Kuehlung)> KuehlknoepfeZeigen;
     std::function<void()> RaumsheetWaehlen;
+    // After the message of a project value the project page refuses: shows the page's sheet
+    // that holds the field, with the focus in it.
+    std::function<void()> ProjektfeldZeigen;
 
 private:
     Projektdaten &Daten() const;
