@@ -77,15 +77,14 @@ struct RaumFehler
     QString Text;
 };
 
-// The one check of a whole room before any calculation uses it: every number against its
-// field's binding (stored value shown and read back, as the editor takes it), every choice
-// against its list (no choice counts as beyond it), an unheated room's volume of at least
-// 1 m³, and each surface's kind, its numbers against the surface panel's bindings (with the
-// cooling load the summer neighbour temperature's bounds too) and, with the cooling load, an
-// outer wall's or roof's colour and construction class (at most 6; "-" and below 1 count as
-// the room's). Values of fields the editor leaves out are not looked at: the cooling load's
-// without it, an unheated room's norm temperature, window height, inner doors and
-// heaviness. Every fault in the editor's order; empty when the room may be computed.
+// The one check of a whole room before any calculation uses it: each row of Raumzeilen that
+// is asked, a number against its field's binding (stored value shown and read back, as the
+// editor takes it), a choice against its list (no choice counts as beyond it); an unheated
+// room's volume of at least 1 m³; each surface's kind, its numbers against the surface
+// panel's bindings (with the cooling load the summer neighbour temperature's bounds too)
+// and, with the cooling load, an outer wall's or roof's colour and construction class (at
+// most 6; "-" and below 1 count as the room's). Every fault in the editor's order; empty
+// when the room may be computed.
 QList<RaumFehler> RaumPruefen(const tRaum &Raum);
 
 // The information of a refused room: "Raum "<title>": " + the first fault's text.
