@@ -1785,6 +1785,15 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
         imFeld();
     }
     test::saveShot(&fenster(), QStringLiteral("beschaedigt_grundwasser"));
+    // So does a click on the tab "Raum", which shows the room's results.
+    ui.requests.clear();
+    const QPoint tab = f.PageControl1->TabRect(f.Raumsheet->PageIndex()).center();
+    QWidget *leiste = f.PageControl1->childAt(tab);
+    ASSERT_NE(leiste, nullptr);
+    QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(f.PageControl1, tab));
+    QApplication::processEvents();
+    EXPECT_EQ(ui.texts(), meldung);
+    imFeld();
 
     tippe(seite.gwtiefetxt, QStringLiteral("4"));
     hauptTab(f.Raumsheet);
