@@ -169,6 +169,29 @@ extern const Zahlbindung GlasB1;
 extern const Zahlbindung GlasB2;
 extern const Zahlbindung GlasSZinnen;
 extern const Zahlbindung GlasSzabwatt;
+// U-value page, the catalogue entry: the U-value 0.01..9.99 W/m²K (2 decimals, required; 10
+// is not storable); the surface resistances Ri and Ra 0..1 m²K/W (2 decimals, empty: 0).
+extern const Zahlbindung KwertK;
+extern const Zahlbindung KwertRi;
+extern const Zahlbindung KwertRa;
+// The layer calculation's air temperatures, inside -50..100 °C and outside -60..50 °C, whole
+// degrees, required.
+extern const Zahlbindung KwertTi;
+extern const Zahlbindung KwertTa;
+// A layer: thickness d 0.001..10 m and λ 0.001..99 W/mK (3 decimals, required); density ρ
+// 0.1..9999 kg/m³ (1 decimal), c 0.1..19 kJ/kgK (3 decimals) and µ 1..1,000,000 (whole),
+// each empty or 0 when not given.
+extern const Zahlbindung SchichtD;
+extern const Zahlbindung SchichtLambda;
+extern const Zahlbindung SchichtRoh;
+extern const Zahlbindung SchichtC;
+extern const Zahlbindung SchichtMueh;
+// The measurement: the inside air and the inner surface -50..100 °C, the outside air
+// -60..50 °C (1 decimal), Ri 0..1 m²K/W (3 decimals), all required.
+extern const Zahlbindung MessungTi;
+extern const Zahlbindung MessungTiw;
+extern const Zahlbindung MessungTa;
+extern const Zahlbindung MessungRi;
 } // namespace bindung
 
 } // namespace frigano

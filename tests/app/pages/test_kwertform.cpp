@@ -357,6 +357,54 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
     saveShot(&fenster(), QStringLiteral("kwert_messung"));
 }
 
+// The layer calculation of the example's wall "AW1" on "Berechnung" at a fixed picture size:
+// the result, the bars, the course and the temperatures written under it; storing the entry
+// unchanged keeps it as the file holds it.
+TEST_F(KwertformFenster, LayerCalculationOfTheExampleKeepsItsFigures)
+{
+    starten();
+    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
+    ASSERT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
+    seite.im->resize(500, 260);
+    seite.Zeichnen();
+    const KwertZeichnung &z = seite.Zeichnung();
+    QStringList figuren{seite.erglabel->Caption()};
+    for (const QRect &b : z.Balken) {
+        figuren << QStringLiteral("B%1,%2,%3,%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+    }
+    for (const QLine &l : z.Verlauf) {
+        figuren << QStringLiteral("L%1,%2,%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    }
+    for (const KwertZeichnung::Text &t : z.Texte) {
+        figuren << t.Inhalt;
+    }
+    EXPECT_EQ(figuren.join(u' '),
+              QStringLiteral("k= 0,98 °.q =29,3 [W] B50,20,14,200 B64,20,332,200 B396,20,18,200 "
+                             "L30,30,45,38 L45,38,50,53 L50,53,64,57 L64,57,396,199 "
+                             "L396,199,414,203 L414,203,419,208 L419,208,434,210 "
+                             "20 16,2 15,6 -8,2 -8,8 -10"));
+    EXPECT_EQ(seite.kwertlabel2->Caption(), QStringLiteral("k = 1,73 [W/m²K]  °.q = 52,0"));
+
+    const QList<tKwert> vorher = daten().Projekt.KWerte;
+    ui.requests.clear();
+    seite.AddbtnClick();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    tProjekt gespeichert;
+    seite.KatalogInProjekt(gespeichert);
+    ASSERT_EQ(gespeichert.KWerte.size(), vorher.size());
+    const tKwert &aw1 = gespeichert.KWerte.first();
+    EXPECT_EQ(aw1.k, vorher.first().k);
+    EXPECT_EQ(aw1.Typ, 1);
+    ASSERT_EQ(aw1.Wandteile.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const tKwertwandteil &a = aw1.Wandteile.at(i);
+        const tKwertwandteil &b = vorher.first().Wandteile.at(i);
+        EXPECT_EQ(QList<double>({a.s, a.lambda, a.roh, a.c, a.mueh}),
+                  QList<double>({b.s, b.lambda, b.roh, b.c, b.mueh}));
+    }
+}
+
 TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
 {
     starten();
