@@ -60,6 +60,10 @@ protected:
                                   1,
                                   {tKwertwandteil{QStringLiteral("Beton"), 0.24, 0.81}}),
                           eintrag(QStringLiteral("IW1"), 2.39, 0)};
+        neueSeite();
+    }
+    void neueSeite()
+    {
         seite = std::make_unique<Tkuehl_kWertform>();
         seite->resize(900, 560);
         seite->AktuellesProjekt = &projekt;
@@ -481,6 +485,58 @@ TEST_F(KwertformTest, TypedNumbersAreTakenOrRefused)
         if (f.feld == seite->dichtetxt) {
             // A density not given shows "-" in its layer row.
             EXPECT_EQ(seite->list2->Core().Items().GetItem(0)->GetCellText(3), QStringLiteral("-"));
+        }
+    }
+}
+
+// The calculation's and the measurement's numbers: typed ones give the result, one their
+// field refuses gives none.
+TEST_F(KwertformTest, TypedTemperaturesGiveTheResultOrNone)
+{
+    using Feld = TEdit2 *Tkuehl_kWertform::*;
+    using Label = TMyLabel *Tkuehl_kWertform::*;
+    const Label berechnung = &Tkuehl_kWertform::erglabel;
+    const Label messung = &Tkuehl_kWertform::kwertlabel2;
+    const struct
+    {
+        Feld feld;
+        const char *getippt;
+        bool rot; // the field in its error state (an empty one is not)
+        Label ergebnis;
+        const char *text;
+    } faelle[] = {
+            {&Tkuehl_kWertform::titxt, "25", false, berechnung, "k= 2,14 °.q =75,1 [W]"},
+            {&Tkuehl_kWertform::titxt, "20,5", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::titxt, "", false, berechnung, "k= -"},
+            {&Tkuehl_kWertform::tatxt, "-70", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::ritxt, "", false, berechnung, "k= 2,97 °.q =89,2 [W]"},
+            {&Tkuehl_kWertform::ratxt, "2", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::ti2txt, "22,0", false, messung, "k = 2,25 [W/m²K]  °.q = 72,0"},
+            {&Tkuehl_kWertform::ti2txt, "", false, messung, "k = ungültig"},
+            {&Tkuehl_kWertform::ri2txt, "1,5", true, messung, "k = ungültig"},
+            {&Tkuehl_kWertform::ta2txt, "-70,0", true, messung, "k = ungültig"},
+    };
+    for (const auto &f : faelle) {
+        neueSeite();
+        TEdit2 *feld = (*seite).*f.feld;
+        SCOPED_TRACE(f.getippt);
+        SCOPED_TRACE(feld->objectName().toStdString());
+        zeigen();
+        waehle(1);
+        seite->PageControl->SetActivePage(seite->messsheet->isAncestorOf(feld) ? seite->messsheet
+                                                                               : seite->Sheet2);
+        feld->setFocus();
+        feld->SelectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, QString::fromUtf8(f.getippt));
+        seite->view->setFocus();
+        EXPECT_EQ(feld->Text().isEmpty(), !*f.getippt);
+        EXPECT_EQ(feld->Fehler(), f.rot);
+        seite->Zeichnen();
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(((*seite).*f.ergebnis)->Caption(), text);
+        if (f.ergebnis == berechnung) {
+            EXPECT_EQ(seite->Zeichnung().Verlauf.isEmpty(), text == QStringLiteral("k= -"));
         }
     }
 }
