@@ -121,6 +121,10 @@ const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W
 const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
 const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
 const Zahlbindung LichtKA = feld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
+const Zahlbindung LichtLuft = leer(
+        feld(QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung"), 2, 0, 0),
+        Leerfeld::Zahl,
+        0);
 const Zahlbindung StoffM = leer(feld(QStringLiteral("Massenstrom [kg/s]"), 2, 0, 0),
                                 Leerfeld::NichtPositiv,
                                 -1);

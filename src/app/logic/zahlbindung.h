@@ -80,6 +80,8 @@ extern const Zahlbindung LichtP;
 extern const Zahlbindung LichtL;
 extern const Zahlbindung LichtMueh;
 extern const Zahlbindung LichtKA;
+// Lighting's exhaust-air table: the air flow in m³/(h W) (2 decimals), 0 and up, empty: 0.
+extern const Zahlbindung LichtLuft;
 // Material throughput: mass flow in kg/s (2 decimals) and c in kJ/kgK up to 20, empty when
 // not given; θein and θaus in °C (-200..200) and the convective share 0..100 %. Neighbour
 // room: the volume flow in m³/h, empty when not given, and its air temperature -50..200 °C.
