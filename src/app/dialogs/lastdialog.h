@@ -4,32 +4,13 @@
 
 #include "controls/core/myform.h"
 
-#include <QRect>
 #include <QString>
 
 namespace frigano {
 
 class TBtnCancel;
 class TBtnOk;
-class TEdit2;
 class TPanelBtn;
-
-// A number field's value: empty (nullopt) for an empty or unreadable text; any number as
-// typed otherwise (one beyond the bounds puts the field in its error state).
-Zahlwert FeldWert(const TEdit2 *Field);
-// Writes a value into a number field; nullopt empties it.
-void FeldSetzen(TEdit2 *Field, const Zahlwert &Wert);
-// A number field of the load dialogs at Ort (height 0: its own), with Decimals, right
-// aligned; Caption is the label on its left (none when empty). MaxWert above 0 bounds it
-// (0..MaxWert), Negativ allows negative numbers; a whole number without MaxWert or sign is
-// bounded by the largest 32-bit integer.
-TEdit2 *ZahlFeld(QWidget *Owner,
-                 const QString &Name,
-                 const QString &Caption,
-                 const QRect &Ort,
-                 int Decimals,
-                 double MaxWert = 0.0,
-                 bool Negativ = false);
 
 // The button bar of the load dialogs.
 struct LastLeiste

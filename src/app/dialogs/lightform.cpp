@@ -96,8 +96,12 @@ void Tkuehl_Lightform::aufbauen()
                    QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung "
                                   "[m³/(h W)]"),
                    {8, 24, 300, 0});
-    lufttxt = ZahlFeld(Abluftgroup, QStringLiteral("lufttxt"), QString(), {320, 26, 50, 0}, 2);
-    lufttxt->SetText(QStringLiteral("1,00"));
+    lufttxt = BindungsFeld(Abluftgroup,
+                           QStringLiteral("lufttxt"),
+                           QString(),
+                           {320, 26, 50, 0},
+                           bindung::LichtLuft);
+    BindungZeigen(lufttxt, bindung::LichtLuft, 1.0);
     mueh0 = formbau::option(Abluftgroup,
                             QStringLiteral("mueh0"),
                             QStringLiteral(
@@ -196,12 +200,16 @@ void Tkuehl_Lightform::fokussieren()
 
 void Tkuehl_Lightform::lufttxtChangeHier()
 {
-    Zahlwert luft = FeldWert(lufttxt);
-    if (luft && *luft > 1.0) {
-        luft = LuftBegrenzt(*luft);
-        FeldSetzen(lufttxt, luft);
+    // A flow its field refuses leaves the labels as they are; one beyond the table's 1 is set
+    // back to 1 (an empty field is 0).
+    const Zahllesung luft = BindungLesen(lufttxt, bindung::LichtLuft);
+    if (!luft.Meldung.isEmpty()) {
+        return;
     }
-    const double x = luft.value_or(0.0);
+    const double x = LuftBegrenzt(luft.Wert);
+    if (x != luft.Wert) {
+        BindungZeigen(lufttxt, bindung::LichtLuft, x);
+    }
     mueh1label->SetCaption(MuehText(MuehAbluft(1, x)));
     mueh2label->SetCaption(MuehText(MuehAbluft(2, x)));
     mueh3label->SetCaption(MuehText(MuehAbluft(3, x)));

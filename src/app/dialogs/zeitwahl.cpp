@@ -13,6 +13,28 @@
 
 namespace frigano {
 
+namespace {
+
+// An hour as its field gives it through its binding: none when the field is empty or refuses
+// it (the field then shows why).
+Zahlwert stunde(const TEdit2 *Feld, const Zahlbindung &B)
+{
+    const Zahllesung l = BindungLesen(Feld, B);
+    return l.Leer || !l.Meldung.isEmpty() ? Zahlwert() : Zahlwert(l.Wert);
+}
+
+// A stored hour as it is (one beyond 1..24 shows the field's error); none empties the field.
+void stundeZeigen(TEdit2 *Feld, const Zahlbindung &B, const Zahlwert &Wert)
+{
+    if (Wert) {
+        BindungZeigen(Feld, B, *Wert);
+    } else if (!Feld->Text().isEmpty()) {
+        Feld->SetText(QString());
+    }
+}
+
+} // namespace
+
 TZeitwahl::TZeitwahl(QWidget *Owner, Art Wahlart, const QString &Uhrzeit, const QString &Hinweis)
     : TMyPanel(Owner)
     , m_art(Wahlart)
@@ -82,8 +104,8 @@ ZeitFelder TZeitwahl::Felder() const
     } else {
         f.Wahl = Zeitwahl::Keine;
     }
-    f.von = FeldWert(vontxt);
-    f.bis = FeldWert(bistxt);
+    f.von = stunde(vontxt, bindung::StundeVon);
+    f.bis = stunde(bistxt, bindung::StundeBis);
     return f;
 }
 
@@ -109,8 +131,8 @@ void TZeitwahl::SetFelder(const ZeitFelder &Felder)
             break;
         }
     }
-    FeldSetzen(vontxt, Felder.von);
-    FeldSetzen(bistxt, Felder.bis);
+    stundeZeigen(vontxt, bindung::StundeVon, Felder.von);
+    stundeZeigen(bistxt, bindung::StundeBis, Felder.bis);
     PanelAnpassen();
 }
 

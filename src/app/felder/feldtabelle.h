@@ -154,12 +154,23 @@ public:
         }
     }
 
-    // The row's field as applying it gives: nullopt when it is empty (and stands for no value)
-    // or refused.
+    // As Nehmen for the rows that are asked; a row that is not leaves S's value.
+    void NehmenGeltende(Satz &S) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            const Zahllesung l = Lesen(z, S);
+            if (z.Zaehlt() && l.Meldung.isEmpty()) {
+                z.Schreiben(S, l.Wert);
+            }
+        }
+    }
+
+    // The row's field as applying it gives: nullopt when it is empty and stands for no value
+    // (an empty field of Leerfeld::Zahl gives its number), or refused.
     static std::optional<double> Wert(const Zeile &Z, const Satz &S)
     {
         const Zahllesung l = Lesen(Z, S);
-        if (l.Leer || !l.Meldung.isEmpty()) {
+        if ((l.Leer && Z.Bindung->Leer != Leerfeld::Zahl) || !l.Meldung.isEmpty()) {
             return std::nullopt;
         }
         return l.Wert;

@@ -1,6 +1,7 @@
 #include "kwertrechnung.h"
 
 #include "baumzeilen.h"
+#include "zahlbindung.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -25,10 +26,11 @@ QString zahl(int Stellen, double Wert)
     return myFloatToStr(Stellen, true, true, Wert);
 }
 
-// "-" for 0, else the number.
-QString zahlOderStrich(int Stellen, double Wert)
+// A number of a layer row as its field shows it; "-" where the field is empty (0: not given).
+QString zelle(const Zahlbindung &B, double Wert)
 {
-    return Wert == 0.0 ? QStringLiteral("-") : zahl(Stellen, Wert);
+    const QString t = ZahlText(B, Wert);
+    return t.isEmpty() ? QStringLiteral("-") : t;
 }
 
 double zelleLesen(const QString &Zelle)
@@ -89,26 +91,33 @@ QString KwertAusErgebnis(const QString &Text)
     return blank < 0 ? rest : rest.left(blank);
 }
 
-QString KwertMessungText(double Ri, double Ti, double Tiw, double Ta)
+QString KwertMessungText(std::optional<double> Ri,
+                         std::optional<double> Ti,
+                         std::optional<double> Tiw,
+                         std::optional<double> Ta)
 {
-    const double innen = Ti - Tiw;
-    const double aussen = Tiw - Ta;
-    if (Ri == 0.0 || innen == 0.0 || aussen == 0.0) {
-        return QStringLiteral("k = ungültig");
+    const QString ungueltig = QStringLiteral("k = ungültig");
+    if (!Ri || !Ti || !Tiw || !Ta) {
+        return ungueltig;
     }
-    const float k = float(1.0 / (1.0 / ((1.0 / Ri) * innen / aussen) + Ri));
+    const double innen = *Ti - *Tiw;
+    const double aussen = *Tiw - *Ta;
+    if (*Ri == 0.0 || innen == 0.0 || aussen == 0.0) {
+        return ungueltig;
+    }
+    const float k = float(1.0 / (1.0 / ((1.0 / *Ri) * innen / aussen) + *Ri));
     return QStringLiteral("k = ") + zahl(2, k) + QStringLiteral(" [W/m²K]  °.q = ")
-           + zahl(1, k * (Ti - Ta));
+           + zahl(1, k * (*Ti - *Ta));
 }
 
 QString SchichtZeile(const tKwertwandteil &Schicht)
 {
     return QStringList{Schicht.Titel,
-                       zahl(3, Schicht.s),
-                       zahl(3, Schicht.lambda),
-                       zahlOderStrich(1, Schicht.roh),
-                       zahlOderStrich(3, Schicht.c),
-                       zahlOderStrich(0, Schicht.mueh)}
+                       zelle(bindung::SchichtD, Schicht.s),
+                       zelle(bindung::SchichtLambda, Schicht.lambda),
+                       zelle(bindung::SchichtRoh, Schicht.roh),
+                       zelle(bindung::SchichtC, Schicht.c),
+                       zelle(bindung::SchichtMueh, Schicht.mueh)}
             .join(u'|');
 }
 
@@ -139,7 +148,7 @@ int SchichtEinfuegePosition(int Anzahl, int Gewaehlt)
 
 QString KwertZeile(const tKwert &Eintrag)
 {
-    return Eintrag.Titel + u'|' + zahl(2, Eintrag.k) + u'|' + Eintrag.Text;
+    return Eintrag.Titel + u'|' + ZahlText(bindung::KwertK, Eintrag.k) + u'|' + Eintrag.Text;
 }
 
 QStringList KWertItems(const QList<tKwert> &Katalog)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace frigano {
 
@@ -37,13 +38,17 @@ QString KwertErgebnisText(float R, double Ti, double Ta);
 QString KwertAusErgebnis(const QString &Text);
 
 // The measurement's label from Ri (m²K/W), the inside air Ti, the inner wall surface Tiw and
-// the outside air Ta (°C): "k = ungültig" when Ri, Ti - Tiw or Tiw - Ta is 0; else
+// the outside air Ta (°C): "k = ungültig" when one of them is missing (its field refuses it)
+// or Ri, Ti - Tiw or Tiw - Ta is 0; else
 // "k = " + k (2 decimals) + " [W/m²K]  °.q = " + k × (Ti - Ta) (1 decimal), with
 // k = 1 / (1 / ((1 / Ri) × (Ti - Tiw) / (Tiw - Ta)) + Ri) in single precision.
-QString KwertMessungText(double Ri, double Ti, double Tiw, double Ta);
+QString KwertMessungText(std::optional<double> Ri,
+                         std::optional<double> Ti,
+                         std::optional<double> Tiw,
+                         std::optional<double> Ta);
 
-// A row of the layer list: name | d (3 decimals) | λ (3) | ρ (1) | c (3) | µ (0); each of
-// ρ, c and µ is "-" when it is 0.
+// A row of the layer list: name | d | λ | ρ | c | µ, each number as its field shows it (the
+// bindings Schicht*: 3, 3, 1, 3 and 0 decimals); each of ρ, c and µ is "-" when it is 0.
 QString SchichtZeile(const tKwertwandteil &Schicht);
 // The layer of a row: the first cell as the name, the numbers parsed in the system's
 // number format; "-", an empty or a missing cell reads 0.
@@ -54,8 +59,8 @@ tKwertwandteil SchichtAusZeile(const QString &Zeile);
 // first of several rows selected, else after the selected row.
 int SchichtEinfuegePosition(int Anzahl, int Gewaehlt);
 
-// A row of the catalogue list and an item of the U-value boxes: Titel | k (2 decimals) |
-// Text.
+// A row of the catalogue list and an item of the U-value boxes: Titel | k as its field shows
+// it (2 decimals) | Text.
 QString KwertZeile(const tKwert &Eintrag);
 // One item per catalogue entry, in catalogue order.
 QStringList KWertItems(const QList<tKwert> &Katalog);

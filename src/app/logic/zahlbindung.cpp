@@ -121,6 +121,10 @@ const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W
 const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
 const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
 const Zahlbindung LichtKA = feld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
+const Zahlbindung LichtLuft = leer(
+        feld(QStringLiteral("Luftdurchsatz bezogen auf die Leuchtenanschlußleistung"), 2, 0, 0),
+        Leerfeld::Zahl,
+        0);
 const Zahlbindung StoffM = leer(feld(QStringLiteral("Massenstrom [kg/s]"), 2, 0, 0),
                                 Leerfeld::NichtPositiv,
                                 -1);
@@ -227,6 +231,26 @@ const Zahlbindung GlasB1 = feld(QStringLiteral("b1 Vorgabe"), 2, 0, 2);
 const Zahlbindung GlasB2 = feld(QStringLiteral("b2 Vorgabe"), 2, 0, 1);
 const Zahlbindung GlasSZinnen = feld(QStringLiteral("Vorgabe kA"), 0, 0, 100);
 const Zahlbindung GlasSzabwatt = feld(QStringLiteral("Sonnenschutz gezogen ab"), 0, 0, 1000);
+
+const Zahlbindung KwertK = feld(QStringLiteral("k-Wert"), 2, 0.01, 9.99);
+const Zahlbindung KwertRi = leer(feld(QStringLiteral("Ri [m²K/W]"), 2, 0, 1), Leerfeld::Zahl, 0);
+const Zahlbindung KwertRa = leer(feld(QStringLiteral("Ra [m²K/W]"), 2, 0, 1), Leerfeld::Zahl, 0);
+const Zahlbindung KwertTi = feld(QStringLiteral("Innentemperatur"), 0, -50, 100);
+const Zahlbindung KwertTa = feld(QStringLiteral("Außentemperatur"), 0, -60, 50);
+const Zahlbindung SchichtD = feld(QStringLiteral("d [m]"), 3, 0.001, 10);
+const Zahlbindung SchichtLambda = feld(QStringLiteral("λ"), 3, 0.001, 99);
+const Zahlbindung SchichtRoh = leer(feld(QStringLiteral("ρ"), 1, 0.1, 9999), Leerfeld::Leerwert, 0);
+const Zahlbindung SchichtC = leer(feld(QStringLiteral("c"), 3, 0.1, 19), Leerfeld::Leerwert, 0);
+const Zahlbindung SchichtMueh = leer(feld(QStringLiteral("µ"), 0, 1, 1000000),
+                                     Leerfeld::Leerwert,
+                                     0);
+const Zahlbindung MessungTi = feld(QStringLiteral("Innentemperatur"), 1, -50, 100);
+const Zahlbindung MessungTiw = feld(QStringLiteral("Wand- / Fensteroberflächentemperatur innen"),
+                                    1,
+                                    -50,
+                                    100);
+const Zahlbindung MessungTa = feld(QStringLiteral("Aussentemperatur"), 1, -60, 50);
+const Zahlbindung MessungRi = feld(QStringLiteral("Ri [m²K/W]"), 3, 0, 1);
 
 } // namespace bindung
 

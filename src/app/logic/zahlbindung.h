@@ -80,6 +80,8 @@ extern const Zahlbindung LichtP;
 extern const Zahlbindung LichtL;
 extern const Zahlbindung LichtMueh;
 extern const Zahlbindung LichtKA;
+// Lighting's exhaust-air table: the air flow in m³/(h W) (2 decimals), 0 and up, empty: 0.
+extern const Zahlbindung LichtLuft;
 // Material throughput: mass flow in kg/s (2 decimals) and c in kJ/kgK up to 20, empty when
 // not given; θein and θaus in °C (-200..200) and the convective share 0..100 %. Neighbour
 // room: the volume flow in m³/h, empty when not given, and its air temperature -50..200 °C.
@@ -169,6 +171,29 @@ extern const Zahlbindung GlasB1;
 extern const Zahlbindung GlasB2;
 extern const Zahlbindung GlasSZinnen;
 extern const Zahlbindung GlasSzabwatt;
+// U-value page, the catalogue entry: the U-value 0.01..9.99 W/m²K (2 decimals, required; 10
+// is not storable); the surface resistances Ri and Ra 0..1 m²K/W (2 decimals, empty: 0).
+extern const Zahlbindung KwertK;
+extern const Zahlbindung KwertRi;
+extern const Zahlbindung KwertRa;
+// The layer calculation's air temperatures, inside -50..100 °C and outside -60..50 °C, whole
+// degrees, required.
+extern const Zahlbindung KwertTi;
+extern const Zahlbindung KwertTa;
+// A layer: thickness d 0.001..10 m and λ 0.001..99 W/mK (3 decimals, required); density ρ
+// 0.1..9999 kg/m³ (1 decimal), c 0.1..19 kJ/kgK (3 decimals) and µ 1..1,000,000 (whole),
+// each empty or 0 when not given.
+extern const Zahlbindung SchichtD;
+extern const Zahlbindung SchichtLambda;
+extern const Zahlbindung SchichtRoh;
+extern const Zahlbindung SchichtC;
+extern const Zahlbindung SchichtMueh;
+// The measurement: the inside air and the inner surface -50..100 °C, the outside air
+// -60..50 °C (1 decimal), Ri 0..1 m²K/W (3 decimals), all required.
+extern const Zahlbindung MessungTi;
+extern const Zahlbindung MessungTiw;
+extern const Zahlbindung MessungTa;
+extern const Zahlbindung MessungRi;
 } // namespace bindung
 
 } // namespace frigano

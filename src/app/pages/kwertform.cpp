@@ -1,5 +1,7 @@
 #include "kwertform.h"
 
+#include "app/felder/bindungsfeld.h"
+
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
@@ -22,6 +24,8 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <optional>
 
 namespace frigano {
 
@@ -61,10 +65,9 @@ tKwert *eintragVon(const tmylistitem *Zeile)
     return Zeile ? static_cast<tKwert *>(Zeile->Data) : nullptr;
 }
 
-// The value of a number field; an empty field counts 0 (its reader gives -1).
-double wert(const TEdit2 *Feld)
+tKwertwandteil *schichtVon(const tmylistitem *Zeile)
 {
-    return Feld->Text().isEmpty() ? 0.0 : Feld->valr();
+    return Zeile ? static_cast<tKwertwandteil *>(Zeile->Data) : nullptr;
 }
 
 // After a deletion no row is selected, without the click handling: the row that took the
@@ -136,6 +139,9 @@ Tkuehl_kWertform::~Tkuehl_kWertform()
     view->Core().OnClick = nullptr;
     view->Core().ClearItems();
     view->Core().OnItemDelete = nullptr;
+    list2->Core().OnClick = nullptr;
+    list2->Core().ClearItems();
+    list2->Core().OnItemDelete = nullptr;
 }
 
 void Tkuehl_kWertform::aufbauen()
@@ -165,6 +171,7 @@ void Tkuehl_kWertform::aufbauen()
     messsheet = blatt(PageControl, "messsheet", QStringLiteral("Messung"));
     berechnungAufbauen();
     messungAufbauen();
+    felderAufbauen();
     PageControl->SetActivePage(Sheet1);
 }
 
@@ -178,10 +185,12 @@ void Tkuehl_kWertform::katalogAufbauen(QWidget *Links)
     titeltxt->SetCapOben(QStringLiteral("Titel"));
     titeltxt->SetMaxLength(4);
     titeltxt->SetFehlerMinLength(2);
-    ktxt = formbau::zahlFeld(editpanel, "ktxt", QString(), {76, 22, 60, 0}, 2);
+    ktxt = BindungsFeld(editpanel,
+                        QStringLiteral("ktxt"),
+                        QString(),
+                        {76, 22, 60, 0},
+                        bindung::KwertK);
     ktxt->SetCapOben(QStringLiteral("k-Wert"));
-    ktxt->SetMinWert(0.01);
-    ktxt->SetMaxWert(10);
     btxt = formbau::textFeld(editpanel, "btxt", QString(), {144, 22, 150, 0});
     btxt->SetCapOben(QStringLiteral("Beschreibung"));
     btxt->SetFehlerMinLength(3);
@@ -219,25 +228,27 @@ void Tkuehl_kWertform::berechnungAufbauen()
                              QStringLiteral("R°(sub a °(-sub [m²K/W]"),
                              {8, 4, 0, 0});
     ralabel->setToolTip(QStringLiteral("durch Klick 0,04 eintragen"));
-    ratxt = formbau::zahlFeld(kopf, "ratxt", QString(), {8, 22, 70, 0}, 2);
-    ratxt->SetText(QStringLiteral("0,04"));
+    ratxt = BindungsFeld(kopf, QStringLiteral("ratxt"), QString(), {8, 22, 70, 0}, bindung::KwertRa);
     rilabel = formbau::label(kopf,
                              "rilabel",
                              QStringLiteral("R°(sub i°(-sub  [m²K/W]"),
                              {90, 4, 0, 0});
     rilabel->setToolTip(QStringLiteral("durch Klick 0,13 eintragen"));
-    ritxt = formbau::zahlFeld(kopf, "ritxt", QString(), {90, 22, 70, 0}, 2);
-    ritxt->SetText(QStringLiteral("0,13"));
-    tatxt = formbau::zahlFeld(kopf, "tatxt", QString(), {172, 22, 70, 0}, 0);
+    ritxt = BindungsFeld(kopf, QStringLiteral("ritxt"), QString(), {90, 22, 70, 0}, bindung::KwertRi);
+    tatxt = BindungsFeld(kopf,
+                         QStringLiteral("tatxt"),
+                         QString(),
+                         {172, 22, 70, 0},
+                         bindung::KwertTa);
     tatxt->SetCapOben(QStringLiteral("Außentemperatur"));
-    tatxt->SetNa_Negativ(true);
     tatxt->SetCapRechts(QStringLiteral("[°C]"));
-    tatxt->SetText(QStringLiteral("-10"));
-    titxt = formbau::zahlFeld(kopf, "titxt", QString(), {290, 22, 70, 0}, 0);
+    titxt = BindungsFeld(kopf,
+                         QStringLiteral("titxt"),
+                         QString(),
+                         {290, 22, 70, 0},
+                         bindung::KwertTi);
     titxt->SetCapOben(QStringLiteral("Innentemperatur"));
-    titxt->SetNa_Negativ(true);
     titxt->SetCapRechts(QStringLiteral("[°C]"));
-    titxt->SetText(QStringLiteral("20"));
     formbau::label(kopf,
                    QString(),
                    QStringLiteral("Die Außenflächenkorrektur wird für den Wärmebedarf automatisch "
@@ -265,24 +276,20 @@ void Tkuehl_kWertform::berechnungAufbauen()
     schichttxt = formbau::textFeld(schicht, "schichttxt", QString(), {8, 20, 120, 0});
     schichttxt->SetCapOben(QStringLiteral("Schichtbezeichnung"));
     schichttxt->SetFehlerMinLength(2);
-    stxt = formbau::zahlFeld(schicht, "stxt", QString(), {134, 20, 50, 0}, 3);
-    stxt->SetCapOben(QStringLiteral("d [m]"));
-    stxt->SetMinWert(0.001);
-    stxt->SetMaxWert(10);
-    lamtxt = formbau::zahlFeld(schicht, "lamtxt", QString(), {190, 20, 50, 0}, 3);
-    lamtxt->SetCapOben(QStringLiteral("λ"));
-    lamtxt->SetMinWert(0.001);
-    lamtxt->SetMaxWert(99);
-    dichtetxt = formbau::zahlFeld(schicht, "dichtetxt", QString(), {246, 20, 55, 0}, 1);
-    dichtetxt->SetCapOben(QStringLiteral("ρ"));
-    dichtetxt->SetMinWert(0.1);
-    dichtetxt->SetMaxWert(9999);
-    ctxt = formbau::zahlFeld(schicht, "ctxt", QString(), {307, 20, 50, 0}, 3);
-    ctxt->SetCapOben(QStringLiteral("c"));
-    ctxt->SetMinWert(0.1);
-    ctxt->SetMaxWert(19);
-    muehtxt = formbau::zahlFeld(schicht, "muehtxt", QString(), {363, 20, 50, 0}, 0);
-    muehtxt->SetCapOben(QStringLiteral("µ"));
+    const auto schichtfeld = [schicht](const char *Name, int X, int Breite, const Zahlbindung &B) {
+        TEdit2 *f = BindungsFeld(schicht,
+                                 QString::fromLatin1(Name),
+                                 QString(),
+                                 {X, 20, Breite, 0},
+                                 B);
+        f->SetCapOben(B.Name);
+        return f;
+    };
+    stxt = schichtfeld("stxt", 134, 50, bindung::SchichtD);
+    lamtxt = schichtfeld("lamtxt", 190, 50, bindung::SchichtLambda);
+    dichtetxt = schichtfeld("dichtetxt", 246, 55, bindung::SchichtRoh);
+    ctxt = schichtfeld("ctxt", 307, 50, bindung::SchichtC);
+    muehtxt = schichtfeld("muehtxt", 363, 50, bindung::SchichtMueh);
     addbtn2 = formbau::knopf(schicht,
                              "addbtn2",
                              QStringLiteral("Einfügen"),
@@ -317,27 +324,51 @@ void Tkuehl_kWertform::messungAufbauen()
                     "k-Wert bestimmen."),
             {8, 8, 460, 32})
             ->SetClickmarker(false);
-    ti2txt = formbau::zahlFeld(messsheet, "ti2txt", QString(), {8, 56, 70, 0}, 1);
-    ti2txt->SetCapLinks(QStringLiteral("Innentemperatur"));
-    tiwtxt = formbau::zahlFeld(messsheet, "tiwtxt", QString(), {8, 86, 70, 0}, 1);
-    tiwtxt->SetCapLinks(QStringLiteral("Wand- / Fensteroberflächentemperatur innen"));
-    ta2txt = formbau::zahlFeld(messsheet, "ta2txt", QString(), {8, 116, 70, 0}, 1);
-    ta2txt->SetCapLinks(QStringLiteral("Aussentemperatur"));
-    ri2txt = formbau::zahlFeld(messsheet, "ri2txt", QString(), {8, 146, 70, 0}, 3);
-    ri2txt->SetCapLinks(QStringLiteral("Ri [m²K/W]"));
-    for (TEdit2 *f : {ti2txt, tiwtxt, ta2txt, ri2txt}) {
-        f->SetNa_Negativ(true);
+    const auto messfeld = [this](const char *Name, int Y, const Zahlbindung &B) {
+        TEdit2 *f = BindungsFeld(messsheet, QString::fromLatin1(Name), QString(), {8, Y, 70, 0}, B);
+        f->SetCapLinks(B.Name);
         f->move(290, f->y());
-    }
-    ti2txt->SetText(QStringLiteral("20,0"));
-    tiwtxt->SetText(QStringLiteral("14,8"));
-    ta2txt->SetText(QStringLiteral("-10,0"));
-    ri2txt->SetText(QStringLiteral("0,100"));
+        return f;
+    };
+    ti2txt = messfeld("ti2txt", 56, bindung::MessungTi);
+    tiwtxt = messfeld("tiwtxt", 86, bindung::MessungTiw);
+    ta2txt = messfeld("ta2txt", 116, bindung::MessungTa);
+    ri2txt = messfeld("ri2txt", 146, bindung::MessungRi);
     kwertlabel2 = formbau::label(messsheet,
                                  "kwertlabel2",
                                  QStringLiteral("k = ungültig"),
                                  {290, 180, 0, 0});
     kwertlabel2->SetClickmarker(false);
+}
+
+void Tkuehl_kWertform::felderAufbauen()
+{
+    // Ri and Ra belong to an entry computed from layers, stored from "Berechnung".
+    const auto berechnung = [this] { return PageControl->ActivePage() == Sheet2; };
+    m_eintragfelder = {
+            {ktxt, &bindung::KwertK, &tKwert::k},
+            {ritxt, &bindung::KwertRi, &tKwert::Ri, berechnung},
+            {ratxt, &bindung::KwertRa, &tKwert::Ra, berechnung},
+    };
+    m_schichtfelder = {
+            {stxt, &bindung::SchichtD, &tKwertwandteil::s},
+            {lamtxt, &bindung::SchichtLambda, &tKwertwandteil::lambda},
+            {dichtetxt, &bindung::SchichtRoh, &tKwertwandteil::roh},
+            {ctxt, &bindung::SchichtC, &tKwertwandteil::c},
+            {muehtxt, &bindung::SchichtMueh, &tKwertwandteil::mueh},
+    };
+    m_rechenfelder = {
+            {titxt, &bindung::KwertTi, &KwertRechenwerte::Ti},
+            {tatxt, &bindung::KwertTa, &KwertRechenwerte::Ta},
+            {ti2txt, &bindung::MessungTi, &KwertRechenwerte::MessTi},
+            {tiwtxt, &bindung::MessungTiw, &KwertRechenwerte::MessTiw},
+            {ta2txt, &bindung::MessungTa, &KwertRechenwerte::MessTa},
+            {ri2txt, &bindung::MessungRi, &KwertRechenwerte::MessRi},
+    };
+    m_rechenfelder.Zeigen(m_rechenwerte);
+    const tKwert standard;
+    BindungZeigen(ritxt, bindung::KwertRi, standard.Ri);
+    BindungZeigen(ratxt, bindung::KwertRa, standard.Ra);
 }
 
 void Tkuehl_kWertform::verbinden()
@@ -350,6 +381,15 @@ void Tkuehl_kWertform::verbinden()
         }
     };
     katalog.OnClick = [this](ListViewCore *) { viewClick(); };
+    list2->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
+        Zeile->Data = new tKwertwandteil();
+    };
+    list2->Core().OnItemDelete = [](ListViewCore *, tmylistitem *Zeile) {
+        if (Zeile) {
+            delete schichtVon(Zeile);
+            Zeile->Data = nullptr;
+        }
+    };
     titeltxt->OnChange = [this](QObject *) { Pruefen(); };
     btxt->OnChange = [this](QObject *) { Pruefen(); };
     titeltxt->OnExit = [this](QObject *) { Pruefen(); };
@@ -365,8 +405,8 @@ void Tkuehl_kWertform::verbinden()
     updatebtn->OnClick = [this](QObject *) { updatebtnClick(); };
     delbtn2->OnClick = [this](QObject *) { delbtn2Click(); };
     erglabel->OnClick = [this](QObject *) { erglabelClick(); };
-    rilabel->OnClick = [this](QObject *) { ritxt->SetValr(0.13); };
-    ralabel->OnClick = [this](QObject *) { ratxt->SetValr(0.04); };
+    rilabel->OnClick = [this](QObject *) { BindungZeigen(ritxt, bindung::KwertRi, tKwert().Ri); };
+    ralabel->OnClick = [this](QObject *) { BindungZeigen(ratxt, bindung::KwertRa, tKwert().Ra); };
 
     for (TEdit2 *f : {ti2txt, tiwtxt, ta2txt, ri2txt}) {
         f->OnChange = [this](QObject *) { ti2txtChangeHier(); };
@@ -414,38 +454,38 @@ void Tkuehl_kWertform::KatalogInProjekt(tProjekt &Projekt) const
 bool Tkuehl_kWertform::Pruefen()
 {
     delbtn->SetEnabled(view->Core().SelectedItem() != nullptr);
-    const double k = wert(ktxt);
-    const bool speicherbar = k > 0.0 && k < 10.0 && !titeltxt->Fehler();
-    Addbtn->SetEnabled(speicherbar);
     m_eintrag.Titel = titeltxt->Text();
     m_eintrag.Text = btxt->Text();
-    m_eintrag.k = k;
+    // A number its field refuses leaves the entry's value; Ri and Ra only from "Berechnung".
+    m_eintragfelder.NehmenGeltende(m_eintrag);
     if (PageControl->ActivePage() != Sheet2) {
         m_eintrag.Typ = 0;
         m_eintrag.Wandteile.clear();
     } else {
         m_eintrag.Typ = 1;
-        m_eintrag.Ri = wert(ritxt);
-        m_eintrag.Ra = wert(ratxt);
         m_eintrag.Wandteile = schichten();
     }
+    const bool speicherbar = !titeltxt->Fehler() && !m_eintragfelder.Ablehnung(m_eintrag);
+    Addbtn->SetEnabled(speicherbar);
     return speicherbar;
 }
 
 void Tkuehl_kWertform::viewClick()
 {
-    m_eintrag.Wandteile.clear();
-    ritxt->SetValr(0.13);
-    ratxt->SetValr(0.04);
     const tKwert *e = eintragVon(view->Core().SelectedItem());
+    m_eintrag = e ? *e : tKwert();
+    // An entry given directly shows the standard resistances.
+    tKwert gezeigt = m_eintrag;
+    if (gezeigt.Typ != 1) {
+        const tKwert standard;
+        gezeigt.Ri = standard.Ri;
+        gezeigt.Ra = standard.Ra;
+    }
+    m_eintragfelder.Zeigen(gezeigt);
     if (e) {
-        m_eintrag = *e;
         titeltxt->SetText(e->Titel);
-        ktxt->SetValr(e->k);
         btxt->SetText(e->Text);
         if (e->Typ == 1) {
-            ritxt->SetValr(e->Ri);
-            ratxt->SetValr(e->Ra);
             ListViewCore &schichtliste = list2->Core();
             schichtliste.ClearItems();
             for (int i = 0; i < e->Wandteile.size(); ++i) {
@@ -470,7 +510,14 @@ void Tkuehl_kWertform::viewClick()
 void Tkuehl_kWertform::AddbtnClick()
 {
     const QString titel = myUpperCase(titeltxt->Text()).trimmed();
-    if (titel.isEmpty() || !Pruefen()) {
+    if (titel.isEmpty()) {
+        return;
+    }
+    if (!Pruefen()) {
+        QString meldung;
+        if (const auto *z = m_eintragfelder.Ablehnung(m_eintrag, &meldung)) {
+            ablehnen(z->Feld, meldung);
+        }
         return;
     }
     // Stored upper case, the form tProjekt::KWert looks titles up in.
@@ -524,16 +571,29 @@ void Tkuehl_kWertform::katalogGeaendert()
     }
 }
 
+void Tkuehl_kWertform::ablehnen(TEdit2 *Feld, const QString &Meldung)
+{
+    ShowInfo(Meldung);
+    Feld->setFocus();
+}
+
 void Tkuehl_kWertform::SchichtZeileSetzen(int i, const tKwertwandteil &Schicht)
 {
     if (tmylistitem *zeile = list2->Core().Items().GetItem(i)) {
         zeile->SetText(SchichtZeile(Schicht));
+        if (tKwertwandteil *s = schichtVon(zeile)) {
+            *s = Schicht;
+        }
     }
 }
 
 tKwertwandteil Tkuehl_kWertform::SchichtLesen(int i) const
 {
+    // The row's layer as stored; the text only for a row that owns none.
     const tmylistitem *zeile = list2->Core().Items().GetItem(i);
+    if (const tKwertwandteil *s = schichtVon(zeile)) {
+        return *s;
+    }
     return zeile ? SchichtAusZeile(zeile->GetText()) : tKwertwandteil();
 }
 
@@ -548,57 +608,61 @@ QList<tKwertwandteil> Tkuehl_kWertform::schichten() const
 
 void Tkuehl_kWertform::SchichtPruefen()
 {
-    addbtn2->SetEnabled(false);
-    updatebtn->SetEnabled(false);
     const bool gewaehlt = list2->Core().SelectedItem() != nullptr;
     delbtn2->SetEnabled(gewaehlt);
     m_schicht.Titel = schichttxt->Text().trimmed();
-    m_schicht.s = wert(stxt);
-    m_schicht.lambda = wert(lamtxt);
-    if (!m_schicht.Titel.isEmpty() && m_schicht.s != 0.0 && m_schicht.lambda != 0.0) {
-        m_schicht.c = wert(ctxt);
-        m_schicht.roh = wert(dichtetxt);
-        m_schicht.mueh = wert(muehtxt);
-        addbtn2->SetEnabled(true);
-        updatebtn->SetEnabled(gewaehlt);
-    }
+    // A number its field refuses leaves the working layer's value and the layer unstorable.
+    m_schichtfelder.Nehmen(m_schicht);
+    const bool speicherbar = !m_schicht.Titel.isEmpty() && !m_schichtfelder.Ablehnung(m_schicht);
+    addbtn2->SetEnabled(speicherbar);
+    updatebtn->SetEnabled(speicherbar && gewaehlt);
     Zeichnen();
+}
+
+bool Tkuehl_kWertform::schichtAblehnen()
+{
+    QString meldung;
+    const auto *z = m_schichtfelder.Ablehnung(m_schicht, &meldung);
+    if (z) {
+        ablehnen(z->Feld, meldung);
+    }
+    return z != nullptr;
 }
 
 void Tkuehl_kWertform::List2Click()
 {
-    const tmylistitem *zeile = list2->Core().SelectedItem();
-    const auto zelle = [zeile](int i) {
-        const QString t = zeile->GetCellText(i);
-        return t == u'-' ? QString() : t;
-    };
-    schichttxt->SetText(zeile ? zeile->GetCellText(0) : QString());
-    stxt->SetText(zeile ? zeile->GetCellText(1) : QString());
-    lamtxt->SetText(zeile ? zeile->GetCellText(2) : QString());
-    dichtetxt->SetText(zeile ? zelle(3) : QString());
-    ctxt->SetText(zeile ? zelle(4) : QString());
-    muehtxt->SetText(zeile ? zelle(5) : QString());
+    const int i = list2->Core().SelectedItem() ? list2->Core().ItemIndex() : -1;
+    m_schicht = i >= 0 ? SchichtLesen(i) : tKwertwandteil();
+    schichttxt->SetText(m_schicht.Titel);
+    // The layer's numbers as stored; without a row the fields are emptied.
+    m_schichtfelder.ZeigenGeltende(m_schicht, i >= 0);
     SchichtPruefen();
 }
 
 void Tkuehl_kWertform::addbtn2Click()
 {
     SchichtPruefen();
-    if (!addbtn2->Enabled()) {
+    if (schichtAblehnen() || !addbtn2->Enabled()) {
         return;
     }
     ListViewCore &schichtliste = list2->Core();
     const int position = SchichtEinfuegePosition(schichtliste.ItemCount(), schichtliste.ItemIndex());
+    // SchichtEinfuegePosition gives the row count itself for an appended row.
     if (position >= schichtliste.ItemCount()) {
-        schichtliste.AddItem(SchichtZeile(m_schicht));
+        schichtliste.AddItem(QString());
     } else {
-        schichtliste.InsertItem(position, SchichtZeile(m_schicht));
+        schichtliste.InsertItem(position, QString());
     }
+    SchichtZeileSetzen(position, m_schicht);
     schichtenGeaendert();
 }
 
 void Tkuehl_kWertform::updatebtnClick()
 {
+    SchichtPruefen();
+    if (schichtAblehnen() || !updatebtn->Enabled()) {
+        return;
+    }
     const int i = list2->Core().ItemIndex();
     if (i >= 0) {
         SchichtZeileSetzen(i, m_schicht);
@@ -628,22 +692,23 @@ void Tkuehl_kWertform::Zeichnen()
     erglabel->SetCaption(QStringLiteral("k= -"));
     m_zeichnung = KwertZeichnung();
     m_zeichnung.Groesse = im->size();
-    if (PageControl->ActivePage() == Sheet2) {
+    // Only with every number as its field gives it: a refused one shows no result.
+    const std::optional<double> ri = m_eintragfelder.Wert(ritxt, m_eintrag);
+    const std::optional<double> ra = m_eintragfelder.Wert(ratxt, m_eintrag);
+    const std::optional<double> ti = m_rechenfelder.Wert(titxt, m_rechenwerte);
+    const std::optional<double> ta = m_rechenfelder.Wert(tatxt, m_rechenwerte);
+    if (PageControl->ActivePage() == Sheet2 && ri && ra && ti && ta) {
         const QList<tKwertwandteil> liste = schichten();
-        const double ri = wert(ritxt);
-        const double ra = wert(ratxt);
-        const double ti = wert(titxt);
-        const double ta = wert(tatxt);
-        const float r = KwertWiderstand(ri, ra, liste);
-        erglabel->SetCaption(KwertErgebnisText(r, ti, ta));
+        const float r = KwertWiderstand(*ri, *ra, liste);
+        erglabel->SetCaption(KwertErgebnisText(r, *ti, *ta));
         const TCanvasOri mass;
         m_zeichnung = KwertZeichnen(im->size(),
-                                    ti,
-                                    ta,
-                                    ri,
-                                    ra,
+                                    *ti,
+                                    *ta,
+                                    *ri,
+                                    *ra,
                                     liste,
-                                    KwertWaermestrom(r, ti, ta),
+                                    KwertWaermestrom(r, *ti, *ta),
                                     KwertSchriftVon(mass));
     }
     im->update();
@@ -653,15 +718,17 @@ void Tkuehl_kWertform::erglabelClick()
 {
     const QString k = KwertAusErgebnis(erglabel->Caption());
     if (!k.isEmpty()) {
-        ktxt->SetText(k);
+        BindungZeigen(ktxt, bindung::KwertK, ZahlLesen(bindung::KwertK, k).Wert);
         Pruefen();
     }
 }
 
 void Tkuehl_kWertform::ti2txtChangeHier()
 {
-    kwertlabel2->SetCaption(
-            KwertMessungText(wert(ri2txt), wert(ti2txt), wert(tiwtxt), wert(ta2txt)));
+    kwertlabel2->SetCaption(KwertMessungText(m_rechenfelder.Wert(ri2txt, m_rechenwerte),
+                                             m_rechenfelder.Wert(ti2txt, m_rechenwerte),
+                                             m_rechenfelder.Wert(tiwtxt, m_rechenwerte),
+                                             m_rechenfelder.Wert(ta2txt, m_rechenwerte)));
 }
 
 } // namespace frigano

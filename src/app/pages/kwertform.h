@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/kwertrechnung.h"
 
 #include "controls/panels/myframe.h"
@@ -24,6 +25,19 @@ class tProjekt;
 void KwertZeichnungMalen(TmyCanvas &Canvas, const KwertZeichnung &Zeichnung);
 // The measures of the texts as KwertZeichnungMalen writes them on Canvas.
 KwertSchrift KwertSchriftVon(const TmyCanvas &Canvas);
+
+// The numbers of the layer calculation and the measurement that no catalogue entry keeps: the
+// air temperatures inside and outside (°C) and, for the measurement, the inner surface
+// temperature and Ri (m²K/W); the page starts with these values.
+struct KwertRechenwerte
+{
+    double Ti = 20.0;
+    double Ta = -10.0;
+    double MessTi = 20.0;
+    double MessTiw = 14.8;
+    double MessTa = -10.0;
+    double MessRi = 0.1;
+};
 
 // The U-value page: the project's catalogue of wall constructions on the left (list and the
 // editor of one entry), on the right three ways to the U-value: direct entry ("direkte
@@ -59,7 +73,7 @@ public:
     void AddbtnClick();
     void delbtnClick();
 
-    // Layers: row i of the layer list from a layer and back.
+    // Layers: row i of the layer list from a layer and back; each row owns its layer.
     void SchichtZeileSetzen(int i, const tKwertwandteil &Schicht);
     tKwertwandteil SchichtLesen(int i) const;
     void SchichtPruefen();
@@ -116,6 +130,8 @@ public:
 
 private:
     void aufbauen();
+    // The number fields' tables and the values the page starts with.
+    void felderAufbauen();
     void katalogAufbauen(QWidget *Links);
     void berechnungAufbauen();
     void messungAufbauen();
@@ -125,6 +141,18 @@ private:
     QList<tKwertwandteil> schichten() const;
     // After "Einfügen", "Update" and the layer "löschen".
     void schichtenGeaendert();
+    // Shows the first refusal of the layer fields and puts the focus into its field; false
+    // when there is none.
+    bool schichtAblehnen();
+    // Shows Meldung and puts the focus into Feld.
+    void ablehnen(TEdit2 *Feld, const QString &Meldung);
+
+    // The number fields of the entry (Ri and Ra asked on "Berechnung" only), of the layer
+    // editor and of the calculation and measurement.
+    Feldtabelle<tKwert> m_eintragfelder;
+    Feldtabelle<tKwertwandteil> m_schichtfelder;
+    Feldtabelle<KwertRechenwerte> m_rechenfelder;
+    const KwertRechenwerte m_rechenwerte;
 
     tKwert m_eintrag;
     tKwertwandteil m_schicht;

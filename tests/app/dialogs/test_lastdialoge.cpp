@@ -464,7 +464,7 @@ TEST_F(LastDialogeTest, PlantHoursOutsideTheDayAreRefusedVisibly)
     Tkuehl_AnlagenForm d;
     d.Anlage = tAnlage{0, 0, 0, 0};
     QList<test::ModalStep> schritte;
-    for (const char *stunde : {"25", "0"}) {
+    for (const char *stunde : {"25", "0", "5,5"}) {
         schritte << tippe(QStringLiteral("vontxt"), QString::fromLatin1(stunde));
         schritte << inspect([stunde](QWidget *modal) {
             SCOPED_TRACE(stunde);

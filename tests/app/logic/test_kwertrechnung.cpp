@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace frigano {
 namespace {
 
@@ -82,11 +84,13 @@ TEST_F(KwertRechnungTest, MeasurementLabel)
     const struct
     {
         const char *fall;
-        double ri, ti, tiw, ta;
+        std::optional<double> ri, ti, tiw, ta;
     } ungueltig[] = {
             {"Ri 0", 0.0, 20, 14.8, -10},
             {"inside equals wall", 0.1, 20, 20, -10},
             {"wall equals outside", 0.1, 20, -10, -10},
+            {"Ri missing", std::nullopt, 20, 14.8, -10},
+            {"wall temperature missing", 0.1, 20, std::nullopt, -10},
     };
     for (const auto &f : ungueltig) {
         SCOPED_TRACE(f.fall);

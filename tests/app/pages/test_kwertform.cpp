@@ -21,6 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace frigano::test {
@@ -55,6 +60,10 @@ protected:
                                   1,
                                   {tKwertwandteil{QStringLiteral("Beton"), 0.24, 0.81}}),
                           eintrag(QStringLiteral("IW1"), 2.39, 0)};
+        neueSeite();
+    }
+    void neueSeite()
+    {
         seite = std::make_unique<Tkuehl_kWertform>();
         seite->resize(900, 560);
         seite->AktuellesProjekt = &projekt;
@@ -67,6 +76,13 @@ protected:
         UiTest::TearDown();
     }
 
+    // Shown and active, so that the focus moves as the user moves it.
+    void zeigen()
+    {
+        seite->show();
+        seite->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get(), 10000));
+    }
     void waehle(int Zeile)
     {
         seite->view->Core().SelectItem(seite->view->Core().Items().GetItem(Zeile));
@@ -258,6 +274,273 @@ TEST_F(KwertformTest, InvalidEntriesAreNotStored)
     EXPECT_EQ(seite->ktxt->Text(), QString());
 }
 
+// One computed entry with one layer, as a file may hold it; the layer row is selected.
+tKwert beton()
+{
+    tKwertwandteil b{QStringLiteral("Beton"), 0.24, 0.81};
+    b.roh = 2400;
+    b.c = 1;
+    b.mueh = 70;
+    return eintrag(QStringLiteral("AW2"), 2.14, 1, {b});
+}
+
+// stored -> shown -> kept exactly, or refused with the field's message and the focus in the
+// field: an entry's numbers by "Hinzufügen/Update", a layer's by the layer "Update".
+TEST_F(KwertformTest, StoredNumbersAreShownThenKeptOrRefused)
+{
+    using Glied = std::function<double &(tKwert &)>;
+    const Glied k = [](tKwert &e) -> double & { return e.k; };
+    const Glied ri = [](tKwert &e) -> double & { return e.Ri; };
+    const Glied ra = [](tKwert &e) -> double & { return e.Ra; };
+    const auto schicht = [](double tKwertwandteil::*G) {
+        return Glied([G](tKwert &e) -> double & { return e.Wandteile[0].*G; });
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char *name;
+        Glied glied;
+        double gespeichert;
+        TEdit2 *feld;
+        const char *gezeigt; // nullptr: not compared
+        const char *meldung; // empty: kept
+        int typ = 1;
+    } faelle[] = {
+            {"k 0,985 kept exactly", k, 0.985, seite->ktxt, nullptr, ""},
+            {"k 9,99", k, 9.99, seite->ktxt, "9,99", ""},
+            {"k 15", k, 15, seite->ktxt, "15,00", "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"k 0", k, 0, seite->ktxt, "0,00", "k-Wert: Die Zahl ist zu klein (mindestens 0,01)."},
+            {"k NaN", k, nan, seite->ktxt, "NAN", "k-Wert: Zahl ist ungültig."},
+            {"Ri 0,125 kept exactly", ri, 0.125, seite->ritxt, "0,13", ""},
+            {"Ra 0 against the soil", ra, 0, seite->ratxt, "0,00", ""},
+            {"Ra 1,5",
+             ra,
+             1.5,
+             seite->ratxt,
+             "1,50",
+             "Ra [m²K/W]: Die Zahl ist zu groß (höchstens 1,00)."},
+            {"Ri -0,13",
+             ri,
+             -0.13,
+             seite->ritxt,
+             "-0,13",
+             "Ri [m²K/W]: Die Zahl ist zu klein (mindestens 0,00)."},
+            {"Ri 0,17 of an entry given directly is not asked", ri, 0.17, seite->ritxt, "0,13", "", 0},
+            {"d 0,0175 kept exactly", schicht(&tKwertwandteil::s), 0.0175, seite->stxt, nullptr, ""},
+            {"d 0",
+             schicht(&tKwertwandteil::s),
+             0,
+             seite->stxt,
+             "0,000",
+             "d [m]: Die Zahl ist zu klein (mindestens 0,001)."},
+            {"lambda 0,0355 kept exactly",
+             schicht(&tKwertwandteil::lambda),
+             0.0355,
+             seite->lamtxt,
+             nullptr,
+             ""},
+            {"lambda 120",
+             schicht(&tKwertwandteil::lambda),
+             120,
+             seite->lamtxt,
+             "120,000",
+             "λ: Die Zahl ist zu groß (höchstens 99,000)."},
+            {"density 0: not given", schicht(&tKwertwandteil::roh), 0, seite->dichtetxt, "", ""},
+            {"density 1.800,04 kept exactly",
+             schicht(&tKwertwandteil::roh),
+             1800.04,
+             seite->dichtetxt,
+             "1.800,0",
+             ""},
+            {"c -1",
+             schicht(&tKwertwandteil::c),
+             -1,
+             seite->ctxt,
+             "-1,000",
+             "c: Die Zahl ist zu klein (mindestens 0,100)."},
+            {"mu 12,5 of a hand-edited file kept",
+             schicht(&tKwertwandteil::mueh),
+             12.5,
+             seite->muehtxt,
+             "13",
+             ""},
+            {"mu 2.000.000",
+             schicht(&tKwertwandteil::mueh),
+             2e6,
+             seite->muehtxt,
+             "2.000.000",
+             "µ: Die Zahl ist zu groß (höchstens 1.000.000)."},
+    };
+    zeigen();
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.name);
+        tKwert gespeichert = beton();
+        gespeichert.Typ = c.typ;
+        c.glied(gespeichert) = c.gespeichert;
+        projekt.KWerte = {gespeichert};
+        seite->LadeProjekt(projekt);
+        if (c.gezeigt) {
+            EXPECT_EQ(c.feld->Text(), QString::fromUtf8(c.gezeigt));
+        }
+        const QString meldung = QString::fromUtf8(c.meldung);
+        EXPECT_EQ(c.feld->Fehler(), !meldung.isEmpty());
+        const bool schichtfeld = c.feld->parentWidget() == seite->stxt->parentWidget();
+        EXPECT_EQ((schichtfeld ? seite->updatebtn : seite->Addbtn)->Enabled(), meldung.isEmpty());
+        ui.requests.clear();
+        seite->view->setFocus(); // away from the fields
+        if (schichtfeld) {
+            seite->updatebtnClick();
+        }
+        seite->AddbtnClick();
+        EXPECT_EQ(ui.texts(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        if (!meldung.isEmpty()) {
+            EXPECT_EQ(seite->focusWidget(), c.feld);
+        }
+        // Stored or not, the catalogue holds the value as the file did.
+        tProjekt q;
+        seite->KatalogInProjekt(q);
+        ASSERT_EQ(q.KWerte.size(), 1);
+        const double wert = c.glied(q.KWerte[0]);
+        EXPECT_TRUE(wert == c.gespeichert || (std::isnan(wert) && std::isnan(c.gespeichert)))
+                << wert;
+    }
+}
+
+// typed -> taken at the field's decimals, or refused with the text left as typed; a decimal
+// in a field without decimals is refused, never multiplied.
+TEST_F(KwertformTest, TypedNumbersAreTakenOrRefused)
+{
+    using Glied = std::function<double(const tKwert &)>;
+    const Glied k = [](const tKwert &e) { return e.k; };
+    const Glied ri = [](const tKwert &e) { return e.Ri; };
+    const auto schicht = [](double tKwertwandteil::*G) {
+        return Glied([G](const tKwert &e) { return e.Wandteile.value(0).*G; });
+    };
+    const struct
+    {
+        TEdit2 *feld;
+        const char *getippt;
+        const char *gezeigt;
+        const char *meldung; // empty: taken
+        Glied glied;
+        double erwartet; // the stored value after a refusal
+    } faelle[] = {
+            {seite->ktxt, "2,5", "2,50", "", k, 2.5},
+            {seite->ktxt, "12", "12,00", "k-Wert: Die Zahl ist zu groß (höchstens 9,99).", k, 2.14},
+            {seite->ktxt, "", "", "k-Wert: Zahl fehlt", k, 2.14},
+            {seite->ritxt, "0,17", "0,17", "", ri, 0.17},
+            {seite->ritxt, "", "", "", ri, 0},
+            {seite->ritxt,
+             "13",
+             "13,00",
+             "Ri [m²K/W]: Die Zahl ist zu groß (höchstens 1,00).",
+             ri,
+             0.13},
+            {seite->stxt, "0,3", "0,300", "", schicht(&tKwertwandteil::s), 0.3},
+            {seite->stxt,
+             "0",
+             "0,000",
+             "d [m]: Die Zahl ist zu klein (mindestens 0,001).",
+             schicht(&tKwertwandteil::s),
+             0.24},
+            {seite->stxt, "", "", "d [m]: Zahl fehlt", schicht(&tKwertwandteil::s), 0.24},
+            {seite->lamtxt, "0,035", "0,035", "", schicht(&tKwertwandteil::lambda), 0.035},
+            {seite->dichtetxt, "", "", "", schicht(&tKwertwandteil::roh), 0},
+            {seite->muehtxt,
+             "12,5",
+             "12,5",
+             "µ: Die Zahl darf keine Nachkommastellen haben.",
+             schicht(&tKwertwandteil::mueh),
+             70},
+            {seite->muehtxt, "15", "15", "", schicht(&tKwertwandteil::mueh), 15},
+    };
+    zeigen();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        projekt.KWerte = {beton()};
+        seite->LadeProjekt(projekt);
+        f.feld->setFocus();
+        f.feld->SelectAll();
+        QTest::keyClick(f.feld, Qt::Key_Delete);
+        QTest::keyClicks(f.feld, QString::fromUtf8(f.getippt));
+        seite->view->setFocus();
+        EXPECT_EQ(f.feld->Text(), QString::fromUtf8(f.gezeigt));
+        const QString meldung = QString::fromUtf8(f.meldung);
+        EXPECT_EQ(f.feld->Fehler(),
+                  !meldung.isEmpty() && !meldung.endsWith(QStringLiteral("Zahl fehlt")));
+        const bool schichtfeld = f.feld->parentWidget() == seite->stxt->parentWidget();
+        ui.requests.clear();
+        if (schichtfeld) {
+            seite->updatebtnClick();
+        }
+        seite->AddbtnClick();
+        EXPECT_EQ(ui.texts(), meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        if (!meldung.isEmpty()) {
+            EXPECT_EQ(seite->focusWidget(), f.feld);
+        }
+        tProjekt q;
+        seite->KatalogInProjekt(q);
+        EXPECT_DOUBLE_EQ(f.glied(q.KWerte.value(0)), f.erwartet);
+        if (f.feld == seite->dichtetxt) {
+            // A density not given shows "-" in its layer row.
+            EXPECT_EQ(seite->list2->Core().Items().GetItem(0)->GetCellText(3), QStringLiteral("-"));
+        }
+    }
+}
+
+// The calculation's and the measurement's numbers: typed ones give the result, one their
+// field refuses gives none.
+TEST_F(KwertformTest, TypedTemperaturesGiveTheResultOrNone)
+{
+    using Feld = TEdit2 *Tkuehl_kWertform::*;
+    using Label = TMyLabel *Tkuehl_kWertform::*;
+    const Label berechnung = &Tkuehl_kWertform::erglabel;
+    const Label messung = &Tkuehl_kWertform::kwertlabel2;
+    const struct
+    {
+        Feld feld;
+        const char *getippt;
+        bool rot; // the field in its error state (an empty one is not)
+        Label ergebnis;
+        const char *text;
+    } faelle[] = {
+            {&Tkuehl_kWertform::titxt, "25", false, berechnung, "k= 2,14 °.q =75,1 [W]"},
+            {&Tkuehl_kWertform::titxt, "20,5", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::titxt, "", false, berechnung, "k= -"},
+            {&Tkuehl_kWertform::tatxt, "-70", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::ritxt, "", false, berechnung, "k= 2,97 °.q =89,2 [W]"},
+            {&Tkuehl_kWertform::ratxt, "2", true, berechnung, "k= -"},
+            {&Tkuehl_kWertform::ti2txt, "22,0", false, messung, "k = 2,25 [W/m²K]  °.q = 72,0"},
+            {&Tkuehl_kWertform::ti2txt, "", false, messung, "k = ungültig"},
+            {&Tkuehl_kWertform::ri2txt, "1,5", true, messung, "k = ungültig"},
+            {&Tkuehl_kWertform::ta2txt, "-70,0", true, messung, "k = ungültig"},
+    };
+    for (const auto &f : faelle) {
+        neueSeite();
+        TEdit2 *feld = (*seite).*f.feld;
+        SCOPED_TRACE(f.getippt);
+        SCOPED_TRACE(feld->objectName().toStdString());
+        zeigen();
+        waehle(1);
+        seite->PageControl->SetActivePage(seite->messsheet->isAncestorOf(feld) ? seite->messsheet
+                                                                               : seite->Sheet2);
+        feld->setFocus();
+        feld->SelectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, QString::fromUtf8(f.getippt));
+        seite->view->setFocus();
+        EXPECT_EQ(feld->Text().isEmpty(), !*f.getippt);
+        EXPECT_EQ(feld->Fehler(), f.rot);
+        seite->Zeichnen();
+        const QString text = QString::fromUtf8(f.text);
+        EXPECT_EQ(((*seite).*f.ergebnis)->Caption(), text);
+        if (f.ergebnis == berechnung) {
+            EXPECT_EQ(seite->Zeichnung().Verlauf.isEmpty(), text == QStringLiteral("k= -"));
+        }
+    }
+}
+
 TEST_F(KwertformTest, HandEditedLayersShowNoResult)
 {
     tKwert kaputt = eintrag(QStringLiteral("X1"),
@@ -355,6 +638,83 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
     EXPECT_FALSE(saveShot(&fenster(), QStringLiteral("kwert_berechnung_aw1")).isEmpty());
     seite.PageControl->SetActivePage(seite.messsheet);
     saveShot(&fenster(), QStringLiteral("kwert_messung"));
+}
+
+// The layer calculation of the example's wall "AW1" on "Berechnung" at a fixed picture size:
+// the result, the bars, the course and the temperatures written under it; storing the entry
+// unchanged keeps it as the file holds it.
+TEST_F(KwertformFenster, LayerCalculationOfTheExampleKeepsItsFigures)
+{
+    starten();
+    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
+    ASSERT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
+    seite.im->resize(500, 260);
+    seite.Zeichnen();
+    const KwertZeichnung &z = seite.Zeichnung();
+    QStringList figuren{seite.erglabel->Caption()};
+    for (const QRect &b : z.Balken) {
+        figuren << QStringLiteral("B%1,%2,%3,%4").arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height());
+    }
+    for (const QLine &l : z.Verlauf) {
+        figuren << QStringLiteral("L%1,%2,%3,%4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    }
+    for (const KwertZeichnung::Text &t : z.Texte) {
+        figuren << t.Inhalt;
+    }
+    EXPECT_EQ(figuren.join(u' '),
+              QStringLiteral("k= 0,98 °.q =29,3 [W] B50,20,14,200 B64,20,332,200 B396,20,18,200 "
+                             "L30,30,45,38 L45,38,50,53 L50,53,64,57 L64,57,396,199 "
+                             "L396,199,414,203 L414,203,419,208 L419,208,434,210 "
+                             "20 16,2 15,6 -8,2 -8,8 -10"));
+    EXPECT_EQ(seite.kwertlabel2->Caption(), QStringLiteral("k = 1,73 [W/m²K]  °.q = 52,0"));
+
+    const QList<tKwert> vorher = daten().Projekt.KWerte;
+    ui.requests.clear();
+    seite.AddbtnClick();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    tProjekt gespeichert;
+    seite.KatalogInProjekt(gespeichert);
+    ASSERT_EQ(gespeichert.KWerte.size(), vorher.size());
+    const tKwert &aw1 = gespeichert.KWerte.first();
+    EXPECT_EQ(aw1.k, vorher.first().k);
+    EXPECT_EQ(aw1.Typ, 1);
+    ASSERT_EQ(aw1.Wandteile.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const tKwertwandteil &a = aw1.Wandteile.at(i);
+        const tKwertwandteil &b = vorher.first().Wandteile.at(i);
+        EXPECT_EQ(QList<double>({a.s, a.lambda, a.roh, a.c, a.mueh}),
+                  QList<double>({b.s, b.lambda, b.roh, b.c, b.mueh}));
+    }
+}
+
+// The sheet "Berechnung" with a typed decimal in µ and a U-value beyond its bound: both
+// fields keep what was typed in their error state, and the result stays.
+TEST_F(KwertformFenster, RefusedNumbersAsTheUserSeesThem)
+{
+    starten();
+    fenster().resize(1200, 760);
+    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().sheetKwert);
+    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
+    QApplication::processEvents();
+    for (const auto &[feld, text] :
+         {std::pair{seite.muehtxt, "12,5"}, std::pair{seite.ktxt, "12"}}) {
+        feld->setFocus();
+        feld->SelectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, QString::fromUtf8(text));
+    }
+    seite.view->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(seite.muehtxt->Text(), QStringLiteral("12,5"));
+    EXPECT_TRUE(seite.muehtxt->Fehler());
+    EXPECT_EQ(seite.ktxt->Text(), QStringLiteral("12,00"));
+    EXPECT_TRUE(seite.ktxt->Fehler());
+    EXPECT_FALSE(seite.Addbtn->Enabled());
+    EXPECT_FALSE(seite.updatebtn->Enabled());
+    EXPECT_EQ(seite.erglabel->Caption(), QStringLiteral("k= 0,98 °.q =29,3 [W]"));
+    EXPECT_FALSE(saveShot(&fenster(), QStringLiteral("kwert_abgelehnt")).isEmpty());
 }
 
 TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
