@@ -69,6 +69,9 @@ public:
     Feldtabelle(std::initializer_list<Zeile> Zeilen)
         : m_zeilen(Zeilen)
     { }
+    explicit Feldtabelle(QList<Zeile> Zeilen)
+        : m_zeilen(std::move(Zeilen))
+    { }
 
     const QList<Zeile> &Zeilen() const { return m_zeilen; }
     // The row of Feld; nullptr for a field that is none of the table's.

@@ -197,6 +197,53 @@ QString RaumAblehnungText(RaumAblehnung Ablehnung)
     return QString();
 }
 
+double Raumzeile::Wert(const tRaum &Raum) const
+{
+    return std::visit([&Raum](auto G) { return double(Raum.*G); }, Glied);
+}
+
+bool Raumzeile::Gefragt(const tRaum &Raum) const
+{
+    switch (Gilt) {
+    case RaumBedingung::Kuehlung:
+        return (Raum.Typ & kKuehllast) != 0;
+    case RaumBedingung::Beheizt:
+        return !Raum.unbeheizt;
+    case RaumBedingung::Immer:
+        break;
+    }
+    return true;
+}
+
+std::span<const Raumzeile> Raumzeilen()
+{
+    using B = RaumBedingung;
+    using W = RaumWahl;
+    static const Raumzeile zeilen[] = {
+            {&bindung::Anzahl, W::Keine, &tRaum::Anzahl},
+            {&bindung::RaumB, W::Keine, &tRaum::RaumB},
+            {&bindung::RaumL, W::Keine, &tRaum::RaumL},
+            {&bindung::RaumH, W::Keine, &tRaum::RaumH},
+            {&bindung::RaumD, W::Keine, &tRaum::RaumD},
+            {&bindung::VRaum, W::Keine, &tRaum::VRaum},
+            {&bindung::ARaum, W::Keine, &tRaum::ARaum},
+            {nullptr, W::Bauart, &tRaum::Bauart, B::Kuehlung},
+            {&bindung::Solltemp, W::Keine, &tRaum::Solltemp, B::Kuehlung},
+            {nullptr, W::SiBereich, &tRaum::SiBereich, B::Kuehlung},
+            {nullptr, W::Regelung, &tRaum::Regelung, B::Kuehlung},
+            {&bindung::Moeblierung, W::Keine, &tRaum::Moeblierung, B::Kuehlung},
+            {&bindung::tNormI, W::Keine, &tRaum::tNormI, B::Beheizt},
+            {&bindung::HoeheErde, W::Keine, &tRaum::HoeheErde, B::Beheizt},
+            {nullptr, W::BauartH, &tRaum::BauartH, B::Beheizt},
+            {&bindung::BetaMin, W::Keine, &tRaum::BetaMin},
+            {&bindung::VAbluftstrom, W::Keine, &tRaum::VAbluftstrom},
+            {&bindung::TAbluftstrom, W::Keine, &tRaum::TAbluftstrom},
+            // A negative count from a file is refused; an unheated room keeps it.
+            {&bindung::Innentueren, W::Keine, &tRaum::Innentueren, B::Beheizt},
+    };
+    return zeilen;
+}
+
 int RaumWahlAnzahl(RaumWahl Wahl)
 {
     return wahlliste(Wahl).Anzahl;
@@ -207,31 +254,15 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum)
     QList<RaumFehler> fehler;
     Pruefung p(fehler);
     const bool kuehl = (Raum.Typ & kKuehllast) != 0;
-    const bool beheizt = !Raum.unbeheizt;
-    p.zahl(bindung::Anzahl, Raum.Anzahl);
-    p.zahl(bindung::RaumB, Raum.RaumB);
-    p.zahl(bindung::RaumL, Raum.RaumL);
-    p.zahl(bindung::RaumH, Raum.RaumH);
-    p.zahl(bindung::RaumD, Raum.RaumD);
-    p.zahl(bindung::VRaum, Raum.VRaum);
-    p.zahl(bindung::ARaum, Raum.ARaum);
-    if (kuehl) {
-        p.wahl(RaumWahl::Bauart, Raum.Bauart);
-        p.zahl(bindung::Solltemp, Raum.Solltemp);
-        p.wahl(RaumWahl::SiBereich, Raum.SiBereich);
-        p.wahl(RaumWahl::Regelung, Raum.Regelung);
-        p.zahl(bindung::Moeblierung, Raum.Moeblierung);
-    }
-    if (beheizt) {
-        p.zahl(bindung::HoeheErde, Raum.HoeheErde);
-        p.zahl(bindung::tNormI, Raum.tNormI);
-        p.wahl(RaumWahl::BauartH, Raum.BauartH);
-    }
-    p.zahl(bindung::BetaMin, Raum.BetaMin);
-    p.zahl(bindung::VAbluftstrom, Raum.VAbluftstrom);
-    p.zahl(bindung::TAbluftstrom, Raum.TAbluftstrom);
-    if (beheizt) {
-        p.zahl(bindung::Innentueren, Raum.Innentueren);
+    for (const Raumzeile &z : Raumzeilen()) {
+        if (!z.Gefragt(Raum)) {
+            continue;
+        }
+        if (z.Bindung) {
+            p.zahl(*z.Bindung, z.Wert(Raum));
+        } else {
+            p.wahl(z.Wahl, int(z.Wert(Raum)));
+        }
     }
     if (RaumeingabenPruefen({false, 0, 0, Raum.unbeheizt, Raum.VRaum})
         == RaumAblehnung::Raumvolumen) {

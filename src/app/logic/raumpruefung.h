@@ -1,11 +1,15 @@
 #pragma once
 
+#include "model/raum.h"
+
 #include <QList>
 #include <QString>
 
+#include <span>
+#include <variant>
+
 namespace frigano {
 
-class tRaum;
 struct Zahlbindung;
 
 // The refusals of the room editor when it applies its controls to the working room, in the
@@ -33,6 +37,34 @@ enum class RaumWahl { Keine, Bauart, SiBereich, Regelung, BauartH };
 // Number of items of a choice box; an index outside 0..count-1 is no choice of it.
 int RaumWahlAnzahl(RaumWahl Wahl);
 
+// When a value of the room is asked: always, with the cooling load, or in a heated room (an
+// unheated room keeps its norm temperature, window height, inner doors and heaviness as
+// they are; the editor disables their fields).
+enum class RaumBedingung { Immer, Kuehlung, Beheizt };
+
+// One value of the room the editor edits and the room check looks at: a number (Bindung,
+// the binding of its field) or a choice (Wahl, its box's list), the member of tRaum it
+// stands for and when it is asked.
+struct Raumzeile
+{
+    using Glied_t = std::variant<double tRaum::*, int tRaum::*>;
+
+    const Zahlbindung *Bindung = nullptr;
+    RaumWahl Wahl = RaumWahl::Keine;
+    Glied_t Glied;
+    RaumBedingung Gilt = RaumBedingung::Immer;
+
+    double Wert(const tRaum &Raum) const;
+    // Whether the row is asked for Raum ("Typ" and "unbeheizt" as stored).
+    bool Gefragt(const tRaum &Raum) const;
+};
+
+// The room's numbers and choices in the editor's order: the general room data, the cooling
+// load's (construction class, set temperature, span, control, furnishing), the heating
+// load's. The room editor builds its number fields' table from these rows, adding only the
+// field of each.
+std::span<const Raumzeile> Raumzeilen();
+
 // One value of a stored room that the editor would not take: a number of the room (Bindung,
 // the editor's binding of its field), a choice (Wahl) or a value of the surface row Wand
 // (0-based). Text: the field and the reason, placeholders filled ("Norminnentemperatur: Die
@@ -45,15 +77,14 @@ struct RaumFehler
     QString Text;
 };
 
-// The one check of a whole room before any calculation uses it: every number against its
-// field's binding (stored value shown and read back, as the editor takes it), every choice
-// against its list (no choice counts as beyond it), an unheated room's volume of at least
-// 1 m³, and each surface's kind, its numbers against the surface panel's bindings (with the
-// cooling load the summer neighbour temperature's bounds too) and, with the cooling load, an
-// outer wall's or roof's colour and construction class (at most 6; "-" and below 1 count as
-// the room's). Values of fields the editor leaves out are not looked at: the cooling load's
-// without it, an unheated room's norm temperature, window height, inner doors and
-// heaviness. Every fault in the editor's order; empty when the room may be computed.
+// The one check of a whole room before any calculation uses it: each row of Raumzeilen that
+// is asked, a number against its field's binding (stored value shown and read back, as the
+// editor takes it), a choice against its list (no choice counts as beyond it); an unheated
+// room's volume of at least 1 m³; each surface's kind, its numbers against the surface
+// panel's bindings (with the cooling load the summer neighbour temperature's bounds too)
+// and, with the cooling load, an outer wall's or roof's colour and construction class (at
+// most 6; "-" and below 1 count as the room's). Every fault in the editor's order; empty
+// when the room may be computed.
 QList<RaumFehler> RaumPruefen(const tRaum &Raum);
 
 // The information of a refused room: "Raum "<title>": " + the first fault's text.

@@ -219,6 +219,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         }
     };
     m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
+    m_raumEditor->ProjektfeldZeigen = [this] { projektfeldZeigen(nullptr); };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -384,8 +385,13 @@ QString TKuehlForm::Ablehnung(const tProjekt &Projekt) const
 
 void TKuehlForm::AblehnungZeigen(const tProjekt &Projekt)
 {
+    projektfeldZeigen(&Projekt);
+}
+
+void TKuehlForm::projektfeldZeigen(const tProjekt *Stand)
+{
     ProjektsheetWaehlen();
-    Frame_Projekt->AblehnungZeigen(&Projekt);
+    Frame_Projekt->AblehnungZeigen(Stand);
 }
 
 void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
@@ -925,8 +931,7 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
     const QString ablehnung = Frame_Projekt->Ablehnung();
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
-        ProjektsheetWaehlen();
-        Frame_Projekt->AblehnungZeigen();
+        projektfeldZeigen(nullptr);
         return;
     }
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());

@@ -189,6 +189,10 @@ private:
     void ProjektVonSeiten(tProjekt &Projekt) const override;
     QString Ablehnung(const tProjekt &Projekt) const override;
     void AblehnungZeigen(const tProjekt &Projekt) override;
+    // The one way to a field the project page refuses (the page's own refusals, the room
+    // editor's, the building commands'): the sheet "Projekt", the page's sheet that holds
+    // the field, the focus in it. Stand as for TFrame_Projekt::AblehnungZeigen.
+    void projektfeldZeigen(const tProjekt *Stand);
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;

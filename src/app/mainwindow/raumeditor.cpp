@@ -37,6 +37,7 @@
 #include "base/numeric.h"
 #include "base/log.h"
 #include "base/numformat.h"
+#include "base/rangeerror.h"
 #include "base/uiservices.h"
 
 #include <QBuffer>
@@ -151,44 +152,44 @@ void RaumEditor::raumeditorAufbauen()
 void RaumEditor::raumdatenAufbauen()
 {
     QWidget *s = Raum2Sheet;
-    anzraeumetxt = BindungsFeld(s,
-                                "anzraeumetxt",
-                                QStringLiteral("Anzahl gleicher Räume"),
-                                {150, 8, 60, 0},
-                                bindung::Anzahl);
+    anzraeumetxt = zahlFeld(s,
+                            "anzraeumetxt",
+                            QStringLiteral("Anzahl gleicher Räume"),
+                            {150, 8, 60, 0},
+                            bindung::Anzahl);
     anzraeumetxt->SetHint(QStringLiteral("für Gebäudesimulation"));
-    raumbtxt = BindungsFeld(s,
-                            "raumbtxt",
-                            QStringLiteral("Raumbreite"),
-                            {150, 8 + kZeile, 60, 0},
-                            bindung::RaumB);
-    raumltxt = BindungsFeld(s,
-                            "raumltxt",
-                            QStringLiteral("Raumlänge"),
-                            {150, 8 + 2 * kZeile, 60, 0},
-                            bindung::RaumL);
-    raumhtxt = BindungsFeld(s,
-                            "raumhtxt",
-                            QStringLiteral("lichte Raumhöhe"),
-                            {150, 8 + 3 * kZeile, 60, 0},
-                            bindung::RaumH);
-    raumdtxt = BindungsFeld(s,
-                            "raumdtxt",
-                            QStringLiteral("Deckendicke"),
-                            {150, 8 + 4 * kZeile, 60, 0},
-                            bindung::RaumD);
+    raumbtxt = zahlFeld(s,
+                        "raumbtxt",
+                        QStringLiteral("Raumbreite"),
+                        {150, 8 + kZeile, 60, 0},
+                        bindung::RaumB);
+    raumltxt = zahlFeld(s,
+                        "raumltxt",
+                        QStringLiteral("Raumlänge"),
+                        {150, 8 + 2 * kZeile, 60, 0},
+                        bindung::RaumL);
+    raumhtxt = zahlFeld(s,
+                        "raumhtxt",
+                        QStringLiteral("lichte Raumhöhe"),
+                        {150, 8 + 3 * kZeile, 60, 0},
+                        bindung::RaumH);
+    raumdtxt = zahlFeld(s,
+                        "raumdtxt",
+                        QStringLiteral("Deckendicke"),
+                        {150, 8 + 4 * kZeile, 60, 0},
+                        bindung::RaumD);
     Label38 = formbau::label(s, "Label38", GeschosshoeheText(0, 0), {20, 12 + 5 * kZeile, 0, 0});
 
     MyLabel18 = formbau::label(s,
                                "MyLabel18",
                                QStringLiteral("Raumvolumen V°(sub R"),
                                {250, 10, 0, 0});
-    vraumtxt = BindungsFeld(s, "vraumtxt", QString(), {390, 8, 70, 0}, bindung::VRaum);
+    vraumtxt = zahlFeld(s, "vraumtxt", QString(), {390, 8, 70, 0}, bindung::VRaum);
     MyLabel2 = formbau::label(s,
                               "MyLabel2",
                               QStringLiteral("Fußbodenfläche A°(sub R"),
                               {250, 10 + kZeile, 0, 0});
-    Araumtxt = BindungsFeld(s, "Araumtxt", QString(), {390, 8 + kZeile, 70, 0}, bindung::ARaum);
+    Araumtxt = zahlFeld(s, "Araumtxt", QString(), {390, 8 + kZeile, 70, 0}, bindung::ARaum);
     acalclabel = formbau::label(s, "acalclabel", AcalcText(0), {250, 12 + 2 * kZeile, 0, 0});
 
     Memo1 = new TMyMemo(s);
@@ -230,11 +231,11 @@ void RaumEditor::kuehldatenAufbauen()
                               QStringLiteral("8 - 20 Uhr"),
                               QStringLiteral("7-12 14-17 Uhr"),
                               QStringLiteral("6-12 14-18 Uhr")});
-    solltxt = BindungsFeld(p,
-                           "solltxt",
-                           QStringLiteral("Solltemperatur [°C]"),
-                           {112, 8 + 2 * kZeile, 60, 0},
-                           bindung::Solltemp);
+    solltxt = zahlFeld(p,
+                       "solltxt",
+                       QStringLiteral("Solltemperatur [°C]"),
+                       {112, 8 + 2 * kZeile, 60, 0},
+                       bindung::Solltemp);
     Regelungbox = formbau::auswahl(p,
                                    "Regelungbox",
                                    QStringLiteral("Soll-Temperatur"),
@@ -242,11 +243,11 @@ void RaumEditor::kuehldatenAufbauen()
                                    {QStringLiteral("konstante Temperatur"),
                                     QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
                                     QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
-    moebeltxt = BindungsFeld(p,
-                             "moebeltxt",
-                             QStringLiteral("Möblierung %"),
-                             {112, 8 + 4 * kZeile, 60, 0},
-                             bindung::Moeblierung);
+    moebeltxt = zahlFeld(p,
+                         "moebeltxt",
+                         QStringLiteral("Möblierung %"),
+                         {112, 8 + 4 * kZeile, 60, 0},
+                         bindung::Moeblierung);
     moebeltxt->SetHint(QStringLiteral("ist beim Kurzverfahren immer 20%"));
     // The caption holds markup (a dotted V, a subscript), which the check box would show as
     // it is: a label draws it beside the box, and a click on it reaches the box.
@@ -268,17 +269,17 @@ void RaumEditor::waermedatenAufbauen()
                                "tnrHlabel",
                                QStringLiteral("Norminnentemperatur °(teta °(sub i"),
                                {8, zeile(0) + 2, 0, 0});
-    tnormitxt = BindungsFeld(s, "tnormitxt", QString(), {feldX, zeile(0), 60, 0}, bindung::tNormI);
+    tnormitxt = zahlFeld(s, "tnormitxt", QString(), {feldX, zeile(0), 60, 0}, bindung::tNormI);
     tnormitxt->SetImage(bi_DropDown);
     formbau::label(s,
                    "hoeheerdelabel",
                    QStringLiteral("Höhe UK Fenster über Erdboden h"),
                    {8, zeile(1) + 2, 0, 0});
-    hoeheerdetxt = BindungsFeld(s,
-                                "hoeheerdetxt",
-                                QString(),
-                                {feldX, zeile(1), 60, 0},
-                                bindung::HoeheErde);
+    hoeheerdetxt = zahlFeld(s,
+                            "hoeheerdetxt",
+                            QString(),
+                            {feldX, zeile(1), 60, 0},
+                            bindung::HoeheErde);
     formbau::label(s, "bauartHlabel", QStringLiteral("Bauart"), {8, zeile(2) + 2, 0, 0});
     bauartHbox = formbau::auswahl(s,
                                   "bauartHbox",
@@ -292,16 +293,16 @@ void RaumEditor::waermedatenAufbauen()
                    "betaminlabel",
                    QStringLiteral("Mindestaußenluftwechsel ß°(sub min°(-sub  [1/h]"),
                    {8, zeile(4) + 2, 0, 0});
-    betamintxt = BindungsFeld(s, "betamintxt", QString(), {feldX, zeile(4), 60, 0}, bindung::BetaMin);
+    betamintxt = zahlFeld(s, "betamintxt", QString(), {feldX, zeile(4), 60, 0}, bindung::BetaMin);
     formbau::label(s,
                    "innentuerlabel",
                    QStringLiteral("Anzahl der Innentüren zwischen An- und Abströmseite"),
                    {8, zeile(5) + 2, 0, 0});
-    innentuerspin = BindungsFeld(s,
-                                 "innentuerspin",
-                                 QString(),
-                                 {feldX, zeile(5), 60, 0},
-                                 bindung::Innentueren);
+    innentuerspin = zahlFeld(s,
+                             "innentuerspin",
+                             QString(),
+                             {feldX, zeile(5), 60, 0},
+                             bindung::Innentueren);
     innentuereng = formbau::label(s,
                                   "innentuereng",
                                   InnentuerenText(0),
@@ -321,16 +322,16 @@ void RaumEditor::waermedatenAufbauen()
     AbluftBox->setObjectName(QStringLiteral("AbluftBox"));
     AbluftBox->SetCaption(QStringLiteral("Abluft"));
     AbluftBox->setGeometry(rechts, 4, breite, 68);
-    Vablufttxt = BindungsFeld(AbluftBox,
-                              "Vablufttxt",
-                              QStringLiteral("Abluftüberschuß [m³/h]"),
-                              {222, 18, 60, 0},
-                              bindung::VAbluftstrom);
-    tablufttxt = BindungsFeld(AbluftBox,
-                              "tablufttxt",
-                              QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
-                              {222, 18 + kZeile, 60, 0},
-                              bindung::TAbluftstrom);
+    Vablufttxt = zahlFeld(AbluftBox,
+                          "Vablufttxt",
+                          QStringLiteral("Abluftüberschuß [m³/h]"),
+                          {222, 18, 60, 0},
+                          bindung::VAbluftstrom);
+    tablufttxt = zahlFeld(AbluftBox,
+                          "tablufttxt",
+                          QStringLiteral("Temperatur der nachströmenden Luft [°C]"),
+                          {222, 18 + kZeile, 60, 0},
+                          bindung::TAbluftstrom);
     auto *hinweis = new TMyLabel(s);
     hinweis->setObjectName(QStringLiteral("LuftwechselHinweis"));
     hinweis->SetCaption(QStringLiteral(
@@ -390,29 +391,73 @@ void RaumEditor::raumeditorVerbinden()
     ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
 }
 
+TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
+                             const QString &Name,
+                             const QString &Caption,
+                             const QRect &Ort,
+                             const Zahlbindung &B)
+{
+    TEdit2 *feld = BindungsFeld(Owner, Name, Caption, Ort, B);
+    m_zahlfelder.insert(&B, feld);
+    return feld;
+}
+
 void RaumEditor::raumFelderBinden()
 {
+    // The rows of the room's numbers, each with the field built from its binding; a row
+    // without a field, or a field without a row, is a fault of the editor's build.
     const auto kuehl = [this] { return CheckBox1->Checked(); };
-    // In the order the apply takes them: the general room data, the cooling load's (set
-    // temperature before the span's refusal, furnishing after it), then the heating load's.
-    m_felder = {
-            {anzraeumetxt, &bindung::Anzahl, &tRaum::Anzahl},
-            {raumbtxt, &bindung::RaumB, &tRaum::RaumB},
-            {raumltxt, &bindung::RaumL, &tRaum::RaumL},
-            {raumhtxt, &bindung::RaumH, &tRaum::RaumH},
-            {raumdtxt, &bindung::RaumD, &tRaum::RaumD},
-            {vraumtxt, &bindung::VRaum, &tRaum::VRaum},
-            {Araumtxt, &bindung::ARaum, &tRaum::ARaum},
-            {solltxt, &bindung::Solltemp, &tRaum::Solltemp, kuehl},
-            {moebeltxt, &bindung::Moeblierung, &tRaum::Moeblierung, kuehl},
-            {tnormitxt, &bindung::tNormI, &tRaum::tNormI},
-            {hoeheerdetxt, &bindung::HoeheErde, &tRaum::HoeheErde},
-            {betamintxt, &bindung::BetaMin, &tRaum::BetaMin},
-            {Vablufttxt, &bindung::VAbluftstrom, &tRaum::VAbluftstrom},
-            {tablufttxt, &bindung::TAbluftstrom, &tRaum::TAbluftstrom},
-            // A negative count from a file is shown and refused; an unheated room keeps it.
-            {innentuerspin, &bindung::Innentueren, &tRaum::Innentueren},
-    };
+    QList<Feldtabelle<tRaum>::Zeile> zeilen;
+    for (const Raumzeile &r : Raumzeilen()) {
+        if (!r.Bindung) {
+            continue;
+        }
+        TEdit2 *feld = m_zahlfelder.take(r.Bindung);
+        if (!feld) {
+            throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + r.Bindung->Name);
+        }
+        // An unheated room's rows are not asked: their fields are disabled.
+        zeilen.append({feld,
+                       r.Bindung,
+                       r.Glied,
+                       r.Gilt == RaumBedingung::Kuehlung ? std::function<bool()>(kuehl)
+                                                         : std::function<bool()>()});
+    }
+    if (!m_zahlfelder.isEmpty()) {
+        throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
+                         + m_zahlfelder.cbegin().value()->objectName());
+    }
+    m_felder = Feldtabelle<tRaum>(std::move(zeilen));
+}
+
+TEdit2 *RaumEditor::wahlFeld(RaumWahl Wahl) const
+{
+    switch (Wahl) {
+    case RaumWahl::Bauart:
+        return bauartbox;
+    case RaumWahl::SiBereich:
+        return sibox;
+    case RaumWahl::Regelung:
+        return Regelungbox;
+    case RaumWahl::BauartH:
+        return bauartHbox;
+    case RaumWahl::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+TEdit2 *RaumEditor::feldVon(const Zahlbindung *Bindung, RaumWahl Wahl) const
+{
+    if (!Bindung) {
+        return wahlFeld(Wahl);
+    }
+    for (const Feldtabelle<tRaum>::Zeile &z : m_felder.Zeilen()) {
+        if (z.Bindung == Bindung) {
+            return z.Feld;
+        }
+    }
+    return nullptr;
 }
 
 const Feldtabelle<tRaum>::Zeile &RaumEditor::raumFeld(const TEdit2 *Feld) const
@@ -431,10 +476,9 @@ bool RaumEditor::felderUnterscheiden() const
     const tRaum &a = Daten().Arbeitsraum;
     const tRaum *gespeichert = RaumVon(a.Listeneintrag);
     const tRaum &raum = gespeichert ? *gespeichert : a;
-    const bool kuehl = CheckBox1->Checked();
     const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
     return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {
-        return (kuehl || !z.Gilt) && Feldtabelle<tRaum>::Unterscheidet(z, raum);
+        return z.Zaehlt() && Feldtabelle<tRaum>::Unterscheidet(z, raum);
     });
 }
 
@@ -497,29 +541,8 @@ bool RaumEditor::pruefungAblehnen(const QList<RaumFehler> &Fehler)
         }
         return ablehnenBei(list, meldung);
     }
-    QWidget *feld = list;
-    switch (f.Wahl) {
-    case RaumWahl::Bauart:
-        feld = bauartbox;
-        break;
-    case RaumWahl::SiBereich:
-        feld = sibox;
-        break;
-    case RaumWahl::Regelung:
-        feld = Regelungbox;
-        break;
-    case RaumWahl::BauartH:
-        feld = bauartHbox;
-        break;
-    case RaumWahl::Keine:
-        for (const Feldtabelle<tRaum>::Zeile &z : m_felder.Zeilen()) {
-            if (z.Bindung == f.Bindung) {
-                feld = z.Feld;
-            }
-        }
-        break;
-    }
-    return ablehnenBei(feld, meldung);
+    QWidget *feld = feldVon(f.Bindung, f.Wahl);
+    return ablehnenBei(feld ? feld : list, meldung);
 }
 
 void RaumEditor::KWertListeFuellen()
@@ -647,6 +670,9 @@ bool RaumEditor::Form2cool()
             if (!m_still) {
                 QScopedValueRollback<bool> meldet(m_meldet, true);
                 ShowInfo(meldung);
+                if (ProjektfeldZeigen) {
+                    ProjektfeldZeigen();
+                }
             }
             return false;
         }
@@ -887,10 +913,11 @@ void RaumEditor::masseNachfuehren()
 void RaumEditor::unbeheiztchkClick()
 {
     const bool an = !unbeheiztchk->Checked();
-    tnormitxt->SetEnabled(an);
-    hoeheerdetxt->SetEnabled(an);
-    bauartHbox->SetEnabled(an);
-    innentuerspin->SetEnabled(an);
+    for (const Raumzeile &z : Raumzeilen()) {
+        if (z.Gilt == RaumBedingung::Beheizt) {
+            feldVon(z.Bindung, z.Wahl)->SetEnabled(an);
+        }
+    }
     tuerschellechk->SetEnabled(an);
     if (!m_fuellen) {
         SetRaumGeaendert(true);

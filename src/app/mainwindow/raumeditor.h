@@ -9,6 +9,9 @@
 
 #include "model/raum.h"
 
+#include <QHash>
+#include <QRect>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -139,6 +142,9 @@ public:
     std::function<void(bool MitZeile)> RaumFreigeben;
     std::function<void(bool Kuehlung)> KuehlknoepfeZeigen;
     std::function<void()> RaumsheetWaehlen;
+    // After the message of a project value the project page refuses: shows the page's sheet
+    // that holds the field, with the focus in it.
+    std::function<void()> ProjektfeldZeigen;
 
 private:
     Projektdaten &Daten() const;
@@ -148,7 +154,17 @@ private:
     void waermedatenAufbauen();
     void raumeditorVerbinden();
     void SetRaumGeaendert(bool Value);
+    // A number field of the room built from its binding, kept for raumFelderBinden.
+    TEdit2 *zahlFeld(QWidget *Owner,
+                     const QString &Name,
+                     const QString &Caption,
+                     const QRect &Ort,
+                     const Zahlbindung &B);
+    // The table of the room's number fields, from the rows of Raumzeilen.
     void raumFelderBinden();
+    // The box of a choice; the field of a number (Bindung) of the table. nullptr for none.
+    TEdit2 *wahlFeld(RaumWahl Wahl) const;
+    TEdit2 *feldVon(const Zahlbindung *Bindung, RaumWahl Wahl) const;
     const Feldtabelle<tRaum>::Zeile &raumFeld(const TEdit2 *Feld) const;
     // Whether the field's value differs from the working room's.
     bool feldUnterscheidet(const TEdit2 *Feld) const;
@@ -201,6 +217,8 @@ private:
     double m_flaecheNach = -1.0;
     // The room's number fields, in the order the apply takes them.
     Feldtabelle<tRaum> m_felder;
+    // The number fields while they are built, by binding.
+    QHash<const Zahlbindung *, TEdit2 *> m_zahlfelder;
     // Set while a refusal is shown: an apply from the focus it moves is refused quietly.
     bool m_meldet = false;
     // Set while leaving a field applies: a refusal is not shown (the field shows its error).

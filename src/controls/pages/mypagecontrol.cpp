@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -36,7 +37,19 @@ public:
         setUsesScrollButtons(true);
     }
 
+    // Set while the bar handles a mouse button: the click has been reported (tabBarClicked),
+    // and the current index the bar sets for it is no second change.
+    bool InClick() const { return m_inClick; }
+
 protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        click([&] { QTabBar::mousePressEvent(e); });
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        click([&] { QTabBar::mouseReleaseEvent(e); });
+    }
     QSize tabSizeHint(int index) const override { return m_pageControl->tabSize(index); }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
     void paintEvent(QPaintEvent *e) override
@@ -54,7 +67,18 @@ protected:
     }
 
 private:
+    // A change handler may have shown another sheet than the one clicked: the tabs follow the
+    // sheet shown again.
+    template<class Handler>
+    void click(const Handler &Handle)
+    {
+        const QScopedValueRollback<bool> inClick(m_inClick, true);
+        Handle();
+        m_pageControl->tabsChanged();
+    }
+
     TmyPageControl *m_pageControl;
+    bool m_inClick = false;
 };
 
 namespace {
@@ -87,7 +111,11 @@ TmyPageControl::TmyPageControl(QWidget *Owner)
     frigano::SetAlign(m_tabs, alTop);
     SetColor(clBtnFace);
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int tab) { tabSelected(tab); });
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) { tabSelected(tab); });
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!m_tabs->InClick()) {
+            tabSelected(tab);
+        }
+    });
 
     // Ctrl+Shift+Tab arrives as Backtab; both spellings are bound.
     const QList<QPair<QKeySequence, bool>>

@@ -403,6 +403,9 @@ TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
 {
     tRaum r = pruefraum();
     r.Waende[0].Bauart = 7;
+    r.BetaMin = 101.0;
+    r.BauartH = 3;
+    r.HoeheErde = 1001.0;
     r.tNormI = -1;
     r.Bauart = 12;
     r.Anzahl = 0;
@@ -410,10 +413,15 @@ TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
     for (const RaumFehler &f : RaumPruefen(r)) {
         texte << f.Text.section(u':', 0, 0);
     }
+    // The editor's fields in their order (the norm temperature before the window height),
+    // each choice at the place of its box.
     EXPECT_EQ(texte,
               (QStringList{QStringLiteral("Anzahl gleicher Räume"),
                            QStringLiteral("Bauart (Kühllast)"),
                            QStringLiteral("Norminnentemperatur"),
+                           QStringLiteral("Höhe UK Fenster über Erdboden h"),
+                           QStringLiteral("Bauart (Wärmebedarf)"),
+                           QStringLiteral("Mindestaußenluftwechsel"),
                            QStringLiteral("Wände Zeile 1 (AW)")}));
     EXPECT_EQ(RaumFehlerMeldung(r, {}), QString());
 }

@@ -1752,5 +1752,54 @@ TEST_F(Beschaedigt, StoredRoomClassTwelve)
     EXPECT_GT(berichtZeilen(fenster().Teile().kurzbtn).size(), 10);
 }
 
+// A project value the page refuses, a negative groundwater depth in the file: the load and
+// every room command that applies the editor name it and bring the user to its field on the
+// project page's sheet "Wärmebedarf", the focus in it, as the page's own refusals do. Put
+// right, the room is computed.
+TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
+{
+    start();
+    ladenMit(QStringLiteral("grundwasser.frg"),
+             {{"Allgemein", "Grundwassertiefe=3", "Grundwassertiefe=-3"}});
+    const KuehlFormTeile &f = fenster().Teile();
+    const TFrame_Projekt &seite = *f.Frame_Projekt;
+    const QStringList meldung{
+            QStringLiteral("Tiefe bis zum Grundwasser [m]: Die Zahl ist zu klein (mindestens 0).")};
+    const auto imFeld = [&] {
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.Projektsheet);
+        EXPECT_EQ(seite.configsheet->ActivePage(), seite.waermesheet);
+        EXPECT_EQ(fenster().focusWidget(), seite.gwtiefetxt);
+        EXPECT_TRUE(seite.gwtiefetxt->Fehler());
+    };
+    EXPECT_EQ(ui.texts(), meldung);
+    imFeld();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    for (Tmybtn *knopf : {f.edvbtn, f.kurzbtn, f.Jahresbtn, f.heizbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        // The room sheet shown with the focus in the tree, the page on its cooling sheet.
+        seite.configsheet->SetActivePage(seite.kuehlsheet);
+        f.PageControl1->SetActivePage(f.Raumsheet);
+        f.tree->setFocus();
+        EXPECT_EQ(ohneBericht(knopf), meldung);
+        imFeld();
+    }
+    test::saveShot(&fenster(), QStringLiteral("beschaedigt_grundwasser"));
+    // So does a click on the tab "Raum", which shows the room's results.
+    ui.requests.clear();
+    const QPoint tab = f.PageControl1->TabRect(f.Raumsheet->PageIndex()).center();
+    QWidget *leiste = f.PageControl1->childAt(tab);
+    ASSERT_NE(leiste, nullptr);
+    QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(f.PageControl1, tab));
+    QApplication::processEvents();
+    EXPECT_EQ(ui.texts(), meldung);
+    imFeld();
+
+    tippe(seite.gwtiefetxt, QStringLiteral("4"));
+    hauptTab(f.Raumsheet);
+    EXPECT_GT(berichtZeilen(f.heizbtn).size(), 10);
+    EXPECT_EQ(daten().Projekt.Grundwassertiefe, 4);
+}
+
 } // namespace
 } // namespace frigano

@@ -93,6 +93,29 @@ TEST_F(PageControlTest, HiddenMiddleTabLeavesTwoAndTheSecondTabShowsTheThirdShee
     EXPECT_EQ(p.changes, 1);
 }
 
+// A change handler that refuses the change by showing the sheet before (a field there that
+// must be put right): one click is one change, and the tabs follow the sheet shown.
+TEST_F(PageControlTest, ClickAnsweredByGoingBackIsOneChange)
+{
+    ThreePages p;
+    p.pc->OnChange = [&p](QObject *) {
+        ++p.changes;
+        p.pc->SetActivePage(p.sheets[0]);
+    };
+    p.window.show();
+    p.clickTab(1);
+    EXPECT_EQ(p.changes, 1);
+    EXPECT_EQ(p.pc->ActivePage(), p.sheets[0]);
+    EXPECT_EQ(p.bar()->currentIndex(), 0);
+    // The next click is the next change; a key that moves the tabs as well.
+    p.clickTab(2);
+    EXPECT_EQ(p.changes, 2);
+    p.bar()->setFocus();
+    QTest::keyClick(p.bar(), Qt::Key_Right);
+    EXPECT_EQ(p.changes, 3);
+    EXPECT_EQ(p.bar()->currentIndex(), 0);
+}
+
 TEST_F(PageControlTest, HidingTheActiveTabShowsTheSheetOfTheTabTakingItsPlace)
 {
     ThreePages p;
