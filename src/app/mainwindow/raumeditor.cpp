@@ -768,8 +768,8 @@ void RaumEditor::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == KuehlSheet) {
             ArtControl->SetActivePage(WaermeSheet);
         }
-        if (Projektseite) {
-            Projektseite->configsheet->SetActivePage(Projektseite->waermesheet);
+        if (ProjektansichtWaehlen) {
+            ProjektansichtWaehlen(true);
         }
         const double ergebnis = a.heizlast(dokument, projekt, false);
         m_flaechen->Teile().heizlabel->SetCaption(
@@ -779,8 +779,8 @@ void RaumEditor::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == WaermeSheet) {
             ArtControl->SetActivePage(KuehlSheet);
         }
-        if (Projektseite) {
-            Projektseite->configsheet->SetActivePage(Projektseite->kuehlsheet);
+        if (ProjektansichtWaehlen) {
+            ProjektansichtWaehlen(false);
         }
         if (druck) {
             druck->clear();
@@ -790,7 +790,7 @@ void RaumEditor::RaumErgebnisAnzeigen()
         // The line names this run's maximum: a run that computes nothing leaves none.
         a.MaxKuehllast = 0;
         a.MaxKuehllastStunde = 0;
-        a.kuehllast(dokument, projekt, *Daten().Tabellen, projekt.WerteEDV, false);
+        a.kuehllast(dokument, projekt, m_anwendung.Tabellen(), projekt.WerteEDV, false);
         m_flaechen->Teile().heizlabel->SetCaption(
                 a.Ueberlauf ? HeizlabelNichtBerechenbar(false, false, projekt.WerteEDV)
                             : HeizlabelKuehl(projekt.WerteEDV,
