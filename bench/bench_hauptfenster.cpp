@@ -152,7 +152,7 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
     DruckDokument druck;
     const Rechenlauf rechnung{druck,
                               steuerung.Daten().Projekt,
-                              *steuerung.Daten().Tabellen,
+                              projekt.lauf->Hauptfenster().Anwendung().Tabellen(),
                               {},
                               DeutscheMonatsnamen(),
                               {}};

@@ -163,8 +163,8 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_hauptfenster = erzeugen<TKuehlForm>();
     m_hauptfenster->AnleitungAdresse = QStringLiteral(FRIGANO_ANLEITUNG_ADRESSE);
     m_hauptfenster->VorschlagMailen = [] { VorschlagMailen(); };
+    // The VDI 2078 tables are read at their first need (KuehlAnwendung::Tabellen).
     KuehlAnwendung &anwendung = m_hauptfenster->Anwendung();
-    anwendung.TabellenLaden();
     m_personForm = erzeugen<TKuehl_PersonForm>();
     m_lightform = erzeugen<Tkuehl_Lightform>();
     anwendung.DruckErzeugen(std::move(Drucker));
@@ -172,7 +172,7 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_stoffForm = erzeugen<TKuehl_StoffForm>();
     // The glazing dialog, seventh form.
     m_gvForm = erzeugen<TgvForm>();
-    m_hauptfenster->Teile().FrameFenster->gvForm = m_gvForm.get();
+    m_hauptfenster->SetGlasdialog(m_gvForm.get());
     m_maschinForm = erzeugen<TKuehl_MaschinForm>();
     // The folder dialog is made on its first use (VerzeichnisWaehlen).
     m_kopierform = erzeugen<TKuehl_Kopierform>(m_hauptfenster->Steuerung());

@@ -30,8 +30,8 @@ class Tkuehl_Lightform;
 class Tkuehl_addkuehlform;
 
 // The forms of the running program, created once in the start order and kept until the end:
-// the main window first (the application's main form), then the hidden table form's work
-// (the VDI 2078 tables into the application object), the persons and lighting dialogs, the
+// the main window first (the application's main form; the VDI 2078 tables are read at their
+// first need, right after its first show), the persons and lighting dialogs, the
 // print preview on the printers of Drucker (the system's when nullptr), the material dialog,
 // the glazing dialog, the machines dialog, the graph form, the plant-times dialog, the
 // settings dialog (the first access to the program ini, which copies a template from the

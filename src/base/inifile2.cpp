@@ -148,7 +148,7 @@ bool sameStoredValue(double a, double b)
 TIniFile2::TIniFile2(const QString &FileName, IniOpen Open)
     : m_fileName(FileName)
 {
-    if (!m_fileName.isEmpty() && QFile::exists(m_fileName)) {
+    if (Open != IniOpen::Replace && !m_fileName.isEmpty() && QFile::exists(m_fileName)) {
         load(Open);
     }
     m_exchangeRead = false;

@@ -27,6 +27,9 @@ enum class IniOpen {
     // It is read and unpacked only to learn whether it can be (loadStatus()); no line is
     // kept, since the caller writes the whole file anew.
     Overwrite,
+    // It is not read (loadStatus() NoFile): the caller writes it anew and knows that it can
+    // be read, having read or written it itself, unchanged since.
+    Replace,
 };
 
 // What a save does when the file's folder is missing.

@@ -130,15 +130,30 @@ QString normalisedDateFormat(const QString &format)
     return out;
 }
 
-// Standard-time name and offset: "Mitteleuropäische Normalzeit  UTC +01:00".
+// The standard time's abbreviation from the zone's rules ("CET"), or the zone's id when it
+// has none; not the display name, whose lookup loads ICU's time-zone names at every start.
+QString standardTimeName(const QTimeZone &zone, const QDateTime &at)
+{
+    QDateTime standard = at;
+    if (zone.isDaylightTime(at)) {
+        // The moment before daylight saving began.
+        const QTimeZone::OffsetData begin = zone.previousTransition(at);
+        if (begin.atUtc.isValid()) {
+            standard = begin.atUtc.addMSecs(-1);
+        }
+    }
+    const QString name = zone.abbreviation(standard);
+    return name.isEmpty() ? QString::fromUtf8(zone.id()) : name;
+}
+
+// Standard-time name and offset: "CET  UTC +01:00".
 QString timeZoneText(const QTimeZone &zone, const QDateTime &at)
 {
     // Windows counts the bias as UTC - local time in minutes.
     const int bias = -zone.standardTimeOffset(at) / 60;
     const int minutes = std::abs(bias);
-    return zone.displayName(QTimeZone::StandardTime) + QStringLiteral("  UTC ")
-           + (bias > 0 ? u'-' : u'+') + IntToStrZero(2, minutes / 60) + u':'
-           + IntToStrZero(2, minutes % 60);
+    return standardTimeName(zone, at) + QStringLiteral("  UTC ") + (bias > 0 ? u'-' : u'+')
+           + IntToStrZero(2, minutes / 60) + u':' + IntToStrZero(2, minutes % 60);
 }
 
 QString megabytes(qint64 bytes)

@@ -304,6 +304,7 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     if (Datei.isEmpty() || !QFileInfo(Datei).isFile()) {
         return false;
     }
+    const Dateistempel stempel = stempelVon(Datei);
     TIniFile2 Ini(Datei);
     if (Ini.loadStatus() != IniLoadStatus::Loaded) {
         Log(QStringLiteral("ProjektLaden: nicht gelesen ") + Datei, 0);
@@ -331,6 +332,7 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     Ini.Discard();
     m_gesperrt = vollstaendig ? QString() : Datei;
+    m_bekannt = vollstaendig ? stempel : Dateistempel();
     if (!vollstaendig) {
         nichtGelesen(Datei);
     }
@@ -401,8 +403,10 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_speichernOk = false;
         return false;
     }
-    // The file is written anew; it is read only to learn that it can be.
-    TIniFile2 Ini(m_dateiname, IniOpen::Overwrite);
+    // The file is written anew; it is read only to learn that it can be, unless it is the one
+    // read or written last, unchanged since.
+    const bool bekannt = !m_bekannt.Pfad.isEmpty() && stempelVon(m_dateiname) == m_bekannt;
+    TIniFile2 Ini(m_dateiname, bekannt ? IniOpen::Replace : IniOpen::Overwrite);
     if (m_dateiname.isEmpty() || m_gesperrt == m_dateiname
         || Ini.loadStatus() == IniLoadStatus::ReadFailed
         || Ini.loadStatus() == IniLoadStatus::UnpackFailed) {
@@ -428,6 +432,7 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_speichernOk = false;
         return false;
     }
+    m_bekannt = stempelVon(m_dateiname);
     SetRaumGeaendert(false);
     // The rooms' digests were kept from the lines just written: the rest is small.
     if (Stand == StandNachSpeichern::Merken) {
@@ -436,6 +441,15 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_stand.clear();
     }
     return true;
+}
+
+KuehlSteuerung::Dateistempel KuehlSteuerung::stempelVon(const QString &Datei)
+{
+    const QFileInfo info(Datei);
+    if (!info.isFile()) {
+        return {};
+    }
+    return {info.absoluteFilePath(), info.size(), info.lastModified()};
 }
 
 void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt)

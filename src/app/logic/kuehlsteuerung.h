@@ -7,6 +7,7 @@
 #include "projektdaten.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -239,6 +240,17 @@ private:
     QString m_dateiname;
     // The file whose tree was read only in part: never written over implicitly.
     QString m_gesperrt;
+    // A file as the program last read it whole or wrote it: a save over it while it is
+    // unchanged need not read it to learn that it can be.
+    struct Dateistempel
+    {
+        QString Pfad;
+        qint64 Groesse = -1;
+        QDateTime Geaendert;
+        bool operator==(const Dateistempel &) const = default;
+    };
+    static Dateistempel stempelVon(const QString &Datei);
+    Dateistempel m_bekannt;
     bool m_raumGeaendert = false;
     // RaumGeaendert was set by the room editor's number fields alone.
     bool m_nurFelder = false;

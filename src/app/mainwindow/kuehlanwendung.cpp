@@ -22,6 +22,14 @@ void KuehlAnwendung::TabellenLaden()
     m_tabellenGeladen = true;
 }
 
+const VdiTabellen &KuehlAnwendung::Tabellen()
+{
+    if (!m_tabellenGeladen) {
+        TabellenLaden();
+    }
+    return *Daten.Tabellen;
+}
+
 void KuehlAnwendung::DruckErzeugen(std::unique_ptr<DruckerZugang> Drucker)
 {
     m_druck.reset();

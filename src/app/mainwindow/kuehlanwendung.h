@@ -20,9 +20,10 @@ public:
 
     Projektdaten Daten;
 
-    // Loads the VDI 2078 tables from the program's blocks (the hidden table form's creation,
-    // second in the start order).
+    // Loads the VDI 2078 tables from the program's blocks.
     void TabellenLaden();
+    // The VDI 2078 tables, loaded at their first need.
+    const VdiTabellen &Tabellen();
     bool TabellenGeladen() const { return m_tabellenGeladen; }
 
     // Creates the print preview on the printers of Drucker (the system's when nullptr).

@@ -5,13 +5,18 @@
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/jahresverlauf.h"
 #include "app/logic/kuehlsteuerung.h"
+#include "app/logic/projektpruefung.h"
+#include "app/logic/projektseite.h"
 #include "app/logic/raumbefehle.h"
+#include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/raumeditor.h"
+#include "app/dialogs/gvform.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
 #include "app/pages/kwertform.h"
 
 #include "controls/core/formbau.h"
+#include "controls/core/mycontrol.h"
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/core/mysplitter.h"
@@ -159,7 +164,7 @@ void bericht(TKuehlForm &Form,
     RaumBericht b(druck->Dokument(),
                   d.Arbeitsraum,
                   d.Projekt,
-                  *d.Tabellen,
+                  Form.Anwendung().Tabellen(),
                   Form.Berichtseinstellungen ? Form.Berichtseinstellungen() : KuehlEinstellungen{});
     KuehlSteuerung &steuerung = Form.Steuerung();
     b.Anwenden = [&steuerung] { return steuerung.Editor().Form2cool(); };
@@ -178,6 +183,27 @@ void bericht(TKuehlForm &Form,
         Log(Protokoll, 0);
     }
 }
+
+// The room editor while the first show loads the project: the room's results wait until the
+// window is shown (they read the VDI 2078 tables, which are read then).
+class SpaeteErgebnisse : public Raumbearbeitung
+{
+public:
+    explicit SpaeteErgebnisse(Raumbearbeitung &Editor)
+        : m_editor(Editor)
+    { }
+    void RaumZuForm() override { m_editor.RaumZuForm(); }
+    bool Form2cool() override { return m_editor.Form2cool(); }
+    void RaumErgebnisAnzeigen() override { Offen = true; }
+    void WandpanelPruefen() override { m_editor.WandpanelPruefen(); }
+    void KWertListeFuellen() override { m_editor.KWertListeFuellen(); }
+    void ListenLeeren() override { m_editor.ListenLeeren(); }
+
+    bool Offen = false;
+
+private:
+    Raumbearbeitung &m_editor;
+};
 
 Wartefortschritt wartefenster()
 {
@@ -198,7 +224,6 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
 {
     LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
-    projektseiteAufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;
     m_steuerung = std::make_unique<KuehlSteuerung>(m_anwendung.Daten,
@@ -206,9 +231,10 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    ptree->Core(),
                                                    ansicht);
     m_raumEditor = new RaumEditor(Raumsheet, m_anwendung, *m_steuerung, m_imageList1, ptree);
-    m_raumEditor->Projektseite = Frame_Projekt;
-    m_raumEditor->Fensterseite = FrameFenster;
-    m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
+    m_raumEditor->ProjektansichtWaehlen = [this](bool Waerme) {
+        m_waermeansicht = Waerme;
+        projektansichtZeigen();
+    };
     m_raumEditor->RaumFreigeben = [this](bool MitZeile) {
         Raumsheet->setEnabled(MitZeile);
         ptree->setEnabled(MitZeile);
@@ -238,6 +264,9 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
     PageControl1->OnChange = [this](QObject *) { PageControl1Change(); };
+    beimZeigenBauen(Projektsheet, [this] { Projektseite(); });
+    beimZeigenBauen(SheetFenster, [this] { Fensterseite(); });
+    beimZeigenBauen(sheetKwert, [this] { KWertseite(); });
     berichteVerbinden();
 
     Neu1->OnClick = [this](QObject *) { m_steuerung->Neu(); };
@@ -290,7 +319,9 @@ TKuehlForm::~TKuehlForm()
         fokus->clearFocus();
     }
     qApp->removeEventFilter(this);
-    Frame_Projekt->OnAenderung = nullptr;
+    if (Frame_Projekt) {
+        Frame_Projekt->OnAenderung = nullptr;
+    }
     m_steuerung->SetEditor(nullptr);
     m_raumEditor->ListenLeeren();
     m_steuerung.reset();
@@ -360,27 +391,43 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
+// The pages, while not built, leave the project as it is: it holds what they would show and
+// take, and they refuse nothing. The tabs count the project's entries as the pages would.
 void TKuehlForm::LadeProjekt(tProjekt &Projekt)
 {
-    Frame_Projekt->LadeProjekt(Projekt);
-    kWertform->LadeProjekt(Projekt);
+    if (Frame_Projekt) {
+        Frame_Projekt->LadeProjekt(Projekt);
+    }
+    if (kWertform) {
+        kWertform->LadeProjekt(Projekt);
+    } else {
+        sheetKwert->SetAnzahl(int(Projekt.KWerte.size()));
+    }
 }
 
 void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
 {
-    Frame_Projekt->SpeichereProjekt(Projekt);
-    kWertform->SpeichereProjekt(Projekt);
+    if (Frame_Projekt) {
+        Frame_Projekt->SpeichereProjekt(Projekt);
+    }
+    if (kWertform) {
+        kWertform->SpeichereProjekt(Projekt);
+    }
 }
 
 void TKuehlForm::ProjektVonSeiten(tProjekt &Projekt) const
 {
-    Frame_Projekt->SpeichereProjekt(Projekt);
-    kWertform->KatalogInProjekt(Projekt);
+    if (Frame_Projekt) {
+        Frame_Projekt->SpeichereProjekt(Projekt);
+    }
+    if (kWertform) {
+        kWertform->KatalogInProjekt(Projekt);
+    }
 }
 
 QString TKuehlForm::Ablehnung(const tProjekt &Projekt) const
 {
-    return Frame_Projekt->Ablehnung(&Projekt);
+    return Frame_Projekt ? Frame_Projekt->Ablehnung(&Projekt) : QString();
 }
 
 void TKuehlForm::AblehnungZeigen(const tProjekt &Projekt)
@@ -391,22 +438,65 @@ void TKuehlForm::AblehnungZeigen(const tProjekt &Projekt)
 void TKuehlForm::projektfeldZeigen(const tProjekt *Stand)
 {
     ProjektsheetWaehlen();
-    Frame_Projekt->AblehnungZeigen(Stand);
+    Projektseite().AblehnungZeigen(Stand);
 }
 
-void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &)
+void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
-    FrameFenster->LadeFenster(Ini);
+    if (FrameFenster) {
+        FrameFenster->LadeFenster(Ini);
+    } else {
+        ProjektSeiten::LadeFenster(Ini, Projekt);
+        SheetFenster->SetAnzahl(int(Projekt.Fenster.size()));
+    }
 }
 
-void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &)
+void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
 {
-    FrameFenster->SpeichereFenster(Ini);
+    if (FrameFenster) {
+        FrameFenster->SpeichereFenster(Ini);
+    } else {
+        ProjektSeiten::SpeichereFenster(Ini, Projekt);
+    }
+}
+
+TFrame_Projekt &TKuehlForm::Projektseite()
+{
+    if (!Frame_Projekt) {
+        projektseiteAufbauen();
+    }
+    return *Frame_Projekt;
+}
+
+TFrame_Fenster &TKuehlForm::Fensterseite()
+{
+    if (!FrameFenster) {
+        fensterseiteAufbauen();
+    }
+    return *FrameFenster;
+}
+
+Tkuehl_kWertform &TKuehlForm::KWertseite()
+{
+    if (!kWertform) {
+        kwertseiteAufbauen();
+    }
+    return *kWertform;
+}
+
+void TKuehlForm::SetGlasdialog(TgvForm *Form)
+{
+    m_gvForm = Form;
+    if (FrameFenster) {
+        FrameFenster->gvForm = Form;
+    }
 }
 
 void TKuehlForm::PageControl1Change()
 {
-    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    if (Frame_Projekt) {
+        Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    }
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }
@@ -469,11 +559,24 @@ void TKuehlForm::FormShow()
     }
     ini.reset();
 
-    m_steuerung->Starten();
+    SpaeteErgebnisse spaet(*m_raumEditor);
+    m_steuerung->SetEditor(&spaet);
+    try {
+        m_steuerung->Starten();
+    } catch (...) {
+        m_steuerung->SetEditor(m_raumEditor);
+        throw;
+    }
+    m_steuerung->SetEditor(m_raumEditor);
     const RaumEditorTeile &editor = m_raumEditor->Teile();
     editor.ArtControl->SetActivePage(editor.KuehlSheet);
     editor.ArtControl->SetActivePage(editor.Raum2Sheet);
     m_raumEditor->SetFuellen(false);
+    if (spaet.Offen) {
+        // Right after the show, as after any load: the result line of the room shown.
+        QMetaObject::invokeMethod(
+                this, [this] { m_raumEditor->RaumErgebnisAnzeigen(); }, Qt::QueuedConnection);
+    }
     if (TDruck *druck = m_anwendung.Druck()) {
         // "???" leaves the preview's stored foot text as it is.
         druck->Dokument().Kopfzeilen(info.TitelVersion + QStringLiteral("||")
@@ -482,6 +585,11 @@ void TKuehlForm::FormShow()
                                      QString(),
                                      QString(),
                                      QStringLiteral("???"));
+    }
+    // The sheet "Projekt" showed while the project loaded; it stays when the project has no
+    // room to show.
+    if (PageControl1->ActivePage() == Projektsheet) {
+        Projektseite();
     }
 }
 
@@ -632,8 +740,8 @@ void TKuehlForm::aufbauen()
                                 -1);
     projektsheetAufbauen();
     raumsheetAufbauen();
-    kwertsheetAufbauen();
-    fenstersheetAufbauen();
+    // As the window-type page shows its empty list.
+    SheetFenster->SetAnzahl(0);
     baumMenuAufbauen();
 }
 
@@ -722,9 +830,43 @@ void TKuehlForm::projektsheetAufbauen()
 
 void TKuehlForm::projektseiteAufbauen()
 {
+    // What the page takes from its fields may be spelled otherwise than the file has it (a
+    // trimmed name): a project unchanged before counts as unchanged with the page.
+    const bool unveraendert = m_gezeigt && !m_steuerung->ProjektGeaendert();
     Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
     Frame_Projekt->Init();
     Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
+    seiteEinfuegen(Frame_Projekt);
+    Frame_Projekt->LadeProjekt(Daten().Projekt);
+    projektansichtZeigen();
+    m_raumEditor->Projektseite = Frame_Projekt;
+    if (unveraendert) {
+        m_steuerung->StandMerken();
+    }
+}
+
+void TKuehlForm::projektansichtZeigen()
+{
+    if (Frame_Projekt && m_waermeansicht) {
+        Frame_Projekt->configsheet->SetActivePage(*m_waermeansicht ? Frame_Projekt->waermesheet
+                                                                   : Frame_Projekt->kuehlsheet);
+    }
+}
+
+void TKuehlForm::beimZeigenBauen(TmyTabSheet *Sheet, const std::function<void()> &Bauen)
+{
+    // Once the event that shows the sheet is through, and only when it still shows: a load
+    // shows the sheet "Projekt" while the tree is empty, then the room's.
+    Sheet->OnShow = [this, Sheet, Bauen](QObject *) {
+        QMetaObject::invokeMethod(
+                this,
+                [Sheet, Bauen] {
+                    if (Sheet->isVisible()) {
+                        Bauen();
+                    }
+                },
+                Qt::QueuedConnection);
+    };
 }
 
 void TKuehlForm::raumsheetAufbauen()
@@ -768,22 +910,42 @@ void TKuehlForm::raumsheetAufbauen()
                       bi_none);
 }
 
-void TKuehlForm::kwertsheetAufbauen()
+void TKuehlForm::kwertseiteAufbauen()
 {
     kWertform = new Tkuehl_kWertform(sheetKwert);
     kWertform->AktuellesProjekt = &Daten().Projekt;
     kWertform->Baum = &tree->Core();
     kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
+    seiteEinfuegen(kWertform);
+    kWertform->LadeProjekt(Daten().Projekt);
 }
 
-void TKuehlForm::fenstersheetAufbauen()
+void TKuehlForm::fensterseiteAufbauen()
 {
     FrameFenster = new TFrame_Fenster(SheetFenster);
     FrameFenster->SetAlign(alClient);
     FrameFenster->Projekt = &Daten().Projekt;
     FrameFenster->Baum = &tree->Core();
     FrameFenster->Sheet = SheetFenster;
+    FrameFenster->gvForm = m_gvForm;
     FrameFenster->Init();
+    seiteEinfuegen(FrameFenster);
+    FrameFenster->FensterZeigen(Daten().Projekt.Fenster);
+    m_raumEditor->Fensterseite = FrameFenster;
+    m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
+    FrameFenster->kwertbox->AssignItems(m_raumEditor->Flaechen().Teile().kwertbox);
+}
+
+// Styled before it is filled, as the window's first show styles before the load.
+void TKuehlForm::seiteEinfuegen(QWidget *Seite)
+{
+    // Before the first show FormShow styles the whole window and links its tab order.
+    if (!m_gezeigt) {
+        return;
+    }
+    ApplyStil(Seite);
+    Seite->show();
+    ApplyTabOrder(this);
 }
 
 void TKuehlForm::baumMenuAufbauen()
@@ -883,7 +1045,7 @@ Rechenlauf TKuehlForm::rechenlauf()
     druck->clear();
     return {druck->Dokument(),
             Daten().Projekt,
-            *Daten().Tabellen,
+            m_anwendung.Tabellen(),
             wartefenster(),
             MonatsnamenVon(QLocale::system()),
             {},
@@ -926,9 +1088,12 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                  const QString &Art)
 {
     // The page's fields count, as after leaving the sheet; one that refuses its number
-    // refuses the calculation.
-    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
-    const QString ablehnung = Frame_Projekt->Ablehnung();
+    // refuses the calculation. A page not built yet shows the stored project.
+    if (Frame_Projekt) {
+        Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    }
+    const QString ablehnung = Frame_Projekt ? Frame_Projekt->Ablehnung()
+                                            : ProjektPruefen(Daten().Projekt);
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
         projektfeldZeigen(nullptr);
@@ -955,8 +1120,9 @@ void TKuehlForm::JahresbtnClick()
         return;
     }
     Jahresschalter schalter;
-    schalter.BeideVerfahren = Frame_Projekt->Jahrbeidechk->Checked();
-    schalter.Drehen = Frame_Projekt->jahrdrehenchk->Checked();
+    const TFrame_Projekt &seite = Projektseite();
+    schalter.BeideVerfahren = seite.Jahrbeidechk->Checked();
+    schalter.Drehen = seite.jahrdrehenchk->Checked();
     const auto hinweis = [](const QString &Text) { ShowInfo(Text); };
     if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
         berichtZeigen(QStringLiteral("Kühllast - Jahresverlauf"), QStringLiteral("Jahresverlauf"));
@@ -969,7 +1135,12 @@ std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()
     if (Berichtseinstellungen && !Berichtseinstellungen().Deckblatt) {
         return {};
     }
-    return [this](const QString &Titel) { Frame_Projekt->drucken(Titel); };
+    // The project's cover sheet, also while its page is not built.
+    return [this](const QString &Titel) {
+        if (TDruck *druck = m_anwendung.Druck()) {
+            ProjektDeckblatt(druck->Dokument(), Daten().Projekt, Titel);
+        }
+    };
 }
 
 } // namespace frigano

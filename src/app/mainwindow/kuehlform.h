@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QShowEvent;
@@ -35,6 +36,7 @@ class TmyPageControl;
 class TmyPopupMenu;
 class TmyTabSheet;
 class TFrame_Fenster;
+class TgvForm;
 class tmyMainMenu;
 
 // The main window's menus, sheets and pages, named as the form names them.
@@ -83,11 +85,11 @@ struct KuehlFormTeile
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
-    // The project page on the sheet "Projekt"; its drucken writes the cover sheet of a report.
+    // The project page on the sheet "Projekt": nullptr until built (TKuehlForm::Projektseite).
     TFrame_Projekt *Frame_Projekt = nullptr;
-    // The window-type page on the sheet "Fenster".
+    // The window-type page on the sheet "Fenster" and the U-value page on the sheet
+    // "k-Werte": nullptr until built (TKuehlForm::Fensterseite, KWertseite).
     TFrame_Fenster *FrameFenster = nullptr;
-    // The U-value page on the sheet "k-Werte".
     Tkuehl_kWertform *kWertform = nullptr;
 };
 
@@ -119,6 +121,14 @@ public:
     KuehlSteuerung &Steuerung() const { return *m_steuerung; }
     // The room editor on the sheet "Raum".
     RaumEditor &Raumeditor() const { return *m_raumEditor; }
+    // The project page, the window-type page and the U-value page. The first window shows
+    // the room of the project: each page is built at the first show of its sheet or here, at
+    // the first use that needs it; until then the project holds what it would show.
+    TFrame_Projekt &Projektseite();
+    TFrame_Fenster &Fensterseite();
+    Tkuehl_kWertform &KWertseite();
+    // The glazing dialog of the window-type page.
+    void SetGlasdialog(TgvForm *Form);
 
     QString Dateiname() const;
     bool RaumGeaendert() const;
@@ -203,10 +213,17 @@ private:
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
-    void fenstersheetAufbauen();
-    // The project page on the sheet "Projekt", below its button bar.
+    // The pages of the sheets "Projekt" (below its button bar), "Fenster" and "k-Werte",
+    // showing the project.
     void projektseiteAufbauen();
-    void kwertsheetAufbauen();
+    void fensterseiteAufbauen();
+    void kwertseiteAufbauen();
+    // The project page's sheet of the room editor's view.
+    void projektansichtZeigen();
+    // A page built after the window's first show: styled, shown and in the tab order.
+    void seiteEinfuegen(QWidget *Seite);
+    // Builds a page at the show of its sheet.
+    void beimZeigenBauen(TmyTabSheet *Sheet, const std::function<void()> &Bauen);
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
@@ -239,6 +256,10 @@ private:
     TImageList m_imageList1;
     std::unique_ptr<KuehlSteuerung> m_steuerung;
     RaumEditor *m_raumEditor = nullptr;
+    TgvForm *m_gvForm = nullptr;
+    // The project page's sheet as the room editor last chose it (heat: true), for a page not
+    // built yet.
+    std::optional<bool> m_waermeansicht;
     bool m_gezeigt = false;
     bool m_skizze = false;
     // Set while the window is taken apart: its parts take no focus and no input.

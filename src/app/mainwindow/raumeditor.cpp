@@ -8,6 +8,7 @@
 #include "app/logic/baumzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/kwertrechnung.h"
+#include "app/logic/projektpruefung.h"
 #include "app/logic/raumpruefung.h"
 #include "app/logic/raumtexte.h"
 #include "app/logic/wandpanel.h"
@@ -663,19 +664,19 @@ bool RaumEditor::Form2cool()
     // The values as the table reads them, taken in stages below: what is taken before a
     // refusal stays in the working room.
     const tRaum stand = a;
-    // So do the project's: the calculations read them.
-    if (Projektseite) {
-        const QString meldung = Projektseite->Ablehnung();
-        if (!meldung.isEmpty()) {
-            if (!m_still) {
-                QScopedValueRollback<bool> meldet(m_meldet, true);
-                ShowInfo(meldung);
-                if (ProjektfeldZeigen) {
-                    ProjektfeldZeigen();
-                }
+    // So do the project's: the calculations read them. A page not built yet shows the stored
+    // project.
+    const QString projektMeldung = Projektseite ? Projektseite->Ablehnung()
+                                                : ProjektPruefen(Daten().Projekt);
+    if (!projektMeldung.isEmpty()) {
+        if (!m_still) {
+            QScopedValueRollback<bool> meldet(m_meldet, true);
+            ShowInfo(projektMeldung);
+            if (ProjektfeldZeigen) {
+                ProjektfeldZeigen();
             }
-            return false;
         }
+        return false;
     }
     // A room always keeps the heating load.
     a.Typ = 1 + (kuehl ? 2 : 0);
@@ -794,8 +795,8 @@ void RaumEditor::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == KuehlSheet) {
             ArtControl->SetActivePage(WaermeSheet);
         }
-        if (Projektseite) {
-            Projektseite->configsheet->SetActivePage(Projektseite->waermesheet);
+        if (ProjektansichtWaehlen) {
+            ProjektansichtWaehlen(true);
         }
         const double ergebnis = a.heizlast(dokument, projekt, false);
         m_flaechen->Teile().heizlabel->SetCaption(
@@ -805,8 +806,8 @@ void RaumEditor::RaumErgebnisAnzeigen()
         if (ArtControl->ActivePage() == WaermeSheet) {
             ArtControl->SetActivePage(KuehlSheet);
         }
-        if (Projektseite) {
-            Projektseite->configsheet->SetActivePage(Projektseite->kuehlsheet);
+        if (ProjektansichtWaehlen) {
+            ProjektansichtWaehlen(false);
         }
         if (druck) {
             druck->clear();
@@ -816,7 +817,7 @@ void RaumEditor::RaumErgebnisAnzeigen()
         // The line names this run's maximum: a run that computes nothing leaves none.
         a.MaxKuehllast = 0;
         a.MaxKuehllastStunde = 0;
-        a.kuehllast(dokument, projekt, *Daten().Tabellen, projekt.WerteEDV, false);
+        a.kuehllast(dokument, projekt, m_anwendung.Tabellen(), projekt.WerteEDV, false);
         m_flaechen->Teile().heizlabel->SetCaption(
                 a.Ueberlauf ? HeizlabelNichtBerechenbar(false, false, projekt.WerteEDV)
                             : HeizlabelKuehl(projekt.WerteEDV,

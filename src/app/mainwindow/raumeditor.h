@@ -130,8 +130,11 @@ public:
     void SetFuellen(bool Value) { m_fuellen = Value; }
 
     // The main window's parts the editor works with; each may be missing.
-    // The project page switches its sheets with the editor's view (heat or cooling).
+    // The project page, whose fields an apply takes; missing while it is not built.
     TFrame_Projekt *Projektseite = nullptr;
+    // The project page switches its sheets with the editor's view (heat: true, or cooling)
+    // whenever the editor shows a room's results.
+    std::function<void(bool Waerme)> ProjektansichtWaehlen;
     // The window-type page gives the project's window types when the editor applies.
     TFrame_Fenster *Fensterseite = nullptr;
     // The window-type page's U-value box, filled with the surface panel's.

@@ -253,12 +253,16 @@ void TFrame_Fenster::Austausch(TIniFile2 &Ini, const QString &Section, bool Read
 
 void TFrame_Fenster::LadeFenster(TIniFile2 &Ini)
 {
-    const QList<tFenster> liste = FensterLaden(Ini);
+    FensterZeigen(FensterLaden(Ini));
+}
+
+void TFrame_Fenster::FensterZeigen(const QList<tFenster> &Liste)
+{
     view->Core().ClearItems();
-    for (int i = 0; i < liste.size(); ++i) {
+    for (int i = 0; i < Liste.size(); ++i) {
         tmylistitem *zeile = view->Core().AddItem(kLeereZeile);
-        *FensterVon(zeile) = liste.at(i);
-        zeile->SetCaption(liste.at(i).titel);
+        *FensterVon(zeile) = Liste.at(i);
+        zeile->SetCaption(Liste.at(i).titel);
         ZeileSetzen(i);
     }
     anzahlZeigen();

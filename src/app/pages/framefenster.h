@@ -53,6 +53,8 @@ public:
     static void Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster);
     // Reads the rows from "Fenster" / "Fenster_i"; the project's catalogue follows them.
     void LadeFenster(TIniFile2 &Ini);
+    // One row per window type of Liste; the project's catalogue follows them.
+    void FensterZeigen(const QList<tFenster> &Liste);
     // Writes the rows, each titled by its first cell.
     void SpeichereFenster(TIniFile2 &Ini);
     // The cells of row i after its title, from its record.

@@ -1,6 +1,7 @@
 #include "frameprojekt.h"
 
 #include "app/logic/projektseite.h"
+#include "app/logic/projektpruefung.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/zahlbindung.h"
 #include "app/felder/bindungsfeld.h"
@@ -26,6 +27,7 @@
 #include "print/vorschau/druckform.h"
 
 #include "base/binarydata.h"
+#include "base/rangeerror.h"
 #include "base/numeric.h"
 #include "base/colorvalues.h"
 #include "base/stringlib.h"
@@ -33,6 +35,7 @@
 
 #include "model/projekt.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include <tuple>
@@ -387,22 +390,33 @@ void TFrame_Projekt::eigenschaftenAufbauen()
 
 void TFrame_Projekt::verbinden()
 {
-    // In the order the calculations name a refusal; the altitude is asked for zone 5 only.
-    m_felder = {
-            {tNormAtxt, &bindung::tNormA, &tProjekt::tNormA},
-            {twassertxt, &bindung::tWasser, &tProjekt::tWasser},
-            {tAUlangtxt, &bindung::tAUlang, &tProjekt::tAUlang},
-            {k5txt,
-             &bindung::Klimazone5h,
-             &tProjekt::Klimazone5h,
-             [this] { return klimabox->Text() == QStringLiteral("5"); }},
-            {gebaeudehtxt, &bindung::GebaeudeH, &tProjekt::GebaeudeH},
-            {Glaengetxt, &bindung::GebaeudeL, &tProjekt::GebaeudeL},
-            {GBreitetxt, &bindung::GebaeudeB, &tProjekt::GebaeudeB},
-            {Abodentxt, &bindung::ABoden, &tProjekt::ABoden},
-            {gwtiefetxt, &bindung::Grundwassertiefe, &tProjekt::Grundwassertiefe},
-            {lamtxt, &bindung::LambdaErdreich, &tProjekt::LambdaErdreich},
+    // The project's rows in their order, each with its field; the altitude is asked in zone 5
+    // only. A row without a field is a fault of the page's build.
+    const QHash<const Zahlbindung *, TEdit2 *> felder{
+            {&bindung::tNormA, tNormAtxt},
+            {&bindung::tWasser, twassertxt},
+            {&bindung::tAUlang, tAUlangtxt},
+            {&bindung::Klimazone5h, k5txt},
+            {&bindung::GebaeudeH, gebaeudehtxt},
+            {&bindung::GebaeudeL, Glaengetxt},
+            {&bindung::GebaeudeB, GBreitetxt},
+            {&bindung::ABoden, Abodentxt},
+            {&bindung::Grundwassertiefe, gwtiefetxt},
+            {&bindung::LambdaErdreich, lamtxt},
     };
+    const auto zone5 = [this] { return klimabox->Text() == QStringLiteral("5"); };
+    QList<Feldtabelle<tProjekt>::Zeile> zeilen;
+    for (const Projektzeile &r : Projektzeilen()) {
+        TEdit2 *feld = felder.value(r.Bindung);
+        if (!feld) {
+            throw RangeError(QStringLiteral("Projektseite: kein Feld für ") + r.Bindung->Name);
+        }
+        zeilen.append({feld,
+                       r.Bindung,
+                       r.Glied,
+                       r.NurZone5 ? std::function<bool()>(zone5) : std::function<bool()>()});
+    }
+    m_felder = Feldtabelle<tProjekt>(std::move(zeilen));
     const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
     for (TEdit2 *f : {createdatumtxt,
                       changetxt,

@@ -81,6 +81,25 @@ TEST_F(DateisteuerungTest, SaveWritesThePackedExampleAndSavesAgainByteForByte)
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 
+// A save over the file last read or written need not read it again, but one changed on disk
+// since is read first: broken now, it is not written over.
+TEST_F(DateisteuerungTest, AFileBrokenAfterTheLoadIsNotWrittenOver)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    ASSERT_TRUE(steuerung->ProjektSpeichern());
+    const QByteArray kaputt = "vovare\x01\x02\x03 kein Block";
+    QFile f(pfad(QStringLiteral("beispiel.frg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kaputt);
+    f.close();
+
+    EXPECT_FALSE(steuerung->ProjektSpeichern());
+    EXPECT_FALSE(steuerung->SpeichernOk());
+    EXPECT_EQ(bytes(QStringLiteral("beispiel.frg")), kaputt);
+    ASSERT_FALSE(ui.requests.isEmpty());
+    EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("nicht überschrieben")));
+}
+
 TEST_F(DateisteuerungTest, MissingFileChangesNothingAndSaysNothing)
 {
     ASSERT_TRUE(ladeBeispiel());

@@ -174,8 +174,7 @@ protected:
         if (Gross) {
             laeufe.append({"Maschinen",
                            [this] { teile().Lastlisten->Hinzufuegen(LastListe::Maschinen); }});
-            laeufe.append(
-                    {"Verglasung", [this] { fenster().Teile().FrameFenster->gVtxtButtonClick(); }});
+            laeufe.append({"Verglasung", [this] { fenster().Fensterseite().gVtxtButtonClick(); }});
         }
         return laeufe;
     }

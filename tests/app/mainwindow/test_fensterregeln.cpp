@@ -349,7 +349,9 @@ TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
     // 800 x 600), with a room in the editor and a window type in the window page's editor.
     fenster().resize(943, 640);
     klickeZeile(QStringLiteral("Zeichensaal"));
-    TFrame_Fenster &fensterSeite = *fenster().Teile().FrameFenster;
+    // The pages that their sheets' first show builds, built, so that their own sheets count.
+    fenster().KWertseite();
+    TFrame_Fenster &fensterSeite = fenster().Fensterseite();
     fensterSeite.view->Core().SetItemIndex(0);
     fensterSeite.kEdit();
     QApplication::processEvents();
@@ -464,9 +466,8 @@ TEST_F(FensterregelnTest, EveryCaptionOfADialogMadeAtRunTimeFits)
                              1,
                              0);
              }},
-            {"Großstädte", [this] { fenster().Teile().Frame_Projekt->ortKtxtButtonClick(); }},
-            {"Außenlufttemperaturen",
-             [this] { fenster().Teile().Frame_Projekt->ortHtxtButtonClick(); }},
+            {"Großstädte", [this] { fenster().Projektseite().ortKtxtButtonClick(); }},
+            {"Außenlufttemperaturen", [this] { fenster().Projektseite().ortHtxtButtonClick(); }},
             {"Fenstertyp wählen",
              [] {
                  TListForm pick(QStringLiteral("Fenstertyp wählen"),

@@ -157,8 +157,8 @@ TEST_F(KuehlFormTest, AskingAboutChangesLeavesModelAndPagesAlone)
     EXPECT_FALSE(steuerung().ProjektGeaendert());
     const double hoehe = daten().Projekt.GebaeudeH;
     // The building height reports on a click, not while it is typed.
-    fenster().Teile().Frame_Projekt->gebaeudehtxt->SetValr(hoehe + 3.0);
-    ListViewCore &katalog = fenster().Teile().kWertform->view->Core();
+    fenster().Projektseite().gebaeudehtxt->SetValr(hoehe + 3.0);
+    ListViewCore &katalog = fenster().KWertseite().view->Core();
     katalog.SetSortUp(false);
 
     EXPECT_TRUE(steuerung().ProjektGeaendert());
@@ -169,6 +169,88 @@ TEST_F(KuehlFormTest, AskingAboutChangesLeavesModelAndPagesAlone)
     EXPECT_NEAR(daten().Projekt.GebaeudeH, hoehe + 3.0, 1e-9);
     EXPECT_FALSE(steuerung().ProjektGeaendert());
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+// What the program does with a project through the sheets of the first window: the tabs,
+// the question, the save's bytes and the building reports.
+struct Projektlauf
+{
+    QStringList tabs;
+    bool geaendert = true;
+    QByteArray gespeichert;
+    QStringList kuehllast;
+    QStringList waermebedarf;
+};
+
+// The project, window-type and U-value pages are built at the first show of their sheets (the
+// first window shows the room of the example). A project loaded, asked about, saved unchanged
+// and calculated before they were ever shown gives the same as with every sheet shown first;
+// the pages then show the project's entries, and it still counts as unchanged.
+TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
+{
+    const auto durchlauf = [this](bool AlleZeigen, const QString &Ziel) {
+        starten();
+        const KuehlFormTeile &t = fenster().Teile();
+        if (AlleZeigen) {
+            for (TmyTabSheet *blatt : {t.Raumsheet, t.SheetFenster, t.sheetKwert, t.Projektsheet}) {
+                t.PageControl1->SetActivePage(blatt);
+                QApplication::processEvents();
+            }
+        }
+        Projektlauf l;
+        EXPECT_TRUE(steuerung().ProjektLadenAus(pfad(QStringLiteral("beispiel.frg"))));
+        for (const TmyTabSheet *blatt :
+             {t.Projektsheet, t.Raumsheet, t.SheetFenster, t.sheetKwert}) {
+            l.tabs << blatt->Caption();
+        }
+        l.geaendert = steuerung().ProjektGeaendert();
+        EXPECT_TRUE(steuerung().ProjektSpeichernUnter(pfad(Ziel)));
+        l.gespeichert = bytes(Ziel);
+        l.kuehllast = berichtZeilen(t.gebaeudeCoolbtn);
+        l.waermebedarf = berichtZeilen(t.gebaeudeHeatbtn);
+        // Built only when shown.
+        EXPECT_EQ(t.Frame_Projekt != nullptr, AlleZeigen);
+        EXPECT_EQ(t.FrameFenster != nullptr, AlleZeigen);
+        EXPECT_EQ(t.kWertform != nullptr, AlleZeigen);
+        return l;
+    };
+    const Projektlauf ungezeigt = durchlauf(false, QStringLiteral("ungezeigt.frg"));
+    const tProjekt &projekt = daten().Projekt;
+    ASSERT_FALSE(projekt.Fenster.isEmpty());
+    ASSERT_FALSE(projekt.KWerte.isEmpty());
+    // Shown now, the pages show the project's entries.
+    const KuehlFormTeile &t = fenster().Teile();
+    for (TmyTabSheet *blatt : {t.SheetFenster, t.Projektsheet}) {
+        t.PageControl1->SetActivePage(blatt);
+        QApplication::processEvents();
+    }
+    ASSERT_NE(t.FrameFenster, nullptr);
+    ASSERT_NE(t.Frame_Projekt, nullptr);
+    EXPECT_TRUE(t.Frame_Projekt->isVisible());
+    EXPECT_EQ(t.Frame_Projekt->p1->Text(), projekt.pb1);
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    const auto titel = [](const QList<tFenster> &Liste) {
+        QStringList zeilen;
+        for (const tFenster &f : Liste) {
+            zeilen << f.titel + u' ' + QString::number(f.Breite) + u' ' + f.kwerts;
+        }
+        return zeilen;
+    };
+    EXPECT_EQ(titel(fenster().Fensterseite().Fensterliste()), titel(projekt.Fenster));
+    EXPECT_EQ(fenster().Fensterseite().view->Core().ItemCount(), projekt.Fenster.size());
+    EXPECT_EQ(fenster().KWertseite().view->Core().ItemCount(), projekt.KWerte.size());
+    lauf.reset();
+
+    const Projektlauf gezeigt = durchlauf(true, QStringLiteral("gezeigt.frg"));
+    EXPECT_EQ(ungezeigt.tabs, gezeigt.tabs);
+    EXPECT_FALSE(ungezeigt.geaendert);
+    EXPECT_FALSE(gezeigt.geaendert);
+    EXPECT_FALSE(ungezeigt.gespeichert.isEmpty());
+    EXPECT_EQ(ungezeigt.gespeichert, gezeigt.gespeichert);
+    EXPECT_FALSE(ungezeigt.kuehllast.isEmpty());
+    EXPECT_EQ(ungezeigt.kuehllast, gezeigt.kuehllast);
+    EXPECT_FALSE(ungezeigt.waermebedarf.isEmpty());
+    EXPECT_EQ(ungezeigt.waermebedarf, gezeigt.waermebedarf);
 }
 
 TEST_F(KuehlFormTest, AnswerAKeepsTheWindowOpenAndTheFileUnchanged)
@@ -357,9 +439,17 @@ TEST_F(KuehlFormTest, LookAtTheMainWindowAfterStart)
     fenster().resize(943, 640);
     QApplication::processEvents();
     EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster")).isEmpty());
-    fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
-    QApplication::processEvents();
-    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster_raum")).isEmpty());
+    // Each sheet in turn; the pages of the last three are built at their first show.
+    const KuehlFormTeile &t = fenster().Teile();
+    const QList<QPair<TmyTabSheet *, QString>> blaetter{{t.Raumsheet, QStringLiteral("raum")},
+                                                        {t.SheetFenster, QStringLiteral("fenster")},
+                                                        {t.sheetKwert, QStringLiteral("kwerte")},
+                                                        {t.Projektsheet, QStringLiteral("projekt")}};
+    for (const auto &[blatt, name] : blaetter) {
+        t.PageControl1->SetActivePage(blatt);
+        QApplication::processEvents();
+        EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("hauptfenster_") + name).isEmpty());
+    }
 }
 
 } // namespace

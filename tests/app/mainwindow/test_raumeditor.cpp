@@ -561,8 +561,7 @@ TEST_F(RaumeditorTest, ResultAndOutdoorTemperatureLines)
     teile().ArtControl->SetActivePage(teile().WaermeSheet);
     editor().RaumErgebnisAnzeigen();
     EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")));
-    EXPECT_EQ(f().Teile().Frame_Projekt->configsheet->ActivePage(),
-              f().Teile().Frame_Projekt->waermesheet);
+    EXPECT_EQ(f().Projektseite().configsheet->ActivePage(), f().Projektseite().waermesheet);
     EXPECT_TRUE(wandliste().Columns().GetColumn(12)->Visible());
     EXPECT_FALSE(wandliste().Columns().GetColumn(10)->Visible());
     EXPECT_FALSE(wandliste().Items().GetItem(0)->GetCellText(15).isEmpty());
@@ -1150,10 +1149,11 @@ TEST_F(RaumeditorTest, TemperaturePicks)
 
 TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
 {
+    // The page, once built, holds the working catalogue.
+    const QList<tFenster> seite = f().Fensterseite().Fensterliste();
+    ASSERT_FALSE(seite.isEmpty());
     daten().Projekt.Fenster.clear();
     ASSERT_TRUE(editor().Form2cool());
-    const QList<tFenster> seite = f().Teile().FrameFenster->Fensterliste();
-    ASSERT_FALSE(seite.isEmpty());
     ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
     EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
 }

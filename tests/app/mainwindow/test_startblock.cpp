@@ -270,7 +270,8 @@ TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)
     lauf = std::make_unique<Testlauf>(ordner.path(),
                                       std::make_unique<test::PdfDateiDrucker>(
                                               pfad(QStringLiteral("drucker.pdf"))));
-    // The table form's work (the tables) needs no form; the folder dialog comes on first use.
+    // The table form's work (the tables) needs no form and waits for the tables' first need;
+    // the folder dialog comes on first use.
     QStringList reihe{QStringLiteral("TKuehlForm"),
                       QStringLiteral("TKuehl_PersonForm"),
                       QStringLiteral("Tkuehl_Lightform"),
@@ -296,7 +297,7 @@ TEST_F(StartblockTest, FormsAreMadeInTheStartOrderAndFreedInReverse)
         QObject::connect(form, &QObject::destroyed, [&freigegeben, name] { freigegeben << name; });
     }
     EXPECT_EQ(gemacht, reihe);
-    EXPECT_TRUE(fenster().Anwendung().TabellenGeladen());
+    EXPECT_FALSE(fenster().Anwendung().TabellenGeladen());
 
     lauf.reset();
     std::reverse(reihe.begin(), reihe.end());

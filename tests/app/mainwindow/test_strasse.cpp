@@ -79,7 +79,7 @@ protected:
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(seiten, tab));
         QApplication::processEvents();
         EXPECT_EQ(seiten->ActivePage(), fenster().Teile().Projektsheet);
-        const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
+        const TFrame_Projekt &seite = fenster().Projektseite();
         EXPECT_TRUE(seite.isVisible());
         EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
         EXPECT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
@@ -88,13 +88,13 @@ protected:
     // The window-type page holds the example's two window types.
     void fensterseite()
     {
-        const ListViewCore &v = fenster().Teile().FrameFenster->view->Core();
+        const ListViewCore &v = fenster().Fensterseite().view->Core();
         ASSERT_EQ(v.ItemCount(), 2);
         EXPECT_EQ(v.Items().GetItem(0)->GetCaption(), QStringLiteral("Fensterband Zeichensaal"));
         EXPECT_EQ(v.Items().GetItem(1)->GetCaption(), QStringLiteral("Holzfenster 101/126"));
         EXPECT_EQ(fenster().Teile().SheetFenster->Caption(), QStringLiteral("Fenster (2)"));
         // The window type's U-value box offers the catalogue's entries.
-        EXPECT_EQ(fenster().Teile().FrameFenster->kwertbox->Items().size(), 5);
+        EXPECT_EQ(fenster().Fensterseite().kwertbox->Items().size(), 5);
     }
     // A mouse click on a room of the tree puts it into the editor.
     void raumWaehlen(const QString &Raum, const QString &Etage)
@@ -212,7 +212,7 @@ protected:
     // The U-value page shows the example's catalogue, the first entry with its layers.
     void kwertSeite()
     {
-        const Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+        const Tkuehl_kWertform &seite = fenster().KWertseite();
         ASSERT_EQ(seite.view->Core().ItemCount(), 5);
         EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(), QStringLiteral("AW1"));
         EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
@@ -395,7 +395,7 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty())
             << flaechen().heizlabel->Caption().toStdString();
     test::saveShot(&fenster(), QStringLiteral("strasse_grenzen_raum"));
-    const TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
+    const TFrame_Projekt &seite = fenster().Projektseite();
     EXPECT_EQ(seite.tNormAtxt->Text(), QStringLiteral("-70"));
     EXPECT_TRUE(seite.tNormAtxt->Fehler());
 
@@ -446,7 +446,7 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
 
     projektseite();
-    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-14"));
+    tippe(fenster().Projektseite().tNormAtxt, QStringLiteral("-14"));
     hauptTab(fenster().Teile().Raumsheet);
     EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast ("))
                 || flaechen().heizlabel->Caption().startsWith(QStringLiteral("Norm-Wärmebedarf: ")))
@@ -478,7 +478,7 @@ TEST_F(Strasse, RefusedProjectNumberIsNotSavedAway)
     projektseite();
     fenster().activateWindow();
     QApplication::setActiveWindow(&fenster());
-    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-70"));
+    tippe(fenster().Projektseite().tNormAtxt, QStringLiteral("-70"));
     ui.requests.clear();
     EXPECT_FALSE(steuerung().ProjektSpeichern());
     EXPECT_EQ(ui.texts(),
@@ -489,7 +489,7 @@ TEST_F(Strasse, RefusedProjectNumberIsNotSavedAway)
 
     // Put right, it is saved as typed.
     ui.requests.clear();
-    tippe(fenster().Teile().Frame_Projekt->tNormAtxt, QStringLiteral("-14"));
+    tippe(fenster().Projektseite().tNormAtxt, QStringLiteral("-14"));
     EXPECT_TRUE(steuerung().ProjektSpeichern());
     EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("tNormA=-14")));
     EXPECT_FALSE(steuerung().ProjektGeaendert());
@@ -532,7 +532,7 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     TDruck *druck = fenster().Anwendung().Druck();
     ASSERT_NE(druck, nullptr);
     druck->Dokument().clear();
-    fenster().Teile().Frame_Projekt->drucken(QStringLiteral("Kühllastberechnung"));
+    fenster().Projektseite().drucken(QStringLiteral("Kühllastberechnung"));
     const QStringList &z = druck->Dokument().Zeilen();
     EXPECT_TRUE(z.contains(QStringLiteral("°ÜKühllastberechnung")));
     EXPECT_TRUE(z.contains(QStringLiteral("|Projekt-Nr. |2024-017")));
@@ -1012,7 +1012,7 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
     neuMit(QStringLiteral("Neubau"), {});
     // The building data first, as the note after "Neu..." asks: each edit of the page is
     // taken into the project while no room exists yet.
-    tippe(fenster().Teile().Frame_Projekt->p1, QStringLiteral("Halle 3"));
+    tippe(fenster().Projektseite().p1, QStringLiteral("Halle 3"));
     EXPECT_EQ(daten().Projekt.pb1, QStringLiteral("Halle 3"));
     ui.inputs = {QStringLiteral("EG")};
     fenster().Teile().NeueEtage1->Click();
@@ -1312,7 +1312,7 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
 
     // The project page: outdoor temperature, building height and heated floor area.
     projektseite();
-    const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
+    const TFrame_Projekt &projekt = fenster().Projektseite();
     tippe(projekt.tNormAtxt, QStringLiteral("-14"));
     tippe(projekt.gebaeudehtxt, QStringLiteral("13,37"));
     tippe(projekt.Abodentxt, QStringLiteral("183,4"));
@@ -1320,7 +1320,7 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
     // The drawing room's window type: another width and a steel frame through the glazing
     // dialog, whose glass share comes out with more decimals than the field shows.
     hauptTab(fenster().Teile().SheetFenster);
-    TFrame_Fenster &typen = *fenster().Teile().FrameFenster;
+    TFrame_Fenster &typen = fenster().Fensterseite();
     typen.view->Core().SelectItem(typen.view->Core().Items().GetItem(0));
     typen.kEdit();
     tippe(typen.breitetxt, QStringLiteral("2,47"));
@@ -1406,7 +1406,7 @@ TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
     }
     laden(pfad(QStringLiteral("nachkomma.frg")));
     projektseite();
-    const TFrame_Projekt &projekt = *fenster().Teile().Frame_Projekt;
+    const TFrame_Projekt &projekt = fenster().Projektseite();
     EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15,40"));
     EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,3"));
     speichernUndVergleichen(QStringLiteral("nachkomma.frg"),
@@ -1762,6 +1762,8 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
     ladenMit(QStringLiteral("grundwasser.frg"),
              {{"Allgemein", "Grundwassertiefe=3", "Grundwassertiefe=-3"}});
     const KuehlFormTeile &f = fenster().Teile();
+    // The page, not shown before, is built to show the field.
+    ASSERT_NE(f.Frame_Projekt, nullptr);
     const TFrame_Projekt &seite = *f.Frame_Projekt;
     const QStringList meldung{
             QStringLiteral("Tiefe bis zum Grundwasser [m]: Die Zahl ist zu klein (mindestens 0).")};

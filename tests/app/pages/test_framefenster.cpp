@@ -36,7 +36,7 @@ protected:
         fenster().Teile().PageControl1->SetActivePage(fenster().Teile().SheetFenster);
         QApplication::processEvents();
     }
-    TFrame_Fenster &seite() const { return *fenster().Teile().FrameFenster; }
+    TFrame_Fenster &seite() const { return fenster().Fensterseite(); }
     ListViewCore &liste() const { return seite().view->Core(); }
     void waehle(int Zeile) { liste().SelectItem(liste().Items().GetItem(Zeile)); }
     // The ten cells of a row joined by "|".

@@ -564,7 +564,7 @@ using FrameProjektImFenster = test::FriganoFenster;
 TEST_F(FrameProjektImFenster, NewProjectAndEditsGoThroughTheMainWindow)
 {
     starten();
-    TFrame_Projekt &seite = *fenster().Teile().Frame_Projekt;
+    TFrame_Projekt &seite = fenster().Projektseite();
     EXPECT_EQ(seite.parentWidget(), fenster().Teile().Projektsheet);
     ui.inputs = {QStringLiteral("Test")};
     steuerung().Neu();

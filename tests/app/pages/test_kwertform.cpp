@@ -610,7 +610,7 @@ using KwertformFenster = FriganoFenster;
 TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 {
     starten();
-    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    Tkuehl_kWertform &seite = fenster().KWertseite();
     ASSERT_EQ(seite.view->Core().ItemCount(), 5);
     EXPECT_EQ(seite.view->Core().Items().GetItem(0)->GetCaption(), QStringLiteral("AW1"));
     EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
@@ -646,7 +646,7 @@ TEST_F(KwertformFenster, ExampleCatalogueOnTheUValuePage)
 TEST_F(KwertformFenster, LayerCalculationOfTheExampleKeepsItsFigures)
 {
     starten();
-    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    Tkuehl_kWertform &seite = fenster().KWertseite();
     seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
     ASSERT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
     seite.im->resize(500, 260);
@@ -695,7 +695,7 @@ TEST_F(KwertformFenster, RefusedNumbersAsTheUserSeesThem)
     starten();
     fenster().resize(1200, 760);
     fenster().Teile().PageControl1->SetActivePage(fenster().Teile().sheetKwert);
-    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    Tkuehl_kWertform &seite = fenster().KWertseite();
     seite.view->Core().SelectItem(seite.view->Core().Items().GetItem(0));
     QApplication::processEvents();
     for (const auto &[feld, text] :
@@ -721,7 +721,7 @@ TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
 {
     starten();
     TMyComboBox &wand = *flaechen().kwertbox;
-    TMyComboBox &fensterbox = *fenster().Teile().FrameFenster->kwertbox;
+    TMyComboBox &fensterbox = *fenster().Fensterseite().kwertbox;
     editor().KWertListeFuellen();
     ASSERT_EQ(wand.ItemCount(), 5);
     EXPECT_EQ(wand.Items().first(),
@@ -729,7 +729,7 @@ TEST_F(KwertformFenster, UValueBoxesTakeTheCatalogue)
     EXPECT_EQ(fensterbox.Items(), wand.Items());
 
     // A new entry refreshes both boxes, once per title.
-    Tkuehl_kWertform &seite = *fenster().Teile().kWertform;
+    Tkuehl_kWertform &seite = fenster().KWertseite();
     seite.titeltxt->SetText(QStringLiteral("nw1"));
     seite.ktxt->SetText(QStringLiteral("0,5"));
     seite.PageControl->SetActivePage(seite.Sheet1);

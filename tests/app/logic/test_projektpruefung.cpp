@@ -1,0 +1,70 @@
+#include "app/logic/projektpruefung.h"
+
+#include "model/projekt.h"
+
+#include "base/textcollector.h"
+
+#include "support/fakes.h"
+#include "support/qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace frigano {
+namespace {
+
+class ProjektPruefenTest : public test::FoundationTest
+{ };
+
+// A stored project is refused as its page's fields refuse what they show: the first row in
+// the page's order, the altitude only in zone 5.
+TEST_F(ProjektPruefenTest, StoredNumbersAreRefusedAsTheirFieldsRefuseThem)
+{
+    const struct
+    {
+        const char *fall;
+        std::function<void(tProjekt &)> aendern;
+        QString meldung; // translated; empty: taken
+    } faelle[] = {
+            {"default project", [](tProjekt &) {}, QString()},
+            {"negative groundwater depth",
+             [](tProjekt &p) { p.Grundwassertiefe = -3; },
+             QStringLiteral("Tiefe bis zum Grundwasser [m]: Die Zahl ist zu klein (mindestens "
+                            "0).")},
+            {"norm outdoor temperature beyond its bound",
+             [](tProjekt &p) { p.tNormA = 60; },
+             QStringLiteral("Außentemperatur: Die Zahl ist zu groß (höchstens 50).")},
+            {"first row in the page's order",
+             [](tProjekt &p) {
+                 p.Grundwassertiefe = -3;
+                 p.tWasser = -1;
+             },
+             QStringLiteral("Grundwassertemperatur: Die Zahl ist zu klein (mindestens 0).")},
+            {"altitude outside zone 5 not asked",
+             [](tProjekt &p) {
+                 p.Klimazone = 4;
+                 p.Klimazone5h = -5000;
+             },
+             QString()},
+            {"altitude in zone 5",
+             [](tProjekt &p) {
+                 p.Klimazone = 5;
+                 p.Klimazone5h = -5000;
+             },
+             QStringLiteral("Höhe über NN: Die Zahl ist zu klein (mindestens -1.000).")},
+            {"soil conductivity no number",
+             [](tProjekt &p) { p.LambdaErdreich = std::numeric_limits<double>::quiet_NaN(); },
+             QStringLiteral("Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig.")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        tProjekt p;
+        f.aendern(p);
+        EXPECT_EQ(TranslateText(ProjektPruefen(p)), f.meldung);
+    }
+}
+
+} // namespace
+} // namespace frigano
