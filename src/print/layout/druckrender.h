@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -44,6 +45,10 @@ struct LayoutSeite
     int Links = 0;
     int Oben = 0;
     int NaechsteZone = -1;
+    // Begun because the body of the page before was full (not by a page break of the
+    // document), and where its body ended.
+    bool Ueberlauf = false;
+    int EndeY = 0;
 };
 
 // The layout renderer: converts a report document (print command language) into zones of a
@@ -125,9 +130,18 @@ private:
     void durchgang(Pass &P);
     ToolBereich bereich(int Y, int Reserve) const;
     int kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan);
+    int abschnittsKopf(const Pass &P, int Y);
+    void seitenwechsel(Pass &P, int &Y, int Bis);
+    bool kurzeEndenVerlegen();
     void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
 
     QList<LayoutSeite> m_seiten;
+    // Body heights that the prescan gives pages in place of their own, by page index: a
+    // section's last page that would hold only a few lines takes more from the page before.
+    QHash<int, int> m_nutzHoeheVon;
+    // The zones that open their section as its head (the report's room head), by the index
+    // of their last zone: repeated on every page that the section continues on.
+    QHash<int, QList<int>> m_abschnittsKoepfe;
     TCanvasOri *m_c = nullptr;
     ZonenListe m_ausgabeZonen;
     int m_seitenZaehler = 0;
