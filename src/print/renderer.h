@@ -29,6 +29,8 @@ struct tseite
     // Number within its section (restarted by "°XA0").
     int Seitennummer = 1;
     bool Quer = false;
+    // Begun because the page before was full (not by a page break of the document).
+    bool Ueberlauf = false;
     // Where the page's content begins, and where the first pass left the page (the second
     // pass arrives at the same place, else it logs a page processing error).
     int SeitenOben = 0;

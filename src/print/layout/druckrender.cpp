@@ -779,6 +779,7 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
     }
     Oberflaeche.setPainter(static_cast<QPainter *>(nullptr));
     m_c = nullptr;
+    m_letzteSeiten = m_seiten;
     m_seiten.clear();
     m_prescan = false;
     m_rendert = false;

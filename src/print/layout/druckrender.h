@@ -112,6 +112,9 @@ public:
     // colour unless replaced; an empty one leaves their room blank).
     void setDiagrammZeichner(DiagrammZeichner Zeichner) { m_diagramm = std::move(Zeichner); }
 
+    // The pages of the last rendering.
+    const QList<LayoutSeite> &Seiten() const { return m_letzteSeiten; }
+
     int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
     TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
 
@@ -136,6 +139,7 @@ private:
     void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
 
     QList<LayoutSeite> m_seiten;
+    QList<LayoutSeite> m_letzteSeiten;
     // Body heights that the prescan gives pages in place of their own, by page index: a
     // section's last page that would hold only a few lines takes more from the page before.
     QHash<int, int> m_nutzHoeheVon;
