@@ -420,11 +420,16 @@ namespace {
 
 // A section whose last page would hold only the last row of a table and the note after it
 // takes more rows along (below the repeated head), and the page before stays well filled;
-// nothing is reported.
+// the measuring that gives way shows no message a second time.
 TEST_F(RendererTest, SectionDoesNotEndOnAPageOfAFewLines)
 {
+    // A chart of an unknown kind, kept blank: its message comes once per rendering.
+    renderer.setDiagrammZeichner({});
     auto dokumentMit = [this](int Zeilen) {
         dokument.clear();
+        dokument.Zeile(QStringLiteral("°Dctyp:9|hoehe:5|text:Lasten"));
+        dokument.Zeile(QStringLiteral("1|2"));
+        dokument.Leerzeile();
         dokument.Zeile(QStringLiteral("°TK1|1,50,-50"));
         dokument.Zeile(QStringLiteral("Kopf A|Kopf B"));
         for (int i = 1; i <= Zeilen; ++i) {
@@ -448,7 +453,10 @@ TEST_F(RendererTest, SectionDoesNotEndOnAPageOfAFewLines)
     for (const int zeilenAnzahl : {ersteUebertragen, ersteUebertragen / 2}) {
         SCOPED_TRACE(zeilenAnzahl);
         dokumentMit(zeilenAnzahl);
+        ui.requests.clear();
         rendern();
+        EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()});
+        EXPECT_FALSE(seitenfehler());
         const test::RecordedText hinweis = aufnahme->find(
                 QStringLiteral("P: nur wenn Personen im Raum"));
         if (zeilenAnzahl < ersteUebertragen) {
@@ -474,7 +482,6 @@ TEST_F(RendererTest, SectionDoesNotEndOnAPageOfAFewLines)
         EXPECT_GE(ersteSeite, zeilenAnzahl / 2);
         EXPECT_EQ(aufnahme->find(QStringLiteral("Weiter")).page, 2);
     }
-    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 } // namespace
