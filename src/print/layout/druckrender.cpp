@@ -537,9 +537,9 @@ int TDruckRender::abschnittsKopf(const Pass &P, int Y)
     return Y;
 }
 
-void TDruckRender::seitenwechsel(Pass &P, int &Y, int Bis)
+void TDruckRender::seitenwechsel(Pass &P, int &Y)
 {
-    m_seiten[m_seitenIndex].EndeY = Bis;
+    m_seiten[m_seitenIndex].EndeY = Y;
     neueSeite(P, true);
     if (m_prescan) {
         m_seiten[m_seitenIndex].Ueberlauf = true;
@@ -625,14 +625,14 @@ void TDruckRender::durchgang(Pass &P)
                 const bool teilen = zone.Teilbarkeit && unten - y - reserve > kTeilenAb;
                 if (!teilen) {
                     seite.NaechsteZone = i;
-                    seitenwechsel(P, y, y);
+                    seitenwechsel(P, y);
                 }
             }
         } else if (i == seite.NaechsteZone) {
             if (P.Uebertrag) {
                 kopfOderUebertrag(*P.Uebertrag, y, false);
             }
-            seitenwechsel(P, y, y);
+            seitenwechsel(P, y);
         }
         zone.FortsetzungOffen = false;
         int ohneFortschritt = 0;
@@ -664,7 +664,7 @@ void TDruckRender::durchgang(Pass &P)
             if (P.Uebertrag) {
                 kopfOderUebertrag(*P.Uebertrag, y, m_prescan);
             }
-            seitenwechsel(P, y, y);
+            seitenwechsel(P, y);
         }
         if (const auto kopf = m_abschnittsKoepfe.constFind(i);
             kopf != m_abschnittsKoepfe.constEnd()) {

@@ -78,7 +78,10 @@ public:
     // usable width that the paper (the store's, A4 without one) and the layout's first-page
     // margins leave.
     void Convert(const QStringList &Lines);
-    // Paints the document into the store set by setVorschau (nothing without one).
+    // Paints the document into the store set by setVorschau (nothing without one). A section
+    // (up to a "°XA" zone) that opens with a short table has it as its head, repeated at the
+    // top of every further page the section runs on; a section's last page that would hold
+    // less than a quarter of its body takes more from the page before.
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);
@@ -134,7 +137,8 @@ private:
     ToolBereich bereich(int Y, int Reserve) const;
     int kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan);
     int abschnittsKopf(const Pass &P, int Y);
-    void seitenwechsel(Pass &P, int &Y, int Bis);
+    // Ends the page at Y, which begins the next (the body ran over); Y its top.
+    void seitenwechsel(Pass &P, int &Y);
     bool kurzeEndenVerlegen();
     void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
 
