@@ -57,6 +57,29 @@ void werkzeugZone(TTool_Layout &Layout, std::unique_ptr<TTool_grund> Werkzeug)
     Layout.AddZone(std::move(zone));
 }
 
+// A table of a zone of its own whose head rows hold no text (a report's page head is such a
+// table of its rows only).
+bool kopflosTabelle(const TTool_Print_Zone &Zone)
+{
+    const auto *tabelle = Zone.Tools.Count() == 1
+                                  ? dynamic_cast<const TTool_Print_Table *>(Zone.Tools[0])
+                                  : nullptr;
+    if (!tabelle) {
+        return false;
+    }
+    for (int k = 0; k < tabelle->HeadRowCount(); ++k) {
+        const TZeile &kopf = tabelle->HeadRow(k);
+        for (int c = 0; c < kopf.CellCount(); ++c) {
+            for (const QString &zeile : kopf.Cell(c).Text.Textzeilen) {
+                if (!zeile.isEmpty()) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void grundzustand(TmyCanvas &Canvas)
 {
     Canvas.SetPenWidth(1);
@@ -606,15 +629,13 @@ void TDruckRender::durchgang(Pass &P)
         if (m_prescan) {
             zone.Measure(*m_c, bereich(y, reserve));
             if (P.Abschnittsanfang) {
-                // A section that opens with a short table (after zones that only set fonts)
-                // has it as its head.
-                const bool tabelle = zone.Tools.Count() == 1
-                                     && dynamic_cast<TTool_Print_Table *>(zone.Tools[0]);
+                // A section that opens with a short table without head rows (after zones
+                // that only set fonts) has it as its head.
                 P.Anfangszonen.append(i);
-                if (tabelle && zone.GemesseneHoehe <= m_nutzHoehe / 8) {
+                if (kopflosTabelle(zone) && zone.GemesseneHoehe <= m_nutzHoehe / 8) {
                     m_abschnittsKoepfe.insert(i, P.Anfangszonen);
                     P.Abschnittsanfang = false;
-                } else if (tabelle || zone.GemesseneHoehe > 0) {
+                } else if (zone.GemesseneHoehe > 0) {
                     P.Abschnittsanfang = false;
                 }
             }

@@ -79,9 +79,10 @@ public:
     // margins leave.
     void Convert(const QStringList &Lines);
     // Paints the document into the store set by setVorschau (nothing without one). A section
-    // (up to a "°XA" zone) that opens with a short table has it as its head, repeated at the
-    // top of every further page the section runs on; a section's last page that would hold
-    // less than a quarter of its body takes more from the page before.
+    // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
+    // head) has it as its head, repeated at the top of every further page the section runs
+    // on; a section's last page that would hold less than a quarter of its body takes more
+    // from the page before.
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);
