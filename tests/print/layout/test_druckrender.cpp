@@ -353,7 +353,7 @@ TEST_F(DruckRenderTest, ZoneRulesLieUnderTheBoxes)
 
 // A report section opens with its room head (a short table after a font command): every
 // page that the section runs on carries it, a chart that moves to a page of its own
-// included; a section without such a head repeats nothing.
+// included; a section that opens with a table with a head row repeats nothing.
 TEST_F(DruckRenderTest, SectionHeadRepeatsOnEveryPageOfItsSection)
 {
     standardLayout();
@@ -373,12 +373,18 @@ TEST_F(DruckRenderTest, SectionHeadRepeatsOnEveryPageOfItsSection)
         zeilen.append(QStringLiteral("2|7"));
         zeilen.append(QString());
     }
+    // A section that opens with a table with a head row: a table of its own, no page head.
     zeilen.append(QStringLiteral("°XA"));
+    zeilen.append(QStringLiteral("°TK1|1,50,-50"));
+    zeilen.append(QStringLiteral("Spalte|Wert"));
+    zeilen.append(QStringLiteral("a|1"));
+    zeilen.append(QString());
     for (int i = 1; i <= 70; ++i) {
         zeilen.append(QStringLiteral("Ohne Kopf %1").arg(i));
     }
     renderer.Convert(zeilen);
     rendern();
+    EXPECT_EQ(aufnahme->count(QStringLiteral("Spalte")), 1);
     const int absatz70 = aufnahme->find(QStringLiteral("Absatz 70")).page;
     const int ohneKopf = aufnahme->find(QStringLiteral("Ohne Kopf 1")).page;
     ASSERT_GE(absatz70, 1);
