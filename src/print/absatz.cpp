@@ -129,6 +129,7 @@ void DruckLauf::absatz(const QString &Text)
             if (misst()) {
                 m_halt.Zeile = -1;
                 neueSeite(-1, true);
+                m_seiten[m_seitenIndex].Ueberlauf = true;
             } else {
                 seitenende();
                 seitemetaNeu(false);

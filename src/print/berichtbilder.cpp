@@ -193,7 +193,7 @@ void DruckLauf::grafikRegistrieren(const QString &Zeile)
 {
     QString fehler;
     if (m_grafiken.registrieren(grafikRegistrierungLesen(Zeile), m_index, fehler)
-        && !fehler.isEmpty()) {
+        && !fehler.isEmpty() && !m_meldungenGezeigt) {
         ErrorReportDlg(fehler);
     }
 }

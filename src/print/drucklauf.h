@@ -29,7 +29,18 @@ public:
               SeitenSpeicher &Seiten,
               TCanvasOri &Oberflaeche);
 
-    void ausfuehren();
+    // Renders the document. With Kurz, a run whose measuring finds a section ending on a page
+    // of a few lines adds to Kurz the lower body edges that the pages before such pages are
+    // to take (by page index), and stops there: false, nothing drawn. Otherwise true.
+    bool ausfuehren(QHash<int, int> *Kurz = nullptr);
+    // Lower body edges by page index (0.1 mm) in place of the pages' own; with
+    // MeldungenGezeigt the measuring shows no messages (an earlier run of the same document
+    // showed them).
+    void setSeitengrenzen(const QHash<int, int> &Grenzen, bool MeldungenGezeigt)
+    {
+        m_grenzeVon = Grenzen;
+        m_meldungenGezeigt = MeldungenGezeigt;
+    }
 
 private:
     // What the lines change as the flow goes on. A keep point saves it, and a page break that
@@ -84,6 +95,7 @@ private:
     void aufraeumen();
     // The measuring pass's loop: each line, then the page break where it crossed the limit.
     void messen();
+    bool kurzeEndenVerlegen(QHash<int, int> &Kurz) const;
     // The drawing pass's loop: the page records' breaks, then each line.
     void zeichnen();
     // Carries out the line at m_index; m_weiter says whether the loop moves on.
@@ -196,6 +208,8 @@ private:
     QHash<int, QList<int>> m_tabellenBreiten;
     // The "°XA0" lines at which the first pass broke the page and reset the flow.
     QHash<int, bool> m_neustart;
+    QHash<int, int> m_grenzeVon;
+    bool m_meldungenGezeigt = false;
 };
 
 } // namespace frigano

@@ -69,8 +69,16 @@ void DruckRenderer::aufbauen(const DruckDokument &Dokument,
                              SeitenSpeicher &Seiten,
                              TCanvasOri &Oberflaeche)
 {
-    DruckLauf lauf(*this, Dokument, Seiten, Oberflaeche);
-    lauf.ausfuehren();
+    // A run that ends a section on a page of a few lines gives way to one in which the page
+    // before gives more (each page once, a few times at most).
+    QHash<int, int> grenzen;
+    for (int lauf = 0;; ++lauf) {
+        DruckLauf druck(*this, Dokument, Seiten, Oberflaeche);
+        druck.setSeitengrenzen(grenzen, lauf > 0);
+        if (druck.ausfuehren(lauf < 3 ? &grenzen : nullptr)) {
+            return;
+        }
+    }
 }
 
 DruckLauf::DruckLauf(DruckRenderer &Renderer,
@@ -91,7 +99,7 @@ DruckLauf::DruckLauf(DruckRenderer &Renderer,
     m_f.Raender = Renderer.m_raender;
 }
 
-void DruckLauf::ausfuehren()
+bool DruckLauf::ausfuehren(QHash<int, int> *Kurz)
 {
     Log(QStringLiteral("aufbauen"), 1);
     // The measuring pass draws nowhere: the surface gets the store's painter when the drawing
@@ -114,6 +122,12 @@ void DruckLauf::ausfuehren()
     const bool leer = m_zeilen.isEmpty();
     fortschritt(0.0);
     messen();
+    if (!leer && Kurz && kurzeEndenVerlegen(*Kurz)) {
+        Log(QStringLiteral("prescan kurze Seite"), 0);
+        m_c.setPainter(static_cast<QPainter *>(nullptr));
+        Log(QStringLiteral("druck.aufbauen"), -1);
+        return false;
+    }
     if (!leer) {
         Log(QStringLiteral("prescan ende"), 0);
         zeichnenBeginnen();
@@ -137,6 +151,32 @@ void DruckLauf::ausfuehren()
     m_renderer.m_kopfFuss = m_kopfFuss;
     m_renderer.m_datumtext = m_datum;
     Log(QStringLiteral("druck.aufbauen"), -1);
+    return true;
+}
+
+bool DruckLauf::kurzeEndenVerlegen(QHash<int, int> &Kurz) const
+{
+    // A section's last page that the page before ran onto and that holds less than a quarter
+    // of its body takes as much more from that page, at most half of it: a few lines stay
+    // with the block they end (a note with the rows it explains).
+    bool verlegt = false;
+    const qsizetype anzahl = m_seiten.size();
+    for (qsizetype p = 1; p < anzahl; ++p) {
+        const tseite &s = m_seiten.at(p);
+        const bool letzte = p + 1 == anzahl || !m_seiten.at(p + 1).Ueberlauf;
+        const int belegt = (p + 1 == anzahl ? m_y : s.EndeY) - s.SeitenOben;
+        const int viertel = (s.Hoehe - s.SeitenOben - m_f.Raender.Unten - 40) / 4;
+        if (!s.Ueberlauf || !letzte || belegt >= viertel || Kurz.contains(int(p) - 1)) {
+            continue;
+        }
+        const tseite &vorher = m_seiten.at(p - 1);
+        const int mehr = std::min(viertel - belegt, (vorher.EndeY - vorher.SeitenOben) / 2);
+        if (mehr > 0) {
+            Kurz.insert(int(p) - 1, vorher.EndeY - mehr);
+            verlegt = true;
+        }
+    }
+    return verlegt;
 }
 
 void DruckLauf::messen()
@@ -149,6 +189,7 @@ void DruckLauf::messen()
         const int naechste = m_weiter ? m_index + 1 : m_index;
         if (m_y >= grenze() && naechste < m_zeilen.size()) {
             neueSeite(naechste, true);
+            m_seiten[m_seitenIndex].Ueberlauf = true;
         }
         if (m_weiter) {
             ++m_index;
@@ -669,11 +710,16 @@ int DruckLauf::zeilenhoehe() const
 
 int DruckLauf::grenze() const
 {
-    return m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
+    const int grenze = m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
+    const auto kuerzer = m_grenzeVon.constFind(m_seitenIndex);
+    return kuerzer == m_grenzeVon.constEnd() ? grenze : std::min(grenze, *kuerzer);
 }
 
 void DruckLauf::melden(const QString &Text)
 {
+    if (m_meldungenGezeigt && misst()) {
+        return;
+    }
     ShowInfo(Text);
 }
 

@@ -29,6 +29,8 @@ struct tseite
     // Number within its section (restarted by "°XA0").
     int Seitennummer = 1;
     bool Quer = false;
+    // Begun because the page before was full (not by a page break of the document).
+    bool Ueberlauf = false;
     // Where the page's content begins, and where the first pass left the page (the second
     // pass arrives at the same place, else it logs a page processing error).
     int SeitenOben = 0;
@@ -90,7 +92,8 @@ public:
 
     // Renders Dokument into Seiten: its pages are dropped, the document's lines are cleaned
     // up and laid out, and every page is drawn in the store's paper and the orientation of
-    // "°Q". Afterwards the store's document is ended. Dokument is not changed (the run works
+    // "°Q". A section (up to a page break of the document) whose last page would hold less
+    // than a quarter of its body is laid out again with more of the page before on it. Afterwards the store's document is ended. Dokument is not changed (the run works
     // on a copy of its lines). An empty document gives one page with its head and foot.
     void aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten);
     // The same, drawing through Oberflaeche, so a caller can watch what is drawn. The run

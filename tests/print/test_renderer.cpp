@@ -414,3 +414,75 @@ TEST_F(RendererTest, GarbageDocumentsEndAndKeepBothPassesInStep)
 
 } // namespace
 } // namespace frigano::test
+
+namespace frigano::test {
+namespace {
+
+// A section whose last page would hold only the last row of a table and the note after it
+// takes more rows along (below the repeated head), and the page before stays well filled;
+// the measuring that gives way shows no message a second time.
+TEST_F(RendererTest, SectionDoesNotEndOnAPageOfAFewLines)
+{
+    // A chart of an unknown kind, kept blank: its message comes once per rendering.
+    renderer.setDiagrammZeichner({});
+    auto dokumentMit = [this](int Zeilen) {
+        dokument.clear();
+        dokument.Zeile(QStringLiteral("°Dctyp:9|hoehe:5|text:Lasten"));
+        dokument.Zeile(QStringLiteral("1|2"));
+        dokument.Leerzeile();
+        dokument.Zeile(QStringLiteral("°TK1|1,50,-50"));
+        dokument.Zeile(QStringLiteral("Kopf A|Kopf B"));
+        for (int i = 1; i <= Zeilen; ++i) {
+            dokument.Zeile(QStringLiteral("a%1|%1").arg(i));
+        }
+        dokument.Leerzeile();
+        dokument.Zeile(QStringLiteral("P: nur wenn Personen im Raum"));
+        dokument.Seitenumbruch();
+        dokument.Zeile(QStringLiteral("Weiter"));
+    };
+    // The row that a long table carries over to its second page.
+    dokumentMit(200);
+    rendern();
+    int ersteUebertragen = 0;
+    for (const test::RecordedText &t : aufnahme->textsOn(1)) {
+        if (t.text.startsWith(u'a') && ersteUebertragen == 0) {
+            ersteUebertragen = t.text.mid(1).toInt();
+        }
+    }
+    ASSERT_GT(ersteUebertragen, 20);
+    for (const int zeilenAnzahl : {ersteUebertragen, ersteUebertragen / 2}) {
+        SCOPED_TRACE(zeilenAnzahl);
+        dokumentMit(zeilenAnzahl);
+        ui.requests.clear();
+        rendern();
+        EXPECT_EQ(ui.texts(), QStringList{meldungDiagrammTyp()});
+        EXPECT_FALSE(seitenfehler());
+        const test::RecordedText hinweis = aufnahme->find(
+                QStringLiteral("P: nur wenn Personen im Raum"));
+        if (zeilenAnzahl < ersteUebertragen) {
+            EXPECT_EQ(hinweis.page, 0);
+            continue;
+        }
+        ASSERT_EQ(hinweis.page, 1);
+        QStringList dort;
+        int ersteSeite = 0;
+        for (const test::RecordedText &t : aufnahme->texts) {
+            if (t.text.startsWith(u'a')) {
+                if (t.page == 1) {
+                    dort.append(t.text);
+                } else {
+                    ++ersteSeite;
+                }
+            }
+        }
+        EXPECT_GE(dort.size(), 5) << dort.join(u' ').toStdString();
+        EXPECT_TRUE(dort.contains(QStringLiteral("a%1").arg(zeilenAnzahl)));
+        // The head row again above them.
+        EXPECT_EQ(aufnahme->count(QStringLiteral("Kopf A")), 2);
+        EXPECT_GE(ersteSeite, zeilenAnzahl / 2);
+        EXPECT_EQ(aufnahme->find(QStringLiteral("Weiter")).page, 2);
+    }
+}
+
+} // namespace
+} // namespace frigano::test

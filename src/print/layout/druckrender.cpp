@@ -57,6 +57,29 @@ void werkzeugZone(TTool_Layout &Layout, std::unique_ptr<TTool_grund> Werkzeug)
     Layout.AddZone(std::move(zone));
 }
 
+// A table of a zone of its own whose head rows hold no text (a report's page head is such a
+// table of its rows only).
+bool kopflosTabelle(const TTool_Print_Zone &Zone)
+{
+    const auto *tabelle = Zone.Tools.Count() == 1
+                                  ? dynamic_cast<const TTool_Print_Table *>(Zone.Tools[0])
+                                  : nullptr;
+    if (!tabelle) {
+        return false;
+    }
+    for (int k = 0; k < tabelle->HeadRowCount(); ++k) {
+        const TZeile &kopf = tabelle->HeadRow(k);
+        for (int c = 0; c < kopf.CellCount(); ++c) {
+            for (const QString &zeile : kopf.Cell(c).Text.Textzeilen) {
+                if (!zeile.isEmpty()) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void grundzustand(TmyCanvas &Canvas)
 {
     Canvas.SetPenWidth(1);
@@ -77,6 +100,12 @@ struct TDruckRender::Pass
     TTool_Print_Zone *Uebertrag = nullptr;
     int UebertragHoehe = 0;
     bool KopfGedruckt = false;
+    // The head of the current section (zone indexes), whether this page has it, and the
+    // zones without height that open the section so far (font commands before its head).
+    QList<int> Abschnittskopf;
+    bool AbschnittskopfGedruckt = true;
+    bool Abschnittsanfang = true;
+    QList<int> Anfangszonen;
 };
 
 TDruckRender::TDruckRender()
@@ -433,6 +462,10 @@ void TDruckRender::neueSeite(Pass &, bool Finish)
         s.NutzHoehe = int(std::clamp<qint64>(qint64(s.Hoehe) - satz.Oben - satz.Unten, 0, INT_MAX));
         s.NutzBreite = int(
                 std::clamp<qint64>(qint64(s.Breite) - erste.Rechts - erste.Links, 0, INT_MAX));
+        if (const auto kuerzer = m_nutzHoeheVon.constFind(m_seitenIndex);
+            kuerzer != m_nutzHoeheVon.constEnd()) {
+            s.NutzHoehe = std::min(s.NutzHoehe, *kuerzer);
+        }
         if (m_seitenIndex < m_seiten.size()) {
             m_seiten[m_seitenIndex] = s;
         } else {
@@ -515,6 +548,30 @@ int TDruckRender::kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan)
     return Zone.Paint(*m_c, bereich(Y, 0), Prescan);
 }
 
+int TDruckRender::abschnittsKopf(const Pass &P, int Y)
+{
+    // The head keeps its own fonts; the body goes on as it was.
+    CanvasStyle stil;
+    m_c->GetCanvasStyle(stil);
+    for (const int k : P.Abschnittskopf) {
+        Y = kopfOderUebertrag(*m_ausgabeZonen[std::size_t(k)], Y, m_prescan);
+    }
+    m_c->SetCanvasStyle(stil);
+    return Y;
+}
+
+void TDruckRender::seitenwechsel(Pass &P, int &Y)
+{
+    m_seiten[m_seitenIndex].EndeY = Y;
+    neueSeite(P, true);
+    if (m_prescan) {
+        m_seiten[m_seitenIndex].Ueberlauf = true;
+    }
+    Y = m_oben;
+    P.KopfGedruckt = false;
+    P.AbschnittskopfGedruckt = false;
+}
+
 void TDruckRender::durchgang(Pass &P)
 {
     grundzustand(*m_c);
@@ -552,12 +609,17 @@ void TDruckRender::durchgang(Pass &P)
         }
         if (zone.Art == zaNewpage) {
             seite.NaechsteZone = i;
+            seite.EndeY = y;
             if (zone.Neustart) {
                 m_seitenZaehler = 0;
             }
             neueSeite(P, true);
             y = m_oben;
             P.KopfGedruckt = false;
+            P.Abschnittskopf.clear();
+            P.AbschnittskopfGedruckt = true;
+            P.Abschnittsanfang = true;
+            P.Anfangszonen.clear();
             continue;
         }
         if (zone.Art == zaTablecarry) {
@@ -566,6 +628,17 @@ void TDruckRender::durchgang(Pass &P)
         const int reserve = P.Uebertrag ? P.UebertragHoehe : 0;
         if (m_prescan) {
             zone.Measure(*m_c, bereich(y, reserve));
+            if (P.Abschnittsanfang) {
+                // A section that opens with a short table without head rows (after zones
+                // that only set fonts) has it as its head.
+                P.Anfangszonen.append(i);
+                if (kopflosTabelle(zone) && zone.GemesseneHoehe <= m_nutzHoehe / 8) {
+                    m_abschnittsKoepfe.insert(i, P.Anfangszonen);
+                    P.Abschnittsanfang = false;
+                } else if (zone.GemesseneHoehe > 0) {
+                    P.Abschnittsanfang = false;
+                }
+            }
             // A zone that does not fit begins the next page, unless the page has nothing yet
             // (it would not fit there either) or it may split with room to spare.
             const qint64 unten = qint64(m_oben) + m_nutzHoehe;
@@ -573,22 +646,22 @@ void TDruckRender::durchgang(Pass &P)
                 const bool teilen = zone.Teilbarkeit && unten - y - reserve > kTeilenAb;
                 if (!teilen) {
                     seite.NaechsteZone = i;
-                    neueSeite(P, true);
-                    y = m_oben;
-                    P.KopfGedruckt = false;
+                    seitenwechsel(P, y);
                 }
             }
         } else if (i == seite.NaechsteZone) {
             if (P.Uebertrag) {
                 kopfOderUebertrag(*P.Uebertrag, y, false);
             }
-            neueSeite(P, true);
-            y = m_oben;
-            P.KopfGedruckt = false;
+            seitenwechsel(P, y);
         }
         zone.FortsetzungOffen = false;
         int ohneFortschritt = 0;
         for (;;) {
+            if (!P.Abschnittskopf.isEmpty() && !P.AbschnittskopfGedruckt) {
+                y = abschnittsKopf(P, y);
+                P.AbschnittskopfGedruckt = true;
+            }
             if (P.Kopf && !P.KopfGedruckt) {
                 y = kopfOderUebertrag(*P.Kopf, y, m_prescan);
                 P.KopfGedruckt = true;
@@ -612,9 +685,13 @@ void TDruckRender::durchgang(Pass &P)
             if (P.Uebertrag) {
                 kopfOderUebertrag(*P.Uebertrag, y, m_prescan);
             }
-            neueSeite(P, true);
-            y = m_oben;
-            P.KopfGedruckt = false;
+            seitenwechsel(P, y);
+        }
+        if (const auto kopf = m_abschnittsKoepfe.constFind(i);
+            kopf != m_abschnittsKoepfe.constEnd()) {
+            P.Abschnittskopf = *kopf;
+            P.AbschnittskopfGedruckt = true;
+            P.Abschnittsanfang = false;
         }
         if (!m_prescan) {
             const TColor stift = m_c->GetPenColor();
@@ -629,6 +706,32 @@ void TDruckRender::durchgang(Pass &P)
             P.UebertragHoehe = 0;
         }
     }
+    m_seiten[m_seitenIndex].EndeY = y;
+}
+
+bool TDruckRender::kurzeEndenVerlegen()
+{
+    // A section's last page that the body of the page before ran onto and that holds less
+    // than a quarter of its body takes as much more from that page, at most half of it: a
+    // few lines stay with the block they end.
+    bool verlegt = false;
+    for (qsizetype p = 1; p < m_seiten.size(); ++p) {
+        const LayoutSeite &s = m_seiten.at(p);
+        const bool letzte = p + 1 == m_seiten.size() || !m_seiten.at(p + 1).Ueberlauf;
+        const int belegt = s.EndeY - s.Oben;
+        const int viertel = s.NutzHoehe / 4;
+        if (!s.Ueberlauf || !letzte || belegt >= viertel || m_nutzHoeheVon.contains(int(p) - 1)) {
+            continue;
+        }
+        const LayoutSeite &vorher = m_seiten.at(p - 1);
+        const int vorherBelegt = vorher.EndeY - vorher.Oben;
+        const int mehr = std::min(viertel - belegt, vorherBelegt / 2);
+        if (mehr > 0) {
+            m_nutzHoeheVon.insert(int(p) - 1, vorherBelegt - mehr);
+            verlegt = true;
+        }
+    }
+    return verlegt;
 }
 
 void TDruckRender::ausgabe()
@@ -665,9 +768,20 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
             zone_auswerten();
         }
         Log(QStringLiteral("pp"), 0);
-        Pass vorlauf;
+        m_nutzHoeheVon.clear();
         m_prescan = true;
-        durchgang(vorlauf);
+        // Pages are laid out again while a section ends on a page of a few lines only (each
+        // time the page before gives more; a page gives once).
+        for (int lauf = 0; lauf < 4; ++lauf) {
+            m_seiten = {LayoutSeite()};
+            m_seitenIndex = 0;
+            m_abschnittsKoepfe.clear();
+            Pass vorlauf;
+            durchgang(vorlauf);
+            if (!kurzeEndenVerlegen()) {
+                break;
+            }
+        }
         // Pages per numbering run: the number of the last page before the next page 1.
         for (qsizetype j = m_seiten.size() - 1; j >= 0; --j) {
             const bool letzte = j + 1 == m_seiten.size() || m_seiten.at(j + 1).Seitennummer == 1;
@@ -686,6 +800,7 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
     }
     Oberflaeche.setPainter(static_cast<QPainter *>(nullptr));
     m_c = nullptr;
+    m_letzteSeiten = m_seiten;
     m_seiten.clear();
     m_prescan = false;
     m_rendert = false;

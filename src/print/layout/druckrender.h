@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -44,6 +45,10 @@ struct LayoutSeite
     int Links = 0;
     int Oben = 0;
     int NaechsteZone = -1;
+    // Begun because the body of the page before was full (not by a page break of the
+    // document), and where its body ended.
+    bool Ueberlauf = false;
+    int EndeY = 0;
 };
 
 // The layout renderer: converts a report document (print command language) into zones of a
@@ -73,7 +78,11 @@ public:
     // usable width that the paper (the store's, A4 without one) and the layout's first-page
     // margins leave.
     void Convert(const QStringList &Lines);
-    // Paints the document into the store set by setVorschau (nothing without one).
+    // Paints the document into the store set by setVorschau (nothing without one). A section
+    // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
+    // head) has it as its head, repeated at the top of every further page the section runs
+    // on; a section's last page that would hold less than a quarter of its body takes more
+    // from the page before.
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);
@@ -107,6 +116,9 @@ public:
     // colour unless replaced; an empty one leaves their room blank).
     void setDiagrammZeichner(DiagrammZeichner Zeichner) { m_diagramm = std::move(Zeichner); }
 
+    // The pages of the last rendering.
+    const QList<LayoutSeite> &Seiten() const { return m_letzteSeiten; }
+
     int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
     TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
 
@@ -125,9 +137,20 @@ private:
     void durchgang(Pass &P);
     ToolBereich bereich(int Y, int Reserve) const;
     int kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan);
+    int abschnittsKopf(const Pass &P, int Y);
+    // Ends the page at Y, which begins the next (the body ran over); Y its top.
+    void seitenwechsel(Pass &P, int &Y);
+    bool kurzeEndenVerlegen();
     void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
 
     QList<LayoutSeite> m_seiten;
+    QList<LayoutSeite> m_letzteSeiten;
+    // Body heights that the prescan gives pages in place of their own, by page index: a
+    // section's last page that would hold only a few lines takes more from the page before.
+    QHash<int, int> m_nutzHoeheVon;
+    // The zones that open their section as its head (the report's room head), by the index
+    // of their last zone: repeated on every page that the section continues on.
+    QHash<int, QList<int>> m_abschnittsKoepfe;
     TCanvasOri *m_c = nullptr;
     ZonenListe m_ausgabeZonen;
     int m_seitenZaehler = 0;

@@ -140,19 +140,25 @@ using Aufnahme = test::Recording<TCanvasOri>;
 // head row repeated, so both routes print every row once, in the same order.
 const QSize kLangesPapier(2100, 200000);
 
+// Seiten: the renderer's pages when given.
 void vorschauWeg(const DruckDokument &Dokument,
                  Aufnahme &Oberflaeche,
-                 const QSize &Papier = kLangesPapier)
+                 const QSize &Papier = kLangesPapier,
+                 QList<tseite> *Seiten = nullptr)
 {
     SeitenSpeicher seiten(Papier);
     Oberflaeche.page = [&] { return seiten.Anzahl(); };
     DruckRenderer renderer;
     renderer.aufbauen(Dokument, seiten, Oberflaeche);
+    if (Seiten) {
+        *Seiten = renderer.Seiten();
+    }
 }
 
 void layoutWeg(const DruckDokument &Dokument,
                Aufnahme &Oberflaeche,
-               const QSize &Papier = kLangesPapier)
+               const QSize &Papier = kLangesPapier,
+               QList<LayoutSeite> *Seiten = nullptr)
 {
     SeitenSpeicher seiten(Papier);
     Oberflaeche.page = [&] { return seiten.Anzahl(); };
@@ -164,6 +170,9 @@ void layoutWeg(const DruckDokument &Dokument,
     ASSERT_TRUE(renderer.LayoutLadenStream(&puffer));
     renderer.Convert(Dokument.Zeilen());
     renderer.ausgabe(Oberflaeche);
+    if (Seiten) {
+        *Seiten = renderer.Seiten();
+    }
 }
 
 // One printed line of a page's body: its texts from left to right.
@@ -818,6 +827,80 @@ TEST_F(Layoutberichte, BothRoutesPrintEveryReportAlike)
         int gleicheZeilen = 0;
         routenGleich(dokument, gleicheZeilen);
         EXPECT_GT(gleicheZeilen, 10);
+    }
+}
+
+// The body lines of each page on A4 (the page frames left out), counted by their heights.
+QMap<int, int> zeilenJeSeite(const Aufnahme &A)
+{
+    static const QRegularExpression seitenzahl(QStringLiteral("^Seite \\d+ ?/ ?\\d+$"));
+    const QString datum = DateTextShort(false, Now());
+    QMap<int, QSet<int>> hoehen;
+    for (const test::RecordedText &t : A.texts) {
+        const bool rahmen = t.y < 150 || t.y > kA4Hochformat.height() - 300 || t.text == datum
+                            || t.text == u"Briefbogen / Bild"
+                            || t.text.startsWith(QStringLiteral("Frigano"))
+                            || seitenzahl.match(t.text).hasMatch();
+        if (!rahmen && !t.text.trimmed().isEmpty()) {
+            hoehen[t.page].insert(t.y);
+        }
+    }
+    QMap<int, int> anzahl;
+    for (auto it = hoehen.cbegin(); it != hoehen.cend(); ++it) {
+        anzahl[it.key()] = int(it.value().size());
+    }
+    return anzahl;
+}
+
+// Every report of two rooms on A4 through both routes: a section of a report that runs onto
+// a further page never leaves a page of a few lines there (a note torn from its table, the
+// last lines of a text), and in the layout route, whose pages have no head lines of their
+// own, every page of a room's or the building's report carries its head, a chart that moves
+// to a page of its own included.
+TEST_F(Layoutberichte, ContinuedPagesCarryTheHeadAndMoreThanAFewLines)
+{
+    starten();
+    for (const QString &raum : {QStringLiteral("Zeichensaal"), QStringLiteral("01 Hobbyraum")}) {
+        klickeZeile(raum);
+        for (const auto &[name, knopf] : berichte()) {
+            SCOPED_TRACE(raum.toStdString() + " " + name);
+            const DruckDokument dokument = berichtDokument(knopf);
+            ASSERT_GT(dokument.Zeilen().size(), 10);
+            for (const bool ueberLayout : {false, true}) {
+                SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+                Aufnahme aufnahme;
+                // Per page: whether the body of the page before ran onto it.
+                QList<bool> ueberlauf;
+                if (ueberLayout) {
+                    QList<LayoutSeite> seiten;
+                    ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat, &seiten));
+                    for (const LayoutSeite &s : seiten) {
+                        ueberlauf.append(s.Ueberlauf);
+                    }
+                } else {
+                    QList<tseite> seiten;
+                    vorschauWeg(dokument, aufnahme, kA4Hochformat, &seiten);
+                    for (const tseite &s : seiten) {
+                        ueberlauf.append(s.Ueberlauf);
+                    }
+                }
+                // The recording counts pages from 1.
+                const QMap<int, int> zeilen = zeilenJeSeite(aufnahme);
+                for (int s = 1; s < ueberlauf.size(); ++s) {
+                    const bool abschnittsende = s + 1 == ueberlauf.size() || !ueberlauf.at(s + 1);
+                    if (ueberlauf.at(s) && abschnittsende) {
+                        EXPECT_GE(zeilen.value(s + 1), 8) << "page " << s + 1;
+                    }
+                    if (ueberLayout) {
+                        int kopf = 0;
+                        for (const test::RecordedText &t : aufnahme.textsOn(s + 1)) {
+                            kopf += t.text.startsWith(QStringLiteral("Projekt-Nr: ")) ? 1 : 0;
+                        }
+                        EXPECT_EQ(kopf, 1) << "page " << s + 1;
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -203,8 +203,9 @@ TEST_F(DruckRenderTest, TableZonesRepeatTheHeadAndCarryOverAtEveryBreak)
 
 TEST_F(DruckRenderTest, BreakableZoneSplitsOnlyWithMoreThanSevenMillimetres)
 {
+    // Enough lines that the part on the next page is more than a few.
     QStringList zeilen;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= 30; ++i) {
         zeilen.append(QStringLiteral("Zeile %1").arg(i));
     }
     for (const int frei : {71, 70}) {
@@ -348,4 +349,111 @@ TEST_F(DruckRenderTest, ZoneRulesLieUnderTheBoxes)
         }
     }
     EXPECT_EQ(regeln, QStringList(3, QStringLiteral("MoveTo(200 LineTo(1900")));
+}
+
+// A report section opens with its room head (a short table after a font command): every
+// page that the section runs on carries it, a chart that moves to a page of its own
+// included; a section that opens with a table with a head row repeats nothing.
+TEST_F(DruckRenderTest, SectionHeadRepeatsOnEveryPageOfItsSection)
+{
+    standardLayout();
+    QStringList zeilen = {QStringLiteral("°H10"),
+                          QStringLiteral("°TK0|0,50,-50"),
+                          QStringLiteral("Projekt-Nr: 7|Raum: Saal"),
+                          QString()};
+    for (int i = 1; i <= 70; ++i) {
+        zeilen.append(QStringLiteral("Absatz %1").arg(i));
+    }
+    // Two charts of 40 % that do not both fit below the text.
+    for (int d = 0; d < 2; ++d) {
+        zeilen.append(
+                QStringLiteral("°Dctyp:2|links:0|breite:100|hoehe:40|text:Diagramm %1").arg(d));
+        zeilen.append(QStringLiteral("°DXText:Monat"));
+        zeilen.append(QStringLiteral("1|5"));
+        zeilen.append(QStringLiteral("2|7"));
+        zeilen.append(QString());
+    }
+    // A section that opens with a table with a head row: a table of its own, no page head.
+    zeilen.append(QStringLiteral("°XA"));
+    zeilen.append(QStringLiteral("°TK1|1,50,-50"));
+    zeilen.append(QStringLiteral("Spalte|Wert"));
+    zeilen.append(QStringLiteral("a|1"));
+    zeilen.append(QString());
+    for (int i = 1; i <= 70; ++i) {
+        zeilen.append(QStringLiteral("Ohne Kopf %1").arg(i));
+    }
+    renderer.Convert(zeilen);
+    rendern();
+    EXPECT_EQ(aufnahme->count(QStringLiteral("Spalte")), 1);
+    const int absatz70 = aufnahme->find(QStringLiteral("Absatz 70")).page;
+    const int ohneKopf = aufnahme->find(QStringLiteral("Ohne Kopf 1")).page;
+    ASSERT_GE(absatz70, 1);
+    ASSERT_GT(ohneKopf, absatz70);
+    ASSERT_EQ(seiten.Anzahl(), ohneKopf + 2);
+    // The charts' pages lie between the text and the next section.
+    ASSERT_GE(ohneKopf, absatz70 + 2);
+    for (int s = 0; s < seiten.Anzahl(); ++s) {
+        SCOPED_TRACE(s);
+        const QStringList t = texte(s);
+        EXPECT_EQ(t.count(QStringLiteral("Projekt-Nr: 7")), s < ohneKopf ? 1 : 0)
+                << t.join(u'|').toStdString();
+        if (const qsizetype kopf = t.indexOf(QStringLiteral("Projekt-Nr: 7")); kopf >= 0) {
+            // The head stands above everything else of the body.
+            const int kopfY = aufnahme->textsOn(s).at(kopf).y;
+            for (const test::RecordedText &text : aufnahme->textsOn(s)) {
+                if (text.text.startsWith(QStringLiteral("Absatz"))) {
+                    EXPECT_GT(text.y, kopfY) << text.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// A section whose last page would hold only the last table row and its note takes more rows
+// of the table along (below their repeated head row), and the page before stays well filled;
+// with more room left the section ends as it fell.
+TEST_F(DruckRenderTest, SectionDoesNotEndOnAPageOfAFewLines)
+{
+    standardLayout();
+    for (const int zeilenAnzahl : {49, 30}) {
+        SCOPED_TRACE(zeilenAnzahl);
+        renderer.clear();
+        renderer.Layout().Reset();
+        standardLayout();
+        QStringList zeilen = {QStringLiteral("°TK1|1,50,-50"), QStringLiteral("Kopf A|Kopf B")};
+        for (int i = 1; i <= zeilenAnzahl; ++i) {
+            zeilen.append(QStringLiteral("a%1|%1").arg(i));
+        }
+        zeilen.append(QString());
+        zeilen.append(QStringLiteral("P: nur wenn Personen im Raum"));
+        zeilen.append(QStringLiteral("°XA"));
+        zeilen.append(QStringLiteral("Weiter"));
+        renderer.Convert(zeilen);
+        rendern();
+        const test::RecordedText hinweis = aufnahme->find(
+                QStringLiteral("P: nur wenn Personen im Raum"));
+        ASSERT_GE(hinweis.page, 0);
+        QStringList zeilenDort;
+        for (const test::RecordedText &t : aufnahme->textsOn(hinweis.page)) {
+            if (t.text.startsWith(u'a')) {
+                zeilenDort.append(t.text);
+            }
+        }
+        if (zeilenAnzahl == 30) {
+            // One page holds it all.
+            EXPECT_EQ(hinweis.page, 0);
+            continue;
+        }
+        ASSERT_EQ(hinweis.page, 1);
+        EXPECT_GE(zeilenDort.size(), 5) << zeilenDort.join(u' ').toStdString();
+        EXPECT_TRUE(zeilenDort.contains(QStringLiteral("a%1").arg(zeilenAnzahl)));
+        EXPECT_EQ(texte(1).count(QStringLiteral("Kopf A")), 1);
+        // The first page keeps at least half of what it held.
+        EXPECT_GE(aufnahme->count(QStringLiteral("Kopf A")), 2);
+        int ersteSeite = 0;
+        for (const test::RecordedText &t : aufnahme->textsOn(0)) {
+            ersteSeite += t.text.startsWith(u'a') ? 1 : 0;
+        }
+        EXPECT_GE(ersteSeite, zeilenAnzahl / 2);
+    }
 }
