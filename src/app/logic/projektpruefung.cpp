@@ -40,8 +40,7 @@ QString ProjektPruefen(const tProjekt &Projekt)
             continue;
         }
         const double wert = z.Wert(Projekt);
-        const QString meldung = ZahlUebernehmen(*z.Bindung, ZahlText(*z.Bindung, wert), wert)
-                                        .Meldung;
+        const QString meldung = ZahlUebernehmen(*z.Bindung, ZahlText(*z.Bindung, wert), wert).Meldung;
         if (!meldung.isEmpty()) {
             return meldung;
         }

@@ -96,6 +96,7 @@ public:
         }
         if (art == QEvent::Show && !Event->spontaneous()) {
             m_mitte = false;
+            m_zurueck = false;
             m_rahmen = rahmen();
             platzieren(m_form->geometry());
             m_ziel = maximiert() ? m_form->normalGeometry() : m_form->geometry();
@@ -108,6 +109,12 @@ public:
             }
         } else if (art == QEvent::WindowActivate && m_form->isWindow()) {
             zuletztAktiv() = m_form;
+        } else if (art == QEvent::WindowStateChange) {
+            const auto *wechsel = static_cast<const QWindowStateChangeEvent *>(Event);
+            if (!maximiert()
+                && (wechsel->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                m_zurueck = true;
+            }
         }
         return false;
     }
@@ -199,6 +206,14 @@ private:
             return false;
         }
         m_rahmen = neu;
+        if (m_zurueck && !maximiert()) {
+            // Back from the maximised state the window manager has put the window where it
+            // was; the place meant before may have been overwritten by the maximising's own
+            // moves, which can arrive before the state change.
+            m_zurueck = false;
+            m_ziel = m_form->geometry();
+            return true;
+        }
         QRect platz(m_ziel.topLeft(), m_form->size());
         if (m_mitte && m_oeffner && m_oeffner->isVisible()) {
             platz = UeberOeffner(m_form->size(), neu, m_oeffner->frameGeometry());
@@ -245,6 +260,8 @@ private:
     // The form stays on top for its opener's sake, not by its own flags.
     bool m_obenGeliehen = false;
     bool m_imSetzen = false;
+    // Left the maximised state; the frame's change that follows is the window manager's.
+    bool m_zurueck = false;
 };
 
 TMyForm::TMyForm(QWidget *Owner)
