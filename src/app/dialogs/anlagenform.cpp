@@ -29,14 +29,9 @@ void Tkuehl_AnlagenForm::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
     const int oben = Zeit->Bottom() + 8;
     formbau::label(this, QString(), QStringLiteral("Begrenzung"), {10, oben + 2, 0, 0});
-    cooltxt = BindungsFeld(this,
-                           QStringLiteral("cooltxt"),
-                           bindung::AnlageCool.Name + u' ',
-                           {160, oben, 80, 0},
-                           bindung::AnlageCool);
+    cooltxt = BindungsFeld(this, QStringLiteral("cooltxt"), {160, oben, 80, 0}, bindung::AnlageCool);
     heattxt = BindungsFeld(this,
                            QStringLiteral("heattxt"),
-                           bindung::AnlageHeat.Name + u' ',
                            {160, oben + 26, 80, 0},
                            bindung::AnlageHeat);
     m_felder = {{cooltxt, &bindung::AnlageCool, &tAnlage::Cool},

@@ -39,19 +39,11 @@ void Tkuehl_Lightform::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
 
     int oben = Zeit->Bottom() + 8;
-    ptxt = BindungsFeld(this,
-                        QStringLiteral("ptxt"),
-                        bindung::LichtP.Name + u' ',
-                        {kFeldX, oben, 70, 0},
-                        bindung::LichtP);
+    ptxt = BindungsFeld(this, QStringLiteral("ptxt"), {kFeldX, oben, 70, 0}, bindung::LichtP);
     Label10 = formbau::label(this, QString(), QStringLiteral("-"), {kFeldX + 76, oben + 2, 0, 0});
     Label10->setObjectName(QStringLiteral("Label10"));
     oben += 28;
-    Ltxt = BindungsFeld(this,
-                        QStringLiteral("Ltxt"),
-                        bindung::LichtL.Name + u' ',
-                        {kFeldX, oben, 50, 0},
-                        bindung::LichtL);
+    Ltxt = BindungsFeld(this, QStringLiteral("Ltxt"), {kFeldX, oben, 50, 0}, bindung::LichtL);
     Ltxt->SetHint(QStringLiteral("der Beleuchtung zur betreffenden Zeit"));
     formbau::label(this,
                    QString(),
@@ -69,11 +61,7 @@ void Tkuehl_Lightform::aufbauen()
                                          {10, oben + 2, 0, 0});
     muehlabel->setToolTip(QStringLiteral("infolge der Beleuchtung"));
     oben += 28;
-    katxt = BindungsFeld(this,
-                         QStringLiteral("katxt"),
-                         bindung::LichtKA.Name + u' ',
-                         {kFeldX, oben, 50, 0},
-                         bindung::LichtKA);
+    katxt = BindungsFeld(this, QStringLiteral("katxt"), {kFeldX, oben, 50, 0}, bindung::LichtKA);
     katxt->SetText(QStringLiteral("50"));
     oben += 30;
     konvektgroup = new TmyRadiogroup(this);

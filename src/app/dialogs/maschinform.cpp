@@ -58,19 +58,10 @@ void TKuehl_MaschinForm::aufbauen()
     panel1->setGeometry(20, 22, 400, 160);
     anztxt = BindungsFeld(panel1,
                           QStringLiteral("anztxt"),
-                          bindung::MaschineAnz.Name + u' ',
                           {kFeldX, 2, 60, 0},
                           bindung::MaschineAnz);
-    ltxt = BindungsFeld(panel1,
-                        QStringLiteral("ltxt"),
-                        bindung::MaschineL.Name + u' ',
-                        {kFeldX, 28, 60, 0},
-                        bindung::MaschineL);
-    ptxt = BindungsFeld(panel1,
-                        QStringLiteral("ptxt"),
-                        bindung::MaschineP.Name + u' ',
-                        {kFeldX, 54, 70, 0},
-                        bindung::MaschineP);
+    ltxt = BindungsFeld(panel1, QStringLiteral("ltxt"), {kFeldX, 28, 60, 0}, bindung::MaschineL);
+    ptxt = BindungsFeld(panel1, QStringLiteral("ptxt"), {kFeldX, 54, 70, 0}, bindung::MaschineP);
     etatxt = BindungsFeld(panel1,
                           QStringLiteral("etatxt"),
                           QString(),
@@ -82,14 +73,9 @@ void TKuehl_MaschinForm::aufbauen()
                    {10, 82, 0, 0});
     muehtxt = BindungsFeld(panel1,
                            QStringLiteral("muehtxt"),
-                           bindung::MaschineMueh.Name + u' ',
                            {kFeldX, 106, 60, 0},
                            bindung::MaschineMueh);
-    katxt = BindungsFeld(panel1,
-                         QStringLiteral("katxt"),
-                         bindung::MaschineKA.Name + u' ',
-                         {kFeldX, 132, 60, 0},
-                         bindung::MaschineKA);
+    katxt = BindungsFeld(panel1, QStringLiteral("katxt"), {kFeldX, 132, 60, 0}, bindung::MaschineKA);
 
     chk2 = formbau::option(Artpanel,
                            QStringLiteral("chk2"),
@@ -100,22 +86,12 @@ void TKuehl_MaschinForm::aufbauen()
     panel2->setGeometry(20, 210, 400, 106);
     anz2txt = BindungsFeld(panel2,
                            QStringLiteral("anz2txt"),
-                           bindung::MaschineAnz.Name + u' ',
                            {kFeldX, 2, 60, 0},
                            bindung::MaschineAnz);
-    l2txt = BindungsFeld(panel2,
-                         QStringLiteral("l2txt"),
-                         bindung::MaschineL.Name + u' ',
-                         {kFeldX, 28, 60, 0},
-                         bindung::MaschineL);
-    p2txt = BindungsFeld(panel2,
-                         QStringLiteral("p2txt"),
-                         bindung::GeraetP.Name + u' ',
-                         {kFeldX, 54, 70, 0},
-                         bindung::GeraetP);
+    l2txt = BindungsFeld(panel2, QStringLiteral("l2txt"), {kFeldX, 28, 60, 0}, bindung::MaschineL);
+    p2txt = BindungsFeld(panel2, QStringLiteral("p2txt"), {kFeldX, 54, 70, 0}, bindung::GeraetP);
     ka2txt = BindungsFeld(panel2,
                           QStringLiteral("ka2txt"),
-                          bindung::MaschineKA.Name + u' ',
                           {kFeldX, 80, 60, 0},
                           bindung::MaschineKA);
     Artpanel->resize(Artpanel->width(), panel2->Bottom() + 4);

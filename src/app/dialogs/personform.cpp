@@ -26,7 +26,6 @@ void TKuehl_PersonForm::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
     anztxt = BindungsFeld(this,
                           QStringLiteral("anztxt"),
-                          bindung::PersonAnz.Name + u' ',
                           {150, Zeit->Bottom() + 8, 60, 0},
                           bindung::PersonAnz);
     m_felder = {{anztxt, &bindung::PersonAnz, &tPerson::Anz}};

@@ -43,16 +43,8 @@ void TKuehl_StoffForm::aufbauen()
                            QStringLiteral("Stoffdurchsatz"),
                            {4, 0, 0, 0});
     panel1 = formbau::panel(Artpanel, QStringLiteral("panel1"), {20, 22, 400, 160});
-    mtxt = BindungsFeld(panel1,
-                        QStringLiteral("mtxt"),
-                        bindung::StoffM.Name + u' ',
-                        {kFeldX, 2, 70, 0},
-                        bindung::StoffM);
-    ctxt = BindungsFeld(panel1,
-                        QStringLiteral("ctxt"),
-                        bindung::StoffC.Name + u' ',
-                        {kFeldX, 28, 70, 0},
-                        bindung::StoffC);
+    mtxt = BindungsFeld(panel1, QStringLiteral("mtxt"), {kFeldX, 2, 70, 0}, bindung::StoffM);
+    ctxt = BindungsFeld(panel1, QStringLiteral("ctxt"), {kFeldX, 28, 70, 0}, bindung::StoffC);
     ctxt->SetHint(QStringLiteral("Wärmekapazität"));
     eintxt = BindungsFeld(panel1,
                           QStringLiteral("eintxt"),
@@ -64,11 +56,7 @@ void TKuehl_StoffForm::aufbauen()
                           QString(),
                           {kFeldX, 80, 50, 0},
                           bindung::StoffTaus);
-    katxt = BindungsFeld(panel1,
-                         QStringLiteral("katxt"),
-                         bindung::StoffKA.Name + u' ',
-                         {kFeldX, 106, 50, 0},
-                         bindung::StoffKA);
+    katxt = BindungsFeld(panel1, QStringLiteral("katxt"), {kFeldX, 106, 50, 0}, bindung::StoffKA);
     formbau::label(panel1,
                    QString(),
                    QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
@@ -89,7 +77,6 @@ void TKuehl_StoffForm::aufbauen()
     panel2 = formbau::panel(Artpanel, QStringLiteral("panel2"), {20, 208, 400, 54});
     voltxt = BindungsFeld(panel2,
                           QStringLiteral("voltxt"),
-                          bindung::StoffVolumen.Name + u' ',
                           {kFeldX + 60, 2, 70, 0},
                           bindung::StoffVolumen);
     volttxt = BindungsFeld(panel2,

@@ -16,6 +16,11 @@ TEdit2 *BindungsFeld(QWidget *Owner,
     return f;
 }
 
+TEdit2 *BindungsFeld(QWidget *Owner, const QString &Name, const QRect &Ort, const Zahlbindung &B)
+{
+    return BindungsFeld(Owner, Name, B.Name + u' ', Ort, B);
+}
+
 void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B)
 {
     Feld->SetNa_typ(na_zahl);

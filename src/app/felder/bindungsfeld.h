@@ -17,6 +17,8 @@ TEdit2 *BindungsFeld(QWidget *Owner,
                      const QString &Caption,
                      const QRect &Ort,
                      const Zahlbindung &B);
+// As above, captioned with the binding's name.
+TEdit2 *BindungsFeld(QWidget *Owner, const QString &Name, const QRect &Ort, const Zahlbindung &B);
 // Gives an existing field (a number combo) the binding's decimals, bounds and negatives.
 void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
 // Shows a stored value as it is (ZahlText); a value beyond the bounds puts the field in its
