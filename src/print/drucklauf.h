@@ -30,10 +30,11 @@ public:
               TCanvasOri &Oberflaeche);
 
     // Renders the document. With Kurz, a run whose measuring finds a section ending on a page
-    // of a few lines adds to Kurz the lower body edges that the pages before such pages are
-    // to take (by page index), and stops there: false, nothing drawn. Otherwise true.
+    // of a few lines adds to Kurz the body heights that the pages before such pages are to
+    // keep (by page index, KurzeEndenVerlegen), and stops there: false, nothing drawn.
+    // Otherwise true.
     bool ausfuehren(QHash<int, int> *Kurz = nullptr);
-    // Lower body edges by page index (0.1 mm) in place of the pages' own; with
+    // Body heights by page index (0.1 mm) that the pages keep at most; with
     // MeldungenGezeigt the measuring shows no messages (an earlier run of the same document
     // showed them).
     void setSeitengrenzen(const QHash<int, int> &Grenzen, bool MeldungenGezeigt)

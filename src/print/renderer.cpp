@@ -3,6 +3,7 @@
 #include "diagrammmaler.h"
 
 #include "drucklauf.h"
+#include "kurzeseiten.h"
 #include "seitenspeicher.h"
 #include "textausgabe.h"
 
@@ -156,27 +157,16 @@ bool DruckLauf::ausfuehren(QHash<int, int> *Kurz)
 
 bool DruckLauf::kurzeEndenVerlegen(QHash<int, int> &Kurz) const
 {
-    // A section's last page that the page before ran onto and that holds less than a quarter
-    // of its body takes as much more from that page, at most half of it: a few lines stay
-    // with the block they end (a note with the rows it explains).
-    bool verlegt = false;
+    QList<Seitenbelegung> belegung;
+    belegung.reserve(m_seiten.size());
     const qsizetype anzahl = m_seiten.size();
-    for (qsizetype p = 1; p < anzahl; ++p) {
+    for (qsizetype p = 0; p < anzahl; ++p) {
         const tseite &s = m_seiten.at(p);
-        const bool letzte = p + 1 == anzahl || !m_seiten.at(p + 1).Ueberlauf;
-        const int belegt = (p + 1 == anzahl ? m_y : s.EndeY) - s.SeitenOben;
-        const int viertel = (s.Hoehe - s.SeitenOben - m_f.Raender.Unten - 40) / 4;
-        if (!s.Ueberlauf || !letzte || belegt >= viertel || Kurz.contains(int(p) - 1)) {
-            continue;
-        }
-        const tseite &vorher = m_seiten.at(p - 1);
-        const int mehr = std::min(viertel - belegt, (vorher.EndeY - vorher.SeitenOben) / 2);
-        if (mehr > 0) {
-            Kurz.insert(int(p) - 1, vorher.EndeY - mehr);
-            verlegt = true;
-        }
+        belegung.append({(p + 1 == anzahl ? m_y : s.EndeY) - s.SeitenOben,
+                         s.Hoehe - s.SeitenOben - m_f.Raender.Unten - 40,
+                         s.Ueberlauf});
     }
-    return verlegt;
+    return KurzeEndenVerlegen(belegung, Kurz);
 }
 
 void DruckLauf::messen()
@@ -711,8 +701,11 @@ int DruckLauf::zeilenhoehe() const
 int DruckLauf::grenze() const
 {
     const int grenze = m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
-    const auto kuerzer = m_grenzeVon.constFind(m_seitenIndex);
-    return kuerzer == m_grenzeVon.constEnd() ? grenze : std::min(grenze, *kuerzer);
+    const auto behalten = m_grenzeVon.constFind(m_seitenIndex);
+    if (behalten == m_grenzeVon.constEnd() || m_seitenIndex >= m_seiten.size()) {
+        return grenze;
+    }
+    return std::min(grenze, m_seiten.at(m_seitenIndex).SeitenOben + *behalten);
 }
 
 void DruckLauf::melden(const QString &Text)

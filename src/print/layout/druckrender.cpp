@@ -6,6 +6,7 @@
 
 #include "print/diagrammmaler.h"
 #include "print/druckbefehle.h"
+#include "print/kurzeseiten.h"
 #include "print/seitenspeicher.h"
 #include "print/textausgabe.h"
 
@@ -711,27 +712,12 @@ void TDruckRender::durchgang(Pass &P)
 
 bool TDruckRender::kurzeEndenVerlegen()
 {
-    // A section's last page that the body of the page before ran onto and that holds less
-    // than a quarter of its body takes as much more from that page, at most half of it: a
-    // few lines stay with the block they end.
-    bool verlegt = false;
-    for (qsizetype p = 1; p < m_seiten.size(); ++p) {
-        const LayoutSeite &s = m_seiten.at(p);
-        const bool letzte = p + 1 == m_seiten.size() || !m_seiten.at(p + 1).Ueberlauf;
-        const int belegt = s.EndeY - s.Oben;
-        const int viertel = s.NutzHoehe / 4;
-        if (!s.Ueberlauf || !letzte || belegt >= viertel || m_nutzHoeheVon.contains(int(p) - 1)) {
-            continue;
-        }
-        const LayoutSeite &vorher = m_seiten.at(p - 1);
-        const int vorherBelegt = vorher.EndeY - vorher.Oben;
-        const int mehr = std::min(viertel - belegt, vorherBelegt / 2);
-        if (mehr > 0) {
-            m_nutzHoeheVon.insert(int(p) - 1, vorherBelegt - mehr);
-            verlegt = true;
-        }
+    QList<Seitenbelegung> belegung;
+    belegung.reserve(m_seiten.size());
+    for (const LayoutSeite &s : m_seiten) {
+        belegung.append({s.EndeY - s.Oben, s.NutzHoehe, s.Ueberlauf});
     }
-    return verlegt;
+    return KurzeEndenVerlegen(belegung, m_nutzHoeheVon);
 }
 
 void TDruckRender::ausgabe()
