@@ -12,11 +12,20 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <variant>
 
 namespace frigano {
+
+// What a row whose field is not built yet (its sheet not shown) shows in its place: the text
+// the field would hold and whether it would be enabled. The field takes both when it is built.
+struct Feldersatz
+{
+    QString Text;
+    bool Frei = true;
+};
 
 // One number field of a form: the field, its binding and the member of the record (Satz) it
 // stands for; a whole-number member takes the value rounded. Gilt, when set, is the
@@ -41,6 +50,28 @@ struct Feldzeile
     const Zahlbindung *Bindung = nullptr;
     Glied_t Glied;
     std::function<bool()> Gilt;
+    // Set while Feld is not built (nullptr); shared by the table's copies of the row.
+    std::shared_ptr<Feldersatz> Ersatz;
+
+    // The field's text and whether it is enabled, or its stand-in's.
+    QString Text() const { return Feld ? Feld->Text() : Ersatz->Text; }
+    bool Frei() const { return Feld ? Feld->Enabled() : Ersatz->Frei; }
+    void SetText(const QString &Text) const
+    {
+        if (Feld) {
+            Feld->SetText(Text);
+        } else {
+            Ersatz->Text = Text;
+        }
+    }
+    void SetFrei(bool Frei) const
+    {
+        if (Feld) {
+            Feld->SetEnabled(Frei);
+        } else {
+            Ersatz->Frei = Frei;
+        }
+    }
 
     double Wert(const Satz &S) const
     {
@@ -78,11 +109,54 @@ public:
     const Zeile *Finden(const TEdit2 *Feld) const
     {
         for (const Zeile &z : m_zeilen) {
-            if (z.Feld == Feld) {
+            if (Feld && z.Feld == Feld) {
                 return &z;
             }
         }
         return nullptr;
+    }
+    // The row of Bindung; nullptr for none.
+    const Zeile *Finden(const Zahlbindung *Bindung) const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (z.Bindung == Bindung) {
+                return &z;
+            }
+        }
+        return nullptr;
+    }
+
+    // Gives the row of Bindung that waits for its field the built Feld, with the text and the
+    // state its stand-in held; false when no row waits for it.
+    bool Einsetzen(const Zahlbindung *Bindung, TEdit2 *Feld)
+    {
+        for (Zeile &z : m_zeilen) {
+            if (z.Bindung == Bindung && !z.Feld) {
+                Feld->SetText(z.Ersatz->Text);
+                Feld->SetEnabled(z.Ersatz->Frei);
+                z.Feld = Feld;
+                z.Ersatz.reset();
+                return true;
+            }
+        }
+        return false;
+    }
+    // The first row still without its field; nullptr when every row has one.
+    const Zeile *Wartend() const
+    {
+        for (const Zeile &z : m_zeilen) {
+            if (!z.Feld) {
+                return &z;
+            }
+        }
+        return nullptr;
+    }
+    // Empties every field.
+    void Leeren() const
+    {
+        for (const Zeile &z : m_zeilen) {
+            z.SetText(QString());
+        }
     }
 
     // Every row's stored value into its field as it is; one beyond the bounds shows the
@@ -90,7 +164,7 @@ public:
     void Zeigen(const Satz &S) const
     {
         for (const Zeile &z : m_zeilen) {
-            BindungZeigen(z.Feld, *z.Bindung, z.Wert(S));
+            zeigen(z, z.Wert(S));
         }
     }
 
@@ -101,9 +175,9 @@ public:
     {
         for (const Zeile &z : m_zeilen) {
             if (Mit && z.Zaehlt()) {
-                BindungZeigen(z.Feld, *z.Bindung, z.Wert(S));
-            } else if (!z.Feld->Text().isEmpty()) {
-                z.Feld->SetText(QString());
+                zeigen(z, z.Wert(S));
+            } else if (!z.Text().isEmpty()) {
+                z.SetText(QString());
             }
         }
     }
@@ -114,8 +188,8 @@ public:
     static Zahllesung Lesen(const Zeile &Z, const Satz &S)
     {
         const double gespeichert = Z.Wert(S);
-        Zahllesung l = BindungUebernehmen(Z.Feld, *Z.Bindung, gespeichert);
-        if (!Z.Feld->Enabled() && !l.Meldung.isEmpty()) {
+        Zahllesung l = ZahlUebernehmen(*Z.Bindung, Z.Text(), gespeichert);
+        if (!Z.Frei() && !l.Meldung.isEmpty()) {
             l.Meldung.clear();
             l.Wert = gespeichert;
         }
@@ -184,7 +258,7 @@ public:
     // Whether the row's field stands for another value than S's.
     static bool Unterscheidet(const Zeile &Z, const Satz &S)
     {
-        return BindungUnterscheidet(Z.Feld, *Z.Bindung, Z.Wert(S));
+        return ZahlUnterscheidet(*Z.Bindung, Z.Text(), Z.Wert(S));
     }
     // Whether a row stands for another value than S's.
     bool Unterscheidet(const Satz &S) const
@@ -198,6 +272,15 @@ public:
     }
 
 private:
+    static void zeigen(const Zeile &Z, double Wert)
+    {
+        if (Z.Feld) {
+            BindungZeigen(Z.Feld, *Z.Bindung, Wert);
+        } else {
+            Z.Ersatz->Text = ZahlText(*Z.Bindung, Wert);
+        }
+    }
+
     QList<Zeile> m_zeilen;
 };
 

@@ -246,6 +246,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     };
     m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
     m_raumEditor->ProjektfeldZeigen = [this] { projektfeldZeigen(nullptr); };
+    m_raumEditor->TeilEinfuegen = [this](QWidget *Teil) { seiteEinfuegen(Teil); };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -365,7 +366,7 @@ void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
     kopfpanel->SetEnabled(Sichtbar);
     UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
     if (m_raumEditor) {
-        m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
+        m_raumEditor->GebauteTeile().ArtControl->setEnabled(Sichtbar);
     }
 }
 
@@ -376,13 +377,13 @@ void TKuehlForm::ProjektsheetWaehlen()
 
 void TKuehlForm::RaumdatenWaehlen()
 {
-    const RaumEditorTeile &t = m_raumEditor->Teile();
+    const RaumEditorTeile &t = m_raumEditor->GebauteTeile();
     t.ArtControl->SetActivePage(t.Raum2Sheet);
 }
 
 void TKuehlForm::KuehlsheetWaehlen()
 {
-    const RaumEditorTeile &t = m_raumEditor->Teile();
+    const RaumEditorTeile &t = m_raumEditor->GebauteTeile();
     t.ArtControl->SetActivePage(t.KuehlSheet);
 }
 
@@ -503,7 +504,7 @@ void TKuehlForm::PageControl1Change()
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
     UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
-    m_raumEditor->Teile().ArtControl->setEnabled(raeume);
+    m_raumEditor->GebauteTeile().ArtControl->setEnabled(raeume);
 }
 
 FormPlacement TKuehlForm::Placement() const
@@ -568,7 +569,7 @@ void TKuehlForm::FormShow()
         throw;
     }
     m_steuerung->SetEditor(m_raumEditor);
-    const RaumEditorTeile &editor = m_raumEditor->Teile();
+    const RaumEditorTeile &editor = m_raumEditor->GebauteTeile();
     editor.ArtControl->SetActivePage(editor.KuehlSheet);
     editor.ArtControl->SetActivePage(editor.Raum2Sheet);
     m_raumEditor->SetFuellen(false);

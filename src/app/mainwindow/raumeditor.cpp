@@ -141,7 +141,6 @@ void RaumEditor::raumeditorAufbauen()
                                  QStringLiteral("Wärmebedarf"));
     raumdatenAufbauen();
     kuehldatenAufbauen();
-    waermedatenAufbauen();
     m_flaechen = std::make_unique<FlaechenPanel>(this,
                                                  *this,
                                                  m_anwendung,
@@ -260,10 +259,57 @@ void RaumEditor::kuehldatenAufbauen()
     vzulabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void RaumEditor::WaermedatenBauen()
+{
+    if (WaermeDatenPanel) {
+        return;
+    }
+    WaermeDatenPanel = new TMyPanel(WaermeSheet);
+    WaermeDatenPanel->setObjectName(QStringLiteral("WaermeDatenPanel"));
+    WaermeDatenPanel->SetBevelOuter(bvNone);
+    WaermeDatenPanel->SetAlign(alClient);
+    waermedatenAufbauen();
+    // Each field takes its row's place in the table; a field without a waiting row, or a
+    // row still without its field, is a fault of the editor's build.
+    for (auto it = m_zahlfelder.cbegin(); it != m_zahlfelder.cend(); ++it) {
+        if (!m_felder.Einsetzen(it.key(), it.value())) {
+            throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
+                             + it.value()->objectName());
+        }
+    }
+    m_zahlfelder.clear();
+    if (const auto *z = m_felder.Wartend()) {
+        throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + z->Bindung->Name);
+    }
+    waermedatenZeigen();
+    waermedatenVerbinden();
+    if (TeilEinfuegen) {
+        TeilEinfuegen(WaermeDatenPanel);
+    }
+    WaermeDatenPanel->show();
+}
+
+void RaumEditor::waermedatenZeigen()
+{
+    QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    const tRaum &a = Daten().Arbeitsraum;
+    if (m_mitRaum) {
+        // Also for a room without the heating load, which an apply gives it: its own
+        // heaviness, not the one of the room shown before.
+        zeigeWahl(bauartHbox, a.BauartH);
+        bauartHboxChange();
+        tuerschellechk->SetChecked(a.TuerMitSchwelle);
+        unbeheiztchk->SetChecked(a.unbeheizt);
+    }
+    bauartHbox->SetEnabled(m_beheiztFrei);
+    tuerschellechk->SetEnabled(m_beheiztFrei);
+    innentuereng->SetCaption(m_innentueren);
+}
+
 void RaumEditor::waermedatenAufbauen()
 {
     // Labels on the left, fields in one column at x 280; the air data on the right.
-    QWidget *s = WaermeSheet;
+    QWidget *s = WaermeDatenPanel;
     constexpr int feldX = 280;
     const auto zeile = [](int Nr) { return 4 + Nr * kZeile; };
     tnrHlabel = formbau::label(s,
@@ -304,10 +350,7 @@ void RaumEditor::waermedatenAufbauen()
                              QString(),
                              {feldX, zeile(5), 60, 0},
                              bindung::Innentueren);
-    innentuereng = formbau::label(s,
-                                  "innentuereng",
-                                  InnentuerenText(0),
-                                  {feldX + 64, zeile(5) + 2, 0, 0});
+    innentuereng = formbau::label(s, "innentuereng", QString(), {feldX + 64, zeile(5) + 2, 0, 0});
     tuerschellechk = formbau::haken(s,
                                     "tuerschellechk",
                                     QStringLiteral("Tür dicht (mit Schwelle)"),
@@ -372,24 +415,36 @@ void RaumEditor::raumeditorVerbinden()
             SetRaumGeaendert(true);
         }
     };
-    for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
-        f->OnChange = [this, f](QObject *) { feldGeaendert(f); };
-    }
     MyLabel18->OnClick = ruft(&RaumEditor::MyLabel18Click);
     MyLabel2->OnClick = ruft(&RaumEditor::MyLabel2Click);
-    for (TEdit2 *f : {moebeltxt, solltxt, Vablufttxt, tablufttxt, betamintxt}) {
+    for (TEdit2 *f : {moebeltxt, solltxt}) {
         f->OnExit = [this, f](QObject *) { feldVerlassen(f); };
     }
     Regelungbox->OnChange = ruft(&RaumEditor::SiboxChange);
     bauartbox->OnChange = ruft(&RaumEditor::bauartHboxChange);
     sibox->OnChange = ruft(&RaumEditor::bauartHboxChange);
+    vzuermitteln->OnClick = ruft(&RaumEditor::vzuermittelnClick);
+    ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
+    // The sheet "Wärmebedarf" is built when it first shows.
+    WaermeSheet->OnShow = [this](QObject *) { WaermedatenBauen(); };
+}
+
+void RaumEditor::waermedatenVerbinden()
+{
+    const auto ruft = [this](auto &&Handler) {
+        return [this, Handler](QObject *) { (this->*Handler)(); };
+    };
+    for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
+        f->OnChange = [this, f](QObject *) { feldGeaendert(f); };
+    }
+    for (TEdit2 *f : {Vablufttxt, tablufttxt, betamintxt}) {
+        f->OnExit = [this, f](QObject *) { feldVerlassen(f); };
+    }
     bauartHbox->OnChange = ruft(&RaumEditor::bauartHboxChange);
     unbeheiztchk->OnClick = ruft(&RaumEditor::unbeheiztchkClick);
     tuerschellechk->OnClick = ruft(&RaumEditor::SiboxChange);
-    vzuermitteln->OnClick = ruft(&RaumEditor::vzuermittelnClick);
     tnrHlabel->OnClick = ruft(&RaumEditor::tnrHlabelClick);
     tnormitxt->OnButtonClick = ruft(&RaumEditor::tnrHlabelClick);
-    ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
 }
 
 TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
@@ -405,8 +460,9 @@ TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
 
 void RaumEditor::raumFelderBinden()
 {
-    // The rows of the room's numbers, each with the field built from its binding; a row
-    // without a field, or a field without a row, is a fault of the editor's build.
+    // The rows of the room's numbers, each with the field built from its binding. A row of
+    // the sheet "Wärmebedarf", not built yet, holds its field's text in its place until it
+    // is (WaermedatenBauen); a field without a row is a fault of the editor's build.
     const auto kuehl = [this] { return CheckBox1->Checked(); };
     QList<Feldtabelle<tRaum>::Zeile> zeilen;
     for (const Raumzeile &r : Raumzeilen()) {
@@ -414,15 +470,17 @@ void RaumEditor::raumFelderBinden()
             continue;
         }
         TEdit2 *feld = m_zahlfelder.take(r.Bindung);
-        if (!feld) {
-            throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + r.Bindung->Name);
-        }
         // An unheated room's rows are not asked: their fields are disabled.
-        zeilen.append({feld,
-                       r.Bindung,
-                       r.Glied,
-                       r.Gilt == RaumBedingung::Kuehlung ? std::function<bool()>(kuehl)
-                                                         : std::function<bool()>()});
+        Feldtabelle<tRaum>::Zeile zeile(feld,
+                                        r.Bindung,
+                                        r.Glied,
+                                        r.Gilt == RaumBedingung::Kuehlung
+                                                ? std::function<bool()>(kuehl)
+                                                : std::function<bool()>());
+        if (!feld) {
+            zeile.Ersatz = std::make_shared<Feldersatz>();
+        }
+        zeilen.append(std::move(zeile));
     }
     if (!m_zahlfelder.isEmpty()) {
         throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
@@ -507,9 +565,24 @@ Zahllesung RaumEditor::feldWert(const TEdit2 *Feld) const
     return Feldtabelle<tRaum>::Lesen(raumFeld(Feld), Daten().Arbeitsraum);
 }
 
+QWidget *RaumEditor::gebautesFeld(const Zahlbindung *Bindung, RaumWahl Wahl)
+{
+    QWidget *feld = feldVon(Bindung, Wahl);
+    if (!feld && (Bindung || Wahl != RaumWahl::Keine)) {
+        WaermedatenBauen();
+        feld = feldVon(Bindung, Wahl);
+    }
+    return feld;
+}
+
 bool RaumEditor::feldAblehnen(const TEdit2 *Feld, const QString &Meldung)
 {
     return ablehnenBei(const_cast<TEdit2 *>(Feld), Meldung);
+}
+
+bool RaumEditor::feldAblehnen(const Zahlbindung *Bindung, const QString &Meldung)
+{
+    return m_still ? false : ablehnenBei(gebautesFeld(Bindung, RaumWahl::Keine), Meldung);
 }
 
 bool RaumEditor::ablehnenBei(QWidget *Feld, const QString &Meldung)
@@ -542,7 +615,7 @@ bool RaumEditor::pruefungAblehnen(const QList<RaumFehler> &Fehler)
         }
         return ablehnenBei(list, meldung);
     }
-    QWidget *feld = feldVon(f.Bindung, f.Wahl);
+    QWidget *feld = m_still ? nullptr : gebautesFeld(f.Bindung, f.Wahl);
     return ablehnenBei(feld ? feld : list, meldung);
 }
 
@@ -572,6 +645,7 @@ void RaumEditor::RaumZuForm()
     // The result line is the shown room's, written when its results are shown.
     m_flaechen->Teile().heizlabel->SetCaption(QString());
     const bool mitZeile = a.Listeneintrag != nullptr;
+    m_mitRaum = mitZeile;
     if (RaumFreigeben) {
         RaumFreigeben(mitZeile);
     }
@@ -593,12 +667,11 @@ void RaumEditor::RaumZuForm()
     }
     CheckBox1->SetChecked(kuehl);
 
-    if (heiz) {
-        zeigeWahl(bauartHbox, a.BauartH);
+    if (WaermeDatenPanel) {
+        waermedatenZeigen();
+    } else {
         bauartHboxChange();
     }
-    tuerschellechk->SetChecked(a.TuerMitSchwelle);
-    unbeheiztchk->SetChecked(a.unbeheizt);
 
     if (kuehl) {
         zeigeWahl(bauartbox, a.Bauart);
@@ -627,20 +700,24 @@ void RaumEditor::RaumZuForm()
 void RaumEditor::keinRaum()
 {
     // Nothing of a room shown before stays, also after the project was replaced.
-    for (const auto &f : m_felder.Zeilen()) {
-        f.Feld->SetText(QString());
-    }
+    m_felder.Leeren();
     Memo1->SetText(QString());
     for (TMyComboBox *b : {bauartbox, sibox, Regelungbox, bauartHbox}) {
-        auswahlLeeren(b);
+        if (b) {
+            auswahlLeeren(b);
+        }
     }
     for (TMyCheckbox *c : {vzuermitteln, tuerschellechk, unbeheiztchk}) {
-        c->SetChecked(false);
+        if (c) {
+            c->SetChecked(false);
+        }
     }
-    for (TMyLabel *l :
-         {Label38, acalclabel, taussenlabel, innentuereng, m_flaechen->Teile().heizlabel}) {
-        l->SetCaption(QString());
+    for (TMyLabel *l : {Label38, acalclabel, taussenlabel, m_flaechen->Teile().heizlabel}) {
+        if (l) {
+            l->SetCaption(QString());
+        }
     }
+    innentuerenZeigen(QString());
     ListenLeeren();
     m_flaechen->keineWand();
     // Without a room there is nothing to secure.
@@ -659,7 +736,7 @@ bool RaumEditor::Form2cool()
     // apply before anything is taken; the room keeps its values and nothing is calculated.
     QString feldMeldung;
     if (const auto *f = m_felder.Ablehnung(a, &feldMeldung)) {
-        return feldAblehnen(f->Feld, feldMeldung);
+        return feldAblehnen(f->Bindung, feldMeldung);
     }
     // The values as the table reads them, taken in stages below: what is taken before a
     // refusal stays in the working room.
@@ -702,7 +779,7 @@ bool RaumEditor::Form2cool()
     const int bauart = gewaehlt(bauartbox, a.Bauart, RaumWahl::Bauart);
     const int siBereich = gewaehlt(sibox, a.SiBereich, RaumWahl::SiBereich);
     const RaumAblehnung ablehnung = RaumeingabenPruefen(
-            {kuehl, bauart, siBereich, unbeheiztchk->Checked(), a.VRaum});
+            {kuehl, bauart, siBereich, unbeheizt(), a.VRaum});
     if (Fensterseite) {
         Daten().Projekt.Fenster = Fensterseite->Fensterliste();
     }
@@ -728,10 +805,15 @@ bool RaumEditor::Form2cool()
         Lastlisten->LastlistenUebernehmen(a);
     }
 
-    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
+    // The controls of the sheet "Wärmebedarf" not built yet show the room's values.
+    if (bauartHbox) {
+        a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
+    }
     nimmBis(nullptr);
-    a.TuerMitSchwelle = tuerschellechk->Checked();
-    a.unbeheizt = unbeheiztchk->Checked();
+    if (tuerschellechk) {
+        a.TuerMitSchwelle = tuerschellechk->Checked();
+        a.unbeheizt = unbeheiztchk->Checked();
+    }
     if (ablehnung == RaumAblehnung::Raumvolumen) {
         return ablehnen(ablehnung);
     }
@@ -771,16 +853,17 @@ void RaumEditor::RaumErgebnisAnzeigen()
     if (!Form2cool()) {
         // Refused: no figure of another room or of other values stays; the surfaces are
         // listed as entered, without results.
-        for (TMyLabel *l : {acalclabel, innentuereng, m_flaechen->Teile().heizlabel}) {
+        for (TMyLabel *l : {acalclabel, m_flaechen->Teile().heizlabel}) {
             l->SetCaption(QString());
         }
+        innentuerenZeigen(QString());
         m_flaechen->ZeilenOhneErgebnis();
         return;
     }
     tRaum &a = Daten().Arbeitsraum;
     tProjekt &projekt = Daten().Projekt;
     acalclabel->SetCaption(AcalcText(a.acalc(projekt)));
-    innentuereng->SetCaption(InnentuerenText(a.InnentuerenGezaehlt));
+    innentuerenZeigen(InnentuerenText(a.InnentuerenGezaehlt));
 
     const bool heiz = (a.Typ & 1) != 0;
     const bool kuehl = (a.Typ & 2) != 0;
@@ -911,15 +994,40 @@ void RaumEditor::masseNachfuehren()
     nachfuehren({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaecheNach);
 }
 
-void RaumEditor::unbeheiztchkClick()
+bool RaumEditor::unbeheizt() const
 {
-    const bool an = !unbeheiztchk->Checked();
+    return unbeheiztchk ? unbeheiztchk->Checked() : Daten().Arbeitsraum.unbeheizt;
+}
+
+void RaumEditor::beheiztFreigeben(bool Frei)
+{
+    m_beheiztFrei = Frei;
     for (const Raumzeile &z : Raumzeilen()) {
-        if (z.Gilt == RaumBedingung::Beheizt) {
-            feldVon(z.Bindung, z.Wahl)->SetEnabled(an);
+        if (z.Gilt != RaumBedingung::Beheizt) {
+            continue;
+        }
+        if (z.Bindung) {
+            m_felder.Finden(z.Bindung)->SetFrei(Frei);
+        } else if (TEdit2 *box = wahlFeld(z.Wahl)) {
+            box->SetEnabled(Frei);
         }
     }
-    tuerschellechk->SetEnabled(an);
+    if (tuerschellechk) {
+        tuerschellechk->SetEnabled(Frei);
+    }
+}
+
+void RaumEditor::innentuerenZeigen(const QString &Text)
+{
+    m_innentueren = Text;
+    if (innentuereng) {
+        innentuereng->SetCaption(Text);
+    }
+}
+
+void RaumEditor::unbeheiztchkClick()
+{
+    beheiztFreigeben(!unbeheizt());
     if (!m_fuellen) {
         SetRaumGeaendert(true);
     }
@@ -930,9 +1038,13 @@ void RaumEditor::bauartHboxChange()
 {
     tRaum &a = Daten().Arbeitsraum;
     const tProjekt &projekt = Daten().Projekt;
-    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
+    if (bauartHbox) {
+        a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
+    }
     a.acalc(projekt);
-    taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
+    if (taussenlabel) {
+        taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
+    }
     if (!m_fuellen) {
         SetRaumGeaendert(true);
     }

@@ -71,7 +71,8 @@ struct RaumEditorTeile
     TMyCheckbox *vzuermitteln = nullptr;
     // The caption of vzuermitteln, drawn with its markup.
     TMyLabel *vzulabel = nullptr;
-    // Sheet "Wärmebedarf".
+    // Sheet "Wärmebedarf", built at its first show or first need (until then nullptr).
+    TMyPanel *WaermeDatenPanel = nullptr;
     TEdit2 *tnormitxt = nullptr;
     TMyLabel *tnrHlabel = nullptr;
     TEdit2 *hoeheerdetxt = nullptr;
@@ -105,8 +106,18 @@ public:
                Tmylistview *Zeiten);
     ~RaumEditor() override;
 
-    // The controls; the editor alone sets them.
-    const RaumEditorTeile &Teile() const { return *this; }
+    // The controls, the sheet "Wärmebedarf"'s built first; the editor alone sets them.
+    const RaumEditorTeile &Teile()
+    {
+        WaermedatenBauen();
+        return *this;
+    }
+    // The controls built so far: those of the sheet "Wärmebedarf" are nullptr until it was
+    // first shown or needed.
+    const RaumEditorTeile &GebauteTeile() const { return *this; }
+    // Builds the sheet "Wärmebedarf" when it is not built: its fields take what their rows
+    // held in their place, its boxes the working room's.
+    void WaermedatenBauen();
 
     // The working room into the controls and back, its results, the surface-entry panel.
     void RaumZuForm() override;
@@ -148,6 +159,8 @@ public:
     // After the message of a project value the project page refuses: shows the page's sheet
     // that holds the field, with the focus in it.
     std::function<void()> ProjektfeldZeigen;
+    // Styles and shows a part of the editor built after the window's first show.
+    std::function<void(QWidget *Teil)> TeilEinfuegen;
 
 private:
     Projektdaten &Daten() const;
@@ -156,6 +169,14 @@ private:
     void kuehldatenAufbauen();
     void waermedatenAufbauen();
     void raumeditorVerbinden();
+    void waermedatenVerbinden();
+    // The shown room's choice, door and heating of the sheet "Wärmebedarf" into its controls.
+    void waermedatenZeigen();
+    // The room is unheated: its box when built, else the working room's value.
+    bool unbeheizt() const;
+    // Enables or disables the fields a heated room only asks.
+    void beheiztFreigeben(bool Frei);
+    void innentuerenZeigen(const QString &Text);
     void SetRaumGeaendert(bool Value);
     // A number field of the room built from its binding, kept for raumFelderBinden.
     TEdit2 *zahlFeld(QWidget *Owner,
@@ -182,8 +203,11 @@ private:
     // The value the apply gives Feld: the typed one, or the room's as it is when it was not
     // changed or the field is disabled; the refusal's message otherwise.
     Zahllesung feldWert(const TEdit2 *Feld) const;
+    // The field or box of a value, its sheet built when it is not.
+    QWidget *gebautesFeld(const Zahlbindung *Bindung, RaumWahl Wahl);
     // Shows Meldung, selects the field's sheet and focuses it; false.
     bool feldAblehnen(const TEdit2 *Feld, const QString &Meldung);
+    bool feldAblehnen(const Zahlbindung *Bindung, const QString &Meldung);
     bool ablehnenBei(QWidget *Feld, const QString &Meldung);
     // The room check's refusal: its first fault said, its field or surface row chosen; false.
     bool pruefungAblehnen(const QList<RaumFehler> &Fehler);
@@ -218,6 +242,12 @@ private:
     // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
     double m_volumenNach = -1.0;
     double m_flaecheNach = -1.0;
+    // A room is shown (RaumZuForm with a row).
+    bool m_mitRaum = false;
+    // The fields a heated room only asks are enabled.
+    bool m_beheiztFrei = true;
+    // The caption of innentuereng, kept while it is not built.
+    QString m_innentueren;
     // The room's number fields, in the order the apply takes them.
     Feldtabelle<tRaum> m_felder;
     // The number fields while they are built, by binding.

@@ -195,6 +195,11 @@ TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
             for (TmyTabSheet *blatt : {t.Raumsheet, t.SheetFenster, t.sheetKwert, t.Projektsheet}) {
                 t.PageControl1->SetActivePage(blatt);
                 QApplication::processEvents();
+                if (blatt == t.Raumsheet) {
+                    const RaumEditorTeile &r = editor().GebauteTeile();
+                    r.ArtControl->SetActivePage(r.WaermeSheet);
+                    r.ArtControl->SetActivePage(r.Raum2Sheet);
+                }
             }
         }
         Projektlauf l;
@@ -212,6 +217,7 @@ TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
         EXPECT_EQ(t.Frame_Projekt != nullptr, AlleZeigen);
         EXPECT_EQ(t.FrameFenster != nullptr, AlleZeigen);
         EXPECT_EQ(t.kWertform != nullptr, AlleZeigen);
+        EXPECT_EQ(editor().GebauteTeile().WaermeDatenPanel != nullptr, AlleZeigen);
         return l;
     };
     const Projektlauf ungezeigt = durchlauf(false, QStringLiteral("ungezeigt.frg"));

@@ -1,6 +1,7 @@
 #include "friganofenster.h"
 
 #include "app/logic/baumzeilen.h"
+#include "app/logic/raumtexte.h"
 #include "app/logic/zahlbindung.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
@@ -20,9 +21,212 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace frigano {
 namespace {
+
+// A bounded number of the room as a file may hold it, its field and what the editor makes of
+// it: shown, then kept exactly or refused with the field's message (the room keeps its value
+// and no result is shown).
+struct GespeicherterWert
+{
+    const char *name;
+    std::function<void(tRaum &)> setzen;
+    TEdit2 *RaumEditorTeile::*feld;
+    const char *gezeigt; // nullptr: not looked at
+    const char *meldung; // empty: kept
+    std::function<double(const tRaum &)> wert;
+    double erwartet;
+};
+
+const std::vector<GespeicherterWert> &gespeicherteWerte()
+{
+    static const std::vector<GespeicherterWert> faelle = {
+            {"count 0",
+             [](tRaum &a) { a.Anzahl = 0; },
+             &RaumEditorTeile::anzraeumetxt,
+             "0",
+             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1).",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             0},
+            {"count 2000000000",
+             [](tRaum &a) { a.Anzahl = 2000000000; },
+             &RaumEditorTeile::anzraeumetxt,
+             "2.000.000.000",
+             "Anzahl gleicher Räume: Die Zahl ist zu groß (höchstens 9.999).",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             2000000000},
+            {"count 3",
+             [](tRaum &a) { a.Anzahl = 3; },
+             &RaumEditorTeile::anzraeumetxt,
+             "3",
+             "",
+             [](const tRaum &a) { return double(a.Anzahl); },
+             3},
+            {"width 0: empty, kept",
+             [](tRaum &a) { a.RaumB = 0; },
+             &RaumEditorTeile::raumbtxt,
+             "",
+             "",
+             [](const tRaum &a) { return a.RaumB; },
+             0},
+            {"width 1500",
+             [](tRaum &a) { a.RaumB = 1500; },
+             &RaumEditorTeile::raumbtxt,
+             "1.500,00",
+             "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).",
+             [](const tRaum &a) { return a.RaumB; },
+             1500},
+            {"height with three decimals kept exactly",
+             [](tRaum &a) { a.RaumH = 3.125; },
+             &RaumEditorTeile::raumhtxt,
+             nullptr,
+             "",
+             [](const tRaum &a) { return a.RaumH; },
+             3.125},
+            {"ceiling 12",
+             [](tRaum &a) { a.RaumD = 12; },
+             &RaumEditorTeile::raumdtxt,
+             "12,00",
+             "Deckendicke: Die Zahl ist zu groß (höchstens 10,00).",
+             [](const tRaum &a) { return a.RaumD; },
+             12},
+            {"volume 20000001",
+             [](tRaum &a) { a.VRaum = 20000001; },
+             &RaumEditorTeile::vraumtxt,
+             "20.000.001,0",
+             "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).",
+             [](const tRaum &a) { return a.VRaum; },
+             20000001},
+            {"floor area -1: empty, kept",
+             [](tRaum &a) { a.ARaum = -1; },
+             &RaumEditorTeile::Araumtxt,
+             "",
+             "",
+             [](const tRaum &a) { return a.ARaum; },
+             -1},
+            {"set temperature -60",
+             [](tRaum &a) { a.Solltemp = -60; },
+             &RaumEditorTeile::solltxt,
+             "-60,0",
+             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0).",
+             [](const tRaum &a) { return a.Solltemp; },
+             -60},
+            {"set temperature -5",
+             [](tRaum &a) { a.Solltemp = -5; },
+             &RaumEditorTeile::solltxt,
+             "-5,0",
+             "",
+             [](const tRaum &a) { return a.Solltemp; },
+             -5},
+            {"furnishing 150",
+             [](tRaum &a) { a.Moeblierung = 150; },
+             &RaumEditorTeile::moebeltxt,
+             "150",
+             "Möblierung %: Die Zahl ist zu groß (höchstens 100).",
+             [](const tRaum &a) { return double(a.Moeblierung); },
+             150},
+            {"norm inside 55",
+             [](tRaum &a) { a.tNormI = 55; },
+             &RaumEditorTeile::tnormitxt,
+             "55",
+             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
+             [](const tRaum &a) { return double(a.tNormI); },
+             55},
+            {"norm inside 2",
+             [](tRaum &a) { a.tNormI = 2; },
+             &RaumEditorTeile::tnormitxt,
+             "2",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
+             [](const tRaum &a) { return double(a.tNormI); },
+             2},
+            {"norm inside 2147483647",
+             [](tRaum &a) { a.tNormI = 2147483647; },
+             &RaumEditorTeile::tnormitxt,
+             "2.147.483.647",
+             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
+             [](const tRaum &a) { return double(a.tNormI); },
+             2147483647},
+            {"norm inside -1 of an older save",
+             [](tRaum &a) { a.tNormI = -1; },
+             &RaumEditorTeile::tnormitxt,
+             "-1",
+             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
+             [](const tRaum &a) { return double(a.tNormI); },
+             -1},
+            {"window height -1",
+             [](tRaum &a) { a.HoeheErde = -1; },
+             &RaumEditorTeile::hoeheerdetxt,
+             "-1,00",
+             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu klein (mindestens 0,00).",
+             [](const tRaum &a) { return a.HoeheErde; },
+             -1},
+            {"air change 0,25 kept exactly",
+             [](tRaum &a) { a.BetaMin = 0.25; },
+             &RaumEditorTeile::betamintxt,
+             nullptr,
+             "",
+             [](const tRaum &a) { return a.BetaMin; },
+             0.25},
+            {"exhaust surplus -5",
+             [](tRaum &a) { a.VAbluftstrom = -5; },
+             &RaumEditorTeile::Vablufttxt,
+             "-5",
+             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0).",
+             [](const tRaum &a) { return double(a.VAbluftstrom); },
+             -5},
+            {"air flowing in 250",
+             [](tRaum &a) { a.TAbluftstrom = 250; },
+             &RaumEditorTeile::tablufttxt,
+             "250",
+             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß (höchstens 200).",
+             [](const tRaum &a) { return double(a.TAbluftstrom); },
+             250},
+            {"air flowing in -10",
+             [](tRaum &a) { a.TAbluftstrom = -10; },
+             &RaumEditorTeile::tablufttxt,
+             "-10",
+             "",
+             [](const tRaum &a) { return double(a.TAbluftstrom); },
+             -10},
+            {"inner doors 120",
+             [](tRaum &a) { a.Innentueren = 120; },
+             &RaumEditorTeile::innentuerspin,
+             "120",
+             "Anzahl der Innentüren: Die Zahl ist zu groß (höchstens 99).",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             120},
+            {"inner doors -2",
+             [](tRaum &a) { a.Innentueren = -2; },
+             &RaumEditorTeile::innentuerspin,
+             "-2",
+             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0).",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             -2},
+            {"unheated: the disabled norm inside 55 is kept, not asked",
+             [](tRaum &a) {
+                 a.unbeheizt = true;
+                 a.tNormI = 55;
+             },
+             &RaumEditorTeile::tnormitxt,
+             "55",
+             "",
+             [](const tRaum &a) { return double(a.tNormI); },
+             55},
+            {"unheated: the disabled inner doors -3 are kept as they are",
+             [](tRaum &a) {
+                 a.unbeheizt = true;
+                 a.Innentueren = -3;
+             },
+             &RaumEditorTeile::innentuerspin,
+             "-3",
+             "",
+             [](const tRaum &a) { return double(a.Innentueren); },
+             -3},
+    };
+    return faelle;
+}
 
 // The room editor of the started program with "Zeichensaal" loaded.
 class RaumeditorTest : public test::FriganoFenster
@@ -48,6 +252,45 @@ protected:
     {
         wandliste().SelectItem(wandliste().Items().GetItem(Index));
         QApplication::processEvents();
+    }
+    // The stored value of C in the working room (else as Vorher), applied, then its field.
+    // Ungebaut: the value is taken, or kept, with the sheet "Wärmebedarf" not built yet; a
+    // refusal builds it to show its field.
+    void gespeichertPruefen(const GespeicherterWert &c, const tRaum &Vorher, bool Ungebaut = false)
+    {
+        ui.requests.clear();
+        neuLaden([&](tRaum &a) {
+            a = Vorher;
+            c.setzen(a);
+        });
+        const QString meldung = QString::fromUtf8(c.meldung);
+        if (meldung.isEmpty()) {
+            EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(editor().Form2cool());
+            EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
+            EXPECT_EQ(editor().GebauteTeile().WaermeDatenPanel == nullptr, Ungebaut);
+        } else {
+            // Shown when the room's results were asked for; no result of the refused value.
+            EXPECT_EQ(ui.texts(), QStringList{meldung});
+            EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+            ui.requests.clear();
+            EXPECT_FALSE(editor().Form2cool());
+            EXPECT_EQ(ui.texts(), QStringList{meldung});
+        }
+        EXPECT_DOUBLE_EQ(c.wert(daten().Arbeitsraum), c.erwartet);
+        TEdit2 *feld = teile().*c.feld;
+        if (c.gezeigt) {
+            // A field with the focus shows its number without grouping.
+            EXPECT_EQ(feld->Text().remove(u'.'), QString::fromUtf8(c.gezeigt).remove(u'.'));
+        }
+        if (feld->Enabled()) {
+            EXPECT_EQ(feld->Fehler(), !meldung.isEmpty());
+        }
+        if (!meldung.isEmpty()) {
+            // The refusal showed the field's sheet, with the focus in the field.
+            EXPECT_TRUE(teile().ArtControl->ActivePage()->isAncestorOf(feld));
+            EXPECT_TRUE(feld->hasFocus() || !fenster().isActiveWindow());
+        }
     }
     // The working room with a change, back into the editor as a tree click does it.
     void neuLaden(const std::function<void(tRaum &)> &Aendern)
@@ -107,232 +350,11 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
     ASSERT_TRUE(editor().Form2cool());
     EXPECT_EQ(daten().Arbeitsraum.Typ, 3);
 
-    // Every bounded number of the room: stored -> shown -> kept exactly, or refused with the
-    // field's message (the room keeps its value and no result is shown).
-    using Wert = std::function<double(const tRaum &)>;
-    using Setzen = std::function<void(tRaum &)>;
-    const struct
-    {
-        const char *name;
-        Setzen setzen;
-        TEdit2 *feld;
-        const char *gezeigt; // nullptr: not looked at
-        const char *meldung; // empty: kept
-        Wert wert;
-        double erwartet;
-    } faelle[] = {
-            {"count 0",
-             [](tRaum &a) { a.Anzahl = 0; },
-             teile().anzraeumetxt,
-             "0",
-             "Anzahl gleicher Räume: Die Zahl ist zu klein (mindestens 1).",
-             [](const tRaum &a) { return double(a.Anzahl); },
-             0},
-            {"count 2000000000",
-             [](tRaum &a) { a.Anzahl = 2000000000; },
-             teile().anzraeumetxt,
-             "2.000.000.000",
-             "Anzahl gleicher Räume: Die Zahl ist zu groß (höchstens 9.999).",
-             [](const tRaum &a) { return double(a.Anzahl); },
-             2000000000},
-            {"count 3",
-             [](tRaum &a) { a.Anzahl = 3; },
-             teile().anzraeumetxt,
-             "3",
-             "",
-             [](const tRaum &a) { return double(a.Anzahl); },
-             3},
-            {"width 0: empty, kept",
-             [](tRaum &a) { a.RaumB = 0; },
-             teile().raumbtxt,
-             "",
-             "",
-             [](const tRaum &a) { return a.RaumB; },
-             0},
-            {"width 1500",
-             [](tRaum &a) { a.RaumB = 1500; },
-             teile().raumbtxt,
-             "1.500,00",
-             "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).",
-             [](const tRaum &a) { return a.RaumB; },
-             1500},
-            {"height with three decimals kept exactly",
-             [](tRaum &a) { a.RaumH = 3.125; },
-             teile().raumhtxt,
-             nullptr,
-             "",
-             [](const tRaum &a) { return a.RaumH; },
-             3.125},
-            {"ceiling 12",
-             [](tRaum &a) { a.RaumD = 12; },
-             teile().raumdtxt,
-             "12,00",
-             "Deckendicke: Die Zahl ist zu groß (höchstens 10,00).",
-             [](const tRaum &a) { return a.RaumD; },
-             12},
-            {"volume 20000001",
-             [](tRaum &a) { a.VRaum = 20000001; },
-             teile().vraumtxt,
-             "20.000.001,0",
-             "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).",
-             [](const tRaum &a) { return a.VRaum; },
-             20000001},
-            {"floor area -1: empty, kept",
-             [](tRaum &a) { a.ARaum = -1; },
-             teile().Araumtxt,
-             "",
-             "",
-             [](const tRaum &a) { return a.ARaum; },
-             -1},
-            {"set temperature -60",
-             [](tRaum &a) { a.Solltemp = -60; },
-             teile().solltxt,
-             "-60,0",
-             "Solltemperatur [°C]: Die Zahl ist zu klein (mindestens -50,0).",
-             [](const tRaum &a) { return a.Solltemp; },
-             -60},
-            {"set temperature -5",
-             [](tRaum &a) { a.Solltemp = -5; },
-             teile().solltxt,
-             "-5,0",
-             "",
-             [](const tRaum &a) { return a.Solltemp; },
-             -5},
-            {"furnishing 150",
-             [](tRaum &a) { a.Moeblierung = 150; },
-             teile().moebeltxt,
-             "150",
-             "Möblierung %: Die Zahl ist zu groß (höchstens 100).",
-             [](const tRaum &a) { return double(a.Moeblierung); },
-             150},
-            {"norm inside 55",
-             [](tRaum &a) { a.tNormI = 55; },
-             teile().tnormitxt,
-             "55",
-             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
-             [](const tRaum &a) { return double(a.tNormI); },
-             55},
-            {"norm inside 2",
-             [](tRaum &a) { a.tNormI = 2; },
-             teile().tnormitxt,
-             "2",
-             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
-             [](const tRaum &a) { return double(a.tNormI); },
-             2},
-            {"norm inside 2147483647",
-             [](tRaum &a) { a.tNormI = 2147483647; },
-             teile().tnormitxt,
-             "2.147.483.647",
-             "Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).",
-             [](const tRaum &a) { return double(a.tNormI); },
-             2147483647},
-            {"norm inside -1 of an older save",
-             [](tRaum &a) { a.tNormI = -1; },
-             teile().tnormitxt,
-             "-1",
-             "Norminnentemperatur: Die Zahl ist zu klein (mindestens 5).",
-             [](const tRaum &a) { return double(a.tNormI); },
-             -1},
-            {"window height -1",
-             [](tRaum &a) { a.HoeheErde = -1; },
-             teile().hoeheerdetxt,
-             "-1,00",
-             "Höhe UK Fenster über Erdboden h: Die Zahl ist zu klein (mindestens 0,00).",
-             [](const tRaum &a) { return a.HoeheErde; },
-             -1},
-            {"air change 0,25 kept exactly",
-             [](tRaum &a) { a.BetaMin = 0.25; },
-             teile().betamintxt,
-             nullptr,
-             "",
-             [](const tRaum &a) { return a.BetaMin; },
-             0.25},
-            {"exhaust surplus -5",
-             [](tRaum &a) { a.VAbluftstrom = -5; },
-             teile().Vablufttxt,
-             "-5",
-             "Abluftüberschuß [m³/h]: Die Zahl ist zu klein (mindestens 0).",
-             [](const tRaum &a) { return double(a.VAbluftstrom); },
-             -5},
-            {"air flowing in 250",
-             [](tRaum &a) { a.TAbluftstrom = 250; },
-             teile().tablufttxt,
-             "250",
-             "Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu groß (höchstens 200).",
-             [](const tRaum &a) { return double(a.TAbluftstrom); },
-             250},
-            {"air flowing in -10",
-             [](tRaum &a) { a.TAbluftstrom = -10; },
-             teile().tablufttxt,
-             "-10",
-             "",
-             [](const tRaum &a) { return double(a.TAbluftstrom); },
-             -10},
-            {"inner doors 120",
-             [](tRaum &a) { a.Innentueren = 120; },
-             teile().innentuerspin,
-             "120",
-             "Anzahl der Innentüren: Die Zahl ist zu groß (höchstens 99).",
-             [](const tRaum &a) { return double(a.Innentueren); },
-             120},
-            {"inner doors -2",
-             [](tRaum &a) { a.Innentueren = -2; },
-             teile().innentuerspin,
-             "-2",
-             "Anzahl der Innentüren: Die Zahl ist zu klein (mindestens 0).",
-             [](const tRaum &a) { return double(a.Innentueren); },
-             -2},
-            {"unheated: the disabled norm inside 55 is kept, not asked",
-             [](tRaum &a) {
-                 a.unbeheizt = true;
-                 a.tNormI = 55;
-             },
-             teile().tnormitxt,
-             "55",
-             "",
-             [](const tRaum &a) { return double(a.tNormI); },
-             55},
-            {"unheated: the disabled inner doors -3 are kept as they are",
-             [](tRaum &a) {
-                 a.unbeheizt = true;
-                 a.Innentueren = -3;
-             },
-             teile().innentuerspin,
-             "-3",
-             "",
-             [](const tRaum &a) { return double(a.Innentueren); },
-             -3},
-    };
+    // Every bounded number of the room: stored -> shown -> kept exactly, or refused.
     const tRaum vorher = daten().Arbeitsraum;
-    for (const auto &c : faelle) {
+    for (const auto &c : gespeicherteWerte()) {
         SCOPED_TRACE(c.name);
-        ui.requests.clear();
-        neuLaden([&](tRaum &a) {
-            a = vorher;
-            c.setzen(a);
-        });
-        if (c.gezeigt) {
-            // A field with the focus shows its number without grouping.
-            EXPECT_EQ(c.feld->Text().remove(u'.'), QString::fromUtf8(c.gezeigt).remove(u'.'));
-        }
-        const QString meldung = QString::fromUtf8(c.meldung);
-        if (c.feld->Enabled()) {
-            EXPECT_EQ(c.feld->Fehler(), !meldung.isEmpty());
-        }
-        if (meldung.isEmpty()) {
-            EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
-            EXPECT_TRUE(editor().Form2cool());
-            EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
-        } else {
-            // Shown when the room's results were asked for; no result of the refused value.
-            EXPECT_EQ(ui.texts(), QStringList{meldung});
-            EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
-            ui.requests.clear();
-            EXPECT_FALSE(editor().Form2cool());
-            EXPECT_EQ(ui.texts(), QStringList{meldung});
-            EXPECT_TRUE(c.feld->hasFocus() || !fenster().isActiveWindow());
-        }
-        EXPECT_DOUBLE_EQ(c.wert(daten().Arbeitsraum), c.erwartet);
+        gespeichertPruefen(c, vorher);
     }
 
     // Hand-edited indexes beyond their boxes give an empty choice in its error, the room
@@ -368,6 +390,95 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
     ASSERT_EQ(ui.texts().size(), 1);
     EXPECT_TRUE(ui.texts()[0].endsWith(QStringLiteral(
             "\": KurzZeitSpanne: Der gespeicherte Wert 7 steht nicht in der Auswahl.")));
+}
+
+TEST_F(RaumeditorTest, StoredHeatValuesActAlikeBeforeTheirSheetIsBuilt)
+{
+    // The sheet "Wärmebedarf" is built at its first show or need; until then the table's
+    // rows hold what its fields would show. Each value on a fresh start, which meets the
+    // sheet not built.
+    for (const auto &c : gespeicherteWerte()) {
+        if (editor().GebauteTeile().*c.feld) {
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(editor().GebauteTeile().WaermeDatenPanel, nullptr);
+        const tRaum vorher = daten().Arbeitsraum;
+        gespeichertPruefen(c, vorher, true);
+        lauf.reset();
+        starten();
+    }
+}
+
+TEST_F(RaumeditorTest, HeatSheetIsBuiltAtItsFirstShowStyledAndFilled)
+{
+    // An unheated room with its door, heaviness and inner doors, shown before the sheet is.
+    neuLaden([](tRaum &a) {
+        a.unbeheizt = true;
+        a.TuerMitSchwelle = true;
+        a.BauartH = 2;
+        a.tNormI = 18;
+        a.BetaMin = 0.7;
+    });
+    const RaumEditorTeile &t = editor().GebauteTeile();
+    ASSERT_EQ(t.WaermeDatenPanel, nullptr);
+    const QString innentueren = InnentuerenText(daten().Arbeitsraum.InnentuerenGezaehlt);
+    t.ArtControl->SetActivePage(t.WaermeSheet);
+    ASSERT_NE(t.WaermeDatenPanel, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(t.tnormitxt->isVisible());
+    // Styled as the window's other fields and labels.
+    EXPECT_EQ(t.tnormitxt->font(), t.raumbtxt->font());
+    EXPECT_EQ(t.betamintxt->palette().color(QPalette::Base),
+              t.raumbtxt->palette().color(QPalette::Base));
+    EXPECT_EQ(t.tnrHlabel->font(), t.MyLabel18->font());
+    EXPECT_EQ(t.WaermeDatenPanel->Color(), t.KuehlDatenPanel->Color());
+    EXPECT_EQ(t.tnrHlabel->palette().color(QPalette::WindowText),
+              t.MyLabel18->palette().color(QPalette::WindowText));
+    EXPECT_EQ(t.tablufttxt->CaptionColor(), t.solltxt->CaptionColor());
+    EXPECT_EQ(t.WaermeDatenPanel->palette().color(QPalette::Window),
+              t.KuehlDatenPanel->palette().color(QPalette::Window));
+    // Filled from the room, the heated room's fields disabled.
+    EXPECT_EQ(t.tnormitxt->Text(), QStringLiteral("18"));
+    EXPECT_EQ(t.betamintxt->Text(), QStringLiteral("0,7"));
+    EXPECT_EQ(t.bauartHbox->ItemIndex(), 2);
+    EXPECT_TRUE(t.unbeheiztchk->Checked());
+    EXPECT_TRUE(t.tuerschellechk->Checked());
+    for (TEdit2 *f :
+         {t.tnormitxt, t.hoeheerdetxt, t.innentuerspin, static_cast<TEdit2 *>(t.bauartHbox)}) {
+        EXPECT_FALSE(f->Enabled()) << f->objectName().toStdString();
+    }
+    EXPECT_FALSE(t.tuerschellechk->Enabled());
+    EXPECT_TRUE(t.betamintxt->Enabled());
+    EXPECT_FALSE(t.taussenlabel->Caption().isEmpty());
+    EXPECT_EQ(t.innentuereng->Caption(), innentueren);
+    // Nothing counts as an edit; the box works as any.
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+    QTest::mouseClick(t.unbeheiztchk,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      QPoint(6, t.unbeheiztchk->height() / 2));
+    EXPECT_FALSE(t.unbeheiztchk->Checked());
+    EXPECT_TRUE(t.tnormitxt->Enabled());
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+}
+
+TEST_F(RaumeditorTest, RoomWithoutHeatingLoadKeepsItsOwnHeaviness)
+{
+    // The room shown before had another heaviness: the apply, which gives the room its
+    // heating load, takes the room's own.
+    teile();
+    neuLaden([](tRaum &a) { a.BauartH = 2; });
+    neuLaden([](tRaum &a) {
+        a.Typ = 2;
+        a.BauartH = 0;
+    });
+    tippe(teile().anzraeumetxt, QStringLiteral("3"));
+    ASSERT_TRUE(steuerung().Sichern());
+    const tRaum *gespeichert = RaumVon(daten().Arbeitsraum.Listeneintrag);
+    ASSERT_NE(gespeichert, nullptr);
+    EXPECT_EQ(gespeichert->Typ, 3);
+    EXPECT_EQ(gespeichert->BauartH, 0);
 }
 
 TEST_F(RaumeditorTest, StoredNonNumberShowsInItsFieldAndIsRefused)
