@@ -43,14 +43,4 @@ Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B)
     return ZahlLesen(B, Feld->Text());
 }
 
-bool BindungUnterscheidet(const TEdit2 *Feld, const Zahlbindung &B, double Wert)
-{
-    return ZahlUnterscheidet(B, Feld->Text(), Wert);
-}
-
-Zahllesung BindungUebernehmen(const TEdit2 *Feld, const Zahlbindung &B, double Wert)
-{
-    return ZahlUebernehmen(B, Feld->Text(), Wert);
-}
-
 } // namespace frigano

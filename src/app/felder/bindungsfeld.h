@@ -24,9 +24,7 @@ void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
 // Shows a stored value as it is (ZahlText); a value beyond the bounds puts the field in its
 // error state.
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert);
-// The field's text through the binding: ZahlLesen, ZahlUnterscheidet, ZahlUebernehmen.
+// The field's text read through the binding (ZahlLesen).
 Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B);
-bool BindungUnterscheidet(const TEdit2 *Feld, const Zahlbindung &B, double Wert);
-Zahllesung BindungUebernehmen(const TEdit2 *Feld, const Zahlbindung &B, double Wert);
 
 } // namespace frigano

@@ -293,7 +293,8 @@ void RaumEditor::waermedatenZeigen()
 {
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
     const tRaum &a = Daten().Arbeitsraum;
-    if (m_mitRaum) {
+    // A room is shown when it has a row (RaumZuForm); without one the controls stay empty.
+    if (a.Listeneintrag) {
         // Also for a room without the heating load, which an apply gives it: its own
         // heaviness, not the one of the room shown before.
         zeigeWahl(bauartHbox, a.BauartH);
@@ -511,12 +512,8 @@ TEdit2 *RaumEditor::feldVon(const Zahlbindung *Bindung, RaumWahl Wahl) const
     if (!Bindung) {
         return wahlFeld(Wahl);
     }
-    for (const Feldtabelle<tRaum>::Zeile &z : m_felder.Zeilen()) {
-        if (z.Bindung == Bindung) {
-            return z.Feld;
-        }
-    }
-    return nullptr;
+    const auto *z = m_felder.Finden(Bindung);
+    return z ? z->Feld : nullptr;
 }
 
 const Feldtabelle<tRaum>::Zeile &RaumEditor::raumFeld(const TEdit2 *Feld) const
@@ -645,7 +642,6 @@ void RaumEditor::RaumZuForm()
     // The result line is the shown room's, written when its results are shown.
     m_flaechen->Teile().heizlabel->SetCaption(QString());
     const bool mitZeile = a.Listeneintrag != nullptr;
-    m_mitRaum = mitZeile;
     if (RaumFreigeben) {
         RaumFreigeben(mitZeile);
     }

@@ -242,8 +242,6 @@ private:
     // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
     double m_volumenNach = -1.0;
     double m_flaecheNach = -1.0;
-    // A room is shown (RaumZuForm with a row).
-    bool m_mitRaum = false;
     // The fields a heated room only asks are enabled.
     bool m_beheiztFrei = true;
     // The caption of innentuereng, kept while it is not built.
