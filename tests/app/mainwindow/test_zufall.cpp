@@ -52,7 +52,7 @@ void meldeLetzte(const char *Was)
     std::fflush(stderr);
 }
 
-void beimAbsturz()
+[[maybe_unused]] void beimAbsturz()
 {
     meldeLetzte("Absturz oder Sanitizer-Bericht");
 }
