@@ -185,11 +185,11 @@ Startformen::Startformen(std::unique_ptr<DruckerZugang> Drucker, InfoFormStart E
     m_einstellungform = erzeugen<TKuehl_Einstellungform>();
     m_skizzenform = erzeugen<Tkuehl_raumSkizzeform>(anwendung.Daten.Arbeitsraum);
     formenVerbinden();
-    m_hauptfenster->Raumeditor().GebauteTeile().Lastlisten->SetDialoge({m_personForm.get(),
-                                                                        m_lightform.get(),
-                                                                        m_stoffForm.get(),
-                                                                        m_maschinForm.get(),
-                                                                        m_anlagenForm.get()});
+    m_hauptfenster->Raumeditor().Teile().Lastlisten->SetDialoge({m_personForm.get(),
+                                                                 m_lightform.get(),
+                                                                 m_stoffForm.get(),
+                                                                 m_maschinForm.get(),
+                                                                 m_anlagenForm.get()});
     // After the room sketch, before the layout print form: may end the program here.
     m_infoForm = erzeugen<TInfoForm>(std::move(Einrichtung));
     TInfoForm *info = m_infoForm.get();

@@ -1,5 +1,6 @@
 #include "gvform.h"
 
+#include "app/logic/katalogpruefung.h"
 #include "app/logic/zahlbindung.h"
 
 #include "app/felder/bindungsfeld.h"
@@ -213,12 +214,13 @@ void TgvForm::aufbauen()
     list2->Core().Items().GetItem(0)->SetImageIndex(0);
 
     // The kA share counts while "Vorgabe kA" is chosen; the factors and the watts always.
-    m_felder = {
-            {b1txt, &bindung::GlasB1, &tFenster::b},
-            {b2txt, &bindung::GlasB2, &tFenster::bSz},
-            {szEdit, &bindung::GlasSZinnen, &tFenster::SZinnen, [this] { return ra3->Checked(); }},
-            {szab, &bindung::GlasSzabwatt, &tFenster::szabwatt},
-    };
+    m_felder = Feldtabelle<tFenster>::Aus(Glaszeilen(),
+                                          {{&bindung::GlasB1, b1txt},
+                                           {&bindung::GlasB2, b2txt},
+                                           {&bindung::GlasSZinnen,
+                                            szEdit,
+                                            [this] { return ra3->Checked(); }},
+                                           {&bindung::GlasSzabwatt, szab}});
     const auto neuRechnen = [this](QObject *) { Check1Click(); };
     bauartgroup->OnClick = neuRechnen;
     Check1->OnClick = neuRechnen;

@@ -1,31 +1,25 @@
 #pragma once
 
 #include "app/felder/bindungsfeld.h"
+#include "app/logic/satzzeilen.h"
 #include "app/logic/zahlbindung.h"
 
 #include "controls/edit/edit2.h"
 
 #include "base/numeric.h"
+#include "base/rangeerror.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 
 namespace frigano {
-
-// What a row whose field is not built yet (its sheet not shown) shows in its place: the text
-// the field would hold and whether it would be enabled. The field takes both when it is built.
-struct Feldersatz
-{
-    QString Text;
-    bool Frei = true;
-};
 
 // One number field of a form: the field, its binding and the member of the record (Satz) it
 // stands for; a whole-number member takes the value rounded. Gilt, when set, is the
@@ -50,28 +44,11 @@ struct Feldzeile
     const Zahlbindung *Bindung = nullptr;
     Glied_t Glied;
     std::function<bool()> Gilt;
-    // Set while Feld is not built (nullptr); shared by the table's copies of the row.
-    std::shared_ptr<Feldersatz> Ersatz;
 
-    // The field's text and whether it is enabled, or its stand-in's.
-    QString Text() const { return Feld ? Feld->Text() : Ersatz->Text; }
-    bool Frei() const { return Feld ? Feld->Enabled() : Ersatz->Frei; }
-    void SetText(const QString &Text) const
-    {
-        if (Feld) {
-            Feld->SetText(Text);
-        } else {
-            Ersatz->Text = Text;
-        }
-    }
-    void SetFrei(bool Frei) const
-    {
-        if (Feld) {
-            Feld->SetEnabled(Frei);
-        } else {
-            Ersatz->Frei = Frei;
-        }
-    }
+    QString Text() const { return Feld->Text(); }
+    bool Frei() const { return Feld->Enabled(); }
+    void SetText(const QString &Text) const { Feld->SetText(Text); }
+    void SetFrei(bool Frei) const { Feld->SetEnabled(Frei); }
 
     double Wert(const Satz &S) const
     {
@@ -104,6 +81,36 @@ public:
         : m_zeilen(std::move(Zeilen))
     { }
 
+    // A form's field of a record's row: the binding it stands for (the row's), the field and,
+    // for a row asked only at times, when the form asks it.
+    struct Feldwahl
+    {
+        const Zahlbindung *Bindung = nullptr;
+        TEdit2 *Feld = nullptr;
+        std::function<bool()> Gilt = {};
+    };
+    // The table of the record's rows (Zeilen), each with the form's field given for it, in the
+    // rows' order. A row without its field, a field of another binding, or a condition on one
+    // side only is a fault of the form's build (RangeError).
+    static Feldtabelle Aus(std::span<const Satzzeile<Satz>> Zeilen,
+                           std::initializer_list<Feldwahl> Felder)
+    {
+        if (qsizetype(Zeilen.size()) != qsizetype(Felder.size())) {
+            throw RangeError(QStringLiteral("Feldtabelle: Felder und Zeilen passen nicht"));
+        }
+        QList<Zeile> zeilen;
+        auto feld = Felder.begin();
+        for (const Satzzeile<Satz> &z : Zeilen) {
+            if (feld->Bindung != z.Bindung || !feld->Feld || bool(feld->Gilt) != bool(z.Gilt)) {
+                throw RangeError(QStringLiteral("Feldtabelle: kein passendes Feld für ")
+                                 + z.Bindung->Name);
+            }
+            zeilen.append(Zeile(feld->Feld, z.Bindung, z.Glied, feld->Gilt));
+            ++feld;
+        }
+        return Feldtabelle(std::move(zeilen));
+    }
+
     const QList<Zeile> &Zeilen() const { return m_zeilen; }
     // The row of Feld; nullptr for a field that is none of the table's.
     const Zeile *Finden(const TEdit2 *Feld) const
@@ -126,31 +133,6 @@ public:
         return nullptr;
     }
 
-    // Gives the row of Bindung that waits for its field the built Feld, with the text and the
-    // state its stand-in held; false when no row waits for it.
-    bool Einsetzen(const Zahlbindung *Bindung, TEdit2 *Feld)
-    {
-        for (Zeile &z : m_zeilen) {
-            if (z.Bindung == Bindung && !z.Feld) {
-                Feld->SetText(z.Ersatz->Text);
-                Feld->SetEnabled(z.Ersatz->Frei);
-                z.Feld = Feld;
-                z.Ersatz.reset();
-                return true;
-            }
-        }
-        return false;
-    }
-    // The first row still without its field; nullptr when every row has one.
-    const Zeile *Wartend() const
-    {
-        for (const Zeile &z : m_zeilen) {
-            if (!z.Feld) {
-                return &z;
-            }
-        }
-        return nullptr;
-    }
     // Empties every field.
     void Leeren() const
     {
@@ -272,14 +254,7 @@ public:
     }
 
 private:
-    static void zeigen(const Zeile &Z, double Wert)
-    {
-        if (Z.Feld) {
-            BindungZeigen(Z.Feld, *Z.Bindung, Wert);
-        } else {
-            Z.Ersatz->Text = ZahlText(*Z.Bindung, Wert);
-        }
-    }
+    static void zeigen(const Zeile &Z, double Wert) { BindungZeigen(Z.Feld, *Z.Bindung, Wert); }
 
     QList<Zeile> m_zeilen;
 };

@@ -105,7 +105,7 @@ bool kuehllastBerechenbar(const tRaum &Raum)
 // False, after naming the refused rooms, when the room check refuses one of Nutzung.
 bool gebaeudeBerechenbar(const Rechenlauf &Lauf, const QList<Gebaeudeetage> &Etagen, int Nutzung)
 {
-    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen(Etagen, Nutzung);
+    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen(Etagen, Nutzung, Lauf.Projekt);
     if (abgelehnt.isEmpty()) {
         return true;
     }
@@ -352,7 +352,9 @@ QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum)
     return Etagen;
 }
 
-QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen, int Nutzung)
+QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
+                                       int Nutzung,
+                                       const tProjekt &Projekt)
 {
     QList<AbgelehnterRaum> abgelehnt;
     for (const Gebaeudeetage &Etage : Etagen) {
@@ -360,7 +362,7 @@ QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen, int N
             if ((Raum->Typ & Nutzung) == 0) {
                 continue;
             }
-            QList<RaumFehler> fehler = RaumPruefen(*Raum);
+            QList<RaumFehler> fehler = RaumPruefen(*Raum, Projekt);
             if (!fehler.isEmpty()) {
                 abgelehnt.append({Etage.Caption, Raum, std::move(fehler)});
             }

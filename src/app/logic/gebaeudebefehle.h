@@ -23,8 +23,10 @@ struct AbgelehnterRaum
     QList<RaumFehler> Fehler;
 };
 // The rooms of Etagen with the use Nutzung ("Typ" bit: 2 cooling load, 1 heating load) that
-// RaumPruefen refuses, in tree order.
-QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen, int Nutzung);
+// RaumPruefen refuses with the project Projekt, in tree order.
+QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
+                                       int Nutzung,
+                                       const tProjekt &Projekt);
 // One information naming every refused room with its floor and its first fault (at most 50
 // rooms, then how many more).
 QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume);

@@ -238,7 +238,7 @@ bool Jahresverlauf(const Rechenlauf &Lauf,
         return false;
     }
     // A room the check refuses is named, not computed to months of 0 W.
-    if (const QList<RaumFehler> fehler = RaumPruefen(Raum); !fehler.isEmpty()) {
+    if (const QList<RaumFehler> fehler = RaumPruefen(Raum, Lauf.Projekt); !fehler.isEmpty()) {
         const QString Text = RaumFehlerMeldung(Raum, fehler);
         if (Hinweis) {
             Hinweis(Text);

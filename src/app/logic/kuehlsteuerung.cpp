@@ -913,9 +913,26 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
         return false;
     }
     // No value the editor would refuse is carried over: the source is named instead.
-    QList<RaumFehler> fehler = RaumPruefen(*quelle);
+    // The project's window types and U-value entries are not carried over: only the room's
+    // own values count.
+    QList<RaumFehler> fehler = RaumPruefen(*quelle, m_daten.Projekt);
     fehler.removeIf([&Teile](const RaumFehler &f) {
-        return f.Wand >= 0 ? !Teile.Wandaufbau : !Teile.Sonstige;
+        switch (f.Ort) {
+        case RaumFehlerOrt::Wand:
+            return !Teile.Wandaufbau;
+        case RaumFehlerOrt::Fenstertyp:
+        case RaumFehlerOrt::Kwert:
+            return true;
+        case RaumFehlerOrt::Last:
+            return !(f.Liste == LastListe::Personen      ? Teile.Personen
+                     : f.Liste == LastListe::Beleuchtung ? Teile.Beleuchtung
+                     : f.Liste == LastListe::Stoffe      ? Teile.Stoffe
+                     : f.Liste == LastListe::Maschinen   ? Teile.Maschinen
+                                                         : Teile.Anlagen);
+        case RaumFehlerOrt::Raum:
+            break;
+        }
+        return !Teile.Sonstige;
     });
     if (!fehler.isEmpty()) {
         ShowInfo(QStringLiteral("Nicht kopiert. ") + RaumFehlerMeldung(*quelle, fehler));

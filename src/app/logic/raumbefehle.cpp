@@ -34,7 +34,7 @@ void hinweis(RaumBericht &b, const QString &Text)
 // A room the check refuses is named, not computed.
 bool geprueft(RaumBericht &b)
 {
-    const QList<RaumFehler> fehler = RaumPruefen(b.Raum);
+    const QList<RaumFehler> fehler = RaumPruefen(b.Raum, b.Projekt);
     if (fehler.isEmpty()) {
         return true;
     }

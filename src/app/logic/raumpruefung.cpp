@@ -1,18 +1,20 @@
 #include "raumpruefung.h"
 
+#include "katalogpruefung.h"
 #include "wandpanel.h"
 #include "zahlbindung.h"
 
 #include "model/konstanten.h"
+#include "model/projekt.h"
 #include "model/raum.h"
 
 #include "controls/edit/logic/editrules.h"
 
 #include "base/numformat.h"
+#include "base/stringlib.h"
 #include "base/textcollector.h"
 
-#include <cmath>
-#include <functional>
+#include <utility>
 
 namespace frigano {
 
@@ -20,36 +22,60 @@ namespace {
 
 constexpr int kKuehllast = 2;
 
-// The field's message for a stored value, as the field refuses it when it shows it.
-QString zahlFehler(const Zahlbindung &B, double Wert)
+const QStringList &wahlItems(RaumWahl Wahl)
 {
-    // Within the bounds the shown value is too (they have the field's decimals): taken, and
-    // no text is made for it, which counts in a building of many rooms.
-    if (B.Min < B.Max && Wert >= B.Min && Wert <= B.Max) {
-        return QString();
+    static const QStringList keine;
+    static const QStringList bauart{QStringLiteral("1"),
+                                    QStringLiteral("2"),
+                                    QStringLiteral("3"),
+                                    QStringLiteral("4"),
+                                    QStringLiteral("5"),
+                                    QStringLiteral("6"),
+                                    QStringLiteral("XL"),
+                                    QStringLiteral("L"),
+                                    QStringLiteral("M"),
+                                    QStringLiteral("S")};
+    static const QStringList spanne{QStringLiteral("8 - 16 Uhr"),
+                                    QStringLiteral("8 - 20 Uhr"),
+                                    QStringLiteral("7-12 14-17 Uhr"),
+                                    QStringLiteral("6-12 14-18 Uhr")};
+    static const QStringList regelung{QStringLiteral("konstante Temperatur"),
+                                      QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
+                                      QStringLiteral("frei schwingend (Anlage aus, nur EDV)")};
+    static const QStringList bauartH{QStringLiteral("leicht"),
+                                     QStringLiteral("schwer"),
+                                     QStringLiteral("sehr schwer")};
+    switch (Wahl) {
+    case RaumWahl::Bauart:
+        return bauart;
+    case RaumWahl::SiBereich:
+        return spanne;
+    case RaumWahl::Regelung:
+        return regelung;
+    case RaumWahl::BauartH:
+        return bauartH;
+    case RaumWahl::Keine:
+        break;
     }
-    const QString meldung = std::isfinite(Wert) ? ZahlLesen(B, ZahlText(B, Wert)).Meldung
-                                                : B.Name + QStringLiteral(": Zahl ist ungültig.");
-    return TranslateText(meldung);
+    return keine;
 }
 
-// Caption and number of items of each choice box, in the order of RaumWahl.
-struct Wahlliste
+// The caption a choice's message names.
+QString wahlName(RaumWahl Wahl)
 {
-    const char16_t *Name;
-    int Anzahl;
-};
-constexpr Wahlliste kWahllisten[] = {
-        {u"", 0},
-        {u"Bauart (Kühllast)", 10},
-        {u"KurzZeitSpanne", 4},
-        {u"Soll-Temperatur", 3},
-        {u"Bauart (Wärmebedarf)", 3},
-};
-
-const Wahlliste &wahlliste(RaumWahl Wahl)
-{
-    return kWahllisten[size_t(Wahl)];
+    switch (Wahl) {
+    case RaumWahl::Bauart:
+        return QStringLiteral("Bauart (Kühllast)");
+    case RaumWahl::SiBereich:
+        return QStringLiteral("KurzZeitSpanne");
+    case RaumWahl::Regelung:
+        return QStringLiteral("Soll-Temperatur");
+    case RaumWahl::BauartH:
+        return QStringLiteral("Bauart (Wärmebedarf)");
+    case RaumWahl::Keine:
+        break;
+    }
+    return QString();
 }
 
 QString auswahlFehler(const QString &Name, int Wert, int Anzahl)
@@ -63,6 +89,17 @@ QString auswahlFehler(const QString &Name, int Wert, int Anzahl)
                                    + QStringLiteral(" steht nicht in der Auswahl."));
 }
 
+RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, const QString &Text)
+{
+    RaumFehler f;
+    f.Bindung = Bindung;
+    f.Wahl = Wahl;
+    f.Wand = Wand;
+    f.Text = Text;
+    f.Ort = Wand >= 0 ? RaumFehlerOrt::Wand : RaumFehlerOrt::Raum;
+    return f;
+}
+
 class Pruefung
 {
 public:
@@ -72,29 +109,49 @@ public:
 
     void zahl(const Zahlbindung &B, double Wert)
     {
-        const QString text = zahlFehler(B, Wert);
+        const QString text = GespeichertAbgelehnt(B, Wert);
         if (!text.isEmpty()) {
-            m_fehler.append({&B, RaumWahl::Keine, -1, text});
+            m_fehler.append(neuerFehler(&B, RaumWahl::Keine, -1, text));
         }
     }
     void wahl(RaumWahl Wahl, int Wert)
     {
-        const QString text = auswahlFehler(QString::fromUtf16(wahlliste(Wahl).Name),
-                                           Wert,
-                                           RaumWahlAnzahl(Wahl));
+        // No class or span is refused in the editor's words.
+        const RaumAblehnung keine = Wahl == RaumWahl::Bauart      ? RaumAblehnung::Bauart
+                                    : Wahl == RaumWahl::SiBereich ? RaumAblehnung::SiBereich
+                                                                  : RaumAblehnung::Keine;
+        const QString text = Wert == -1 && keine != RaumAblehnung::Keine
+                                     ? RaumAblehnungText(keine)
+                                     : auswahlFehler(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
         if (!text.isEmpty()) {
-            m_fehler.append({nullptr, Wahl, -1, text});
+            m_fehler.append(neuerFehler(nullptr, Wahl, -1, text));
         }
     }
     void wand(int Zeile, const QString &Text)
     {
         if (!Text.isEmpty()) {
-            m_fehler.append({nullptr, RaumWahl::Keine, Zeile, wandText(Zeile) + Text});
+            m_fehler.append(neuerFehler(nullptr, RaumWahl::Keine, Zeile, wandText(Zeile) + Text));
         }
     }
-    void wandZahl(int Zeile, const Zahlbindung &B, double Wert)
+    // A window type or U-value entry the room uses, once per room.
+    void katalog(RaumFehlerOrt Ort,
+                 const QString &Titel,
+                 const QString &Text,
+                 const Zahlbindung *Bindung)
     {
-        wand(Zeile, zahlFehler(B, Wert));
+        for (const RaumFehler &f : std::as_const(m_fehler)) {
+            if (f.Ort == Ort && f.Titel == Titel) {
+                return;
+            }
+        }
+        RaumFehler f;
+        f.Ort = Ort;
+        f.Titel = Titel;
+        f.Bindung = Bindung;
+        f.Text = (Ort == RaumFehlerOrt::Fenstertyp ? QStringLiteral("Fenstertyp \"")
+                                                   : QStringLiteral("k-Wert \""))
+                 + Titel + QStringLiteral("\": ") + Text;
+        m_fehler.append(f);
     }
 
     // The kind of the surface the row faults name.
@@ -118,49 +175,87 @@ void wandPruefen(Pruefung &P, int Zeile, const tWand &W, bool Kuehlung)
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
-        P.wand(Zeile, auswahlFehler(QStringLiteral("Flächenart"), W.Typ, WandTypAnzahl));
+        P.wand(Zeile, auswahlFehler(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
         return;
     }
-    P.wandZahl(Zeile, bindung::WandAnz, W.Anz);
-    if (W.Typ == WandIR) {
-        return;
-    }
-    // A window takes its size from its type.
-    if (W.Typ != WandAF) {
-        P.wandZahl(Zeile, bindung::WandBreite, W.Breite);
-        P.wandZahl(Zeile, bindung::WandHoehe, W.Hoehe);
-    }
-    switch (W.Typ) {
-    case WandIW:
-    case WandIT:
-    case WandDE:
-    case WandFB:
-        if (const QString m = NachbarSommerMeldung(W.tnr); Kuehlung && !m.isEmpty()) {
-            P.wand(Zeile,
-                   TranslateText(
-                           withCaption(m, QStringLiteral("Nachbarraumtemperatur im Sommerfall"))));
+    // Each number the panel shows for the code, as it shows it.
+    for (const Wandzeile &r : Wandzeilen()) {
+        if (r.Gefragt(W, Kuehlung)) {
+            P.wand(Zeile, GespeichertAbgelehnt(*r.Bindung, r.Wert(W)));
         }
-        P.wandZahl(Zeile, bindung::WandTnrH, W.tnrh);
-        break;
-    case WandAT:
-        P.wandZahl(Zeile, bindung::WandFugenA, W.FugenA);
-        break;
-    case WandAW:
-    case WandDA:
-        if (Kuehlung) {
-            // Classes 1..6; "-" (-1) and below 1 count with the room's class.
-            if (W.Bauart > 6) {
-                P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
+    }
+    if (Kuehlung && WandNachbarOffen(W)) {
+        const NachbarSommer n = NachbarSommerLesen(W.tnr);
+        const QString grund = n.Leer        ? QStringLiteral("Zahl fehlt.")
+                              : n.Ungueltig ? QStringLiteral("Zahl ist ungültig.")
+                                            : n.Meldung;
+        if (!grund.isEmpty()) {
+            P.wand(Zeile, TranslateText(withCaption(grund, kNachbarSommerName)));
+        }
+    }
+    if (WandMitAussenwand(W.Typ, Kuehlung)) {
+        // The class box's items; "-" and below 0 count with the room's class.
+        if (W.Bauart >= WandklassenItems().size()) {
+            P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
+        }
+        P.wand(Zeile,
+               auswahlFehler(QStringLiteral("Farbe"),
+                             W.abso,
+                             int(FarbItems(W.Typ == WandAW ? 1 : 2).size())));
+    }
+}
+
+// The U-value a surface names (for a window its type's): a catalogue entry by its title, when
+// the text is no number above 0 (as tProjekt::KWert reads it).
+const tKwert *kwertEintrag(const tProjekt &Projekt, const QString &Ks)
+{
+    if (Ks.isEmpty() || myStrToFloat(Ks, true) > 0.0) {
+        return nullptr;
+    }
+    const QString titel = myUpperCase(Ks);
+    for (const tKwert &e : Projekt.KWerte) {
+        if (e.Titel == titel) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const tFenster *fensterEintrag(const tProjekt &Projekt, const QString &Titel)
+{
+    for (const tFenster &f : Projekt.Fenster) {
+        if (f.titel == Titel) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+void kwertPruefen(Pruefung &P, const tProjekt &Projekt, const QString &Ks)
+{
+    if (const tKwert *e = kwertEintrag(Projekt, Ks)) {
+        const Zahlbindung *b = nullptr;
+        if (const QString m = KwertPruefen(*e, &b); !m.isEmpty()) {
+            P.katalog(RaumFehlerOrt::Kwert, e->Titel, m, b);
+        }
+    }
+}
+
+// The window types and U-value entries the surfaces name, each once.
+void katalogPruefen(Pruefung &P, const tRaum &Raum, const tProjekt &Projekt)
+{
+    for (const tWand &w : Raum.Waende) {
+        if (w.Typ == WandAF) {
+            if (const tFenster *f = fensterEintrag(Projekt, w.fenstertyp)) {
+                const Zahlbindung *b = nullptr;
+                if (const QString m = FensterPruefen(*f, &b); !m.isEmpty()) {
+                    P.katalog(RaumFehlerOrt::Fenstertyp, f->titel, m, b);
+                }
+                kwertPruefen(P, Projekt, f->kwerts);
             }
-            P.wandZahl(Zeile, bindung::WandZ, W.z);
-            P.wand(Zeile,
-                   auswahlFehler(QStringLiteral("Farbe"),
-                                 W.abso,
-                                 W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
+        } else if (w.Typ != WandIR) {
+            kwertPruefen(P, Projekt, w.Ks);
         }
-        break;
-    default:
-        break;
     }
 }
 
@@ -244,12 +339,17 @@ std::span<const Raumzeile> Raumzeilen()
     return zeilen;
 }
 
-int RaumWahlAnzahl(RaumWahl Wahl)
+QStringList RaumWahlItems(RaumWahl Wahl)
 {
-    return wahlliste(Wahl).Anzahl;
+    return wahlItems(Wahl);
 }
 
-QList<RaumFehler> RaumPruefen(const tRaum &Raum)
+int RaumWahlAnzahl(RaumWahl Wahl)
+{
+    return int(wahlItems(Wahl).size());
+}
+
+QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
 {
     QList<RaumFehler> fehler;
     Pruefung p(fehler);
@@ -266,15 +366,21 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum)
     }
     if (RaumeingabenPruefen({false, 0, 0, Raum.unbeheizt, Raum.VRaum})
         == RaumAblehnung::Raumvolumen) {
-        fehler.append({&bindung::VRaum,
-                       RaumWahl::Keine,
-                       -1,
-                       RaumAblehnungText(RaumAblehnung::Raumvolumen)});
+        fehler.append(neuerFehler(&bindung::VRaum,
+                                  RaumWahl::Keine,
+                                  -1,
+                                  RaumAblehnungText(RaumAblehnung::Raumvolumen)));
     }
     for (int i = 0; i < Raum.Waende.size(); ++i) {
         wandPruefen(p, i, Raum.Waende.at(i), kuehl);
     }
+    katalogPruefen(p, Raum, Projekt);
     return fehler;
+}
+
+QString RaumMeldung(const tRaum &Raum, const QString &Text)
+{
+    return QStringLiteral("Raum \"") + Raum.Titel + QStringLiteral("\": ") + Text;
 }
 
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler)
@@ -282,7 +388,7 @@ QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler)
     if (Fehler.isEmpty()) {
         return QString();
     }
-    return QStringLiteral("Raum \"") + Raum.Titel + QStringLiteral("\": ") + Fehler.first().Text;
+    return RaumMeldung(Raum, Fehler.first().Text);
 }
 
 } // namespace frigano

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "lastzeilen.h"
+
 #include "model/raum.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 #include <variant>
@@ -11,6 +14,7 @@
 namespace frigano {
 
 struct Zahlbindung;
+class tProjekt;
 
 // The refusals of the room editor when it applies its controls to the working room, in the
 // order it meets them.
@@ -34,6 +38,8 @@ QString RaumAblehnungText(RaumAblehnung Ablehnung);
 
 // The choice boxes of the room editor whose stored index the check looks at.
 enum class RaumWahl { Keine, Bauart, SiBereich, Regelung, BauartH };
+// The items of a choice box, which the editor's box holds; empty for Keine.
+QStringList RaumWahlItems(RaumWahl Wahl);
 // Number of items of a choice box; an index outside 0..count-1 is no choice of it.
 int RaumWahlAnzahl(RaumWahl Wahl);
 
@@ -65,29 +71,46 @@ struct Raumzeile
 // field of each.
 std::span<const Raumzeile> Raumzeilen();
 
-// One value of a stored room that the editor would not take: a number of the room (Bindung,
-// the editor's binding of its field), a choice (Wahl) or a value of the surface row Wand
-// (0-based). Text: the field and the reason, placeholders filled ("Norminnentemperatur: Die
-// Zahl ist zu klein (mindestens 5).").
+// Where a value that a form would not take stands: in the room (its editor's fields and
+// boxes), a surface row, a load record, or the project's window type or U-value entry that
+// the room uses.
+enum class RaumFehlerOrt { Raum, Wand, Last, Fenstertyp, Kwert };
+
+// One value of a stored room, or of what it uses, that its form would not take: a number of
+// the room (Bindung, the editor's binding of its field), a choice (Wahl), a value of the
+// surface row Wand (0-based), of the load record Zeile (0-based) of Liste, or of the window
+// type or U-value entry Titel (Bindung: its field's binding). Text: the place and the field
+// with the reason, placeholders filled ("Norminnentemperatur: Die Zahl ist zu klein
+// (mindestens 5).", 'Fenstertyp "F1": Sonnenschutz gezogen ab: Die Zahl ist zu groß
+// (höchstens 1000).').
 struct RaumFehler
 {
     const Zahlbindung *Bindung = nullptr;
     RaumWahl Wahl = RaumWahl::Keine;
     int Wand = -1;
     QString Text;
+    RaumFehlerOrt Ort = RaumFehlerOrt::Raum;
+    LastListe Liste = LastListe::Keine;
+    int Zeile = -1;
+    QString Titel;
 };
 
 // The one check of a whole room before any calculation uses it: each row of Raumzeilen that
 // is asked, a number against its field's binding (stored value shown and read back, as the
 // editor takes it), a choice against its list (no choice counts as beyond it); an unheated
 // room's volume of at least 1 m³; each surface's kind, its numbers against the surface
-// panel's bindings (with the cooling load the summer neighbour temperature's bounds too)
-// and, with the cooling load, an outer wall's or roof's colour and construction class (at
-// most 6; "-" and below 1 count as the room's). Every fault in the editor's order; empty
-// when the room may be computed.
-QList<RaumFehler> RaumPruefen(const tRaum &Raum);
+// panel's rows (Wandzeilen), with the cooling load the summer neighbour temperature as the
+// panel takes it and an outer wall's or roof's colour and construction class; then the
+// window types and U-value entries of the project (Projekt) that the surfaces name, against
+// the rows of their pages and the glazing dialog (each once, at its first surface); with the
+// cooling load the load records as their dialogs would take them. Every fault in that order;
+// empty when the room may be computed.
+QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt);
 
-// The information of a refused room: "Raum "<title>": " + the first fault's text.
+// A refusal's information naming the room: "Raum "<title>": " + Text; every command says a
+// refused room so.
+QString RaumMeldung(const tRaum &Raum, const QString &Text);
+// The information of a refused room: RaumMeldung with the first fault's text.
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler);
 
 } // namespace frigano

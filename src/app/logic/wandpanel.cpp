@@ -10,6 +10,8 @@
 #include "base/numeric.h"
 #include "base/numformat.h"
 
+#include <array>
+
 namespace frigano {
 
 const QString kSchattenUndErde = QStringLiteral(
@@ -60,6 +62,116 @@ QString zahlText(int Decimals, double Value)
 
 } // namespace
 
+const QString kNachbarSommerName = QStringLiteral("Nachbarraumtemperatur im Sommerfall");
+
+namespace {
+
+bool mitMassen(const tWand &W, bool)
+{
+    return WandMitMassen(W.Typ);
+}
+
+bool mitNachbar(const tWand &W, bool)
+{
+    return WandNachbarOffen(W);
+}
+
+bool mitAussenwand(const tWand &W, bool Kuehlung)
+{
+    return WandMitAussenwand(W.Typ, Kuehlung);
+}
+
+bool mitFugen(const tWand &W, bool)
+{
+    return WandMitFugen(W.Typ);
+}
+
+// The rows' places in Wandzeilen.
+enum Wandfeld : size_t { FeldAnz, FeldBreite, FeldHoehe, FeldTnrH, FeldZ, FeldFugenA, Wandfelder };
+
+} // namespace
+
+bool WandMitMassen(int Typ)
+{
+    return istTyp(Typ) && Typ != WandAF && Typ != WandIR;
+}
+
+bool WandMitNachbar(int Typ)
+{
+    return Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
+}
+
+bool WandMitAussenwand(int Typ, bool Kuehlung)
+{
+    return Kuehlung && (Typ == WandAW || Typ == WandDA);
+}
+
+bool WandNachbarOffen(const tWand &W)
+{
+    return WandMitNachbar(W.Typ) && !(W.Typ == WandFB && (W.erde || W.FBS));
+}
+
+bool WandMitFugen(int Typ)
+{
+    return Typ == WandAT;
+}
+
+std::span<const Wandzeile> Wandzeilen()
+{
+    using E = WandpanelEingabe;
+    static const std::array<Wandzeile, Wandfelder> zeilen{{
+            {{&bindung::WandAnz, &tWand::Anz}, &E::Anz},
+            {{&bindung::WandBreite, &tWand::Breite, mitMassen}, &E::Breite},
+            {{&bindung::WandHoehe, &tWand::Hoehe, mitMassen}, &E::Hoehe},
+            {{&bindung::WandTnrH, &tWand::tnrh, mitNachbar}, &E::TnrH},
+            {{&bindung::WandZ, &tWand::z, mitAussenwand}, &E::Z},
+            {{&bindung::WandFugenA, &tWand::FugenA, mitFugen}, &E::FugenA},
+    }};
+    return zeilen;
+}
+
+QStringList WandklassenItems()
+{
+    return {QStringLiteral("-"),
+            QStringLiteral("1"),
+            QStringLiteral("2"),
+            QStringLiteral("3"),
+            QStringLiteral("4"),
+            QStringLiteral("5"),
+            QStringLiteral("6")};
+}
+
+NachbarSommer NachbarSommerLesen(const QString &Tnr)
+{
+    NachbarSommer n;
+    n.Text = Tnr;
+    if (const qsizetype komma = n.Text.indexOf(u','); komma >= 0) {
+        n.Text.truncate(komma);
+    }
+    n.Leer = n.Text.trimmed().isEmpty();
+    if (n.Leer || n.Text == QStringLiteral("g")) {
+        return n;
+    }
+    // "g" with a signed shift in whole K ("g+1", "g-2", as a file stores it): the shift is
+    // bounded as a temperature is.
+    QString zahl = n.Text;
+    if (n.Text.startsWith(u'g')) {
+        const QChar vorzeichen = n.Text.size() > 2 ? n.Text.at(1) : QChar();
+        const QString ziffern = n.Text.mid(2);
+        zahl = vorzeichen == u'-'   ? QStringLiteral("-") + ziffern
+               : vorzeichen == u'+' ? ziffern
+                                    : QString();
+        if (ziffern.startsWith(u'-')) {
+            zahl.clear();
+        }
+    }
+    n.Ungueltig = !ganzeTemperatur(zahl);
+    if (!n.Ungueltig) {
+        n.Meldung = NachbarSommerMeldung(zahl);
+    }
+    return n;
+}
+
 QString NachbarSommerMeldung(const QString &Tnr)
 {
     if (!ganzeTemperatur(Tnr)) {
@@ -84,11 +196,34 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     z.TnrText = E.Tnr;
     tWand &w = z.Wand;
     bool voll = true;
+    // An empty or invalid field the surface waits for; the first is named.
+    const auto fehlt = [&voll, &z](const QString &Feld) {
+        voll = false;
+        if (z.Wartet.isEmpty()) {
+            z.Wartet = Feld;
+        }
+    };
 
     z.Loeschen = E.HatZeilen && E.ZeileTyp >= 0;
-    const Feldwert anz = feldLesen(bindung::WandAnz, E.Anz, w.Anz, z.Ablehnung);
+    // Every number field the code shows, read once in the rows' order; the others stay.
+    std::array<Feldwert, Wandfelder> werte{};
+    {
+        tWand art = E.Wand;
+        art.Typ = istTyp(E.Typ) ? E.Typ : -1;
+        art.erde = E.Erde;
+        art.FBS = E.FBS;
+        const std::span<const Wandzeile> zeilen = Wandzeilen();
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            const Wandzeile &r = zeilen[i];
+            const double gespeichert = r.Wert(E.Wand);
+            werte[i] = r.Gefragt(art, E.Kuehlung)
+                               ? feldLesen(*r.Bindung, E.*r.Text, gespeichert, z.Ablehnung)
+                               : Feldwert{gespeichert, false};
+        }
+    }
+    const Feldwert anz = werte[FeldAnz];
     if (anz.Leer) {
-        voll = false;
+        fehlt(bindung::WandAnz.Name);
     }
     w.Anz = roundToInt(anz.Wert);
 
@@ -122,7 +257,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.fenstertyp = E.Fenstertyp;
         if (E.Fenstertyp.isEmpty() || E.Fenstertyp == QStringLiteral("-")) {
             z.FehlerTyp = true;
-            voll = false;
+            fehlt(QStringLiteral("Fenstertyp"));
         }
         z.ErdeAn = true;
         break;
@@ -178,18 +313,21 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (t != WandAF) {
-        const Feldwert breite = feldLesen(bindung::WandBreite, E.Breite, w.Breite, z.Ablehnung);
-        const Feldwert hoehe = feldLesen(bindung::WandHoehe, E.Hoehe, w.Hoehe, z.Ablehnung);
+        const Feldwert breite = werte[FeldBreite];
+        const Feldwert hoehe = werte[FeldHoehe];
         w.Breite = breite.Wert;
         w.Hoehe = hoehe.Wert;
-        if (breite.Leer || hoehe.Leer) {
-            voll = false;
+        if (breite.Leer) {
+            fehlt(bindung::WandBreite.Name);
+        }
+        if (hoehe.Leer) {
+            fehlt(z.HoeheCaption);
         }
         w.Ks = E.Ks;
         w.kWert = Projekt.KWert(E.Ks);
         if (w.kWert < 0) {
             z.FehlerKs = true;
-            voll = false;
+            fehlt(QStringLiteral("k-Wert"));
         }
         w.Abzug = E.Minus;
     } else {
@@ -198,42 +336,34 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.fenstertyp = E.Fenstertyp;
     }
 
-    if (E.Kuehlung && z.NRpanel && E.Tnr.trimmed().isEmpty()) {
-        voll = false;
-    }
-
+    // The neighbour temperatures are asked while their fields are open: a floor on the ground
+    // or against outdoor air has no neighbour room.
     if (z.NRpanel) {
         if (E.Kuehlung) {
-            QString tnr = E.Tnr;
-            const int komma = tnr.indexOf(u',');
-            if (komma >= 0) {
-                tnr.truncate(komma);
-                z.TnrText = tnr;
+            const NachbarSommer tnr = NachbarSommerLesen(E.Tnr);
+            if (tnr.Text != E.Tnr) {
+                z.TnrText = tnr.Text;
             }
-            const bool gleich = tnr == QStringLiteral("g") || tnr == QStringLiteral("g-1")
-                                || tnr == QStringLiteral("g+1");
-            z.MeldungTnr = gleich ? QString() : NachbarSommerMeldung(tnr);
-            if (!tnr.isEmpty() && !gleich && !ganzeTemperatur(tnr)) {
-                z.FehlerTnr = true;
-                voll = false;
-            } else if (!z.MeldungTnr.isEmpty()) {
+            z.FehlerTnr = z.NRpanelAn && tnr.Fehler();
+            if (z.NRpanelAn && (tnr.Leer || tnr.Ungueltig)) {
+                // No code and no number: the field shows its error, "einfügen" waits.
+                fehlt(kNachbarSommerName);
+            } else if (z.NRpanelAn && !tnr.Meldung.isEmpty()) {
                 // Beyond the bounds: "einfügen" refuses with the message.
-                z.FehlerTnr = true;
+                z.MeldungTnr = tnr.Meldung;
                 if (z.Ablehnung.isEmpty()) {
-                    z.Ablehnung = withCaption(z.MeldungTnr,
-                                              QStringLiteral(
-                                                      "Nachbarraumtemperatur im Sommerfall"));
+                    z.Ablehnung = withCaption(z.MeldungTnr, kNachbarSommerName);
                 }
             }
-            w.tnr = tnr;
+            w.tnr = tnr.Text;
         } else {
             w.tnr = QStringLiteral("20");
         }
-        const Feldwert tnrh = feldLesen(bindung::WandTnrH, E.TnrH, w.tnrh, z.Ablehnung);
+        const Feldwert tnrh = werte[FeldTnrH];
         w.tnrh = tnrh.Wert;
-        // Missing, not a temperature of -1 °C: also without cooling while the field is open.
-        if (tnrh.Leer && (E.Kuehlung || z.NRpanelAn)) {
-            voll = false;
+        // Missing, not a temperature of -1 °C, while the field is open.
+        if (tnrh.Leer && z.NRpanelAn) {
+            fehlt(bindung::WandTnrH.Name);
         }
     } else {
         w.tnr = QStringLiteral("30");
@@ -243,7 +373,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     w.Bauart = -1;
     if (z.AWpanel) {
         w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
-        const Feldwert zeit = feldLesen(bindung::WandZ, E.Z, w.z, z.Ablehnung);
+        const Feldwert zeit = werte[FeldZ];
         w.z = roundToInt(zeit.Wert);
         const int liste = t == WandAW ? 1 : 2;
         if (E.AbsoListe != liste) {
@@ -254,6 +384,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             w.abso = E.Abso;
         }
         if (E.Wandklasse.trimmed().isEmpty() || zeit.Leer) {
+            z.Wartet = z.Wartet.isEmpty()
+                               ? (zeit.Leer ? bindung::WandZ.Name : QStringLiteral("Bauartklasse"))
+                               : z.Wartet;
             z.Vollstaendig = false;
             z.Einfuegen = false;
             z.Aktualisieren = false;
@@ -263,9 +396,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (z.fugenPanel) {
-        const Feldwert fugen = feldLesen(bindung::WandFugenA, E.FugenA, w.FugenA, z.Ablehnung);
+        const Feldwert fugen = werte[FeldFugenA];
         if (fugen.Leer) {
-            voll = false;
+            fehlt(bindung::WandFugenA.Name);
         }
         w.FugenA = fugen.Wert;
         w.Anstrom = E.Anstrom;
@@ -291,7 +424,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.HR = zeile ? E.ZeileHR : QStringLiteral("-");
         z.HRText = QStringLiteral("-");
     } else if (E.HR.isEmpty() || E.HR == QStringLiteral("-")) {
-        voll = false;
+        fehlt(QStringLiteral("Himmelsrichtung"));
         z.HRText.clear();
     } else {
         w.HR = E.HR;
@@ -446,9 +579,7 @@ QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt)
     z[7] = zahlText(1, Wand.Flaeche);
     z[8] = Wand.Ks;
     z[10] = zahlText(0, Wand.Kuehllast);
-    const bool nachbar = t == WandIW || t == WandIT || t == WandDE
-                         || (t == WandFB && !Wand.erde && !Wand.FBS);
-    if (nachbar) {
+    if (WandNachbarOffen(Wand)) {
         z[9] = Wand.tnr;
         z[11] = zahlText(0, Wand.tnrh);
     }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "satzzeilen.h"
+
 #include "model/raum.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 namespace frigano {
 
@@ -88,6 +92,9 @@ struct WandpanelZustand
     // The message of the first filled field beyond its bounds: "einfügen" and
     // "aktualisieren" refuse with it. Empty when none is.
     QString Ablehnung;
+    // The first field an incomplete surface waits for (empty or invalid), by its caption;
+    // empty when none.
+    QString Wartet;
 };
 
 // Bounds of the neighbour-room temperatures in °C, summer and winter alike.
@@ -97,6 +104,47 @@ constexpr int kNachbarMax = 100;
 // kNachbarMin..kNachbarMax (or no whole number at all), else the number field's
 // "zu groß" or "zu klein" message.
 QString NachbarSommerMeldung(const QString &Tnr);
+
+// The summer neighbour temperature as the panel takes a text: cut before its first ",";
+// "g" (the room's set temperature), "g" with a signed shift in whole K ("g+1", "g-1", "g+2"
+// as files store it), or a whole number of °C; a number or shift within the bounds.
+// Ungueltig: neither such a code nor a whole number; Meldung: the message of a number or
+// shift beyond the bounds (without the field's name). Leer: the text is blank, which leaves
+// the surface incomplete.
+struct NachbarSommer
+{
+    QString Text;
+    bool Leer = false;
+    bool Ungueltig = false;
+    QString Meldung;
+
+    bool Fehler() const { return Ungueltig || !Meldung.isEmpty(); }
+};
+NachbarSommer NachbarSommerLesen(const QString &Tnr);
+// The caption the summer neighbour temperature's messages name.
+extern const QString kNachbarSommerName;
+
+// The surface-entry panel's number fields as rows of tWand, each with the panel's text it is
+// read from: the count (every code), width and height (every code but "AF" and "IR"), the
+// winter neighbour temperature (WandNachbarOffen), the
+// time shift (with the cooling load, "AW" and "DA") and the joint permeability ("AT"). A row
+// is asked exactly when the panel shows its field open.
+struct Wandzeile : Satzzeile<tWand>
+{
+    QString WandpanelEingabe::*Text = nullptr;
+};
+std::span<const Wandzeile> Wandzeilen();
+// Which parts of the panel a code shows; the rows above are asked by the same rules.
+bool WandMitMassen(int Typ);
+bool WandMitNachbar(int Typ);
+// The neighbour fields are open: a code with a neighbour room, but not a floor on the ground
+// ("erdreichberührt") or against outdoor air ("außenluftberührt").
+bool WandNachbarOffen(const tWand &W);
+bool WandMitAussenwand(int Typ, bool Kuehlung); // wall class, time shift, colour
+bool WandMitFugen(int Typ);
+// Items of the wall-class box ("-", "1" .. "6"): the stored class is the index, "-" (and
+// below 0) the room's class.
+QStringList WandklassenItems();
 
 // The information shown when shading and ground contact are both ticked.
 extern const QString kSchattenUndErde;

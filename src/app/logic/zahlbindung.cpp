@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "base/numformat.h"
+#include "base/textcollector.h"
 
 #include <cmath>
 #include <limits>
@@ -18,7 +19,8 @@ bool zeigtLeer(const Zahlbindung &B, double Wert)
     case Leerfeld::Leerwert:
         return nearlyEqual(Wert, B.LeerWert, 0.0);
     case Leerfeld::NichtPositiv:
-        return nearlyEqual(Wert, B.LeerWert, 0.0) || Wert <= 0.0;
+        // -inf is no size not given: it shows as itself, which the field refuses.
+        return nearlyEqual(Wert, B.LeerWert, 0.0) || (std::isfinite(Wert) && Wert <= 0.0);
     case Leerfeld::Fehlt:
     case Leerfeld::Zahl:
         break;
@@ -99,6 +101,15 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
         l.Wert = Wert;
     }
     return l;
+}
+
+QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
+{
+    // Within the bounds the shown value is too (they have the field's decimals).
+    if (B.Min < B.Max && Wert >= B.Min && Wert <= B.Max) {
+        return QString();
+    }
+    return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
 }
 
 namespace bindung {

@@ -64,6 +64,12 @@ bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert);
 // bounds, not a number or missing, also when that is the stored value itself.
 Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wert);
 
+// What a field refuses of a stored value when it shows it (ZahlText read back through
+// ZahlUebernehmen): the field's message with its name and the placeholders filled ("Raumbreite:
+// Die Zahl ist zu groß (höchstens 1.000,00)."); empty when the field takes it. A value within
+// the bounds makes no text (a building of many rooms runs it for every value).
+QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert);
+
 // The bindings of the forms' bounded fields.
 namespace bindung {
 // Load dialogs: the clock span "von" / "bis", whole hours 1..24.

@@ -177,15 +177,17 @@ void FlaechenPanel::Leeren()
     list->Core().ClearItems();
 }
 
-void FlaechenPanel::ZeilenOhneErgebnis()
+void FlaechenPanel::ZeilenOhneErgebnis(bool Heizansicht, bool Unbeheizt)
 {
     ListViewCore &v = list->Core();
     for (int i = 0; i < v.ItemCount(); ++i) {
         tmylistitem *zeile = v.Items().GetItem(i);
         if (const tWand *w = WandVon(zeile)) {
-            QStringList zellen = WandZellen(*w, false, false);
+            // The net area and the loads are results.
+            QStringList zellen = WandZellen(*w, Heizansicht, Unbeheizt);
             zellen[7].clear();
             zellen[10].clear();
+            zellen[12].clear();
             zeile->SetText(zellen.join(u'|'));
             zeile->SetImageIndex(WandZeilenBild(w->Typ));
         }
@@ -308,13 +310,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
                                      "wandklassebox",
                                      QStringLiteral("Bauartkl."),
                                      {58, 4, 45, 0},
-                                     {QStringLiteral("-"),
-                                      QStringLiteral("1"),
-                                      QStringLiteral("2"),
-                                      QStringLiteral("3"),
-                                      QStringLiteral("4"),
-                                      QStringLiteral("5"),
-                                      QStringLiteral("6")});
+                                     WandklassenItems());
     ztxt = BindungsFeld(AWpanel,
                         "ztxt",
                         QStringLiteral("z [h]"),
@@ -433,6 +429,13 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
 tWand *FlaechenPanel::WandVon(const tmylistitem *Zeile)
 {
     return Zeile ? static_cast<tWand *>(Zeile->Data) : nullptr;
+}
+
+TEdit2 *FlaechenPanel::zahlfeld(size_t Zeile) const
+{
+    // In the order of Wandzeilen.
+    TEdit2 *const felder[] = {anztxt, breitetxt, hoehetxt, tNrHtxt, ztxt, FugenAtxt};
+    return felder[Zeile];
 }
 
 void FlaechenPanel::keineWand()
@@ -599,6 +602,11 @@ void FlaechenPanel::WandpanelPruefen()
         fenstertypbtn->SetFehler(z.FehlerTyp);
         addbtn->SetEnabled(z.Einfuegen);
         updatebtn->SetEnabled(z.Aktualisieren);
+        // A disabled button names the field the surface waits for.
+        const QString wartet = z.Wartet.isEmpty() ? QString()
+                                                  : QStringLiteral("Bitte ausfüllen: ") + z.Wartet;
+        addbtn->SetHint(wartet);
+        updatebtn->SetHint(wartet);
         wandpanelOrdnen();
     }
     if (z.Meldung) {
@@ -641,10 +649,14 @@ void FlaechenPanel::listClick()
     Wand = *w;
     auswahlWaehlen(typbox, Wand.Typ);
     HRboxFuellen();
-    BindungZeigen(anztxt, bindung::WandAnz, Wand.Anz);
-    if (Wand.Typ != WandAF && Wand.Typ != WandIR) {
-        BindungZeigen(breitetxt, bindung::WandBreite, Wand.Breite);
-        BindungZeigen(hoehetxt, bindung::WandHoehe, Wand.Hoehe);
+    // Every number field the code shows, through its row.
+    const std::span<const Wandzeile> zeilen = Wandzeilen();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].Gefragt(Wand, kuehl)) {
+            BindungZeigen(zahlfeld(i), *zeilen[i].Bindung, zeilen[i].Wert(Wand));
+        }
+    }
+    if (WandMitMassen(Wand.Typ)) {
         kwertbox->SetText(Wand.Ks);
         minuschk->SetChecked(Wand.Abzug);
     }
@@ -658,7 +670,6 @@ void FlaechenPanel::listClick()
     case WandAW:
     case WandDA:
         if (kuehl) {
-            BindungZeigen(ztxt, bindung::WandZ, Wand.z);
             auswahlWaehlen(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
             const int liste = Wand.Typ == WandAW ? 1 : 2;
             absobox->SetItems(FarbItems(liste));
@@ -676,7 +687,6 @@ void FlaechenPanel::listClick()
         }
         break;
     case WandAT:
-        BindungZeigen(FugenAtxt, bindung::WandFugenA, Wand.FugenA);
         anstromchk->SetChecked(Wand.Anstrom);
         break;
     default:
@@ -686,7 +696,6 @@ void FlaechenPanel::listClick()
         if (kuehl) {
             tnrtxt->SetText(Wand.tnr);
         }
-        BindungZeigen(tNrHtxt, bindung::WandTnrH, Wand.tnrh);
     }
     if (Wand.Typ == WandFB || Wand.Typ == WandAW || Wand.Typ == WandDA) {
         if (Wand.Typ != WandDA) {

@@ -108,8 +108,9 @@ public:
     void Leeren();
     // The panel without a surface (the list has no row).
     void keineWand();
-    // A refused apply: the surfaces listed as entered, without results.
-    void ZeilenOhneErgebnis();
+    // A refused apply: the surfaces listed as entered, without results, in the heat view
+    // (Heizansicht) of an unheated room or not, or the cooling view.
+    void ZeilenOhneErgebnis(bool Heizansicht, bool Unbeheizt);
     // The columns of the heating or the cooling view.
     void SpaltenZeigen(bool Heizansicht);
     // The rows' cells from the working room's results, and the sketch.
@@ -141,6 +142,8 @@ private:
     // The visible sub-panels of the surface-entry panel side by side.
     void wandpanelOrdnen();
     void wandZeilenAnzeigen(bool Heizansicht);
+    // The number field of row Zeile of Wandzeilen.
+    TEdit2 *zahlfeld(size_t Zeile) const;
 
     Raumbearbeitung &m_editor;
     KuehlAnwendung &m_anwendung;

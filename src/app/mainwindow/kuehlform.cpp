@@ -246,7 +246,16 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     };
     m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
     m_raumEditor->ProjektfeldZeigen = [this] { projektfeldZeigen(nullptr); };
-    m_raumEditor->TeilEinfuegen = [this](QWidget *Teil) { seiteEinfuegen(Teil); };
+    m_raumEditor->KatalogfehlerZeigen = [this](const RaumFehler &Fehler) {
+        if (Fehler.Ort == RaumFehlerOrt::Fenstertyp) {
+            PageControl1->SetActivePage(SheetFenster);
+            Fensterseite().EintragZeigen(Fehler.Titel, Fehler.Bindung);
+        } else {
+            PageControl1->SetActivePage(sheetKwert);
+            KWertseite().EintragZeigen(Fehler.Titel, Fehler.Bindung);
+        }
+    };
+    m_raumEditor->ProjektUebernehmen = [this] { return projektUebernehmen(); };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -366,7 +375,7 @@ void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
     kopfpanel->SetEnabled(Sichtbar);
     UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
     if (m_raumEditor) {
-        m_raumEditor->GebauteTeile().ArtControl->setEnabled(Sichtbar);
+        m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
     }
 }
 
@@ -377,13 +386,13 @@ void TKuehlForm::ProjektsheetWaehlen()
 
 void TKuehlForm::RaumdatenWaehlen()
 {
-    const RaumEditorTeile &t = m_raumEditor->GebauteTeile();
+    const RaumEditorTeile &t = m_raumEditor->Teile();
     t.ArtControl->SetActivePage(t.Raum2Sheet);
 }
 
 void TKuehlForm::KuehlsheetWaehlen()
 {
-    const RaumEditorTeile &t = m_raumEditor->GebauteTeile();
+    const RaumEditorTeile &t = m_raumEditor->Teile();
     t.ArtControl->SetActivePage(t.KuehlSheet);
 }
 
@@ -504,7 +513,7 @@ void TKuehlForm::PageControl1Change()
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
     UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
-    m_raumEditor->GebauteTeile().ArtControl->setEnabled(raeume);
+    m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
 FormPlacement TKuehlForm::Placement() const
@@ -569,7 +578,7 @@ void TKuehlForm::FormShow()
         throw;
     }
     m_steuerung->SetEditor(m_raumEditor);
-    const RaumEditorTeile &editor = m_raumEditor->GebauteTeile();
+    const RaumEditorTeile &editor = m_raumEditor->Teile();
     editor.ArtControl->SetActivePage(editor.KuehlSheet);
     editor.ArtControl->SetActivePage(editor.Raum2Sheet);
     m_raumEditor->SetFuellen(false);
@@ -840,7 +849,6 @@ void TKuehlForm::projektseiteAufbauen()
     seiteEinfuegen(Frame_Projekt);
     Frame_Projekt->LadeProjekt(Daten().Projekt);
     projektansichtZeigen();
-    m_raumEditor->Projektseite = Frame_Projekt;
     if (unveraendert) {
         m_steuerung->StandMerken();
     }
@@ -932,7 +940,6 @@ void TKuehlForm::fensterseiteAufbauen()
     FrameFenster->Init();
     seiteEinfuegen(FrameFenster);
     FrameFenster->FensterZeigen(Daten().Projekt.Fenster);
-    m_raumEditor->Fensterseite = FrameFenster;
     m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
     FrameFenster->kwertbox->AssignItems(m_raumEditor->Flaechen().Teile().kwertbox);
 }
@@ -1088,13 +1095,7 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                  const QString &Titel,
                                  const QString &Art)
 {
-    // The page's fields count, as after leaving the sheet; one that refuses its number
-    // refuses the calculation. A page not built yet shows the stored project.
-    if (Frame_Projekt) {
-        Frame_Projekt->SpeichereProjekt(Daten().Projekt);
-    }
-    const QString ablehnung = Frame_Projekt ? Frame_Projekt->Ablehnung()
-                                            : ProjektPruefen(Daten().Projekt);
+    const QString ablehnung = projektUebernehmen();
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
         projektfeldZeigen(nullptr);
@@ -1105,10 +1106,11 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
         return;
     }
     Rechenlauf lauf = rechenlauf();
-    // Rooms the check refuses are named; the first is shown in the editor with its field.
+    // Rooms the check refuses are named; the first is shown in the editor with its field,
+    // which leads to its first fault without saying it again.
     lauf.Abgelehnt = [this](const QString &Text, tRaum &Raum) {
         ShowInfo(Text);
-        m_steuerung->RaumZeigen(&Raum);
+        m_raumEditor->Gesagt([this, &Raum] { m_steuerung->RaumZeigen(&Raum); });
     };
     if (Befehl(lauf, etagen, deckblattschreiber())) {
         berichtZeigen(Titel, Art);
@@ -1128,6 +1130,24 @@ void TKuehlForm::JahresbtnClick()
     if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
         berichtZeigen(QStringLiteral("Kühllast - Jahresverlauf"), QStringLiteral("Jahresverlauf"));
     }
+}
+
+QString TKuehlForm::projektUebernehmen()
+{
+    // The pages' rows are the catalogues the calculations read, an entry updated on the U-value
+    // page too. The project page's fields count, as after leaving the sheet; one that refuses
+    // its number refuses the calculation. A page not built yet shows the stored project.
+    if (FrameFenster) {
+        Daten().Projekt.Fenster = FrameFenster->Fensterliste();
+    }
+    if (kWertform) {
+        kWertform->KatalogInProjekt(Daten().Projekt);
+    }
+    if (!Frame_Projekt) {
+        return ProjektPruefen(Daten().Projekt);
+    }
+    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
+    return Frame_Projekt->Ablehnung();
 }
 
 std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()

@@ -232,6 +232,9 @@ private:
     // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
     Rechenlauf rechenlauf();
     std::function<void(const QString &Titel)> deckblattschreiber();
+    // The project page's fields into the project before a calculation: the message of a field
+    // that refuses its value, else empty (RaumEditor::ProjektUebernehmen).
+    QString projektUebernehmen();
     void gebaeudeCoolbtnClick();
     void gebaeudeHeatbtnClick();
     // Runs a building command over the tree's floors and shows its report.

@@ -218,6 +218,14 @@ Tmylistview *TLastlisten::Liste(LastListe Liste) const
     return nullptr;
 }
 
+void TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
+{
+    if (Tmylistview *liste = this->Liste(Liste)) {
+        ListViewCore &v = liste->Core();
+        v.SelectItem(v.Items().GetItem(Zeile));
+    }
+}
+
 void TLastlisten::LastlistenFuellen(const tRaum &Raum)
 {
     LastlistenLeeren();

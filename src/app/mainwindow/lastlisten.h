@@ -96,6 +96,8 @@ public:
     LastListe Zuletzt() const { return m_zuletzt; }
 
     Tmylistview *Liste(LastListe Liste) const;
+    // Selects row Zeile (0-based) of a list; outside its rows nothing is selected.
+    void ZeileZeigen(LastListe Liste, int Zeile);
 
     TMyGroupBox *Personbox = nullptr;
     TMyGroupBox *Lightbox = nullptr;

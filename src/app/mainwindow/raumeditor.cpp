@@ -37,6 +37,7 @@
 #include "base/binarydata.h"
 #include "base/numeric.h"
 #include "base/log.h"
+#include "base/textcollector.h"
 #include "base/numformat.h"
 #include "base/rangeerror.h"
 #include "base/uiservices.h"
@@ -141,6 +142,11 @@ void RaumEditor::raumeditorAufbauen()
                                  QStringLiteral("Wärmebedarf"));
     raumdatenAufbauen();
     kuehldatenAufbauen();
+    WaermeDatenPanel = new TMyPanel(WaermeSheet);
+    WaermeDatenPanel->setObjectName(QStringLiteral("WaermeDatenPanel"));
+    WaermeDatenPanel->SetBevelOuter(bvNone);
+    WaermeDatenPanel->SetAlign(alClient);
+    waermedatenAufbauen();
     m_flaechen = std::make_unique<FlaechenPanel>(this,
                                                  *this,
                                                  m_anwendung,
@@ -213,24 +219,12 @@ void RaumEditor::kuehldatenAufbauen()
                                  "bauartbox",
                                  QStringLiteral("Bauart"),
                                  {112, 8, 60, 0},
-                                 {QStringLiteral("1"),
-                                  QStringLiteral("2"),
-                                  QStringLiteral("3"),
-                                  QStringLiteral("4"),
-                                  QStringLiteral("5"),
-                                  QStringLiteral("6"),
-                                  QStringLiteral("XL"),
-                                  QStringLiteral("L"),
-                                  QStringLiteral("M"),
-                                  QStringLiteral("S")});
+                                 RaumWahlItems(RaumWahl::Bauart));
     sibox = formbau::auswahl(p,
                              "sibox",
                              QStringLiteral("KurzZeitSpanne"),
                              {112, 8 + kZeile, 140, 0},
-                             {QStringLiteral("8 - 16 Uhr"),
-                              QStringLiteral("8 - 20 Uhr"),
-                              QStringLiteral("7-12 14-17 Uhr"),
-                              QStringLiteral("6-12 14-18 Uhr")});
+                             RaumWahlItems(RaumWahl::SiBereich));
     solltxt = zahlFeld(p,
                        "solltxt",
                        QStringLiteral("Solltemperatur [°C]"),
@@ -240,9 +234,7 @@ void RaumEditor::kuehldatenAufbauen()
                                    "Regelungbox",
                                    QStringLiteral("Soll-Temperatur"),
                                    {112, 8 + 3 * kZeile, 146, 0},
-                                   {QStringLiteral("konstante Temperatur"),
-                                    QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
-                                    QStringLiteral("frei schwingend (Anlage aus, nur EDV)")});
+                                   RaumWahlItems(RaumWahl::Regelung));
     moebeltxt = zahlFeld(p,
                          "moebeltxt",
                          QStringLiteral("Möblierung %"),
@@ -259,36 +251,6 @@ void RaumEditor::kuehldatenAufbauen()
     vzulabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void RaumEditor::WaermedatenBauen()
-{
-    if (WaermeDatenPanel) {
-        return;
-    }
-    WaermeDatenPanel = new TMyPanel(WaermeSheet);
-    WaermeDatenPanel->setObjectName(QStringLiteral("WaermeDatenPanel"));
-    WaermeDatenPanel->SetBevelOuter(bvNone);
-    WaermeDatenPanel->SetAlign(alClient);
-    waermedatenAufbauen();
-    // Each field takes its row's place in the table; a field without a waiting row, or a
-    // row still without its field, is a fault of the editor's build.
-    for (auto it = m_zahlfelder.cbegin(); it != m_zahlfelder.cend(); ++it) {
-        if (!m_felder.Einsetzen(it.key(), it.value())) {
-            throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
-                             + it.value()->objectName());
-        }
-    }
-    m_zahlfelder.clear();
-    if (const auto *z = m_felder.Wartend()) {
-        throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + z->Bindung->Name);
-    }
-    waermedatenZeigen();
-    waermedatenVerbinden();
-    if (TeilEinfuegen) {
-        TeilEinfuegen(WaermeDatenPanel);
-    }
-    WaermeDatenPanel->show();
-}
-
 void RaumEditor::waermedatenZeigen()
 {
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
@@ -302,9 +264,6 @@ void RaumEditor::waermedatenZeigen()
         tuerschellechk->SetChecked(a.TuerMitSchwelle);
         unbeheiztchk->SetChecked(a.unbeheizt);
     }
-    bauartHbox->SetEnabled(m_beheiztFrei);
-    tuerschellechk->SetEnabled(m_beheiztFrei);
-    innentuereng->SetCaption(m_innentueren);
 }
 
 void RaumEditor::waermedatenAufbauen()
@@ -333,9 +292,7 @@ void RaumEditor::waermedatenAufbauen()
                                   "bauartHbox",
                                   QString(),
                                   {feldX, zeile(2), 100, 0},
-                                  {QStringLiteral("leicht"),
-                                   QStringLiteral("schwer"),
-                                   QStringLiteral("sehr schwer")});
+                                  RaumWahlItems(RaumWahl::BauartH));
     taussenlabel = formbau::label(s, "taussenlabel", QString(), {100, zeile(3) + 2, 0, 0});
     formbau::label(s,
                    "betaminlabel",
@@ -426,8 +383,7 @@ void RaumEditor::raumeditorVerbinden()
     sibox->OnChange = ruft(&RaumEditor::bauartHboxChange);
     vzuermitteln->OnClick = ruft(&RaumEditor::vzuermittelnClick);
     ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
-    // The sheet "Wärmebedarf" is built when it first shows.
-    WaermeSheet->OnShow = [this](QObject *) { WaermedatenBauen(); };
+    waermedatenVerbinden();
 }
 
 void RaumEditor::waermedatenVerbinden()
@@ -461,9 +417,8 @@ TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
 
 void RaumEditor::raumFelderBinden()
 {
-    // The rows of the room's numbers, each with the field built from its binding. A row of
-    // the sheet "Wärmebedarf", not built yet, holds its field's text in its place until it
-    // is (WaermedatenBauen); a field without a row is a fault of the editor's build.
+    // The rows of the room's numbers, each with the field built from its binding; a row
+    // without its field, or a field without a row, is a fault of the editor's build.
     const auto kuehl = [this] { return CheckBox1->Checked(); };
     QList<Feldtabelle<tRaum>::Zeile> zeilen;
     for (const Raumzeile &r : Raumzeilen()) {
@@ -471,6 +426,9 @@ void RaumEditor::raumFelderBinden()
             continue;
         }
         TEdit2 *feld = m_zahlfelder.take(r.Bindung);
+        if (!feld) {
+            throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + r.Bindung->Name);
+        }
         // An unheated room's rows are not asked: their fields are disabled.
         Feldtabelle<tRaum>::Zeile zeile(feld,
                                         r.Bindung,
@@ -478,9 +436,6 @@ void RaumEditor::raumFelderBinden()
                                         r.Gilt == RaumBedingung::Kuehlung
                                                 ? std::function<bool()>(kuehl)
                                                 : std::function<bool()>());
-        if (!feld) {
-            zeile.Ersatz = std::make_shared<Feldersatz>();
-        }
         zeilen.append(std::move(zeile));
     }
     if (!m_zahlfelder.isEmpty()) {
@@ -562,16 +517,6 @@ Zahllesung RaumEditor::feldWert(const TEdit2 *Feld) const
     return Feldtabelle<tRaum>::Lesen(raumFeld(Feld), Daten().Arbeitsraum);
 }
 
-QWidget *RaumEditor::gebautesFeld(const Zahlbindung *Bindung, RaumWahl Wahl)
-{
-    QWidget *feld = feldVon(Bindung, Wahl);
-    if (!feld && (Bindung || Wahl != RaumWahl::Keine)) {
-        WaermedatenBauen();
-        feld = feldVon(Bindung, Wahl);
-    }
-    return feld;
-}
-
 bool RaumEditor::feldAblehnen(const TEdit2 *Feld, const QString &Meldung)
 {
     return ablehnenBei(const_cast<TEdit2 *>(Feld), Meldung);
@@ -579,7 +524,25 @@ bool RaumEditor::feldAblehnen(const TEdit2 *Feld, const QString &Meldung)
 
 bool RaumEditor::feldAblehnen(const Zahlbindung *Bindung, const QString &Meldung)
 {
-    return m_still ? false : ablehnenBei(gebautesFeld(Bindung, RaumWahl::Keine), Meldung);
+    return m_still ? false : ablehnenBei(feldVon(Bindung, RaumWahl::Keine), Meldung);
+}
+
+QString RaumEditor::raumMeldung(const QString &Meldung) const
+{
+    return RaumMeldung(Daten().Arbeitsraum, TranslateText(Meldung));
+}
+
+void RaumEditor::Gesagt(const std::function<void()> &Zeigen)
+{
+    QScopedValueRollback<bool> gesagt(m_gesagt, true);
+    Zeigen();
+}
+
+void RaumEditor::sagen(const QString &Meldung) const
+{
+    if (!m_gesagt) {
+        ShowInfo(Meldung);
+    }
 }
 
 bool RaumEditor::ablehnenBei(QWidget *Feld, const QString &Meldung)
@@ -589,7 +552,7 @@ bool RaumEditor::ablehnenBei(QWidget *Feld, const QString &Meldung)
     }
     // The sheet's change and the focus's move apply again: quietly, the message is said.
     QScopedValueRollback<bool> meldet(m_meldet, true);
-    ShowInfo(Meldung);
+    sagen(Meldung);
     for (TmyTabSheet *blatt : {Raum2Sheet, KuehlSheet, WaermeSheet}) {
         if (blatt->isAncestorOf(Feld)) {
             ArtControl->SetActivePage(blatt);
@@ -604,15 +567,36 @@ bool RaumEditor::pruefungAblehnen(const QList<RaumFehler> &Fehler)
     const RaumFehler &f = Fehler.first();
     const QString meldung = RaumFehlerMeldung(Daten().Arbeitsraum, Fehler);
     Tmylistview *list = m_flaechen->Teile().list;
-    if (f.Wand >= 0) {
+    switch (f.Ort) {
+    case RaumFehlerOrt::Wand:
         // The surface row, in the panel.
         if (!m_still) {
             QScopedValueRollback<bool> meldet(m_meldet, true);
             list->Core().SelectItem(list->Core().Items().GetItem(f.Wand));
         }
         return ablehnenBei(list, meldung);
+    case RaumFehlerOrt::Last:
+        if (!m_still) {
+            QScopedValueRollback<bool> meldet(m_meldet, true);
+            ArtControl->SetActivePage(KuehlSheet);
+            Lastlisten->ZeileZeigen(f.Liste, f.Zeile);
+        }
+        return ablehnenBei(Lastlisten->Liste(f.Liste), meldung);
+    case RaumFehlerOrt::Fenstertyp:
+    case RaumFehlerOrt::Kwert:
+        // The entry on its page, where it is mended.
+        if (!m_still) {
+            QScopedValueRollback<bool> meldet(m_meldet, true);
+            sagen(meldung);
+            if (KatalogfehlerZeigen) {
+                KatalogfehlerZeigen(f);
+            }
+        }
+        return false;
+    case RaumFehlerOrt::Raum:
+        break;
     }
-    QWidget *feld = m_still ? nullptr : gebautesFeld(f.Bindung, f.Wahl);
+    QWidget *feld = m_still ? nullptr : feldVon(f.Bindung, f.Wahl);
     return ablehnenBei(feld ? feld : list, meldung);
 }
 
@@ -663,11 +647,7 @@ void RaumEditor::RaumZuForm()
     }
     CheckBox1->SetChecked(kuehl);
 
-    if (WaermeDatenPanel) {
-        waermedatenZeigen();
-    } else {
-        bauartHboxChange();
-    }
+    waermedatenZeigen();
 
     if (kuehl) {
         zeigeWahl(bauartbox, a.Bauart);
@@ -699,19 +679,13 @@ void RaumEditor::keinRaum()
     m_felder.Leeren();
     Memo1->SetText(QString());
     for (TMyComboBox *b : {bauartbox, sibox, Regelungbox, bauartHbox}) {
-        if (b) {
-            auswahlLeeren(b);
-        }
+        auswahlLeeren(b);
     }
     for (TMyCheckbox *c : {vzuermitteln, tuerschellechk, unbeheiztchk}) {
-        if (c) {
-            c->SetChecked(false);
-        }
+        c->SetChecked(false);
     }
     for (TMyLabel *l : {Label38, acalclabel, taussenlabel, m_flaechen->Teile().heizlabel}) {
-        if (l) {
-            l->SetCaption(QString());
-        }
+        l->SetCaption(QString());
     }
     innentuerenZeigen(QString());
     ListenLeeren();
@@ -732,19 +706,18 @@ bool RaumEditor::Form2cool()
     // apply before anything is taken; the room keeps its values and nothing is calculated.
     QString feldMeldung;
     if (const auto *f = m_felder.Ablehnung(a, &feldMeldung)) {
-        return feldAblehnen(f->Bindung, feldMeldung);
+        return feldAblehnen(f->Bindung, raumMeldung(feldMeldung));
     }
     // The values as the table reads them, taken in stages below: what is taken before a
     // refusal stays in the working room.
     const tRaum stand = a;
-    // So do the project's: the calculations read them. A page not built yet shows the stored
-    // project.
-    const QString projektMeldung = Projektseite ? Projektseite->Ablehnung()
-                                                : ProjektPruefen(Daten().Projekt);
+    // So do the project's, as its page shows them: the calculations read them.
+    const QString projektMeldung = ProjektUebernehmen ? ProjektUebernehmen()
+                                                      : ProjektPruefen(Daten().Projekt);
     if (!projektMeldung.isEmpty()) {
         if (!m_still) {
             QScopedValueRollback<bool> meldet(m_meldet, true);
-            ShowInfo(projektMeldung);
+            sagen(projektMeldung);
             if (ProjektfeldZeigen) {
                 ProjektfeldZeigen();
             }
@@ -776,10 +749,6 @@ bool RaumEditor::Form2cool()
     const int siBereich = gewaehlt(sibox, a.SiBereich, RaumWahl::SiBereich);
     const RaumAblehnung ablehnung = RaumeingabenPruefen(
             {kuehl, bauart, siBereich, unbeheizt(), a.VRaum});
-    if (Fensterseite) {
-        Daten().Projekt.Fenster = Fensterseite->Fensterliste();
-    }
-
     if (kuehl) {
         a.Bauart = bauart;
         if (ablehnung == RaumAblehnung::Bauart) {
@@ -801,22 +770,17 @@ bool RaumEditor::Form2cool()
         Lastlisten->LastlistenUebernehmen(a);
     }
 
-    // The controls of the sheet "Wärmebedarf" not built yet show the room's values.
-    if (bauartHbox) {
-        a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
-    }
+    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
     nimmBis(nullptr);
-    if (tuerschellechk) {
-        a.TuerMitSchwelle = tuerschellechk->Checked();
-        a.unbeheizt = unbeheiztchk->Checked();
-    }
+    a.TuerMitSchwelle = tuerschellechk->Checked();
+    a.unbeheizt = unbeheiztchk->Checked();
     if (ablehnung == RaumAblehnung::Raumvolumen) {
         return ablehnen(ablehnung);
     }
 
     a.Waende = m_flaechen->Waende();
     // The whole room as every calculation checks it: choices and surfaces too.
-    if (const QList<RaumFehler> fehler = RaumPruefen(a); !fehler.isEmpty()) {
+    if (const QList<RaumFehler> fehler = RaumPruefen(a, Daten().Projekt); !fehler.isEmpty()) {
         return pruefungAblehnen(fehler);
     }
     Log(QStringLiteral("Form2cool:ok"), 0);
@@ -829,7 +793,7 @@ bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
         return false;
     }
     QScopedValueRollback<bool> meldet(m_meldet, true);
-    ShowInfo(RaumAblehnungText(Ablehnung));
+    sagen(raumMeldung(RaumAblehnungText(Ablehnung)));
     const bool raumdaten = Ablehnung == RaumAblehnung::Raumvolumen;
     ArtControl->SetActivePage(raumdaten ? Raum2Sheet : KuehlSheet);
     if (raumdaten) {
@@ -848,12 +812,14 @@ void RaumEditor::RaumErgebnisAnzeigen()
     }
     if (!Form2cool()) {
         // Refused: no figure of another room or of other values stays; the surfaces are
-        // listed as entered, without results.
+        // listed as entered, without results, in the columns of the sheet's view.
         for (TMyLabel *l : {acalclabel, m_flaechen->Teile().heizlabel}) {
             l->SetCaption(QString());
         }
         innentuerenZeigen(QString());
-        m_flaechen->ZeilenOhneErgebnis();
+        const bool heizansicht = ArtControl->ActivePage() == WaermeSheet || !CheckBox1->Checked();
+        m_flaechen->SpaltenZeigen(heizansicht);
+        m_flaechen->ZeilenOhneErgebnis(heizansicht, unbeheizt());
         return;
     }
     tRaum &a = Daten().Arbeitsraum;
@@ -992,12 +958,11 @@ void RaumEditor::masseNachfuehren()
 
 bool RaumEditor::unbeheizt() const
 {
-    return unbeheiztchk ? unbeheiztchk->Checked() : Daten().Arbeitsraum.unbeheizt;
+    return unbeheiztchk->Checked();
 }
 
 void RaumEditor::beheiztFreigeben(bool Frei)
 {
-    m_beheiztFrei = Frei;
     for (const Raumzeile &z : Raumzeilen()) {
         if (z.Gilt != RaumBedingung::Beheizt) {
             continue;
@@ -1008,17 +973,12 @@ void RaumEditor::beheiztFreigeben(bool Frei)
             box->SetEnabled(Frei);
         }
     }
-    if (tuerschellechk) {
-        tuerschellechk->SetEnabled(Frei);
-    }
+    tuerschellechk->SetEnabled(Frei);
 }
 
 void RaumEditor::innentuerenZeigen(const QString &Text)
 {
-    m_innentueren = Text;
-    if (innentuereng) {
-        innentuereng->SetCaption(Text);
-    }
+    innentuereng->SetCaption(Text);
 }
 
 void RaumEditor::unbeheiztchkClick()
@@ -1034,13 +994,9 @@ void RaumEditor::bauartHboxChange()
 {
     tRaum &a = Daten().Arbeitsraum;
     const tProjekt &projekt = Daten().Projekt;
-    if (bauartHbox) {
-        a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
-    }
+    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
     a.acalc(projekt);
-    if (taussenlabel) {
-        taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
-    }
+    taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
     if (!m_fuellen) {
         SetRaumGeaendert(true);
     }

@@ -23,7 +23,6 @@ class KuehlAnwendung;
 class KuehlSteuerung;
 struct Projektdaten;
 class TEdit2;
-class TFrame_Fenster;
 class TFrame_Projekt;
 class TImageList;
 class TLastlisten;
@@ -71,7 +70,7 @@ struct RaumEditorTeile
     TMyCheckbox *vzuermitteln = nullptr;
     // The caption of vzuermitteln, drawn with its markup.
     TMyLabel *vzulabel = nullptr;
-    // Sheet "Wärmebedarf", built at its first show or first need (until then nullptr).
+    // Sheet "Wärmebedarf".
     TMyPanel *WaermeDatenPanel = nullptr;
     TEdit2 *tnormitxt = nullptr;
     TMyLabel *tnrHlabel = nullptr;
@@ -106,18 +105,8 @@ public:
                Tmylistview *Zeiten);
     ~RaumEditor() override;
 
-    // The controls, the sheet "Wärmebedarf"'s built first; the editor alone sets them.
-    const RaumEditorTeile &Teile()
-    {
-        WaermedatenBauen();
-        return *this;
-    }
-    // The controls built so far: those of the sheet "Wärmebedarf" are nullptr until it was
-    // first shown or needed.
-    const RaumEditorTeile &GebauteTeile() const { return *this; }
-    // Builds the sheet "Wärmebedarf" when it is not built: its fields take what their rows
-    // held in their place, its boxes the working room's.
-    void WaermedatenBauen();
+    // The controls; the editor alone sets them.
+    const RaumEditorTeile &Teile() const { return *this; }
 
     // The working room into the controls and back, its results, the surface-entry panel.
     void RaumZuForm() override;
@@ -141,13 +130,14 @@ public:
     void SetFuellen(bool Value) { m_fuellen = Value; }
 
     // The main window's parts the editor works with; each may be missing.
-    // The project page, whose fields an apply takes; missing while it is not built.
-    TFrame_Projekt *Projektseite = nullptr;
+    // Takes the pages' entries into the project (the window types, the U-value catalogue) and
+    // the project page's fields, as leaving its sheet does; the message of a field that refuses
+    // its value (the project's values then stay), else empty. Unset: the stored project's
+    // check.
+    std::function<QString()> ProjektUebernehmen;
     // The project page switches its sheets with the editor's view (heat: true, or cooling)
     // whenever the editor shows a room's results.
     std::function<void(bool Waerme)> ProjektansichtWaehlen;
-    // The window-type page gives the project's window types when the editor applies.
-    TFrame_Fenster *Fensterseite = nullptr;
     // The window-type page's U-value box, filled with the surface panel's.
     TMyComboBox *FensterKwertbox = nullptr;
     // A fill enables the sheet "Raum" and the time-range list only for a room with a tree
@@ -159,8 +149,13 @@ public:
     // After the message of a project value the project page refuses: shows the page's sheet
     // that holds the field, with the focus in it.
     std::function<void()> ProjektfeldZeigen;
-    // Styles and shows a part of the editor built after the window's first show.
-    std::function<void(QWidget *Teil)> TeilEinfuegen;
+    // After the message of a window type's or U-value entry's value that its page refuses:
+    // shows the entry on its page, with the focus in the field where the page holds it.
+    std::function<void(const RaumFehler &Fehler)> KatalogfehlerZeigen;
+
+    // Runs Zeigen (which shows a room) after its refusal was said already (a building
+    // command's list): a refusal leads to its field without saying it again.
+    void Gesagt(const std::function<void()> &Zeigen);
 
 private:
     Projektdaten &Daten() const;
@@ -172,7 +167,7 @@ private:
     void waermedatenVerbinden();
     // The shown room's choice, door and heating of the sheet "Wärmebedarf" into its controls.
     void waermedatenZeigen();
-    // The room is unheated: its box when built, else the working room's value.
+    // The room is unheated: its box.
     bool unbeheizt() const;
     // Enables or disables the fields a heated room only asks.
     void beheiztFreigeben(bool Frei);
@@ -203,12 +198,14 @@ private:
     // The value the apply gives Feld: the typed one, or the room's as it is when it was not
     // changed or the field is disabled; the refusal's message otherwise.
     Zahllesung feldWert(const TEdit2 *Feld) const;
-    // The field or box of a value, its sheet built when it is not.
-    QWidget *gebautesFeld(const Zahlbindung *Bindung, RaumWahl Wahl);
     // Shows Meldung, selects the field's sheet and focuses it; false.
     bool feldAblehnen(const TEdit2 *Feld, const QString &Meldung);
     bool feldAblehnen(const Zahlbindung *Bindung, const QString &Meldung);
     bool ablehnenBei(QWidget *Feld, const QString &Meldung);
+    // Meldung (a template with placeholders) with the working room named in front.
+    QString raumMeldung(const QString &Meldung) const;
+    // Shows Meldung, unless it was said already (Gesagt).
+    void sagen(const QString &Meldung) const;
     // The room check's refusal: its first fault said, its field or surface row chosen; false.
     bool pruefungAblehnen(const QList<RaumFehler> &Fehler);
     // The product of the sizes in Felder as their fields give them; false, and no result, when
@@ -242,10 +239,6 @@ private:
     // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
     double m_volumenNach = -1.0;
     double m_flaecheNach = -1.0;
-    // The fields a heated room only asks are enabled.
-    bool m_beheiztFrei = true;
-    // The caption of innentuereng, kept while it is not built.
-    QString m_innentueren;
     // The room's number fields, in the order the apply takes them.
     Feldtabelle<tRaum> m_felder;
     // The number fields while they are built, by binding.
@@ -254,6 +247,8 @@ private:
     bool m_meldet = false;
     // Set while leaving a field applies: a refusal is not shown (the field shows its error).
     bool m_still = false;
+    // Set while a room is shown whose refusal was said already: it leads, it is not said.
+    bool m_gesagt = false;
     std::unique_ptr<FlaechenPanel> m_flaechen;
 };
 

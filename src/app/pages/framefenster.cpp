@@ -2,6 +2,7 @@
 
 #include "app/dialogs/gvform.h"
 #include "app/logic/fensterbild.h"
+#include "app/logic/katalogpruefung.h"
 #include "app/logic/fenstertypen.h"
 #include "app/felder/bindungsfeld.h"
 
@@ -180,18 +181,17 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     ctxt = feldAnMarke(QStringLiteral("ctxt"), 'c');
     dtxt = feldAnMarke(QStringLiteral("dtxt"), 'd');
     ftxt = feldAnMarke(QStringLiteral("ftxt"), 'f');
-    m_zahlfelder = {
-            {breitetxt, &bindung::FensterBreite, &tFenster::Breite},
-            {hoehetxt, &bindung::FensterHoehe, &tFenster::Hoehe},
-            {gVtxt, &bindung::FensterGV, &tFenster::gV},
-            {btxt, &bindung::FensterB, &tFenster::b},
-            {fugenLtxt, &bindung::FensterFugenL, &tFenster::fugenLaenge},
-            {fugenAtxt, &bindung::FensterFugenA, &tFenster::fugendurch},
-            {fbtxt, &bindung::FensterFb, &tFenster::fb},
-            {ctxt, &bindung::FensterFc, &tFenster::fc},
-            {dtxt, &bindung::FensterFd, &tFenster::fd},
-            {ftxt, &bindung::FensterFf, &tFenster::ff},
-    };
+    m_zahlfelder = Feldtabelle<tFenster>::Aus(Fensterseitenzeilen(),
+                                              {{&bindung::FensterBreite, breitetxt},
+                                               {&bindung::FensterHoehe, hoehetxt},
+                                               {&bindung::FensterGV, gVtxt},
+                                               {&bindung::FensterB, btxt},
+                                               {&bindung::FensterFugenL, fugenLtxt},
+                                               {&bindung::FensterFugenA, fugenAtxt},
+                                               {&bindung::FensterFb, fbtxt},
+                                               {&bindung::FensterFc, ctxt},
+                                               {&bindung::FensterFd, dtxt},
+                                               {&bindung::FensterFf, ftxt}});
 
     k->SetView(view);
     k->SetPanelInhalt(editpanel);
@@ -354,6 +354,24 @@ void TFrame_Fenster::kEdit()
     m_fenster = *FensterVon(zeile);
     name1->SetText(zeile->GetCaption());
     FelderSetzen();
+}
+
+void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bindung)
+{
+    // An entry being edited is not dropped for it.
+    if (EditMode()) {
+        return;
+    }
+    for (int i = 0; i < view->Core().ItemCount(); ++i) {
+        tmylistitem *zeile = view->Core().Items().GetItem(i);
+        if (zeile->GetCaption() == Titel) {
+            view->Core().SelectItem(zeile);
+            kEdit();
+            const auto *z = m_zahlfelder.Finden(Bindung);
+            (z ? z->Feld : gVtxt)->setFocus();
+            return;
+        }
+    }
 }
 
 void TFrame_Fenster::FelderSetzen()

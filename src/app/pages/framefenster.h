@@ -79,6 +79,10 @@ public:
     void MyLabel9Click();
     // The state check: title field, save and delete buttons.
     void Pruefen();
+    // Leads to the window type Titel whose value of Bindung a calculation refused: its row
+    // selected and, unless an entry is being edited, opened for editing with the focus in the
+    // field (a value of the glazing dialog: in "gV", whose button opens it).
+    void EintragZeigen(const QString &Titel, const Zahlbindung *Bindung);
 
     Tmylistview *view = nullptr;
     tKnopfleiste *k = nullptr;

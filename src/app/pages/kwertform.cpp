@@ -1,6 +1,7 @@
 #include "kwertform.h"
 
 #include "app/felder/bindungsfeld.h"
+#include "app/logic/katalogpruefung.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
@@ -345,18 +346,16 @@ void Tkuehl_kWertform::felderAufbauen()
 {
     // Ri and Ra belong to an entry computed from layers, stored from "Berechnung".
     const auto berechnung = [this] { return PageControl->ActivePage() == Sheet2; };
-    m_eintragfelder = {
-            {ktxt, &bindung::KwertK, &tKwert::k},
-            {ritxt, &bindung::KwertRi, &tKwert::Ri, berechnung},
-            {ratxt, &bindung::KwertRa, &tKwert::Ra, berechnung},
-    };
-    m_schichtfelder = {
-            {stxt, &bindung::SchichtD, &tKwertwandteil::s},
-            {lamtxt, &bindung::SchichtLambda, &tKwertwandteil::lambda},
-            {dichtetxt, &bindung::SchichtRoh, &tKwertwandteil::roh},
-            {ctxt, &bindung::SchichtC, &tKwertwandteil::c},
-            {muehtxt, &bindung::SchichtMueh, &tKwertwandteil::mueh},
-    };
+    m_eintragfelder = Feldtabelle<tKwert>::Aus(Kwertzeilen(),
+                                               {{&bindung::KwertK, ktxt},
+                                                {&bindung::KwertRi, ritxt, berechnung},
+                                                {&bindung::KwertRa, ratxt, berechnung}});
+    m_schichtfelder = Feldtabelle<tKwertwandteil>::Aus(Schichtzeilen(),
+                                                       {{&bindung::SchichtD, stxt},
+                                                        {&bindung::SchichtLambda, lamtxt},
+                                                        {&bindung::SchichtRoh, dichtetxt},
+                                                        {&bindung::SchichtC, ctxt},
+                                                        {&bindung::SchichtMueh, muehtxt}});
     m_rechenfelder = {
             {titxt, &bindung::KwertTi, &KwertRechenwerte::Ti},
             {tatxt, &bindung::KwertTa, &KwertRechenwerte::Ta},
@@ -468,6 +467,22 @@ bool Tkuehl_kWertform::Pruefen()
     const bool speicherbar = !titeltxt->Fehler() && !m_eintragfelder.Ablehnung(m_eintrag);
     Addbtn->SetEnabled(speicherbar);
     return speicherbar;
+}
+
+void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bindung)
+{
+    ListViewCore &katalog = view->Core();
+    for (int i = 0; i < katalog.ItemCount(); ++i) {
+        tmylistitem *zeile = katalog.Items().GetItem(i);
+        if (zeile->GetCaption() == Titel) {
+            katalog.SelectItem(zeile);
+            viewClick();
+            if (const auto *z = m_eintragfelder.Finden(Bindung)) {
+                z->Feld->setFocus();
+            }
+            return;
+        }
+    }
 }
 
 void Tkuehl_kWertform::viewClick()

@@ -69,6 +69,9 @@ public:
     // Editor -> working entry; buttons enabled; true when the entry may be stored.
     bool Pruefen();
     void viewClick();
+    // Leads to the entry Titel whose value of Bindung a calculation refused: its row selected
+    // and shown, the focus in the field.
+    void EintragZeigen(const QString &Titel, const Zahlbindung *Bindung);
     // "Hinzufügen/Update" and "löschen" of the catalogue.
     void AddbtnClick();
     void delbtnClick();

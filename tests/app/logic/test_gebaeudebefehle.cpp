@@ -652,7 +652,9 @@ TEST_F(GebaeudeTest, AtMostFiftyRefusedRoomsAreListed)
     for (tRaum &r : raeume) {
         zeiger << &r;
     }
-    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen({{QStringLiteral("EG"), zeiger}}, 2);
+    const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen({{QStringLiteral("EG"), zeiger}},
+                                                             2,
+                                                             tProjekt());
     ASSERT_EQ(abgelehnt.size(), 60);
     const QStringList zeilen = GebaeudeAblehnungText(abgelehnt).split(u'\n');
     ASSERT_EQ(zeilen.size(), 52);

@@ -2,6 +2,7 @@
 #include "app/logic/zahlbindung.h"
 
 #include "model/konstanten.h"
+#include "model/projekt.h"
 #include "model/raum.h"
 
 #include "support/fakes.h"
@@ -82,7 +83,8 @@ class RaumPruefenTest : public test::FoundationTest
 
 TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
 {
-    ASSERT_TRUE(RaumPruefen(pruefraum()).isEmpty());
+    const tProjekt projekt;
+    ASSERT_TRUE(RaumPruefen(pruefraum(), projekt).isEmpty());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     using W = RaumWahl;
     const struct
@@ -246,9 +248,9 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
              W::Bauart,
              -1},
             {"room type S", [](tRaum &r) { r.Bauart = 9; }, "", nullptr, W::Keine, -1},
-            {"no room class",
+            {"no room class, in the editor's words",
              [](tRaum &r) { r.Bauart = -1; },
-             "Bauart (Kühllast): keine Auswahl",
+             "Bitte Bauart wählen.",
              nullptr,
              W::Bauart,
              -1},
@@ -367,6 +369,86 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
              nullptr,
              W::Keine,
              -1},
+            // The summer neighbour temperature as the panel takes it: "g", "g-1", "g+1" or
+            // whole degrees, cut before a comma; anything else the panel marks is refused.
+            {"summer neighbour \"g\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("g"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"summer neighbour \"-5\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("-5"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"summer neighbour \"30,5\" (the panel keeps 30)",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("30,5"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"summer neighbour \"g+2\", a file's shift",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("g+2"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
+            {"summer neighbour \"x\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("x"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Zahl ist ungültig.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"nan\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("nan"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Zahl ist ungültig.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"1e5\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("1e5"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Zahl ist ungültig.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"g-1000\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("g-1000"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu klein "
+             "(mindestens -50).",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"g+99999999999\"",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("g+99999999999"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß "
+             "(höchstens 100).",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour -99999999999",
+             [](tRaum &r) { r.Waende[1].tnr = QStringLiteral("-99999999999"); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu klein "
+             "(mindestens -50).",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour empty",
+             [](tRaum &r) { r.Waende[1].tnr.clear(); },
+             "Wände Zeile 2 (IW): Nachbarraumtemperatur im Sommerfall: Zahl fehlt.",
+             nullptr,
+             W::Keine,
+             1},
+            {"summer neighbour \"x\" without cooling",
+             [](tRaum &r) {
+                 r.Waende[1].tnr = QStringLiteral("x");
+                 r.Typ = 1;
+             },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
             {"door joints 101",
              [](tRaum &r) { r.Waende[2].FugenA = 101.0; },
              "Wände Zeile 3 (AT): Fugendurchlässigkeit: Die Zahl ist zu groß (höchstens 100,00).",
@@ -384,7 +466,7 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
         SCOPED_TRACE(f.fall);
         tRaum r = pruefraum();
         f.setzen(r);
-        const QList<RaumFehler> fehler = RaumPruefen(r);
+        const QList<RaumFehler> fehler = RaumPruefen(r, projekt);
         if (*f.text == '\0') {
             EXPECT_TRUE(fehler.isEmpty()) << fehler.first().Text.toStdString();
             continue;
@@ -399,6 +481,128 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
     }
 }
 
+// The window types and U-value entries a room uses, against their forms' rows: each named by
+// its title, once, after the room's own values; entries no surface names are not looked at.
+TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
+{
+    tProjekt p;
+    tFenster f;
+    f.titel = QStringLiteral("Band");
+    f.kwerts = QStringLiteral("iw1");
+    f.fugenLaenge = 1.0;
+    f.fugendurch = 0.5;
+    tFenster frei = f;
+    frei.titel = QStringLiteral("Frei");
+    frei.szabwatt = 5000;
+    tKwert iw;
+    iw.Titel = QStringLiteral("IW1");
+    iw.k = 1.5;
+    tKwert aw = iw;
+    aw.Titel = QStringLiteral("AW1");
+    p.Fenster = {f, frei};
+    p.KWerte = {iw, aw};
+    tRaum r = pruefraum();
+    r.Waende[1].Ks = QStringLiteral("IW1");
+    r.Waende[3].fenstertyp = QStringLiteral("Band");
+    r.Waende.append(r.Waende[3]);
+    ASSERT_TRUE(RaumPruefen(r, p).isEmpty());
+
+    const struct
+    {
+        const char *fall;
+        std::function<void(tProjekt &)> setzen;
+        const char *text; // empty: kept
+        RaumFehlerOrt ort;
+        const Zahlbindung *bindung;
+    } faelle[] = {
+            {"sun protection drawn from 5000 W",
+             [](tProjekt &q) { q.Fenster[0].szabwatt = 5000; },
+             "Fenstertyp \"Band\": Sonnenschutz gezogen ab: Die Zahl ist zu groß (höchstens "
+             "1.000).",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::GlasSzabwatt},
+            {"sun protection drawn from 1000 W",
+             [](tProjekt &q) { q.Fenster[0].szabwatt = 1000; },
+             "",
+             RaumFehlerOrt::Raum,
+             nullptr},
+            {"joint length 0",
+             [](tProjekt &q) { q.Fenster[0].fugenLaenge = 0.0; },
+             "Fenstertyp \"Band\": Fugenlänge l: Die Zahl ist zu klein (mindestens 0,01).",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::FensterFugenL},
+            {"b2 1,5",
+             [](tProjekt &q) { q.Fenster[0].bSz = 1.5; },
+             "Fenstertyp \"Band\": b2 Vorgabe: Die Zahl ist zu groß (höchstens 1,00).",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::GlasB2},
+            {"a share of its own, 120 %",
+             [](tProjekt &q) { q.Fenster[0].SZinnen = 120; },
+             "Fenstertyp \"Band\": Vorgabe kA: Die Zahl ist zu groß (höchstens 100).",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::GlasSZinnen},
+            {"no sun protection share (-1)",
+             [](tProjekt &q) { q.Fenster[0].SZinnen = -1; },
+             "",
+             RaumFehlerOrt::Raum,
+             nullptr},
+            {"U-value 15 of the wall's entry",
+             [](tProjekt &q) { q.KWerte[0].k = 15.0; },
+             "k-Wert \"IW1\": k-Wert: Die Zahl ist zu groß (höchstens 9,99).",
+             RaumFehlerOrt::Kwert,
+             &bindung::KwertK},
+            {"Ra 5 of an entry from layers",
+             [](tProjekt &q) {
+                 q.KWerte[0].Typ = 1;
+                 q.KWerte[0].Ra = 5.0;
+             },
+             "k-Wert \"IW1\": Ra [m²K/W]: Die Zahl ist zu groß (höchstens 1,00).",
+             RaumFehlerOrt::Kwert,
+             &bindung::KwertRa},
+            {"Ra 5 of an entry given directly",
+             [](tProjekt &q) { q.KWerte[0].Ra = 5.0; },
+             "",
+             RaumFehlerOrt::Raum,
+             nullptr},
+            {"an entry no surface names",
+             [](tProjekt &q) {
+                 q.KWerte[1].k = 15.0;
+                 q.Fenster[1].szabwatt = 7000;
+             },
+             "",
+             RaumFehlerOrt::Raum,
+             nullptr},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.fall);
+        tProjekt q = p;
+        c.setzen(q);
+        const QList<RaumFehler> fehler = RaumPruefen(r, q);
+        if (*c.text == '\0') {
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.first().Text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(fehler.first().Text, QString::fromUtf8(c.text));
+        EXPECT_EQ(fehler.first().Ort, c.ort);
+        EXPECT_EQ(fehler.first().Bindung, c.bindung);
+    }
+
+    // After the room's own faults; the entry the wall and the window both name, once.
+    tProjekt q = p;
+    q.KWerte[0].k = 0.0;
+    q.Fenster[0].szabwatt = -1;
+    r.Anzahl = 0;
+    QStringList texte;
+    for (const RaumFehler &fehler : RaumPruefen(r, q)) {
+        texte << fehler.Text.section(u':', 0, 0);
+    }
+    EXPECT_EQ(texte,
+              (QStringList{QStringLiteral("Anzahl gleicher Räume"),
+                           QStringLiteral("k-Wert \"IW1\""),
+                           QStringLiteral("Fenstertyp \"Band\"")}));
+}
+
 TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
 {
     tRaum r = pruefraum();
@@ -410,7 +614,7 @@ TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
     r.Bauart = 12;
     r.Anzahl = 0;
     QStringList texte;
-    for (const RaumFehler &f : RaumPruefen(r)) {
+    for (const RaumFehler &f : RaumPruefen(r, tProjekt())) {
         texte << f.Text.section(u':', 0, 0);
     }
     // The editor's fields in their order (the norm temperature before the window height),

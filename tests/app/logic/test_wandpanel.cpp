@@ -106,7 +106,13 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
              true,
              "-99999999999999999999",
              "Die Zahl ist zu klein (mindestens %a).|-50"},
-            {"g+2", false, "g+2", ""},
+            {"g+2", true, "g+2", ""},
+            {"g-50", true, "g-50", ""},
+            {"g-51", true, "g-51", "Die Zahl ist zu klein (mindestens %a).|-50"},
+            {"g+99999999999", true, "g+99999999999", "Die Zahl ist zu groß (höchstens %a).|100"},
+            {"g+x", false, "g+x", ""},
+            {"g+-1", false, "g+-1", ""},
+            {"g2", false, "g2", ""},
             {"-", false, "-", ""},
             {"", false, "", ""},
     };
@@ -256,6 +262,79 @@ TEST_F(Wandpanel, PartsByCode)
             EXPECT_EQ(z.Wand.HR, QStringLiteral("-"));
         }
     }
+}
+
+// The check before a calculation asks a surface's numbers by the rows of Wandzeilen: each
+// row is asked exactly when the panel shows the part that holds its field, for every code,
+// with and without the cooling load.
+TEST_F(Wandpanel, RowsAreAskedWhereThePanelShowsTheirFields)
+{
+    for (const bool kuehl : {true, false}) {
+        for (int typ = 0; typ < WandTypAnzahl; ++typ) {
+            for (const auto &[erde, fbs] : {std::pair{false, false}, {true, false}, {false, true}}) {
+                SCOPED_TRACE(std::to_string(typ) + (kuehl ? " cooling" : " heating")
+                             + (erde ? " ground" : "") + (fbs ? " outdoor air" : ""));
+                WandpanelEingabe e = innenwand();
+                e.Typ = typ;
+                e.Kuehlung = kuehl;
+                e.Erde = erde;
+                e.FBS = fbs;
+                const WandpanelZustand z = WandpanelPruefen(e, projekt);
+                tWand w;
+                w.Typ = typ;
+                w.erde = erde;
+                w.FBS = fbs;
+                const bool nachbar = z.NRpanel && z.NRpanelAn;
+                const bool zu[]
+                        = {true, z.BreitePanel, z.BreitePanel, nachbar, z.AWpanel, z.fugenPanel};
+                const std::span<const Wandzeile> zeilen = Wandzeilen();
+                ASSERT_EQ(zeilen.size(), std::size(zu));
+                for (size_t i = 0; i < zeilen.size(); ++i) {
+                    EXPECT_EQ(zeilen[i].Gefragt(w, kuehl), zu[i])
+                            << zeilen[i].Bindung->Name.toStdString();
+                }
+                EXPECT_EQ(WandNachbarOffen(w), nachbar);
+            }
+        }
+    }
+}
+
+// A floor on the ground or against outdoor air has no neighbour room: its greyed neighbour
+// fields are not required, so it is inserted without them; an incomplete surface names the
+// first field it waits for.
+TEST_F(Wandpanel, GroundFloorWithoutNeighbourTemperaturesIsComplete)
+{
+    for (const auto &[erde, fbs] : {std::pair{true, false}, {false, true}}) {
+        SCOPED_TRACE(erde ? "ground" : "outdoor air");
+        WandpanelEingabe e = innenwand();
+        e.Typ = WandFB;
+        e.Erde = erde;
+        e.FBS = fbs;
+        e.Tnr.clear();
+        e.TnrH.clear();
+        const WandpanelZustand z = WandpanelPruefen(e, projekt);
+        EXPECT_FALSE(z.NRpanelAn);
+        EXPECT_FALSE(z.FehlerTnr);
+        EXPECT_TRUE(z.Vollstaendig);
+        EXPECT_TRUE(z.Einfuegen);
+        EXPECT_TRUE(z.Wartet.isEmpty());
+    }
+    WandpanelEingabe e = innenwand();
+    e.Typ = WandFB;
+    e.Tnr.clear();
+    e.TnrH.clear();
+    WandpanelZustand z = WandpanelPruefen(e, projekt);
+    EXPECT_FALSE(z.Einfuegen);
+    EXPECT_EQ(z.Wartet, QStringLiteral("Nachbarraumtemperatur im Sommerfall"));
+    e.Tnr = QStringLiteral("20");
+    z = WandpanelPruefen(e, projekt);
+    EXPECT_EQ(z.Wartet, QStringLiteral("Nachbarraumtemperatur im Winterfall"));
+    e = aussenwand();
+    e.Breite.clear();
+    EXPECT_EQ(WandpanelPruefen(e, projekt).Wartet, QStringLiteral("Breite"));
+    e = aussenwand();
+    e.Ks = QStringLiteral("XY");
+    EXPECT_EQ(WandpanelPruefen(e, projekt).Wartet, QStringLiteral("k-Wert"));
 }
 
 TEST_F(Wandpanel, IncompleteEntries)

@@ -196,7 +196,7 @@ TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
                 t.PageControl1->SetActivePage(blatt);
                 QApplication::processEvents();
                 if (blatt == t.Raumsheet) {
-                    const RaumEditorTeile &r = editor().GebauteTeile();
+                    const RaumEditorTeile &r = editor().Teile();
                     r.ArtControl->SetActivePage(r.WaermeSheet);
                     r.ArtControl->SetActivePage(r.Raum2Sheet);
                 }
@@ -217,7 +217,6 @@ TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
         EXPECT_EQ(t.Frame_Projekt != nullptr, AlleZeigen);
         EXPECT_EQ(t.FrameFenster != nullptr, AlleZeigen);
         EXPECT_EQ(t.kWertform != nullptr, AlleZeigen);
-        EXPECT_EQ(editor().GebauteTeile().WaermeDatenPanel != nullptr, AlleZeigen);
         return l;
     };
     const Projektlauf ungezeigt = durchlauf(false, QStringLiteral("ungezeigt.frg"));

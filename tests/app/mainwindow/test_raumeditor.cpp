@@ -1,7 +1,9 @@
 #include "friganofenster.h"
 
 #include "app/logic/baumzeilen.h"
+#include "app/logic/raumpruefung.h"
 #include "app/logic/raumtexte.h"
+#include "app/logic/wandpanel.h"
 #include "app/logic/zahlbindung.h"
 #include "app/pages/framefenster.h"
 #include "app/pages/frameprojekt.h"
@@ -16,6 +18,8 @@
 #include "controls/panels/mypanel.h"
 
 #include "model/konstanten.h"
+
+#include "support/grenzwerte.h"
 
 #include <cmath>
 #include <functional>
@@ -254,21 +258,23 @@ protected:
         QApplication::processEvents();
     }
     // The stored value of C in the working room (else as Vorher), applied, then its field.
-    // Ungebaut: the value is taken, or kept, with the sheet "Wärmebedarf" not built yet; a
-    // refusal builds it to show its field.
-    void gespeichertPruefen(const GespeicherterWert &c, const tRaum &Vorher, bool Ungebaut = false)
+    // The editor refuses what the check before every calculation refuses, in its words, with
+    // the room named.
+    void gespeichertPruefen(const GespeicherterWert &c, const tRaum &Vorher)
     {
         ui.requests.clear();
-        neuLaden([&](tRaum &a) {
-            a = Vorher;
-            c.setzen(a);
-        });
-        const QString meldung = QString::fromUtf8(c.meldung);
+        tRaum gespeichert = Vorher;
+        c.setzen(gespeichert);
+        const QList<RaumFehler> pruefung = RaumPruefen(gespeichert, daten().Projekt);
+        neuLaden([&](tRaum &a) { a = gespeichert; });
+        const QString meldung = c.meldung[0] == '\0' ? QString()
+                                                     : QStringLiteral("Raum \"Zeichensaal\": ")
+                                                               + QString::fromUtf8(c.meldung);
+        EXPECT_EQ(RaumFehlerMeldung(gespeichert, pruefung), meldung);
         if (meldung.isEmpty()) {
             EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
             EXPECT_TRUE(editor().Form2cool());
             EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
-            EXPECT_EQ(editor().GebauteTeile().WaermeDatenPanel == nullptr, Ungebaut);
         } else {
             // Shown when the room's results were asked for; no result of the refused value.
             EXPECT_EQ(ui.texts(), QStringList{meldung});
@@ -309,7 +315,7 @@ TEST_F(RaumeditorTest, ApplyRefusals)
     teile().bauartbox->SetItems({});
     teile().bauartbox->SetText(QString());
     EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts().value(0), QStringLiteral("Bitte Bauart wählen."));
+    EXPECT_EQ(ui.texts().value(0), QStringLiteral("Raum \"Zeichensaal\": Bitte Bauart wählen."));
     EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
     teile().bauartbox->SetItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     teile().bauartbox->SetItemIndex(2);
@@ -321,7 +327,8 @@ TEST_F(RaumeditorTest, ApplyRefusals)
     teile().sibox->SetText(QString());
     teile().sibox->SetItems(spannen);
     EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts().value(1), QStringLiteral("Kein Bereich für Si gewählt"));
+    EXPECT_EQ(ui.texts().value(1),
+              QStringLiteral("Raum \"Zeichensaal\": Kein Bereich für Si gewählt"));
     EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
     teile().sibox->SetItemIndex(0);
 
@@ -332,7 +339,9 @@ TEST_F(RaumeditorTest, ApplyRefusals)
     EXPECT_FALSE(editor().Form2cool());
     EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts(),
-              QStringList(2, QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben.")));
+              QStringList(2,
+                          QStringLiteral("Raum \"Zeichensaal\": Bitte Raumvolumen für "
+                                         "unbeheizten Raum angeben.")));
     EXPECT_EQ(teile().ArtControl->ActivePage(), teile().Raum2Sheet);
     EXPECT_DOUBLE_EQ(daten().Arbeitsraum.VRaum, -1.0);
     EXPECT_TRUE(daten().Arbeitsraum.unbeheizt);
@@ -392,25 +401,7 @@ TEST_F(RaumeditorTest, StoredValuesAreShownThenKeptOrRefused)
             "\": KurzZeitSpanne: Der gespeicherte Wert 7 steht nicht in der Auswahl.")));
 }
 
-TEST_F(RaumeditorTest, StoredHeatValuesActAlikeBeforeTheirSheetIsBuilt)
-{
-    // The sheet "Wärmebedarf" is built at its first show or need; until then the table's
-    // rows hold what its fields would show. Each value on a fresh start, which meets the
-    // sheet not built.
-    for (const auto &c : gespeicherteWerte()) {
-        if (editor().GebauteTeile().*c.feld) {
-            continue;
-        }
-        SCOPED_TRACE(c.name);
-        ASSERT_EQ(editor().GebauteTeile().WaermeDatenPanel, nullptr);
-        const tRaum vorher = daten().Arbeitsraum;
-        gespeichertPruefen(c, vorher, true);
-        lauf.reset();
-        starten();
-    }
-}
-
-TEST_F(RaumeditorTest, HeatSheetIsBuiltAtItsFirstShowStyledAndFilled)
+TEST_F(RaumeditorTest, HeatSheetIsStyledAndFilled)
 {
     // An unheated room with its door, heaviness and inner doors, shown before the sheet is.
     neuLaden([](tRaum &a) {
@@ -420,11 +411,9 @@ TEST_F(RaumeditorTest, HeatSheetIsBuiltAtItsFirstShowStyledAndFilled)
         a.tNormI = 18;
         a.BetaMin = 0.7;
     });
-    const RaumEditorTeile &t = editor().GebauteTeile();
-    ASSERT_EQ(t.WaermeDatenPanel, nullptr);
+    const RaumEditorTeile &t = editor().Teile();
     const QString innentueren = InnentuerenText(daten().Arbeitsraum.InnentuerenGezaehlt);
     t.ArtControl->SetActivePage(t.WaermeSheet);
-    ASSERT_NE(t.WaermeDatenPanel, nullptr);
     QApplication::processEvents();
     EXPECT_TRUE(t.tnormitxt->isVisible());
     // Styled as the window's other fields and labels.
@@ -499,7 +488,9 @@ TEST_F(RaumeditorTest, StoredNonNumberShowsInItsFieldAndIsRefused)
     EXPECT_FALSE(steuerung().RaumGeaendert());
     ui.requests.clear();
     EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Solltemperatur [°C]: Zahl ist ungültig.")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral(
+                      "Raum \"Zeichensaal\": Solltemperatur [°C]: Zahl ist ungültig.")});
     EXPECT_TRUE(std::isnan(daten().Arbeitsraum.Solltemp));
 }
 
@@ -527,8 +518,9 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
     EXPECT_EQ(ui.texts(),
-              QStringList{
-                      QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")});
+              QStringList{QStringLiteral(
+                      "Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist zu groß "
+                      "(höchstens 50).")});
     EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 20);
     EXPECT_EQ(daten().Arbeitsraum.tNormI, 20);
 
@@ -536,7 +528,8 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     teile().tnormitxt->SetText(QString());
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
-    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Norminnentemperatur: Zahl fehlt")});
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Raum \"Zeichensaal\": Norminnentemperatur: Zahl fehlt")});
     tippe(teile().tnormitxt, QStringLiteral("22"));
     ui.requests.clear();
     ASSERT_TRUE(steuerung().Sichern());
@@ -559,7 +552,7 @@ TEST_F(RaumeditorTest, RefusedApplyLeavesTheRoomAndItsUseAsTheyWere)
     ui.requests.clear();
     neuLaden(ausDatei);
     const QString meldung = QStringLiteral(
-            "Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).");
+            "Raum \"Zeichensaal\": Raumbreite: Die Zahl ist zu groß (höchstens 1.000,00).");
     EXPECT_EQ(ui.texts(), QStringList{meldung});
     EXPECT_EQ(daten().Arbeitsraum.Typ, 2);
     const bool projektGeaendert = steuerung().ProjektGeaendert();
@@ -848,8 +841,8 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
     EXPECT_FALSE(teile().Araumtxt->Fehler());
     EXPECT_FALSE(editor().Form2cool());
     EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral(
-                      "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")});
+              QStringList{QStringLiteral("Raum \"Zeichensaal\": Raumvolumen: Die Zahl ist zu groß "
+                                         "(höchstens 20.000.000,0).")});
 }
 
 TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
@@ -1075,6 +1068,82 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
         waehleZeile(1);
         EXPECT_EQ(flaechen().FugenAtxt->Text(), ZahlText(bindung::WandFugenA, fugen));
         EXPECT_EQ(flaechen().FugenAtxt->Fehler(), fugen > 100.0);
+    }
+}
+
+// Every bound of the surface panel's rows and every kind of summer neighbour temperature,
+// stored in a surface of the room: the panel refuses it ("aktualisieren" disabled, or refused
+// with its message) exactly when the check before a calculation refuses the surface, and says
+// it in the check's words.
+TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
+{
+    const tRaum vorher = daten().Arbeitsraum;
+    const auto vergleichen = [&](int Zeile, const std::function<void(tWand &)> &Setzen) {
+        tRaum r = vorher;
+        Setzen(r.Waende[Zeile]);
+        QString pruefung;
+        for (const RaumFehler &f : RaumPruefen(r, daten().Projekt)) {
+            if (f.Wand == Zeile) {
+                pruefung = f.Text.section(QStringLiteral(": "), 1);
+                break;
+            }
+        }
+        neuLaden([&](tRaum &a) { a = r; });
+        waehleZeile(Zeile);
+        const bool frei = flaechen().updatebtn->Enabled();
+        ui.requests.clear();
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        const QString panel = ui.texts().value(0);
+        EXPECT_EQ(!frei || !panel.isEmpty(), !pruefung.isEmpty()) << pruefung.toStdString();
+        if (!panel.isEmpty()) {
+            EXPECT_EQ(panel, pruefung);
+        }
+    };
+    for (const Wandzeile &z : Wandzeilen()) {
+        // The first surface of the room whose code asks the row; the room has no outer door,
+        // so for its joints an outer wall becomes one.
+        int zeile = -1;
+        for (int i = 0; i < vorher.Waende.size() && zeile < 0; ++i) {
+            zeile = z.Gefragt(vorher.Waende[i], true) ? i : -1;
+        }
+        tWand wand = zeile >= 0 ? vorher.Waende[zeile] : vorher.Waende[1];
+        if (zeile < 0) {
+            zeile = 1;
+            wand.Typ = WandAT;
+        }
+        ASSERT_TRUE(z.Gefragt(wand, true));
+        for (const double wert : test::Grenzwerte(*z.Bindung)) {
+            tWand w = wand;
+            if (!test::Setzen<tWand>(z, w, wert)) {
+                continue;
+            }
+            SCOPED_TRACE(z.Bindung->Name.toStdString() + " " + std::to_string(wert));
+            vergleichen(zeile, [&w](tWand &Ziel) { Ziel = w; });
+        }
+    }
+    const int nachbar = 5;
+    ASSERT_TRUE(WandMitNachbar(vorher.Waende[nachbar].Typ));
+    for (const char *tnr : {"30",
+                            "g",
+                            "g-1",
+                            "g+1",
+                            "g+2",
+                            "-50",
+                            "100",
+                            "-51",
+                            "101",
+                            "g-51",
+                            "30,5",
+                            "",
+                            "g+2",
+                            "x",
+                            "nan",
+                            "1e5",
+                            "g-1000",
+                            "g+99999999999",
+                            "99999999999999999999"}) {
+        SCOPED_TRACE(tnr);
+        vergleichen(nachbar, [tnr](tWand &w) { w.tnr = QString::fromUtf8(tnr); });
     }
 }
 

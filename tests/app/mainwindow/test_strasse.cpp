@@ -386,8 +386,8 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
 
     // Shown as stored, the first refused number named, no result computed on it.
-    EXPECT_TRUE(ui.texts().contains(
-            QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")))
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral(
+            "Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")))
             << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(teile().tnormitxt->Text(), QStringLiteral("55"));
     EXPECT_TRUE(teile().tnormitxt->Fehler());
@@ -419,8 +419,8 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     ui.requests.clear();
     EXPECT_FALSE(steuerung().Sichern());
     EXPECT_EQ(ui.texts(),
-              QStringList{
-                      QStringLiteral("Norminnentemperatur: Die Zahl ist zu groß (höchstens 50).")});
+              QStringList{QStringLiteral("Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist "
+                                         "zu groß (höchstens 50).")});
     EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->tNormI, 55);
 
     // The user puts the numbers right, one refusal after the other; the fields have the
@@ -436,8 +436,8 @@ TEST_F(Strasse, OutOfBoundsProjectIsShownRefusedAndNotRewritten)
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
     sichernKlicken();
     EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral("Temperatur der nachströmenden Luft [°C]: Die Zahl ist zu "
-                                         "groß (höchstens 200).")});
+              QStringList{QStringLiteral("Raum \"Zeichensaal\": Temperatur der nachströmenden "
+                                         "Luft [°C]: Die Zahl ist zu groß (höchstens 200).")});
     tippe(teile().tablufttxt, QStringLiteral("-10"));
     sichernKlicken();
     EXPECT_EQ(ui.texts(),
@@ -1060,6 +1060,41 @@ TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
     EXPECT_DOUBLE_EQ(raum->ARaum, 30.0);
 }
 
+// A floor on the ground of a new cooled room: "erdreichberührt" greys the neighbour
+// temperatures, which it then does not wait for; it is inserted and computed. Before its
+// U-value is chosen, the disabled "einfügen" names the field it waits for.
+TEST_F(Projektwechsel, AGroundFloorIsInsertedWithoutNeighbourTemperatures)
+{
+    bueroImNeubau();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(daten().Arbeitsraum.Typ & 2, 2);
+    flaechen().typbox->SetItemIndex(WandFB);
+    QTest::mouseClick(flaechen().ErdeChk,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      QPoint(6, flaechen().ErdeChk->height() / 2));
+    ASSERT_TRUE(flaechen().ErdeChk->Checked());
+    EXPECT_FALSE(flaechen().NRpanel->Enabled());
+    EXPECT_FALSE(flaechen().addbtn->isEnabled());
+    EXPECT_EQ(flaechen().addbtn->Hint(), QStringLiteral("Bitte ausfüllen: k-Wert"));
+    tippe(flaechen().kwertbox, QStringLiteral("0,35"));
+    ASSERT_TRUE(flaechen().addbtn->isEnabled());
+    EXPECT_TRUE(flaechen().addbtn->Hint().isEmpty());
+    ui.requests.clear();
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    ASSERT_EQ(flaechen().list->Core().ItemCount(), 1);
+    EXPECT_TRUE(daten().Arbeitsraum.Waende.value(0).erde);
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
+            << flaechen().heizlabel->Caption().toStdString();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(RaumVon(zeile(QStringLiteral("Buero 1")))->Waende.size(), 1);
+}
+
 TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
 {
     bueroImNeubau();
@@ -1590,6 +1625,14 @@ protected:
     void ladenMit(const QString &Name,
                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
     {
+        schreiben(Name, Aenderungen);
+        ui.requests.clear();
+        laden(pfad(Name));
+    }
+    // The same, only written.
+    void schreiben(const QString &Name,
+                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
         QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
         for (const auto &[sektion, von, nach] : Aenderungen) {
             const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
@@ -1601,9 +1644,29 @@ protected:
         QFile f(pfad(Name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        f.close();
-        ui.requests.clear();
-        laden(pfad(Name));
+    }
+    // The surface list as the user sees it: the visible columns' captions, then each row's
+    // visible cells.
+    QStringList wandliste() const
+    {
+        const ListViewCore &v = flaechen().list->Core();
+        QStringList spalten;
+        QList<int> sichtbar;
+        for (int i = 0; i < v.Columns().Count(); ++i) {
+            if (v.Columns().GetColumn(i)->Visible()) {
+                sichtbar << i;
+                spalten << v.Columns().GetColumn(i)->Caption();
+            }
+        }
+        QStringList z{spalten.join(u'|')};
+        for (int r = 0; r < v.ItemCount(); ++r) {
+            QStringList zellen;
+            for (int i : sichtbar) {
+                zellen << v.Items().GetItem(r)->GetCellText(i);
+            }
+            z << zellen.join(u'|');
+        }
+        return z;
     }
     // A command that must not compute: the information it gives, no preview (a preview
     // without a script fails the test).
@@ -1639,7 +1702,7 @@ TEST_F(Beschaedigt, NormTemperatureMinusOneInARoomNotShown)
     for (Tmybtn *knopf : {fenster().Teile().gebaeudeHeatbtn, fenster().Teile().gebaeudeCoolbtn}) {
         SCOPED_TRACE(knopf->objectName().toStdString());
         hauptTab(fenster().Teile().Projektsheet);
-        EXPECT_EQ(ohneBericht(knopf), (QStringList{gebaeude, feld}));
+        EXPECT_EQ(ohneBericht(knopf), (QStringList{gebaeude}));
         EXPECT_TRUE(fenster().Anwendung().Druck()->Dokument().Zeilen().isEmpty());
         // The editor shows the room with its field in error, and no figure of another room.
         EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
@@ -1698,7 +1761,7 @@ TEST_F(Beschaedigt, WallOfClassSevenInTheRoomShown)
     for (Tmybtn *knopf : {fenster().Teile().gebaeudeCoolbtn, fenster().Teile().gebaeudeHeatbtn}) {
         SCOPED_TRACE(knopf->objectName().toStdString());
         hauptTab(fenster().Teile().Projektsheet);
-        EXPECT_EQ(ohneBericht(knopf), (QStringList{gebaeude, raum}));
+        EXPECT_EQ(ohneBericht(knopf), QStringList{gebaeude});
         EXPECT_TRUE(fenster().Anwendung().Druck()->Dokument().Zeilen().isEmpty());
     }
 
@@ -1801,6 +1864,202 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
     hauptTab(f.Raumsheet);
     EXPECT_GT(berichtZeilen(f.heizbtn).size(), 10);
     EXPECT_EQ(daten().Projekt.Grundwassertiefe, 4);
+}
+
+// A value of what the drawing room uses that its form refuses, from a hand-edited file: a
+// window type's, a U-value entry's, a surface's summer neighbour code. No calculation uses
+// it: the room's result line stays empty, each room command and each building command says
+// it once, naming the room, the record and the field, and shows no report; the refusal leads
+// to the record, where the user mends it, and then the room is computed again.
+TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
+{
+    start();
+    const QString raum = QStringLiteral("Raum \"Zeichensaal\": ");
+    struct Fall
+    {
+        const char *name;
+        const char *sektion;
+        const char *von;
+        const char *nach;
+        QString meldung;
+        std::function<void()> gefuehrt; // where the refusal led, and the user's mend
+    };
+    const Fall faelle[] = {
+            {"window type",
+             "Fenster_0",
+             "szabwatt=200",
+             "szabwatt=5000",
+             QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": Sonnenschutz gezogen ab: "
+                            "Die Zahl ist zu groß (höchstens 1.000)."),
+             [this] {
+                 TFrame_Fenster &seite = fenster().Fensterseite();
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().SheetFenster);
+                 ASSERT_TRUE(seite.EditMode());
+                 EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(),
+                           QStringLiteral("Fensterband Zeichensaal"));
+                 answerNextModal({test::clickOn(QStringLiteral("szab")),
+                                  test::pressKey(Qt::Key_End),
+                                  test::pressKey(Qt::Key_Backspace),
+                                  test::pressKey(Qt::Key_Backspace),
+                                  test::pressKey(Qt::Key_Backspace),
+                                  test::pressKey(Qt::Key_Backspace),
+                                  test::pressKey(Qt::Key_Backspace),
+                                  test::typeText(QStringLiteral("200")),
+                                  test::clickOn(QStringLiteral("okbtn"))});
+                 QTest::mouseClick(seite.gVtxt->Button(), Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_EQ(seite.Arbeitsfenster().szabwatt, 200);
+                 seite.kSave();
+                 EXPECT_FALSE(seite.EditMode());
+                 EXPECT_EQ(daten().Projekt.Fenster.value(0).szabwatt, 200);
+             }},
+            {"U-value entry",
+             "kWert",
+             "1_k=2,39",
+             "1_k=15",
+             QStringLiteral("k-Wert \"IW1\": k-Wert: Die Zahl ist zu groß (höchstens 9,99)."),
+             [this] {
+                 Tkuehl_kWertform &seite = fenster().KWertseite();
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().sheetKwert);
+                 EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("IW1"));
+                 EXPECT_TRUE(seite.ktxt->Fehler());
+                 tippe(seite.ktxt, QStringLiteral("2,39"));
+                 QTest::keyClick(seite.ktxt, Qt::Key_Tab);
+                 QApplication::processEvents();
+                 ASSERT_TRUE(seite.Addbtn->isEnabled());
+                 QTest::mouseClick(seite.Addbtn, Qt::LeftButton);
+                 EXPECT_EQ(seite.view->Core().SelectedItem()->GetCellText(1),
+                           QStringLiteral("2,39"));
+             }},
+            {"summer neighbour code",
+             "1",
+             "Wand5_tnr=g+2",
+             "Wand5_tnr=x",
+             QStringLiteral("Wände Zeile 6 (IW): Nachbarraumtemperatur im Sommerfall: Zahl ist "
+                            "ungültig."),
+             [this] {
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().Raumsheet);
+                 EXPECT_EQ(flaechen().list->Core().ItemIndex(), 5);
+                 EXPECT_TRUE(flaechen().tnrtxt->Fehler());
+                 tippe(flaechen().tnrtxt, QStringLiteral("g+2"));
+                 ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+                 QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende[5].tnr,
+                           QStringLiteral("g+2"));
+             }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString meldung = raum + f.meldung;
+        // The mend before is not saved ("Nein").
+        ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+        ladenMit(QStringLiteral("verwendet.frg"), {{f.sektion, f.von, f.nach}});
+        ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+        // Shown at once, said once, no result of it.
+        EXPECT_EQ(ui.texts().count(meldung), 1) << ui.texts().join(u'\n').toStdString();
+        EXPECT_EQ(ui.texts().last(), meldung);
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty())
+                << flaechen().heizlabel->Caption().toStdString();
+        const KuehlFormTeile &t = fenster().Teile();
+        for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            t.PageControl1->SetActivePage(t.Raumsheet);
+            EXPECT_EQ(ohneBericht(knopf), QStringList{meldung});
+        }
+        // The building commands list every room that uses the value, the drawing room first.
+        for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            t.PageControl1->SetActivePage(t.Projektsheet);
+            const QStringList gesagt = ohneBericht(knopf);
+            ASSERT_EQ(gesagt.size(), 1) << gesagt.join(u'\n').toStdString();
+            EXPECT_TRUE((gesagt[0] + u'\n')
+                                .startsWith(QStringLiteral("Nicht berechnet. Diese Räume enthalten "
+                                                           "Werte, die die Eingabe nicht "
+                                                           "annimmt:\nEtage \"VDI 2078\", ")
+                                            + meldung + u'\n'))
+                    << gesagt[0].toStdString();
+        }
+        // The last refusal led to the record; mended there, the room is computed again.
+        ui.requests.clear();
+        fenster().activateWindow();
+        QApplication::setActiveWindow(&fenster());
+        f.gefuehrt();
+        if (t.PageControl1->ActivePage() != t.Raumsheet) {
+            hauptTab(t.Raumsheet);
+        } else {
+            editor().RaumErgebnisAnzeigen();
+        }
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
+                << flaechen().heizlabel->Caption().toStdString();
+    }
+}
+
+// A number typed on the project page counts for the next calculation, however the user
+// leaves the field: the heat demand of a room reached by a click on the tree takes it as the
+// room reached through the sheet "Projekt" does.
+TEST_F(Strasse, ProjectNumberTypedAndLeftByATreeClickCounts)
+{
+    start();
+    const auto waermebericht = [this] {
+        QStringList zeilen;
+        TDruck &druck = *fenster().Anwendung().Druck();
+        answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
+                         test::pressKey(Qt::Key_Escape)});
+        QTest::mouseClick(fenster().Teile().heizbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        return zeilen;
+    };
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    const QStringList vorher = waermebericht();
+    ASSERT_FALSE(vorher.isEmpty());
+
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    seite.configsheet->SetActivePage(seite.waermesheet);
+    tippe(seite.tAUlangtxt, QStringLiteral("8"));
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(seite.tAUlangtxt->Text(), QStringLiteral("8"));
+    const QStringList getippt = waermebericht();
+    EXPECT_NE(getippt, vorher);
+    EXPECT_EQ(daten().Projekt.tAUlang, 8);
+
+    // The same as after a detour through the sheet "Projekt".
+    hauptTab(fenster().Teile().Projektsheet);
+    hauptTab(fenster().Teile().Raumsheet);
+    EXPECT_EQ(waermebericht(), getippt);
+}
+
+// The room shown at the start refused (a hand-edited class, a negative minimum air change,
+// of a cooled and of a heating-only room): its surface list shows the columns of the sheet's
+// view and the surfaces without results, as when the same room is reached by a click.
+TEST_F(Beschaedigt, SurfaceListOfARoomRefusedAtTheStart)
+{
+    const QList<std::tuple<const char *, const char *, const char *>> faelle[] = {
+            {{"1", "Bauart=3", "Bauart=12"}},
+            {{"1", "BetaMin=1,0", "BetaMin=-1"}},
+            {{"1", "Typ=3", "Typ=1"}, {"1", "BetaMin=1,0", "BetaMin=-1"}},
+    };
+    for (const auto &aenderungen : faelle) {
+        SCOPED_TRACE(std::get<2>(aenderungen.last()));
+        lauf.reset();
+        schreiben(QStringLiteral("beispiel.frg"), aenderungen);
+        ui.requests.clear();
+        starten();
+        ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+        EXPECT_EQ(ui.texts().size(), 1) << ui.texts().join(u'\n').toStdString();
+        const QStringList beimStart = wandliste();
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+        klickeZeile(QStringLiteral("01 Hobbyraum"));
+        klickeZeile(QStringLiteral("Zeichensaal"));
+        EXPECT_EQ(beimStart, wandliste());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/pages/framefenster.h"
 
 #include "app/dialogs/gvform.h"
+#include "app/logic/katalogpruefung.h"
 #include "app/mainwindow/friganofenster.h"
 #include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/raumeditor.h"
@@ -19,6 +20,8 @@
 #include "model/konstanten.h"
 
 #include "base/inifile2.h"
+
+#include "support/grenzwerte.h"
 
 namespace frigano {
 namespace {
@@ -246,6 +249,54 @@ TEST_F(FrameFensterTest, StoredNumbersAreShownThenKeptOrRefused)
         }
     }
     EXPECT_EQ(liste().ItemCount(), 2);
+}
+
+// Every bound of a window type's rows, stored: the window-type page (its save) and the
+// glazing dialog (its OK) refuse exactly what the check before a calculation refuses, in the
+// same words, the page's fields first.
+TEST_F(FrameFensterTest, FormsAndTheCalculationsCheckRefuseAlike)
+{
+    TgvForm *glas = seite().gvForm;
+    ASSERT_NE(glas, nullptr);
+    const tFenster vorher = *FensterVon(liste().Items().GetItem(1));
+    int faelle = 0;
+    for (const auto zeilen : {Fensterseitenzeilen(), Glaszeilen()}) {
+        for (const Satzzeile<tFenster> &z : zeilen) {
+            for (const double wert : test::Grenzwerte(*z.Bindung)) {
+                // A share of its own, b1 given and a sun protection of no listed device: the
+                // dialog shows the stored share, b1 and b2 in their fields (a listed glass or
+                // device gives its own factors in their place).
+                tFenster f = vorher;
+                f.SZinnen = 30;
+                f.bBauart = 0;
+                f.bSzbauart = QStringLiteral("x");
+                if (!test::Setzen(z, f, wert)) {
+                    continue;
+                }
+                SCOPED_TRACE(z.Bindung->Name.toStdString() + " " + std::to_string(wert));
+                ++faelle;
+                *FensterVon(liste().Items().GetItem(1)) = f;
+                waehle(1);
+                seite().kEdit();
+                ui.requests.clear();
+                seite().kSave();
+                QStringList gesagt = ui.texts();
+                if (seite().EditMode()) {
+                    seite().kCancel();
+                }
+                glas->Fenster = f;
+                glas->show();
+                QApplication::processEvents();
+                ui.requests.clear();
+                glas->done(mrOk);
+                gesagt << ui.texts();
+                glas->hide();
+                EXPECT_EQ(FensterPruefen(f), gesagt.value(0));
+            }
+        }
+    }
+    EXPECT_GT(faelle, 0);
+    *FensterVon(liste().Items().GetItem(1)) = vorher;
 }
 
 // Typed numbers: taken at their field's decimals, an empty size as none; one the field

@@ -1,4 +1,5 @@
 #include "app/pages/kwertform.h"
+#include "app/logic/katalogpruefung.h"
 
 #include "app/mainwindow/friganofenster.h"
 #include "app/pages/framefenster.h"
@@ -10,6 +11,7 @@
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 
+#include "support/grenzwerte.h"
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
 
@@ -403,6 +405,46 @@ TEST_F(KwertformTest, StoredNumbersAreShownThenKeptOrRefused)
         const double wert = c.glied(q.KWerte[0]);
         EXPECT_TRUE(wert == c.gespeichert || (std::isnan(wert) && std::isnan(c.gespeichert)))
                 << wert;
+    }
+}
+
+// Every bound of an entry's rows, of an entry given directly and of one from layers, stored:
+// "Hinzufügen/Update" refuses exactly what the check before a calculation refuses, in the
+// same words; a layer's rows likewise with the layer "Update".
+TEST_F(KwertformTest, PageAndTheCalculationsCheckRefuseAlike)
+{
+    zeigen();
+    const auto anbieten = [this](const tKwert &Eintrag) {
+        projekt.KWerte = {Eintrag};
+        seite->LadeProjekt(projekt);
+        ui.requests.clear();
+        seite->view->setFocus();
+    };
+    for (const int typ : {0, 1}) {
+        for (const Satzzeile<tKwert> &z : Kwertzeilen()) {
+            for (const double wert : test::Grenzwerte(*z.Bindung)) {
+                tKwert e = beton();
+                e.Typ = typ;
+                ASSERT_TRUE(test::Setzen(z, e, wert));
+                SCOPED_TRACE(z.Bindung->Name.toStdString() + " " + std::to_string(wert)
+                             + (typ == 1 ? " from layers" : " given"));
+                anbieten(e);
+                seite->AddbtnClick();
+                EXPECT_EQ(KwertPruefen(e), ui.texts().value(0));
+            }
+        }
+    }
+    for (const Satzzeile<tKwertwandteil> &z : Schichtzeilen()) {
+        for (const double wert : test::Grenzwerte(*z.Bindung)) {
+            tKwert e = beton();
+            ASSERT_TRUE(test::Setzen(z, e.Wandteile[0], wert));
+            SCOPED_TRACE(z.Bindung->Name.toStdString() + " " + std::to_string(wert));
+            anbieten(e);
+            // No calculation reads a layer: the entry is taken, the layer's own "Update" says.
+            EXPECT_TRUE(KwertPruefen(e).isEmpty());
+            seite->updatebtnClick();
+            EXPECT_EQ(ZeilenPruefen(Schichtzeilen(), e.Wandteile[0]), ui.texts().value(0));
+        }
     }
 }
 

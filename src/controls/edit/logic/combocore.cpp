@@ -1,6 +1,7 @@
 #include "combocore.h"
 
 #include "comborules.h"
+#include "editrules.h"
 
 #include "base/numformat.h"
 #include "base/stringlib.h"
@@ -100,7 +101,9 @@ void ComboCore::SetText(const QString &Text)
     m_cachedIndex = -1;
     m_itemTag = -1;
     QString value = Text;
-    if (Na_typ() == na_zahl && !value.isEmpty()) {
+    // A number is shown in the field's format; a text that is none ("NAN" of a stored value
+    // that is no number) stays as it is, for the field's check to refuse, never a number.
+    if (Na_typ() == na_zahl && !value.isEmpty() && isNumberText(value) && value != u'-') {
         value = myFloatToStr(Na_Stellen(), true, true, myStrToFloat(value, true));
     }
     const QString lowerValue = myLowerCase(value);

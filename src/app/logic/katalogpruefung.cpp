@@ -1,0 +1,93 @@
+#include "katalogpruefung.h"
+
+#include <array>
+
+namespace frigano {
+
+namespace {
+
+bool eigenerAnteil(const tFenster &F, bool)
+{
+    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
+}
+
+bool ausSchichten(const tKwert &K, bool)
+{
+    return K.Typ == 1;
+}
+
+template<class Satz>
+QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Zahlbindung **Bindung)
+{
+    const Satzzeile<Satz> *zeile = nullptr;
+    QString m = ZeilenPruefen(Zeilen, S, true, &zeile);
+    if (zeile && Bindung) {
+        *Bindung = zeile->Bindung;
+    }
+    return m;
+}
+
+} // namespace
+
+std::span<const Satzzeile<tFenster>> Fensterseitenzeilen()
+{
+    static const std::array<Satzzeile<tFenster>, 10> zeilen{{
+            {&bindung::FensterBreite, &tFenster::Breite},
+            {&bindung::FensterHoehe, &tFenster::Hoehe},
+            {&bindung::FensterGV, &tFenster::gV},
+            {&bindung::FensterB, &tFenster::b},
+            {&bindung::FensterFugenL, &tFenster::fugenLaenge},
+            {&bindung::FensterFugenA, &tFenster::fugendurch},
+            {&bindung::FensterFb, &tFenster::fb},
+            {&bindung::FensterFc, &tFenster::fc},
+            {&bindung::FensterFd, &tFenster::fd},
+            {&bindung::FensterFf, &tFenster::ff},
+    }};
+    return zeilen;
+}
+
+std::span<const Satzzeile<tFenster>> Glaszeilen()
+{
+    static const std::array<Satzzeile<tFenster>, 4> zeilen{{
+            {&bindung::GlasB1, &tFenster::b},
+            {&bindung::GlasB2, &tFenster::bSz},
+            {&bindung::GlasSZinnen, &tFenster::SZinnen, eigenerAnteil},
+            {&bindung::GlasSzabwatt, &tFenster::szabwatt},
+    }};
+    return zeilen;
+}
+
+std::span<const Satzzeile<tKwert>> Kwertzeilen()
+{
+    static const std::array<Satzzeile<tKwert>, 3> zeilen{{
+            {&bindung::KwertK, &tKwert::k},
+            {&bindung::KwertRi, &tKwert::Ri, ausSchichten},
+            {&bindung::KwertRa, &tKwert::Ra, ausSchichten},
+    }};
+    return zeilen;
+}
+
+std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
+{
+    static const std::array<Satzzeile<tKwertwandteil>, 5> zeilen{{
+            {&bindung::SchichtD, &tKwertwandteil::s},
+            {&bindung::SchichtLambda, &tKwertwandteil::lambda},
+            {&bindung::SchichtRoh, &tKwertwandteil::roh},
+            {&bindung::SchichtC, &tKwertwandteil::c},
+            {&bindung::SchichtMueh, &tKwertwandteil::mueh},
+    }};
+    return zeilen;
+}
+
+QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung)
+{
+    QString m = pruefen(Fensterseitenzeilen(), Fenster, Bindung);
+    return m.isEmpty() ? pruefen(Glaszeilen(), Fenster, Bindung) : m;
+}
+
+QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
+{
+    return pruefen(Kwertzeilen(), Kwert, Bindung);
+}
+
+} // namespace frigano

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "satzzeilen.h"
+
+#include "model/projekt.h"
+
+#include <QString>
+
+#include <span>
+
+namespace frigano {
+
+// The numbers of a window type: the window-type page's fields (opening, glass share, b, the
+// joints and the drawing's dimensions), in the page's order.
+std::span<const Satzzeile<tFenster>> Fensterseitenzeilen();
+// The glazing dialog's fields: b1, b2, the sun protection's convective share (asked for a
+// share of its own, not 5 or 50 and not "none" -1) and the load from which it is drawn.
+std::span<const Satzzeile<tFenster>> Glaszeilen();
+// A U-value entry's fields on the U-value page: the U-value, and Ri and Ra of an entry
+// computed from layers (Typ 1).
+std::span<const Satzzeile<tKwert>> Kwertzeilen();
+// A layer's fields of the layer editor.
+std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen();
+
+// A stored window type or U-value entry against the fields of the forms that show it: the
+// first value one of them would refuse, its message naming the field; empty when both the
+// window-type page and the glazing dialog (or the U-value page) take it. Bindung: the field's
+// binding, when set.
+QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung = nullptr);
+QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr);
+
+} // namespace frigano

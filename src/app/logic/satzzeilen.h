@@ -1,0 +1,54 @@
+#pragma once
+
+#include "zahlbindung.h"
+
+#include <QString>
+
+#include <span>
+#include <variant>
+
+namespace frigano {
+
+// One number of a record (Satz) that a form shows in a number field and the check before a
+// calculation looks at: the binding of its field, the member of the record and when it is
+// asked (Gilt on the stored record and whether the room has the cooling load; nullptr:
+// always). A form builds its field table from these rows, adding only each row's field.
+template<class Satz>
+struct Satzzeile
+{
+    using Glied_t = std::variant<double Satz::*, int Satz::*>;
+
+    const Zahlbindung *Bindung = nullptr;
+    Glied_t Glied;
+    bool (*Gilt)(const Satz &S, bool Kuehlung) = nullptr;
+
+    double Wert(const Satz &S) const
+    {
+        return std::visit([&S](auto G) { return double(S.*G); }, Glied);
+    }
+    bool Gefragt(const Satz &S, bool Kuehlung = true) const { return !Gilt || Gilt(S, Kuehlung); }
+};
+
+// The first row asked whose stored value its field refuses (GespeichertAbgelehnt): its
+// message, and the row in Zeile; empty (Zeile untouched) when the form takes every value.
+template<class Satz>
+QString ZeilenPruefen(std::span<const Satzzeile<Satz>> Zeilen,
+                      const Satz &S,
+                      bool Kuehlung = true,
+                      const Satzzeile<Satz> **Zeile = nullptr)
+{
+    for (const Satzzeile<Satz> &z : Zeilen) {
+        if (!z.Gefragt(S, Kuehlung)) {
+            continue;
+        }
+        if (QString m = GespeichertAbgelehnt(*z.Bindung, z.Wert(S)); !m.isEmpty()) {
+            if (Zeile) {
+                *Zeile = &z;
+            }
+            return m;
+        }
+    }
+    return QString();
+}
+
+} // namespace frigano
