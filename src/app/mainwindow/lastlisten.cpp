@@ -218,6 +218,19 @@ Tmylistview *TLastlisten::Liste(LastListe Liste) const
     return nullptr;
 }
 
+Tmylistview *TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
+{
+    Tmylistview *view = this->Liste(Liste);
+    if (!view) {
+        return nullptr;
+    }
+    m_zuletzt = Liste;
+    if (tmylistitem *z = view->Core().Items().GetItem(Zeile)) {
+        view->Core().SelectItem(z);
+    }
+    return view;
+}
+
 void TLastlisten::LastlistenFuellen(const tRaum &Raum)
 {
     LastlistenLeeren();
