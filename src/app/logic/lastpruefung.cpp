@@ -414,10 +414,11 @@ public:
     // applying it does; a refused text is a fault.
     Zahllesung feld(const Zahlbindung &B, double Gezeigt, double Wert)
     {
-        // Within the bounds a value shows as itself and is taken: no text is made for it, which
-        // counts in a building of many rooms.
-        if (Gezeigt == Wert && B.Min < B.Max && Wert >= B.Min && Wert <= B.Max
-            && !ZahlZeigtLeer(B, Wert)) {
+        // Within the bounds (a field without bounds: 0 and up) a value shows as itself and is
+        // taken: no text is made for it, which counts in a building of many rooms.
+        const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
+                                             : B.Min == B.Max && Wert >= 0.0 && std::isfinite(Wert);
+        if (Gezeigt == Wert && imBereich && !ZahlZeigtLeer(B, Wert)) {
             return {false, Wert, QString()};
         }
         Zahllesung l = ZahlUebernehmen(B, ZahlText(B, Gezeigt), Wert);
