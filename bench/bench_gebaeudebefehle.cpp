@@ -1,7 +1,10 @@
 #include "benchraum.h"
 
+#include "heapcounter.h"
+
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/jahresverlauf.h"
+#include "app/logic/lastpruefung.h"
 
 #include "model/druckdokument.h"
 
@@ -10,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace frigano {
@@ -70,6 +74,29 @@ void BM_Gebaeudekuehllast500(benchmark::State &state)
                                                                   | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Gebaeudekuehllast500)->Unit(benchmark::kMillisecond);
+
+// The load records' check of a building of 20,000 offices (persons, lighting, outdoor air and
+// appliances each), as a building command runs it before anything is computed. All are
+// valid: Speicher_max shows the heap it takes at most, no text being made for them.
+void BM_LastenPruefen20000(benchmark::State &state)
+{
+    QList<tRaum> raeume;
+    for (int n = 0; n < 20000; ++n) {
+        raeume.append(buero(QStringLiteral("S")));
+    }
+    std::size_t speicher = 0;
+    for (auto _ : state) {
+        bench::startHeapCount();
+        qsizetype fehler = 0;
+        for (const tRaum &r : raeume) {
+            fehler += LastenPruefen(r).size();
+        }
+        speicher = std::max(speicher, bench::stopHeapCount());
+        benchmark::DoNotOptimize(fehler);
+    }
+    state.counters["Speicher_max"] = double(speicher);
+}
+BENCHMARK(BM_LastenPruefen20000)->Unit(benchmark::kMillisecond);
 
 // The annual course of one office, both methods and the rotation study (120 calculations),
 // against the same 120 calculations bare.

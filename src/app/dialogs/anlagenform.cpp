@@ -2,6 +2,8 @@
 
 #include "zeitwahl.h"
 
+#include "app/felder/lastfeldbau.h"
+
 #include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
@@ -29,13 +31,13 @@ void Tkuehl_AnlagenForm::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
     const int oben = Zeit->Bottom() + 8;
     formbau::label(this, QString(), QStringLiteral("Begrenzung"), {10, oben + 2, 0, 0});
-    cooltxt = BindungsFeld(this, QStringLiteral("cooltxt"), {160, oben, 80, 0}, bindung::AnlageCool);
-    heattxt = BindungsFeld(this,
-                           QStringLiteral("heattxt"),
-                           {160, oben + 26, 80, 0},
-                           bindung::AnlageHeat);
-    m_felder = {{cooltxt, &bindung::AnlageCool, &tAnlage::Cool},
-                {heattxt, &bindung::AnlageHeat, &tAnlage::Heat}};
+    Lastfeldbau bau;
+    cooltxt = bau.Feld(this, QStringLiteral("cooltxt"), {160, oben, 80, 0}, bindung::AnlageCool);
+    heattxt = bau.Feld(this,
+                       QStringLiteral("heattxt"),
+                       {160, oben + 26, 80, 0},
+                       bindung::AnlageHeat);
+    m_felder = bau.Tabelle(Anlagenzeilen());
     cooltxt->SetCapRechts(QStringLiteral("W"));
     heattxt->SetCapRechts(QStringLiteral("W"));
     formbau::label(this,

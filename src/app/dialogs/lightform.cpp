@@ -2,6 +2,8 @@
 
 #include "zeitwahl.h"
 
+#include "app/felder/lastfeldbau.h"
+
 #include "controls/buttons/mybtn.h"
 #include "controls/choice/mygroupbox.h"
 #include "controls/choice/myradiobutton.h"
@@ -39,29 +41,30 @@ void Tkuehl_Lightform::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
 
     int oben = Zeit->Bottom() + 8;
-    ptxt = BindungsFeld(this, QStringLiteral("ptxt"), {kFeldX, oben, 70, 0}, bindung::LichtP);
+    Lastfeldbau bau;
+    ptxt = bau.Feld(this, QStringLiteral("ptxt"), {kFeldX, oben, 70, 0}, bindung::LichtP);
     Label10 = formbau::label(this, QString(), QStringLiteral("-"), {kFeldX + 76, oben + 2, 0, 0});
     Label10->setObjectName(QStringLiteral("Label10"));
     oben += 28;
-    Ltxt = BindungsFeld(this, QStringLiteral("Ltxt"), {kFeldX, oben, 50, 0}, bindung::LichtL);
+    Ltxt = bau.Feld(this, QStringLiteral("Ltxt"), {kFeldX, oben, 50, 0}, bindung::LichtL);
     Ltxt->SetHint(QStringLiteral("der Beleuchtung zur betreffenden Zeit"));
     formbau::label(this,
                    QString(),
                    QStringLiteral("(zwischen 0,00 und 1,00)"),
                    {kFeldX + 56, oben + 2, 0, 0});
     oben += 28;
-    muehtxt = BindungsFeld(this,
-                           QStringLiteral("muehtxt"),
-                           QString(),
-                           {kFeldX, oben, 50, 0},
-                           bindung::LichtMueh);
+    muehtxt = bau.Feld(this,
+                       QStringLiteral("muehtxt"),
+                       QString(),
+                       {kFeldX, oben, 50, 0},
+                       bindung::LichtMueh);
     TMyLabel *muehlabel = formbau::label(this,
                                          QString(),
                                          QStringLiteral("Raumbelastungsgrad µ°(sub b"),
                                          {10, oben + 2, 0, 0});
     muehlabel->setToolTip(QStringLiteral("infolge der Beleuchtung"));
     oben += 28;
-    katxt = BindungsFeld(this, QStringLiteral("katxt"), {kFeldX, oben, 50, 0}, bindung::LichtKA);
+    katxt = bau.Feld(this, QStringLiteral("katxt"), {kFeldX, oben, 50, 0}, bindung::LichtKA);
     katxt->SetText(QStringLiteral("50"));
     oben += 30;
     konvektgroup = new TmyRadiogroup(this);
@@ -72,6 +75,8 @@ void Tkuehl_Lightform::aufbauen()
                                               "in Decke ein- oder angebaute Leuchte 30%|"
                                               "Abluftleuchte: geringer Konvektionsanteil|"
                                               "Abluftleuchte: kein Konvektionsanteil"));
+    // A share none of the luminaires gives (one typed, 40 %) selects no item and is valid.
+    konvektgroup->SetFehlerMinIndex(-1);
     konvektgroup->SetItemindex(-1);
 
     Abluftgroup = new TMyGroupBox(this);
@@ -141,10 +146,7 @@ void Tkuehl_Lightform::aufbauen()
              QStringLiteral("Der Wärmedurchgangswiderstand der Unterdecke wurde zu 0,55m²K/W "
                             "angenommen.")});
 
-    m_felder = {{ptxt, &bindung::LichtP, &tBeleuchtung::P},
-                {Ltxt, &bindung::LichtL, &tBeleuchtung::L},
-                {muehtxt, &bindung::LichtMueh, &tBeleuchtung::Mueh},
-                {katxt, &bindung::LichtKA, &tBeleuchtung::kA}};
+    m_felder = bau.Tabelle(Beleuchtungzeilen());
     for (const auto &z : m_felder.Zeilen()) {
         z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }

@@ -2,6 +2,8 @@
 
 #include "zeitwahl.h"
 
+#include "app/felder/lastfeldbau.h"
+
 #include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 
@@ -24,20 +26,18 @@ void TKuehl_PersonForm::aufbauen()
                          QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 !"));
     Zeit->move(10, 10);
     Zeit->OnChange = [this] { Pruefen(); };
-    anztxt = BindungsFeld(this,
-                          QStringLiteral("anztxt"),
-                          {150, Zeit->Bottom() + 8, 60, 0},
-                          bindung::PersonAnz);
-    m_felder = {{anztxt, &bindung::PersonAnz, &tPerson::Anz}};
+    Lastfeldbau bau;
+    anztxt = bau.Feld(this,
+                      QStringLiteral("anztxt"),
+                      {150, Zeit->Bottom() + 8, 60, 0},
+                      bindung::PersonAnz);
+    m_felder = bau.Tabelle(Personzeilen());
     anztxt->OnChange = [this](QObject *) { Pruefen(); };
     aktivbox = new TmyRadiogroup(this);
     aktivbox->setObjectName(QStringLiteral("aktivbox"));
     aktivbox->setGeometry(10, anztxt->y() + 32, 370, 86);
     aktivbox->SetCaption(QStringLiteral("Aktivitätsgrad"));
-    aktivbox->SetItemsText(
-            QStringLiteral("1 bis 2: körperlich nicht tätig bis leichte Arbeit im Stehen|"
-                           "3: mäßig schwere körperliche Tätigkeit|"
-                           "4: schwere körperliche Tätigkeit"));
+    aktivbox->SetItemsText(WahlTexte(Aktivitaetsgrade()));
     aktivbox->OnClick = [this](QObject *) { Pruefen(); };
 }
 

@@ -1,9 +1,16 @@
 #include "lastpruefung.h"
 
+#include "lastfelder.h"
+#include "zahlbindung.h"
+
 #include "model/lasteninnen.h"
+
+#include "controls/edit/logic/editrules.h"
 
 #include "base/kurve.h"
 #include "base/numeric.h"
+#include "base/numformat.h"
+#include "base/textcollector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,17 +29,6 @@ int ganz(const Zahlwert &Wert)
     return roundToInt(std::clamp(roundHalfEven(w), lo, hi));
 }
 
-bool leer(const Zahlwert &Wert)
-{
-    return !Wert.has_value();
-}
-
-// Empty or 0 (the dialogs' fields take no negative counts or powers).
-bool nichtPositiv(const Zahlwert &Wert)
-{
-    return !Wert || *Wert <= 0.0;
-}
-
 Zahlwert wennPositiv(double Wert)
 {
     return Wert > 0.0 ? Zahlwert(Wert) : Zahlwert();
@@ -41,6 +37,52 @@ Zahlwert wennPositiv(double Wert)
 bool stunde(const Zahlwert &Wert)
 {
     return Wert && *Wert >= 1.0 && *Wert <= 24.0;
+}
+
+// Refuses for the field of B: false.
+bool grund(Pruefung &P, LastGrund Grund, const Zahlbindung &B)
+{
+    P.Grund = Grund;
+    P.Feld = &B;
+    return false;
+}
+
+// Refuses for the choice Wahl: false.
+bool wahlGrund(Pruefung &P, const char16_t *Wahl)
+{
+    P.Grund = LastGrund::Auswahl;
+    P.Wahl = Wahl;
+    return false;
+}
+
+// Whether the field of B holds a number; else its reason.
+bool gegeben(const Zahlwert &Wert, const Zahlbindung &B, Pruefung &P)
+{
+    return Wert || grund(P, LastGrund::Fehlt, B);
+}
+
+// Whether the field of B holds a number above 0; else its reason.
+bool positiv(const Zahlwert &Wert, const Zahlbindung &B, Pruefung &P)
+{
+    if (!gegeben(Wert, B, P)) {
+        return false;
+    }
+    return *Wert > 0.0 || grund(P, LastGrund::NichtPositiv, B);
+}
+
+constexpr const char16_t *kArt = u"Art";
+constexpr const char16_t *kAktivitaet = u"Aktivitätsgrad";
+constexpr const char16_t *kZeit = u"Zeit";
+
+// The number fields of the rows asked for the kind Art as their bindings show the record's
+// values (none for an empty field); the other rows' fields empty.
+template<class Zeile, class Satz, class Felder>
+void zahlenZeigen(std::span<const Zeile> Zeilen, const Satz &S, int Art, Felder &F)
+{
+    for (const Zeile &z : Zeilen) {
+        const double w = z.Wert(S);
+        F.*z.Regel = z.Gefragt(Art) && !ZahlZeigtLeer(*z.Bindung, w) ? Zahlwert(w) : Zahlwert();
+    }
 }
 
 } // namespace
@@ -74,11 +116,11 @@ bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebni
     case Zeitwahl::Uhrzeit:
         if (!stunde(Felder.von)) {
             Ergebnis.VonLeeren = true;
-            return false;
+            return grund(Ergebnis, LastGrund::Fehlt, bindung::StundeVon);
         }
         if (!stunde(Felder.bis)) {
             Ergebnis.BisLeeren = true;
-            return false;
+            return grund(Ergebnis, LastGrund::Fehlt, bindung::StundeBis);
         }
         Von = ganz(Felder.von);
         Bis = ganz(Felder.bis);
@@ -86,7 +128,7 @@ bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebni
     case Zeitwahl::Keine:
         break;
     }
-    return false;
+    return wahlGrund(Ergebnis, kZeit);
 }
 
 PersonFelder PersonZeigen(const tPerson &Person)
@@ -95,7 +137,8 @@ PersonFelder PersonZeigen(const tPerson &Person)
     f.Kurz = Person.Von == -2;
     f.von = wennPositiv(Person.Von);
     f.bis = wennPositiv(Person.Bis);
-    f.Aktiv = Person.Aktiv == 3 ? 1 : Person.Aktiv == 4 ? 2 : 0;
+    // A new item's level -1 shows the first; one the group does not offer none.
+    f.Aktiv = Person.Aktiv == -1 ? 0 : WahlItem(Aktivitaetsgrade(), Person.Aktiv);
     return f;
 }
 
@@ -108,11 +151,13 @@ Pruefung PersonPruefen(const PersonFelder &Felder, tPerson &Person)
     } else if (!ZeitPruefen({Zeitwahl::Uhrzeit, Felder.von, Felder.bis}, Person.Von, Person.Bis, p)) {
         return p;
     }
-    if (Felder.Aktiv < 0 || Felder.Aktiv > 2) {
+    const int aktiv = WahlWert(Aktivitaetsgrade(), Felder.Aktiv);
+    if (aktiv < 0) {
+        wahlGrund(p, kAktivitaet);
         return p;
     }
-    Person.Aktiv = Felder.Aktiv == 0 ? 1 : Felder.Aktiv == 1 ? 3 : 4;
-    p.Ok = Person.Anz > 0;
+    Person.Aktiv = aktiv;
+    p.Ok = Person.Anz > 0 || grund(p, LastGrund::Fehlt, bindung::PersonAnz);
     return p;
 }
 
@@ -148,7 +193,11 @@ BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuch
     if (!ZeitPruefen(Felder.Zeit, Licht.Von, Licht.Bis, p)) {
         return p;
     }
-    if (!Felder.FelderGueltig || Licht.P <= 0) {
+    if (!Felder.FelderGueltig) {
+        return p;
+    }
+    if (Licht.P <= 0) {
+        grund(p, LastGrund::Fehlt, bindung::LichtP);
         return p;
     }
     p.Leistung = u'(' + myFloatToStr(0, true, true, Licht.P * Licht.L) + QStringLiteral(" W)");
@@ -204,34 +253,16 @@ StoffFelder StoffZeigen(const tStoff &Stoff)
 {
     StoffFelder f;
     ZeitZeigen(Stoff.Von, Stoff.Bis, f.Zeit);
-    f.Art = Stoff.Typ >= StoffDurchsatz && Stoff.Typ <= StoffAussenluft ? Stoff.Typ : -1;
-    switch (f.Art) {
-    case StoffDurchsatz:
-        f.M = wennPositiv(Stoff.M);
-        f.c = wennPositiv(Stoff.c);
-        if (Stoff.kA >= 0) {
-            f.kA = Stoff.kA;
-        }
-        f.tein = Stoff.tein;
-        f.taus = Stoff.taus;
-        break;
-    case StoffNachbarluft:
-        f.Volumen = wennPositiv(Stoff.M);
-        f.Nachbartemperatur = Stoff.tein;
-        break;
-    case StoffAussenluft:
-        f.Aussenluft = wennPositiv(Stoff.M);
-        break;
-    default:
-        break;
-    }
+    f.Art = WahlItem(Stoffarten(), Stoff.Typ) < 0 ? -1 : Stoff.Typ;
+    zahlenZeigen(Stoffzeilen(), Stoff, f.Art, f);
     return f;
 }
 
 StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff)
 {
     StoffPruefung p;
-    if (Felder.Art < StoffDurchsatz || Felder.Art > StoffAussenluft) {
+    if (WahlItem(Stoffarten(), Felder.Art) < 0) {
+        wahlGrund(p, kArt);
         return p;
     }
     if (!ZeitPruefen(Felder.Zeit, Stoff.Von, Stoff.Bis, p)) {
@@ -240,8 +271,10 @@ StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff)
     Stoff.Typ = Felder.Art;
     switch (Felder.Art) {
     case StoffDurchsatz:
-        if (leer(Felder.M) || nichtPositiv(Felder.c) || leer(Felder.tein) || leer(Felder.taus)
-            || leer(Felder.kA)) {
+        if (!gegeben(Felder.M, bindung::StoffM, p) || !positiv(Felder.c, bindung::StoffC, p)
+            || !gegeben(Felder.tein, bindung::StoffTein, p)
+            || !gegeben(Felder.taus, bindung::StoffTaus, p)
+            || !gegeben(Felder.kA, bindung::StoffKA, p)) {
             return p;
         }
         Stoff.kA = ganz(Felder.kA);
@@ -260,14 +293,15 @@ StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff)
                  + QStringLiteral(" W)");
         break;
     case StoffNachbarluft:
-        if (leer(Felder.Volumen) || leer(Felder.Nachbartemperatur)) {
+        if (!gegeben(Felder.Volumen, bindung::StoffVolumen, p)
+            || !gegeben(Felder.Nachbartemperatur, bindung::StoffNachbarT, p)) {
             return p;
         }
         Stoff.M = truncTowardZero(*Felder.Volumen);
         Stoff.tein = ganz(Felder.Nachbartemperatur);
         break;
     default:
-        if (nichtPositiv(Felder.Aussenluft)) {
+        if (!positiv(Felder.Aussenluft, bindung::StoffAussenluft, p)) {
             return p;
         }
         Stoff.M = truncTowardZero(*Felder.Aussenluft);
@@ -282,20 +316,12 @@ MaschineFelder MaschineZeigen(const tMaschine &Maschine)
     MaschineFelder f;
     f.Text = Maschine.Text;
     ZeitZeigen(Maschine.Von, Maschine.Bis, f.Zeit);
-    f.Art = Maschine.Typ == MaschineGeraet ? 1 : 0;
-    if (Maschine.Typ == MaschineMotor) {
-        f.Anzahl = Maschine.Anz;
-        f.P = Maschine.P;
-        f.eta = Maschine.eta;
-        f.L = Maschine.l;
-        f.Mueh = Maschine.mueh;
-        f.kA = Maschine.kA;
-    } else if (Maschine.Typ == MaschineGeraet) {
-        f.Anzahl2 = Maschine.Anz;
-        f.P2 = Maschine.P;
-        f.L2 = Maschine.l;
-        f.kA2 = Maschine.kA;
-    }
+    f.Art = Maschine.Typ == MaschineGeraet ? MaschineGeraet : MaschineMotor;
+    // A record of no kind shows every number field empty.
+    zahlenZeigen(Maschinenzeilen(),
+                 Maschine,
+                 WahlItem(Maschinenarten(), Maschine.Typ) < 0 ? -1 : f.Art,
+                 f);
     return f;
 }
 
@@ -306,13 +332,16 @@ MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschi
     if (!ZeitPruefen(Felder.Zeit, Maschine.Von, Maschine.Bis, p)) {
         return p;
     }
-    if (Felder.Art != 0 && Felder.Art != 1) {
+    if (WahlItem(Maschinenarten(), Felder.Art) < 0) {
+        wahlGrund(p, kArt);
         return p;
     }
     Maschine.Typ = Felder.Art;
     if (Felder.Art == MaschineGeraet) {
-        if (nichtPositiv(Felder.Anzahl2) || nichtPositiv(Felder.P2) || leer(Felder.kA2)
-            || *Felder.kA2 > 100.0 || leer(Felder.L2)) {
+        if (!positiv(Felder.Anzahl2, bindung::MaschineAnz, p)
+            || !positiv(Felder.P2, bindung::GeraetP, p)
+            || !gegeben(Felder.kA2, bindung::MaschineKA, p) || *Felder.kA2 > 100.0
+            || !gegeben(Felder.L2, bindung::MaschineL, p)) {
             return p;
         }
         Maschine.Anz = ganz(Felder.Anzahl2);
@@ -322,7 +351,8 @@ MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschi
         p.Ok = true;
         return p;
     }
-    if (nichtPositiv(Felder.P) || nichtPositiv(Felder.Anzahl)) {
+    if (!positiv(Felder.P, bindung::MaschineP, p)
+        || !positiv(Felder.Anzahl, bindung::MaschineAnz, p)) {
         return p;
     }
     if (Felder.eta && *Felder.eta > 1.0) {
@@ -330,7 +360,9 @@ MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschi
         return p;
     }
     // The load is P / eta: an empty or zero efficiency gives no load.
-    if (nichtPositiv(Felder.eta) || nichtPositiv(Felder.Mueh) || leer(Felder.L) || leer(Felder.kA)
+    if (!positiv(Felder.eta, bindung::MaschineEta, p)
+        || !positiv(Felder.Mueh, bindung::MaschineMueh, p)
+        || !gegeben(Felder.L, bindung::MaschineL, p) || !gegeben(Felder.kA, bindung::MaschineKA, p)
         || *Felder.kA > 100.0) {
         return p;
     }
@@ -359,6 +391,290 @@ Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage)
     }
     p.Ok = true;
     return p;
+}
+
+namespace {
+
+// How a load dialog opened on a stored record and OK pressed judges it: the first fault as
+// "<field>: <reason>", placeholders filled; empty while OK would be enabled.
+class Urteil
+{
+public:
+    bool frei() const { return m_text.isEmpty(); }
+    const QString &text() const { return m_text; }
+
+    void fehler(const QString &Text)
+    {
+        if (m_text.isEmpty()) {
+            m_text = Text;
+        }
+    }
+
+    // A field of binding B that shows Gezeigt and stands for the record's Wert, read back as
+    // applying it does; a refused text is a fault.
+    Zahllesung feld(const Zahlbindung &B, double Gezeigt, double Wert)
+    {
+        // Within the bounds (a field without bounds: 0 and up) a value shows as itself and is
+        // taken: no text is made for it, which counts in a building of many rooms.
+        const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
+                                             : B.Min == B.Max && Wert >= 0.0 && std::isfinite(Wert);
+        if (Gezeigt == Wert && imBereich && !ZahlZeigtLeer(B, Wert)) {
+            return {false, Wert, QString()};
+        }
+        Zahllesung l = ZahlUebernehmen(B, ZahlText(B, Gezeigt), Wert);
+        if (!l.Meldung.isEmpty()) {
+            fehler(TranslateText(l.Meldung));
+        }
+        return l;
+    }
+
+    // The clock fields showing the hours of Zeit, each read back: none when it refuses.
+    void uhrzeit(ZeitFelder &Zeit)
+    {
+        stunde(bindung::StundeVon, Zeit.von);
+        stunde(bindung::StundeBis, Zeit.bis);
+    }
+
+    // The rows' fields showing Gezeigt's values for Gespeichert's, each one not refused
+    // taken into Ziel (as the table's Nehmen); false when one is refused.
+    template<class Zeile, class Satz>
+    bool nehmen(std::span<const Zeile> Zeilen,
+                const Satz &Gezeigt,
+                const Satz &Gespeichert,
+                Satz &Ziel)
+    {
+        bool gueltig = true;
+        for (const Zeile &z : Zeilen) {
+            const Zahllesung l = feld(*z.Bindung, z.Wert(Gezeigt), z.Wert(Gespeichert));
+            if (!l.Meldung.isEmpty()) {
+                gueltig = false;
+            } else if (const auto *ganz = std::get_if<int Satz::*>(&z.Glied)) {
+                Ziel.**ganz = roundToInt(l.Wert);
+            } else {
+                Ziel.*std::get<double Satz::*>(z.Glied) = l.Wert;
+            }
+        }
+        return gueltig;
+    }
+
+    // The fields of the rows asked for the kind Art showing the record's values, each read
+    // into the check's input (none when empty or refused); the other rows' fields are empty.
+    template<class Zeile, class Satz, class Felder>
+    void lesen(std::span<const Zeile> Zeilen, const Satz &S, int Art, Felder &F)
+    {
+        for (const Zeile &z : Zeilen) {
+            Zahlwert &eingabe = F.*z.Regel;
+            eingabe.reset();
+            if (!z.Gefragt(Art)) {
+                continue;
+            }
+            const double w = z.Wert(S);
+            const Zahllesung l = feld(*z.Bindung, w, w);
+            if ((!l.Leer || z.Bindung->Leer == Leerfeld::Zahl) && l.Meldung.isEmpty()) {
+                eingabe = l.Wert;
+            }
+        }
+    }
+
+    // The check's reason of a refusal; Gespeichert is the stored value of a refused choice.
+    void pruefung(const Pruefung &P, int Gespeichert)
+    {
+        if (P.Ok) {
+            return;
+        }
+        switch (P.Grund) {
+        case LastGrund::Fehlt:
+            fehler(TranslateText(withCaption(numberCheckMessage(QString(), {0, 0, 0, false, true}),
+                                             P.Feld->Name)));
+            break;
+        case LastGrund::NichtPositiv:
+            fehler(TranslateText(withCaption(numberTooSmallMessage(std::pow(10.0, -P.Feld->Stellen),
+                                                                   P.Feld->Stellen),
+                                             P.Feld->Name)));
+            break;
+        case LastGrund::Auswahl:
+            wahl(P.Wahl, Gespeichert);
+            break;
+        case LastGrund::Keiner:
+            fehler(QStringLiteral("Eingabe unvollständig."));
+            break;
+        }
+    }
+
+    // A stored value that is no item of the choice Wahl.
+    void wahl(const char16_t *Wahl, int Gespeichert)
+    {
+        fehler(QString::fromUtf16(Wahl)
+               + (Gespeichert == -1
+                          ? QStringLiteral(": keine Auswahl")
+                          : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Gespeichert)
+                                    + QStringLiteral(" steht nicht in der Auswahl.")));
+    }
+
+private:
+    void stunde(const Zahlbindung &B, Zahlwert &Wert)
+    {
+        if (!Wert) {
+            return;
+        }
+        const Zahllesung l = feld(B, *Wert, *Wert);
+        Wert = l.Leer || !l.Meldung.isEmpty() ? Zahlwert() : Zahlwert(l.Wert);
+    }
+
+    QString m_text;
+};
+
+QString personUrteil(const tPerson &Gespeichert)
+{
+    Urteil u;
+    PersonFelder f = PersonZeigen(Gespeichert);
+    ZeitFelder zeit{f.Kurz ? Zeitwahl::KurzZeitSpanne : Zeitwahl::Uhrzeit, f.von, f.bis};
+    u.uhrzeit(zeit);
+    f.von = zeit.von;
+    f.bis = zeit.bis;
+    tPerson p = Gespeichert;
+    u.nehmen(Personzeilen(), Gespeichert, Gespeichert, p);
+    if (u.frei()) {
+        u.pruefung(PersonPruefen(f, p), Gespeichert.Aktiv);
+    }
+    return u.text();
+}
+
+QString beleuchtungUrteil(const tBeleuchtung &Gespeichert)
+{
+    Urteil u;
+    BeleuchtungFelder f;
+    BeleuchtungZeigen(Gespeichert, f);
+    u.uhrzeit(f.Zeit);
+    tBeleuchtung b = Gespeichert;
+    f.FelderGueltig = u.nehmen(Beleuchtungzeilen(),
+                               BeleuchtungVorgaben(Gespeichert),
+                               Gespeichert,
+                               b);
+    if (u.frei()) {
+        u.pruefung(BeleuchtungPruefen(f, b), 0);
+    }
+    return u.text();
+}
+
+QString stoffUrteil(const tStoff &Gespeichert)
+{
+    Urteil u;
+    StoffFelder f = StoffZeigen(Gespeichert);
+    u.uhrzeit(f.Zeit);
+    u.lesen(Stoffzeilen(), Gespeichert, f.Art, f);
+    if (u.frei()) {
+        tStoff s = Gespeichert;
+        u.pruefung(StoffPruefen(f, s), Gespeichert.Typ);
+    }
+    return u.text();
+}
+
+QString maschineUrteil(const tMaschine &Gespeichert)
+{
+    Urteil u;
+    MaschineFelder f = MaschineZeigen(Gespeichert);
+    u.uhrzeit(f.Zeit);
+    const bool mitArt = WahlItem(Maschinenarten(), Gespeichert.Typ) >= 0;
+    u.lesen(Maschinenzeilen(), Gespeichert, mitArt ? f.Art : -1, f);
+    if (u.frei()) {
+        tMaschine m = Gespeichert;
+        const MaschinePruefung p = MaschinePruefen(f, m);
+        // A kind the dialog does not offer shows the machine's fields empty: named as such.
+        if (!p.Ok && !mitArt && !(p.Grund == LastGrund::Fehlt && (p.VonLeeren || p.BisLeeren))) {
+            u.wahl(kArt, Gespeichert.Typ);
+        }
+        u.pruefung(p, Gespeichert.Typ);
+    }
+    return u.text();
+}
+
+QString anlageUrteil(const tAnlage &Gespeichert)
+{
+    Urteil u;
+    AnlageFelder f = AnlageZeigen(Gespeichert);
+    u.uhrzeit(f.Zeit);
+    tAnlage a = Gespeichert;
+    u.nehmen(Anlagenzeilen(), Gespeichert, Gespeichert, a);
+    if (u.frei()) {
+        u.pruefung(AnlagePruefen(f, a), 0);
+    }
+    return u.text();
+}
+
+// Each record of Liste judged; a refused one of a list kept as row texts is judged again as
+// its row gives it back (Rundweg), which is what the dialog opens on and the editor computes
+// with.
+template<class Satz, class Urteilen, class Rundweg>
+void listePruefen(QList<LastFehler> &Fehler,
+                  LastListe Liste,
+                  const QList<Satz> &Saetze,
+                  Urteilen urteilen,
+                  Rundweg rundweg)
+{
+    for (qsizetype i = 0; i < Saetze.size(); ++i) {
+        QString text = urteilen(Saetze.at(i));
+        if (!text.isEmpty()) {
+            text = rundweg(text, Saetze.at(i));
+        }
+        if (!text.isEmpty()) {
+            Fehler.append({Liste,
+                           int(i),
+                           LastListenName(Liste) + QStringLiteral(" Zeile ") + myIntToStr(i + 1)
+                                   + QStringLiteral(": ") + text});
+        }
+    }
+}
+
+} // namespace
+
+QString LastListenName(LastListe Liste)
+{
+    switch (Liste) {
+    case LastListe::Personen:
+        return QStringLiteral("Personen");
+    case LastListe::Beleuchtung:
+        return QStringLiteral("Beleuchtung");
+    case LastListe::Stoffe:
+        return QStringLiteral("Stoffdurchsatz");
+    case LastListe::Maschinen:
+        return QStringLiteral("Maschinen");
+    case LastListe::Anlagen:
+        return QStringLiteral("Anlagenzeiten");
+    case LastListe::Keine:
+        break;
+    }
+    return QString();
+}
+
+QList<LastFehler> LastenPruefen(const tRaum &Raum)
+{
+    QList<LastFehler> fehler;
+    const auto ohneRundweg = [](const QString &Text, const auto &) { return Text; };
+    listePruefen(fehler,
+                 LastListe::Personen,
+                 Raum.Personen,
+                 personUrteil,
+                 [](const QString &, const tPerson &p) {
+                     return personUrteil(PersonAusText(PersonText(p)));
+                 });
+    listePruefen(fehler,
+                 LastListe::Beleuchtung,
+                 Raum.Beleuchtung,
+                 beleuchtungUrteil,
+                 [](const QString &, const tBeleuchtung &b) {
+                     return beleuchtungUrteil(BeleuchtungAusText(BeleuchtungText(b)));
+                 });
+    listePruefen(fehler, LastListe::Stoffe, Raum.Stoffe, stoffUrteil, ohneRundweg);
+    listePruefen(fehler, LastListe::Maschinen, Raum.Maschinen, maschineUrteil, ohneRundweg);
+    listePruefen(fehler,
+                 LastListe::Anlagen,
+                 Raum.Anlagen,
+                 anlageUrteil,
+                 [](const QString &, const tAnlage &a) {
+                     return anlageUrteil(AnlageAusText(AnlageText(a)));
+                 });
+    return fehler;
 }
 
 } // namespace frigano

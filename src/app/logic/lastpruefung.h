@@ -1,12 +1,17 @@
 #pragma once
 
+#include "lastzeilen.h"
+
 #include "model/raum.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace frigano {
+
+struct Zahlbindung;
 
 // The rules of the five load dialogs without their windows: what each show puts into the
 // fields, and each check as the fields' values in, the record and whether OK is enabled
@@ -26,12 +31,21 @@ struct ZeitFelder
     Zahlwert bis;
 };
 
-// What a check tells the dialog besides the record: OK enabled, fields to empty.
+// Why a check keeps OK disabled: a field that is empty (Fehlt) or not above 0
+// (NichtPositiv), or a choice without its item (Auswahl).
+enum class LastGrund { Keiner, Fehlt, NichtPositiv, Auswahl };
+
+// What a check tells the dialog besides the record: OK enabled, fields to empty, and the
+// reason of a refusal: the field (its binding) or the choice (its caption) and why. A field
+// that refuses its own text has no reason here: the field shows its message.
 struct Pruefung
 {
     bool Ok = false;
     bool VonLeeren = false;
     bool BisLeeren = false;
+    LastGrund Grund = LastGrund::Keiner;
+    const Zahlbindung *Feld = nullptr;
+    const char16_t *Wahl = nullptr;
 };
 
 // Shows a record's time: Von -1 chooses Personen, -2 KurzZeitSpanne, anything else the
@@ -43,9 +57,10 @@ void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder);
 bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebnis);
 
 // Persons ("Angabe zu den Personen"): the check box "Zeiten vom Kurzverfahren" in place of
-// the clock span and the activity group (item 0, 1, 2 for level 1, 3, 4); the count is the
-// dialog's bound field (bindung::PersonAnz), taken into the record before the check, which
-// requires it.
+// the clock span and the activity group (Aktivitaetsgrade: item 0, 1, 2 for level 1, 3, 4; a
+// new item's -1 shows item 0, a level the group does not offer none, which the check
+// refuses); the count is the dialog's bound field (bindung::PersonAnz), taken into the record
+// before the check, which requires it.
 struct PersonFelder
 {
     bool Kurz = false;
@@ -110,7 +125,8 @@ struct StoffPruefung : Pruefung
     QString Delta = QStringLiteral("-"); // "°(delta T = " taus − tein " K"
     QString Last = QStringLiteral("-"); // "( °.Q  = " load " W)", the load the calculation uses
 };
-// Empties every field, then fills those of the record's kind.
+// The time and the kind; the number fields of the record's kind (Stoffzeilen) as their
+// bindings show them (none for an empty field), the others empty.
 StoffFelder StoffZeigen(const tStoff &Stoff);
 StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff);
 
@@ -135,7 +151,9 @@ struct MaschinePruefung : Pruefung
 {
     bool EtaLeeren = false;
 };
-// Empties every number field, then fills those of the record's kind.
+// The description, the time and the kind ("Gerät" for Typ 1, else "Maschine / Motor"); the
+// number fields of a record of kind 0 or 1 (Maschinenzeilen) with their values, the others
+// empty.
 MaschineFelder MaschineZeigen(const tMaschine &Maschine);
 MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschine);
 
@@ -147,5 +165,25 @@ struct AnlageFelder
 };
 AnlageFelder AnlageZeigen(const tAnlage &Anlage);
 Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);
+
+// One load record a dialog would not take: its list, its row (0-based) and the message
+// "<list> Zeile <n>: <field>: <reason>" (field named as its binding names it).
+struct LastFehler
+{
+    LastListe Liste = LastListe::Keine;
+    int Zeile = -1;
+    QString Text;
+};
+// Every load record of Raum that its dialog would refuse, in list order (persons, lighting,
+// material, machines, plant times) and row order; empty when all may be computed. Each record
+// is judged as its dialog judges it when opened on it from its row and OK is pressed: shown
+// through the rows' bindings, then checked by the dialog's rules above. Persons, lighting and
+// plant times are judged as their rows give them back (a plant limit below 1 is none). The
+// first fault of a record counts: the time's fields, the number fields in the dialog's order,
+// then the rules.
+QList<LastFehler> LastenPruefen(const tRaum &Raum);
+// The caption of a list in the messages: "Personen", "Beleuchtung", "Stoffdurchsatz",
+// "Maschinen", "Anlagenzeiten".
+QString LastListenName(LastListe Liste);
 
 } // namespace frigano

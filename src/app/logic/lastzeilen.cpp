@@ -54,7 +54,10 @@ ZeitSpanne ZeitAusZelle(const QString &Zelle)
     if (Zelle == kPersonen) {
         return {-1, 0};
     }
-    const qsizetype strich = Zelle.indexOf(u'-');
+    // A leading minus is the sign of the from-hour ("-3-17" is -3 and 17), so that a row reads
+    // back the hours it was written with.
+    const bool vorzeichen = Zelle.size() > 1 && Zelle.at(0) == u'-' && Zelle.at(1).isDigit();
+    const qsizetype strich = Zelle.indexOf(u'-', vorzeichen ? 1 : 0);
     if (strich < 0) {
         return {ganzeZahl(Zelle), -1};
     }

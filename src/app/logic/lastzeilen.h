@@ -31,7 +31,8 @@ struct ZeitSpanne
 // (Personen true) know only "KZS"; -1 is a plain number for them.
 QString ZeitZelle(int Von, int Bis, bool Personen = false);
 // A time cell read back: "KZS" gives -2 and 0, "P" -1 and 0, otherwise the whole numbers
-// before and after the first "-"; a part that is no number reads as -1.
+// before and after the first "-" that follows the from-hour's sign; a part that is no number
+// reads as -1.
 ZeitSpanne ZeitAusZelle(const QString &Zelle);
 
 // The row texts, cells joined by "|", numbers in the user interface's format (counts and

@@ -1,6 +1,7 @@
 #include "raumpruefung.h"
 
 #include "katalogpruefung.h"
+#include "lastpruefung.h"
 #include "wandpanel.h"
 #include "zahlbindung.h"
 
@@ -100,10 +101,10 @@ RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, cons
     return f;
 }
 
-class Pruefung
+class Raumpruefer
 {
 public:
-    explicit Pruefung(QList<RaumFehler> &Fehler)
+    explicit Raumpruefer(QList<RaumFehler> &Fehler)
         : m_fehler(Fehler)
     { }
 
@@ -171,7 +172,7 @@ private:
     int m_typ = -1;
 };
 
-void wandPruefen(Pruefung &P, int Zeile, const tWand &W, bool Kuehlung)
+void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
@@ -231,7 +232,7 @@ const tFenster *fensterEintrag(const tProjekt &Projekt, const QString &Titel)
     return nullptr;
 }
 
-void kwertPruefen(Pruefung &P, const tProjekt &Projekt, const QString &Ks)
+void kwertPruefen(Raumpruefer &P, const tProjekt &Projekt, const QString &Ks)
 {
     if (const tKwert *e = kwertEintrag(Projekt, Ks)) {
         const Zahlbindung *b = nullptr;
@@ -242,7 +243,7 @@ void kwertPruefen(Pruefung &P, const tProjekt &Projekt, const QString &Ks)
 }
 
 // The window types and U-value entries the surfaces name, each once.
-void katalogPruefen(Pruefung &P, const tRaum &Raum, const tProjekt &Projekt)
+void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
 {
     for (const tWand &w : Raum.Waende) {
         if (w.Typ == WandAF) {
@@ -352,7 +353,7 @@ int RaumWahlAnzahl(RaumWahl Wahl)
 QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
 {
     QList<RaumFehler> fehler;
-    Pruefung p(fehler);
+    Raumpruefer p(fehler);
     const bool kuehl = (Raum.Typ & kKuehllast) != 0;
     for (const Raumzeile &z : Raumzeilen()) {
         if (!z.Gefragt(Raum)) {
@@ -375,6 +376,17 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
         wandPruefen(p, i, Raum.Waende.at(i), kuehl);
     }
     katalogPruefen(p, Raum, Projekt);
+    // The load records sit on the sheet "Kühllast": asked with the cooling load.
+    if (kuehl) {
+        for (const LastFehler &l : LastenPruefen(Raum)) {
+            RaumFehler f;
+            f.Ort = RaumFehlerOrt::Last;
+            f.Liste = l.Liste;
+            f.Zeile = l.Zeile;
+            f.Text = l.Text;
+            fehler.append(f);
+        }
+    }
     return fehler;
 }
 

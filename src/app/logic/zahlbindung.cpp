@@ -11,9 +11,7 @@
 
 namespace frigano {
 
-namespace {
-
-bool zeigtLeer(const Zahlbindung &B, double Wert)
+bool ZahlZeigtLeer(const Zahlbindung &B, double Wert)
 {
     switch (B.Leer) {
     case Leerfeld::Leerwert:
@@ -27,6 +25,8 @@ bool zeigtLeer(const Zahlbindung &B, double Wert)
     }
     return false;
 }
+
+namespace {
 
 Zahlbindung feld(const QString &Name, int Stellen, double Min, double Max)
 {
@@ -56,7 +56,7 @@ Zahlbindung mass(const QString &Name, int Stellen = 2)
 
 QString ZahlText(const Zahlbindung &B, double Wert)
 {
-    if (zeigtLeer(B, Wert)) {
+    if (ZahlZeigtLeer(B, Wert)) {
         return QString();
     }
     return myFloatToStr(B.Stellen, true, true, Wert);
@@ -80,8 +80,8 @@ Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text)
 bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert)
 {
     const Zahllesung l = ZahlLesen(B, Text);
-    if (l.Leer || zeigtLeer(B, Wert)) {
-        return l.Leer != zeigtLeer(B, Wert);
+    if (l.Leer || ZahlZeigtLeer(B, Wert)) {
+        return l.Leer != ZahlZeigtLeer(B, Wert);
     }
     if (!std::isfinite(Wert)) {
         // A stored NaN or infinity shows as its spelling; only another text differs.

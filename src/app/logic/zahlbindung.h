@@ -41,6 +41,8 @@ struct Zahlbindung
 // Leerfeld), else the value with the binding's decimals and the number format's grouping; a
 // value that is no finite number shows as "NAN", "INF" or "-INF", which the field refuses.
 QString ZahlText(const Zahlbindung &B, double Wert);
+// Whether the stored Wert shows an empty field (see Leerfeld).
+bool ZahlZeigtLeer(const Zahlbindung &B, double Wert);
 
 // A field's text read through its binding.
 struct Zahllesung

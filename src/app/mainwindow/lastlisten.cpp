@@ -218,12 +218,17 @@ Tmylistview *TLastlisten::Liste(LastListe Liste) const
     return nullptr;
 }
 
-void TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
+Tmylistview *TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
 {
-    if (Tmylistview *liste = this->Liste(Liste)) {
-        ListViewCore &v = liste->Core();
-        v.SelectItem(v.Items().GetItem(Zeile));
+    Tmylistview *view = this->Liste(Liste);
+    if (!view) {
+        return nullptr;
     }
+    m_zuletzt = Liste;
+    if (tmylistitem *z = view->Core().Items().GetItem(Zeile)) {
+        view->Core().SelectItem(z);
+    }
+    return view;
 }
 
 void TLastlisten::LastlistenFuellen(const tRaum &Raum)

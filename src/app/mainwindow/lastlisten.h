@@ -94,10 +94,12 @@ public:
 
     // The list pressed last.
     LastListe Zuletzt() const { return m_zuletzt; }
+    // Leads to row Zeile (0-based) of a list: selects it and makes the list the one pressed
+    // last, so that "Ändern" opens that row's dialog. The list, nullptr for Keine; a row
+    // outside the list's rows leaves the selection as it is.
+    Tmylistview *ZeileZeigen(LastListe Liste, int Zeile);
 
     Tmylistview *Liste(LastListe Liste) const;
-    // Selects row Zeile (0-based) of a list; outside its rows nothing is selected.
-    void ZeileZeigen(LastListe Liste, int Zeile);
 
     TMyGroupBox *Personbox = nullptr;
     TMyGroupBox *Lightbox = nullptr;

@@ -8,6 +8,7 @@
 #include "controls/buttons/btnok.h"
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
 #include "controls/panels/mylabel.h"
 
@@ -204,6 +205,12 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
     }
     licht.Licht = tBeleuchtung{8, 17, 500, 150, 1.0, 1.0};
     fall(licht, "katxt", "150", false, [] {});
+    // A share no luminaire of the group gives, as typed before: no item, and taken.
+    licht.Licht = tBeleuchtung{8, 17, 500, 40, 1.0, 1.0};
+    fall(licht, "katxt", "40", true, [&] {
+        EXPECT_EQ(licht.Licht.kA, 40);
+        EXPECT_EQ(licht.Teile().konvektgroup->Itemindex(), -1);
+    });
     licht.Licht = tBeleuchtung{8, 17, 500, 50, 1.0, 5.0};
     fall(licht, "muehtxt", "5,00", false, [&] { EXPECT_DOUBLE_EQ(licht.Licht.Mueh, 5.0); });
     TKuehl_MaschinForm maschine;

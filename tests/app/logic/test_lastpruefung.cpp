@@ -1,3 +1,6 @@
+#include "steuerungfixture.h"
+
+#include "app/logic/baumzeilen.h"
 #include "app/logic/lastpruefung.h"
 #include "app/logic/zahlbindung.h"
 
@@ -274,7 +277,7 @@ TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
     const PersonFelder pf = PersonZeigen(p);
     EXPECT_EQ(pf.von, 99.0);
     EXPECT_FALSE(pf.bis);
-    EXPECT_EQ(pf.Aktiv, 0);
+    EXPECT_EQ(pf.Aktiv, -1);
     const Pruefung pp = PersonPruefen(pf, p);
     EXPECT_FALSE(pp.Ok);
     EXPECT_TRUE(pp.VonLeeren);
@@ -301,6 +304,112 @@ TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
     EXPECT_FALSE(mf.Anzahl);
     EXPECT_FALSE(MaschinePruefen(mf, m).Ok);
     EXPECT_EQ(m.Anz, -2);
+}
+
+TEST_F(LastpruefungTest, StoredRecordsAreNamedByListRowAndField)
+{
+    tRaum raum;
+    raum.Personen = {tPerson{8, 17, 3, 1},
+                     tPerson{8, 0, 3, 1},
+                     tPerson{-2, 0, 0, 3},
+                     tPerson{8, 17, 2, 2}};
+    raum.Beleuchtung = {tBeleuchtung{-1, 0, 500, 50, 1.5, 1.0},
+                        tBeleuchtung{8, 17, 0, 50, 1.0, 1.0}};
+    raum.Stoffe = {tStoff{8, 17, StoffFestlast, 0, 0, 50, 500.0, 1.0},
+                   tStoff{8, 17, StoffDurchsatz, 20, 30, 40, 0.5, 0.0},
+                   tStoff{-2, 0, StoffNachbarluft, -60, 0, 50, 300.0, 1.0}};
+    tMaschine zuHoch;
+    zuHoch.Von = 8;
+    zuHoch.Bis = 17;
+    zuHoch.P = 1000;
+    zuHoch.eta = 1.5;
+    tMaschine ohneLeistung = zuHoch;
+    ohneLeistung.eta = 0.9;
+    ohneLeistung.P = 0;
+    tMaschine ohneArt = ohneLeistung;
+    ohneArt.Typ = 7;
+    raum.Maschinen = {zuHoch, ohneLeistung, ohneArt};
+    // A plant limit below 1 is none in its row: -5 reads back as none and is taken.
+    raum.Anlagen = {tAnlage{25, 6, 100, 100}, tAnlage{8, 17, -5, 0}};
+    QStringList texte;
+    for (const LastFehler &f : LastenPruefen(raum)) {
+        texte << QString::number(int(f.Liste)) + u'/' + QString::number(f.Zeile) + u' ' + f.Text;
+    }
+    EXPECT_EQ(texte,
+              (QStringList{
+                      QStringLiteral("1/1 Personen Zeile 2: bis: Zahl fehlt"),
+                      QStringLiteral("1/2 Personen Zeile 3: Anzahl der Personen: Zahl fehlt"),
+                      QStringLiteral(
+                              "1/3 Personen Zeile 4: Aktivitätsgrad: Der gespeicherte Wert 2 "
+                              "steht nicht in der Auswahl."),
+                      QStringLiteral("2/0 Beleuchtung Zeile 1: Gleichzeitigkeitsfaktor: Die Zahl "
+                                     "ist zu groß (höchstens 1,00)."),
+                      QStringLiteral("2/1 Beleuchtung Zeile 2: Installierte Beleuchtung [W]: Zahl "
+                                     "fehlt"),
+                      QStringLiteral("3/0 Stoffdurchsatz Zeile 1: Art: Der gespeicherte Wert 3 "
+                                     "steht nicht in der Auswahl."),
+                      QStringLiteral("3/1 Stoffdurchsatz Zeile 2: c [kJ/kgK]: Zahl fehlt"),
+                      QStringLiteral("3/2 Stoffdurchsatz Zeile 3: θein [°C]: Die Zahl ist zu "
+                                     "klein (mindestens -50)."),
+                      QStringLiteral("4/0 Maschinen Zeile 1: mittlerer Motorenwirkungsgrad η: Die "
+                                     "Zahl ist zu groß (höchstens 1,00)."),
+                      QStringLiteral("4/1 Maschinen Zeile 2: Nennleistung P [W]: Die Zahl ist zu "
+                                     "klein (mindestens 1)."),
+                      QStringLiteral("4/2 Maschinen Zeile 3: Art: Der gespeicherte Wert 7 steht "
+                                     "nicht in der Auswahl."),
+                      QStringLiteral("5/0 Anlagenzeiten Zeile 1: von: Die Zahl ist zu groß "
+                                     "(höchstens 24)."),
+              }));
+}
+
+TEST_F(LastpruefungTest, DialogRulesNameTheFieldTheyMiss)
+{
+    // The reason a check gives with its refusal: the field (by its binding) or the choice.
+    tMaschine m;
+    MaschineFelder f = MaschineZeigen(m);
+    f.Zeit = {Zeitwahl::Personen, {}, {}};
+    f.P = 1000;
+    f.Anzahl = 1;
+    f.eta = 0.0;
+    MaschinePruefung p = MaschinePruefen(f, m);
+    EXPECT_EQ(p.Grund, LastGrund::NichtPositiv);
+    EXPECT_EQ(p.Feld, &bindung::MaschineEta);
+    f.eta = 0.9;
+    f.Mueh = 1.0;
+    f.L.reset();
+    p = MaschinePruefen(f, m);
+    EXPECT_EQ(p.Grund, LastGrund::Fehlt);
+    EXPECT_EQ(p.Feld, &bindung::MaschineL);
+    f.Art = -1;
+    p = MaschinePruefen(f, m);
+    EXPECT_EQ(p.Grund, LastGrund::Auswahl);
+    EXPECT_EQ(QString::fromUtf16(p.Wahl), QStringLiteral("Art"));
+
+    AnlageFelder a;
+    a.Zeit = {Zeitwahl::Uhrzeit, 8, {}};
+    tAnlage anlage;
+    const Pruefung zeit = AnlagePruefen(a, anlage);
+    EXPECT_EQ(zeit.Grund, LastGrund::Fehlt);
+    EXPECT_EQ(zeit.Feld, &bindung::StundeBis);
+}
+
+class LastenBeispielTest : public test::SteuerungTest
+{ };
+
+TEST_F(LastenBeispielTest, TheExampleProjectsLoadsAreAllTaken)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    int lasten = 0;
+    for (int i = 0; i < baum.view.ItemCount(); ++i) {
+        if (const tRaum *r = RaumVon(zeile(i))) {
+            SCOPED_TRACE(r->Titel.toStdString());
+            lasten += int(r->Personen.size() + r->Beleuchtung.size() + r->Stoffe.size()
+                          + r->Maschinen.size() + r->Anlagen.size());
+            const QList<LastFehler> fehler = LastenPruefen(*r);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.value(0).Text.toStdString();
+        }
+    }
+    EXPECT_GT(lasten, 5);
 }
 
 } // namespace

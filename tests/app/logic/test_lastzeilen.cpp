@@ -25,8 +25,11 @@ TEST_F(LastzeilenTest, TimeCellsWriteAndReadBack)
             {-2, 5, false, QStringLiteral("KZS"), {-2, 0}},
             {-2, 5, true, QStringLiteral("KZS"), {-2, 0}},
             {-1, 9, false, QStringLiteral("P"), {-1, 0}},
-            // Persons know no "P": the plain numbers, which read back as no numbers.
-            {-1, 9, true, QStringLiteral("-1-9"), {-1, -1}},
+            // Persons know no "P": the plain numbers. Hours no dialog gives (a hand-edited
+            // file) read back as they were written, not as another choice.
+            {-1, 9, true, QStringLiteral("-1-9"), {-1, 9}},
+            {-3, 17, false, QStringLiteral("-3-17"), {-3, 17}},
+            {8, -3, false, QStringLiteral("8--3"), {8, -3}},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.zelle.toStdString());
@@ -36,6 +39,7 @@ TEST_F(LastzeilenTest, TimeCellsWriteAndReadBack)
     // Hand-edited cells: no number reads as -1, never more than 32 bits.
     EXPECT_EQ(ZeitAusZelle(QStringLiteral("x-y")), (ZeitSpanne{-1, -1}));
     EXPECT_EQ(ZeitAusZelle(QString()), (ZeitSpanne{-1, -1}));
+    EXPECT_EQ(ZeitAusZelle(QStringLiteral("-")), (ZeitSpanne{-1, -1}));
     EXPECT_EQ(ZeitAusZelle(QStringLiteral("99999999999-3")), (ZeitSpanne{-1, 3}));
     EXPECT_EQ(ZeitAusZelle(QStringLiteral("kzs")), (ZeitSpanne{-1, -1}));
 }

@@ -1,11 +1,13 @@
 #include "friganofenster.h"
 
+#include "app/dialogs/maschinform.h"
 #include "app/dialogs/personform.h"
 #include "app/mainwindow/lastlisten.h"
 
 #include "app/logic/baumzeilen.h"
 
 #include "controls/buttons/btnok.h"
+#include "controls/edit/edit2.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
@@ -199,6 +201,25 @@ TEST_F(Lastlisten, DoubleClickAddsAPersonThroughItsDialog)
               (QStringList{QStringLiteral("8-17|3|1|"), QStringLiteral("KZS|12|1|")}));
     EXPECT_TRUE(fenster().RaumGeaendert());
     test::saveShot(teile().KuehlSheet, QStringLiteral("lastlisten"));
+}
+
+TEST_F(Lastlisten, LeadsToARowWhoseChangeOpensItsDialog)
+{
+    // Where the check of a stored record sends the user: the row selected, its list the one
+    // "Ändern" acts on.
+    core(LastListe::Maschinen).SelectItem(nullptr);
+    EXPECT_EQ(listen().ZeileZeigen(LastListe::Maschinen, 0), listen().Maschinelist);
+    EXPECT_EQ(listen().Zuletzt(), LastListe::Maschinen);
+    EXPECT_EQ(core(LastListe::Maschinen).SelectedItem(),
+              core(LastListe::Maschinen).Items().GetItem(0));
+    answerNextModal({inspect([](QWidget *modal) {
+                         auto *d = qobject_cast<TKuehl_MaschinForm *>(modal);
+                         ASSERT_NE(d, nullptr);
+                         EXPECT_EQ(d->Teile().ptxt->Text(), QStringLiteral("1.500"));
+                     }),
+                     clickOn(QStringLiteral("BtnCancel"))});
+    listen().Aendern(listen().Zuletzt());
+    EXPECT_EQ(listen().ZeileZeigen(LastListe::Keine, 0), nullptr);
 }
 
 } // namespace

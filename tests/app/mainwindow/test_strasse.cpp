@@ -1933,6 +1933,32 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
                  EXPECT_EQ(seite.view->Core().SelectedItem()->GetCellText(1),
                            QStringLiteral("2,39"));
              }},
+            {"machine",
+             "1",
+             "Masch1_eta=0,75",
+             "Masch1_eta=1,50",
+             QStringLiteral("Maschinen Zeile 2: mittlerer Motorenwirkungsgrad η: Die Zahl ist zu "
+                            "groß (höchstens 1,00)."),
+             [this] {
+                 TLastlisten &listen = *teile().Lastlisten;
+                 EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
+                 EXPECT_EQ(listen.Maschinelist->Core().ItemIndex(), 1);
+                 answerNextModal({test::inspect([](QWidget *modal) {
+                                      auto *f = modal->findChild<TEdit2 *>(
+                                              QStringLiteral("etatxt"));
+                                      ASSERT_NE(f, nullptr);
+                                      EXPECT_EQ(f->Text(), QStringLiteral("1,50"));
+                                      EXPECT_TRUE(f->Fehler());
+                                      f->SetText(QStringLiteral("0,75"));
+                                  }),
+                                  test::clickOn(QStringLiteral("BtnOk"))});
+                 listen.Aendern(LastListe::Maschinen);
+                 QApplication::processEvents();
+                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Maschinen[1].eta,
+                                  0.75);
+             }},
             {"summer neighbour code",
              "1",
              "Wand5_tnr=g+2",
