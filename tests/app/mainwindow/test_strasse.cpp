@@ -541,6 +541,57 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     ende();
 }
 
+// The group "Kühllastzone 5" is enabled exactly in zone 5, from the first show on: the
+// example's zone 4 shows it greyed. Zone 5 chosen from the zone box, the altitude typed there is
+// kept whole, saved and shown again after a reload.
+TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    EXPECT_FALSE(seite.GroupBox4->Enabled());
+    EXPECT_FALSE(seite.k5txt->isEnabled());
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+
+    // A click opens the zone box's list; the row "5" is clicked.
+    answerNextModal({test::inspect([](QWidget *liste) {
+        auto *zeilen = liste->findChild<Tmylistview *>(QStringLiteral("ComboList"));
+        ASSERT_NE(zeilen, nullptr);
+        const tmylistitem *fuenf = zeilen->Core().Items().GetItem(4);
+        ASSERT_NE(fuenf, nullptr);
+        ASSERT_EQ(fuenf->GetCaption(), QStringLiteral("5"));
+        QTest::mouseClick(zeilen,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          fuenf->GetPosition() + QPoint(10, zeilen->Core().LineHeight() / 2));
+    })});
+    QTest::mouseClick(seite.klimabox, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(seite.klimabox->Text(), QStringLiteral("5"));
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+
+    // The list closed, the main window is the active one again (offscreen it stays the list's).
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    tippe(seite.k5txt, QStringLiteral("850"));
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("850"));
+    EXPECT_TRUE(seite.k5txt->hasFocus());
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+    EXPECT_EQ(daten().Projekt.Klimazone, 5);
+    EXPECT_EQ(daten().Projekt.Klimazone5h, 850);
+    test::saveShot(&fenster(), QStringLiteral("strasse_zone5"));
+
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Klimazone=5")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Klimazone5h=850")));
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("850"));
+    ende();
+}
+
 TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();

@@ -133,6 +133,7 @@ TEST_F(FrameProjektTest, ZoneFiveAltitudeOnlyForZoneFive)
     p.Klimazone5h = 800;
     frame->LadeProjekt(p);
     EXPECT_EQ(frame->k5txt->Text(), QStringLiteral("0"));
+    EXPECT_FALSE(frame->GroupBox4->Enabled());
     frame->SpeichereProjekt(p);
     EXPECT_EQ(p.Klimazone5h, 0);
     EXPECT_EQ(p.Klimazone, 3);
@@ -148,7 +149,7 @@ TEST_F(FrameProjektTest, ZoneFiveAltitudeOnlyForZoneFive)
     EXPECT_EQ(q.Klimazone, 5);
     EXPECT_EQ(q.Klimazone5h, 1200);
     EXPECT_FALSE(q.Klimazone5N);
-    // Loading never reports and leaves the group as it was.
+    // Loading never reports; the group shows the loaded zone.
     EXPECT_EQ(meldungen, 0);
     EXPECT_TRUE(frame->GroupBox4->Enabled());
 }
