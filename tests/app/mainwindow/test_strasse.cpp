@@ -592,6 +592,39 @@ TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
     ende();
 }
 
+// "Hinzufügen/Update" on an entry nobody edited changes nothing: each of the example's
+// entries clicked in the catalogue and stored, the saved file is the same to the byte (the
+// inner wall given directly keeps its Ra of 0,130).
+TEST_F(Strasse, UValueEntriesStoredUnchangedLeaveTheFileAsItWas)
+{
+    start();
+    hauptTab(fenster().Teile().sheetKwert);
+    speichern();
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("1_Ra=0,130")));
+
+    Tkuehl_kWertform &seite = fenster().KWertseite();
+    Tmylistview *katalog = seite.view;
+    for (int i = 0; i < katalog->Core().ItemCount(); ++i) {
+        const tmylistitem *z = katalog->Core().Items().GetItem(i);
+        SCOPED_TRACE(z->GetCaption().toStdString());
+        QTest::mouseClick(katalog,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          z->GetPosition() + QPoint(10, katalog->Core().LineHeight() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(katalog->Core().SelectedItem(), z);
+        ASSERT_TRUE(seite.Addbtn->isEnabled());
+        QTest::mouseClick(seite.Addbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(fenster().Teile().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+    speichern();
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("1_Ra=0,130")));
+    ende();
+}
+
 TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
@@ -1085,6 +1118,37 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
     fenster().resize(943, 640);
     QApplication::processEvents();
     test::saveShot(&fenster(), QStringLiteral("neues_projekt_erster_raum"));
+}
+
+// The tab "k-Werte" counts the catalogue's entries as they are added in a new project, and as
+// one is deleted.
+TEST_F(Projektwechsel, TheUValueTabCountsTheEntriesOfANewProject)
+{
+    start();
+    neuMit(QStringLiteral("Neubau"), {});
+    // The new project hides the tab "Raum": the sheet is chosen by the page control.
+    TmyTabSheet *tab = fenster().Teile().sheetKwert;
+    fenster().Teile().PageControl1->SetActivePage(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (-)"));
+    Tkuehl_kWertform &seite = fenster().KWertseite();
+    for (int n = 1; n <= 5; ++n) {
+        tippe(seite.titeltxt, QStringLiteral("AW%1").arg(n));
+        tippe(seite.ktxt, QStringLiteral("0,5"));
+        tippe(seite.btxt, QStringLiteral("Wand %1").arg(n));
+        QTest::mouseClick(seite.Addbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (%1)").arg(n));
+    }
+    EXPECT_EQ(daten().Projekt.KWerte.size(), 5);
+    const tmylistitem *letzte = seite.view->Core().Items().GetItem(4);
+    QTest::mouseClick(seite.view,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      letzte->GetPosition() + QPoint(10, seite.view->Core().LineHeight() / 2));
+    QTest::mouseClick(seite.delbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (4)"));
 }
 
 TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)
