@@ -592,6 +592,31 @@ TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
     ende();
 }
 
+// A digit typed between the building width's full decimals takes its place: the whole number
+// stays, nothing rounds it, and the saved width is the one shown.
+TEST_F(Strasse, DigitsTypedIntoFullDecimalsKeepTheWholeNumber)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    tabKlicken(seite.configsheet, seite.waermesheet);
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    TEdit2 *breite = seite.GBreitetxt;
+    tippe(breite, QStringLiteral("1,99"));
+    ASSERT_EQ(breite->Text(), QStringLiteral("1,99"));
+    QTest::keyClick(breite, Qt::Key_Left);
+    QTest::keyClicks(breite, QStringLiteral("9"));
+    EXPECT_EQ(breite->Text(), QStringLiteral("1,99"));
+    QTest::keyClick(breite, Qt::Key_Left);
+    QTest::keyClicks(breite, QStringLiteral("5"));
+    EXPECT_EQ(breite->Text(), QStringLiteral("1,95"));
+    EXPECT_EQ(seite.LBlabel->Caption(), QStringLiteral("l/b = 7,69"));
+    speichern();
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("GebäudeB=1,95")));
+    ende();
+}
+
 // "Hinzufügen/Update" on an entry nobody edited changes nothing: each of the example's
 // entries clicked in the catalogue and stored, the saved file is the same to the byte (the
 // inner wall given directly keeps its Ra of 0,130).
