@@ -244,6 +244,8 @@ void Startformen::formenVerbinden()
     k.SkizzeZeigen = [skizze] {
         skizze->show();
         skizze->raise();
+        // Opened, it takes the keys: Esc closes it.
+        skizze->activateWindow();
     };
     k.SkizzeSichtbar = [skizze] { return skizze->isVisible(); };
     k.SkizzeSchliessen = [skizze] { skizze->close(); };

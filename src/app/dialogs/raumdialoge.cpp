@@ -377,6 +377,12 @@ void TKuehl_Kopierform::OkbuttonClick()
 {
     Aktualisieren();
     if (!bi_ok->Enabled() || !m_steuerung.RaumTeileKopieren(m_quelle, m_ziel, auswahl())) {
+        // Still open after the message that said why: the dialog takes the keys again, not the
+        // window under it.
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
         return;
     }
     ShowInfo(QStringLiteral("Daten wurden erfolgreich kopiert."));

@@ -13,6 +13,8 @@ TEdit2 *BindungsFeld(QWidget *Owner,
 {
     TEdit2 *f = formbau::zahlFeld(Owner, Name, Caption, Ort, B.Stellen, B.Min, B.Max);
     f->SetNa_Negativ(B.Negativ);
+    // A field whose label stands apart names itself by the binding.
+    f->SetMeldename(B.Name);
     return f;
 }
 
@@ -28,6 +30,7 @@ void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B)
     Feld->SetNa_Negativ(B.Negativ);
     Feld->SetMinWert(B.Min);
     Feld->SetMaxWert(B.Max);
+    Feld->SetMeldename(B.Name);
 }
 
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert)

@@ -11,7 +11,8 @@ namespace frigano {
 class TEdit2;
 
 // A number field built from its binding (decimals, bounds, negatives), right aligned, at Ort
-// on Owner (height 0: its own), with Caption on its left when not empty.
+// on Owner (height 0: its own), with Caption on its left when not empty; its messages name it
+// by Caption, else by the binding's name.
 TEdit2 *BindungsFeld(QWidget *Owner,
                      const QString &Name,
                      const QString &Caption,
@@ -19,7 +20,7 @@ TEdit2 *BindungsFeld(QWidget *Owner,
                      const Zahlbindung &B);
 // As above, captioned with the binding's name.
 TEdit2 *BindungsFeld(QWidget *Owner, const QString &Name, const QRect &Ort, const Zahlbindung &B);
-// Gives an existing field (a number combo) the binding's decimals, bounds and negatives.
+// Gives an existing field (a number combo) the binding's decimals, bounds, negatives and name.
 void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
 // Shows a stored value as it is (ZahlText); a value beyond the bounds puts the field in its
 // error state.

@@ -390,6 +390,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
                                {190, 4 + kZeile, 60, 0},
                                3);
     irLAtxt = formbau::zahlFeld(IRpanel, "irLAtxt", QString(), {190, 4 + 2 * kZeile, 60, 0}, 2);
+    irLAtxt->SetMeldename(QStringLiteral("λ [W/mK]"));
     formbau::label(IRpanel,
                    "irLAlabel",
                    QStringLiteral("°(lambda [W/mK]"),

@@ -479,6 +479,7 @@ void TFrame_Projekt::Init()
     Memo5->SetReadOnly(true);
     Memo5->SetColor(clBtnFace);
     Memo5->SetColorReadonly(clBtnFace);
+    zone5Zeigen();
     m_laden = false;
 }
 
@@ -534,6 +535,9 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     windbox->SetItemindex(Projekt.Windschwach ? 0 : 1);
     LageBox->SetItemindex(Projekt.normaleLage ? 0 : 1);
     haustypbox->SetItemindex(Projekt.Einzelhaustyp ? 0 : 1);
+    // The group shows the loaded zone: one enabled for another zone would take a key and
+    // grey out under it.
+    zone5Zeigen();
     m_laden = false;
 }
 
@@ -612,10 +616,15 @@ void TFrame_Projekt::createdatumtxtChange(QObject *)
     if (m_laden) {
         return;
     }
-    GroupBox4->SetEnabled(klimabox->Text() == QStringLiteral("5"));
+    zone5Zeigen();
     if (OnAenderung) {
         OnAenderung(this);
     }
+}
+
+void TFrame_Projekt::zone5Zeigen()
+{
+    GroupBox4->SetEnabled(klimabox->Text() == QStringLiteral("5"));
 }
 
 void TFrame_Projekt::GlaengetxtChange()

@@ -41,7 +41,8 @@ public:
     // Once after creation: month names of the system locale (July chosen), the hours
     // "max", "1".."24" ("max" chosen), the zone-5 note.
     void Init();
-    // Project -> controls; reports no change.
+    // Project -> controls; reports no change. The group "Kühllastzone 5" is enabled exactly
+    // for zone 5.
     void LadeProjekt(const tProjekt &Projekt);
     // Controls -> project. A zone, month or hour box without a choice keeps the value the
     // page was loaded with; a bounded number field that refuses its text (beyond its
@@ -131,6 +132,8 @@ private:
     void waermesheetAufbauen();
     void eigenschaftenAufbauen();
     void verbinden();
+    // "Kühllastzone 5" enabled exactly for the zone "5".
+    void zone5Zeigen();
 
     KuehlAnwendung &m_anwendung;
     // The page's number fields and the project's values they stand for.

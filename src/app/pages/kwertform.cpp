@@ -427,8 +427,13 @@ void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
     }
     katalog.SelectItem(katalog.FirstItem());
     viewClick();
+    anzahlZeigen();
+}
+
+void Tkuehl_kWertform::anzahlZeigen()
+{
     if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget())) {
-        sheet->SetAnzahl(katalog.ItemCount());
+        sheet->SetAnzahl(view->Core().ItemCount());
     }
 }
 
@@ -489,6 +494,9 @@ void Tkuehl_kWertform::viewClick()
 {
     const tKwert *e = eintragVon(view->Core().SelectedItem());
     m_eintrag = e ? *e : tKwert();
+    // The entry's sheet first: the fields' changes below take the editor into the entry by the
+    // active sheet, and the last entry's would take the resistances shown for this one.
+    PageControl->SetActivePage(e && e->Typ == 1 ? Sheet2 : Sheet1);
     // An entry given directly shows the standard resistances.
     tKwert gezeigt = m_eintrag;
     if (gezeigt.Typ != 1) {
@@ -578,6 +586,7 @@ void Tkuehl_kWertform::delbtnClick()
 
 void Tkuehl_kWertform::katalogGeaendert()
 {
+    anzahlZeigen();
     if (AktuellesProjekt) {
         SpeichereProjekt(*AktuellesProjekt);
     }

@@ -139,8 +139,10 @@ private:
     void berechnungAufbauen();
     void messungAufbauen();
     void verbinden();
-    // The catalogue into the project and the U-value boxes refreshed.
+    // The catalogue into the project, the tab's count and the U-value boxes refreshed.
     void katalogGeaendert();
+    // The row count in the caption of the page's tab.
+    void anzahlZeigen();
     QList<tKwertwandteil> schichten() const;
     // After "Einfügen", "Update" and the layer "löschen".
     void schichtenGeaendert();

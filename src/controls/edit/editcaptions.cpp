@@ -129,6 +129,16 @@ void TEditinternal::SetCapLinks(const QString &Value)
     Core().SetCaption(CaptionSide::Links, Value);
 }
 
+QString TEditinternal::Meldename() const
+{
+    return Core().Meldename();
+}
+
+void TEditinternal::SetMeldename(const QString &Value)
+{
+    Core().SetMeldename(Value);
+}
+
 QString TEditinternal::CapOben() const
 {
     return Core().Caption(CaptionSide::Oben);

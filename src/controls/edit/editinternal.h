@@ -138,6 +138,10 @@ public:
     void SetCapOben(const QString &Value);
     QString CapRechts() const;
     void SetCapRechts(const QString &Value);
+    // The name the messages give a field without a caption of its own (its label stands
+    // apart); the captions go first.
+    QString Meldename() const;
+    void SetMeldename(const QString &Value);
     // The left caption breaks into two lines where it must.
     bool CaptionWrap() const { return m_captionWrap; }
     void SetCaptionWrap(bool Value);

@@ -21,6 +21,7 @@
 #include "controls/dialogs/messagedlg.h"
 #include "controls/dialogs/messageerror.h"
 #include "controls/dialogs/vorschlagmailen.h"
+#include "controls/core/myform.h"
 #include "controls/core/plainimage.h"
 #include "controls/edit/editmemo.h"
 #include "controls/listview/listviewcore.h"
@@ -43,6 +44,8 @@
 #include "print/layouteditor/seitenformat.h"
 #include "print/layouteditor/stilvorlagenform.h"
 #include "print/layouteditor/texteditform.h"
+
+#include "draw/screen.h"
 
 #include "base/clock.h"
 #include "base/uiservices.h"
@@ -382,6 +385,66 @@ TEST_F(FensterregelnTest, EveryCaptionFitsItsControl)
         }
     }
     EXPECT_EQ(funde, QStringList()) << funde.join(u'\n').toStdString();
+}
+
+// Every number field of the program names itself in its messages: "abc" pasted into one is
+// refused with its name in front. The fields whose label stands apart from them name
+// themselves too, pasted into with Ctrl+V as the user pastes.
+TEST_F(FensterregelnTest, EveryNumberFieldNamesItselfInItsMessages)
+{
+    starten();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    // What the first show of a sheet or a dialog builds, built.
+    fenster().Projektseite();
+    Tkuehl_kWertform &kwerte = fenster().KWertseite();
+    fenster().Fensterseite();
+    editor().Teile();
+    for (QWidget *form : lauf->Formen().Formen()) {
+        if (const auto *f = qobject_cast<const TMyForm *>(form)) {
+            f->Aufbauen();
+        }
+    }
+    const QString ungueltig = QStringLiteral(": Zahl ist ungültig.");
+    QStringList ohneNamen;
+    for (QWidget *form : lauf->Formen().Formen()) {
+        for (TEdit2 *feld : form->findChildren<TEdit2 *>()) {
+            if (feld->Na_typ() != na_zahl || feld->ReadOnly()) {
+                continue;
+            }
+            ui.requests.clear();
+            feld->InsertText(QStringLiteral("abc"));
+            const QStringList gesagt = ui.texts();
+            if (gesagt.size() != 1 || !gesagt.first().endsWith(ungueltig)) {
+                ohneNamen << form->objectName() + u'/' + feld->objectName() + QStringLiteral(": ")
+                                     + gesagt.join(QStringLiteral(" | "));
+            }
+        }
+    }
+    EXPECT_EQ(ohneNamen, QStringList()) << ohneNamen.join(u'\n').toStdString();
+
+    const TFrame_Projekt &projekt = fenster().Projektseite();
+    const struct
+    {
+        TEdit2 *feld;
+        const char *meldung;
+    } faelle[] = {
+            {kwerte.ratxt, "Ra [m²K/W]: Zahl ist ungültig."},
+            {kwerte.ritxt, "Ri [m²K/W]: Zahl ist ungültig."},
+            {teile().tnormitxt, "Norminnentemperatur: Zahl ist ungültig."},
+            {projekt.tNormAtxt, "Außentemperatur: Zahl ist ungültig."},
+            {projekt.lamtxt, "Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig."},
+    };
+    ClipboardSetTextW(QStringLiteral("abc"));
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.feld->objectName().toStdString());
+        ASSERT_TRUE(f.feld->isEnabled());
+        const QString vorher = f.feld->RawText();
+        ui.requests.clear();
+        f.feld->setFocus();
+        QTest::keyClick(f.feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(ui.texts(), QStringList{QString::fromUtf8(f.meldung)});
+        EXPECT_EQ(f.feld->RawText(), vorher);
+    }
 }
 
 // The size a window has when it is first shown, before it is placed on the screen.

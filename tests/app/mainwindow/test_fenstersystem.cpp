@@ -5,6 +5,7 @@
 #include "friganofenster.h"
 
 #include "app/dialogs/raumdialoge.h"
+#include "app/views/raumskizzeform.h"
 
 #include "controls/buttons/btnok.h"
 #include "controls/dialogs/dialoguiservices.h"
@@ -14,8 +15,11 @@
 #include "support/warten.h"
 #include "support/xsitzung.h"
 
+#include "base/binarydata.h"
+#include "base/codec1252.h"
 #include "base/uiservices.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
@@ -207,6 +211,72 @@ TEST_F(FenstersystemTest, MessagesOfTheCopyDialogOpenOnTopOfIt)
     QApplication::processEvents();
     EXPECT_EQ(gesehen, 2);
     EXPECT_FALSE(kopie.isVisible());
+}
+
+// A dialog that is open and on top takes Esc, as the user reaches it. The copy dialog stays
+// open after its OK is refused ("Nicht kopiert. ..."): once the message is answered, Esc closes
+// the dialog, not something under it. The room sketch opened from its button takes Esc at once.
+TEST_F(FenstersystemTest, TheDialogOnTopTakesEscape)
+{
+    // The example with the hobby room's norm inside temperature at -1, which its check refuses.
+    QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+    const qsizetype raum = z.indexOf(QStringLiteral("[3]"));
+    ASSERT_GE(raum, 0);
+    const qsizetype t = z.indexOf(QStringLiteral("tNormI=20"), raum);
+    ASSERT_GE(t, 0);
+    z[t] = QStringLiteral("tNormI=-1");
+    QFile datei(pfad(QStringLiteral("alt.frg")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    datei.close();
+    ASSERT_TRUE(steuerung().ProjektLadenAus(pfad(QStringLiteral("alt.frg"))));
+
+    TKuehl_Kopierform &kopie = lauf->Formen().Kopierform();
+    klickeZeile(QStringLiteral("05 Schlafzimmer"));
+    steuerung().DatenKopieren();
+    gezeigt(&kopie);
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    QTest::mouseClick(kopie.Teile().sonstchk, Qt::LeftButton);
+    ASSERT_TRUE(kopie.Teile().bi_ok->Enabled());
+    // Its OK, the dialog active as after the user's click.
+    kopie.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&kopie] { return QApplication::activeWindow() == &kopie; },
+                                test::kWarteMs));
+    QString meldung;
+    answerNextModal({test::inspect([&](QWidget *modal) {
+                         gezeigt(modal);
+                         for (const QLabel *l : modal->findChildren<QLabel *>()) {
+                             meldung += l->text();
+                         }
+                     }),
+                     test::pressKey(Qt::Key_Return)});
+    QTest::mouseClick(kopie.Teile().bi_ok, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("Nicht kopiert."))) << meldung.toStdString();
+    ASSERT_TRUE(kopie.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&kopie] { return QApplication::activeWindow() == &kopie; },
+                                test::kWarteMs))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                             : QStringLiteral("-"))
+                       .toStdString();
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(kopie.isVisible());
+
+    // The sketch from its button over the active main window.
+    Tkuehl_raumSkizzeform &skizze = lauf->Formen().Skizzenform();
+    fenster().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &fenster(); },
+                                test::kWarteMs));
+    QTest::mouseClick(fenster().Teile().skizzebtn, Qt::LeftButton);
+    gezeigt(&skizze);
+    EXPECT_TRUE(QTest::qWaitFor([&skizze] { return QApplication::activeWindow() == &skizze; },
+                                test::kWarteMs));
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(skizze.isVisible());
 }
 
 // Frame and all inside the screen's available area, centred over the main window's frame,

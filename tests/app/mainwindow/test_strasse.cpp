@@ -541,6 +541,115 @@ TEST_F(Strasse, ProjectPageShowsTheExampleAndSavesItsText)
     ende();
 }
 
+// The group "Kühllastzone 5" is enabled exactly in zone 5, from the first show on: the
+// example's zone 4 shows it greyed. Zone 5 chosen from the zone box, the altitude typed there is
+// kept whole, saved and shown again after a reload.
+TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    EXPECT_FALSE(seite.GroupBox4->Enabled());
+    EXPECT_FALSE(seite.k5txt->isEnabled());
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+
+    // A click opens the zone box's list; the row "5" is clicked.
+    answerNextModal({test::inspect([](QWidget *liste) {
+        auto *zeilen = liste->findChild<Tmylistview *>(QStringLiteral("ComboList"));
+        ASSERT_NE(zeilen, nullptr);
+        const tmylistitem *fuenf = zeilen->Core().Items().GetItem(4);
+        ASSERT_NE(fuenf, nullptr);
+        ASSERT_EQ(fuenf->GetCaption(), QStringLiteral("5"));
+        QTest::mouseClick(zeilen,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          fuenf->GetPosition() + QPoint(10, zeilen->Core().LineHeight() / 2));
+    })});
+    QTest::mouseClick(seite.klimabox, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(seite.klimabox->Text(), QStringLiteral("5"));
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+
+    // The list closed, the main window is the active one again (offscreen it stays the list's).
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    tippe(seite.k5txt, QStringLiteral("850"));
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("850"));
+    EXPECT_TRUE(seite.k5txt->hasFocus());
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+    EXPECT_EQ(daten().Projekt.Klimazone, 5);
+    EXPECT_EQ(daten().Projekt.Klimazone5h, 850);
+    test::saveShot(&fenster(), QStringLiteral("strasse_zone5"));
+
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Klimazone=5")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Klimazone5h=850")));
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_TRUE(seite.GroupBox4->Enabled());
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("850"));
+    ende();
+}
+
+// A digit typed between the building width's full decimals takes its place: the whole number
+// stays, nothing rounds it, and the saved width is the one shown.
+TEST_F(Strasse, DigitsTypedIntoFullDecimalsKeepTheWholeNumber)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    tabKlicken(seite.configsheet, seite.waermesheet);
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    TEdit2 *breite = seite.GBreitetxt;
+    tippe(breite, QStringLiteral("1,99"));
+    ASSERT_EQ(breite->Text(), QStringLiteral("1,99"));
+    QTest::keyClick(breite, Qt::Key_Left);
+    QTest::keyClicks(breite, QStringLiteral("9"));
+    EXPECT_EQ(breite->Text(), QStringLiteral("1,99"));
+    QTest::keyClick(breite, Qt::Key_Left);
+    QTest::keyClicks(breite, QStringLiteral("5"));
+    EXPECT_EQ(breite->Text(), QStringLiteral("1,95"));
+    EXPECT_EQ(seite.LBlabel->Caption(), QStringLiteral("l/b = 7,69"));
+    speichern();
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("GebäudeB=1,95")));
+    ende();
+}
+
+// "Hinzufügen/Update" on an entry nobody edited changes nothing: each of the example's
+// entries clicked in the catalogue and stored, the saved file is the same to the byte (the
+// inner wall given directly keeps its Ra of 0,130).
+TEST_F(Strasse, UValueEntriesStoredUnchangedLeaveTheFileAsItWas)
+{
+    start();
+    hauptTab(fenster().Teile().sheetKwert);
+    speichern();
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("1_Ra=0,130")));
+
+    Tkuehl_kWertform &seite = fenster().KWertseite();
+    Tmylistview *katalog = seite.view;
+    for (int i = 0; i < katalog->Core().ItemCount(); ++i) {
+        const tmylistitem *z = katalog->Core().Items().GetItem(i);
+        SCOPED_TRACE(z->GetCaption().toStdString());
+        QTest::mouseClick(katalog,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          z->GetPosition() + QPoint(10, katalog->Core().LineHeight() / 2));
+        QApplication::processEvents();
+        ASSERT_EQ(katalog->Core().SelectedItem(), z);
+        ASSERT_TRUE(seite.Addbtn->isEnabled());
+        QTest::mouseClick(seite.Addbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(fenster().Teile().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
+    speichern();
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("1_Ra=0,130")));
+    ende();
+}
+
 TEST_F(Strasse, RoomEditorWidthSecuredSavedAndReloaded)
 {
     start();
@@ -1034,6 +1143,37 @@ TEST_F(Projektwechsel, TheFirstRoomOfANewProjectHasItsHeadButtons)
     fenster().resize(943, 640);
     QApplication::processEvents();
     test::saveShot(&fenster(), QStringLiteral("neues_projekt_erster_raum"));
+}
+
+// The tab "k-Werte" counts the catalogue's entries as they are added in a new project, and as
+// one is deleted.
+TEST_F(Projektwechsel, TheUValueTabCountsTheEntriesOfANewProject)
+{
+    start();
+    neuMit(QStringLiteral("Neubau"), {});
+    // The new project hides the tab "Raum": the sheet is chosen by the page control.
+    TmyTabSheet *tab = fenster().Teile().sheetKwert;
+    fenster().Teile().PageControl1->SetActivePage(tab);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (-)"));
+    Tkuehl_kWertform &seite = fenster().KWertseite();
+    for (int n = 1; n <= 5; ++n) {
+        tippe(seite.titeltxt, QStringLiteral("AW%1").arg(n));
+        tippe(seite.ktxt, QStringLiteral("0,5"));
+        tippe(seite.btxt, QStringLiteral("Wand %1").arg(n));
+        QTest::mouseClick(seite.Addbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (%1)").arg(n));
+    }
+    EXPECT_EQ(daten().Projekt.KWerte.size(), 5);
+    const tmylistitem *letzte = seite.view->Core().Items().GetItem(4);
+    QTest::mouseClick(seite.view,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      letzte->GetPosition() + QPoint(10, seite.view->Core().LineHeight() / 2));
+    QTest::mouseClick(seite.delbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(tab->Caption(), QStringLiteral("k-Werte (4)"));
 }
 
 TEST_F(Projektwechsel, ANewRoomsVolumeAndFloorAreaFollowItsDimensions)

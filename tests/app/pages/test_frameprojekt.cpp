@@ -133,6 +133,7 @@ TEST_F(FrameProjektTest, ZoneFiveAltitudeOnlyForZoneFive)
     p.Klimazone5h = 800;
     frame->LadeProjekt(p);
     EXPECT_EQ(frame->k5txt->Text(), QStringLiteral("0"));
+    EXPECT_FALSE(frame->GroupBox4->Enabled());
     frame->SpeichereProjekt(p);
     EXPECT_EQ(p.Klimazone5h, 0);
     EXPECT_EQ(p.Klimazone, 3);
@@ -148,7 +149,7 @@ TEST_F(FrameProjektTest, ZoneFiveAltitudeOnlyForZoneFive)
     EXPECT_EQ(q.Klimazone, 5);
     EXPECT_EQ(q.Klimazone5h, 1200);
     EXPECT_FALSE(q.Klimazone5N);
-    // Loading never reports and leaves the group as it was.
+    // Loading never reports; the group shows the loaded zone.
     EXPECT_EQ(meldungen, 0);
     EXPECT_TRUE(frame->GroupBox4->Enabled());
 }
@@ -428,7 +429,8 @@ TEST_F(FrameProjektTest, ThetaALFromTheWorkingRoomAlsoBelowZero)
 
 TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
 {
-    // Each field's bounds in °C, checked with its own message.
+    // Each field's bounds in °C, checked with its own message, which names the field (its
+    // label stands apart from it).
     const struct
     {
         TEdit2 *Feld;
@@ -436,26 +438,16 @@ TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
         const char *Max;
         const char *Darunter;
         const char *Darueber;
-        const char *Zuklein;
+        const char *Name;
     } Faelle[] = {
-            {frame->tNormAtxt,
-             "-60",
-             "50",
-             "-61",
-             "51",
-             "Die Zahl ist zu klein (mindestens %a).|-60"}, // design outdoor temperature θa
-            {frame->twassertxt,
-             "0",
-             "40",
-             "-1",
-             "41",
-             "Die Zahl ist zu klein (mindestens %a).|0"}, // groundwater
+            {frame->tNormAtxt, "-60", "50", "-61", "51", "Außentemperatur"},
+            {frame->twassertxt, "0", "40", "-1", "41", "Grundwassertemperatur"},
             {frame->tAUlangtxt,
              "-60",
              "50",
              "-61",
              "51",
-             "Die Zahl ist zu klein (mindestens %a).|-60"}, // θAL, long-term outdoor
+             "Mittlere Außentemperatur über eine längere Kälteperiode"},
     };
     frame->LadeProjekt(tProjekt());
     for (const auto &c : Faelle) {
@@ -464,14 +456,17 @@ TEST_F(FrameProjektTest, TemperatureFieldsHoldPlausibleBounds)
             c.Feld->SetText(QString::fromUtf8(gut));
             EXPECT_FALSE(c.Feld->Fehler()) << gut;
         }
+        const QString name = u'|' + QString::fromUtf8(c.Name);
         c.Feld->SetText(QString::fromUtf8(c.Darunter));
         EXPECT_TRUE(c.Feld->Fehler());
-        EXPECT_EQ(c.Feld->Fehlertext(), QString::fromUtf8(c.Zuklein));
+        EXPECT_EQ(c.Feld->Fehlertext(),
+                  QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a).|")
+                          + QString::fromUtf8(c.Min) + name);
         c.Feld->SetText(QString::fromUtf8(c.Darueber));
         EXPECT_TRUE(c.Feld->Fehler());
         EXPECT_EQ(c.Feld->Fehlertext(),
-                  QStringLiteral("Die Zahl ist zu groß (höchstens %a).|")
-                          + QString::fromUtf8(c.Max));
+                  QStringLiteral("%b: Die Zahl ist zu groß (höchstens %a).|")
+                          + QString::fromUtf8(c.Max) + name);
     }
 }
 
@@ -524,7 +519,7 @@ TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
     frame->LadeProjekt(p);
     EXPECT_EQ(frame->tNormAtxt->Text(), QStringLiteral("-70"));
     EXPECT_EQ(frame->tNormAtxt->Fehlertext(),
-              QStringLiteral("Die Zahl ist zu klein (mindestens %a).|-60"));
+              QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a).|-60|Außentemperatur"));
     EXPECT_TRUE(frame->twassertxt->Fehler());
     EXPECT_TRUE(frame->tAUlangtxt->Fehler());
     tProjekt q = p;

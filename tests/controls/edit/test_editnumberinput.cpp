@@ -240,3 +240,101 @@ TEST_F(EditNumberInput, ANumberBeyondTheRangeOfADoubleIsNoNumber)
     EXPECT_EQ(numberCheckMessage(QString(300, u'9'), {}), QString());
     EXPECT_EQ(numberCheckMessage(QStringLiteral("0000"), {}), QString());
 }
+
+TEST_F(EditNumberInput, ATypedKeyAndTheSamePastedAgreeAtEveryCaretPosition)
+{
+    // Full decimals, with and without a sign, at the cap of ten characters in front of the
+    // comma, and fields without decimals. At every caret position a digit or the comma typed
+    // and the same character pasted are both refused (the text as it was, a beep) or both taken
+    // (the same text). A key in the decimals never changes the whole number.
+    constexpr Settings kFrei{2, 0, 0, true};
+    constexpr Settings kDrei{3, 0, 0, true};
+    constexpr Settings kGanz{0, 0, 0, true};
+    const struct
+    {
+        Settings settings;
+        const char *text;
+    } texte[] = {
+            {kFrei, "1,99"},
+            {kFrei, "-1,99"},
+            {kFrei, "0,99"},
+            {kDrei, "-0,999"},
+            {kFrei, "9999999999,99"},
+            {kFrei, "-999999999,99"},
+            {kGanz, "-5"},
+            {kGanz, "15"},
+            {kGanz, "9999999999"},
+    };
+    const QChar dec = numberFormat().decimalSeparator;
+    struct Ergebnis
+    {
+        QString text;
+        bool refused = false;
+    };
+    const auto einmal = [&](const Settings &s, const QString &text, int caret, QChar c, bool paste) {
+        EditCore &f = make(na_zahl);
+        f.SetNa_Stellen(s.stellen);
+        f.SetMinWert(s.min);
+        f.SetMaxWert(s.max);
+        f.SetNa_Negativ(s.negativ);
+        f.SetCaption(CaptionSide::Links, QStringLiteral("Länge"));
+        f.FocusGained();
+        f.SetText(text);
+        f.SetCaretPos(caret);
+        resetCounters();
+        ui.requests.clear();
+        if (paste) {
+            clipboard = QString(c);
+            press(QStringLiteral("C-V"));
+        } else {
+            f.KeyPress(c.unicode());
+        }
+        const bool refused = !beeps.calls.isEmpty();
+        // A refused paste says why; a typed key only beeps.
+        EXPECT_EQ(!ui.requests.isEmpty(), paste && refused);
+        return Ergebnis{f.RawText(), refused};
+    };
+    for (const auto &t : texte) {
+        const QString text = QString::fromUtf8(t.text);
+        for (int caret = 0; caret <= text.length(); ++caret) {
+            for (const QChar c : {QChar(u'0'), QChar(u'5'), QChar(u'9'), dec}) {
+                SCOPED_TRACE((text.left(caret) + u'|' + text.mid(caret) + QStringLiteral(" + ") + c)
+                                     .toStdString());
+                const Ergebnis getippt = einmal(t.settings, text, caret, c, false);
+                const Ergebnis eingefuegt = einmal(t.settings, text, caret, c, true);
+                EXPECT_EQ(getippt.refused, eingefuegt.refused);
+                EXPECT_EQ(getippt.text, eingefuegt.text);
+                if (getippt.refused) {
+                    EXPECT_EQ(getippt.text, text);
+                }
+                const qsizetype sep = text.indexOf(dec);
+                if (sep >= 0 && caret > sep) {
+                    EXPECT_EQ(getippt.text.left(sep + 1), text.left(sep + 1));
+                }
+            }
+        }
+    }
+
+    // What the user sees: the typed digit takes its place, the last decimal goes.
+    const struct
+    {
+        Settings settings;
+        const char *text;
+        int caret;
+        char16_t key;
+        const char *stored;
+    } faelle[] = {
+            {kFrei, "1,99", 3, u'9', "1,99"},
+            {kFrei, "1,99", 3, u'5', "1,95"},
+            {kDrei, "-0,999", 4, u'9', "-0,999"},
+            {kFrei, "9999999999,99", 12, u'9', "9999999999,99"},
+            {kGanz, "-5", 0, u',', "-0,5"},
+            {kGanz, "-5", 1, u',', "-0,5"},
+    };
+    for (const auto &c : faelle) {
+        SCOPED_TRACE(c.text);
+        const Ergebnis e = einmal(c.settings, QString::fromUtf8(c.text), c.caret, c.key, false);
+        EXPECT_EQ(e.text, QString::fromUtf8(c.stored));
+        EXPECT_FALSE(e.refused);
+    }
+}

@@ -249,6 +249,14 @@ QString EditCore::Caption(CaptionSide Side) const
     return QString();
 }
 
+void EditCore::SetMeldename(const QString &Name)
+{
+    if (Name != m_meldename) {
+        m_meldename = Name;
+        Check();
+    }
+}
+
 void EditCore::SetCaption(CaptionSide Side, const QString &Text)
 {
     QString &target = Side == CaptionSide::Links  ? m_capLinks

@@ -118,6 +118,10 @@ public:
     void SetCaption(CaptionSide Side, const QString &Text);
     QString TextHint() const { return m_textHint; }
     void SetTextHint(const QString &Hint);
+    // The name the field's messages give when it has no caption of its own (its label stands
+    // apart from it); CapLinks and CapOben go first. A change runs Check.
+    QString Meldename() const { return m_meldename; }
+    void SetMeldename(const QString &Name);
 
     // State the widget reports.
     bool Focused() const { return m_focused; }
@@ -249,7 +253,8 @@ private:
     };
 
     void invalidate() const;
-    // Message with the field's caption (CapLinks, else CapOben) in front, when it has one.
+    // Message with the field's name (CapLinks, else CapOben, else Meldename) in front, when it
+    // has one.
     QString withFieldCaption(const QString &Message) const;
     // True when a selection holds every digit of the text (all of it, or all but the sign).
     bool selectionHoldsEveryDigit() const;
@@ -264,8 +269,9 @@ private:
     // A number field refuses (with a beep) removing what would run its decimals into an
     // integer part beyond its length.
     bool refusesRemoval(int Start, int Length) const;
-    // A number field refuses a paste typing could not give (beep and message).
-    bool refusesPaste(const QString &Pasted);
+    // A paste into a number field by the rules typing keeps; one typing could not give is
+    // refused (beep and message).
+    void pasteNumber(const QString &Pasted);
     void deleteSelection(Work &W);
     void setWidthFromKind();
     void rebuildUrls();
@@ -314,6 +320,9 @@ private:
     QString m_foundError;
     QString m_capLinks;
     QString m_capOben;
+    QString m_meldename;
+    // Set while a typed key runs the pipeline: decimals beyond the field's are cut, not rounded.
+    bool m_decimalsCut = false;
     QString m_capRechts;
     QString m_textHint;
     QList<EditUrl> m_urls;

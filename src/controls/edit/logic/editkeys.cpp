@@ -11,6 +11,7 @@
 #include "base/stringlib.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -310,7 +311,12 @@ int EditCore::KeyPress(int Key)
     if (m_kind == na_textklein) {
         m_text = myLowerCase(m_text);
     }
-    Changed();
+    {
+        // A digit typed into full decimals pushes the last one out: the normalisation cuts the
+        // decimals and never rounds the number.
+        const QScopedValueRollback<bool> schneiden(m_decimalsCut, m_kind == na_zahl);
+        Changed();
+    }
     fireKeyPress(Key);
     m_caretVisible = true;
     invalidate();
@@ -402,13 +408,14 @@ EditCore::KeyResult EditCore::keyZahl(int Key, Work &W)
             while (s.count(dec) > 1) {
                 s.remove(s.lastIndexOf(dec), 1);
             }
-        } else if (W.caret > 0) {
-            s.insert(qMin(W.caret, int(s.length())), dec);
+        } else if (W.caret > 0 || s.startsWith(u'-')) {
+            // In front of the sign the separator goes behind it, as a digit does.
+            s.insert(qBound(1, W.caret, int(s.length())), dec);
             while (s.startsWith(u'0') && !(s.length() > 1 && s.at(1) == dec)) {
                 s.remove(0, 1);
                 W.caret = qMax(0, W.caret - 1);
             }
-            SetText(s);
+            SetText(numberZeroBeforeSeparator(s));
             W.text = m_text;
             W.caret = int(m_text.indexOf(dec)) + 1;
         } else {

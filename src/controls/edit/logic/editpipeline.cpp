@@ -217,7 +217,7 @@ void EditCore::normalizeWork(Work &W)
             const qsizetype decimals = s.length() - point - 1;
             if (decimals < m_stellen) {
                 s.append(QString(m_stellen - decimals, u'0'));
-            } else if (decimals > m_stellen && isNumberText(s)) {
+            } else if (decimals > m_stellen && isNumberText(s) && !m_decimalsCut) {
                 // Rounded as a stored value shows, so the two read alike.
                 const QString shown = myFloatToStr(m_stellen, true, true, myStrToFloat(s, true));
                 s = m_focused || m_alignment != EditAlignment::Right
@@ -327,7 +327,10 @@ void EditCore::Check()
 QString EditCore::withFieldCaption(const QString &Message) const
 {
     // A blank at the caption's end only spaces the label from the field.
-    const QString caption = (m_capLinks.isEmpty() ? m_capOben : m_capLinks).trimmed();
+    QString caption = (m_capLinks.isEmpty() ? m_capOben : m_capLinks).trimmed();
+    if (caption.isEmpty()) {
+        caption = m_meldename;
+    }
     return Message.isEmpty() || caption.isEmpty() ? Message : withCaption(Message, caption);
 }
 

@@ -170,7 +170,7 @@ QString pastedNumber(const QString &Pasted, QString &Refusal)
     return withoutThousandSeparators(t);
 }
 
-QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Stellen)
+QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Caret, int Stellen)
 {
     const QChar dec = numberFormat().decimalSeparator;
     const QString t = withoutThousandSeparators(Candidate);
@@ -185,11 +185,35 @@ QString numberPasteRefusal(const QString &Before, const QString &Candidate, int 
                + myIntToStr(kNumberIntegerChars);
     }
     const qsizetype sep = t.indexOf(dec);
-    if (Stellen > 0 && sep >= 0 && t.length() - sep - 1 > Stellen) {
+    if (Stellen > 0 && sep >= 0 && Caret - sep - 1 > Stellen) {
         return QStringLiteral("Die Zahl hat zu viele Nachkommastellen (höchstens %a).|")
                + myIntToStr(Stellen);
     }
     return QString();
+}
+
+QString numberDecimalsCut(const QString &Text, int Stellen)
+{
+    const qsizetype sep = Text.indexOf(numberFormat().decimalSeparator);
+    if (Stellen < 1 || sep < 0 || Text.length() - sep - 1 <= Stellen) {
+        return Text;
+    }
+    return Text.left(sep + 1 + Stellen);
+}
+
+QString numberZeroBeforeSeparator(const QString &Text, int *Caret)
+{
+    const QChar dec = numberFormat().decimalSeparator;
+    const qsizetype at = Text.startsWith(u'-') ? 1 : 0;
+    if (Text.length() <= at || Text.at(at) != dec) {
+        return Text;
+    }
+    if (Caret && *Caret >= at) {
+        ++*Caret;
+    }
+    QString t = Text;
+    t.insert(at, u'0');
+    return t;
 }
 
 QString withCaption(const QString &Message, const QString &Caption)

@@ -73,10 +73,18 @@ QString pastedNumber(const QString &Pasted, QString &Refusal);
 // The refusal of a number field's text after a paste, by the rules typing keeps (empty:
 // taken): only digits, one leading "-" and one decimal separator ("Zahl ist ungültig."), at
 // most kNumberIntegerChars in front of the separator ("Die Zahl ist zu lang (höchstens %a
-// Zeichen vor dem Komma).|"), at most Stellen decimals when Stellen is above 0 ("Die Zahl hat
-// zu viele Nachkommastellen (höchstens %a).|"). Where Stellen is 0 the decimals are taken as
-// typed ones are; the check then reports them. Before is the text ahead of the paste.
-QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Stellen);
+// Zeichen vor dem Komma).|"), the pasted characters within the first Stellen decimals when
+// Stellen is above 0 ("Die Zahl hat zu viele Nachkommastellen (höchstens %a).|"); decimals
+// behind them are pushed out as a typed digit pushes them (numberDecimalsCut). Where Stellen
+// is 0 the decimals are taken as typed ones are; the check then reports them. Before is the
+// text ahead of the paste, Caret the place behind the pasted characters in Candidate.
+QString numberPasteRefusal(const QString &Before, const QString &Candidate, int Caret, int Stellen);
+// Text with its decimals beyond Stellen cut off, not rounded: what a digit typed or pasted into
+// full decimals pushes out. Unchanged when Stellen is 0 or the text has no more decimals.
+QString numberDecimalsCut(const QString &Text, int Stellen);
+// Text with the "0" a number field writes in front of a decimal separator that would stand at
+// its start or right behind its sign ("-,5" becomes "-0,5"); Caret (when given) follows.
+QString numberZeroBeforeSeparator(const QString &Text, int *Caret = nullptr);
 
 // The role of a place of the date pattern.
 enum class DatePlace : quint8 {

@@ -90,27 +90,56 @@ bool EditCore::refusesRemoval(int Start, int Length) const
     return true;
 }
 
-bool EditCore::refusesPaste(const QString &Pasted)
+void EditCore::pasteNumber(const QString &Pasted)
 {
-    if (m_kind != na_zahl) {
-        return false;
-    }
+    // Worked on the text without its grouping, as the focused field shows it.
+    const QChar thousands = numberFormat().thousandSeparator;
+    const auto ungrouped = [&](int Index) {
+        return thousands.isNull() ? Index : Index - int(m_text.left(Index).count(thousands));
+    };
+    const QChar dec = numberFormat().decimalSeparator;
+    QString text = withoutThousandSeparators(m_text);
+    const int start = ungrouped(SelStart());
+    const int end = ungrouped(SelStart() + SelLength());
     QString refusal;
     const QString number = pastedNumber(Pasted, refusal);
-    if (refusal.isEmpty()) {
-        const int start = SelStart();
-        const QString rest = withoutThousandSeparators(m_text);
-        const int at = qMin(start, int(rest.length()));
-        const QString candidate = rest.left(at) + number + rest.mid(at + SelLength());
-        refusal = numberPasteRefusal(m_text, candidate, m_stellen);
+    const qsizetype sep = m_text.indexOf(dec);
+    if (refusal.isEmpty() && number == QString(dec) && sep >= 0
+        && (sep < SelStart() || sep >= SelStart() + SelLength())) {
+        // As the key: the caret goes behind the separator the number has.
+        m_anchor = -1;
+        m_caret = int(sep) + 1;
+        invalidate();
+        return;
+    }
+    text.remove(start, end - start);
+    // In front of the sign the pasted number goes behind it, as a typed digit does.
+    const int at = start == 0 && text.startsWith(u'-') && !number.startsWith(u'-') ? 1 : start;
+    text.insert(at, number);
+    int caret = at + int(number.length());
+    // Leading zeros go as they go while typing.
+    while (text.length() > 1 && text.startsWith(u'0') && text.at(1) != dec) {
+        text.remove(0, 1);
+        caret = qMax(0, caret - 1);
+    }
+    if (number.startsWith(dec)) {
+        // Pasted at the start or behind the sign, the separator gets its "0" as a typed one.
+        text = numberZeroBeforeSeparator(text, &caret);
     }
     if (refusal.isEmpty()) {
-        return false;
+        refusal = numberPasteRefusal(m_text, text, caret, m_stellen);
     }
-    // The text stays as it was; the user is told why, and the focus stays in the field.
-    ShortBeep();
-    ShowInfo(withFieldCaption(refusal));
-    return true;
+    if (!refusal.isEmpty()) {
+        // The text stays as it was; the user is told why, and the focus stays in the field.
+        ShortBeep();
+        ShowInfo(withFieldCaption(refusal));
+        return;
+    }
+    SetText(numberDecimalsCut(text, m_stellen));
+    m_anchor = -1;
+    m_caret = qMin(caret, int(m_text.length()));
+    Changed();
+    invalidate();
 }
 
 void EditCore::InsertText(const QString &Text)
@@ -124,12 +153,12 @@ void EditCore::InsertText(const QString &Text)
         s.truncate(cr);
     }
     s.removeIf([](QChar c) { return c.unicode() < 32; });
-    if (s.isEmpty() || refusesPaste(s)) {
+    if (s.isEmpty()) {
         return;
     }
     if (m_kind == na_zahl) {
-        QString taken;
-        s = pastedNumber(s, taken);
+        pasteNumber(s);
+        return;
     }
     removeSelection();
     if (m_kind == na_datum) {
