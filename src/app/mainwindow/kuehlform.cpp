@@ -256,6 +256,11 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         }
     };
     m_raumEditor->ProjektUebernehmen = [this] { return projektUebernehmen(); };
+    m_raumEditor->KWertListeGefuellt = [this](TMyComboBox &Box) {
+        if (FrameFenster) {
+            FrameFenster->kwertbox->AssignItems(&Box);
+        }
+    };
     ProjektSeiten &seiten = *this;
     m_steuerung->SetSeiten(&seiten);
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
@@ -940,7 +945,6 @@ void TKuehlForm::fensterseiteAufbauen()
     FrameFenster->Init();
     seiteEinfuegen(FrameFenster);
     FrameFenster->FensterZeigen(Daten().Projekt.Fenster);
-    m_raumEditor->FensterKwertbox = FrameFenster->kwertbox;
     FrameFenster->kwertbox->AssignItems(m_raumEditor->Flaechen().Teile().kwertbox);
 }
 

@@ -604,8 +604,8 @@ void RaumEditor::KWertListeFuellen()
 {
     const QStringList items = KWertItems(Daten().Projekt.KWerte);
     m_flaechen->KWertListeFuellen(items);
-    if (FensterKwertbox) {
-        FensterKwertbox->AssignItems(m_flaechen->Teile().kwertbox);
+    if (KWertListeGefuellt) {
+        KWertListeGefuellt(*m_flaechen->Teile().kwertbox);
     }
 }
 

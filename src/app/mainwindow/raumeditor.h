@@ -115,8 +115,7 @@ public:
     void WandpanelPruefen() override;
     void ListenLeeren() override;
     // Fills the U-value boxes from the project's catalogue: the surface panel's box one item
-    // per catalogue entry, the window-type page's box (FensterKwertbox) the same items,
-    // columns and choice.
+    // per catalogue entry, then KWertListeGefuellt with it.
     void KWertListeFuellen() override;
     // The surface list and the surface-entry panel.
     const FlaechenPanel &Flaechen() const { return *m_flaechen; }
@@ -138,8 +137,9 @@ public:
     // The project page switches its sheets with the editor's view (heat: true, or cooling)
     // whenever the editor shows a room's results.
     std::function<void(bool Waerme)> ProjektansichtWaehlen;
-    // The window-type page's U-value box, filled with the surface panel's.
-    TMyComboBox *FensterKwertbox = nullptr;
+    // After the surface panel's U-value box was filled: the window-type page's box takes the
+    // same items, columns and choice.
+    std::function<void(TMyComboBox &Box)> KWertListeGefuellt;
     // A fill enables the sheet "Raum" and the time-range list only for a room with a tree
     // row (MitZeile), shows the cooling-load buttons for a room with cooling load, and
     // selects the sheet "Raum".
