@@ -2151,6 +2151,7 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
                     << gesagt[0].toStdString();
         }
         // The last refusal led to the record; mended there, the room is computed again.
+        test::saveShot(&fenster(), QStringLiteral("verwendet_") + QString::fromUtf8(f.sektion));
         ui.requests.clear();
         fenster().activateWindow();
         QApplication::setActiveWindow(&fenster());
