@@ -694,7 +694,7 @@ void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
 {
     for (int i = 0; i < m_baum.ItemCount(); ++i) {
         tmylistitem *zeile = m_baum.Items().GetItem(i);
-        if (Raum && RaumVon(zeile) == Raum) {
+        if (Raum && RaumLesen(zeile) == Raum) {
             stillWaehlen(m_baum, zeile);
             BaumKlick();
             return;
@@ -705,8 +705,7 @@ void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
 bool KuehlSteuerung::Sichern()
 {
     tRaum &a = m_daten.Arbeitsraum;
-    tRaum *ziel = RaumVon(a.Listeneintrag);
-    if (!ziel) {
+    if (!RaumLesen(a.Listeneintrag)) {
         ShowInfo(QStringLiteral("Es wurde kein Raum ausgewählt."));
         return false;
     }
@@ -714,6 +713,7 @@ bool KuehlSteuerung::Sichern()
         return false;
     }
     tmylistitem *zeile = a.Listeneintrag;
+    tRaum *ziel = RaumVon(zeile);
     raumKopieren(a, *ziel);
     ziel->Listeneintrag = zeile;
     BaumZeileAnzeigen(zeile);
@@ -788,7 +788,7 @@ void KuehlSteuerung::NeuerRaum()
 void KuehlSteuerung::Umbenennen()
 {
     tmylistitem *zeile = m_baum.SelectedItem();
-    tRaum *raum = RaumVon(zeile);
+    const bool raum = RaumLesen(zeile) != nullptr;
     tEtage *etage = EtageVon(zeile);
     if (!raum && !etage) {
         return;
@@ -812,7 +812,7 @@ void KuehlSteuerung::Umbenennen()
         if (m_daten.Arbeitsraum.Listeneintrag == zeile) {
             m_daten.Arbeitsraum.Titel = name;
         }
-        raum->Titel = name;
+        RaumVon(zeile)->Titel = name;
     } else {
         etage->Etage = name;
     }
@@ -908,8 +908,8 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
                                        const KopierTeile &Teile)
 {
     const tRaum *quelle = RaumLesen(Quelle);
-    tRaum *ziel = RaumVon(Ziel);
-    if (!quelle || !ziel || quelle == ziel) {
+    const tRaum *zielLesen = RaumLesen(Ziel);
+    if (!quelle || !zielLesen || quelle == zielLesen) {
         return false;
     }
     // No value the editor would refuse is carried over: the source is named instead.
@@ -926,6 +926,7 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
         return false;
     }
     // "Sonstige Angaben" brings the header values; the target stays what and where it is.
+    tRaum *ziel = RaumVon(Ziel);
     const QString titel = ziel->Titel;
     tEtage *etage = ziel->Etage;
     tmylistitem *eintrag = ziel->Listeneintrag;
