@@ -428,19 +428,23 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_speichernOk = false;
         throw;
     }
-    if (!Ini.Close()) {
-        m_speichernOk = false;
-        return false;
-    }
-    m_bekannt = stempelVon(m_dateiname);
-    SetRaumGeaendert(false);
-    // The rooms' digests were kept from the lines just written: the rest is small.
-    if (Stand == StandNachSpeichern::Merken) {
-        StandMerken();
+    const bool geschrieben = Ini.Close();
+    if (geschrieben) {
+        m_bekannt = stempelVon(m_dateiname);
+        SetRaumGeaendert(false);
+        // The rooms' digests were kept from the lines just written: the rest is small.
+        if (Stand == StandNachSpeichern::Merken) {
+            StandMerken();
+        } else {
+            m_stand.clear();
+        }
     } else {
-        m_stand.clear();
+        m_speichernOk = false;
     }
-    return true;
+    // The save's lines, the file's text and the digest's lines stay resident in the heap's
+    // free lists otherwise.
+    FreienHeapZurueckgeben();
+    return geschrieben;
 }
 
 KuehlSteuerung::Dateistempel KuehlSteuerung::stempelVon(const QString &Datei)
@@ -618,13 +622,16 @@ void KuehlSteuerung::baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, 
     } else if (m_raumStaendeSchreiben && RaumLesen(Zeile)) {
         const QByteArray stand = raumStand(Zeile);
         Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(stand.toHex()));
-    } else if (tRaum *r = RaumVon(Zeile)) {
-        r->Speichern(Ini, Sektion);
-        // The digest of the lines just written ("Level" and the room's keys).
+    } else if (RaumLesen(Zeile)) {
+        const QByteArray alt = RaumStandVon(Zeile);
+        RaumVon(Zeile)->Speichern(Ini, Sektion);
+        // The digest of the lines just written ("Level" and the room's keys). An unchanged one
+        // keeps its block: a new one among the save's passing memory would hold its page.
         int von = 0;
         int bis = 0;
         if (Ini.SectionLines(Sektion, von, bis)) {
-            SetRaumStand(Zeile, raumStandAus(Ini, von, bis));
+            const QByteArray neu = raumStandAus(Ini, von, bis);
+            SetRaumStand(Zeile, neu == alt ? alt : neu);
         }
     }
 }
