@@ -1,3 +1,4 @@
+#include "app/logic/baumzeilen.h"
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/kuehlform.h"
@@ -123,16 +124,31 @@ struct GrossesProjekt
     }
 };
 
-enum class Schritt { Laden, Speichern, LadenUnveraendert, Frage, Dublizieren, Gebaeudekuehllast };
+enum class Schritt {
+    Laden,
+    Speichern,
+    LadenUnveraendert,
+    Frage,
+    Dublizieren,
+    Gebaeudekuehllast,
+    FrageNachKuehllast,
+    FrageNachWaermebedarf,
+    FrageNachZeigen,
+    FrageNachKopie,
+};
 
 // Copies of one room per round of BM_Projekt/Dublizieren.
 constexpr int kKopien = 200;
 
 // Steps of the main window's project logic on a project of 1,000 to 20,000 rooms: loading it,
 // saving it, "Laden..." of the same file while nothing changed (the question whether to save
-// first, then the load), that question alone (Frage), 200 copies of one room ("Raum dublizieren"), and the building cooling
-// load ("Gebäudekühllast" without the preview). Each should grow linearly with the number of
-// rooms: s_je_Raum is the time of a round per room of the project.
+// first, then the load), that question alone (Frage), 200 copies of one room ("Raum
+// dublizieren"), and the building cooling load ("Gebäudekühllast" without the preview). The
+// question again, timed alone, each time right after a building command ("Gebäudekühllast",
+// "Gebäudewärmebedarf"), after the last room was shown (RaumZeigen) or after a copy of a room
+// (FrageNach...): none of these changes what a save writes but the copy. Each should grow
+// linearly with the number of rooms: s_je_Raum is the time of a round per room of the
+// project.
 void BM_Projekt(benchmark::State &state, Schritt Was)
 {
     const int raeume = int(state.range(0));
@@ -144,8 +160,8 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
     KuehlSteuerung &steuerung = projekt.steuerung();
     ListViewCore &baum = steuerung.Baum();
     // A question would wait for an answer: the round runs only on an unchanged project.
-    if ((Was == Schritt::LadenUnveraendert || Was == Schritt::Frage)
-        && steuerung.ProjektGeaendert()) {
+    if (Was != Schritt::Laden && Was != Schritt::Speichern && Was != Schritt::Dublizieren
+        && Was != Schritt::Gebaeudekuehllast && steuerung.ProjektGeaendert()) {
         state.SkipWithError("the loaded project counts as changed");
         return;
     }
@@ -193,6 +209,35 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
             druck.clear();
             ok = Gebaeudekuehllast(rechnung, etagen, {});
             break;
+        case Schritt::FrageNachKuehllast:
+        case Schritt::FrageNachWaermebedarf:
+            state.PauseTiming();
+            // The rooms taken as the window's command takes them.
+            druck.clear();
+            ok = Was == Schritt::FrageNachKuehllast
+                         ? Gebaeudekuehllast(rechnung, GebaeudeetagenAusBaum(baum), {})
+                         : Gebaeudewaermebedarf(rechnung, GebaeudeetagenAusBaum(baum), {});
+            state.ResumeTiming();
+            ok = ok && !steuerung.ProjektGeaendert();
+            break;
+        case Schritt::FrageNachZeigen:
+            state.PauseTiming();
+            steuerung.RaumZeigen(RaumLesen(baum.Items().GetItem(baum.ItemCount() - 1)));
+            ok = steuerung.Daten().Arbeitsraum.Listeneintrag
+                 == baum.Items().GetItem(baum.ItemCount() - 1);
+            state.ResumeTiming();
+            ok = ok && !steuerung.ProjektGeaendert();
+            break;
+        case Schritt::FrageNachKopie:
+            state.PauseTiming();
+            baum.FocusClick = false;
+            baum.SetItemIndex(3);
+            baum.FocusClick = true;
+            steuerung.Dublizieren();
+            state.ResumeTiming();
+            // The copy is a change.
+            ok = steuerung.ProjektGeaendert();
+            break;
         }
         if (!ok) {
             state.SkipWithError("the step failed");
@@ -229,6 +274,17 @@ BENCHMARK_CAPTURE(BM_Projekt, LadenUnveraendert, Schritt::LadenUnveraendert)->Ap
 BENCHMARK_CAPTURE(BM_Projekt, Frage, Schritt::Frage)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Dublizieren, Schritt::Dublizieren)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, Gebaeudekuehllast, Schritt::Gebaeudekuehllast)->Apply(rechenraumzahlen);
+// A building cooling load takes seconds at 20,000 rooms: a few rounds each.
+void nachBefehl(benchmark::internal::Benchmark *b)
+{
+    raumzahlen(b);
+    b->Iterations(4);
+}
+BENCHMARK_CAPTURE(BM_Projekt, FrageNachKuehllast, Schritt::FrageNachKuehllast)->Apply(nachBefehl);
+BENCHMARK_CAPTURE(BM_Projekt, FrageNachWaermebedarf, Schritt::FrageNachWaermebedarf)
+        ->Apply(nachBefehl);
+BENCHMARK_CAPTURE(BM_Projekt, FrageNachZeigen, Schritt::FrageNachZeigen)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, FrageNachKopie, Schritt::FrageNachKopie)->Apply(raumzahlen);
 
 // The yardsticks of a load and a save: a plain reader of the project file (read, unpack with
 // the format's unpacker, split into lines, every key with its value into a list per hashed
@@ -344,10 +400,16 @@ double residentBytes()
     return felder.size() > 1 ? double(felder.at(1).toLongLong()) * double(getpagesize()) : 0;
 }
 
-// The heap the session holds for a loaded project of 20,000 rooms: the balance from before
-// its load (the example project shown) to after it (Heap_MB), and the highest balance on the
-// way (Spitze_MB); the process's resident memory after the load (RSS_MB) and how much it
-// grew from before (RSS_Zuwachs_MB), beside what the project holds.
+// The heap the session holds for a loaded project of 1,000 to 20,000 rooms: the balance from
+// before its load (the example project shown) to after it (Heap_MB), and the highest balance
+// on the way (Spitze_MB); the process's resident memory after the load (RSS_MB) and how much it
+// grew from before (RSS_Zuwachs_MB), beside what the project holds. Then the project saved:
+// the highest balance during the save (Speichern_Spitze_MB), the resident memory after it
+// (RSS_Speichern_MB), what the save left resident beyond the load (RSS_Speichern_Zuwachs_MB),
+// the ratio to the heap the project holds (RSS_Speichern_je_Heap; the program's own memory
+// counts in, so the ratio means most at 20,000 rooms), and the growth over the example's
+// resident memory against that heap (Zuwachs_Speichern_je_Heap). Each size alone in its
+// process gives figures that the sizes before do not colour.
 void BM_ProjektSpeicher(benchmark::State &state)
 {
     const int raeume = int(state.range(0));
@@ -364,19 +426,29 @@ void BM_ProjektSpeicher(benchmark::State &state)
         state.SkipWithError("the project was not made");
         return;
     }
+    KuehlSteuerung &steuerung = projekt.steuerung();
     for (auto _ : state) {
         state.PauseTiming();
         // The example again, so that each round counts the whole project.
-        const bool beispiel = projekt.steuerung().ProjektLadenAus(projekt.beispiel);
+        const bool beispiel = steuerung.ProjektLadenAus(projekt.beispiel);
         state.ResumeTiming();
         const double rssVorher = residentBytes();
         bench::startHeapCount();
-        const bool ok = projekt.steuerung().ProjektLadenAus(projekt.datei);
+        const bool ok = steuerung.ProjektLadenAus(projekt.datei);
         const long long gehalten = bench::heapBalance();
         const std::size_t spitze = bench::stopHeapCount();
         const double rss = residentBytes();
-        if (!beispiel || !ok || projekt.steuerung().Baum().ItemCount() != raeume + 2) {
+        if (!beispiel || !ok || steuerung.Baum().ItemCount() != raeume + 2) {
             state.SkipWithError("the project was not loaded");
+            return;
+        }
+        bench::startHeapCount();
+        const bool gespeichert = steuerung.ProjektSpeichern();
+        const long long nachSpeichern = bench::heapBalance();
+        const std::size_t speichernSpitze = bench::stopHeapCount();
+        const double rssSpeichern = residentBytes();
+        if (!gespeichert) {
+            state.SkipWithError("the project was not saved");
             return;
         }
         state.counters["Heap_MB"] = double(gehalten) / 1e6;
@@ -384,9 +456,20 @@ void BM_ProjektSpeicher(benchmark::State &state)
         state.counters["kB_je_Raum"] = double(gehalten) / 1e3 / raeume;
         state.counters["RSS_MB"] = rss / 1e6;
         state.counters["RSS_Zuwachs_MB"] = (rss - rssVorher) / 1e6;
+        state.counters["Speichern_Heap_MB"] = double(nachSpeichern) / 1e6;
+        state.counters["Speichern_Spitze_MB"] = double(speichernSpitze) / 1e6;
+        state.counters["RSS_Speichern_MB"] = rssSpeichern / 1e6;
+        state.counters["RSS_Speichern_Zuwachs_MB"] = (rssSpeichern - rss) / 1e6;
+        state.counters["RSS_Speichern_je_Heap"] = rssSpeichern / double(gehalten);
+        state.counters["Zuwachs_Speichern_je_Heap"] = (rssSpeichern - rssVorher) / double(gehalten);
     }
 }
-BENCHMARK(BM_ProjektSpeicher)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjektSpeicher)
+        ->Arg(1000)
+        ->Arg(5000)
+        ->Arg(20000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

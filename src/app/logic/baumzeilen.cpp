@@ -47,6 +47,12 @@ const tRaum *RaumLesen(const tmylistitem *Zeile)
     return o ? o->Raum.get() : nullptr;
 }
 
+tRaum *RaumFuerErgebnisse(const tmylistitem *Zeile)
+{
+    const BaumObjekt *o = objektVon(Zeile);
+    return o ? o->Raum.get() : nullptr;
+}
+
 QByteArray RaumStandVon(const tmylistitem *Zeile)
 {
     const BaumObjekt *o = objektVon(Zeile);

@@ -57,6 +57,10 @@ tEtage *EtageVon(const tmylistitem *Zeile);
 tRaum *RaumVon(const tmylistitem *Zeile);
 // The room of a room row, to read only; nullptr for any other row or none.
 const tRaum *RaumLesen(const tmylistitem *Zeile);
+// The room of a room row for a calculation that leaves in it only what a save does not write
+// (a building run's yearly maxima): the row's RaumStand stays. nullptr for any other row or
+// none.
+tRaum *RaumFuerErgebnisse(const tmylistitem *Zeile);
 // The room row's RaumStand; empty for any other row.
 QByteArray RaumStandVon(const tmylistitem *Zeile);
 // Keeps Stand as the room row's RaumStand; nothing for any other row.

@@ -344,7 +344,7 @@ QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum)
         tmylistitem *Zeile = Baum.Items().GetItem(i);
         if (EtageVon(Zeile) != nullptr) {
             Etagen.append({Zeile->GetCaption(), {}});
-        } else if (tRaum *Raum = RaumVon(Zeile); Raum != nullptr && !Etagen.isEmpty()) {
+        } else if (tRaum *Raum = RaumFuerErgebnisse(Zeile); Raum != nullptr && !Etagen.isEmpty()) {
             Etagen.last().Raeume.append(Raum);
         }
     }

@@ -12,7 +12,8 @@ namespace frigano {
 
 class ListViewCore;
 
-// The floor rows of the project tree that hold rooms, in tree order, each with its rooms.
+// The floor rows of the project tree that hold rooms, in tree order, each with its rooms. The
+// rows keep their digests: the building commands change nothing in a room that a save writes.
 QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum);
 
 // A room of the building that the room check refuses, with its floor's caption.

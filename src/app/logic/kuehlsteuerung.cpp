@@ -428,19 +428,23 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
         m_speichernOk = false;
         throw;
     }
-    if (!Ini.Close()) {
-        m_speichernOk = false;
-        return false;
-    }
-    m_bekannt = stempelVon(m_dateiname);
-    SetRaumGeaendert(false);
-    // The rooms' digests were kept from the lines just written: the rest is small.
-    if (Stand == StandNachSpeichern::Merken) {
-        StandMerken();
+    const bool geschrieben = Ini.Close();
+    if (geschrieben) {
+        m_bekannt = stempelVon(m_dateiname);
+        SetRaumGeaendert(false);
+        // The rooms' digests were kept from the lines just written: the rest is small.
+        if (Stand == StandNachSpeichern::Merken) {
+            StandMerken();
+        } else {
+            m_stand.clear();
+        }
     } else {
-        m_stand.clear();
+        m_speichernOk = false;
     }
-    return true;
+    // The save's lines, the file's text and the digest's lines stay resident in the heap's
+    // free lists otherwise.
+    FreienHeapZurueckgeben();
+    return geschrieben;
 }
 
 KuehlSteuerung::Dateistempel KuehlSteuerung::stempelVon(const QString &Datei)
@@ -618,13 +622,16 @@ void KuehlSteuerung::baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, 
     } else if (m_raumStaendeSchreiben && RaumLesen(Zeile)) {
         const QByteArray stand = raumStand(Zeile);
         Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(stand.toHex()));
-    } else if (tRaum *r = RaumVon(Zeile)) {
-        r->Speichern(Ini, Sektion);
-        // The digest of the lines just written ("Level" and the room's keys).
+    } else if (RaumLesen(Zeile)) {
+        const QByteArray alt = RaumStandVon(Zeile);
+        RaumVon(Zeile)->Speichern(Ini, Sektion);
+        // The digest of the lines just written ("Level" and the room's keys). An unchanged one
+        // keeps its block: a new one among the save's passing memory would hold its page.
         int von = 0;
         int bis = 0;
         if (Ini.SectionLines(Sektion, von, bis)) {
-            SetRaumStand(Zeile, raumStandAus(Ini, von, bis));
+            const QByteArray neu = raumStandAus(Ini, von, bis);
+            SetRaumStand(Zeile, neu == alt ? alt : neu);
         }
     }
 }
@@ -694,7 +701,7 @@ void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
 {
     for (int i = 0; i < m_baum.ItemCount(); ++i) {
         tmylistitem *zeile = m_baum.Items().GetItem(i);
-        if (Raum && RaumVon(zeile) == Raum) {
+        if (Raum && RaumLesen(zeile) == Raum) {
             stillWaehlen(m_baum, zeile);
             BaumKlick();
             return;
@@ -705,8 +712,7 @@ void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
 bool KuehlSteuerung::Sichern()
 {
     tRaum &a = m_daten.Arbeitsraum;
-    tRaum *ziel = RaumVon(a.Listeneintrag);
-    if (!ziel) {
+    if (!RaumLesen(a.Listeneintrag)) {
         ShowInfo(QStringLiteral("Es wurde kein Raum ausgewählt."));
         return false;
     }
@@ -714,6 +720,7 @@ bool KuehlSteuerung::Sichern()
         return false;
     }
     tmylistitem *zeile = a.Listeneintrag;
+    tRaum *ziel = RaumVon(zeile);
     raumKopieren(a, *ziel);
     ziel->Listeneintrag = zeile;
     BaumZeileAnzeigen(zeile);
@@ -788,7 +795,7 @@ void KuehlSteuerung::NeuerRaum()
 void KuehlSteuerung::Umbenennen()
 {
     tmylistitem *zeile = m_baum.SelectedItem();
-    tRaum *raum = RaumVon(zeile);
+    const bool raum = RaumLesen(zeile) != nullptr;
     tEtage *etage = EtageVon(zeile);
     if (!raum && !etage) {
         return;
@@ -812,7 +819,7 @@ void KuehlSteuerung::Umbenennen()
         if (m_daten.Arbeitsraum.Listeneintrag == zeile) {
             m_daten.Arbeitsraum.Titel = name;
         }
-        raum->Titel = name;
+        RaumVon(zeile)->Titel = name;
     } else {
         etage->Etage = name;
     }
@@ -908,8 +915,8 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
                                        const KopierTeile &Teile)
 {
     const tRaum *quelle = RaumLesen(Quelle);
-    tRaum *ziel = RaumVon(Ziel);
-    if (!quelle || !ziel || quelle == ziel) {
+    const tRaum *zielLesen = RaumLesen(Ziel);
+    if (!quelle || !zielLesen || quelle == zielLesen) {
         return false;
     }
     // No value the editor would refuse is carried over: the source is named instead.
@@ -943,6 +950,7 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
         return false;
     }
     // "Sonstige Angaben" brings the header values; the target stays what and where it is.
+    tRaum *ziel = RaumVon(Ziel);
     const QString titel = ziel->Titel;
     tEtage *etage = ziel->Etage;
     tmylistitem *eintrag = ziel->Listeneintrag;

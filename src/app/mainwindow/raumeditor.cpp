@@ -485,7 +485,7 @@ bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
 bool RaumEditor::felderUnterscheiden() const
 {
     const tRaum &a = Daten().Arbeitsraum;
-    const tRaum *gespeichert = RaumVon(a.Listeneintrag);
+    const tRaum *gespeichert = RaumLesen(a.Listeneintrag);
     const tRaum &raum = gespeichert ? *gespeichert : a;
     const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
     return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {

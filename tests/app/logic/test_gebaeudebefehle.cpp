@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 #include <stdexcept>
 
@@ -329,6 +330,86 @@ protected:
 
     DruckDokument druck;
 };
+
+// What only reads the rooms (both building commands, a room shown, the source of a copy)
+// keeps every room row's digest, so that the next question writes no room; an edit drops the
+// edited room's. The question's answer is what a save then writes: the cooling load leaves
+// its yearly maxima in the rooms, which no save writes.
+TEST_F(BeispielGebaeudeTest, ReadingTheRoomsKeepsTheirDigests)
+{
+    KopierTeile Waende;
+    Waende.Wandaufbau = true;
+    const struct
+    {
+        const char *Fall;
+        std::function<void()> Tun;
+        QList<int> OhneStand; // room rows without their digest afterwards
+        bool Geaendert;
+    } Faelle[] = {
+            {"Gebäudekühllast",
+             [this] {
+                 ASSERT_TRUE(Gebaeudekuehllast(lauf(), GebaeudeetagenAusBaum(baum.view), {}));
+                 EXPECT_GT(RaumLesen(zeile(1))->JahresMaxKuehllast, 0);
+             },
+             {},
+             false},
+            {"Gebäudewärmebedarf",
+             [this] {
+                 ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), GebaeudeetagenAusBaum(baum.view), {}));
+             },
+             {},
+             false},
+            {"the last room shown",
+             [this] { steuerung->RaumZeigen(RaumLesen(zeile(4))); },
+             {},
+             false},
+            {"a room duplicated",
+             [this] {
+                 waehle(3);
+                 steuerung->Dublizieren();
+             },
+             {5},
+             true},
+            {"walls copied from a room",
+             [this, &Waende] {
+                 ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), Waende));
+             },
+             {4},
+             true},
+            {"a refused copy",
+             [this, &Waende] { steuerung->RaumTeileKopieren(zeile(3), zeile(3), Waende); },
+             {},
+             false},
+            {"a room secured with a change",
+             [this] {
+                 waehle(3);
+                 steuerung->BaumKlick();
+                 daten.Arbeitsraum.Anzahl = 5;
+                 steuerung->SetRaumGeaendert(true);
+                 ASSERT_TRUE(steuerung->Sichern());
+             },
+             {3},
+             true},
+    };
+    const QString Datei = pfad(QStringLiteral("beispiel.frg"));
+    for (const auto &f : Faelle) {
+        SCOPED_TRACE(f.Fall);
+        ASSERT_TRUE(schreibeBeispielprojekt(Datei));
+        ASSERT_TRUE(ladeBeispiel());
+        const QByteArray Geladen = ProjektStandAus(zeilen(QStringLiteral("beispiel.frg")));
+        f.Tun();
+        QList<int> OhneStand;
+        for (int i = 0; i < baum.view.ItemCount(); ++i) {
+            if (RaumLesen(zeile(i)) && RaumStandVon(zeile(i)).isEmpty()) {
+                OhneStand << i;
+            }
+        }
+        EXPECT_EQ(OhneStand, f.OhneStand);
+        EXPECT_EQ(steuerung->ProjektGeaendert(), f.Geaendert);
+        ASSERT_TRUE(steuerung->ProjektSpeichern());
+        EXPECT_EQ(ProjektStandAus(zeilen(QStringLiteral("beispiel.frg"))) != Geladen, f.Geaendert);
+    }
+}
 
 TEST_F(BeispielGebaeudeTest, WaermebedarfDesBeispiels)
 {

@@ -622,9 +622,11 @@ TEST_F(RaumeditorTest, EnteringAndLeavingAFieldIsNoEdit)
     fenster().Teile().PageControl1->SetActivePage(fenster().Teile().Raumsheet);
     QApplication::processEvents();
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
-    // A typed change lights it.
+    // A typed change lights it; the row's room stays as it was until "sichern", and keeps
+    // its digest.
     tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    EXPECT_FALSE(RaumStandVon(daten().Arbeitsraum.Listeneintrag).isEmpty());
 }
 
 TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
