@@ -5,6 +5,7 @@
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/jahresverlauf.h"
 #include "app/logic/lastpruefung.h"
+#include "app/logic/raumpruefung.h"
 
 #include "model/druckdokument.h"
 
@@ -97,6 +98,33 @@ void BM_LastenPruefen20000(benchmark::State &state)
     state.counters["Speicher_max"] = double(speicher);
 }
 BENCHMARK(BM_LastenPruefen20000)->Unit(benchmark::kMillisecond);
+
+// The whole room check of the same building, as both building commands run it before anything
+// is computed: the room's values, its surfaces, the window types and U-value entries they name
+// and the load records.
+void BM_RaumPruefen20000(benchmark::State &state)
+{
+    const tProjekt projekt = bueroProjekt();
+    QList<tRaum> raeume;
+    for (int n = 0; n < 20000; ++n) {
+        raeume.append(buero(QStringLiteral("S")));
+        raeume.last().Typ = 3;
+    }
+    std::size_t speicher = 0;
+    for (auto _ : state) {
+        bench::startHeapCount();
+        qsizetype fehler = 0;
+        for (const tRaum &r : raeume) {
+            fehler += RaumPruefen(r, projekt).size();
+        }
+        speicher = std::max(speicher, bench::stopHeapCount());
+        if (fehler != 0) {
+            state.SkipWithError("Die Büros werden abgelehnt.");
+        }
+    }
+    state.counters["Speicher_max"] = double(speicher);
+}
+BENCHMARK(BM_RaumPruefen20000)->Unit(benchmark::kMillisecond);
 
 // The annual course of one office, both methods and the rotation study (120 calculations),
 // against the same 120 calculations bare.

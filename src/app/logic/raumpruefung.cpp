@@ -195,14 +195,15 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
         }
     }
     if (WandMitAussenwand(W.Typ, Kuehlung)) {
-        // The class box's items; "-" and below 0 count with the room's class.
-        if (W.Bauart >= WandklassenItems().size()) {
+        // The boxes' item counts, taken once: the check runs for every room of a building.
+        static const qsizetype klassen = WandklassenItems().size();
+        static const int farben[] = {int(FarbItems(1).size()), int(FarbItems(2).size())};
+        // "-" and below 0 count with the room's class.
+        if (W.Bauart >= klassen) {
             P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
         }
         P.wand(Zeile,
-               auswahlFehler(QStringLiteral("Farbe"),
-                             W.abso,
-                             int(FarbItems(W.Typ == WandAW ? 1 : 2).size())));
+               auswahlFehler(QStringLiteral("Farbe"), W.abso, farben[W.Typ == WandAW ? 0 : 1]));
     }
 }
 

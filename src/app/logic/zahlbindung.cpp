@@ -105,8 +105,11 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
 {
-    // Within the bounds the shown value is too (they have the field's decimals).
-    if (B.Min < B.Max && Wert >= B.Min && Wert <= B.Max) {
+    // Within the bounds the shown value is too (they have the field's decimals); without
+    // bounds a number of the sign the field takes, far short of its ten digits.
+    const bool genommen = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
+                                        : std::abs(Wert) < 1e9 && (Wert >= 0.0 || B.Negativ);
+    if (genommen) {
         return QString();
     }
     return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
