@@ -78,10 +78,18 @@ private:
         int Zeile = -1;
         int Y = 0;
         CanvasStyle Stil;
+        // A heading's: the paragraphs still to come with it.
+        int Rest = 0;
     };
 
     void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Kandidat &Halt);
+    // A page part may end before line Zeile (unless a heading waits for its paragraphs).
     void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    // A heading at line Zeile: the part ends before it rather than right after it or its first
+    // paragraphs.
+    void ueberschriftHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    // A paragraph at line Zeile, one of a waiting heading's or a place to break.
+    void absatzHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
     void absatz(TmyCanvas &Canvas, const QString &Text, int &Y0);
     int zeileDrucken(TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz);
     // A line of a table cell, made smaller where it is wider than Verfuegbar;
