@@ -533,28 +533,30 @@ void DruckLauf::tabellenzeile()
 void DruckLauf::eintragBeginnen()
 {
     const ttab &t = m_f.Tabelle;
-    const QStringList zellen = m_zeilen.at(m_index).split(u'|');
+    const QString &zeile = m_zeilen.at(m_index);
+    const qsizetype trenner = zeile.indexOf(u'|');
     // The first body row of a table begins an entry whatever it holds.
     if (t.Zustand != 1
-        && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zellen.constFirst()))) {
+        && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
         return;
     }
     bool andereLeer = t.LetzteSpalte > 0;
-    for (qsizetype c = 1; c < zellen.size() && andereLeer; ++c) {
-        andereLeer = zellen.at(c).trimmed().isEmpty();
+    for (qsizetype i = trenner + 1; trenner >= 0 && i < zeile.size() && andereLeer; ++i) {
+        andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
     }
     const QString &format = t.Formate.at(0);
     const bool links = !format.contains(u'r') && !format.contains(u'z');
+    bool kopf = IstGruppenkopf(FormatSpanne(format) + 1, links, andereLeer);
     // A row that heads others needs a body row after it (the format lines between aside).
-    bool folgt = false;
-    for (qsizetype i = m_index + 1; i < m_zeilen.size(); ++i) {
+    for (qsizetype i = m_index + 1; kopf && i < m_zeilen.size(); ++i) {
         const DruckZeile naechste = zeileEinordnen(m_zeilen.at(i));
         if (naechste.Befehl != Druckbefehl::Zellformat) {
-            folgt = naechste.Art == ZeilenArt::Text;
+            kopf = naechste.Art == ZeilenArt::Text;
             break;
         }
+        kopf = i + 1 < m_zeilen.size();
     }
-    if (folgt && IstGruppenkopf(FormatSpanne(format) + 1, links, andereLeer)) {
+    if (kopf) {
         ueberschriftHalten(m_index);
     } else {
         einheit(m_index, true);
