@@ -87,8 +87,11 @@ public:
     // Paints the document into the store set by setVorschau (nothing without one). A section
     // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
     // head) has it as its head, repeated at the top of every further page the section runs
-    // on; a section's last page that would hold less than a quarter of its body takes more
-    // from the page before.
+    // on with half a line below it; a section's last page that would hold less than a quarter
+    // of its body takes more from the page before. As in the report's own route, an entry of
+    // a table is not split over two pages unless it is taller than a page, and a heading goes
+    // with its first units (zusammenhalt.h); a heading before a table or chart begins a page
+    // only with the block's start. A failure midway ends the rendering (Abgebrochen).
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);

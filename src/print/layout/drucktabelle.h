@@ -101,8 +101,10 @@ struct TabellenSpalteLayout
 };
 
 // A table of the print command language as a layout tool: head rows repeated on every page,
-// rows kept whole unless a cell's own text does not fit, and a carry-over text at the foot of
-// a page. The table is as wide as its area and starts at the area's x. Lengths in 0.1 mm.
+// an entry (a row and the rows after it without a first cell) or a row heading others (a
+// floor's) with its first entries kept on one page unless taller than a page, and a
+// carry-over text at the foot of a page. The table is as wide as its area and starts at the
+// area's x. Lengths in 0.1 mm.
 class TTool_Print_Table : public TTool_Line
 {
 public:

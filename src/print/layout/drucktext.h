@@ -33,7 +33,8 @@ public:
     // Fortsetzung set, from the last break. Returns the y below the last line handled; sets
     // Fortsetzung when the run stopped at a page break. A measuring run with a height limit
     // stops once y reaches Y + Hoehenlimit and records the break before the paragraph that
-    // crossed it (or before its keep point). When that would leave the run's part empty, the
+    // crossed it (or before its keep point; a heading and its first two paragraphs go on
+    // together). When that would leave the run's part empty, the
     // part ends after its first line instead, unless the run starts fresh below the top of a
     // page (Seitenanfang false): then the whole text moves on. So a continuing run always
     // handles at least one line.
