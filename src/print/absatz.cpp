@@ -126,6 +126,12 @@ void DruckLauf::absatz(const QString &Text)
         vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
         m_y += vorschub;
         if (m_y >= grenze()) {
+            if (misst() && m_halt.Art == Halteart::Ueberschrift && zurueckMoeglich(m_index)) {
+                // One of a heading's first units does not fit: the heading goes with it.
+                neueSeite(m_index, true);
+                m_seiten[m_seitenIndex].Ueberlauf = true;
+                return;
+            }
             if (misst()) {
                 m_halt.Zeile = -1;
                 neueSeite(-1, true);
@@ -177,6 +183,8 @@ void DruckLauf::ueberschrift(const QString &Text)
 {
     if (misst() && m_y > m_hoehe / 2) {
         haltepunktSetzen(m_index);
+    } else if (misst()) {
+        ueberschriftHalten(m_index);
     }
     tabelleSchliessen();
     m_f.Einzug = 0;

@@ -2,6 +2,7 @@
 
 #include "drucklauf.h"
 #include "textausgabe.h"
+#include "zusammenhalt.h"
 
 #include "draw/markup.h"
 
@@ -417,7 +418,7 @@ void DruckLauf::tabelleSchliessen()
 void DruckLauf::tabelleDefinieren(const QString &Zeile)
 {
     const TabellenDefinition definition = tabelleLesen(Zeile);
-    if (misst() && m_hoehe / 3 * 2 < m_y && m_halt.Zeile < 0) {
+    if (misst() && m_hoehe / 3 * 2 < m_y && haltWeich()) {
         haltepunktSetzen(m_index);
     }
     ttab &t = m_f.Tabelle;
@@ -498,10 +499,16 @@ void DruckLauf::zellformat(const QString &Zeile)
 void DruckLauf::tabellenzeile()
 {
     ttab &t = m_f.Tabelle;
+    const bool kopf = m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen
+                      && m_f.KopfIndex < t.KopfTexte.size();
+    if (misst() && !kopf) {
+        // Where the page went back to, the row meets the flow as it was before the row.
+        eintragBeginnen();
+    }
     if (t.Zustand == 1) {
         m_y += 10;
     }
-    if (m_f.KopfIndex >= 0 && m_f.KopfIndex < t.KopfZeilen && m_f.KopfIndex < t.KopfTexte.size()) {
+    if (kopf) {
         const QStringList zellen = m_zeilen.at(m_index).split(u'|');
         tforma texte = leereForma();
         for (int c = 0; c <= t.LetzteSpalte && c < zellen.size(); ++c) {
@@ -521,6 +528,39 @@ void DruckLauf::tabellenzeile()
         }
     }
     tabZeileZeichnen(-1);
+}
+
+void DruckLauf::eintragBeginnen()
+{
+    const ttab &t = m_f.Tabelle;
+    const QString &zeile = m_zeilen.at(m_index);
+    const qsizetype trenner = zeile.indexOf(u'|');
+    // The first body row of a table begins an entry whatever it holds.
+    if (t.Zustand != 1
+        && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
+        return;
+    }
+    bool andereLeer = t.LetzteSpalte > 0;
+    for (qsizetype i = trenner + 1; trenner >= 0 && i < zeile.size() && andereLeer; ++i) {
+        andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
+    }
+    const QString &format = t.Formate.at(0);
+    const bool links = !format.contains(u'r') && !format.contains(u'z');
+    bool kopf = IstGruppenkopf(FormatSpanne(format) + 1, links, andereLeer);
+    // A row that heads others needs a body row after it (the format lines between aside).
+    for (qsizetype i = m_index + 1; kopf && i < m_zeilen.size(); ++i) {
+        const DruckZeile naechste = zeileEinordnen(m_zeilen.at(i));
+        if (naechste.Befehl != Druckbefehl::Zellformat) {
+            kopf = naechste.Art == ZeilenArt::Text;
+            break;
+        }
+        kopf = i + 1 < m_zeilen.size();
+    }
+    if (kopf) {
+        ueberschriftHalten(m_index);
+    } else {
+        einheit(m_index, true);
+    }
 }
 
 void DruckLauf::tabZeileZeichnen(int Kopfzeile)
@@ -651,6 +691,8 @@ void DruckLauf::zeileUmbrechen()
         if (r == zeilen.size() - 1 && (!ohneU.isEmpty() || !ohneO.isEmpty()) && !mitU.isEmpty()) {
             neu.append(mitU);
         }
+        // Whatever its first cell holds, a further printed row carries on the row's entry.
+        m_umbruchZeilen.insert(m_index + int(neu.size()));
         neu.append(alsTextzeile(zeileAusZellen(zeilen.at(r))));
     }
     QStringList ergebnis;

@@ -682,7 +682,7 @@ ChartLegende LegendeSetzen(const QList<int> &TextBreiten,
     }
     l.Zeilenhoehe = Zeilenhoehe;
     l.Buchstabe = Buchstabe;
-    const qint64 rand = 6 * qint64(Buchstabe);
+    const qint64 rand = 8 * qint64(Buchstabe);
     qint64 summe = 0;
     qint64 breitester = 0;
     for (const int w : TextBreiten) {

@@ -130,8 +130,8 @@ struct ChartTextmasse
 
 // The legend under the plot, in the surface's units: the box's size and each entry's
 // top-left corner from the box's top-left corner. An entry is its sample from x + Buchstabe
-// to x + 3 × Buchstabe and its text from x + 4 × Buchstabe, one row (Zeilenhoehe) high. No
-// entries: nothing to draw.
+// to x + 5 × Buchstabe (a stroke long enough to show its dash) and its text from
+// x + 6 × Buchstabe, one row (Zeilenhoehe) high. No entries: nothing to draw.
 struct ChartLegende
 {
     int Breite = 0;
@@ -143,7 +143,7 @@ struct ChartLegende
 
 // Sets legend entries of the given text widths side by side in one row when they fit into
 // Verfuegbar, else in as many equal columns as the widest entry allows (at least one), row
-// after row. An entry is its text plus six letters (Buchstabe) wide.
+// after row. An entry is its text plus eight letters (Buchstabe) wide.
 ChartLegende LegendeSetzen(const QList<int> &TextBreiten,
                            int Buchstabe,
                            int Zeilenhoehe,

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 
+#include <QHash>
 #include <QPolygon>
 
 #include <algorithm>
@@ -181,8 +182,18 @@ private:
     void balken(int x1, int y1, int x2, int y2, const TDatenreihe &reihe);
     void schraffur(int x1, int y1, int x2, int y2, Schraffur art);
     void reihenStift(const TDatenreihe &reihe, int breite);
+    // The pen style of a series' line: its dash, or in grey mode the pattern of its colour.
+    TPenStyle strichVon(const TDatenreihe &reihe) const;
+    // Grey mode: the mark (a marker kind 0..3) that a line series carries besides its dash
+    // because earlier line series have that dash; -1 for none.
+    void grauMarkenSetzen();
+    void grauMarke(int x, int y, int r, int typ);
+    int grauMarkenRadius() const
+    {
+        return std::max(3, ChartCoordinate(std::abs(m_rechts - m_links) / 150.0));
+    }
     void legende();
-    void legendenMuster(int x1, int y1, int x2, int y2, const TDatenreihe &reihe);
+    void legendenMuster(int x1, int y1, int x2, int y2, int index);
 
     tDiagramm &m_d;
     TmyCanvas &m_c;
@@ -195,6 +206,8 @@ private:
     // The first y below the X axis's labels and title.
     int m_unterXAchse = 0;
     ChartLegende m_legende;
+    // Per series: its grey mark (see grauMarkenSetzen).
+    QList<int> m_grauMarken;
 };
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
@@ -330,6 +343,7 @@ void DiagrammMaler::malen()
     }
 
     m_c.SetBrushStyle(bsSolid);
+    grauMarkenSetzen();
     achsen();
     reihen();
     legende();
@@ -480,18 +494,51 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
     }
 }
 
+TPenStyle DiagrammMaler::strichVon(const TDatenreihe &reihe) const
+{
+    // psDash .. psDashDotDot follow psSolid in the order of the series' dashes.
+    const auto strich = TPenStyle(psSolid + std::clamp(reihe.Strich, 0, 4));
+    return grau() && reihe.Strich <= 0 ? grauStrich(reihe.Farbe) : strich;
+}
+
 void DiagrammMaler::reihenStift(const TDatenreihe &reihe, int breite)
 {
     m_c.SetPenWidth(breite);
-    // psDash .. psDashDotDot follow psSolid in the order of the series' dashes.
-    const auto strich = TPenStyle(psSolid + std::clamp(reihe.Strich, 0, 4));
-    if (grau()) {
-        m_c.SetPenColor(clBlack);
-        m_c.SetPenStyle(reihe.Strich > 0 ? strich : grauStrich(reihe.Farbe));
-    } else {
-        m_c.SetPenColor(linienFarbe(reihe.Farbe));
-        m_c.SetPenStyle(strich);
+    m_c.SetPenColor(grau() ? clBlack : linienFarbe(reihe.Farbe));
+    m_c.SetPenStyle(strichVon(reihe));
+}
+
+void DiagrammMaler::grauMarkenSetzen()
+{
+    // In black print a line is known by its dash alone; the second, third ... line of one
+    // dash carry a square, circle, diamond or triangle besides.
+    const tDatenReihen &dat = m_d.dat();
+    m_grauMarken = QList<int>(dat.Count(), -1);
+    if (!grau()) {
+        return;
     }
+    QHash<int, int> gleicheStriche;
+    for (int i = 0; i < dat.Count(); ++i) {
+        const TDatenreihe &reihe = dat.Items(i);
+        if (artVon(reihe) != Art::Linie) {
+            continue;
+        }
+        const int vorher = gleicheStriche.value(int(strichVon(reihe)), 0);
+        gleicheStriche.insert(int(strichVon(reihe)), vorher + 1);
+        if (vorher >= 1 && vorher <= 4) {
+            m_grauMarken[i] = vorher - 1;
+        }
+    }
+}
+
+void DiagrammMaler::grauMarke(int x, int y, int r, int typ)
+{
+    m_c.SetPenWidth(1);
+    m_c.SetPenStyle(psSolid);
+    m_c.SetPenColor(clBlack);
+    m_c.SetBrushStyle(bsSolid);
+    m_c.SetBrushColor(clWhite);
+    markenForm(x, y, r, typ);
 }
 
 void DiagrammMaler::reihen()
@@ -528,6 +575,18 @@ void DiagrammMaler::reihen()
         const Art art = artVon(reihe);
         if (art == Art::Punkte || art == Art::Linie || art == Art::LinieMitPunkten) {
             linienReihe(reihe, art);
+            if (const int typ = m_grauMarken.value(i, -1); typ >= 0) {
+                // At every third point, the series of one dash each at other points.
+                const int r = grauMarkenRadius();
+                const auto punkte = reihe.Punkte;
+                for (qsizetype k = 0; k < punkte.size(); ++k) {
+                    const ChartPunkt &p = punkte.at(k);
+                    if ((k + typ + 1) % 3 == 0 && std::isfinite(p.x) && std::isfinite(p.y)) {
+                        grauMarke(xPos(p.x), yPos(achse, p.y), r, typ);
+                    }
+                }
+                m_c.SetPenStyle(psSolid);
+            }
             continue;
         }
         const int nullY = imPlotY(yPos(achse, 0.0));
@@ -702,17 +761,23 @@ void DiagrammMaler::schraffur(int x1, int y1, int x2, int y2, Schraffur art)
     }
 }
 
-void DiagrammMaler::legendenMuster(int x1, int y1, int x2, int y2, const TDatenreihe &reihe)
+void DiagrammMaler::legendenMuster(int x1, int y1, int x2, int y2, int index)
 {
+    const TDatenreihe &reihe = m_d.dat().Items(index);
     const Art art = artVon(reihe);
     if (art == Art::Gruppiert || art == Art::Gestapelt || art == Art::Schmaler) {
         balken(x1, y1, x2, y2, reihe);
         return;
     }
+    // A stroke long enough to show its dash, with the series' grey mark in its middle.
+    const int mitte = (y1 + y2) / 2;
     reihenStift(reihe, 3);
-    m_c.Line(x1, y2, x2, y1);
+    m_c.Line(x1, mitte, x2, mitte);
     m_c.SetPenWidth(1);
     m_c.SetPenStyle(psSolid);
+    if (const int typ = m_grauMarken.value(index, -1); typ >= 0) {
+        grauMarke((x1 + x2) / 2, mitte, std::min(grauMarkenRadius(), (y2 - y1) / 2), typ);
+    }
 }
 
 // The legend centred under the X axis's labels, where the layout left room for it.
@@ -746,9 +811,9 @@ void DiagrammMaler::legende()
         const TDatenreihe &reihe = dat.Items(i);
         const int x = boxLinks + m_legende.Eintraege.at(i).x();
         const int y = boxOben + m_legende.Eintraege.at(i).y();
-        legendenMuster(x + a, y + zeile / 5, x + 3 * a, y + zeile - zeile / 5, reihe);
+        legendenMuster(x + a, y + zeile / 5, x + 5 * a, y + zeile - zeile / 5, i);
         labelSchrift();
-        markupText(x + 4 * a, y + (zeile - textHoehe) / 2, reihe.Text);
+        markupText(x + 6 * a, y + (zeile - textHoehe) / 2, reihe.Text);
     }
 }
 

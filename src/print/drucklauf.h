@@ -9,8 +9,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace frigano {
 
@@ -65,12 +68,20 @@ private:
         quint8 SubSuper = 0;
     };
 
+    // What a keep point holds together. Fest: what the commands keep ("°T", "°Ü", "°XB",
+    // "°Dc", "°GN"); Ueberschrift: a heading with the first units it heads; Eintrag: an entry
+    // of a table. The last two give way to one another as the flow goes on.
+    enum class Halteart : quint8 { Fest, Ueberschrift, Eintrag };
+
     struct HaltepunktZustand
     {
         // -1 = none.
         int Zeile = -1;
         int Y = 0;
         Flusszustand Zustand;
+        Halteart Art = Halteart::Fest;
+        // Ueberschrift: units (entries, paragraphs, charts) still to come with the heading.
+        int Rest = 0;
     };
 
     struct DiagrammEintrag
@@ -118,7 +129,28 @@ private:
     void neueSeite(int ErsteZeile, bool Erzwingen);
     // Begins the first page (Start) or the next recorded page.
     void seitemetaNeu(bool Start);
-    void haltepunktSetzen(int Zeile);
+    void haltepunktSetzen(int Zeile, Halteart Art = Halteart::Fest, int Rest = 0);
+    // Whether a page break before line ErsteZeile goes back to the keep point.
+    bool zurueckMoeglich(int ErsteZeile) const;
+    // No keep point, or one that gives way: an entry's, or a heading's whose units have come.
+    bool haltWeich() const;
+    // A heading's keep point that still waits for units.
+    bool ueberschriftOffen() const;
+    // First pass: the heading at line Zeile keeps its first units with it.
+    void ueberschriftHalten(int Zeile);
+    // First pass: a unit begins at line Zeile (an entry of a table with Eintrag, else a
+    // paragraph or a chart): it counts for a heading that waits, or an entry keeps its lines
+    // together from here.
+    void einheit(int Zeile, bool Eintrag);
+    // First pass: a chart or picture at the current line keeps its place (or counts for the
+    // heading that waits).
+    void feststellen();
+    // Whether the current text line leads into a table (FuehrtZuTabelle), remembered for the
+    // rest of the preamble.
+    bool fuehrtZuTabelle();
+    // First pass: a body row of the open table at the current line begins an entry or a group
+    // of rows, or carries on the entry before it.
+    void eintragBeginnen();
     Flusszustand sichern() const;
     void wiederherstellen(const Flusszustand &Zustand);
     bool seiteHatInhalt() const { return m_y != m_seitenOben; }
@@ -204,6 +236,10 @@ private:
     // line moved the flow in the first pass (the second moves it there alike).
     int m_bildRaum = 0;
     QHash<int, int> m_bildRaumSprung;
+    // Printed rows of a wrapped table row after its first: they carry on its entry.
+    QSet<int> m_umbruchZeilen;
+    // Lines [first, second) known to lead into a table.
+    std::pair<int, int> m_vorspann{0, 0};
     // Per table ("°T" line index): its columns' widths as the first pass fitted them to
     // their texts, so that the second draws the table alike.
     QHash<int, QList<int>> m_tabellenBreiten;

@@ -6,6 +6,7 @@
 #include "kurzeseiten.h"
 #include "seitenspeicher.h"
 #include "textausgabe.h"
+#include "zusammenhalt.h"
 
 #include "model/druckdokument.h"
 
@@ -260,9 +261,16 @@ void DruckLauf::zeileAusfuehren(const QString &Zeile)
     case ZeilenArt::Text:
         if (m_f.Tabelle.offen()) {
             tabellenzeile();
-        } else {
-            absatz(Zeile);
+            return;
         }
+        if (misst()) {
+            if (IstUeberschrift(m_zeilen, m_index)) {
+                ueberschriftHalten(m_index);
+            } else if (!ueberschriftOffen() || !fuehrtZuTabelle()) {
+                einheit(m_index, false);
+            }
+        }
+        absatz(Zeile);
         return;
     case ZeilenArt::Befehl:
         break;
@@ -289,7 +297,7 @@ void DruckLauf::zeileAusfuehren(const QString &Zeile)
         break;
     case Druckbefehl::GrafikZeichnen:
         if (misst()) {
-            haltepunktSetzen(m_index);
+            feststellen();
         }
         grafikZeichnen(zeile.Rest);
         break;
@@ -479,7 +487,7 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
 void DruckLauf::diagramm()
 {
     if (misst()) {
-        haltepunktSetzen(m_index);
+        feststellen();
         if (const auto it = m_diagramme.constFind(m_index); it != m_diagramme.constEnd()) {
             m_y += it->Hoehe;
             m_index = it->Ende;
@@ -547,10 +555,7 @@ void DruckLauf::neueSeite(int ErsteZeile, bool Erzwingen)
     }
     int endeY = m_y;
     if (m_halt.Zeile >= 0) {
-        // Going back is only allowed to a keep point with content before it on this page,
-        // so each return starts a page further on and the pass always ends.
-        if (m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
-            && m_halt.Zeile < ErsteZeile) {
+        if (zurueckMoeglich(ErsteZeile)) {
             endeY = m_halt.Y;
             m_index = m_halt.Zeile;
             m_weiter = false;
@@ -667,11 +672,81 @@ void DruckLauf::seitemetaNeu(bool Start)
     Log(QStringLiteral("seitemeta_neu") + myIntToStr(m_seitenIndex), -1);
 }
 
-void DruckLauf::haltepunktSetzen(int Zeile)
+bool DruckLauf::zurueckMoeglich(int ErsteZeile) const
+{
+    // Going back is only allowed to a keep point with content before it on this page, so
+    // each return starts a page further on and the pass always ends. What begins at the top
+    // of a page and does not fit there breaks where the page ends.
+    return m_halt.Zeile >= 0 && m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
+           && m_halt.Zeile < ErsteZeile;
+}
+
+void DruckLauf::haltepunktSetzen(int Zeile, Halteart Art, int Rest)
 {
     m_halt.Zeile = Zeile;
     m_halt.Y = m_y;
     m_halt.Zustand = sichern();
+    m_halt.Art = Art;
+    m_halt.Rest = Rest;
+}
+
+bool DruckLauf::haltWeich() const
+{
+    return m_halt.Zeile < 0 || m_halt.Art == Halteart::Eintrag
+           || (m_halt.Art == Halteart::Ueberschrift && m_halt.Rest <= 0);
+}
+
+bool DruckLauf::ueberschriftOffen() const
+{
+    return m_halt.Zeile >= 0 && m_halt.Art == Halteart::Ueberschrift && m_halt.Rest > 0;
+}
+
+void DruckLauf::ueberschriftHalten(int Zeile)
+{
+    if (ueberschriftOffen()) {
+        // Headings one after the other go together with the units of the last.
+        m_halt.Rest = kUeberschriftEinheiten;
+    } else if (haltWeich()) {
+        haltepunktSetzen(Zeile, Halteart::Ueberschrift, kUeberschriftEinheiten);
+    }
+}
+
+void DruckLauf::einheit(int Zeile, bool Eintrag)
+{
+    if (ueberschriftOffen()) {
+        --m_halt.Rest;
+    } else if (Eintrag && haltWeich()) {
+        haltepunktSetzen(Zeile, Halteart::Eintrag);
+    } else if (haltWeich()) {
+        m_halt.Zeile = -1;
+    }
+}
+
+void DruckLauf::feststellen()
+{
+    // A chart or picture after a heading is one of its units: it goes back with the heading.
+    if (ueberschriftOffen()) {
+        --m_halt.Rest;
+    } else {
+        haltepunktSetzen(m_index);
+    }
+}
+
+bool DruckLauf::fuehrtZuTabelle()
+{
+    if (m_index >= m_vorspann.first && m_index < m_vorspann.second) {
+        return true;
+    }
+    if (!FuehrtZuTabelle(m_zeilen, m_index)) {
+        return false;
+    }
+    int tabelle = m_index + 1;
+    while (tabelle < m_zeilen.size()
+           && zeileEinordnen(m_zeilen.at(tabelle)).Befehl != Druckbefehl::Tabelle) {
+        ++tabelle;
+    }
+    m_vorspann = {m_index, tabelle};
+    return true;
 }
 
 DruckLauf::Flusszustand DruckLauf::sichern() const

@@ -92,9 +92,13 @@ public:
 
     // Renders Dokument into Seiten: its pages are dropped, the document's lines are cleaned
     // up and laid out, and every page is drawn in the store's paper and the orientation of
-    // "°Q". A section (up to a page break of the document) whose last page would hold less
-    // than a quarter of its body is laid out again with more of the page before on it. Afterwards the store's document is ended. Dokument is not changed (the run works
-    // on a copy of its lines). An empty document gives one page with its head and foot.
+    // "°Q". An entry of a table (a row and the rows after it without a first cell) begins a
+    // page rather than being split, unless it is taller than a page; a heading goes to the
+    // next page with its first units (zusammenhalt.h). A section (up to a page break of the
+    // document) whose last page would hold less than a quarter of its body is laid out again
+    // with more of the page before on it. Afterwards the store's document is ended. Dokument
+    // is not changed (the run works on a copy of its lines). An empty document gives one
+    // page with its head and foot. A failure midway throws; the pages made so far stay.
     void aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten);
     // The same, drawing through Oberflaeche, so a caller can watch what is drawn. The run
     // binds it to the store's painter (a painter it owned is ended) and unbinds it at the

@@ -436,9 +436,9 @@ TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
     d.Zeile(QStringLiteral("Ntext:Kurz"));
     l = d.Layout(masse);
     EXPECT_EQ(l.Unten, 650 - 30 - (39 + 6 + 20));
-    EXPECT_EQ(l.Legende.Breite, 30 + 60 + 40 + 60);
+    EXPECT_EQ(l.Legende.Breite, 30 + 80 + 40 + 80);
     EXPECT_EQ(l.Legende.Hoehe, 39);
-    EXPECT_EQ(l.Legende.Eintraege, (QList<QPoint>{{0, 6}, {90, 6}}));
+    EXPECT_EQ(l.Legende.Eintraege, (QList<QPoint>{{0, 6}, {110, 6}}));
 
     // A tiny chart: the legend takes at most half the plot's height.
     d.setRect(QRect(0, 0, 1000, 200));
@@ -447,26 +447,26 @@ TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
 }
 
 // The legend's entries: one row of their own widths when they fit, else as many equal columns
-// as the widest entry (text + 6 letters) allows, at least one.
+// as the widest entry (text + 8 letters) allows, at least one.
 TEST_F(DiagrammTest, LegendEntriesFillRowsOfColumns)
 {
     const QList<int> zwoelf(12, 40);
-    ChartLegende l = LegendeSetzen(zwoelf, 10, 26, 550);
-    EXPECT_EQ(l.Breite, 5 * 110);
+    ChartLegende l = LegendeSetzen(zwoelf, 10, 26, 650);
+    EXPECT_EQ(l.Breite, 5 * 130);
     EXPECT_EQ(l.Hoehe, 3 * 26 + 13);
     ASSERT_EQ(l.Eintraege.size(), 12);
     EXPECT_EQ(l.Eintraege[0], QPoint(0, 6));
-    EXPECT_EQ(l.Eintraege[4], QPoint(440, 6));
+    EXPECT_EQ(l.Eintraege[4], QPoint(520, 6));
     EXPECT_EQ(l.Eintraege[5], QPoint(0, 32));
-    EXPECT_EQ(l.Eintraege[11], QPoint(110, 58));
+    EXPECT_EQ(l.Eintraege[11], QPoint(130, 58));
 
     l = LegendeSetzen({40, 500}, 10, 26, 300);
-    EXPECT_EQ(l.Breite, 560) << "an entry wider than the room gets a column of its own";
+    EXPECT_EQ(l.Breite, 580) << "an entry wider than the room gets a column of its own";
     EXPECT_EQ(l.Eintraege, (QList<QPoint>{{0, 6}, {0, 32}}));
 
-    l = LegendeSetzen(zwoelf, 10, 26, 1200);
-    EXPECT_EQ(l.Breite, 1200);
-    EXPECT_EQ(l.Eintraege[11], QPoint(1100, 6));
+    l = LegendeSetzen(zwoelf, 10, 26, 1440);
+    EXPECT_EQ(l.Breite, 1440);
+    EXPECT_EQ(l.Eintraege[11], QPoint(1320, 6));
     EXPECT_TRUE(LegendeSetzen({}, 10, 26, 1200).Eintraege.isEmpty());
 }
 
@@ -661,15 +661,16 @@ TEST_F(DiagrammTest, SmallChartCallList)
             QStringLiteral("Ellipse(127,89,131,93) solid fill=FF0000 pen=000000"),
             QStringLiteral("Ellipse(202,126,206,130) solid fill=FF0000 pen=000000"),
             // legend: centred a quarter row below the labels (167 + 13), one row of 17 and
-            // half a row high, the entry as wide as its text and six letters
-            QStringLiteral("MoveTo(75,184)"),
-            QStringLiteral("LineTo(145,184)"),
-            QStringLiteral("LineTo(145,209)"),
-            QStringLiteral("LineTo(75,209)"),
-            QStringLiteral("LineTo(75,184)"),
-            QStringLiteral("MoveTo(85,202)"),
-            QStringLiteral("LineTo(105,191)"),
-            QStringLiteral("TextOut(115,192,\"S\") h=-13"),
+            // half a row high, the entry as wide as its text and eight letters; its sample a
+            // level stroke four letters long
+            QStringLiteral("MoveTo(65,184)"),
+            QStringLiteral("LineTo(155,184)"),
+            QStringLiteral("LineTo(155,209)"),
+            QStringLiteral("LineTo(65,209)"),
+            QStringLiteral("LineTo(65,184)"),
+            QStringLiteral("MoveTo(75,196)"),
+            QStringLiteral("LineTo(115,196)"),
+            QStringLiteral("TextOut(125,192,\"S\") h=-13"),
     };
     EXPECT_EQ(c.calls, erwartet);
 }
@@ -1386,6 +1387,147 @@ TEST_F(DiagrammTest, MalformedChartLinesNeverHangOrCrash)
             EXPECT_NO_THROW(d.Zeichnen(canvas));
         }
     }
+}
+
+// What a chart draws in black: its lines (pen width, style, ends) and its marks (0 square,
+// 1 circle, 2 diamond, 3 triangle, with their centres), in drawing order.
+class StrichAufnahme : public test::RecordingCanvas
+{
+public:
+    struct Strich
+    {
+        bool Marke = false;
+        int Breite = 0;
+        TPenStyle Stil = psSolid;
+        QPoint A;
+        QPoint B;
+        int Typ = -1;
+    };
+    void LineTo(int X, int Y) override
+    {
+        striche.append({false, GetPenWidth(), GetPenStyle(), m_pos, QPoint(X, Y), -1});
+        m_pos = QPoint(X, Y);
+        test::RecordingCanvas::LineTo(X, Y);
+    }
+    void MoveTo(int X, int Y) override
+    {
+        m_pos = QPoint(X, Y);
+        test::RecordingCanvas::MoveTo(X, Y);
+    }
+    void Rectangle(int X1, int Y1, int X2, int Y2) override
+    {
+        // A mark is small; the frame and the legend's box are not.
+        if (std::abs(X2 - X1) < 60) {
+            marke(0, QRect(QPoint(X1, Y1), QPoint(X2, Y2)).center());
+            return;
+        }
+        test::RecordingCanvas::Rectangle(X1, Y1, X2, Y2);
+    }
+    void Ellipse(int X1, int Y1, int X2, int Y2) override
+    {
+        marke(1, QRect(QPoint(X1, Y1), QPoint(X2, Y2)).center());
+    }
+    void Polygon(const QPolygon &Punkte) override
+    {
+        marke(Punkte.size() == 4 ? 2 : 3, Punkte.boundingRect().center());
+    }
+    QList<Strich> striche;
+
+private:
+    void marke(int Typ, QPoint Mitte) { striche.append({true, 1, psSolid, Mitte, Mitte, Typ}); }
+    QPoint m_pos;
+};
+
+// Twelve lines of one chart, a colour each and four dashes in turn (the building's monthly
+// course): in grey print no two share both dash and mark, so each can be found in the legend,
+// whose entry shows the line's dash over a level stroke four letters long with its mark.
+TEST_F(DiagrammTest, GreyLinesOfTwelveSeriesAreToldApartAndInTheLegend)
+{
+    QStringList zeilen = {QStringLiteral("°Dctyp:2|text:Monatsverlauf"),
+                          QStringLiteral("°DXvon:1|bis:24|step:1|text:Stunde"),
+                          QStringLiteral("°DYvon:0|bis:0|step:0|text:Last [W]")};
+    for (int m = 1; m <= 12; ++m) {
+        zeilen.append(
+                QStringLiteral("°DNtext:M%1|nach:0|typ:0|farbe:#%2|strich:%3")
+                        .arg(m)
+                        .arg(QString::number(0x102030 * m, 16).right(6).rightJustified(6, u'0'))
+                        .arg((m - 1) % 4));
+        for (int h = 1; h <= 24; ++h) {
+            zeilen.append(QStringLiteral("%1|%2").arg(h).arg(1000 * m + 40 * h * (h % 5)));
+        }
+    }
+    for (const ChartColorMode modus : {ChartColorMode::Grey, ChartColorMode::Colored}) {
+        SCOPED_TRACE(modus == ChartColorMode::Grey ? "grey" : "colour");
+        StrichAufnahme c;
+        zeichneBlock(zeilen, c, QRect(0, 0, 1700, 1200), modus);
+        // The series' lines: runs of 23 segments 3 wide; the legend's strokes: single ones.
+        struct Linie
+        {
+            TPenStyle Stil;
+            int Marke;
+        };
+        QList<Linie> linien;
+        QList<Linie> muster;
+        for (qsizetype i = 0; i < c.striche.size();) {
+            const StrichAufnahme::Strich &s = c.striche.at(i);
+            if (s.Marke || s.Breite != 3) {
+                ++i;
+                continue;
+            }
+            qsizetype ende = i + 1;
+            while (ende < c.striche.size() && !c.striche.at(ende).Marke
+                   && c.striche.at(ende).Breite == 3
+                   && c.striche.at(ende).A == c.striche.at(ende - 1).B) {
+                ++ende;
+            }
+            QSet<int> marken;
+            qsizetype m = ende;
+            for (; m < c.striche.size() && c.striche.at(m).Marke; ++m) {
+                marken.insert(c.striche.at(m).Typ);
+            }
+            EXPECT_LE(marken.size(), 1);
+            const Linie linie{s.Stil, marken.isEmpty() ? -1 : *marken.begin()};
+            if (ende - i == 23) {
+                linien.append(linie);
+            } else {
+                EXPECT_EQ(ende - i, 1);
+                EXPECT_EQ(s.A.y(), s.B.y()) << "a level stroke";
+                // Four letters of the legend's font (Arial 10 pt on the recording surface).
+                EXPECT_GE(s.B.x() - s.A.x(), 4 * c.TextWidth(QStringLiteral("A")) - 1);
+                muster.append(linie);
+            }
+            i = m;
+        }
+        ASSERT_EQ(linien.size(), 12);
+        ASSERT_EQ(muster.size(), 12);
+        QSet<std::pair<int, int>> arten;
+        for (int i = 0; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(muster[i].Stil, linien[i].Stil);
+            EXPECT_EQ(muster[i].Marke, linien[i].Marke);
+            arten.insert({int(linien[i].Stil), linien[i].Marke});
+        }
+        if (modus == ChartColorMode::Grey) {
+            EXPECT_EQ(arten.size(), 12) << "every line its own dash and mark";
+        } else {
+            // In colour the lines are told by their colours; they carry no marks.
+            for (const Linie &l : linien) {
+                EXPECT_EQ(l.Marke, -1);
+            }
+        }
+    }
+
+    // To look at: the chart in grey on an A4 width.
+    QImage bild(1800, 1300, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter painter(&bild);
+    TCanvasOri canvas(&painter);
+    canvas.SetPixelsPerInch(254);
+    canvas.SetFontName(QStringLiteral("Arial"));
+    canvas.SetFontSize(10);
+    zeichneBlock(zeilen, canvas, QRect(50, 50, 1700, 1200), ChartColorMode::Grey);
+    painter.end();
+    EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("frigano-monatsverlauf-grau.png"))));
 }
 
 } // namespace

@@ -14,11 +14,13 @@
 
 #include "base/datetime.h"
 #include "base/log.h"
+#include "base/numeric.h"
 #include "base/numformat.h"
 #include "base/stringlib.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <exception>
 
 namespace frigano {
@@ -81,6 +83,13 @@ bool kopflosTabelle(const TTool_Print_Zone &Zone)
     return true;
 }
 
+// Font, size and alignment: what a text box carries from its lines before a heading.
+bool stilBefehl(const DruckZeile &Zeile)
+{
+    return Zeile.Befehl == Druckbefehl::Schriftart || Zeile.Befehl == Druckbefehl::Schriftgroesse
+           || Zeile.Befehl == Druckbefehl::Ausrichtung;
+}
+
 void grundzustand(TmyCanvas &Canvas)
 {
     Canvas.SetPenWidth(1);
@@ -107,6 +116,8 @@ struct TDruckRender::Pass
     bool AbschnittskopfGedruckt = true;
     bool Abschnittsanfang = true;
     QList<int> Anfangszonen;
+    // The current page's record still waits for the line its body begins with.
+    bool SeiteOffen = true;
 };
 
 TDruckRender::TDruckRender()
@@ -252,18 +263,72 @@ QString TDruckRender::Ersetzen(const QString &Text)
     return ergebnis;
 }
 
-void TDruckRender::flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen)
+void TDruckRender::flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, bool MitNaechster)
 {
-    if (Sammlung.isEmpty()) {
+    if (Text.Zeilen.isEmpty()) {
         return;
     }
     auto box = std::make_unique<TTool_Text>();
     box->page = pgFlex;
     box->Layout = &m_layout;
-    box->text = Sammlung.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    box->text = Text.Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    box->Quellzeilen = Text.Quellen;
+    box->Quellzeile = Text.Quellen.constFirst();
     Textboxen.append(box.get());
     werkzeugZone(m_layout, std::move(box));
-    Sammlung.clear();
+    m_layout.Zone(m_layout.ZoneCount() - 1)->MitNaechster = MitNaechster;
+    Text = Sammlung();
+}
+
+void TDruckRender::flushVorBlock(Sammlung &Text, QList<TTool_Text *> &Textboxen)
+{
+    // The text's last heading, when only lines that lead into the block follow it.
+    qsizetype kopf = -1;
+    for (qsizetype i = Text.Zeilen.size() - 1; i >= 0 && kopf < 0; --i) {
+        const DruckZeile zeile = zeileEinordnen(Text.Zeilen.at(i));
+        if (zeile.Befehl == Druckbefehl::Ueberschrift) {
+            kopf = i;
+        } else if (zeile.Art != ZeilenArt::Text && !stilBefehl(zeile)) {
+            break;
+        }
+    }
+    if (kopf <= 0) {
+        flush(Text, Textboxen, kopf == 0);
+        return;
+    }
+    // It goes into a zone of its own, which takes the fonts and alignment set before it.
+    Sammlung vorBlock;
+    const int quelle = Text.Quellen.at(kopf);
+    QString schriftart;
+    QString schriftgroesse;
+    QString ausrichtung;
+    for (qsizetype i = 0; i < kopf; ++i) {
+        const QString &text = Text.Zeilen.at(i);
+        switch (zeileEinordnen(text).Befehl) {
+        case Druckbefehl::Schriftart:
+            schriftart = text;
+            break;
+        case Druckbefehl::Schriftgroesse:
+            schriftgroesse = text;
+            break;
+        case Druckbefehl::Ausrichtung:
+            ausrichtung = text;
+            break;
+        default:
+            break;
+        }
+    }
+    for (const QString &zeile : {schriftart, schriftgroesse, ausrichtung}) {
+        if (!zeile.isEmpty()) {
+            vorBlock.anhaengen(zeile, quelle);
+        }
+    }
+    vorBlock.Zeilen += Text.Zeilen.mid(kopf);
+    vorBlock.Quellen += Text.Quellen.mid(kopf);
+    Text.Zeilen.resize(kopf);
+    Text.Quellen.resize(kopf);
+    flush(Text, Textboxen);
+    flush(vorBlock, Textboxen, true);
 }
 
 void TDruckRender::Convert(const QStringList &Lines)
@@ -278,7 +343,7 @@ void TDruckRender::Convert(const QStringList &Lines)
         const LayoutRaender &r = m_layout.Raender[0];
         return int(std::clamp<qint64>(qint64(papier.width()) - r.Rechts - r.Links, 0, INT_MAX));
     };
-    QStringList sammlung;
+    Sammlung sammlung;
     QList<TTool_Text *> textboxen;
     m_letzterDiagrammKopf = DiagrammKopf();
     const int anzahl = int(Lines.size());
@@ -313,7 +378,8 @@ void TDruckRender::Convert(const QStringList &Lines)
             continue;
         }
         if (zeile.startsWith(QStringLiteral("°T"))) {
-            flush(sammlung, textboxen);
+            flushVorBlock(sammlung, textboxen);
+            const int erste = m_zeilenIndex;
             QStringList block;
             for (; m_zeilenIndex < anzahl && !Lines.at(m_zeilenIndex).isEmpty(); ++m_zeilenIndex) {
                 block.append(Lines.at(m_zeilenIndex));
@@ -323,12 +389,12 @@ void TDruckRender::Convert(const QStringList &Lines)
             tabelle->Layout = &m_layout;
             tabelle->page = pgFlex;
             tabelle->p1.setX(nutzbreite());
-            tabelle->ReadLines(block);
+            tabelle->ReadLines(block, erste);
             werkzeugZone(m_layout, std::move(tabelle));
             continue;
         }
         if (zeile.startsWith(QStringLiteral("°Dc"))) {
-            flush(sammlung, textboxen);
+            flushVorBlock(sammlung, textboxen);
             diagrammBlock(Lines, papier);
             continue;
         }
@@ -341,7 +407,7 @@ void TDruckRender::Convert(const QStringList &Lines)
             m_layout.AddZone(std::move(zone));
             continue;
         }
-        sammlung.append(zeile);
+        sammlung.anhaengen(zeile, m_zeilenIndex);
     }
     flush(sammlung, textboxen);
     // The boxes take the place the prescan will give the body: the first page's left margin
@@ -360,6 +426,7 @@ void TDruckRender::diagrammBlock(const QStringList &Lines, const QSize &Papier)
     auto werkzeug = std::make_unique<DiagrammWerkzeug>();
     werkzeug->Layout = &m_layout;
     werkzeug->page = pgFlex;
+    werkzeug->Quellzeile = m_zeilenIndex;
     werkzeug->Kopf = diagrammKopfLesen(Lines.at(m_zeilenIndex), m_letzterDiagrammKopf);
     m_letzterDiagrammKopf = werkzeug->Kopf;
     if (werkzeug->Kopf.TypUngueltig) {
@@ -440,7 +507,8 @@ ToolBereich TDruckRender::bereich(int Y, int Reserve) const
     b.Hoehe = int(std::clamp<qint64>(qint64(m_oben) + m_nutzHoehe - Y - Reserve, 1, INT_MAX));
     b.X = m_links;
     b.Y = Y;
-    b.Seitenanfang = Y == m_oben;
+    // Right below the section head nothing is gained by moving on either.
+    b.Seitenanfang = Y == m_oben || Y == m_koerperOben;
     return b;
 }
 
@@ -557,8 +625,26 @@ int TDruckRender::abschnittsKopf(const Pass &P, int Y)
     for (const int k : P.Abschnittskopf) {
         Y = kopfOderUebertrag(*m_ausgabeZonen[std::size_t(k)], Y, m_prescan);
     }
+    // The body keeps off the head's rule by what the empty line after the head gives in the
+    // report: half a line.
+    Y += truncToInt(1.1 * std::abs(m_c->GetFontHeight())) / 2;
     m_c->SetCanvasStyle(stil);
+    m_koerperOben = Y;
     return Y;
+}
+
+int TDruckRender::anfangshoehe(TTool_Print_Zone &Zone, int Y, int Reserve)
+{
+    CanvasStyle stil;
+    m_c->GetCanvasStyle(stil);
+    Zone.Measure(*m_c, bereich(Y, Reserve));
+    m_c->SetCanvasStyle(stil);
+    if (Zone.EigeneTools && Zone.Tools.Count() == 1) {
+        if (const auto *tabelle = dynamic_cast<const TTool_Print_Table *>(Zone.Tools[0])) {
+            return tabelle->AnfangsHoehe();
+        }
+    }
+    return Zone.GemesseneHoehe;
 }
 
 void TDruckRender::seitenwechsel(Pass &P, int &Y)
@@ -569,8 +655,10 @@ void TDruckRender::seitenwechsel(Pass &P, int &Y)
         m_seiten[m_seitenIndex].Ueberlauf = true;
     }
     Y = m_oben;
+    m_koerperOben = m_oben;
     P.KopfGedruckt = false;
     P.AbschnittskopfGedruckt = false;
+    P.SeiteOffen = true;
 }
 
 void TDruckRender::durchgang(Pass &P)
@@ -581,6 +669,7 @@ void TDruckRender::durchgang(Pass &P)
     m_seitenZaehler = 0;
     neueSeite(P, false);
     int y = m_oben;
+    m_koerperOben = m_oben;
     const int anzahl = AusgabeZonenAnzahl();
     for (int i = 0; i < anzahl; ++i) {
         Log(QStringLiteral("Zone:") + myIntToStr(i), 0);
@@ -616,6 +705,8 @@ void TDruckRender::durchgang(Pass &P)
             }
             neueSeite(P, true);
             y = m_oben;
+            m_koerperOben = m_oben;
+            P.SeiteOffen = true;
             P.KopfGedruckt = false;
             P.Abschnittskopf.clear();
             P.AbschnittskopfGedruckt = true;
@@ -641,9 +732,25 @@ void TDruckRender::durchgang(Pass &P)
                 }
             }
             // A zone that does not fit begins the next page, unless the page has nothing yet
-            // (it would not fit there either) or it may split with room to spare.
+            // (it would not fit there either) or it may split with room to spare. A heading
+            // before a table begins a page only with the table's start.
             const qint64 unten = qint64(m_oben) + m_nutzHoehe;
-            if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
+            qint64 mit = 0;
+            if (zone.MitNaechster && y != m_oben) {
+                for (int j = i + 1; j < anzahl; ++j) {
+                    TTool_Print_Zone &naechste = *m_ausgabeZonen[std::size_t(j)];
+                    if (naechste.Art == zaNormal) {
+                        mit = anfangshoehe(naechste, y, reserve);
+                    }
+                    if (naechste.Art != zaTablecarry) {
+                        break;
+                    }
+                }
+            }
+            if (y != m_oben && mit > 0 && unten < qint64(y) + zone.GemesseneHoehe + mit + reserve) {
+                seite.NaechsteZone = i;
+                seitenwechsel(P, y);
+            } else if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
                 const bool teilen = zone.Teilbarkeit && unten - y - reserve > kTeilenAb;
                 if (!teilen) {
                     seite.NaechsteZone = i;
@@ -666,6 +773,18 @@ void TDruckRender::durchgang(Pass &P)
             if (P.Kopf && !P.KopfGedruckt) {
                 y = kopfOderUebertrag(*P.Kopf, y, m_prescan);
                 P.KopfGedruckt = true;
+            }
+            if (m_prescan && P.SeiteOffen) {
+                // The report line the page's body begins with.
+                bool mitten = false;
+                const int quelle = zone.Tools.Count() > 0
+                                           ? zone.Tools[0]->NaechsteQuellzeile(mitten)
+                                           : -1;
+                if (quelle >= 0) {
+                    m_seiten[m_seitenIndex].ErsteZeile = quelle;
+                    m_seiten[m_seitenIndex].ZeileGeteilt = mitten;
+                    P.SeiteOffen = false;
+                }
             }
             const int vorher = y;
             y = zone.Paint(*m_c, bereich(y, reserve), m_prescan);
@@ -735,6 +854,7 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
         return;
     }
     m_rendert = true;
+    m_abgebrochen = false;
     Log(QStringLiteral("render.ausgabe"), 1);
     m_c = &Oberflaeche;
     SeitenSpeicher &vorschau = *m_vorschau;
@@ -780,6 +900,7 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
         SeiteAbschliessen();
     } catch (const std::exception &) {
         Log(QStringLiteral("render.exception"), 0);
+        m_abgebrochen = true;
     }
     if (vorschau.imDokument()) {
         vorschau.endDoc();

@@ -49,6 +49,12 @@ struct LayoutSeite
     // document), and where its body ended.
     bool Ueberlauf = false;
     int EndeY = 0;
+    // Index of the converted report line (Convert's lines) with which the page's body begins
+    // after the section head: the line of a text, of a table ("°T") or of its body row that
+    // goes on here; -1 when unknown (a layout's own zones). ZeileGeteilt: the page goes on
+    // inside that line (a cell's text that did not fit).
+    int ErsteZeile = -1;
+    bool ZeileGeteilt = false;
 };
 
 // The layout renderer: converts a report document (print command language) into zones of a
@@ -81,8 +87,11 @@ public:
     // Paints the document into the store set by setVorschau (nothing without one). A section
     // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
     // head) has it as its head, repeated at the top of every further page the section runs
-    // on; a section's last page that would hold less than a quarter of its body takes more
-    // from the page before.
+    // on with half a line below it; a section's last page that would hold less than a quarter
+    // of its body takes more from the page before. As in the report's own route, an entry of
+    // a table is not split over two pages unless it is taller than a page, and a heading goes
+    // with its first units (zusammenhalt.h); a heading before a table or chart begins a page
+    // only with the block's start. A failure midway ends the rendering (Abgebrochen).
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);
@@ -118,6 +127,8 @@ public:
 
     // The pages of the last rendering.
     const QList<LayoutSeite> &Seiten() const { return m_letzteSeiten; }
+    // The last rendering failed ("render.exception"): its pages end where it stopped.
+    bool Abgebrochen() const { return m_abgebrochen; }
 
     int AusgabeZonenAnzahl() const { return int(m_ausgabeZonen.size()); }
     TTool_Print_Zone *AusgabeZone(int I) const { return m_ausgabeZonen.at(std::size_t(I)).get(); }
@@ -127,7 +138,23 @@ private:
 
     void zone_auswerten();
     void instanziieren(const TTool_Print_Zone &Zone);
-    void flush(QStringList &Sammlung, QList<TTool_Text *> &Textboxen);
+    // Lines of text collected for a text box, each with its index among the report's lines.
+    struct Sammlung
+    {
+        QStringList Zeilen;
+        QList<int> Quellen;
+        void anhaengen(const QString &Zeile, int Quelle)
+        {
+            Zeilen.append(Zeile);
+            Quellen.append(Quelle);
+        }
+    };
+    // The collected lines as a text box in a zone of its own (MitNaechster: see the zone's).
+    void flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, bool MitNaechster = false);
+    // The same before a table or chart: a heading at the end of the lines, with the lines
+    // after it that lead into the block, goes into a zone of its own that begins a page only
+    // with the block.
+    void flushVorBlock(Sammlung &Text, QList<TTool_Text *> &Textboxen);
     // The chart block whose head is line m_zeilenIndex as a zone; m_zeilenIndex ends on the
     // block's empty line.
     void diagrammBlock(const QStringList &Lines, const QSize &Papier);
@@ -137,7 +164,11 @@ private:
     void durchgang(Pass &P);
     ToolBereich bereich(int Y, int Reserve) const;
     int kopfOderUebertrag(TTool_Print_Zone &Zone, int Y, bool Prescan);
+    // The section head at Y on a further page; returns where the body begins below it.
     int abschnittsKopf(const Pass &P, int Y);
+    // Measures Zone (the zone after a heading) at Y and returns the room its start needs on
+    // the page: a table's AnfangsHoehe, else the zone's height.
+    int anfangshoehe(TTool_Print_Zone &Zone, int Y, int Reserve);
     // Ends the page at Y, which begins the next (the body ran over); Y its top.
     void seitenwechsel(Pass &P, int &Y);
     bool kurzeEndenVerlegen();
@@ -163,6 +194,8 @@ private:
     int m_nutzHoehe = 0;
     int m_links = 200;
     int m_oben = 200;
+    // Where the current page's body begins: its top, or below the repeated section head.
+    int m_koerperOben = 200;
     int m_zeilenIndex = 0;
     bool m_briefbogen = true;
     bool m_quer = false;
@@ -171,6 +204,7 @@ private:
     // The square with the icon, one image for every page.
     QImage m_iconQuadrat;
     bool m_rendert = false;
+    bool m_abgebrochen = false;
     DiagrammZeichner m_diagramm;
     DiagrammKopf m_letzterDiagrammKopf;
     TDateTime m_moment = 0.0;

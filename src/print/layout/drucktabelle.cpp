@@ -7,6 +7,7 @@
 #include "print/berichttabelle.h"
 #include "print/druckbefehle.h"
 #include "print/textausgabe.h"
+#include "print/zusammenhalt.h"
 
 #include "base/numeric.h"
 #include "base/numformat.h"
@@ -253,6 +254,9 @@ void TZeile::CopyFrom(const TZeile &Other, ZellInhalt Inhalt)
         AddCell();
     }
     Uebertrag = Other.Uebertrag;
+    if (Inhalt == ZellInhalt::MitText) {
+        Quellzeile = Other.Quellzeile;
+    }
     for (int i = 0; i < Other.CellCount(); ++i) {
         if (Inhalt == ZellInhalt::MitText) {
             Cell(i).CopyFrom(Other.Cell(i));
@@ -465,16 +469,18 @@ void TTool_Print_Table::spaltenAusDefinition(const QString &Zeile, int &KopfZeil
     }
 }
 
-void TTool_Print_Table::ReadLines(const QStringList &Lines)
+void TTool_Print_Table::ReadLines(const QStringList &Lines, int Erste)
 {
     Clear();
+    Quellzeile = Erste;
     int kopfZeilen = 0;
     int kopfIndex = 0;
     bool definiert = false;
     // The last body row waits for its line: the one "°T" made, or one that a "°Z" after a
     // filled row made to take the formats.
     bool offen = true;
-    for (const QString &zeile : Lines) {
+    for (qsizetype j = 0; j < Lines.size(); ++j) {
+        const QString &zeile = Lines.at(j);
         if (zeile.isEmpty()) {
             break;
         }
@@ -544,6 +550,7 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines)
         }
         TZeile &ziel = offen ? *TabellenZeilen.back() : AddBodyRow();
         offen = false;
+        ziel.Quellzeile = Erste < 0 ? -1 : Erste + int(j);
         int spalte = 0;
         for (const QString &teil : teile) {
             if (spalte >= ziel.CellCount()) {
@@ -807,8 +814,30 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     bool kopfGedruckt = false;
     bool fortsetzen = zeileOffen;
     int gedruckt = 0;
+    // The entry being printed fits on this page part as a whole.
+    bool eintragPasst = false;
     while (AktuelleZeile < BodyRowCount()) {
         TZeile &zeile = BodyRow(AktuelleZeile);
+        const int reserve = zeile.Uebertrag.isEmpty() ? 0 : Zeilenhoehe;
+        const bool gezwungen = zwingen && gedruckt == 0;
+        // An entry (or a row with the entries it heads) begins where it fits as a whole;
+        // nothing of a part that would end before its first entry is printed.
+        const qint64 noetig = begrenzt ? zusammenHoehe(AktuelleZeile) : 0;
+        if (noetig > 0) {
+            const qint64 kopf = kopfGedruckt ? 0 : KopfHoehe;
+            // A cell's text stops where it reaches the page's limit: the entry must end above.
+            eintragPasst = qint64(l.Y) + kopf + noetig < qint64(l.S) + l.H - reserve;
+            if (!gezwungen && !eintragPasst) {
+                if (gedruckt > 0) {
+                    if (NurMessen) {
+                        Umbrueche.append(AktuelleZeile);
+                    }
+                    ++UmbruchIndex;
+                }
+                ZeileOffen = false;
+                return aufhoeren(Canvas, l.Y);
+            }
+        }
         if (!kopfGedruckt) {
             if (begrenzt && !zwingen && l.H < KopfHoehe) {
                 ZeileOffen = false;
@@ -823,9 +852,9 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             }
             kopfGedruckt = true;
         }
-        const int reserve = zeile.Uebertrag.isEmpty() ? 0 : Zeilenhoehe;
-        const bool gezwungen = zwingen && gedruckt == 0;
-        if (begrenzt && !gezwungen && qint64(l.Y) > qint64(l.S) + l.H - Zeilenhoehe - reserve) {
+        const bool imEintrag = noetig == 0 && eintragPasst;
+        if (begrenzt && !gezwungen && !imEintrag
+            && qint64(l.Y) > qint64(l.S) + l.H - Zeilenhoehe - reserve) {
             if (NurMessen) {
                 Umbrueche.append(AktuelleZeile);
             }
@@ -851,6 +880,92 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     ZeileOffen = false;
     Canvas.GetCanvasStyle(StilFortsetzung);
     return l.Y;
+}
+
+int TTool_Print_Table::NaechsteQuellzeile(bool &Mitten) const
+{
+    Mitten = false;
+    const bool begonnen = Fortsetzung && (AktuelleZeile > 0 || ZeileOffen);
+    if (!begonnen || AktuelleZeile >= BodyRowCount()) {
+        return Quellzeile;
+    }
+    Mitten = ZeileOffen;
+    return BodyRow(AktuelleZeile).Quellzeile;
+}
+
+bool TTool_Print_Table::setztFort(int Zeile) const
+{
+    if (Zeile <= 0 || Zeile >= BodyRowCount() || BodyRow(Zeile).CellCount() == 0) {
+        return false;
+    }
+    return SetztEintragFort(BodyRow(Zeile).Cell(0).Text.Textzeilen.join(u' '));
+}
+
+int TTool_Print_Table::naechsterEintrag(int Zeile) const
+{
+    int i = Zeile + 1;
+    while (i < BodyRowCount() && setztFort(i)) {
+        ++i;
+    }
+    return i;
+}
+
+bool TTool_Print_Table::gruppenkopf(int Zeile) const
+{
+    if (Zeile + 1 >= BodyRowCount() || setztFort(Zeile) || ColumnCount() < 2) {
+        return false;
+    }
+    const TZeile &zeile = BodyRow(Zeile);
+    if (zeile.CellCount() == 0 || SetztEintragFort(zeile.Cell(0).Text.Textzeilen.join(u' '))) {
+        return false;
+    }
+    bool andereLeer = true;
+    for (int i = 1; i < zeile.CellCount() && andereLeer; ++i) {
+        andereLeer = zeile.Cell(i).Text.Textzeilen.join(QString()).trimmed().isEmpty();
+    }
+    const TZelle &erste = zeile.Cell(0);
+    return IstGruppenkopf(erste.Spalten, erste.Ausrichtung == 0, andereLeer);
+}
+
+int TTool_Print_Table::zusammenHoehe(int Zeile) const
+{
+    if (setztFort(Zeile)) {
+        return 0;
+    }
+    int ende = naechsterEintrag(Zeile);
+    if (gruppenkopf(Zeile)) {
+        for (int k = 0; k < kUeberschriftEinheiten && ende < BodyRowCount(); ++k) {
+            ende = naechsterEintrag(ende);
+        }
+    }
+    qint64 hoehe = 0;
+    for (int i = Zeile; i < ende; ++i) {
+        hoehe += BodyRow(i).GemesseneHoehe;
+    }
+    return int(std::min<qint64>(hoehe, 1'000'000'000));
+}
+
+int TTool_Print_Table::AnfangsHoehe() const
+{
+    if (BodyRowCount() == 0) {
+        return 0;
+    }
+    qint64 hoehe = KopfHoehe;
+    if (gruppenkopf(0)) {
+        hoehe += zusammenHoehe(0);
+    } else {
+        int ende = 0;
+        for (int k = 0; k < kUeberschriftEinheiten && ende < BodyRowCount(); ++k) {
+            ende = naechsterEintrag(ende);
+        }
+        for (int i = 0; i < ende; ++i) {
+            hoehe += BodyRow(i).GemesseneHoehe;
+        }
+    }
+    // What the start check asks of the page besides.
+    const qint64 start = qint64(KopfHoehe)
+                         + std::min<qint64>(ZeilenHoeheGesamt, 5 * qint64(Zeilenhoehe));
+    return int(std::min<qint64>(std::max(hoehe, start), 1'000'000'000));
 }
 
 void TTool_Print_Table::Measure(TmyCanvas &Canvas)

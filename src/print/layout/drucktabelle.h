@@ -88,6 +88,8 @@ public:
     QString Uebertrag;
     int Hoehe = 0;
     int GemesseneHoehe = 0;
+    // Index of the report line the row was read from; -1: none.
+    int Quellzeile = -1;
 };
 
 // One column: its width entry (percent of the table width; 0 = a share of the rest)
@@ -99,8 +101,10 @@ struct TabellenSpalteLayout
 };
 
 // A table of the print command language as a layout tool: head rows repeated on every page,
-// rows kept whole unless a cell's own text does not fit, and a carry-over text at the foot of
-// a page. The table is as wide as its area and starts at the area's x. Lengths in 0.1 mm.
+// an entry (a row and the rows after it without a first cell) or a row heading others (a
+// floor's) with its first entries kept on one page unless taller than a page, and a
+// carry-over text at the foot of a page. The table is as wide as its area and starts at the
+// area's x. Lengths in 0.1 mm.
 class TTool_Print_Table : public TTool_Line
 {
 public:
@@ -117,6 +121,9 @@ public:
     // Unterkante: the bottom of the whole table from y 0 without limit.
     void Measure(TmyCanvas &Canvas) override;
     void Assign(const TTool_grund &Other) override;
+    // The "°T" line before the table begins, then the line of the body row it goes on with
+    // (Mitten while a cell's text runs on).
+    int NaechsteQuellzeile(bool &Mitten) const override;
 
     // Empties rows, columns and breaks.
     void Clear();
@@ -136,7 +143,9 @@ public:
     // with "+" or "-" adds or removes letters, any other token replaces the cell's format. A
     // body row takes the formats of the one before; its parts fill the cells from the first
     // on (a spanning cell takes one part), and the cells after its last part stay empty.
-    void ReadLines(const QStringList &Lines);
+    // Erste: the report line index of Lines' first line, for the rows' Quellzeile (and the
+    // table's).
+    void ReadLines(const QStringList &Lines, int Erste = -1);
     // trunc(|Vorgabe| / 100 × Area.Breite) per column; the columns that come out 0 share the
     // rest, the last taking what the division leaves. A negative rest shows
     // "Tabellenbreite * negativ!" and stays.
@@ -144,6 +153,10 @@ public:
     int TotalWidth() const;
     // Width of the cell at column Spalte with span Spanne (stopping at the last column).
     int Zellbreite(int Spalte, int Spanne) const;
+    // The room the table needs where it begins (0.1 mm, from the last measuring run): its
+    // head with its first entries (those a first row that heads others takes with it), at
+    // least what the start check asks for.
+    int AnfangsHoehe() const;
 
     std::vector<std::unique_ptr<TZeile>> TabellenKopf;
     std::vector<std::unique_ptr<TZeile>> TabellenZeilen;
@@ -176,6 +189,17 @@ private:
                     int Hoehe);
     void uebertragDrucken(TmyCanvas &Canvas, const TZeile &Zeile, int S, int H);
     int aufhoeren(TmyCanvas &Canvas, int Y);
+    // Entries: a body row begins one unless its first cell shows nothing (then it carries on
+    // the entry before it; the first row always begins one).
+    bool setztFort(int Zeile) const;
+    // The body row with which the entry after the one of row Zeile begins (the count at the
+    // end).
+    int naechsterEintrag(int Zeile) const;
+    // Row Zeile heads the rows after it (IstGruppenkopf).
+    bool gruppenkopf(int Zeile) const;
+    // The measured height of the rows from Zeile on that share a page: its entry, or with a
+    // row that heads others the first entries it heads; 0 for a row that carries on an entry.
+    int zusammenHoehe(int Zeile) const;
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
     QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
 };

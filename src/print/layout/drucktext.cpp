@@ -5,6 +5,7 @@
 #include "print/absatz.h"
 #include "print/druckbefehle.h"
 #include "print/textausgabe.h"
+#include "print/zusammenhalt.h"
 
 #include "draw/markup.h"
 
@@ -153,15 +154,17 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
             // point), where the drawing run will stop with the same y and style. An empty part
             // is allowed only to a fresh run below the page's top; otherwise the line stays
             // and the part ends after it.
+            const bool leerErlaubt = !weiter && !Seitenanfang;
             int bei = Zeilenindex;
             int yBei = yVorher;
             CanvasStyle stilBei = stilVorher;
-            if (halt.Zeile >= 0 && halt.Y != Y && halt.Zeile <= Zeilenindex) {
+            // A keep point at the part's start (a heading with its first paragraphs) leaves
+            // the part empty where it may be.
+            if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y != Y || leerErlaubt)) {
                 bei = halt.Zeile;
                 yBei = halt.Y;
                 stilBei = halt.Stil;
             }
-            const bool leerErlaubt = !weiter && !Seitenanfang;
             if (bei < start || (bei == start && !leerErlaubt)) {
                 bei = Zeilenindex + 1;
                 yBei = y;
@@ -184,10 +187,33 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
 
 void TTool_Print_Text::halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const
 {
-    if (NurMessen && Hoehenlimit > 0) {
+    if (NurMessen && Hoehenlimit > 0 && Halt.Rest <= 0) {
         Halt.Zeile = Zeile;
         Halt.Y = Yjetzt;
         Canvas.GetCanvasStyle(Halt.Stil);
+    }
+}
+
+void TTool_Print_Text::ueberschriftHalten(TmyCanvas &Canvas,
+                                          int Yjetzt,
+                                          Kandidat &Halt,
+                                          int Zeile) const
+{
+    // Headings one after the other go together with the paragraphs of the last.
+    halten(Canvas, Yjetzt, Halt, Zeile);
+    if (NurMessen && Hoehenlimit > 0) {
+        Halt.Rest = kUeberschriftEinheiten;
+    }
+}
+
+void TTool_Print_Text::absatzHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const
+{
+    if (IstUeberschrift(Textzeilen, Zeile)) {
+        ueberschriftHalten(Canvas, Yjetzt, Halt, Zeile);
+    } else if (Halt.Rest > 0) {
+        --Halt.Rest;
+    } else {
+        halten(Canvas, Yjetzt, Halt, Zeile);
     }
 }
 
@@ -209,7 +235,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         return;
     }
     if (Zeile.size() < 2 || Zeile.at(0) != u'°') {
-        halten(Canvas, Y0, Halt, Zeilenindex);
+        absatzHalten(Canvas, Y0, Halt, Zeilenindex);
         absatz(Canvas, Zeile, Y0);
         return;
     }
@@ -248,7 +274,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         return;
     }
     case u'Ü':
-        halten(Canvas, Y0, Halt, Zeilenindex);
+        ueberschriftHalten(Canvas, Y0, Halt, Zeilenindex);
         ueberschrift(Canvas, Zeile.mid(2), Y0);
         return;
     case u'X':
@@ -263,6 +289,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
                 } else if (Y0 != Y) {
                     Halt.Zeile = Zeilenindex + 1;
                     Halt.Y = Y0;
+                    Halt.Rest = 0;
                     Canvas.GetCanvasStyle(Halt.Stil);
                 }
             }
@@ -272,7 +299,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         }
         return;
     default:
-        halten(Canvas, Y0, Halt, Zeilenindex);
+        absatzHalten(Canvas, Y0, Halt, Zeilenindex);
         absatz(Canvas, Zeile, Y0);
         return;
     }

@@ -33,7 +33,8 @@ public:
     // Fortsetzung set, from the last break. Returns the y below the last line handled; sets
     // Fortsetzung when the run stopped at a page break. A measuring run with a height limit
     // stops once y reaches Y + Hoehenlimit and records the break before the paragraph that
-    // crossed it (or before its keep point). When that would leave the run's part empty, the
+    // crossed it (or before its keep point; a heading and its first two paragraphs go on
+    // together). When that would leave the run's part empty, the
     // part ends after its first line instead, unless the run starts fresh below the top of a
     // page (Seitenanfang false): then the whole text moves on. So a continuing run always
     // handles at least one line.
@@ -78,10 +79,18 @@ private:
         int Zeile = -1;
         int Y = 0;
         CanvasStyle Stil;
+        // A heading's: the paragraphs still to come with it.
+        int Rest = 0;
     };
 
     void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Kandidat &Halt);
+    // A page part may end before line Zeile (unless a heading waits for its paragraphs).
     void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    // A heading at line Zeile: the part ends before it rather than right after it or its first
+    // paragraphs.
+    void ueberschriftHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    // A paragraph at line Zeile, one of a waiting heading's or a place to break.
+    void absatzHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
     void absatz(TmyCanvas &Canvas, const QString &Text, int &Y0);
     int zeileDrucken(TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz);
     // A line of a table cell, made smaller where it is wider than Verfuegbar;

@@ -205,6 +205,13 @@ void TTool_grund::Assign(const TTool_grund &Other)
     Faehigkeiten = Other.Faehigkeiten;
     Layout = Other.Layout;
     Editor = Other.Editor;
+    Quellzeile = Other.Quellzeile;
+}
+
+int TTool_grund::NaechsteQuellzeile(bool &Mitten) const
+{
+    Mitten = false;
+    return Quellzeile;
 }
 
 void TTool_grund::Changed()
@@ -779,7 +786,19 @@ void TTool_Text::Measure(TmyCanvas &Canvas)
 void TTool_Text::Assign(const TTool_grund &Other)
 {
     TTool_Rectangle::Assign(Other);
-    WerkzeugFelder(*this, Other, &TTool_Text::text, &TTool_Text::texttrans, &TTool_Text::Formeln);
+    WerkzeugFelder(*this,
+                   Other,
+                   &TTool_Text::text,
+                   &TTool_Text::texttrans,
+                   &TTool_Text::Formeln,
+                   &TTool_Text::Quellzeilen);
+}
+
+int TTool_Text::NaechsteQuellzeile(bool &Mitten) const
+{
+    Mitten = false;
+    const int zeile = Fortsetzung && m_drucktext ? m_drucktext->Zeilenindex : 0;
+    return Quellzeilen.value(zeile, Quellzeile);
 }
 
 TTool_Image::TTool_Image()

@@ -150,6 +150,10 @@ public:
     // Sets Unterkante; the base sets Area.Y.
     virtual void Measure(TmyCanvas &Canvas);
     virtual void Assign(const TTool_grund &Other);
+    // The line of the converted report that the tool prints next: its first line, or after a
+    // page break the line it goes on with (Mitten: inside that line, a text that runs on);
+    // -1 for a tool of a layout file. The base gives Quellzeile.
+    virtual int NaechsteQuellzeile(bool &Mitten) const;
 
     // Asks the editor to redraw.
     void Changed();
@@ -189,6 +193,8 @@ public:
     int XVersatz = 0;
     bool Fortsetzung = false;
     bool NurMessen = false;
+    // Index of the report line the renderer converted the tool from; -1: none.
+    int Quellzeile = -1;
 };
 
 // A line from p0 to p1 in the colour colorback.
@@ -260,6 +266,7 @@ public:
     void EditProperties() override;
     void Measure(TmyCanvas &Canvas) override;
     void Assign(const TTool_grund &Other) override;
+    int NaechsteQuellzeile(bool &Mitten) const override;
 
     // The paragraph printer, made on first use.
     TTool_Print_Text &Drucktext();
@@ -267,6 +274,8 @@ public:
     QString text;
     QString texttrans;
     QList<TText_Formel> Formeln;
+    // Per line of text: the index of the report line it was converted from.
+    QList<int> Quellzeilen;
 
 private:
     std::unique_ptr<TTool_Print_Text> m_drucktext;

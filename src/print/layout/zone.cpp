@@ -71,6 +71,7 @@ void TTool_Print_Zone::Assign(const TTool_Print_Zone &Other)
     Layout = Other.Layout;
     EigeneTools = Other.EigeneTools;
     Neustart = Other.Neustart;
+    MitNaechster = Other.MitNaechster;
     Tools.Clear();
     Tools.setBesitzt(true);
     for (const TTool_grund *tool : Other.Tools) {

@@ -3,6 +3,7 @@
 #include "print/diagrammmaler.h"
 #include "print/layout/standardlayout.h"
 #include "print/vorschau/logic/ausgabenamen.h"
+#include "print/vorschau/logic/druckplan.h"
 
 #include "draw/canvas.h"
 
@@ -13,6 +14,7 @@
 #include "base/programini.h"
 #include "base/stringlib.h"
 #include "base/textcollector.h"
+#include "base/uiservices.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -65,6 +67,7 @@ void Druck2Ausgabe::clear()
     m_vorbereitet = false;
     m_konvertiert.clear();
     m_konvertiertGueltig = false;
+    m_navigation.setUnvollstaendig(false);
 }
 
 void Druck2Ausgabe::SetLayoutStream(const QByteArray &Stream)
@@ -178,6 +181,7 @@ void Druck2Ausgabe::ausgabe()
     }
     m_ausgang.bereitstellen();
     m_rendern = true;
+    bool abgebrochen = false;
     try {
         m_seiten.leeren();
         m_renderer.setVorschau(&m_seiten);
@@ -201,19 +205,34 @@ void Druck2Ausgabe::ausgabe()
         } else {
             m_renderer.ausgabe();
         }
+        abgebrochen = m_renderer.Abgebrochen();
     } catch (const std::exception &e) {
         Log(QStringLiteral("druck2.exception: ") + QString::fromLocal8Bit(e.what()), 0);
+        abgebrochen = true;
     }
     if (m_seiten.imDokument()) {
         m_seiten.endDoc();
     }
     m_geaendert = false;
     m_rendern = false;
+    m_navigation.setUnvollstaendig(abgebrochen);
     m_navigation.setSeiten(0);
     m_navigation.setSeiten(m_seiten.Anzahl());
     ZoomMasse masse = m_navigation.Masse();
     masse.Seite = m_seiten.Groesse(0);
     m_navigation.setMasse(masse);
+    if (abgebrochen) {
+        ShowInfo(unvollstaendigMeldung());
+    }
+}
+
+bool Druck2Ausgabe::vollstaendig() const
+{
+    if (!Unvollstaendig()) {
+        return true;
+    }
+    ShowInfo(unvollstaendigAbgelehnt());
+    return false;
 }
 
 void Druck2Ausgabe::setFarbig(bool Farbig)
@@ -224,7 +243,7 @@ void Druck2Ausgabe::setFarbig(bool Farbig)
 
 void Druck2Ausgabe::drucken()
 {
-    if (!m_ausgang.druckerPruefen() || m_rendern) {
+    if (m_rendern || !vollstaendig() || !m_ausgang.druckerPruefen()) {
         return;
     }
     int kopien = 1;
@@ -249,6 +268,9 @@ TPDFDocumentInfo Druck2Ausgabe::dokumentInfo() const
 void Druck2Ausgabe::pdfSichern(const PdfDateiWahl &Dialog)
 {
     Log(QStringLiteral("Save as PDF..."), 0);
+    if (!vollstaendig()) {
+        return;
+    }
     QString gewaehlt;
     if (!Dialog(pdfOrdnerLayoutform(m_einstellungen.Filename), QString(), gewaehlt)) {
         return;
@@ -269,6 +291,9 @@ void Druck2Ausgabe::pdfSichern(const PdfDateiWahl &Dialog)
 
 void Druck2Ausgabe::pdfMailen()
 {
+    if (!vollstaendig()) {
+        return;
+    }
     const QString betreff = myTrim(m_betreff);
     const QString datei = progInfo().TempPfad + mailDateinameLayoutform(betreff);
     if (!m_ausgang.pdfSchreiben(datei,

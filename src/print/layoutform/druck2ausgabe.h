@@ -51,6 +51,10 @@ public:
     bool Grau() const { return m_einstellungen.DiaSW; }
     // A render is running.
     bool Beschaeftigt() const { return m_rendern; }
+    // The last render failed midway: its pages end where it stopped. The user is told
+    // (unvollstaendigMeldung), the navigation's status says so, and the report is neither
+    // printed nor saved nor mailed (unvollstaendigAbgelehnt).
+    bool Unvollstaendig() const { return m_navigation.Unvollstaendig(); }
     void setWarteAnzeige(WarteAnzeige *Anzeige) { m_ausgang.setWarteAnzeige(Anzeige); }
     // The surface the renderer draws through (nullptr: its own). Not owned.
     void setOberflaeche(TCanvasOri *Oberflaeche) { m_oberflaeche = Oberflaeche; }
@@ -135,6 +139,8 @@ public:
     void pdfMailen();
 
 private:
+    // True for a complete report; else shows unvollstaendigAbgelehnt.
+    bool vollstaendig() const;
     TPDFDocumentInfo dokumentInfo() const;
     bool layoutAusStream(const QByteArray &Daten);
 

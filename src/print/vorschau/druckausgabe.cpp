@@ -63,6 +63,16 @@ void DruckAusgabe::clear()
     m_seitenliste.clear();
     m_gedruckt = false;
     m_bericht = BerichtAngaben();
+    m_navigation.setUnvollstaendig(false);
+}
+
+bool DruckAusgabe::vollstaendig() const
+{
+    if (!Unvollstaendig()) {
+        return true;
+    }
+    ShowInfo(unvollstaendigAbgelehnt());
+    return false;
 }
 
 TPDFDocumentInfo DruckAusgabe::pdfInfo() const
@@ -120,6 +130,7 @@ void DruckAusgabe::ausgabe()
     m_ausgang.bereitstellen();
     Log(QStringLiteral("druck.ausgabe"), 1);
     m_rendern = true;
+    bool abgebrochen = false;
     try {
         Log(QStringLiteral("prescan"), 0);
         // The renderer works on its own copy; restoring keeps the document as it was shown.
@@ -136,17 +147,27 @@ void DruckAusgabe::ausgabe()
     } catch (const std::exception &e) {
         Log(QStringLiteral("druck.exception: ") + QString::fromLocal8Bit(e.what()), 0);
         m_seiten.endDoc();
+        abgebrochen = true;
     } catch (...) {
         Log(QStringLiteral("druck.exception"), 0);
         m_seiten.endDoc();
+        abgebrochen = true;
     }
     m_rendern = false;
     Log(QStringLiteral("druck.ausgabe"), -1);
+    if (abgebrochen) {
+        // The page records are those of the last complete render, or none.
+        m_seitenliste.clear();
+    }
+    m_navigation.setUnvollstaendig(abgebrochen);
     m_navigation.setSeiten(0);
     m_navigation.setSeiten(m_seiten.Anzahl());
     ZoomMasse masse = m_navigation.Masse();
     masse.Seite = m_seiten.Groesse(0);
     m_navigation.setMasse(masse);
+    if (abgebrochen) {
+        ShowInfo(unvollstaendigMeldung());
+    }
 }
 
 void DruckAusgabe::setFarbig(bool Farbig)
@@ -157,7 +178,7 @@ void DruckAusgabe::setFarbig(bool Farbig)
 
 void DruckAusgabe::drucken()
 {
-    if (!m_ausgang.druckerPruefen() || m_rendern) {
+    if (m_rendern || !vollstaendig() || !m_ausgang.druckerPruefen()) {
         return;
     }
     const Kopienweg weg = m_einstellungen.MehrfachIntern ? Kopienweg::Intern : Kopienweg::Treiber;
@@ -184,7 +205,7 @@ bool DruckAusgabe::pdfVorbereiten()
 void DruckAusgabe::pdfSichern(const PdfDateiWahl &Dialog)
 {
     Log(QStringLiteral("Save as PDF... external:") + JaNein(m_einstellungen.externalPDF), 0);
-    if (!pdfVorbereiten()) {
+    if (!vollstaendig() || !pdfVorbereiten()) {
         return;
     }
     QString gewaehlt;
@@ -214,7 +235,7 @@ void DruckAusgabe::pdfMailen()
 {
     TMapiMail mail;
     InitMapiMail(mail);
-    if (!pdfVorbereiten()) {
+    if (!vollstaendig() || !pdfVorbereiten()) {
         return;
     }
     QString eingabe = QStringLiteral("brief.pdf");

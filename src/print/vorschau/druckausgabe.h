@@ -76,6 +76,8 @@ public:
     bool Grau() const { return m_einstellungen.DiaSW; }
     // A render is running.
     bool Beschaeftigt() const { return m_rendern; }
+    // The last render failed midway: its pages end where it stopped.
+    bool Unvollstaendig() const { return m_navigation.Unvollstaendig(); }
 
     // The wait window the print job reports to (nullptr: none). Not owned.
     void setWarteAnzeige(WarteAnzeige *Anzeige) { m_ausgang.setWarteAnzeige(Anzeige); }
@@ -109,13 +111,17 @@ public:
 
     // Renders the saved copy into the pages ("druck.ausgabe"). A render entered while one
     // runs returns at once. A failure midway is logged "druck.exception", the pages made so
-    // far stay; the next render runs normally. The charts are drawn grey in grey mode.
-    // Afterwards the navigation holds the new page count and shows page 1.
+    // far stay, the report counts as incomplete (Unvollstaendig, the navigation's status says
+    // so) and the user is told (unvollstaendigMeldung); the next render runs normally. The
+    // charts are drawn grey in grey mode. Afterwards the navigation holds the new page count
+    // and shows page 1.
     void ausgabe();
 
     // "Ansicht und Druck farbig": grey mode off (Farbig) or on, then renders again.
     void setFarbig(bool Farbig);
 
+    // An incomplete report is neither printed nor saved nor mailed: drucken, pdfSichern and
+    // pdfMailen show unvollstaendigAbgelehnt and stop.
     // "&drucken": with no printer the message "Auf diesem PC ist bisher kein Drucker
     // verfügbar."; nothing while a render runs. Else the print dialog (preset with all
     // pages, one copy), then the job (druckPlanen; the internal repetition after
@@ -148,6 +154,8 @@ public:
     void pdfMailen();
 
 private:
+    // True for a complete report; else shows unvollstaendigAbgelehnt.
+    bool vollstaendig() const;
     // Writes the pages into Datei (the hourglass meanwhile) and opens it with "AutoOpen"; a
     // file not written shows Fehlermeldung filled with Datei and gives false.
     bool pdfSchreiben(const QString &Datei, const QString &Fehlermeldung);

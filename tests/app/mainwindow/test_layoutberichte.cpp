@@ -10,13 +10,18 @@
 #include "print/layout/druckrender.h"
 #include "print/layout/standardlayout.h"
 #include "print/layoutform/druck2form.h"
+#include "print/diagrammmaler.h"
+#include "print/druckbefehle.h"
 #include "print/pdfausgabe.h"
 #include "print/renderer.h"
 #include "print/seitenspeicher.h"
 
 #include "support/recordingcanvas.h"
 
+#include "support/langesprojekt.h"
 #include "support/poppler.h"
+
+#include "draw/markup.h"
 
 #include "base/datetime.h"
 
@@ -28,6 +33,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -902,6 +908,373 @@ TEST_F(Layoutberichte, ContinuedPagesCarryTheHeadAndMoreThanAFewLines)
             }
         }
     }
+}
+
+// How a reader of the pages sees a report's lines (print command language): what prints,
+// which rows of a table form one entry (a row and the rows after it without a first cell),
+// what heads the lines after it (a heading, a line before an indented block, a floor's row)
+// and how many units (entries, paragraphs, charts) it heads.
+struct Berichtszeile
+{
+    bool Inhalt = false;
+    // A table's head row: printed with the table's first body row.
+    bool Kopfzeile = false;
+    // A body row: the line of its entry's first row.
+    int Eintrag = -1;
+    bool Ueberschrift = false;
+    // A line between a heading and the table it leads into.
+    bool Vorspann = false;
+    // A unit begins here.
+    bool Einheit = false;
+    // A heading: the units it heads.
+    int Einheiten = 0;
+    // A line of a table (its end included) or an empty line: where a heading's span ends.
+    bool Ende = false;
+};
+
+QList<Berichtszeile> gliedern(const QStringList &Zeilen)
+{
+    QList<Berichtszeile> g(Zeilen.size());
+    static const QRegularExpression kopfzeilen(QStringLiteral("^°TK(\\d+)"));
+    int koepfe = -1;
+    int eintrag = -1;
+    for (qsizetype i = 0; i < Zeilen.size(); ++i) {
+        const QString &z = Zeilen.at(i);
+        const DruckZeile art = zeileEinordnen(z);
+        Berichtszeile &b = g[i];
+        if (koepfe >= 0) {
+            if (art.Art == ZeilenArt::Leer) {
+                koepfe = -1;
+                b.Ende = true;
+            } else if (art.Art == ZeilenArt::Text && koepfe > 0) {
+                --koepfe;
+                b.Kopfzeile = true;
+            } else if (art.Art == ZeilenArt::Text) {
+                const QString erste = z.section(u'|', 0, 0).trimmed();
+                const bool leer = erste.isEmpty() || onlyMarkupCodes(erste);
+                if (eintrag < 0 || !leer) {
+                    eintrag = int(i);
+                    b.Einheit = true;
+                }
+                b.Eintrag = eintrag;
+                b.Inhalt = true;
+                b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "));
+            }
+            continue;
+        }
+        if (art.Befehl == Druckbefehl::Tabelle) {
+            const QRegularExpressionMatch m = kopfzeilen.match(z);
+            koepfe = m.hasMatch() ? m.captured(1).toInt() : 1;
+            eintrag = -1;
+            continue;
+        }
+        if (art.Befehl == Druckbefehl::Diagramm) {
+            b.Inhalt = true;
+            b.Einheit = true;
+            while (i + 1 < Zeilen.size() && !Zeilen.at(i + 1).isEmpty()) {
+                ++i;
+            }
+            continue;
+        }
+        b.Ende = art.Art == ZeilenArt::Leer || art.Befehl == Druckbefehl::Seitenumbruch;
+        if (art.Befehl == Druckbefehl::Ueberschrift) {
+            b.Inhalt = true;
+            b.Ueberschrift = true;
+        } else if (art.Art == ZeilenArt::Text) {
+            b.Inhalt = true;
+            qsizetype n = i + 1;
+            while (n < Zeilen.size()
+                   && (Zeilen.at(n).startsWith(QStringLiteral("°H"))
+                       || Zeilen.at(n).startsWith(QStringLiteral("°F")))) {
+                ++n;
+            }
+            b.Ueberschrift = n < Zeilen.size() && Zeilen.at(n).startsWith(QStringLiteral("°L"))
+                             && Zeilen.at(n).mid(2).toInt() > 0;
+            while (n < Zeilen.size() && zeileEinordnen(Zeilen.at(n)).Art == ZeilenArt::Text) {
+                ++n;
+            }
+            b.Vorspann = n < Zeilen.size() && Zeilen.at(n).startsWith(QStringLiteral("°T"));
+            b.Einheit = !b.Ueberschrift && !b.Vorspann;
+        }
+    }
+    // Each heading's units, up to the end of its span or the next heading.
+    for (qsizetype i = 0; i < g.size(); ++i) {
+        if (!g[i].Ueberschrift) {
+            continue;
+        }
+        for (qsizetype j = i + 1; j < g.size() && !g[j].Ueberschrift; ++j) {
+            if (g[j].Ende && (g[i].Eintrag < 0 || Zeilen.at(j).isEmpty())) {
+                break;
+            }
+            g[i].Einheiten += g[j].Einheit ? 1 : 0;
+        }
+    }
+    return g;
+}
+
+// One page of a route: the line its body begins with (-1: inside a paragraph), whether it
+// begins inside that line, whether the page before ran onto it.
+struct Seitenbeginn
+{
+    int Erste = -1;
+    bool Geteilt = false;
+    bool Ueberlauf = false;
+};
+
+// Where the pages break wrongly: an entry split over two pages although it is not taller than
+// a page; a heading (or a heading and the lines leading from it into its table) as the last
+// lines of a page; a heading with fewer of its units on its page than two (or all it has).
+QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &Seiten)
+{
+    const QList<Berichtszeile> g = gliedern(Zeilen);
+    QStringList fehler;
+    for (qsizetype p = 1; p < Seiten.size(); ++p) {
+        const Seitenbeginn &s = Seiten.at(p);
+        if (!s.Ueberlauf || s.Erste < 0 || s.Erste >= Zeilen.size()) {
+            continue;
+        }
+        const int vorher = Seiten.at(p - 1).Erste;
+        const QString wo = QStringLiteral("page %1 at line %2 (%3): ")
+                                   .arg(p + 1)
+                                   .arg(s.Erste)
+                                   .arg(Zeilen.at(s.Erste).left(60));
+        const int eintrag = g.at(s.Erste).Eintrag;
+        const bool hoch = vorher >= 0 && eintrag >= 0 && eintrag <= vorher;
+        if (eintrag >= 0 && (eintrag != s.Erste || s.Geteilt) && !hoch) {
+            fehler.append(wo
+                          + QStringLiteral("an entry from line %1 (%2) runs over the page")
+                                    .arg(eintrag)
+                                    .arg(Zeilen.at(eintrag).left(40)));
+        }
+        if (s.Geteilt) {
+            continue;
+        }
+        // The units on the page back to the heading that heads them.
+        int einheiten = 0;
+        bool nurVorspann = true;
+        for (int j = s.Erste - 1; j >= 0 && j >= vorher; --j) {
+            const Berichtszeile &b = g.at(j);
+            if (b.Ueberschrift) {
+                if (nurVorspann || einheiten < std::min(2, b.Einheiten)) {
+                    fehler.append(wo
+                                  + QStringLiteral("the page before ends with %1 of the %2 "
+                                                   "units of the heading \"%3\"")
+                                            .arg(einheiten)
+                                            .arg(b.Einheiten)
+                                            .arg(Zeilen.at(j).left(40)));
+                }
+                break;
+            }
+            if (b.Ende && Zeilen.at(j).isEmpty()) {
+                break;
+            }
+            einheiten += b.Einheit ? 1 : 0;
+            nurVorspann = nurVorspann && (!b.Inhalt || b.Vorspann);
+        }
+    }
+    return fehler;
+}
+
+// A recording that also keeps the top of every frame drawn (charts draw theirs).
+class Rahmenaufnahme : public Aufnahme
+{
+public:
+    void Rectangle(int X1, int Y1, int X2, int Y2) override
+    {
+        rahmen.append({page ? page() : 0, std::min(Y1, Y2)});
+        Aufnahme::Rectangle(X1, Y1, X2, Y2);
+    }
+    QList<std::pair<int, int>> rahmen;
+};
+
+// On every page of the layout route that the body of the page before ran onto and that
+// repeats the room head, nothing of the body lies closer than 1 mm below the head's rule.
+QStringList kopfAbstandFehler(const Rahmenaufnahme &A, const QList<LayoutSeite> &Seiten)
+{
+    QStringList fehler;
+    for (qsizetype p = 1; p < Seiten.size(); ++p) {
+        if (!Seiten.at(p).Ueberlauf) {
+            continue;
+        }
+        // The recording counts pages from 1.
+        const int seite = int(p) + 1;
+        int kopf = -1;
+        for (const test::RecordedText &t : A.textsOn(seite)) {
+            if (t.text.startsWith(QStringLiteral("Änderung:"))) {
+                kopf = t.y;
+            }
+        }
+        if (kopf < 0) {
+            continue;
+        }
+        int regel = INT_MAX;
+        for (const test::RecordedLine &l : A.lines) {
+            if (l.page == seite && l.y1 == l.y2 && l.y1 > kopf) {
+                regel = std::min(regel, l.y1);
+            }
+        }
+        const int ab = regel + 10;
+        for (const test::RecordedText &t : A.textsOn(seite)) {
+            if (t.y >= regel && t.y < ab) {
+                fehler.append(QStringLiteral("page %1: \"%2\" at %3, the head's rule at %4")
+                                      .arg(seite)
+                                      .arg(t.text)
+                                      .arg(t.y)
+                                      .arg(regel));
+            }
+        }
+        for (const test::RecordedLine &l : A.lines) {
+            if (l.page == seite && l.x1 == l.x2 && std::min(l.y1, l.y2) >= regel
+                && std::min(l.y1, l.y2) < ab) {
+                fehler.append(QStringLiteral("page %1: a rule from %2, the head's rule at %3")
+                                      .arg(seite)
+                                      .arg(std::min(l.y1, l.y2))
+                                      .arg(regel));
+            }
+        }
+        for (const auto &[s, oben] : A.rahmen) {
+            if (s == seite && oben >= regel && oben < ab) {
+                fehler.append(QStringLiteral("page %1: a frame at %2, the head's rule at %3")
+                                      .arg(seite)
+                                      .arg(oben)
+                                      .arg(regel));
+            }
+        }
+    }
+    return fehler;
+}
+
+// Both routes' pages of Dokument on A4: the faults of their page breaks (umbruchFehler) and,
+// for the layout route, of the room head repeated on continued pages.
+QStringList seitenPruefen(const DruckDokument &Dokument)
+{
+    QStringList fehler;
+    {
+        SeitenSpeicher seiten(kA4Hochformat);
+        DruckRenderer renderer;
+        renderer.aufbauen(Dokument, seiten);
+        QList<Seitenbeginn> beginne;
+        for (const tseite &t : renderer.Seiten()) {
+            beginne.append({t.ErsteZeile, false, t.Ueberlauf});
+        }
+        for (const QString &f : umbruchFehler(renderer.Zeilen(), beginne)) {
+            fehler.append(QStringLiteral("preview, ") + f);
+        }
+    }
+    Rahmenaufnahme aufnahme;
+    QList<LayoutSeite> seiten;
+    layoutWeg(Dokument, aufnahme, kA4Hochformat, &seiten);
+    QList<Seitenbeginn> beginne;
+    for (const LayoutSeite &t : seiten) {
+        beginne.append({t.ErsteZeile, t.ZeileGeteilt, t.Ueberlauf});
+    }
+    for (const QString &f : umbruchFehler(Dokument.Zeilen(), beginne)) {
+        fehler.append(QStringLiteral("layout, ") + f);
+    }
+    for (const QString &f : kopfAbstandFehler(aufnahme, seiten)) {
+        fehler.append(QStringLiteral("layout, ") + f);
+    }
+    return fehler;
+}
+
+// Every report of the example's three rooms and of the building, through both print routes
+// on A4: no entry of a table runs over two pages, no heading ends a page or goes with fewer
+// than two of its units, and in the layout route continued pages begin below the repeated
+// room head's rule.
+TEST_F(Layoutberichte, ExampleReportsKeepEntriesAndHeadingsOnTheirPages)
+{
+    starten();
+    int berichte = 0;
+    for (const QString &raum : {QStringLiteral("Zeichensaal"),
+                                QStringLiteral("01 Hobbyraum"),
+                                QStringLiteral("05 Schlafzimmer")}) {
+        klickeZeile(raum);
+        const bool kuehllast = (RaumVon(zeile(raum))->Typ & 2) != 0;
+        for (const auto &[name, knopf] : this->berichte()) {
+            const bool kuehlbericht = knopf == fenster().Teile().edvbtn
+                                      || knopf == fenster().Teile().kurzbtn
+                                      || knopf == fenster().Teile().Jahresbtn;
+            if (kuehlbericht && !kuehllast) {
+                continue;
+            }
+            SCOPED_TRACE(raum.toStdString() + " " + name);
+            const DruckDokument dokument = berichtDokument(knopf);
+            ASSERT_GT(dokument.Zeilen().size(), 10);
+            const QStringList fehler = seitenPruefen(dokument);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+            ++berichte;
+        }
+    }
+    EXPECT_EQ(berichte, 3 * 7 - 3);
+}
+
+// The same for a long project (120 rooms on eight floors, rooms of up to 50 surfaces): both
+// building reports and every room report of the fifteen rooms of one floor, each kind of room
+// in five sizes.
+TEST_F(Layoutberichte, LongProjectReportsKeepEntriesAndHeadingsOnTheirPages)
+{
+    starten();
+    const QString datei = pfad(QStringLiteral("lang.frg"));
+    ASSERT_TRUE(test::langesProjekt(steuerung().Dateiname(), datei));
+    ASSERT_TRUE(steuerung().ProjektLadenAus(datei));
+    ASSERT_EQ(baum().ItemCount(), 8 + 120);
+    QList<std::pair<QString, DruckDokument>> dokumente;
+    for (Tmybtn *knopf : {fenster().Teile().gebaeudeCoolbtn, fenster().Teile().gebaeudeHeatbtn}) {
+        dokumente.append({knopf->Caption(), berichtDokument(knopf)});
+    }
+    for (int n = 0; n < 15; ++n) {
+        const QString raum = test::langerRaum(4, n);
+        // Far down the tree: chosen as a click on its row would.
+        baum().SelectItem(zeile(raum));
+        steuerung().BaumKlick();
+        QApplication::processEvents();
+        ASSERT_EQ(daten().Arbeitsraum.Titel, raum);
+        const bool kuehllast = n % 3 != 2;
+        for (const auto &[name, knopf] : berichte()) {
+            const bool gebaeude = knopf == fenster().Teile().gebaeudeCoolbtn
+                                  || knopf == fenster().Teile().gebaeudeHeatbtn;
+            const bool kuehlbericht = knopf == fenster().Teile().edvbtn
+                                      || knopf == fenster().Teile().kurzbtn
+                                      || knopf == fenster().Teile().Jahresbtn;
+            if (gebaeude || (kuehlbericht && !kuehllast)) {
+                continue;
+            }
+            dokumente.append({raum + u' ' + QString::fromUtf8(name), berichtDokument(knopf)});
+        }
+    }
+    ASSERT_EQ(dokumente.size(), 2 + 10 * 5 + 5 * 2);
+    for (const auto &[name, dokument] : std::as_const(dokumente)) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_GT(dokument.Zeilen().size(), 10);
+        const QStringList fehler = seitenPruefen(dokument);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        if (!qEnvironmentVariable("FRIGANO_LAYOUTBERICHTE").isEmpty()) {
+            // To look at: both routes, and the preview's pages in grey.
+            const QString basis = name.toLower().remove(u' ').remove(u'-').remove(u'.');
+            layoutPdf(dokument, pfad(basis + QStringLiteral("_layout.pdf")));
+            for (const ChartColorMode modus : {ChartColorMode::Colored, ChartColorMode::Grey}) {
+                SeitenSpeicher seiten(kA4Hochformat);
+                DruckRenderer renderer;
+                renderer.setDiagrammZeichner([modus](const DiagrammKopf &Kopf,
+                                                     const QStringList &Zeilen,
+                                                     TmyCanvas &Canvas,
+                                                     const QRect &Bereich) {
+                    DrawChartBlock(Kopf, Zeilen, Canvas, Bereich, modus);
+                });
+                renderer.aufbauen(dokument, seiten);
+                const QString pdf = pfad(basis
+                                         + (modus == ChartColorMode::Grey
+                                                    ? QStringLiteral("_grau.pdf")
+                                                    : QStringLiteral("_vorschau.pdf")));
+                QString f;
+                EXPECT_TRUE(SaveAsPDF(seiten, pdf, pdfDokumentInfo(), PdfWeg::Intern, f));
+                kopieren(pdf);
+            }
+        }
+    }
+    // The building's cooling load holds the floor "4. OG" with its rooms in both tables.
+    EXPECT_TRUE(dokumente.first().second.Zeilen().join(u'\n').contains(
+            QStringLiteral("Etage: 4. OG|")));
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "base/codec1252.h"
 #include "base/datetime.h"
 #include "base/numformat.h"
+#include "base/rangeerror.h"
 
 #include "print/drucktest.h"
 #include "support/poppler.h"
@@ -516,6 +517,51 @@ TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
     waermebedarf(QStringLiteral("01 Hobbyraum"));
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+    ende();
+}
+
+// A report whose pages cannot all be made (the renderer fails midway: its progress throws as
+// the test double of a failure) is shown as far as it came: the user is told that it is
+// incomplete, the preview's page status says so, and its "PDF" writes no file. The next
+// report is whole again and goes to its PDF.
+TEST_F(Strasse, IncompleteReportIsToldAndNotSavedAsPdf)
+{
+    start();
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    TDruck &druck = *fenster().Anwendung().Druck();
+    // Once the drawing has made two pages.
+    druck.Ausgabe().Renderer().setFortschritt([&druck](double) {
+        if (druck.Ausgabe().Seiten().Anzahl() >= 2) {
+            throw RangeError(QStringLiteral("Testfehler"));
+        }
+    });
+    const QString pdf = pfad(QStringLiteral("unvollstaendig.pdf"));
+    bericht(fenster().Teile().edvbtn, [&](TDruck &Druck, const QStringList &) {
+        EXPECT_EQ(Druck.PP()->TotalPages(), 2);
+        EXPECT_TRUE(
+                Druck.Labelseite()->Caption().endsWith(QStringLiteral(" - Bericht unvollständig")))
+                << Druck.Labelseite()->Caption().toStdString();
+        test::saveShot(&Druck, QStringLiteral("strasse_unvollstaendig"));
+        dialoge.answers = {pdf};
+        QTest::mouseClick(Druck.SavePDFButton(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(ui.texts(),
+              (QStringList{QStringLiteral("Der Bericht konnte nicht vollständig aufgebaut "
+                                          "werden. Die Vorschau zeigt nur die Seiten bis zum "
+                                          "Fehler. Drucken, PDF und E-Mail sind für diesen "
+                                          "Bericht gesperrt."),
+                           QStringLiteral("Dieser Bericht ist unvollständig. Er kann nicht "
+                                          "gedruckt, als PDF gesichert oder verschickt "
+                                          "werden.")}));
+    // Nothing was asked for the file.
+    EXPECT_EQ(dialoge.answers, QStringList{pdf});
+    dialoge.answers.clear();
+    ui.requests.clear();
+
+    druck.Ausgabe().Renderer().setFortschritt({});
+    edvVerfahren(pfad(QStringLiteral("ganz.pdf")));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     ende();
 }
 

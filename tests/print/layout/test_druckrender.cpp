@@ -457,3 +457,61 @@ TEST_F(DruckRenderTest, SectionDoesNotEndOnAPageOfAFewLines)
         EXPECT_GE(ersteSeite, zeilenAnzahl / 2);
     }
 }
+
+// On a page the section continues on, what follows the repeated room head (a table's head
+// row, a chart) keeps half a line off the head's rule instead of touching it.
+TEST_F(DruckRenderTest, ContinuedPageBeginsBelowTheRuleOfTheRepeatedHead)
+{
+    QList<std::pair<int, int>> diagramme;
+    renderer.setDiagrammZeichner(
+            [&](const DiagrammKopf &, const QStringList &, TmyCanvas &, const QRect &B) {
+                diagramme.append({int(aufnahme->page()), B.top()});
+            });
+    standardLayout();
+    QStringList zeilen = {QStringLiteral("°H10"),
+                          QStringLiteral("°TK0|0,50,-50"),
+                          QStringLiteral("Projekt-Nr: 7|Raum: Saal"),
+                          QStringLiteral("°ZU|U"),
+                          QStringLiteral("Geschoß: EG|Änderung: heute"),
+                          QString(),
+                          QStringLiteral("°T1,50,-50"),
+                          QStringLiteral("Spalte|Wert")};
+    for (int i = 1; i <= 70; ++i) {
+        zeilen.append(QStringLiteral("a%1|%1").arg(i));
+    }
+    zeilen.append(QString());
+    zeilen.append(QStringLiteral("°Dctyp:2|links:0|breite:100|hoehe:70|text:Verlauf"));
+    zeilen.append(QStringLiteral("1|5"));
+    zeilen.append(QString());
+    renderer.Convert(zeilen);
+    rendern();
+    ASSERT_GE(seiten.Anzahl(), 3);
+    ASSERT_EQ(diagramme.size(), 1);
+    EXPECT_GE(diagramme.first().first, 1);
+    for (int s = 1; s < seiten.Anzahl(); ++s) {
+        SCOPED_TRACE(s);
+        const int kopfY = aufnahme->find(QStringLiteral("Geschoß: EG")).y;
+        int regel = -1;
+        for (const test::RecordedLine &l : aufnahme->lines) {
+            if (l.page == s && l.y1 == l.y2 && l.y1 > kopfY && (regel < 0 || l.y1 < regel)) {
+                regel = l.y1;
+            }
+        }
+        ASSERT_GT(regel, kopfY) << "the head's rule";
+        for (const test::RecordedText &t : aufnahme->textsOn(s)) {
+            if (t.y > kopfY && t.y < 2600) {
+                EXPECT_GE(t.y, regel + 10) << t.text.toStdString();
+            }
+        }
+        for (const test::RecordedLine &l : aufnahme->lines) {
+            if (l.page == s && std::min(l.y1, l.y2) > regel) {
+                EXPECT_GE(std::min(l.y1, l.y2), regel + 10);
+            }
+        }
+        for (const auto &[seite, oben] : diagramme) {
+            if (seite == s) {
+                EXPECT_GE(oben, regel + 10);
+            }
+        }
+    }
+}

@@ -377,64 +377,156 @@ TEST_F(DrucktabelleTest, TurnedHeadIsDrawnWholeInATallRow)
                            QStringLiteral("41,%1,2").arg(y2)}));
 }
 
+// A row taller than a page begins a page of its own; its cut cell continues below the
+// repeated head, the cells of the row that were complete are not printed again, but the
+// borders of all its cells are drawn.
 TEST_F(DrucktabelleTest, CutCellContinuesBelowTheRepeatedHead)
 {
-    // Rows advance 12 (the default surface); the room of 70 below y 100, at the top of a
-    // page, takes the head, the first row and three lines of the second row's middle cell.
+    // Rows advance 12 (the default surface); pages of room 70 take the head and four lines.
     lesen({QStringLiteral("°T1,30,40,30"),
            QStringLiteral("A|B|C"),
            QStringLiteral("a|b|c"),
-           QStringLiteral("x|1þ2þ3þ4þ5þ6|y"),
+           QStringLiteral("x|1þ2þ3þ4þ5þ6þ7þ8|y"),
            QStringLiteral("z|z|z")});
-    auto lauf = [&](int Y, int Raum, bool Oben, bool Messen, MessCanvas &C) {
-        tabelle.Area = {1000, Raum, 100, Y, Oben};
+    struct Teil
+    {
+        int Y;
+        int Raum;
+    };
+    const Teil teile[] = {{100, 70}, {50, 70}, {50, 200}};
+    auto lauf = [&](const Teil &T, bool Messen, MessCanvas &C) {
+        tabelle.Area = {1000, T.Raum, 100, T.Y, true};
         tabelle.NurMessen = Messen;
         return tabelle.Paint(C);
     };
     MessCanvas messen;
-    lauf(100, 70, true, true, messen);
-    ASSERT_TRUE(tabelle.Fortsetzung);
-    EXPECT_TRUE(tabelle.ZeileOffen);
-    lauf(50, 200, true, true, messen);
+    for (const Teil &t : teile) {
+        lauf(t, true, messen);
+    }
     EXPECT_FALSE(tabelle.Fortsetzung);
 
-    MessCanvas seite1;
+    QList<QStringList> seiten;
     tabelle.Fortsetzung = false;
-    lauf(100, 70, true, false, seite1);
-    ASSERT_TRUE(tabelle.Fortsetzung);
-    QStringList soll1 = {"101,100,A",
-                         "401,100,B",
-                         "801,100,C",
-                         "101,112,a",
-                         "401,112,b",
-                         "801,112,c",
-                         "101,124,x",
-                         "401,124,1",
-                         "401,136,2",
-                         "401,148,3",
-                         "801,124,y"};
-    EXPECT_EQ(seite1.texte(), soll1);
+    for (const Teil &t : teile) {
+        MessCanvas seite;
+        lauf(t, false, seite);
+        seiten.append(seite.texte());
+    }
+    EXPECT_EQ(seiten[0],
+              (QStringList{"101,100,A",
+                           "401,100,B",
+                           "801,100,C",
+                           "101,112,a",
+                           "401,112,b",
+                           "801,112,c"}));
+    EXPECT_EQ(seiten[1],
+              (QStringList{"101,50,A",
+                           "401,50,B",
+                           "801,50,C",
+                           "101,62,x",
+                           "401,62,1",
+                           "401,74,2",
+                           "401,86,3",
+                           "401,98,4",
+                           "801,62,y"}));
+    EXPECT_EQ(seiten[2],
+              (QStringList{"101,50,A",
+                           "401,50,B",
+                           "801,50,C",
+                           "401,62,5",
+                           "401,74,6",
+                           "401,86,7",
+                           "401,98,8",
+                           "101,110,z",
+                           "401,110,z",
+                           "801,110,z"}));
 
-    MessCanvas seite2;
-    lauf(50, 200, true, false, seite2);
-    EXPECT_FALSE(tabelle.Fortsetzung);
-    QStringList soll2 = {"101,50,A",
-                         "401,50,B",
-                         "801,50,C",
-                         "401,62,4",
-                         "401,74,5",
-                         "401,86,6",
-                         "101,98,z",
-                         "401,98,z",
-                         "801,98,z"};
-    EXPECT_EQ(seite2.texte(), soll2);
-    // Every cell of the continued row has its borders: left and right lines from 62 to 98.
+    // Every cell of the continued row has its borders: left and right lines from 62 to 110.
+    MessCanvas letzte;
+    tabelle.Fortsetzung = false;
+    lauf(teile[0], false, letzte);
+    lauf(teile[1], false, letzte);
+    letzte.calls.clear();
+    lauf(teile[2], false, letzte);
     int linien = 0;
-    for (const QString &c : seite2.calls) {
-        linien += c == u"LineTo(100,98)" || c == u"LineTo(400,98)" || c == u"LineTo(1100,98)" ? 1
-                                                                                              : 0;
+    for (const QString &c : letzte.calls) {
+        linien += c == u"LineTo(100,110)" || c == u"LineTo(400,110)" || c == u"LineTo(1100,110)"
+                          ? 1
+                          : 0;
     }
     EXPECT_GE(linien, 3);
+}
+
+// An entry (a numbered row and the rows without a first cell after it) begins a page rather
+// than being split; a floor's row goes to the next page with its first two rooms.
+TEST_F(DrucktabelleTest, EntriesAndFloorRowsKeepToOnePage)
+{
+    struct Fall
+    {
+        const char *was;
+        QStringList zeilen;
+        int raum;
+        QList<int> umbrueche;
+    };
+    const Fall faelle[] = {
+            {"entry of three rows",
+             {QStringLiteral("°T1,20,80"),
+              QStringLiteral("Nr|Text"),
+              QStringLiteral("1|a"),
+              QStringLiteral("|a"),
+              QStringLiteral("|a"),
+              QStringLiteral("2|b"),
+              QStringLiteral("|b"),
+              QStringLiteral("|b"),
+              QStringLiteral("3|c")},
+             70,
+             {3}},
+            {"floor with its rooms",
+             {QStringLiteral("°T1,20,80"),
+              QStringLiteral("Raum|Last"),
+              QStringLiteral("°Z+C2"),
+              QStringLiteral("Etage: EG"),
+              QStringLiteral("°Z-C"),
+              QStringLiteral("r1|1"),
+              QStringLiteral("r2|2"),
+              QStringLiteral("r3|3"),
+              QStringLiteral("°Z+C2"),
+              QStringLiteral("Etage: OG"),
+              QStringLiteral("°Z-C"),
+              QStringLiteral("r4|4"),
+              QStringLiteral("r5|5"),
+              QStringLiteral("r6|6")},
+             90,
+             {4}},
+            {"floor row that names its floor only",
+             {QStringLiteral("°T1,50,50"),
+              QStringLiteral("Raum|Last"),
+              QStringLiteral("Etage: EG"),
+              QStringLiteral("r1|1"),
+              QStringLiteral("r2|2"),
+              QStringLiteral("r3|3"),
+              QStringLiteral("Etage: OG"),
+              QStringLiteral("r4|4"),
+              QStringLiteral("r5|5")},
+             90,
+             {4}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.was);
+        lesen(f.zeilen);
+        MessCanvas c;
+        tabelle.Area = {1000, -1, 100, 0, true};
+        tabelle.Measure(c);
+        tabelle.Area = {1000, f.raum, 100, 100, true};
+        tabelle.NurMessen = true;
+        tabelle.Paint(c);
+        EXPECT_TRUE(tabelle.Fortsetzung);
+        EXPECT_EQ(tabelle.Umbrueche, f.umbrueche);
+        // The page after it takes the rest.
+        tabelle.Area = {1000, 500, 100, 50, true};
+        tabelle.Paint(c);
+        EXPECT_FALSE(tabelle.Fortsetzung);
+    }
 }
 
 TEST_F(DrucktabelleTest, TableThatBarelyStartsMovesToTheNextPage)

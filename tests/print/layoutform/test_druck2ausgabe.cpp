@@ -9,6 +9,7 @@
 #include "base/datetime.h"
 #include "base/inifile2.h"
 #include "base/proginfo.h"
+#include "base/rangeerror.h"
 
 #include "support/poppler.h"
 #include "support/strichaufnahme.h"
@@ -322,6 +323,61 @@ TEST_F(Druck2AusgabeTest, PdfThatCannotBeWrittenIsReported)
     EXPECT_TRUE(QFileInfo(ordner).isDir());
     EXPECT_FALSE(QFile::exists(fehlt));
     EXPECT_TRUE(umgebung->geoeffnet().isEmpty());
+}
+
+// A rendering that throws (a chart painter as the test double) ends with the pages made so
+// far; the user is told that the report is incomplete, the page status says so, and it is
+// neither saved nor mailed nor printed. The next document renders whole.
+TEST_F(Druck2AusgabeTest, IncompleteReportIsToldAndNeitherSavedNorMailedNorPrinted)
+{
+    ausgabe->Renderer().setDiagrammZeichner(
+            [](const DiagrammKopf &, const QStringList &, TmyCanvas &, const QRect &) {
+                throw RangeError(QStringLiteral("Testfehler"));
+            });
+    zeilen({QStringLiteral("Erste Seite"),
+            QStringLiteral("°XA"),
+            QStringLiteral("°Dctyp:2|hoehe:30|text:Verlauf"),
+            QStringLiteral("1|5"),
+            QString(),
+            QStringLiteral("°XA"),
+            QStringLiteral("Dritte Seite")});
+    zeigen();
+    EXPECT_TRUE(ausgabe->Unvollstaendig());
+    EXPECT_EQ(ausgabe->Seiten().Anzahl(), 2);
+    EXPECT_EQ(aufnahme->count(QStringLiteral("Dritte Seite")), 0);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Der Bericht konnte nicht vollständig aufgebaut werden. "
+                                         "Die Vorschau zeigt nur die Seiten bis zum Fehler. "
+                                         "Drucken, PDF und E-Mail sind für diesen Bericht "
+                                         "gesperrt.")});
+    EXPECT_TRUE(ausgabe->Navigation().Status().Seite.endsWith(
+            QStringLiteral(" - Bericht unvollständig")));
+
+    ui.requests.clear();
+    bool gefragt = false;
+    ausgabe->pdfSichern([&](const QString &, const QString &, QString &Datei) {
+        gefragt = true;
+        Datei = umgebung->pfad(QStringLiteral("x.pdf"));
+        return true;
+    });
+    ausgabe->pdfMailen();
+    ausgabe->drucken();
+    EXPECT_FALSE(gefragt);
+    EXPECT_EQ(ui.texts(),
+              QStringList(3,
+                          QStringLiteral("Dieser Bericht ist unvollständig. Er kann nicht "
+                                         "gedruckt, als PDF gesichert oder verschickt werden.")));
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
+    EXPECT_TRUE(umgebung->geoeffnet().isEmpty());
+    EXPECT_TRUE(drucker->vorgaben.isEmpty());
+
+    ausgabe->clear();
+    ausgabe->Renderer().setDiagrammZeichner({});
+    zeilen(kBericht);
+    ui.requests.clear();
+    zeigen();
+    EXPECT_FALSE(ausgabe->Unvollstaendig());
+    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(Druck2AusgabeTest, MailTakesItsFileNameFromTheSubjectAndGoesToTheRecipient)

@@ -171,6 +171,9 @@ TEST_F(DruckAusgabeTest, ProgramIniHoldsTheSettingsBetweenShows)
     EXPECT_TRUE(ausgabe->Grau());
 }
 
+// A render that throws (the renderer's progress as the test double) keeps the pages made so
+// far, but the report counts as incomplete: the user is told, the page status says so, and
+// it is neither printed nor saved nor mailed as if it were whole. The next render is whole.
 TEST_F(DruckAusgabeTest, RenderFailureKeepsThePagesMadeAndTheNextRenderRunsNormally)
 {
     DruckDokument &d = ausgabe->Dokument();
@@ -192,6 +195,7 @@ TEST_F(DruckAusgabeTest, RenderFailureKeepsThePagesMadeAndTheNextRenderRunsNorma
             throw RangeError(QStringLiteral("Testfehler"));
         }
     });
+    ui.requests.clear();
     ausgabe->ausgabe();
     EXPECT_EQ(logZeilenMit(QStringLiteral("druck.exception")), 1);
     const int gemacht = ausgabe->Seiten().Anzahl();
@@ -201,10 +205,51 @@ TEST_F(DruckAusgabeTest, RenderFailureKeepsThePagesMadeAndTheNextRenderRunsNorma
     EXPECT_FALSE(ausgabe->Seiten().bild(gemacht - 1, 1.0).isNull());
     EXPECT_FALSE(ausgabe->Beschaeftigt());
     EXPECT_EQ(ausgabe->Navigation().Seiten(), gemacht);
+    EXPECT_TRUE(ausgabe->Unvollstaendig());
+    EXPECT_TRUE(ausgabe->Seitenliste().isEmpty());
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Der Bericht konnte nicht vollständig aufgebaut werden. "
+                                         "Die Vorschau zeigt nur die Seiten bis zum Fehler. "
+                                         "Drucken, PDF und E-Mail sind für diesen Bericht "
+                                         "gesperrt.")});
+    EXPECT_EQ(ausgabe->Navigation().Status().Seite,
+              QStringLiteral("Seite 1/%1 - Bericht unvollständig").arg(gemacht));
+
+    // Neither PDF nor mail nor print: no dialog, no file, the refusal said each time.
+    const QString abgelehnt = QStringLiteral("Dieser Bericht ist unvollständig. Er kann nicht "
+                                             "gedruckt, als PDF gesichert oder verschickt "
+                                             "werden.");
+    const QString pdf = pfad(QStringLiteral("unvollstaendig.pdf"));
+    bool gefragt = false;
+    const PdfDateiWahl dialog = [&](const QString &, const QString &, QString &Datei) {
+        gefragt = true;
+        Datei = pdf;
+        return true;
+    };
+    ui.requests.clear();
+    ausgabe->pdfSichern(dialog);
+    ausgabe->pdfMailen();
+    const QString gedruckt = pfad(QStringLiteral("gedruckt.pdf"));
+    drucker->printer().setOutputFileName(gedruckt);
+    drucker->antwort = druckDialogVorgabe(gemacht);
+    ausgabe->drucken();
+    EXPECT_EQ(ui.texts(), QStringList(3, abgelehnt));
+    EXPECT_FALSE(gefragt);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(gedruckt));
+    EXPECT_FALSE(ausgabe->Gedruckt());
+    EXPECT_TRUE(umgebung->handoff.messages.isEmpty());
 
     ausgabe->Renderer().setFortschritt({});
+    ui.requests.clear();
     ausgabe->ausgabe();
     EXPECT_EQ(ausgabe->Seiten().Anzahl(), 5);
+    EXPECT_FALSE(ausgabe->Unvollstaendig());
+    EXPECT_TRUE(ui.requests.isEmpty());
+    EXPECT_EQ(ausgabe->Navigation().Status().Seite, QStringLiteral("Seite 1/5"));
+    ausgabe->Einstellungen().AutoOpen = false;
+    ausgabe->pdfSichern(dialog);
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 TEST_F(DruckAusgabeTest, RenderEnteredDuringARenderReturnsAtOnce)

@@ -62,4 +62,17 @@ QString mehrfachHinweisSchalter()
     return QStringLiteral("Diesen Hinweis nicht mehr anzeigen.");
 }
 
+QString unvollstaendigMeldung()
+{
+    return QStringLiteral("Der Bericht konnte nicht vollständig aufgebaut werden. Die Vorschau "
+                          "zeigt nur die Seiten bis zum Fehler. Drucken, PDF und E-Mail sind "
+                          "für diesen Bericht gesperrt.");
+}
+
+QString unvollstaendigAbgelehnt()
+{
+    return QStringLiteral("Dieser Bericht ist unvollständig. Er kann nicht gedruckt, als PDF "
+                          "gesichert oder verschickt werden.");
+}
+
 } // namespace frigano

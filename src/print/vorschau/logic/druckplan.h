@@ -59,4 +59,12 @@ QString mehrfachHinweisText();
 // "Diesen Hinweis nicht mehr anzeigen."
 QString mehrfachHinweisSchalter();
 
+// After a rendering that failed midway: "Der Bericht konnte nicht vollständig aufgebaut
+// werden. Die Vorschau zeigt nur die Seiten bis zum Fehler. Drucken, PDF und E-Mail sind für
+// diesen Bericht gesperrt."
+QString unvollstaendigMeldung();
+// Printing, saving or mailing such a report: "Dieser Bericht ist unvollständig. Er kann nicht
+// gedruckt, als PDF gesichert oder verschickt werden."
+QString unvollstaendigAbgelehnt();
+
 } // namespace frigano

@@ -76,6 +76,9 @@ VorschauStatus VorschauNavigation::Status() const
     VorschauStatus s;
     s.Seite = TranslateText(QStringLiteral("Seite %a/%b|") + myIntToStr(m_seite) + u'|'
                             + myIntToStr(m_seiten));
+    if (m_unvollstaendig) {
+        s.Seite += QStringLiteral(" - Bericht unvollständig");
+    }
     s.Zoom = TranslateText(QStringLiteral("Zoom: %a%|") + myIntToStr(m_zoom));
     s.Zurueck = kannZurueck();
     s.Vor = kannVor();

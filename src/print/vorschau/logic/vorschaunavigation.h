@@ -83,8 +83,12 @@ public:
     void ersteSeite() { setSeite(1); }
     void letzteSeite() { setSeite(m_seiten); }
 
-    // "Seite %a/%b|" and "Zoom: %a%|" filled (TranslateText), and the enabled states.
+    // "Seite %a/%b|" and "Zoom: %a%|" filled (TranslateText), and the enabled states; the
+    // page text of an incomplete report ends with " - Bericht unvollständig".
     VorschauStatus Status() const;
+    // The pages end where the report's rendering failed.
+    bool Unvollstaendig() const { return m_unvollstaendig; }
+    void setUnvollstaendig(bool Ja) { m_unvollstaendig = Ja; }
 
     // A key seen by the preview form (virtual-key code): Esc asks to close; "+" of the
     // number pad (107) or the main keyboard (187) zooms in and "-" (109, 189) out, each
@@ -100,6 +104,7 @@ private:
     ZoomZustand m_zustand = ZoomZustand::zsZoomOther;
     int m_zoom = 100;
     ZoomMasse m_masse;
+    bool m_unvollstaendig = false;
 };
 
 } // namespace frigano
