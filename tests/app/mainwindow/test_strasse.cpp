@@ -36,6 +36,8 @@
 #include "model/etage.h"
 #include "model/konstanten.h"
 
+#include "draw/stil.h"
+
 #include "base/binarydata.h"
 #include "base/codec1252.h"
 #include "base/datetime.h"
@@ -44,6 +46,7 @@
 
 #include "print/drucktest.h"
 #include "support/poppler.h"
+#include "support/recordingcanvas.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -636,6 +639,53 @@ TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
     EXPECT_TRUE(seite.GroupBox4->Enabled());
     EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("850"));
     ende();
+}
+
+// The example's zone 4 leaves the group "Kühllastzone 5" disabled: its height field is drawn
+// as a disabled field (the style's face for it), not as one that takes input. A sheet change
+// leaves the city focused with its text selected; a click on the height then takes the focus
+// from the city, so "850" typed changes neither the height nor the city.
+TEST_F(Strasse, DisabledZoneFiveHeightIsDrawnDisabledAndTakesNoTyping)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    ASSERT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
+    ASSERT_FALSE(seite.GroupBox4->Enabled());
+    EXPECT_TRUE(seite.k5txt->Enabled()) << "its own flag: only the group is disabled";
+
+    test::RecordingCanvas hoehe;
+    seite.k5txt->PaintField(hoehe);
+    ASSERT_FALSE(hoehe.calls.isEmpty());
+    EXPECT_EQ(hoehe.calls.first(),
+              QStringLiteral("FillRect(0,0,%1,%2) ")
+                              .arg(seite.k5txt->width())
+                              .arg(seite.k5txt->height())
+                      + test::RecordingCanvas::hex(currentStil().FarbeInaktiv));
+    EXPECT_TRUE(hoehe.find(QStringLiteral("0")).page >= 0);
+    test::saveShot(&fenster(), QStringLiteral("strasse_zone4"));
+
+    tabKlicken(seite.configsheet, seite.waermesheet);
+    QTest::mouseClick(seite.ortHtxt, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    ASSERT_TRUE(seite.ortHtxt->hasFocus());
+    tabKlicken(seite.configsheet, seite.kuehlsheet);
+    ASSERT_TRUE(seite.ortKtxt->hasFocus());
+    ASSERT_EQ(seite.ortKtxt->SelLength(), 8);
+
+    QTest::mouseClick(seite.k5txt, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QApplication::processEvents();
+    EXPECT_FALSE(seite.ortKtxt->hasFocus());
+    EXPECT_FALSE(seite.k5txt->hasFocus());
+    QWidget *tasten = QApplication::focusWidget();
+    QTest::keyClicks(tasten ? tasten : &fenster(), QStringLiteral("850"));
+    QApplication::processEvents();
+    EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("0"));
+    EXPECT_EQ(daten().Projekt.OrtK, QStringLiteral("Würzburg"));
+    ende();
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("OrtK=Würzburg")));
 }
 
 // A digit typed between the building width's full decimals takes its place: the whole number
