@@ -428,6 +428,7 @@ TXMLitem *TXML::Root()
 bool TXML::LoadFromStream(QIODevice &Stream)
 {
     m_reading = true;
+    m_geschlossen = false;
     if (!Stream.isReadable()) {
         return false;
     }
@@ -494,6 +495,7 @@ bool TXML::LoadFromStream(QIODevice &Stream)
         }
         text.clear();
     }
+    m_geschlossen = depth == 0;
     return true;
 }
 

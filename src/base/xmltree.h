@@ -133,6 +133,9 @@ public:
     // attribute's size does not fit the data, or items nest deeper than 256 levels (shown in
     // the information box); the items read up to there stay.
     bool LoadFromStream(QIODevice &Stream);
+    // The last LoadFromStream closed every element it opened: the stream was not cut short
+    // between two tags.
+    bool Geschlossen() const { return m_geschlossen; }
     // Sets the writing direction and writes the document at position 0 of Stream (a longer
     // old content of a buffer or file is cut off). False when anything fails.
     bool SaveToStream(QIODevice &Stream);
@@ -150,6 +153,7 @@ private:
 
     tmylistDestroy<TXMLitem> m_items;
     bool m_reading = false;
+    bool m_geschlossen = false;
 };
 
 } // namespace frigano

@@ -6,6 +6,7 @@
 #include "draw/stil.h"
 #include "base/codec1252.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEnterEvent>
@@ -320,7 +321,21 @@ bool TMyControl::event(QEvent *e)
             return true;
         }
     }
+    if (e->type() == QEvent::MouseButtonPress && !isEnabled()) {
+        pressWhileDisabled();
+    }
     return QWidget::event(e);
+}
+
+void TMyControl::pressWhileDisabled()
+{
+    // Enabled, the control would take the focus (MouseDown): keys typed after the press are
+    // meant for it. Disabled it takes none, and the control that had the focus must not get
+    // them either, where they would change a text the user does not look at.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() == window() && focus != this && !isAncestorOf(focus)) {
+        focus->clearFocus();
+    }
 }
 
 void TMyControl::paintEvent(QPaintEvent *)

@@ -158,6 +158,9 @@ protected:
 
 private:
     void typed(QChar Key);
+    // A mouse press on the control while it or a parent is disabled: the focus leaves the
+    // window's control that had it.
+    void pressWhileDisabled();
 
     QString m_caption;
     QString m_hint;

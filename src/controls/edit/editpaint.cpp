@@ -83,7 +83,8 @@ void TEditinternal::PaintField(TmyCanvas &Canvas)
     Core().SetBordered(bordered);
     Core().BeginPaint();
     applyFont(Canvas);
-    const bool enabled = Enabled();
+    // The state the user meets: disabled also inside a disabled parent.
+    const bool enabled = isEnabled();
     const bool focused = Core().Focused();
     SetColor(StateColor(enabled, focused, ReadOnly()));
     const TOwnerDrawState state = enabled && focused ? TOwnerDrawState(odSelected | odFocused)
@@ -118,7 +119,8 @@ void TEditinternal::PaintField(TmyCanvas &Canvas)
     Canvas.SetBrushStyle(bsSolid);
     Canvas.SetBrushColor(Color());
     Canvas.FillRect(r);
-    const EditTextLayout layout = Core().LayoutText(EditPaintFrame{r, width(), BorderWidth()});
+    const EditTextLayout layout = Core().LayoutText(
+            EditPaintFrame{r, width(), BorderWidth(), !enabled});
     if (m_onDrawItem && !(focused && !ReadOnly())) {
         m_onDrawItem(this, Canvas, r, state, -2);
     } else {

@@ -577,12 +577,14 @@ void TMyMemo::PaintFrame(TmyCanvas &Canvas)
     }
     placeInner();
     const TStil &stil = currentStil();
-    TColor color = StateColor(Enabled(), IsFocused(), ReadOnly());
-    if (Enabled() && !IsFocused() && ReadOnly() && m_colorReadonly != kColorReadonlyStil) {
+    // The state the user meets: disabled also inside a disabled parent.
+    const bool enabled = isEnabled();
+    TColor color = StateColor(enabled, IsFocused(), ReadOnly());
+    if (enabled && !IsFocused() && ReadOnly() && m_colorReadonly != kColorReadonlyStil) {
         color = m_colorReadonly;
     }
     setBaseColor(m_editor, color);
-    if (bordered && m_fehler && Enabled()) {
+    if (bordered && m_fehler && enabled) {
         Canvas.SetPenColor(stil.FarbeAkzent);
         Canvas.MoveTo(0, height() - 1);
         Canvas.LineTo(0, 0);
@@ -615,7 +617,7 @@ void TMyMemo::placeInner()
     if (m_editor->geometry() != inner) {
         m_editor->setGeometry(inner);
     }
-    const bool button = m_editBtn && m_extraWindowAllowed && Enabled() && !ReadOnly();
+    const bool button = m_editBtn && m_extraWindowAllowed && isEnabled() && !ReadOnly();
     if (m_editButton->isHidden() == button) {
         m_editButton->setVisible(button);
     }

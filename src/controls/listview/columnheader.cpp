@@ -28,7 +28,7 @@ void TmyColumns::ClearPressed()
 
 int TmyColumns::menuArea() const
 {
-    if (!m_view->HeaderMenu || !m_view->Host().isEnabled()) {
+    if (!m_view->HeaderMenu || !m_view->Host().shownEnabled()) {
         return 0;
     }
     const TImageList *images = m_view->Smallimages();
@@ -274,7 +274,7 @@ void TmyColumns::DrawHeader(TmyCanvas &Canvas)
         Canvas.FillRect(band);
     }
     const TImageList &images = currentStil().Bilder16;
-    const int area = m_view->HeaderMenu && host.isEnabled() ? images.Width + 2 : 0;
+    const int area = m_view->HeaderMenu && host.shownEnabled() ? images.Width + 2 : 0;
     int x = 0;
     for (int i = 0; i < Count(); ++i) {
         const tMyColumn *column = GetColumn(i);

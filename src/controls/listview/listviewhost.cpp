@@ -10,6 +10,11 @@ namespace frigano {
 
 ListViewHost::~ListViewHost() = default;
 
+bool ListViewHost::shownEnabled() const
+{
+    return isEnabled();
+}
+
 QString ListViewHost::className() const
 {
     return QStringLiteral("Tmylistview");

@@ -56,7 +56,11 @@ public:
     virtual int borderWidth() const = 0;
     // The client rectangle shrunk on every side by borderWidth().
     QRect innerRect() const;
+    // The control's own enabled flag, whatever its parents.
     virtual bool isEnabled() const = 0;
+    // The state painting shows: disabled also inside a disabled parent. This default:
+    // isEnabled().
+    virtual bool shownEnabled() const;
     virtual bool hasFocus() const = 0;
     // Asks for a repaint: the widget runs ListViewCore::PreparePaint queued (handlers and
     // messages may run there), then paints. Never paints inside the call.

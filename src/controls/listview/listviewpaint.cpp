@@ -104,7 +104,7 @@ void ListViewCore::Paint(TmyCanvas &Canvas)
     const int rowsTop = inner.top() + header;
     const int bottom = inner.top() + inner.height();
     Canvas.SetBrushStyle(bsSolid);
-    Canvas.SetBrushColor(m_host.isEnabled() ? Color : clBtnFace);
+    Canvas.SetBrushColor(m_host.shownEnabled() ? Color : clBtnFace);
     Canvas.FillRect(QRect(0, rowsTop, right, bottom - rowsTop));
     if (ItemCount() > 0 && m_topIndex >= ItemCount()) {
         pending = true;
@@ -219,7 +219,7 @@ void ListViewCore::PaintRow(TmyCanvas &Canvas,
     m_paintCanvas = &Canvas;
     const auto done = qScopeGuard([this, before] { m_paintCanvas = before; });
     applyFont(Canvas, m_font);
-    const bool enabled = m_host.isEnabled();
+    const bool enabled = m_host.shownEnabled();
     const bool selected = State.testFlag(odSelected);
     const TColor selection = currentStil().FarbeHot;
     TColor back = clBtnFace;

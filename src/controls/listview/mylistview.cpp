@@ -70,6 +70,7 @@ public:
         return m_view.BorderStyle() == bsSingle ? frigano::BorderWidth() : 0;
     }
     bool isEnabled() const override { return m_view.Enabled(); }
+    bool shownEnabled() const override { return m_view.isEnabled(); }
     bool hasFocus() const override { return m_view.hasFocus(); }
     void repaint() override
     {
@@ -297,7 +298,7 @@ void tMylistviewBase::PaintOn(TmyCanvas &Canvas)
     } else {
         Canvas.DrawControlBorder(rect(), false);
     }
-    if (m_core->Fehler() && Enabled()) {
+    if (m_core->Fehler() && isEnabled()) {
         Canvas.SetPenColor(clRed);
         Canvas.MoveTo(0, height() - 1);
         Canvas.LineTo(0, 0);

@@ -247,7 +247,8 @@ void TmyPageControl::DrawTab(QPainter &Canvas, int Tab, const QRect &Rect, bool 
     in.Tab = Rect;
     in.Active = Active;
     in.Fehler = page->Fehler();
-    in.Enabled = page->isEnabledTo(this);
+    // As the user meets it: greyed also while the page control or a parent is disabled.
+    in.Enabled = page->isEnabled();
     in.PageControlColor = m_color;
     in.FarbeButton = stil.FarbeButton;
     in.FarbeTabText = stil.FarbeTabText;

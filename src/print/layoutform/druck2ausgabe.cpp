@@ -1,6 +1,7 @@
 #include "druck2ausgabe.h"
 
 #include "print/diagrammmaler.h"
+#include "print/layout/layoutpruefung.h"
 #include "print/layout/standardlayout.h"
 #include "print/vorschau/logic/ausgabenamen.h"
 #include "print/vorschau/logic/druckplan.h"
@@ -17,11 +18,21 @@
 #include "base/uiservices.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
+#include <optional>
 
 namespace frigano {
+
+namespace {
+
+// The layout is measured in 0.1 mm.
+constexpr int kSeiteProZoll = 254;
+
+} // namespace
 
 Druck2Ausgabe::Druck2Ausgabe(DruckerZugang &Drucker)
     : m_ausgang(Drucker, m_seiten, false)
@@ -147,22 +158,62 @@ bool Druck2Ausgabe::layoutAusStream(const QByteArray &Daten)
     return m_renderer.LayoutLadenStream(&puffer);
 }
 
+LayoutdateiUrteil Druck2Ausgabe::layoutdateiPruefen(const QString &Datei, QByteArray &Zustand)
+{
+    QFile datei(Datei);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Zustand = Datei.toUtf8() + "\n" + datei.errorString().toUtf8();
+        LayoutdateiUrteil u;
+        u.Befund = LayoutdateiBefund::Unlesbar;
+        return u;
+    }
+    const QByteArray inhalt = datei.readAll();
+    Zustand = Datei.toUtf8() + "\n" + QCryptographicHash::hash(inhalt, QCryptographicHash::Sha1);
+    TCanvasOri messen;
+    messen.setPainter(static_cast<QPainter *>(nullptr));
+    messen.SetPixelsPerInch(kSeiteProZoll);
+    return LayoutdateiPruefen(inhalt, m_seiten.Papier(), messen);
+}
+
 void Druck2Ausgabe::LayoutVorbereiten()
 {
     if (m_vorbereitet) {
         return;
     }
     const QString datei = progInfo().DatenPfad + QStringLiteral("layout.xml");
-    bool geladen = QFileInfo(datei).isFile() && m_renderer.LayoutLaden(datei);
-    if (!geladen) {
-        geladen = layoutAusStream(m_layoutdata[0].Stream);
+    bool geladen = false;
+    std::optional<LayoutdateiUrteil> verworfen;
+    QByteArray zustand;
+    if (QFileInfo(datei).isFile()) {
+        LayoutdateiUrteil urteil = layoutdateiPruefen(datei, zustand);
+        if (urteil.Befund == LayoutdateiBefund::Brauchbar) {
+            geladen = m_renderer.LayoutLaden(datei);
+            if (!geladen) {
+                urteil.Befund = LayoutdateiBefund::Unlesbar;
+            }
+        }
+        if (!geladen) {
+            verworfen = urteil;
+        }
     }
+    const bool ausStream = !geladen && layoutAusStream(m_layoutdata[0].Stream);
+    geladen = geladen || ausStream;
     if (!geladen) {
         geladen = layoutAusStream(StandardLayoutDaten());
     }
     m_layoutName = geladen ? m_renderer.Layout().DokumentName : QString();
     Log(QStringLiteral("Layout: ") + m_layoutName, 0);
     m_vorbereitet = true;
+    // Told once for each state of the file in the session, not again for every report.
+    if (verworfen && !m_gemeldeteLayoutdateien.contains(zustand)) {
+        m_gemeldeteLayoutdateien.insert(zustand);
+        Log(QStringLiteral("Layoutdatei verworfen: ") + datei, 0);
+        ShowInfo(layoutdateiMeldung(datei,
+                                    *verworfen,
+                                    ausStream ? QStringLiteral("das im Layout-Editor bearbeitete "
+                                                               "Layout")
+                                              : QStringLiteral("das eingebaute Layout")));
+    }
 }
 
 void Druck2Ausgabe::layoutGeaendert()

@@ -3,6 +3,7 @@
 #include "layoutdaten.h"
 
 #include "print/layout/druckrender.h"
+#include "print/layout/layoutpruefung.h"
 #include "print/seitenspeicher.h"
 #include "print/vorschau/druckausgabe.h"
 #include "print/vorschau/logic/fensterdruck.h"
@@ -11,6 +12,8 @@
 
 #include "model/druckdokument.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -112,7 +115,9 @@ public:
     void ausgabe();
     // The layout for the document, once: "layout.xml" in the working folder, else entry
     // [0]'s stream, else the built-in default layout; each when the one before is missing or
-    // cannot be read.
+    // cannot be read. A layout file that cannot be read or leaves the body too little room
+    // (LayoutdateiPruefen) is not used and left as it is; the user is told once for each
+    // state of the file (path and content) while this object lives.
     void LayoutVorbereiten();
     // The editor changed the layout: the prepared layout and the output zones are dropped
     // and the document converted again through the layout chain, then rendered.
@@ -143,6 +148,8 @@ private:
     bool vollstaendig() const;
     TPDFDocumentInfo dokumentInfo() const;
     bool layoutAusStream(const QByteArray &Daten);
+    // Reads and judges the layout file Datei; Zustand: its path and content as told.
+    LayoutdateiUrteil layoutdateiPruefen(const QString &Datei, QByteArray &Zustand);
 
     DruckDokument m_dokument;
     QStringList m_kopie;
@@ -157,6 +164,7 @@ private:
     // The name of the layout last prepared.
     QString m_layoutName;
     TCanvasOri *m_oberflaeche = nullptr;
+    QSet<QByteArray> m_gemeldeteLayoutdateien;
     QString m_betreff;
     QString m_autor;
     QString m_empfaenger;

@@ -28,6 +28,7 @@
 
 #include "print/layouteditor/editorbild.h"
 #include "print/layouteditor/layouteditor.h"
+#include "print/layout/layout.h"
 #include "print/layoutform/druck2form.h"
 #include "print/vorschau/druckform.h"
 #include "print/vorschau/printpreview.h"
@@ -36,15 +37,21 @@
 #include "model/etage.h"
 #include "model/konstanten.h"
 
+#include "draw/stil.h"
+
 #include "base/binarydata.h"
 #include "base/codec1252.h"
 #include "base/datetime.h"
 #include "base/numformat.h"
+#include "base/proginfo.h"
 #include "base/rangeerror.h"
 
 #include "print/drucktest.h"
 #include "support/poppler.h"
+#include "support/recordingcanvas.h"
+#include "support/testfiles.h"
 
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -219,13 +226,12 @@ protected:
         EXPECT_EQ(seite.list2->Core().ItemCount(), 3);
         EXPECT_EQ(fenster().Teile().sheetKwert->Caption(), QStringLiteral("k-Werte (5)"));
     }
-    // No command shows the layout print form: it is handed the working room's report (as
-    // the computer method writes it) and shown through the built-in default layout; a click
-    // on its tool bar opens the layout editor, where the date box is moved down two arrow
-    // steps; the preview shows it moved, and the pages are saved as PDF.
-    void layoutDruck()
+    // The layout print form, handed a new document: the working room's report as the computer
+    // method writes it; then shown.
+    TDruck2 &layoutBericht()
     {
         TDruck2 &druck2 = lauf->Formen().Druck2();
+        druck2.clear();
         Projektdaten &d = daten();
         DruckDokument &dokument = druck2.Dokument();
         d.Arbeitsraum.acalc(d.Projekt);
@@ -234,6 +240,15 @@ protected:
         d.Arbeitsraum.kuehllast(dokument, d.Projekt, *d.Tabellen, true, false);
         druck2.show();
         QApplication::processEvents();
+        return druck2;
+    }
+    // No command shows the layout print form: it is handed the working room's report (as
+    // the computer method writes it) and shown through the built-in default layout; a click
+    // on its tool bar opens the layout editor, where the date box is moved down two arrow
+    // steps; the preview shows it moved, and the pages are saved as PDF.
+    void layoutDruck()
+    {
+        TDruck2 &druck2 = layoutBericht();
         const int seiten = druck2.PP()->TotalPages();
         ASSERT_GE(seiten, 2);
         EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
@@ -638,6 +653,53 @@ TEST_F(Strasse, ZoneFiveGroupFollowsTheZoneAndKeepsTheTypedAltitude)
     ende();
 }
 
+// The example's zone 4 leaves the group "Kühllastzone 5" disabled: its height field is drawn
+// as a disabled field (the style's face for it), not as one that takes input. A sheet change
+// leaves the city focused with its text selected; a click on the height then takes the focus
+// from the city, so "850" typed changes neither the height nor the city.
+TEST_F(Strasse, DisabledZoneFiveHeightIsDrawnDisabledAndTakesNoTyping)
+{
+    start();
+    projektseite();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    ASSERT_EQ(seite.klimabox->Text(), QStringLiteral("4"));
+    ASSERT_FALSE(seite.GroupBox4->Enabled());
+    EXPECT_TRUE(seite.k5txt->Enabled()) << "its own flag: only the group is disabled";
+
+    test::RecordingCanvas hoehe;
+    seite.k5txt->PaintField(hoehe);
+    ASSERT_FALSE(hoehe.calls.isEmpty());
+    EXPECT_EQ(hoehe.calls.first(),
+              QStringLiteral("FillRect(0,0,%1,%2) ")
+                              .arg(seite.k5txt->width())
+                              .arg(seite.k5txt->height())
+                      + test::RecordingCanvas::hex(currentStil().FarbeInaktiv));
+    EXPECT_TRUE(hoehe.find(QStringLiteral("0")).page >= 0);
+    test::saveShot(&fenster(), QStringLiteral("strasse_zone4"));
+
+    tabKlicken(seite.configsheet, seite.waermesheet);
+    QTest::mouseClick(seite.ortHtxt, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    ASSERT_TRUE(seite.ortHtxt->hasFocus());
+    tabKlicken(seite.configsheet, seite.kuehlsheet);
+    ASSERT_TRUE(seite.ortKtxt->hasFocus());
+    ASSERT_EQ(seite.ortKtxt->SelLength(), 8);
+
+    QTest::mouseClick(seite.k5txt, Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    QApplication::processEvents();
+    EXPECT_FALSE(seite.ortKtxt->hasFocus());
+    EXPECT_FALSE(seite.k5txt->hasFocus());
+    QWidget *tasten = QApplication::focusWidget();
+    QTest::keyClicks(tasten ? tasten : &fenster(), QStringLiteral("850"));
+    QApplication::processEvents();
+    EXPECT_EQ(seite.ortKtxt->Text(), QStringLiteral("Würzburg"));
+    EXPECT_EQ(seite.k5txt->Text(), QStringLiteral("0"));
+    EXPECT_EQ(daten().Projekt.OrtK, QStringLiteral("Würzburg"));
+    ende();
+    EXPECT_TRUE(zeilen(QStringLiteral("beispiel.frg")).contains(QStringLiteral("OrtK=Würzburg")));
+}
+
 // A digit typed between the building width's full decimals takes its place: the whole number
 // stays, nothing rounds it, and the saved width is the one shown.
 TEST_F(Strasse, DigitsTypedIntoFullDecimalsKeepTheWholeNumber)
@@ -948,6 +1010,79 @@ TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
     start();
     layoutDruck();
     ende();
+}
+
+// Damaged layout files in the working folder, where the layout print form reads them: each
+// is told once, naming it, not for every report; the report goes out through the built-in
+// layout, and the file stays as it was, also after the program's end.
+TEST_F(Strasse, DamagedLayoutFilesAreToldOnceAndLeftAsTheyAre)
+{
+    start();
+    const QString datei = pfad(QStringLiteral("layout.xml"));
+    ASSERT_EQ(QFileInfo(progInfo().DatenPfad + QStringLiteral("layout.xml")), QFileInfo(datei));
+    // A sound layout file as the layout editor writes one, named.
+    TTool_Layout layout;
+    layout.DokumentName = QStringLiteral("Hauslayout");
+    QByteArray gut;
+    {
+        QBuffer puffer(&gut);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(layout.SaveToStream(puffer));
+    }
+    layout.Raender[0].Oben = 2000;
+    layout.Raender[0].Unten = 2000;
+    QByteArray raender;
+    {
+        QBuffer puffer(&raender);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(layout.SaveToStream(puffer));
+    }
+    const QString unlesbar = QStringLiteral(
+            " kann nicht gelesen werden: sie ist leer, unvollständig oder kein Layout.");
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+        QString meldung;
+    } faelle[] = {
+            {"truncated", gut.left(gut.size() / 2), unlesbar},
+            {"garbage", QByteArray::fromHex("4d5a9000ff") + "<MAIN", unlesbar},
+            {"empty", QByteArray(), unlesbar},
+            {"margins of 200 mm on A4",
+             raender,
+             QStringLiteral(" lässt zwischen den Seitenrändern nur 170,0 × 0,0 mm für den Text;")},
+    };
+    int seiten = 0;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        test::writeFile(datei, f.inhalt);
+        TDruck2 &druck2 = layoutBericht();
+        ASSERT_EQ(ui.requests.size(), 1);
+        const QString text = ui.texts().first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Layoutdatei ") + datei + f.meldung))
+                << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QStringLiteral(" Es wird das eingebaute Layout verwendet.")));
+        EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten"));
+        EXPECT_GE(druck2.PP()->TotalPages(), 2);
+        if (seiten == 0) {
+            seiten = druck2.PP()->TotalPages();
+        }
+        EXPECT_EQ(druck2.PP()->TotalPages(), seiten);
+        druck2.close();
+        ui.requests.clear();
+        EXPECT_EQ(bytes(QStringLiteral("layout.xml")), f.inhalt);
+    }
+    // The next report, with the file as it is: not told again.
+    layoutBericht().close();
+    EXPECT_TRUE(ui.requests.isEmpty());
+    // The sound file is taken.
+    test::writeFile(datei, gut);
+    TDruck2 &druck2 = layoutBericht();
+    EXPECT_EQ(druck2.Ausgabe().LayoutMenuetext(), QStringLiteral("Layout bearbeiten (Hauslayout)"));
+    druck2.close();
+    test::writeFile(datei, faelle[3].inhalt);
+    ende();
+    EXPECT_EQ(bytes(QStringLiteral("layout.xml")), faelle[3].inhalt);
 }
 
 // Replacing the open project ("Laden...", "Neu...") through the menu while it holds

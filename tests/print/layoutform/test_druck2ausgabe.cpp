@@ -166,6 +166,87 @@ TEST_F(Druck2AusgabeTest, UnreadableLayoutsFallBackToTheDefault)
     zeigen();
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Die Layoutdatei ") + layoutXml()
+                          + QStringLiteral(" kann nicht gelesen werden: sie ist leer, "
+                                           "unvollständig oder kein Layout. Es wird das "
+                                           "eingebaute Layout verwendet.")});
+}
+
+// A damaged layout file is told once for each state of the file in the session, naming the
+// file, and left byte for byte; the report goes out through the built-in layout (or the
+// editor's, once there is one).
+TEST_F(Druck2AusgabeTest, DamagedLayoutFileIsToldOnceAndLeftAsItIs)
+{
+    const QByteArray gut = test::layoutMitText(QStringLiteral("Aus der Datei"), QString());
+    QByteArray raender = gut;
+    raender.replace("page0top=\"400\"", "page0top=\"2000\"");
+    raender.replace("page0bottom=\"400\"", "page0bottom=\"2000\"");
+    ASSERT_NE(raender, gut);
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+        const char *meldung;
+    } faelle[] = {
+            {"truncated", gut.left(gut.size() * 2 / 3), "kann nicht gelesen werden"},
+            {"garbage", QByteArray::fromHex("00ff01fe") + "<<>", "kann nicht gelesen werden"},
+            {"empty", QByteArray(), "kann nicht gelesen werden"},
+            {"margins of 200 mm on A4", raender, "lässt zwischen den Seitenrändern nur 170,0 × 0,0"},
+    };
+    qsizetype gesagt = 0;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        schreibe(layoutXml(), f.inhalt);
+        ausgabe->clear();
+        zeilen(kBericht);
+        zeigen();
+        ASSERT_EQ(ui.requests.size(), ++gesagt);
+        const QString meldung = ui.requests.last().text;
+        EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Layoutdatei ") + layoutXml() + u' '
+                                       + QString::fromUtf8(f.meldung)))
+                << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith(QStringLiteral(". Es wird das eingebaute Layout verwendet.")))
+                << meldung.toStdString();
+        ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+        EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+        EXPECT_FALSE(texte(0).contains(QStringLiteral("Aus der Datei")));
+
+        // Shown again, and the next report: not told again.
+        zeigen();
+        ausgabe->clear();
+        zeilen(kBericht);
+        zeigen();
+        EXPECT_EQ(ui.requests.size(), gesagt);
+        EXPECT_EQ(ausgabe->Seiten().Anzahl(), 2);
+        QFile datei(layoutXml());
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), f.inhalt);
+    }
+
+    // A state told before is not told again; a sound file is taken silently; after it the
+    // damaged file is told again only in a state not told yet. With a layout from the editor,
+    // that one is used.
+    schreibe(layoutXml(), faelle[1].inhalt);
+    ausgabe->clear();
+    zeilen(kBericht);
+    zeigen();
+    EXPECT_EQ(ui.requests.size(), gesagt);
+    schreibe(layoutXml(), gut);
+    ausgabe->clear();
+    zeilen(kBericht);
+    zeigen();
+    EXPECT_EQ(ui.requests.size(), gesagt);
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus der Datei")));
+    schreibe(layoutXml(), gut.left(gut.size() / 3));
+    ausgabe->clear();
+    ausgabe->SetLayoutStream(test::layoutMitText(QStringLiteral("Aus dem Editor"), QString()));
+    zeilen(kBericht);
+    zeigen();
+    ASSERT_EQ(ui.requests.size(), gesagt + 1);
+    EXPECT_TRUE(ui.requests.last().text.contains(
+            QStringLiteral("Es wird das im Layout-Editor bearbeitete Layout verwendet.")));
+    EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus dem Editor")));
 }
 
 // A line of the layout file far longer than the page: drawn where it lies on the page, in

@@ -185,7 +185,7 @@ EditTextLayout EditCore::LayoutText(const EditPaintFrame &Frame)
             url.Rect = QRect(QPoint(x1, 1), QPoint(x2, y));
         }
     }
-    if (m_bordered && m_fehler && m_enabled) {
+    if (m_bordered && m_fehler && m_enabled && !Frame.Gesperrt) {
         out.ErrorLine = editErrorLine(r, Frame.FieldWidth, Frame.BorderWidth);
     }
     return out;

@@ -103,6 +103,8 @@ struct EditPaintFrame
     QRect TextRect;
     int FieldWidth = 0;
     int BorderWidth = 0;
+    // The field is shown disabled (also through a disabled parent): no error sign.
+    bool Gesperrt = false;
 };
 
 // What one paint draws of the text, in field pixels.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+namespace frigano {
+
+class TmyCanvas;
+
+// What a layout file gives the report's body.
+enum class LayoutdateiBefund {
+    Brauchbar,
+    // Empty, no document of the layout dialect, cut short, or not rooted in "Main".
+    Unlesbar,
+    // Its margins leave the body less room than one table row with its head.
+    ZuWenigPlatz,
+};
+
+// The verdict on a layout file; the sizes in 0.1 mm (for ZuWenigPlatz).
+struct LayoutdateiUrteil
+{
+    LayoutdateiBefund Befund = LayoutdateiBefund::Brauchbar;
+    // The body between the margins: the lower of the first and the following pages, and the
+    // width every page gets (the first page's left and right margins), 0 at least.
+    int KoerperHoehe = 0;
+    int KoerperBreite = 0;
+    // What a table row with its head needs, measured at that width in the renderer's base
+    // font.
+    int NoetigHoehe = 0;
+    int NoetigBreite = 0;
+};
+
+// Judges the bytes of a layout file for pages of Papier (0.1 mm, portrait, as the renderer
+// lays them out), measuring on Canvas (0.1 mm a pixel: 254 pixels an inch).
+LayoutdateiUrteil LayoutdateiPruefen(const QByteArray &Inhalt,
+                                     const QSize &Papier,
+                                     TmyCanvas &Canvas);
+
+// What the user is told of a layout file Datei not used for Urteil, and which layout is used
+// instead (Ersatz: "das eingebaute Layout" ...).
+QString layoutdateiMeldung(const QString &Datei,
+                           const LayoutdateiUrteil &Urteil,
+                           const QString &Ersatz);
+
+} // namespace frigano

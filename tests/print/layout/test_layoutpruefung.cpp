@@ -1,0 +1,138 @@
+#include "print/layout/layout.h"
+#include "print/layout/layoutpruefung.h"
+#include "print/layout/standardlayout.h"
+
+#include "print/seitenspeicher.h"
+
+#include "draw/canvas.h"
+
+#include "base/numformat.h"
+
+#include "support/fakes.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+using namespace frigano;
+
+namespace {
+
+class LayoutPruefungTest : public test::FoundationTest
+{
+protected:
+    void SetUp() override
+    {
+        FoundationTest::SetUp();
+        messen.setPainter(static_cast<QPainter *>(nullptr));
+        messen.SetPixelsPerInch(254);
+    }
+    // A layout with the margins Erste (first page) and Folgende (following pages).
+    static QByteArray mitRaendern(const LayoutRaender &Erste, const LayoutRaender &Folgende)
+    {
+        TTool_Layout layout;
+        layout.Raender = {Erste, Folgende};
+        QByteArray xml;
+        QBuffer puffer(&xml);
+        puffer.open(QIODevice::WriteOnly);
+        layout.SaveToStream(puffer);
+        return xml;
+    }
+    LayoutdateiUrteil pruefen(const QByteArray &Inhalt)
+    {
+        return LayoutdateiPruefen(Inhalt, kA4Hochformat, messen);
+    }
+
+    TCanvasOri messen;
+};
+
+TEST_F(LayoutPruefungTest, DamagedFilesCannotBeRead)
+{
+    const QByteArray gut = StandardLayoutDaten();
+    ASSERT_EQ(pruefen(gut).Befund, LayoutdateiBefund::Brauchbar);
+    const qsizetype ende = gut.lastIndexOf("</MAIN>");
+    ASSERT_GT(ende, 0);
+    const struct
+    {
+        const char *fall;
+        QByteArray inhalt;
+    } faelle[] = {
+            {"empty", QByteArray()},
+            {"blanks", QByteArray("  \r\n")},
+            {"garbage", QByteArray::fromHex("0102ff00fe") + " kein XML <"},
+            {"another document", QByteArray("<kein>Layout</kein>")},
+            {"cut inside a tag", gut.left(gut.size() / 2)},
+            {"cut between tags", gut.left(ende)},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(pruefen(f.inhalt).Befund, LayoutdateiBefund::Unlesbar);
+    }
+}
+
+// The body must hold a table row with its head, on the first and on the following pages;
+// what that takes is measured, and a body of exactly that much is enough.
+TEST_F(LayoutPruefungTest, TheBodyMustHoldATableRowWithItsHead)
+{
+    const LayoutRaender normal;
+    const LayoutdateiUrteil a4 = pruefen(mitRaendern(normal, normal));
+    ASSERT_EQ(a4.Befund, LayoutdateiBefund::Brauchbar);
+    EXPECT_EQ(a4.KoerperHoehe, 2970 - 800);
+    EXPECT_EQ(a4.KoerperBreite, 2100 - 400);
+    // Two lines of 10 pt text with their cell padding: between 7 and 20 mm.
+    EXPECT_GT(a4.NoetigHoehe, 70);
+    EXPECT_LT(a4.NoetigHoehe, 200);
+    EXPECT_GT(a4.NoetigBreite, 50);
+    EXPECT_LT(a4.NoetigBreite, 400);
+
+    const int hoch = 2970 - a4.NoetigHoehe;
+    const LayoutRaender knapp{hoch / 2, hoch - hoch / 2, 200, 200};
+    const LayoutRaender zuHoch{hoch / 2, hoch - hoch / 2 + 1, 200, 200};
+    const int breit = 2100 - a4.NoetigBreite;
+    const LayoutRaender schmal{400, 400, breit / 2, breit - breit / 2};
+    const LayoutRaender zuSchmal{400, 400, breit / 2 + 1, breit - breit / 2};
+    const struct
+    {
+        const char *fall;
+        LayoutRaender erste, folgende;
+        LayoutdateiBefund befund;
+    } faelle[] = {
+            {"just high enough", knapp, knapp, LayoutdateiBefund::Brauchbar},
+            {"first page too low", zuHoch, normal, LayoutdateiBefund::ZuWenigPlatz},
+            {"following pages too low", normal, zuHoch, LayoutdateiBefund::ZuWenigPlatz},
+            {"200 mm top and bottom",
+             {2000, 2000, 200, 200},
+             normal,
+             LayoutdateiBefund::ZuWenigPlatz},
+            {"just wide enough", schmal, normal, LayoutdateiBefund::Brauchbar},
+            {"too narrow", zuSchmal, normal, LayoutdateiBefund::ZuWenigPlatz},
+            // The following pages take the first page's width, as the renderer lays them out.
+            {"following pages narrow", normal, zuSchmal, LayoutdateiBefund::Brauchbar},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const LayoutdateiUrteil u = pruefen(mitRaendern(f.erste, f.folgende));
+        EXPECT_EQ(u.Befund, f.befund);
+    }
+
+    LayoutdateiUrteil ueber = pruefen(mitRaendern({2000, 2000, 200, 200}, normal));
+    EXPECT_EQ(ueber.KoerperHoehe, 0);
+    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+                                 ueber,
+                                 QStringLiteral("das eingebaute Layout")),
+              QStringLiteral(
+                      "Die Layoutdatei %a lässt zwischen den Seitenrändern nur %b × %c mm "
+                      "für den Text; eine Tabellenzeile mit ihrem Kopf braucht %d × %e mm. "
+                      "Es wird das eingebaute Layout verwendet.|/daten/layout.xml|170,0|0,0|")
+                      + myFloatToStr(1, true, true, ueber.NoetigBreite / 10.0) + u'|'
+                      + myFloatToStr(1, true, true, ueber.NoetigHoehe / 10.0));
+    ueber.Befund = LayoutdateiBefund::Unlesbar;
+    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+                                 ueber,
+                                 QStringLiteral("das eingebaute Layout")),
+              QStringLiteral("Die Layoutdatei %a kann nicht gelesen werden: sie ist leer, "
+                             "unvollständig oder kein Layout. Es wird das eingebaute Layout "
+                             "verwendet.|/daten/layout.xml"));
+}
+
+} // namespace
