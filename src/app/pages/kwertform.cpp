@@ -81,6 +81,18 @@ void ohneAuswahl(ListViewCore &View)
     View.FocusClick = klick;
 }
 
+// An entry as the editor shows it: one given directly with the standard resistances.
+tKwert gezeigterEintrag(const tKwert &Eintrag)
+{
+    tKwert gezeigt = Eintrag;
+    if (gezeigt.Typ != 1) {
+        const tKwert standard;
+        gezeigt.Ri = standard.Ri;
+        gezeigt.Ra = standard.Ra;
+    }
+    return gezeigt;
+}
+
 TmyTabSheet *blatt(TmyPageControl *Seiten, const char *Name, const QString &Caption)
 {
     auto *sheet = new TmyTabSheet(Seiten);
@@ -398,6 +410,7 @@ void Tkuehl_kWertform::verbinden()
 
     for (TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
         f->OnExit = [this](QObject *) { SchichtPruefen(); };
+        f->OnChange = [this](QObject *) { m_schichtBearbeitet = true; };
     }
     list2->Core().OnClick = [this](ListViewCore *) { List2Click(); };
     addbtn2->OnClick = [this](QObject *) { addbtn2Click(); };
@@ -497,14 +510,7 @@ void Tkuehl_kWertform::viewClick()
     // The entry's sheet first: the fields' changes below take the editor into the entry by the
     // active sheet, and the last entry's would take the resistances shown for this one.
     PageControl->SetActivePage(e && e->Typ == 1 ? Sheet2 : Sheet1);
-    // An entry given directly shows the standard resistances.
-    tKwert gezeigt = m_eintrag;
-    if (gezeigt.Typ != 1) {
-        const tKwert standard;
-        gezeigt.Ri = standard.Ri;
-        gezeigt.Ra = standard.Ra;
-    }
-    m_eintragfelder.Zeigen(gezeigt);
+    m_eintragfelder.Zeigen(gezeigterEintrag(m_eintrag));
     if (e) {
         titeltxt->SetText(e->Titel);
         btxt->SetText(e->Text);
@@ -528,11 +534,89 @@ void Tkuehl_kWertform::viewClick()
         PageControl->SetActivePage(Sheet1);
     }
     Pruefen();
+    // What the editors show now is the entry's.
+    m_schichtenGeaendert = false;
+    m_schichtBearbeitet = false;
+}
+
+QString Tkuehl_kWertform::titelGespeichert() const
+{
+    return myUpperCase(titeltxt->Text()).trimmed();
+}
+
+bool Tkuehl_kWertform::Offen() const
+{
+    const ListViewCore &katalog = view->Core();
+    const QString titel = titelGespeichert();
+    const int i = !titel.isEmpty()         ? KwertZeileSuchen(katalog, titel)
+                  : katalog.SelectedItem() ? katalog.ItemIndex()
+                                           : -1;
+    const tKwert *satz = i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+    if (!satz) {
+        // A new entry: anything typed.
+        return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty();
+    }
+    if (titel.compare(satz->Titel, Qt::CaseInsensitive) != 0 || btxt->Text() != satz->Text
+        || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)) {
+        return true;
+    }
+    // The resistances and layers count where "Hinzufügen/Update" takes them.
+    if (PageControl->ActivePage() != Sheet2) {
+        return false;
+    }
+    const tKwert gezeigt = gezeigterEintrag(*satz);
+    for (const TEdit2 *f : {ritxt, ratxt}) {
+        if (Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(f), gezeigt)) {
+            return true;
+        }
+    }
+    // An entry given directly shows the layer list as it was.
+    const bool schichten = satz->Typ == 1
+                                   ? SchichtenUnterscheiden(this->schichten(), satz->Wandteile)
+                                   : m_schichtenGeaendert;
+    return schichten || schichtOffen();
+}
+
+QString Tkuehl_kWertform::Titel() const
+{
+    const QString titel = titelGespeichert();
+    const tmylistitem *zeile = view->Core().SelectedItem();
+    return titel.isEmpty() && zeile ? zeile->GetCaption() : titel;
+}
+
+bool Tkuehl_kWertform::Uebernehmen()
+{
+    if (PageControl->ActivePage() == Sheet2 && schichtOffen() && !schichtNehmen()) {
+        return false;
+    }
+    if (!Offen()) {
+        return true;
+    }
+    titeltxt->Check();
+    if (titelGespeichert().isEmpty() || titeltxt->Fehler()) {
+        ablehnen(titeltxt, titeltxt->Fehlertext());
+        return false;
+    }
+    if (!Pruefen()) {
+        QString meldung;
+        if (const auto *z = m_eintragfelder.Ablehnung(m_eintrag, &meldung)) {
+            ablehnen(z->Feld, meldung);
+        }
+        return false;
+    }
+    AddbtnClick();
+    return true;
+}
+
+void Tkuehl_kWertform::Verwerfen()
+{
+    viewClick();
+    List2Click();
 }
 
 void Tkuehl_kWertform::AddbtnClick()
 {
-    const QString titel = myUpperCase(titeltxt->Text()).trimmed();
+    const QString titel = titelGespeichert();
     if (titel.isEmpty()) {
         return;
     }
@@ -597,6 +681,10 @@ void Tkuehl_kWertform::katalogGeaendert()
 
 void Tkuehl_kWertform::ablehnen(TEdit2 *Feld, const QString &Meldung)
 {
+    // Also when the page's sheet does not show (a question asked elsewhere).
+    if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget()); sheet && sheet->PageControl()) {
+        sheet->PageControl()->SetActivePage(sheet);
+    }
     ShowInfo(Meldung);
     Feld->setFocus();
 }
@@ -643,6 +731,42 @@ void Tkuehl_kWertform::SchichtPruefen()
     Zeichnen();
 }
 
+bool Tkuehl_kWertform::schichtOffen() const
+{
+    if (!m_schichtBearbeitet) {
+        return false;
+    }
+    if (!list2->Core().SelectedItem()) {
+        for (const TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
+            if (!f->Text().trimmed().isEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const tKwertwandteil schicht = SchichtLesen(list2->Core().ItemIndex());
+    return schichttxt->Text().trimmed() != schicht.Titel || m_schichtfelder.Unterscheidet(schicht);
+}
+
+bool Tkuehl_kWertform::schichtNehmen()
+{
+    SchichtPruefen();
+    if (schichtAblehnen()) {
+        return false;
+    }
+    if (m_schicht.Titel.isEmpty()) {
+        schichttxt->Check();
+        ablehnen(schichttxt, schichttxt->Fehlertext());
+        return false;
+    }
+    if (list2->Core().SelectedItem()) {
+        updatebtnClick();
+    } else {
+        addbtn2Click();
+    }
+    return true;
+}
+
 bool Tkuehl_kWertform::schichtAblehnen()
 {
     QString meldung;
@@ -661,6 +785,7 @@ void Tkuehl_kWertform::List2Click()
     // The layer's numbers as stored; without a row the fields are emptied.
     m_schichtfelder.ZeigenGeltende(m_schicht, i >= 0);
     SchichtPruefen();
+    m_schichtBearbeitet = false;
 }
 
 void Tkuehl_kWertform::addbtn2Click()
@@ -706,6 +831,9 @@ void Tkuehl_kWertform::delbtn2Click()
 
 void Tkuehl_kWertform::schichtenGeaendert()
 {
+    // The layer editor's layer is in the list (or deleted from it).
+    m_schichtenGeaendert = true;
+    m_schichtBearbeitet = false;
     Pruefen();
     // The result and the drawing show the layers as they now are.
     Zeichnen();
