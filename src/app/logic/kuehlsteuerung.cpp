@@ -438,6 +438,11 @@ bool KuehlSteuerung::aenderungenKlaeren(const QList<OffeneAenderung *> &Liste, b
     return true;
 }
 
+bool KuehlSteuerung::AenderungKlaeren(OffeneAenderung &Aenderung)
+{
+    return aenderungenKlaeren({&Aenderung});
+}
+
 bool KuehlSteuerung::KatalogeKlaeren(
         const std::function<bool(Aenderungsart, const QString &)> &Liest, Nachfrage Frage)
 {

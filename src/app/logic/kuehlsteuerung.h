@@ -127,6 +127,9 @@ public:
     // project saved when one was taken. "a" or a closed box keeps everything as it is. True
     // when the project may go: nothing unsaved, "n", or a save that wrote the file.
     bool ErsetzenErlaubt();
+    // Before a page's form shows another record: its pending edit asked about as by
+    // ProjektSpeichern. False on "a", a closed box or a refused take.
+    bool AenderungKlaeren(OffeneAenderung &Aenderung);
     // Before a calculation: the pending edits of the pages' forms whose record it reads (Liest,
     // by kind and title) asked about one after the other as by ProjektSpeichern, or with
     // Nachfrage::Still refused quietly. False while one stays pending: "a", a closed box, a

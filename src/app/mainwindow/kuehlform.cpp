@@ -943,6 +943,9 @@ void TKuehlForm::kwertseiteAufbauen()
     kWertform->AktuellesProjekt = &Daten().Projekt;
     kWertform->Baum = &tree->Core();
     kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
+    kWertform->Klaeren = [this](OffeneAenderung &Aenderung) {
+        return m_steuerung->AenderungKlaeren(Aenderung);
+    };
     seiteEinfuegen(kWertform);
     kWertform->LadeProjekt(Daten().Projekt);
 }

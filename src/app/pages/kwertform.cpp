@@ -71,14 +71,20 @@ tKwertwandteil *schichtVon(const tmylistitem *Zeile)
     return Zeile ? static_cast<tKwertwandteil *>(Zeile->Data) : nullptr;
 }
 
+// Selects Zeile (nullptr: none) without the click handling.
+void stillWaehlen(ListViewCore &View, const tmylistitem *Zeile)
+{
+    const bool klick = View.FocusClick;
+    View.FocusClick = false;
+    View.SetItemIndex(Zeile ? Zeile->Index() : -1);
+    View.FocusClick = klick;
+}
+
 // After a deletion no row is selected, without the click handling: the row that took the
 // deleted one's place is not what the editor shows.
 void ohneAuswahl(ListViewCore &View)
 {
-    const bool klick = View.FocusClick;
-    View.FocusClick = false;
-    View.SetItemIndex(-1);
-    View.FocusClick = klick;
+    stillWaehlen(View, nullptr);
 }
 
 // An entry as the editor shows it: one given directly with the standard resistances.
@@ -385,13 +391,16 @@ void Tkuehl_kWertform::felderAufbauen()
 void Tkuehl_kWertform::verbinden()
 {
     ListViewCore &katalog = view->Core();
-    katalog.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
+    katalog.OnItemDelete = [this](ListViewCore *, tmylistitem *li) {
         if (li) {
             delete eintragVon(li);
             li->Data = nullptr;
         }
+        if (li == m_gezeigt) {
+            m_gezeigt = nullptr;
+        }
     };
-    katalog.OnClick = [this](ListViewCore *) { viewClick(); };
+    katalog.OnClick = [this](ListViewCore *) { viewKlick(); };
     list2->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
         Zeile->Data = new tKwertwandteil();
     };
@@ -401,8 +410,15 @@ void Tkuehl_kWertform::verbinden()
             Zeile->Data = nullptr;
         }
     };
-    titeltxt->OnChange = [this](QObject *) { Pruefen(); };
-    btxt->OnChange = [this](QObject *) { Pruefen(); };
+    for (TEdit2 *f : {titeltxt, btxt}) {
+        f->OnChange = [this](QObject *) {
+            m_eintragBearbeitet = true;
+            Pruefen();
+        };
+    }
+    for (TEdit2 *f : {ktxt, ritxt, ratxt}) {
+        f->OnChange = [this](QObject *) { m_eintragBearbeitet = true; };
+    }
     titeltxt->OnExit = [this](QObject *) { Pruefen(); };
     ktxt->OnExit = [this](QObject *) { Pruefen(); };
     Addbtn->OnClick = [this](QObject *) { AddbtnClick(); };
@@ -438,7 +454,7 @@ void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
         tmylistitem *zeile = katalog.AddItem(KwertZeile(e));
         zeile->Data = new tKwert(e);
     }
-    katalog.SelectItem(katalog.FirstItem());
+    stillWaehlen(katalog, katalog.FirstItem());
     viewClick();
     anzahlZeigen();
 }
@@ -493,8 +509,12 @@ void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bi
     for (int i = 0; i < katalog.ItemCount(); ++i) {
         tmylistitem *zeile = katalog.Items().GetItem(i);
         if (zeile->GetCaption() == Titel) {
+            // As a click: a pending edit of another entry is asked about first, and after "a"
+            // the editor keeps it.
             katalog.SelectItem(zeile);
-            viewClick();
+            if (m_gezeigt != zeile) {
+                return;
+            }
             if (const auto *z = m_eintragfelder.Finden(Bindung)) {
                 z->Feld->setFocus();
             }
@@ -503,9 +523,28 @@ void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bi
     }
 }
 
+void Tkuehl_kWertform::viewKlick()
+{
+    const tmylistitem *zeile = view->Core().SelectedItem();
+    if (Offen()) {
+        // A click on the row being edited keeps the editor as it is; one on another row asks
+        // first, and "a" or a refused take keeps the entry shown.
+        if (zeile == m_gezeigt) {
+            return;
+        }
+        if (Klaeren && !Klaeren(*this)) {
+            stillWaehlen(view->Core(), m_gezeigt);
+            return;
+        }
+        stillWaehlen(view->Core(), zeile);
+    }
+    viewClick();
+}
+
 void Tkuehl_kWertform::viewClick()
 {
-    const tKwert *e = eintragVon(view->Core().SelectedItem());
+    m_gezeigt = view->Core().SelectedItem();
+    const tKwert *e = eintragVon(m_gezeigt);
     m_eintrag = e ? *e : tKwert();
     // The entry's sheet first: the fields' changes below take the editor into the entry by the
     // active sheet, and the last entry's would take the resistances shown for this one.
@@ -535,6 +574,12 @@ void Tkuehl_kWertform::viewClick()
     }
     Pruefen();
     // What the editors show now is the entry's.
+    bearbeitungVergessen();
+}
+
+void Tkuehl_kWertform::bearbeitungVergessen()
+{
+    m_eintragBearbeitet = false;
     m_schichtenGeaendert = false;
     m_schichtBearbeitet = false;
 }
@@ -546,12 +591,17 @@ QString Tkuehl_kWertform::titelGespeichert() const
 
 bool Tkuehl_kWertform::Offen() const
 {
+    if (!m_eintragBearbeitet && !m_schichtenGeaendert && !m_schichtBearbeitet) {
+        return false;
+    }
     const ListViewCore &katalog = view->Core();
     const QString titel = titelGespeichert();
-    const int i = !titel.isEmpty()         ? KwertZeileSuchen(katalog, titel)
-                  : katalog.SelectedItem() ? katalog.ItemIndex()
-                                           : -1;
-    const tKwert *satz = i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+    // The row of the typed title; without a title the one shown.
+    const tKwert *satz = eintragVon(m_gezeigt);
+    if (!titel.isEmpty()) {
+        const int i = KwertZeileSuchen(katalog, titel);
+        satz = i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+    }
     if (!satz) {
         // A new entry: anything typed.
         return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty();
@@ -580,8 +630,7 @@ bool Tkuehl_kWertform::Offen() const
 QString Tkuehl_kWertform::Titel() const
 {
     const QString titel = titelGespeichert();
-    const tmylistitem *zeile = view->Core().SelectedItem();
-    return titel.isEmpty() && zeile ? zeile->GetCaption() : titel;
+    return titel.isEmpty() && m_gezeigt ? m_gezeigt->GetCaption() : titel;
 }
 
 bool Tkuehl_kWertform::Uebernehmen()
@@ -610,6 +659,7 @@ bool Tkuehl_kWertform::Uebernehmen()
 
 void Tkuehl_kWertform::Verwerfen()
 {
+    stillWaehlen(view->Core(), m_gezeigt);
     viewClick();
     List2Click();
 }
@@ -666,6 +716,8 @@ void Tkuehl_kWertform::delbtnClick()
     ohneAuswahl(view->Core());
     katalogGeaendert();
     Pruefen();
+    // The editor still shows the deleted entry: nothing of it is pending.
+    bearbeitungVergessen();
 }
 
 void Tkuehl_kWertform::katalogGeaendert()

@@ -20,6 +20,7 @@ class TmyCanvas;
 class TmyPageControl;
 class TmyTabSheet;
 class tProjekt;
+class tmylistitem;
 
 // Paints the drawing of the layered wall: the picture white with a black frame, the bars
 // black on white, the course red, the temperatures centred on their points in black.
@@ -60,6 +61,9 @@ public:
     tProjekt *AktuellesProjekt = nullptr;
     ListViewCore *Baum = nullptr;
     std::function<void()> KWerteGeaendert;
+    // Asks about the editor's pending edit before a click on another catalogue row shows that
+    // row (KuehlSteuerung::AenderungKlaeren); false keeps the entry shown. Unset: not asked.
+    std::function<bool(OffeneAenderung &)> Klaeren;
 
     // One row per catalogue entry, the first selected and shown; the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
@@ -69,11 +73,11 @@ public:
     // The catalogue as SpeichereProjekt writes it, the list left as it is.
     void KatalogInProjekt(tProjekt &Projekt) const;
 
-    // OffeneAenderung: the editor against the entry "Hinzufügen/Update" would write into (the
-    // row of the typed title; without a title the selected row's; none: a new entry), the
-    // sheet "Berechnung" with its resistances, layers and layer editor when it is active; the
+    // OffeneAenderung: the editor, once changed, against the entry "Hinzufügen/Update" would
+    // write into (the row of the typed title; without a title the shown row's; none: a new
+    // entry), on the sheet "Berechnung" with its resistances, layers and layer editor; the
     // layer editor against its layer row. "j" takes the layer, then the entry; "n" shows the
-    // selected row again.
+    // entry again.
     bool Offen() const override;
     Aenderungsart Art() const override { return Aenderungsart::Kwert; }
     QString Titel() const override;
@@ -82,6 +86,9 @@ public:
 
     // Editor -> working entry; buttons enabled; true when the entry may be stored.
     bool Pruefen();
+    // A click on a catalogue row (viewKlick): a pending edit is asked about first (Klaeren),
+    // then the row is shown (viewClick).
+    void viewKlick();
     void viewClick();
     // Leads to the entry Titel whose value of Bindung a calculation refused: its row selected
     // and shown, the focus in the field.
@@ -165,6 +172,8 @@ private:
     bool schichtAblehnen();
     // Shows the page's sheet and Meldung and puts the focus into Feld.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
+    // What the editors show is the entry's: nothing typed since.
+    void bearbeitungVergessen();
     // The typed title as "Hinzufügen/Update" stores it (upper case, trimmed).
     QString titelGespeichert() const;
     // The layer editor's fields differ from the selected layer row's (without one: hold
@@ -182,6 +191,10 @@ private:
 
     tKwert m_eintrag;
     tKwertwandteil m_schicht;
+    // The catalogue row the editor shows (viewClick); nullptr: none, or deleted since.
+    const tmylistitem *m_gezeigt = nullptr;
+    // A field of the entry was changed since the entry was shown.
+    bool m_eintragBearbeitet = false;
     // The layer list was changed since the entry was shown.
     bool m_schichtenGeaendert = false;
     // A layer field was typed into since the layer editor was filled or its layer taken.

@@ -1633,6 +1633,43 @@ TEST_F(Katalogbearbeitung, TheRoomIsNotComputedWithTheOldWindowTypeUnasked)
     EXPECT_NE(flaechen().heizlabel->Caption(), vorher);
 }
 
+// A click on another row of the U-value list asks about the entry being edited, as a click
+// in the tree asks about the room: "a" keeps the entry shown with the value typed, "n" shows
+// the row clicked, "j" takes the edit first. A click on the entry's own row keeps the edit.
+TEST_F(Katalogbearbeitung, AClickOnAnotherUValueRowAsksFirst)
+{
+    neuStarten();
+    kwertBearbeiten();
+    Tkuehl_kWertform &seite = kwerte();
+    ui.requests.clear();
+    zeileKlicken(seite.view, 1);
+    EXPECT_TRUE(ui.requests.isEmpty());
+    EXPECT_EQ(seite.ktxt->Text(), QStringLiteral("1,80"));
+
+    ui.answers = {2};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.view->Core().ItemIndex(), 1);
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("IW1"));
+    EXPECT_EQ(seite.ktxt->Text(), QStringLiteral("1,80"));
+
+    ui.requests.clear();
+    ui.answers = {1};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("AW1"));
+    EXPECT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 2.39);
+
+    kwertBearbeiten();
+    ui.requests.clear();
+    ui.answers = {0};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("AW1"));
+    EXPECT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 1.8);
+    EXPECT_FALSE(seite.Offen());
+}
+
 // "j" with a value the page refuses: its message, its sheet shown with the focus in the field,
 // the window open and the file as it was.
 TEST_F(Katalogbearbeitung, ARefusedValueOnYesLeadsToItsFieldAndSavesNothing)
