@@ -1706,6 +1706,9 @@ TEST_F(Katalogbearbeitung, ARefusedValueOnYesLeadsToItsFieldAndSavesNothing)
                   fensterseite ? fenster().Teile().SheetFenster : fenster().Teile().sheetKwert);
         EXPECT_EQ(fenster().focusWidget(),
                   fensterseite ? static_cast<QWidget *>(typen().fugenLtxt) : kwerte().ktxt);
+        test::saveShot(&fenster(),
+                       fensterseite ? QStringLiteral("offen_fenstertyp_abgelehnt")
+                                    : QStringLiteral("offen_kwert_abgelehnt"));
     }
 }
 
