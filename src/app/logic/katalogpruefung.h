@@ -29,4 +29,11 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen();
 QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung = nullptr);
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr);
 
+// Whether the glazing dialog's values of A differ from B's: its choices (window and glass
+// kind, deductions, sun-protection devices) or a number as its field shows it.
+bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B);
+// Whether the layers A differ from B: their count, a name, or a number as the layer editor
+// shows it.
+bool SchichtenUnterscheiden(const QList<tKwertwandteil> &A, const QList<tKwertwandteil> &B);
+
 } // namespace frigano

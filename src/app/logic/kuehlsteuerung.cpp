@@ -31,8 +31,6 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
-const QString kRaumFrage = QStringLiteral(
-        "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");
 const QString kProjektFrage = QStringLiteral(
         "Sie haben Änderungen am Projekt vorgenommen. Sollen diese gespeichert werden?");
 const QString kJaNeinAbbrechen = QStringLiteral("j|n|a");
@@ -56,6 +54,25 @@ QStringList geschwisterNamen(const ListViewCore &Baum, const tmylistitem *Zeile)
     }
     return namen;
 }
+
+// The room's pending edit among the forms': the editor against its tree row's room.
+class RaumAenderung : public OffeneAenderung
+{
+public:
+    explicit RaumAenderung(KuehlSteuerung &Steuerung)
+        : m_steuerung(Steuerung)
+    { }
+    bool Offen() const override { return m_steuerung.RaumGeaendert(); }
+    Aenderungsart Art() const override { return Aenderungsart::Raum; }
+    QString Titel() const override { return QString(); }
+    bool Uebernehmen() override { return m_steuerung.Sichern(); }
+    // Nothing to undo: a save writes the row's room without the edits, a new project drops
+    // them.
+    void Verwerfen() override { }
+
+private:
+    KuehlSteuerung &m_steuerung;
+};
 
 // The room with its memo, which tRaum::KopiereNach leaves out.
 void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
@@ -171,6 +188,7 @@ KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
             li->Data = nullptr;
         }
     };
+    m_raumAenderung = std::make_unique<RaumAenderung>(*this);
     m_stand = projektStand();
 }
 
@@ -383,16 +401,70 @@ bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)
 
 bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
 {
-    m_speichernOk = true;
-    m_speichernAbgebrochen = false;
-    if (m_raumGeaendert) {
-        const int antwort = ShowMessageCodes(kRaumFrage, mk_Bestaetigen, kJaNeinAbbrechen);
-        // "a" and a closed box keep the window open without saving.
-        if (antwort == 2 || antwort < 0 || (antwort == 0 && !Sichern())) {
-            m_speichernOk = false;
-            m_speichernAbgebrochen = true;
+    return speichern(Stand, Nachfrage::Fragen);
+}
+
+QList<OffeneAenderung *> KuehlSteuerung::offeneAenderungen() const
+{
+    QList<OffeneAenderung *> offen = m_seiten->Aenderungen();
+    offen.append(m_raumAenderung.get());
+    offen.removeIf([](const OffeneAenderung *a) { return !a->Offen(); });
+    return offen;
+}
+
+bool KuehlSteuerung::aenderungenKlaeren(const QList<OffeneAenderung *> &Liste, bool *Genommen)
+{
+    for (OffeneAenderung *a : Liste) {
+        // Taking one may have settled another (the room's apply asks about the records it
+        // reads).
+        if (!a->Offen()) {
+            continue;
+        }
+        const int antwort = ShowMessageCodes(AenderungFrage(a->Art(), a->Titel()),
+                                             mk_Bestaetigen,
+                                             kJaNeinAbbrechen);
+        if (antwort == 1) {
+            a->Verwerfen();
+            continue;
+        }
+        // "a" and a closed box keep everything as it is.
+        if (antwort != 0 || !a->Uebernehmen()) {
             return false;
         }
+        if (Genommen) {
+            *Genommen = true;
+        }
+    }
+    return true;
+}
+
+bool KuehlSteuerung::AenderungKlaeren(OffeneAenderung &Aenderung)
+{
+    return aenderungenKlaeren({&Aenderung});
+}
+
+bool KuehlSteuerung::KatalogeKlaeren(
+        const std::function<bool(Aenderungsart, const QString &)> &Liest, Nachfrage Frage)
+{
+    QList<OffeneAenderung *> offen = m_seiten->Aenderungen();
+    offen.removeIf([&Liest](const OffeneAenderung *a) {
+        return !a->Offen() || !Liest(a->Art(), a->Titel());
+    });
+    if (offen.isEmpty()) {
+        return true;
+    }
+    return Frage == Nachfrage::Fragen && aenderungenKlaeren(offen);
+}
+
+bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
+{
+    m_speichernOk = true;
+    m_speichernAbgebrochen = false;
+    // "a", a closed box and a refused take keep the window open without saving.
+    if (Frage == Nachfrage::Fragen && !aenderungenKlaeren(offeneAenderungen())) {
+        m_speichernOk = false;
+        m_speichernAbgebrochen = true;
+        return false;
     }
     // A page field that refuses its number would be saved with the project's old value while
     // the field shows another: the save refuses with the field's message instead.
@@ -520,18 +592,30 @@ bool KuehlSteuerung::ProjektGeaendert()
 
 bool KuehlSteuerung::ErsetzenErlaubt()
 {
-    const bool projekt = ProjektGeaendert();
-    if (!projekt && !m_raumGeaendert) {
-        return true;
+    const QList<OffeneAenderung *> offen = offeneAenderungen();
+    if (!ProjektGeaendert()) {
+        // Each pending edit as at a save; one taken changes the project, which is saved then.
+        bool genommen = false;
+        return aenderungenKlaeren(offen, &genommen)
+               && (!genommen || speichern(StandNachSpeichern::Merken, Nachfrage::Still));
     }
-    const int antwort = ShowMessageCodes(projekt ? kProjektFrage : kRaumFrage,
-                                         mk_Bestaetigen,
-                                         kJaNeinAbbrechen);
+    const int antwort = ShowMessageCodes(kProjektFrage, mk_Bestaetigen, kJaNeinAbbrechen);
     if (antwort == 1) {
+        for (OffeneAenderung *a : offen) {
+            a->Verwerfen();
+        }
         return true;
     }
-    // "a" and a closed box keep the project; a save that fails keeps it too.
-    return antwort == 0 && (!m_raumGeaendert || Sichern()) && ProjektSpeichern();
+    // "a" and a closed box keep the project; a refused take or a save that fails keeps it too.
+    if (antwort != 0) {
+        return false;
+    }
+    for (OffeneAenderung *a : offen) {
+        if (a->Offen() && !a->Uebernehmen()) {
+            return false;
+        }
+    }
+    return speichern(StandNachSpeichern::Merken, Nachfrage::Still);
 }
 
 bool KuehlSteuerung::Laden(const QString &Datei)

@@ -2,6 +2,7 @@
 
 #include "hauptansicht.h"
 #include "kopierquelle.h"
+#include "offeneaenderung.h"
 #include "projektseiten.h"
 #include "raumbearbeitung.h"
 #include "projektdaten.h"
@@ -14,6 +15,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 namespace frigano {
 
@@ -31,6 +33,9 @@ QByteArray ProjektStandAus(const QStringList &Zeilen);
 // The save at closing does not need it: the project is unknown afterwards, so it counts as
 // changed.
 enum class StandNachSpeichern { Merken, Vergessen };
+
+// Whether pending edits are asked about or refuse quietly (a calculation on leaving a field).
+enum class Nachfrage { Fragen, Still };
 
 // Which items of the tree's context menu are enabled.
 struct BaumMenuZustand
@@ -103,9 +108,10 @@ public:
     bool Starten();
     // Dateiname := Datei when it can be read, then as ProjektLaden.
     bool ProjektLadenAus(const QString &Datei);
-    // Asks about pending room edits ("j|n|a"), then writes Dateiname packed. False (and
-    // SpeichernOk false, pending flag kept) on "a", a refused apply, a file that was not
-    // read whole, or a store that does not write.
+    // Asks about the pending edits (the pages' forms, then the room's; AenderungFrage, "j|n|a":
+    // "j" takes one, "n" leaves it out), then writes Dateiname packed. False (and SpeichernOk
+    // false, pending flag kept) on "a", a refused apply, a file that was not read whole, or a
+    // store that does not write.
     bool ProjektSpeichern(StandNachSpeichern Stand = StandNachSpeichern::Merken);
     // "Speichern unter...": ProjektSpeichern into Datei (chosen by the user, so it may replace
     // a file that was not read whole); Dateiname becomes Datei only when the file was written.
@@ -115,11 +121,21 @@ public:
     // "Neu...": asks for a name, then (ErsetzenErlaubt) starts an empty project in working
     // folder + name + ".frg" (nothing written yet). The editor shows no room.
     void Neu();
-    // Before the open project is replaced: while room edits are pending or the project has
-    // changed, asks (confirmation, "j|n|a") whether to save: "j" secures the room edits and
-    // saves, "n" discards them, "a" or a closed box keeps everything as it is. True when the
-    // project may go: nothing unsaved, "n", or a save that wrote the file.
+    // Before the open project is replaced: when the project has changed, asks (confirmation,
+    // "j|n|a") whether to save: "j" takes the pending edits (the forms', the room's) and saves,
+    // "n" discards them. Else each pending edit is asked about as by ProjektSpeichern, and the
+    // project saved when one was taken. "a" or a closed box keeps everything as it is. True
+    // when the project may go: nothing unsaved, "n", or a save that wrote the file.
     bool ErsetzenErlaubt();
+    // Before a page's form shows another record: its pending edit asked about as by
+    // ProjektSpeichern. False on "a", a closed box or a refused take.
+    bool AenderungKlaeren(OffeneAenderung &Aenderung);
+    // Before a calculation: the pending edits of the pages' forms whose record it reads (Liest,
+    // by kind and title) asked about one after the other as by ProjektSpeichern, or with
+    // Nachfrage::Still refused quietly. False while one stays pending: "a", a closed box, a
+    // refused take, or Still.
+    bool KatalogeKlaeren(const std::function<bool(Aenderungsart, const QString &)> &Liest,
+                         Nachfrage Frage = Nachfrage::Fragen);
     // The project differs from what was last loaded, saved, started with "Neu..." or marked
     // with StandMerken (which tree row is selected aside; the pages' fields count, taken as a
     // save would take them but left on the pages). Room edits not yet secured are
@@ -209,6 +225,14 @@ private:
     void arbeitsraumLoesen();
     // Asks about pending edits of the working room; false when a "yes" apply was refused.
     bool aenderungenAbfragen();
+    // The pending edits: the pages' forms first (the room reads their records), then the room.
+    QList<OffeneAenderung *> offeneAenderungen() const;
+    // The question about pending edits (AenderungFrage, "j|n|a") for each of Liste in turn:
+    // "j" takes it, "n" drops it. False on "a", a closed box or a refused take, the rest not
+    // asked. Genommen is set when one was taken.
+    bool aenderungenKlaeren(const QList<OffeneAenderung *> &Liste, bool *Genommen = nullptr);
+    // ProjektSpeichern; with Nachfrage::Still nothing is asked and pending edits are left out.
+    bool speichern(StandNachSpeichern Stand, Nachfrage Frage);
     // Selects Zeile without the click handling.
     void stillWaehlen(ListViewCore &View, tmylistitem *Zeile);
     // The row's room into the working room (with its memo), the row as its row.
@@ -237,6 +261,8 @@ private:
     ProjektSeiten m_standardSeiten;
     Raumbearbeitung *m_editor = &m_standardEditor;
     ProjektSeiten *m_seiten = &m_standardSeiten;
+    // The room's pending edit among the forms' (RaumGeaendert, taken by Sichern).
+    std::unique_ptr<OffeneAenderung> m_raumAenderung;
     QString m_dateiname;
     // The file whose tree was read only in part: never written over implicitly.
     QString m_gesperrt;

@@ -30,4 +30,9 @@ void ProjektSeiten::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
     FensterSpeichern(Ini, Projekt.Fenster);
 }
 
+QList<OffeneAenderung *> ProjektSeiten::Aenderungen()
+{
+    return {};
+}
+
 } // namespace frigano

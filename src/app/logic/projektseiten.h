@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace frigano {
 
+class OffeneAenderung;
 class TIniFile2;
 class tProjekt;
 
@@ -31,6 +33,9 @@ public:
     virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
     // Writes the window types into the project file.
     virtual void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt);
+    // The pages' forms whose fields reach their record only through their own button (the
+    // window-type page's editor, the U-value page's); a page not built has none.
+    virtual QList<OffeneAenderung *> Aenderungen();
 };
 
 } // namespace frigano

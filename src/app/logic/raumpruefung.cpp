@@ -209,12 +209,21 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
 
 // The U-value a surface names (for a window its type's): a catalogue entry by its title, when
 // the text is no number above 0 (as tProjekt::KWert reads it).
-const tKwert *kwertEintrag(const tProjekt &Projekt, const QString &Ks)
+// The title of the entry Ks names, upper case; empty for a number above 0.
+QString kwertTitel(const QString &Ks)
 {
     if (Ks.isEmpty() || myStrToFloat(Ks, true) > 0.0) {
+        return QString();
+    }
+    return myUpperCase(Ks);
+}
+
+const tKwert *kwertEintrag(const tProjekt &Projekt, const QString &Ks)
+{
+    const QString titel = kwertTitel(Ks);
+    if (titel.isEmpty()) {
         return nullptr;
     }
-    const QString titel = myUpperCase(Ks);
     for (const tKwert &e : Projekt.KWerte) {
         if (e.Titel == titel) {
             return &e;
@@ -262,6 +271,30 @@ void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
 }
 
 } // namespace
+
+bool WaendeLesen(const QList<tWand> &Waende,
+                 const tProjekt &Projekt,
+                 Aenderungsart Art,
+                 const QString &Titel)
+{
+    if (Art == Aenderungsart::Raum || Titel.isEmpty()) {
+        return false;
+    }
+    for (const tWand &w : Waende) {
+        if (w.Typ == WandAF) {
+            if (Art == Aenderungsart::Fenstertyp && w.fenstertyp == Titel) {
+                return true;
+            }
+            const tFenster *f = fensterEintrag(Projekt, w.fenstertyp);
+            if (Art == Aenderungsart::Kwert && f && kwertTitel(f->kwerts) == Titel) {
+                return true;
+            }
+        } else if (Art == Aenderungsart::Kwert && w.Typ != WandIR && kwertTitel(w.Ks) == Titel) {
+            return true;
+        }
+    }
+    return false;
+}
 
 RaumAblehnung RaumeingabenPruefen(const RaumEingaben &Eingaben)
 {

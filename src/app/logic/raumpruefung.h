@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lastzeilen.h"
+#include "offeneaenderung.h"
 
 #include "model/raum.h"
 
@@ -106,6 +107,14 @@ struct RaumFehler
 // cooling load the load records as their dialogs would take them. Every fault in that order;
 // empty when the room may be computed.
 QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt);
+
+// Whether a calculation of a room with the surfaces Waende reads the catalogue record of Art
+// named Titel: a window of that window type; a surface whose U-value names that entry, also
+// through its window type in Projekt (as the check above finds them). False for the room.
+bool WaendeLesen(const QList<tWand> &Waende,
+                 const tProjekt &Projekt,
+                 Aenderungsart Art,
+                 const QString &Titel);
 
 // A refusal's information naming the room: "Raum "<title>": " + Text; every command says a
 // refused room so.

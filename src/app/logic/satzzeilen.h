@@ -51,4 +51,17 @@ QString ZeilenPruefen(std::span<const Satzzeile<Satz>> Zeilen,
     return QString();
 }
 
+// Whether a row's value of A shows otherwise in its field than B's (compared at the binding's
+// decimals, as ZahlUnterscheidet compares a field with a stored value).
+template<class Satz>
+bool SatzUnterscheidet(std::span<const Satzzeile<Satz>> Zeilen, const Satz &A, const Satz &B)
+{
+    for (const Satzzeile<Satz> &z : Zeilen) {
+        if (ZahlUnterscheidet(*z.Bindung, ZahlText(*z.Bindung, z.Wert(A)), z.Wert(B))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace frigano

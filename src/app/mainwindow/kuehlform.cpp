@@ -8,6 +8,7 @@
 #include "app/logic/projektpruefung.h"
 #include "app/logic/projektseite.h"
 #include "app/logic/raumbefehle.h"
+#include "app/logic/raumpruefung.h"
 #include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/raumeditor.h"
 #include "app/dialogs/gvform.h"
@@ -475,6 +476,18 @@ void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
     }
 }
 
+QList<OffeneAenderung *> TKuehlForm::Aenderungen()
+{
+    QList<OffeneAenderung *> seiten;
+    if (FrameFenster) {
+        seiten.append(FrameFenster);
+    }
+    if (kWertform) {
+        seiten.append(kWertform);
+    }
+    return seiten;
+}
+
 TFrame_Projekt &TKuehlForm::Projektseite()
 {
     if (!Frame_Projekt) {
@@ -930,6 +943,9 @@ void TKuehlForm::kwertseiteAufbauen()
     kWertform->AktuellesProjekt = &Daten().Projekt;
     kWertform->Baum = &tree->Core();
     kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
+    kWertform->Klaeren = [this](OffeneAenderung &Aenderung) {
+        return m_steuerung->AenderungKlaeren(Aenderung);
+    };
     seiteEinfuegen(kWertform);
     kWertform->LadeProjekt(Daten().Projekt);
 }
@@ -1099,6 +1115,21 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                  const QString &Titel,
                                  const QString &Art)
 {
+    // A pending edit of a window type or U-value entry a room of the tree uses is asked about
+    // first.
+    const ListViewCore &baum = tree->Core();
+    const auto liest = [this, &baum](Aenderungsart Satzart, const QString &Satztitel) {
+        for (int i = 0; i < baum.ItemCount(); ++i) {
+            const tRaum *raum = RaumLesen(baum.Items().GetItem(i));
+            if (raum && WaendeLesen(raum->Waende, Daten().Projekt, Satzart, Satztitel)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!m_steuerung->KatalogeKlaeren(liest)) {
+        return;
+    }
     const QString ablehnung = projektUebernehmen();
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);

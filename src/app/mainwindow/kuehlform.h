@@ -206,6 +206,8 @@ private:
     // ProjektSeiten: the window types through the window-type page.
     void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
     void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
+    // ProjektSeiten: the window-type and U-value pages, where built.
+    QList<OffeneAenderung *> Aenderungen() override;
 
     // Layout.
     void aufbauen();

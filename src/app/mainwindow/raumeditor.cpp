@@ -708,6 +708,18 @@ bool RaumEditor::Form2cool()
     if (const auto *f = m_felder.Ablehnung(a, &feldMeldung)) {
         return feldAblehnen(f->Bindung, raumMeldung(feldMeldung));
     }
+    // A pending edit of a window type or U-value entry the room uses is asked about before
+    // anything is computed with the record (quietly refused on leaving a field); the apply
+    // from a focus the question moves is refused quietly.
+    {
+        QScopedValueRollback<bool> meldet(m_meldet, true);
+        const auto liest = [this](Aenderungsart Art, const QString &Titel) {
+            return WaendeLesen(m_flaechen->Waende(), Daten().Projekt, Art, Titel);
+        };
+        if (!m_steuerung.KatalogeKlaeren(liest, m_still ? Nachfrage::Still : Nachfrage::Fragen)) {
+            return false;
+        }
+    }
     // The values as the table reads them, taken in stages below: what is taken before a
     // refusal stays in the working room.
     const tRaum stand = a;

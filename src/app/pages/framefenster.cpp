@@ -14,6 +14,7 @@
 #include "controls/forms/checkcontrols.h"
 #include "controls/listview/mylistitem.h"
 #include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 #include "controls/panels/mylabel.h"
 #include "controls/tools/knopfleiste.h"
@@ -48,6 +49,14 @@ tFenster leer()
     f.fugendurch = 0.0;
     f.gV = 0.0;
     f.kwerts.clear();
+    return f;
+}
+
+// The record a new entry starts from.
+tFenster neuerEintrag()
+{
+    tFenster f = leer();
+    f.gV = 1.0;
     return f;
 }
 
@@ -337,8 +346,7 @@ void TFrame_Fenster::kNeu()
     m_neu = true;
     view->Core().SelectItem(nullptr);
     SetEditMode(true);
-    m_fenster = leer();
-    m_fenster.gV = 1.0;
+    m_fenster = neuerEintrag();
     name1->SetText(QString());
     FelderSetzen();
 }
@@ -385,21 +393,37 @@ void TFrame_Fenster::FelderSetzen()
 
 void TFrame_Fenster::ablehnen(TEdit2 *Feld, const QString &Meldung)
 {
+    // Also when the page's sheet does not show (a question asked elsewhere).
+    if (Sheet && Sheet->PageControl()) {
+        Sheet->PageControl()->SetActivePage(Sheet);
+    }
     ShowInfo(Meldung);
     Feld->setFocus();
 }
 
 void TFrame_Fenster::kSave()
 {
+    speichern();
+}
+
+bool TFrame_Fenster::speichern()
+{
     if (!m_neu && !view->Core().SelectedItem()) {
-        return;
+        return false;
     }
-    // A number its field refuses, typed or stored, refuses the save before anything is
-    // taken: the row keeps its record and the page its edit mode.
+    // A title too short or a number its field refuses, typed or stored, refuses the save
+    // before anything is taken: the row keeps its record and the page its edit mode.
+    if (m_neu) {
+        name1->Check();
+        if (name1->Fehler()) {
+            ablehnen(name1, name1->Fehlertext());
+            return false;
+        }
+    }
     QString meldung;
     if (const auto *f = m_zahlfelder.Ablehnung(m_fenster, &meldung)) {
         ablehnen(f->Feld, meldung);
-        return;
+        return false;
     }
     tFenster fenster = m_fenster;
     m_zahlfelder.Nehmen(fenster);
@@ -413,11 +437,43 @@ void TFrame_Fenster::kSave()
     m_neu = false;
     SetEditMode(false);
     katalogAbgleichen();
+    return true;
 }
 
 void TFrame_Fenster::kCancel()
 {
     SetEditMode(false);
+}
+
+bool TFrame_Fenster::Offen() const
+{
+    if (!EditMode()) {
+        return false;
+    }
+    const tFenster *gespeichert = m_neu ? nullptr : FensterVon(view->Core().SelectedItem());
+    if (!m_neu && !gespeichert) {
+        return false;
+    }
+    const tFenster satz = gespeichert ? *gespeichert : neuerEintrag();
+    // The glazing dialog's values reach only the working record.
+    return (m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
+           || kwertbox->Text() != satz.kwerts || VerglasungUnterscheidet(m_fenster, satz);
+}
+
+QString TFrame_Fenster::Titel() const
+{
+    const tmylistitem *zeile = view->Core().SelectedItem();
+    return m_neu || !zeile ? name1->Text() : zeile->GetCaption();
+}
+
+bool TFrame_Fenster::Uebernehmen()
+{
+    return speichern();
+}
+
+void TFrame_Fenster::Verwerfen()
+{
+    kCancel();
 }
 
 void TFrame_Fenster::kDel()

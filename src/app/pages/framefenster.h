@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/felder/feldtabelle.h"
+#include "app/logic/offeneaenderung.h"
 #include "app/logic/zahlbindung.h"
 
 #include "controls/panels/mypanel.h"
@@ -31,7 +32,9 @@ class tmylistitem;
 // and the edit panel (title, opening, U-value, glazing through the glazing dialog, joint
 // length and permeability, the four dimensions on the window drawing). The rows are the
 // working catalogue; the project file keeps them in "Fenster" / "Fenster_0", ...
-class TFrame_Fenster : public TMyPanel
+// In edit mode the editor is pending while its fields (and the glazing dialog's values taken
+// into it) differ from the record it edits: "speichern" takes them.
+class TFrame_Fenster : public TMyPanel, public OffeneAenderung
 {
     Q_OBJECT
 public:
@@ -79,6 +82,14 @@ public:
     void MyLabel9Click();
     // The state check: title field, save and delete buttons.
     void Pruefen();
+    // OffeneAenderung: the edit-mode editor against the selected row's record (a new entry
+    // against the empty one it starts from); "j" as "speichern", "n" as "abbrechen".
+    bool Offen() const override;
+    Aenderungsart Art() const override { return Aenderungsart::Fenstertyp; }
+    QString Titel() const override;
+    bool Uebernehmen() override;
+    void Verwerfen() override;
+
     // Leads to the window type Titel whose value of Bindung a calculation refused: its row
     // selected and, unless an entry is being edited, opened for editing with the focus in the
     // field (a value of the glazing dialog: in "gV", whose button opens it).
@@ -103,8 +114,10 @@ public:
     TEdit2 *ftxt = nullptr;
 
 private:
-    // Shows Meldung and focuses the field.
+    // Shows the page's sheet, Meldung, and focuses the field.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
+    // "speichern": the fields into the row; false after a refusal (nothing taken).
+    bool speichern();
     // Width and height as the fields give them; false after a refusal.
     bool oeffnungLesen(double &Breite, double &Hoehe);
     // The fields from the working record.

@@ -71,14 +71,32 @@ tKwertwandteil *schichtVon(const tmylistitem *Zeile)
     return Zeile ? static_cast<tKwertwandteil *>(Zeile->Data) : nullptr;
 }
 
+// Selects Zeile (nullptr: none) without the click handling.
+void stillWaehlen(ListViewCore &View, const tmylistitem *Zeile)
+{
+    const bool klick = View.FocusClick;
+    View.FocusClick = false;
+    View.SetItemIndex(Zeile ? Zeile->Index() : -1);
+    View.FocusClick = klick;
+}
+
 // After a deletion no row is selected, without the click handling: the row that took the
 // deleted one's place is not what the editor shows.
 void ohneAuswahl(ListViewCore &View)
 {
-    const bool klick = View.FocusClick;
-    View.FocusClick = false;
-    View.SetItemIndex(-1);
-    View.FocusClick = klick;
+    stillWaehlen(View, nullptr);
+}
+
+// An entry as the editor shows it: one given directly with the standard resistances.
+tKwert gezeigterEintrag(const tKwert &Eintrag)
+{
+    tKwert gezeigt = Eintrag;
+    if (gezeigt.Typ != 1) {
+        const tKwert standard;
+        gezeigt.Ri = standard.Ri;
+        gezeigt.Ra = standard.Ra;
+    }
+    return gezeigt;
 }
 
 TmyTabSheet *blatt(TmyPageControl *Seiten, const char *Name, const QString &Caption)
@@ -373,13 +391,16 @@ void Tkuehl_kWertform::felderAufbauen()
 void Tkuehl_kWertform::verbinden()
 {
     ListViewCore &katalog = view->Core();
-    katalog.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
+    katalog.OnItemDelete = [this](ListViewCore *, tmylistitem *li) {
         if (li) {
             delete eintragVon(li);
             li->Data = nullptr;
         }
+        if (li == m_gezeigt) {
+            m_gezeigt = nullptr;
+        }
     };
-    katalog.OnClick = [this](ListViewCore *) { viewClick(); };
+    katalog.OnClick = [this](ListViewCore *) { viewKlick(); };
     list2->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
         Zeile->Data = new tKwertwandteil();
     };
@@ -389,8 +410,15 @@ void Tkuehl_kWertform::verbinden()
             Zeile->Data = nullptr;
         }
     };
-    titeltxt->OnChange = [this](QObject *) { Pruefen(); };
-    btxt->OnChange = [this](QObject *) { Pruefen(); };
+    for (TEdit2 *f : {titeltxt, btxt}) {
+        f->OnChange = [this](QObject *) {
+            m_eintragBearbeitet = true;
+            Pruefen();
+        };
+    }
+    for (TEdit2 *f : {ktxt, ritxt, ratxt}) {
+        f->OnChange = [this](QObject *) { m_eintragBearbeitet = true; };
+    }
     titeltxt->OnExit = [this](QObject *) { Pruefen(); };
     ktxt->OnExit = [this](QObject *) { Pruefen(); };
     Addbtn->OnClick = [this](QObject *) { AddbtnClick(); };
@@ -398,6 +426,7 @@ void Tkuehl_kWertform::verbinden()
 
     for (TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
         f->OnExit = [this](QObject *) { SchichtPruefen(); };
+        f->OnChange = [this](QObject *) { m_schichtBearbeitet = true; };
     }
     list2->Core().OnClick = [this](ListViewCore *) { List2Click(); };
     addbtn2->OnClick = [this](QObject *) { addbtn2Click(); };
@@ -425,7 +454,7 @@ void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
         tmylistitem *zeile = katalog.AddItem(KwertZeile(e));
         zeile->Data = new tKwert(e);
     }
-    katalog.SelectItem(katalog.FirstItem());
+    stillWaehlen(katalog, katalog.FirstItem());
     viewClick();
     anzahlZeigen();
 }
@@ -480,8 +509,12 @@ void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bi
     for (int i = 0; i < katalog.ItemCount(); ++i) {
         tmylistitem *zeile = katalog.Items().GetItem(i);
         if (zeile->GetCaption() == Titel) {
+            // As a click: a pending edit of another entry is asked about first, and after "a"
+            // the editor keeps it.
             katalog.SelectItem(zeile);
-            viewClick();
+            if (m_gezeigt != zeile) {
+                return;
+            }
             if (const auto *z = m_eintragfelder.Finden(Bindung)) {
                 z->Feld->setFocus();
             }
@@ -490,21 +523,33 @@ void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bi
     }
 }
 
+void Tkuehl_kWertform::viewKlick()
+{
+    const tmylistitem *zeile = view->Core().SelectedItem();
+    if (Offen()) {
+        // A click on the row being edited keeps the editor as it is; one on another row asks
+        // first, and "a" or a refused take keeps the entry shown.
+        if (zeile == m_gezeigt) {
+            return;
+        }
+        if (Klaeren && !Klaeren(*this)) {
+            stillWaehlen(view->Core(), m_gezeigt);
+            return;
+        }
+        stillWaehlen(view->Core(), zeile);
+    }
+    viewClick();
+}
+
 void Tkuehl_kWertform::viewClick()
 {
-    const tKwert *e = eintragVon(view->Core().SelectedItem());
+    m_gezeigt = view->Core().SelectedItem();
+    const tKwert *e = eintragVon(m_gezeigt);
     m_eintrag = e ? *e : tKwert();
     // The entry's sheet first: the fields' changes below take the editor into the entry by the
     // active sheet, and the last entry's would take the resistances shown for this one.
     PageControl->SetActivePage(e && e->Typ == 1 ? Sheet2 : Sheet1);
-    // An entry given directly shows the standard resistances.
-    tKwert gezeigt = m_eintrag;
-    if (gezeigt.Typ != 1) {
-        const tKwert standard;
-        gezeigt.Ri = standard.Ri;
-        gezeigt.Ra = standard.Ra;
-    }
-    m_eintragfelder.Zeigen(gezeigt);
+    m_eintragfelder.Zeigen(gezeigterEintrag(m_eintrag));
     if (e) {
         titeltxt->SetText(e->Titel);
         btxt->SetText(e->Text);
@@ -528,11 +573,100 @@ void Tkuehl_kWertform::viewClick()
         PageControl->SetActivePage(Sheet1);
     }
     Pruefen();
+    // What the editors show now is the entry's.
+    bearbeitungVergessen();
+}
+
+void Tkuehl_kWertform::bearbeitungVergessen()
+{
+    m_eintragBearbeitet = false;
+    m_schichtenGeaendert = false;
+    m_schichtBearbeitet = false;
+}
+
+QString Tkuehl_kWertform::titelGespeichert() const
+{
+    return myUpperCase(titeltxt->Text()).trimmed();
+}
+
+bool Tkuehl_kWertform::Offen() const
+{
+    if (!m_eintragBearbeitet && !m_schichtenGeaendert && !m_schichtBearbeitet) {
+        return false;
+    }
+    const ListViewCore &katalog = view->Core();
+    const QString titel = titelGespeichert();
+    // The row of the typed title; without a title the one shown.
+    const tKwert *satz = eintragVon(m_gezeigt);
+    if (!titel.isEmpty()) {
+        const int i = KwertZeileSuchen(katalog, titel);
+        satz = i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+    }
+    if (!satz) {
+        // A new entry: anything typed.
+        return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty();
+    }
+    if (titel.compare(satz->Titel, Qt::CaseInsensitive) != 0 || btxt->Text() != satz->Text
+        || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)) {
+        return true;
+    }
+    // The resistances and layers count where "Hinzufügen/Update" takes them.
+    if (PageControl->ActivePage() != Sheet2) {
+        return false;
+    }
+    const tKwert gezeigt = gezeigterEintrag(*satz);
+    for (const TEdit2 *f : {ritxt, ratxt}) {
+        if (Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(f), gezeigt)) {
+            return true;
+        }
+    }
+    // An entry given directly shows the layer list as it was.
+    const bool schichten = satz->Typ == 1
+                                   ? SchichtenUnterscheiden(this->schichten(), satz->Wandteile)
+                                   : m_schichtenGeaendert;
+    return schichten || schichtOffen();
+}
+
+QString Tkuehl_kWertform::Titel() const
+{
+    const QString titel = titelGespeichert();
+    return titel.isEmpty() && m_gezeigt ? m_gezeigt->GetCaption() : titel;
+}
+
+bool Tkuehl_kWertform::Uebernehmen()
+{
+    if (PageControl->ActivePage() == Sheet2 && schichtOffen() && !schichtNehmen()) {
+        return false;
+    }
+    if (!Offen()) {
+        return true;
+    }
+    titeltxt->Check();
+    if (titelGespeichert().isEmpty() || titeltxt->Fehler()) {
+        ablehnen(titeltxt, titeltxt->Fehlertext());
+        return false;
+    }
+    if (!Pruefen()) {
+        QString meldung;
+        if (const auto *z = m_eintragfelder.Ablehnung(m_eintrag, &meldung)) {
+            ablehnen(z->Feld, meldung);
+        }
+        return false;
+    }
+    AddbtnClick();
+    return true;
+}
+
+void Tkuehl_kWertform::Verwerfen()
+{
+    stillWaehlen(view->Core(), m_gezeigt);
+    viewClick();
+    List2Click();
 }
 
 void Tkuehl_kWertform::AddbtnClick()
 {
-    const QString titel = myUpperCase(titeltxt->Text()).trimmed();
+    const QString titel = titelGespeichert();
     if (titel.isEmpty()) {
         return;
     }
@@ -582,6 +716,8 @@ void Tkuehl_kWertform::delbtnClick()
     ohneAuswahl(view->Core());
     katalogGeaendert();
     Pruefen();
+    // The editor still shows the deleted entry: nothing of it is pending.
+    bearbeitungVergessen();
 }
 
 void Tkuehl_kWertform::katalogGeaendert()
@@ -597,6 +733,10 @@ void Tkuehl_kWertform::katalogGeaendert()
 
 void Tkuehl_kWertform::ablehnen(TEdit2 *Feld, const QString &Meldung)
 {
+    // Also when the page's sheet does not show (a question asked elsewhere).
+    if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget()); sheet && sheet->PageControl()) {
+        sheet->PageControl()->SetActivePage(sheet);
+    }
     ShowInfo(Meldung);
     Feld->setFocus();
 }
@@ -643,6 +783,42 @@ void Tkuehl_kWertform::SchichtPruefen()
     Zeichnen();
 }
 
+bool Tkuehl_kWertform::schichtOffen() const
+{
+    if (!m_schichtBearbeitet) {
+        return false;
+    }
+    if (!list2->Core().SelectedItem()) {
+        for (const TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
+            if (!f->Text().trimmed().isEmpty()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    const tKwertwandteil schicht = SchichtLesen(list2->Core().ItemIndex());
+    return schichttxt->Text().trimmed() != schicht.Titel || m_schichtfelder.Unterscheidet(schicht);
+}
+
+bool Tkuehl_kWertform::schichtNehmen()
+{
+    SchichtPruefen();
+    if (schichtAblehnen()) {
+        return false;
+    }
+    if (m_schicht.Titel.isEmpty()) {
+        schichttxt->Check();
+        ablehnen(schichttxt, schichttxt->Fehlertext());
+        return false;
+    }
+    if (list2->Core().SelectedItem()) {
+        updatebtnClick();
+    } else {
+        addbtn2Click();
+    }
+    return true;
+}
+
 bool Tkuehl_kWertform::schichtAblehnen()
 {
     QString meldung;
@@ -661,6 +837,7 @@ void Tkuehl_kWertform::List2Click()
     // The layer's numbers as stored; without a row the fields are emptied.
     m_schichtfelder.ZeigenGeltende(m_schicht, i >= 0);
     SchichtPruefen();
+    m_schichtBearbeitet = false;
 }
 
 void Tkuehl_kWertform::addbtn2Click()
@@ -706,6 +883,9 @@ void Tkuehl_kWertform::delbtn2Click()
 
 void Tkuehl_kWertform::schichtenGeaendert()
 {
+    // The layer editor's layer is in the list (or deleted from it).
+    m_schichtenGeaendert = true;
+    m_schichtBearbeitet = false;
     Pruefen();
     // The result and the drawing show the layers as they now are.
     Zeichnen();

@@ -2,6 +2,7 @@
 
 #include "app/felder/feldtabelle.h"
 #include "app/logic/kwertrechnung.h"
+#include "app/logic/offeneaenderung.h"
 
 #include "controls/panels/myframe.h"
 
@@ -19,6 +20,7 @@ class TmyCanvas;
 class TmyPageControl;
 class TmyTabSheet;
 class tProjekt;
+class tmylistitem;
 
 // Paints the drawing of the layered wall: the picture white with a black frame, the bars
 // black on white, the course red, the temperatures centred on their points in black.
@@ -43,8 +45,10 @@ struct KwertRechenwerte
 // editor of one entry), on the right three ways to the U-value: direct entry ("direkte
 // Vorgabe"), the calculation from layers with its drawing ("Berechnung") and the
 // measurement ("Messung"). The list's rows own copies of the entries and are the working
-// copy of the catalogue; SpeichereProjekt writes them into the project.
-class Tkuehl_kWertform : public tmyFrame
+// copy of the catalogue; SpeichereProjekt writes them into the project. The entry's editor
+// and the layer editor are pending while their fields differ from the record they show:
+// "Hinzufügen/Update", "Einfügen" and "Update" take them.
+class Tkuehl_kWertform : public tmyFrame, public OffeneAenderung
 {
     Q_OBJECT
 public:
@@ -57,6 +61,9 @@ public:
     tProjekt *AktuellesProjekt = nullptr;
     ListViewCore *Baum = nullptr;
     std::function<void()> KWerteGeaendert;
+    // Asks about the editor's pending edit before a click on another catalogue row shows that
+    // row (KuehlSteuerung::AenderungKlaeren); false keeps the entry shown. Unset: not asked.
+    std::function<bool(OffeneAenderung &)> Klaeren;
 
     // One row per catalogue entry, the first selected and shown; the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
@@ -66,8 +73,22 @@ public:
     // The catalogue as SpeichereProjekt writes it, the list left as it is.
     void KatalogInProjekt(tProjekt &Projekt) const;
 
+    // OffeneAenderung: the editor, once changed, against the entry "Hinzufügen/Update" would
+    // write into (the row of the typed title; without a title the shown row's; none: a new
+    // entry), on the sheet "Berechnung" with its resistances, layers and layer editor; the
+    // layer editor against its layer row. "j" takes the layer, then the entry; "n" shows the
+    // entry again.
+    bool Offen() const override;
+    Aenderungsart Art() const override { return Aenderungsart::Kwert; }
+    QString Titel() const override;
+    bool Uebernehmen() override;
+    void Verwerfen() override;
+
     // Editor -> working entry; buttons enabled; true when the entry may be stored.
     bool Pruefen();
+    // A click on a catalogue row (viewKlick): a pending edit is asked about first (Klaeren),
+    // then the row is shown (viewClick).
+    void viewKlick();
     void viewClick();
     // Leads to the entry Titel whose value of Bindung a calculation refused: its row selected
     // and shown, the focus in the field.
@@ -149,8 +170,17 @@ private:
     // Shows the first refusal of the layer fields and puts the focus into its field; false
     // when there is none.
     bool schichtAblehnen();
-    // Shows Meldung and puts the focus into Feld.
+    // Shows the page's sheet and Meldung and puts the focus into Feld.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
+    // What the editors show is the entry's: nothing typed since.
+    void bearbeitungVergessen();
+    // The typed title as "Hinzufügen/Update" stores it (upper case, trimmed).
+    QString titelGespeichert() const;
+    // The layer editor's fields differ from the selected layer row's (without one: hold
+    // anything) since a user typed into them.
+    bool schichtOffen() const;
+    // "Update" of the selected layer row, else "Einfügen"; false after a refusal.
+    bool schichtNehmen();
 
     // The number fields of the entry (Ri and Ra asked on "Berechnung" only), of the layer
     // editor and of the calculation and measurement.
@@ -161,6 +191,14 @@ private:
 
     tKwert m_eintrag;
     tKwertwandteil m_schicht;
+    // The catalogue row the editor shows (viewClick); nullptr: none, or deleted since.
+    const tmylistitem *m_gezeigt = nullptr;
+    // A field of the entry was changed since the entry was shown.
+    bool m_eintragBearbeitet = false;
+    // The layer list was changed since the entry was shown.
+    bool m_schichtenGeaendert = false;
+    // A layer field was typed into since the layer editor was filled or its layer taken.
+    bool m_schichtBearbeitet = false;
     KwertZeichnung m_zeichnung;
 };
 

@@ -25,6 +25,8 @@
 #include "controls/panels/mylabel.h"
 #include "controls/panels/mypanel.h"
 #include "controls/panels/panelfuss.h"
+#include "controls/tools/knopfleiste.h"
+#include "controls/tools/logic/knopfleisteregeln.h"
 
 #include "print/layouteditor/editorbild.h"
 #include "print/layouteditor/layouteditor.h"
@@ -36,6 +38,7 @@
 #include "model/druckdokument.h"
 #include "model/etage.h"
 #include "model/konstanten.h"
+#include "model/projektdatei.h"
 
 #include "draw/stil.h"
 
@@ -45,6 +48,7 @@
 #include "base/numformat.h"
 #include "base/proginfo.h"
 #include "base/rangeerror.h"
+#include "base/textcollector.h"
 
 #include "print/drucktest.h"
 #include "support/poppler.h"
@@ -1564,6 +1568,283 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
 
     // A click on a room afterwards loads it as usual.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+}
+
+// Edits of the window-type and U-value pages that their buttons have not taken: the window
+// type "Fensterband Zeichensaal" opened with "bearbeiten" and made 3 m wide, the entry "IW1"
+// given the U-value 1,80; each typed and left with Tab. Both are used by the drawing room.
+class Katalogbearbeitung : public Projektwechsel
+{
+protected:
+    const QString kFensterFrage = QStringLiteral(
+            "Sie haben Änderungen am Fenstertyp \"Fensterband Zeichensaal\" vorgenommen. Sollen "
+            "diese übernommen werden?");
+    const QString kKwertFrage = QStringLiteral(
+            "Sie haben Änderungen am k-Wert \"IW1\" vorgenommen. Sollen diese übernommen werden?");
+
+    // The messages asked since the last clear, their placeholders filled.
+    QStringList gefragt() const
+    {
+        QStringList t;
+        for (const QString &z : ui.texts()) {
+            t << TranslateText(z);
+        }
+        return t;
+    }
+    void zeileKlicken(Tmylistview *Liste, int Index)
+    {
+        const tmylistitem *z = Liste->Core().Items().GetItem(Index);
+        QTest::mouseClick(Liste,
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          z->GetPosition() + QPoint(20, Liste->Core().LineHeight() / 2));
+        QApplication::processEvents();
+    }
+    void tippeUndTab(TEdit2 *Feld, const QString &Text)
+    {
+        tippe(Feld, Text);
+        QTest::keyClick(Feld, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    TFrame_Fenster &typen() const { return fenster().Fensterseite(); }
+    Tkuehl_kWertform &kwerte() const { return fenster().KWertseite(); }
+    void fensterBearbeiten(const QString &Breite = QStringLiteral("3"))
+    {
+        hauptTab(fenster().Teile().SheetFenster);
+        zeileKlicken(typen().view, 0);
+        QTest::mouseClick(typen().k->Knopf(kn_Bearbeiten), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(typen().EditMode());
+        tippeUndTab(typen().breitetxt, Breite);
+        ASSERT_TRUE(typen().Offen());
+    }
+    void kwertBearbeiten(const QString &K = QStringLiteral("1,8"))
+    {
+        hauptTab(fenster().Teile().sheetKwert);
+        zeileKlicken(kwerte().view, 1);
+        ASSERT_EQ(kwerte().titeltxt->Text(), QStringLiteral("IW1"));
+        tippeUndTab(kwerte().ktxt, K);
+        ASSERT_TRUE(kwerte().Offen());
+    }
+    // The window type's width and the entry's U-value as the project file holds them.
+    double breiteInDatei() const
+    {
+        TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+        return FensterLaden(ini).value(0).Breite;
+    }
+    double kInDatei() const
+    {
+        TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+        tProjekt p;
+        p.Laden(ini);
+        return p.KWert(QStringLiteral("IW1"));
+    }
+};
+
+// Closing asks about each pending edit as about the room's: "j" saves it, "n" saves the file
+// as it was, "a" keeps the window open with the typed value in its field.
+TEST_F(Katalogbearbeitung, PendingEditsAreAskedAboutAtClosing)
+{
+    const struct
+    {
+        const char *name;
+        bool fensterseite;
+        int antwort;
+    } faelle[] = {
+            {"window type, j", true, 0},
+            {"window type, n", true, 1},
+            {"window type, a", true, 2},
+            {"U-value, j", false, 0},
+            {"U-value, n", false, 1},
+            {"U-value, a", false, 2},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuStarten();
+        const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        const QStringList vorherZeilen = zeilen(QStringLiteral("beispiel.frg"));
+        if (f.fensterseite) {
+            fensterBearbeiten();
+        } else {
+            kwertBearbeiten();
+        }
+        TEdit2 *feld = f.fensterseite ? typen().breitetxt : kwerte().ktxt;
+        const QString getippt = feld->Text();
+        ui.requests.clear();
+        ui.answers = {f.antwort};
+        EXPECT_EQ(schliessen(), f.antwort != 2);
+        EXPECT_EQ(gefragt(), (QStringList{f.fensterseite ? kFensterFrage : kKwertFrage}));
+        ASSERT_FALSE(ui.requests.isEmpty());
+        EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("j|n|a"));
+        if (f.antwort == 2) {
+            EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+            EXPECT_TRUE(fenster().isVisible());
+            EXPECT_EQ(feld->Text(), getippt);
+            continue;
+        }
+        if (f.antwort == 0) {
+            if (f.fensterseite) {
+                EXPECT_DOUBLE_EQ(breiteInDatei(), 3.0);
+            } else {
+                EXPECT_DOUBLE_EQ(kInDatei(), 1.8);
+            }
+            continue;
+        }
+        // "n": the file's text as the start wrote it.
+        EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), vorherZeilen);
+    }
+}
+
+// "Laden..." and "Neu..." ask the same before the project goes, a building command before it
+// calculates: "a" keeps the edit and does nothing, "j" takes it (and saves it before another
+// project is loaded), "n" drops it and calculates with the record as it was.
+TEST_F(Katalogbearbeitung, TheSameQuestionBeforeLoadingANewProjectAndABuildingCommand)
+{
+    neuStarten();
+    fensterBearbeiten();
+    const QString getippt = typen().breitetxt->Text();
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    ladenMit(bueroProjekt(1), {2});
+    EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+    neuMit(QStringLiteral("Neubau"), {2});
+    EXPECT_EQ(gefragt(), (QStringList{QStringLiteral("Neues Projekt anlegen..."), kFensterFrage}));
+    EXPECT_EQ(fenster().Dateiname(), beispiel);
+    EXPECT_EQ(typen().breitetxt->Text(), getippt);
+    ladenMit(bueroProjekt(1), {0});
+    EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+    EXPECT_EQ(fenster().Dateiname(), pfad(QStringLiteral("buero.frg")));
+    EXPECT_DOUBLE_EQ(breiteInDatei(), 3.0);
+
+    neuStarten();
+    kwertBearbeiten();
+    hauptTab(fenster().Teile().Projektsheet);
+    ui.requests.clear();
+    ui.answers = {2};
+    QTest::mouseClick(fenster().Teile().gebaeudeCoolbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(kwerte().ktxt->Text(), QStringLiteral("1,80"));
+    ui.requests.clear();
+    ui.answers = {1};
+    EXPECT_GT(berichtZeilen(fenster().Teile().gebaeudeCoolbtn).size(), 10);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(kwerte().ktxt->Text(), QStringLiteral("2,39"));
+    EXPECT_FALSE(kwerte().Offen());
+    EXPECT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 2.39);
+}
+
+// The drawing room's result line and commands read its window type: with the type's width
+// typed and not taken, the sheet "Raum" and "EDV-Verfahren" ask first; after "a" nothing is
+// computed (no line, no report), after "j" the room is computed with the new width.
+TEST_F(Katalogbearbeitung, TheRoomIsNotComputedWithTheOldWindowTypeUnasked)
+{
+    neuStarten();
+    const QString vorher = flaechen().heizlabel->Caption();
+    ASSERT_FALSE(vorher.isEmpty());
+    fensterBearbeiten();
+    ui.requests.clear();
+    ui.answers = {2};
+    hauptTab(fenster().Teile().Raumsheet);
+    EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+    EXPECT_EQ(flaechen().heizlabel->Caption(), QString());
+    ui.requests.clear();
+    ui.answers = {2};
+    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+    EXPECT_TRUE(typen().Offen());
+
+    ui.requests.clear();
+    ui.answers = {0};
+    EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+    EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+    EXPECT_FALSE(typen().Offen());
+    EXPECT_DOUBLE_EQ(daten().Projekt.Fenster.value(0).Breite, 3.0);
+    ui.requests.clear();
+    hauptTab(fenster().Teile().SheetFenster);
+    hauptTab(fenster().Teile().Raumsheet);
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
+    EXPECT_NE(flaechen().heizlabel->Caption(), vorher);
+}
+
+// A click on another row of the U-value list asks about the entry being edited, as a click
+// in the tree asks about the room: "a" keeps the entry shown with the value typed, "n" shows
+// the row clicked, "j" takes the edit first. A click on the entry's own row keeps the edit.
+TEST_F(Katalogbearbeitung, AClickOnAnotherUValueRowAsksFirst)
+{
+    neuStarten();
+    kwertBearbeiten();
+    Tkuehl_kWertform &seite = kwerte();
+    ui.requests.clear();
+    zeileKlicken(seite.view, 1);
+    EXPECT_TRUE(ui.requests.isEmpty());
+    EXPECT_EQ(seite.ktxt->Text(), QStringLiteral("1,80"));
+
+    ui.answers = {2};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.view->Core().ItemIndex(), 1);
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("IW1"));
+    EXPECT_EQ(seite.ktxt->Text(), QStringLiteral("1,80"));
+
+    ui.requests.clear();
+    ui.answers = {1};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("AW1"));
+    EXPECT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 2.39);
+
+    kwertBearbeiten();
+    ui.requests.clear();
+    ui.answers = {0};
+    zeileKlicken(seite.view, 0);
+    EXPECT_EQ(gefragt(), QStringList{kKwertFrage});
+    EXPECT_EQ(seite.titeltxt->Text(), QStringLiteral("AW1"));
+    EXPECT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 1.8);
+    EXPECT_FALSE(seite.Offen());
+}
+
+// "j" with a value the page refuses: its message, its sheet shown with the focus in the field,
+// the window open and the file as it was.
+TEST_F(Katalogbearbeitung, ARefusedValueOnYesLeadsToItsFieldAndSavesNothing)
+{
+    for (const bool fensterseite : {true, false}) {
+        SCOPED_TRACE(fensterseite ? "joint length deleted" : "U-value beyond its bound");
+        neuStarten();
+        fenster().activateWindow();
+        QApplication::setActiveWindow(&fenster());
+        const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        if (fensterseite) {
+            fensterBearbeiten();
+            // The joint length deleted.
+            typen().fugenLtxt->setFocus();
+            typen().fugenLtxt->SelectAll();
+            QTest::keyClick(typen().fugenLtxt, Qt::Key_Delete);
+            QTest::keyClick(typen().fugenLtxt, Qt::Key_Tab);
+        } else {
+            kwertBearbeiten(QStringLiteral("12"));
+        }
+        hauptTab(fenster().Teile().Projektsheet);
+        ui.requests.clear();
+        ui.answers = {0};
+        EXPECT_FALSE(schliessen());
+        EXPECT_EQ(
+                gefragt(),
+                fensterseite
+                        ? (QStringList{kFensterFrage, QStringLiteral("Fugenlänge l: Zahl fehlt")})
+                        : (QStringList{kKwertFrage,
+                                       QStringLiteral(
+                                               "k-Wert: Die Zahl ist zu groß (höchstens 9,99).")}));
+        EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+        EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                  fensterseite ? fenster().Teile().SheetFenster : fenster().Teile().sheetKwert);
+        EXPECT_EQ(fenster().focusWidget(),
+                  fensterseite ? static_cast<QWidget *>(typen().fugenLtxt) : kwerte().ktxt);
+        test::saveShot(&fenster(),
+                       fensterseite ? QStringLiteral("offen_fenstertyp_abgelehnt")
+                                    : QStringLiteral("offen_kwert_abgelehnt"));
+    }
 }
 
 // Every report the program offers, by name: the three methods of each room, then the

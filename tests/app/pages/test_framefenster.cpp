@@ -439,6 +439,9 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     // Steel window at 1.27 m²: between 0.77 and 0.83.
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
+    // Pending until "speichern".
+    EXPECT_TRUE(seite().Offen());
+    EXPECT_EQ(FensterVon(liste().Items().GetItem(1))->gVBauart, 1);
     // The dialog's gV as the field shows it and the file keeps it: the calculation uses the
     // same number before and after a save and reload.
     EXPECT_EQ(seite().Arbeitsfenster().gV, 0.80);
@@ -460,7 +463,79 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     QApplication::processEvents();
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
+    EXPECT_FALSE(seite().Offen());
     seite().kCancel();
+}
+
+// In edit mode the editor is pending while a field shows another value than its row's
+// record: "n" leaves the record and edit mode, "j" takes the fields as "speichern" does, and
+// a value the page refuses is shown with its field, nothing taken.
+TEST_F(FrameFensterTest, TheEditorIsPendingWhileItsFieldsDifferFromItsRecord)
+{
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    EXPECT_FALSE(seite().Offen());
+    waehle(0);
+    seite().kEdit();
+    EXPECT_FALSE(seite().Offen());
+    seite().breitetxt->SetValr(2.4);
+    EXPECT_FALSE(seite().Offen());
+    seite().breitetxt->SetValr(3);
+    EXPECT_TRUE(seite().Offen());
+    EXPECT_EQ(seite().Titel(), QStringLiteral("Fensterband Zeichensaal"));
+    seite().Verwerfen();
+    EXPECT_FALSE(seite().EditMode());
+    EXPECT_FALSE(seite().Offen());
+    EXPECT_DOUBLE_EQ(FensterVon(liste().Items().GetItem(0))->Breite, 2.4);
+
+    seite().kEdit();
+    seite().kwertbox->SetText(QStringLiteral("AW1"));
+    EXPECT_TRUE(seite().Offen());
+    seite().breitetxt->SetValr(3);
+    EXPECT_TRUE(seite().Uebernehmen());
+    EXPECT_FALSE(seite().EditMode());
+    EXPECT_DOUBLE_EQ(FensterVon(liste().Items().GetItem(0))->Breite, 3.0);
+    EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, QStringLiteral("AW1"));
+
+    // A joint length beyond its bound, and a new entry's title too short.
+    const struct
+    {
+        const char *name;
+        std::function<void()> bearbeiten;
+        TEdit2 *TFrame_Fenster::*feld;
+        const char *meldung;
+    } faelle[] = {
+            {"joint length",
+             [this] {
+                 waehle(0);
+                 seite().kEdit();
+                 seite().fugenLtxt->SetValr(200);
+             },
+             &TFrame_Fenster::fugenLtxt,
+             "Fugenlänge l: Die Zahl ist zu groß (höchstens 100,00)."},
+            {"new entry",
+             [this] {
+                 seite().kNeu();
+                 EXPECT_FALSE(seite().Offen());
+                 seite().name1->SetText(QStringLiteral("F"));
+             },
+             &TFrame_Fenster::name1,
+             "Bezeichnung: Text ist zu kurz (1 sind weniger als 2 Zeichen)"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.bearbeiten();
+        ASSERT_TRUE(seite().Offen());
+        ui.requests.clear();
+        EXPECT_FALSE(seite().Uebernehmen());
+        EXPECT_EQ(ui.texts().join(u'\n'), QString::fromUtf8(f.meldung));
+        EXPECT_TRUE(seite().EditMode());
+        EXPECT_EQ(fenster().focusWidget(), seite().*f.feld);
+        EXPECT_EQ(liste().ItemCount(), 2);
+        EXPECT_DOUBLE_EQ(FensterVon(liste().Items().GetItem(0))->fugenLaenge,
+                         daten().Projekt.Fenster.value(0).fugenLaenge);
+        seite().kCancel();
+    }
 }
 
 TEST_F(FrameFensterTest, PageAsTheUserSeesIt)

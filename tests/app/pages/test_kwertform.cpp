@@ -235,6 +235,134 @@ TEST_F(KwertformTest, StoringUpperCasesTheTitleAndWritesThrough)
     EXPECT_EQ(projekt.KWerte.at(1).Wandteile.size(), 1);
 }
 
+// The editors against the entry "Hinzufügen/Update" would write into: a field that shows
+// another value, a layer typed or inserted, a new title; looking at a sheet or a value typed
+// as it was leaves nothing pending. "n" shows the entry again.
+TEST_F(KwertformTest, EditorsArePendingWhileTheirFieldsDifferFromTheEntry)
+{
+    EXPECT_FALSE(seite->Offen());
+    seite->PageControl->SetActivePage(seite->messsheet);
+    EXPECT_FALSE(seite->Offen());
+    // "IW1" is given directly: "Berechnung" still lists the layers of "AW1".
+    waehle(2);
+    seite->PageControl->SetActivePage(seite->Sheet2);
+    EXPECT_EQ(seite->list2->Core().ItemCount(), 3);
+    EXPECT_FALSE(seite->Offen());
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> bearbeiten;
+        bool offen;
+        const char *titel;
+    } faelle[] = {
+            {"k", [this] { seite->ktxt->SetText(QStringLiteral("1,50")); }, true, "AW1"},
+            {"k as shown", [this] { seite->ktxt->SetText(QStringLiteral("0,98")); }, false, ""},
+            {"title in lower case",
+             [this] { seite->titeltxt->SetText(QStringLiteral("aw1")); },
+             false,
+             ""},
+            {"description", [this] { seite->btxt->SetText(QStringLiteral("neu")); }, true, "AW1"},
+            {"Ri", [this] { seite->ritxt->SetText(QStringLiteral("0,20")); }, true, "AW1"},
+            {"a layer's thickness",
+             [this] { seite->stxt->SetText(QStringLiteral("0,030")); },
+             true,
+             "AW1"},
+            {"a layer's thickness as shown",
+             [this] { seite->stxt->SetText(QStringLiteral("0,015")); },
+             false,
+             ""},
+            {"a layer inserted",
+             [this] {
+                 schichtEingeben(QStringLiteral("Luft"),
+                                 QStringLiteral("0,1"),
+                                 QStringLiteral("0,5"));
+                 seite->addbtn2Click();
+             },
+             true,
+             "AW1"},
+            {"a new title", [this] { seite->titeltxt->SetText(QStringLiteral("aw9")); }, true, "AW9"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        waehle(0);
+        waehleSchicht(0);
+        ASSERT_FALSE(seite->Offen());
+        f.bearbeiten();
+        EXPECT_EQ(seite->Offen(), f.offen);
+        if (!f.offen) {
+            continue;
+        }
+        EXPECT_EQ(seite->Titel(), QString::fromUtf8(f.titel));
+        seite->Verwerfen();
+        EXPECT_FALSE(seite->Offen());
+        EXPECT_EQ(seite->ktxt->Text(), QStringLiteral("0,98"));
+        EXPECT_EQ(schichtNamen(),
+                  (QStringList{QStringLiteral("Putz"),
+                               QStringLiteral("Ziegel"),
+                               QStringLiteral("Putz")}));
+    }
+    EXPECT_EQ(geaendert, 0);
+    EXPECT_EQ(projekt.KWerte.size(), 3);
+}
+
+// "j" takes the layer into its row and the entry into the catalogue, as "Update" and
+// "Hinzufügen/Update" do; a value the page refuses is shown with its field and nothing is
+// taken.
+TEST_F(KwertformTest, YesTakesTheLayerThenTheEntryARefusalNothing)
+{
+    waehleSchicht(1);
+    seite->stxt->SetText(QStringLiteral("0,30"));
+    seite->ktxt->SetText(QStringLiteral("1,20"));
+    ASSERT_TRUE(seite->Offen());
+    EXPECT_TRUE(seite->Uebernehmen());
+    EXPECT_FALSE(seite->Offen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(geaendert, 1);
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(0).k, 1.2);
+    ASSERT_EQ(projekt.KWerte.at(0).Wandteile.size(), 3);
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(0).Wandteile.at(1).s, 0.3);
+
+    const struct
+    {
+        const char *name;
+        std::function<void()> bearbeiten;
+        TEdit2 *Tkuehl_kWertform::*feld;
+        const char *meldung;
+    } faelle[] = {
+            {"k beyond its bound",
+             [this] { seite->ktxt->SetText(QStringLiteral("12")); },
+             &Tkuehl_kWertform::ktxt,
+             "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"title too short",
+             [this] { seite->titeltxt->SetText(QStringLiteral("A")); },
+             &Tkuehl_kWertform::titeltxt,
+             "Titel: Text ist zu kurz (1 sind weniger als 2 Zeichen)"},
+            {"a layer without a name",
+             [this] {
+                 waehleSchicht(-1);
+                 schichtEingeben(QString(), QStringLiteral("0,1"), QStringLiteral("0,5"));
+             },
+             &Tkuehl_kWertform::schichttxt,
+             "Schichtbezeichnung: Text ist zu kurz (weniger als 2 Zeichen)"},
+    };
+    zeigen();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        seite->Verwerfen();
+        f.bearbeiten();
+        ASSERT_TRUE(seite->Offen());
+        ui.requests.clear();
+        EXPECT_FALSE(seite->Uebernehmen());
+        EXPECT_EQ(ui.texts().join(u'\n'), QString::fromUtf8(f.meldung));
+        EXPECT_EQ(QApplication::focusWidget(), seite.get()->*f.feld);
+        EXPECT_TRUE(seite->Offen());
+        EXPECT_EQ(geaendert, 1);
+        EXPECT_DOUBLE_EQ(projekt.KWerte.at(0).k, 1.2);
+        EXPECT_EQ(seite->list2->Core().ItemCount(), 3);
+    }
+}
+
 TEST_F(KwertformTest, DeletingWritesThrough)
 {
     waehle(1);

@@ -1,0 +1,26 @@
+#include "offeneaenderung.h"
+
+namespace frigano {
+
+OffeneAenderung::~OffeneAenderung() = default;
+
+QString AenderungFrage(Aenderungsart Art, const QString &Titel)
+{
+    // The title fills the message's placeholder.
+    switch (Art) {
+    case Aenderungsart::Raum:
+        break;
+    case Aenderungsart::Fenstertyp:
+        return QStringLiteral("Sie haben Änderungen am Fenstertyp \"%a\" vorgenommen. Sollen "
+                              "diese übernommen werden?|")
+               + Titel;
+    case Aenderungsart::Kwert:
+        return QStringLiteral("Sie haben Änderungen am k-Wert \"%a\" vorgenommen. Sollen diese "
+                              "übernommen werden?|")
+               + Titel;
+    }
+    return QStringLiteral(
+            "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");
+}
+
+} // namespace frigano
