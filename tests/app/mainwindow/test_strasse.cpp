@@ -2123,8 +2123,8 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
              "1",
              "Masch1_eta=0,75",
              "Masch1_eta=1,50",
-             QStringLiteral("Maschinen Zeile 2: mittlerer Motorenwirkungsgrad η: Die Zahl ist zu "
-                            "groß (höchstens 1,00)."),
+             QStringLiteral("Maschine \"Antrieb der Lichtpausmaschine\": mittlerer "
+                            "Motorenwirkungsgrad η: Die Zahl ist zu groß (höchstens 1,00)."),
              [this] {
                  TLastlisten &listen = *teile().Lastlisten;
                  EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
