@@ -42,7 +42,7 @@ struct Zahlbindung
 // value that is no number the field can hold shows as a text the field refuses ("Zahl ist
 // ungültig."): one that is not finite as "NAN", "INF" or "-INF", one that is not 0 but below
 // half the smallest step of the decimals, where it would show as a 0 the field takes (5e-324
-// in a field of two decimals from 0 up), with its exponent ("4,94066E-324"). Where the field
+// in a field of two decimals from 0 up), with its exponent ("4,94E-324"). Where the field
 // refuses 0, such a value shows as 0 and is refused with the bound.
 QString ZahlText(const Zahlbindung &B, double Wert);
 // Whether the stored Wert shows an empty field (see Leerfeld).

@@ -2398,8 +2398,8 @@ TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero
         EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), f.meldung)
                 << ui.texts().join(u'\n').toStdString();
         EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
-        fenster().grab();
         TEdit2 *feld = f.feld();
+        test::saveShot(&fenster(), QStringLiteral("klein_") + feld->objectName());
         EXPECT_TRUE(isExponentText(feld->Text())) << feld->Text().toStdString();
         EXPECT_TRUE(feld->Fehler());
         for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {

@@ -232,7 +232,7 @@ TEST_F(EditNumberInput, AValueThatIsNoNumberShowsAsAnError)
     }
     // A value too small for the decimals, spelled with its exponent, is kept and refused the
     // same way: neither rounded to 0 nor stripped of its letter.
-    EXPECT_EQ(exponentText(5e-324), QStringLiteral("4,94066E-324"));
+    EXPECT_EQ(exponentText(5e-324), QStringLiteral("4,94E-324"));
     EXPECT_EQ(exponentText(-0.001), QStringLiteral("-1E-3"));
     EXPECT_EQ(exponentText(1.5e-5), QStringLiteral("1,5E-5"));
     for (const double klein : {5e-324, -0.001}) {

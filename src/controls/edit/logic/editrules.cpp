@@ -59,8 +59,8 @@ bool isNonFiniteText(const QString &Text)
 
 QString exponentText(double Value)
 {
-    // "4.94066E-324": the mantissa without its trailing zeros, the exponent without its own.
-    const QString t = QString::number(Value, 'E', 5);
+    // "4.94E-324": the mantissa without its trailing zeros, the exponent without its own.
+    const QString t = QString::number(Value, 'E', 2);
     const qsizetype e = t.indexOf(u'E');
     QString mantisse = t.left(e);
     while (mantisse.endsWith(u'0')) {

@@ -42,9 +42,9 @@ struct NumberBounds
 bool isNumberText(const QString &Text);
 // The texts myFloatToStr gives a value that is no number or not finite: "NAN", "INF", "-INF".
 bool isNonFiniteText(const QString &Text);
-// A number written with its exponent, six significant digits and the number format's decimal
-// separator ("4,94066E-324", "-1E-3"): how a field shows a stored value that is not 0 but
-// too small for its decimals, which would show as 0.
+// A number written with its exponent, three significant digits and the number format's
+// decimal separator ("4,94E-324", "-1E-3"): how a field shows a stored value that is not 0
+// but too small for its decimals, which would show as 0.
 QString exponentText(double Value);
 bool isExponentText(const QString &Text);
 // The texts a number field shows for a stored value that is no number it can hold: those of
