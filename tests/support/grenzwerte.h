@@ -12,7 +12,8 @@
 namespace frigano::test {
 
 // Stored values at and beyond a binding's bounds: each bound and one step of its decimals
-// beyond it; without bounds 0, -1 and a large value; and a value that is no number.
+// beyond it; without bounds 0, -1 and a large value; values below the smallest step of the
+// decimals (a damaged file's 5e-324, and 0.4 of a step); and a value that is no number.
 inline QList<double> Grenzwerte(const Zahlbindung &B)
 {
     const double schritt = std::pow(10.0, -B.Stellen);
@@ -22,7 +23,7 @@ inline QList<double> Grenzwerte(const Zahlbindung &B)
     } else {
         w << 0.0 << -1.0 << 1e6;
     }
-    w << std::numeric_limits<double>::quiet_NaN();
+    w << 5e-324 << -5e-324 << 0.4 * schritt << std::numeric_limits<double>::quiet_NaN();
     return w;
 }
 

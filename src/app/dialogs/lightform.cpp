@@ -164,7 +164,7 @@ void Tkuehl_Lightform::fuellen()
     f.Zeit = Zeit->Felder();
     BeleuchtungZeigen(Licht, f);
     Zeit->SetFelder(f.Zeit);
-    m_felder.Zeigen(BeleuchtungVorgaben(Licht));
+    m_felder.Zeigen(Licht);
     if (f.OhneAbsaugung) {
         mueh0->SetChecked(true);
     }

@@ -46,4 +46,10 @@ Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B)
     return ZahlLesen(B, Feld->Text());
 }
 
+void KwertBoxBinden(TEdit2 *Box)
+{
+    Box->OnCheck = [Box](QObject *, QString &Fehler) { Fehler = KwertTextAbgelehnt(Box->Text()); };
+    Box->Check();
+}
+
 } // namespace frigano

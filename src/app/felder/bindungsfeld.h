@@ -27,5 +27,8 @@ void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert);
 // The field's text read through the binding (ZahlLesen).
 Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B);
+// A "k-Wert" box, which takes a catalogue title or a number: the field's own check judges a
+// number as the catalogue field does (KwertTextAbgelehnt) and shows a refusal as its error.
+void KwertBoxBinden(TEdit2 *Box);
 
 } // namespace frigano

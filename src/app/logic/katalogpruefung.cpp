@@ -81,7 +81,19 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
 
 QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung)
 {
-    QString m = pruefen(Fensterseitenzeilen(), Fenster, Bindung);
+    // In the page's order: the opening, its U-value box, the other fields, then the glazing.
+    constexpr size_t kOeffnung = 2;
+    const std::span<const Satzzeile<tFenster>> seite = Fensterseitenzeilen();
+    QString m = pruefen(seite.first(kOeffnung), Fenster, Bindung);
+    if (m.isEmpty()) {
+        m = KwertTextAbgelehnt(Fenster.kwerts);
+        if (!m.isEmpty() && Bindung) {
+            *Bindung = &bindung::KwertK;
+        }
+    }
+    if (m.isEmpty()) {
+        m = pruefen(seite.subspan(kOeffnung), Fenster, Bindung);
+    }
     return m.isEmpty() ? pruefen(Glaszeilen(), Fenster, Bindung) : m;
 }
 

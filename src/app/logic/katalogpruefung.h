@@ -25,7 +25,8 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen();
 // A stored window type or U-value entry against the fields of the forms that show it: the
 // first value one of them would refuse, its message naming the field; empty when both the
 // window-type page and the glazing dialog (or the U-value page) take it. Bindung: the field's
-// binding, when set.
+// binding, when set. A window type's U-value given as a number is judged as its box judges
+// it (KwertTextAbgelehnt; Bindung: bindung::KwertK).
 QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung = nullptr);
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr);
 

@@ -137,8 +137,8 @@ PersonFelder PersonZeigen(const tPerson &Person)
     f.Kurz = Person.Von == -2;
     f.von = wennPositiv(Person.Von);
     f.bis = wennPositiv(Person.Bis);
-    // A new item's level -1 shows the first; one the group does not offer none.
-    f.Aktiv = Person.Aktiv == -1 ? 0 : WahlItem(Aktivitaetsgrade(), Person.Aktiv);
+    // A level the group does not offer (-1 too) selects none.
+    f.Aktiv = WahlItem(Aktivitaetsgrade(), Person.Aktiv);
     return f;
 }
 
@@ -173,18 +173,6 @@ void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder)
             Felder.Konvektion = i;
         }
     }
-}
-
-tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht)
-{
-    tBeleuchtung b = Licht;
-    if (!(b.L > 0.0)) {
-        b.L = 1.0;
-    }
-    if (!(b.Mueh > 0.0)) {
-        b.Mueh = 1.0;
-    }
-    return b;
 }
 
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht)
@@ -297,14 +285,14 @@ StoffPruefung StoffPruefen(const StoffFelder &Felder, tStoff &Stoff)
             || !gegeben(Felder.Nachbartemperatur, bindung::StoffNachbarT, p)) {
             return p;
         }
-        Stoff.M = truncTowardZero(*Felder.Volumen);
+        Stoff.M = *Felder.Volumen;
         Stoff.tein = ganz(Felder.Nachbartemperatur);
         break;
     default:
         if (!positiv(Felder.Aussenluft, bindung::StoffAussenluft, p)) {
             return p;
         }
-        Stoff.M = truncTowardZero(*Felder.Aussenluft);
+        Stoff.M = *Felder.Aussenluft;
         break;
     }
     p.Ok = true;
@@ -410,18 +398,16 @@ public:
         }
     }
 
-    // A field of binding B that shows Gezeigt and stands for the record's Wert, read back as
-    // applying it does; a refused text is a fault.
-    Zahllesung feld(const Zahlbindung &B, double Gezeigt, double Wert)
+    // A field of binding B that shows the record's Wert, read back as applying it does; a
+    // refused text is a fault.
+    Zahllesung feld(const Zahlbindung &B, double Wert)
     {
-        // Within the bounds (a field without bounds: 0 and up) a value shows as itself and is
-        // taken: no text is made for it, which counts in a building of many rooms.
-        const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
-                                             : B.Min == B.Max && Wert >= 0.0 && std::isfinite(Wert);
-        if (Gezeigt == Wert && imBereich && !ZahlZeigtLeer(B, Wert)) {
+        // A value the field shows as itself and takes: no text is made for it, which counts
+        // in a building of many rooms.
+        if (ZahlZeigtSich(B, Wert) && !ZahlZeigtLeer(B, Wert)) {
             return {false, Wert, QString()};
         }
-        Zahllesung l = ZahlUebernehmen(B, ZahlText(B, Gezeigt), Wert);
+        Zahllesung l = ZahlUebernehmen(B, ZahlText(B, Wert), Wert);
         if (!l.Meldung.isEmpty()) {
             fehler(TranslateText(l.Meldung));
         }
@@ -435,17 +421,14 @@ public:
         stunde(bindung::StundeBis, Zeit.bis);
     }
 
-    // The rows' fields showing Gezeigt's values for Gespeichert's, each one not refused
-    // taken into Ziel (as the table's Nehmen); false when one is refused.
+    // The rows' fields showing Gespeichert's values, each one not refused taken into Ziel (as
+    // the table's Nehmen); false when one is refused.
     template<class Zeile, class Satz>
-    bool nehmen(std::span<const Zeile> Zeilen,
-                const Satz &Gezeigt,
-                const Satz &Gespeichert,
-                Satz &Ziel)
+    bool nehmen(std::span<const Zeile> Zeilen, const Satz &Gespeichert, Satz &Ziel)
     {
         bool gueltig = true;
         for (const Zeile &z : Zeilen) {
-            const Zahllesung l = feld(*z.Bindung, z.Wert(Gezeigt), z.Wert(Gespeichert));
+            const Zahllesung l = feld(*z.Bindung, z.Wert(Gespeichert));
             if (!l.Meldung.isEmpty()) {
                 gueltig = false;
             } else if (const auto *ganz = std::get_if<int Satz::*>(&z.Glied)) {
@@ -468,8 +451,7 @@ public:
             if (!z.Gefragt(Art)) {
                 continue;
             }
-            const double w = z.Wert(S);
-            const Zahllesung l = feld(*z.Bindung, w, w);
+            const Zahllesung l = feld(*z.Bindung, z.Wert(S));
             if ((!l.Leer || z.Bindung->Leer == Leerfeld::Zahl) && l.Meldung.isEmpty()) {
                 eingabe = l.Wert;
             }
@@ -517,7 +499,7 @@ private:
         if (!Wert) {
             return;
         }
-        const Zahllesung l = feld(B, *Wert, *Wert);
+        const Zahllesung l = feld(B, *Wert);
         Wert = l.Leer || !l.Meldung.isEmpty() ? Zahlwert() : Zahlwert(l.Wert);
     }
 
@@ -533,7 +515,7 @@ QString personUrteil(const tPerson &Gespeichert)
     f.von = zeit.von;
     f.bis = zeit.bis;
     tPerson p = Gespeichert;
-    u.nehmen(Personzeilen(), Gespeichert, Gespeichert, p);
+    u.nehmen(Personzeilen(), Gespeichert, p);
     if (u.frei()) {
         u.pruefung(PersonPruefen(f, p), Gespeichert.Aktiv);
     }
@@ -547,10 +529,7 @@ QString beleuchtungUrteil(const tBeleuchtung &Gespeichert)
     BeleuchtungZeigen(Gespeichert, f);
     u.uhrzeit(f.Zeit);
     tBeleuchtung b = Gespeichert;
-    f.FelderGueltig = u.nehmen(Beleuchtungzeilen(),
-                               BeleuchtungVorgaben(Gespeichert),
-                               Gespeichert,
-                               b);
+    f.FelderGueltig = u.nehmen(Beleuchtungzeilen(), Gespeichert, b);
     if (u.frei()) {
         u.pruefung(BeleuchtungPruefen(f, b), 0);
     }
@@ -595,11 +574,27 @@ QString anlageUrteil(const tAnlage &Gespeichert)
     AnlageFelder f = AnlageZeigen(Gespeichert);
     u.uhrzeit(f.Zeit);
     tAnlage a = Gespeichert;
-    u.nehmen(Anlagenzeilen(), Gespeichert, Gespeichert, a);
+    u.nehmen(Anlagenzeilen(), Gespeichert, a);
     if (u.frei()) {
         u.pruefung(AnlagePruefen(f, a), 0);
     }
     return u.text();
+}
+
+// How a refusal names a record of Liste: by its list and row (0-based Zeile).
+template<class Satz>
+QString satzName(LastListe Liste, const Satz &, qsizetype Zeile)
+{
+    return LastListenName(Liste) + QStringLiteral(" Zeile ") + myIntToStr(Zeile + 1);
+}
+
+// A machine by its description where it has one.
+QString satzName(LastListe Liste, const tMaschine &Maschine, qsizetype Zeile)
+{
+    if (Maschine.Text.trimmed().isEmpty()) {
+        return satzName<tMaschine>(Liste, Maschine, Zeile);
+    }
+    return QStringLiteral("Maschine \"") + Maschine.Text + u'"';
 }
 
 // Each record of Liste judged; a refused one of a list kept as row texts is judged again as
@@ -618,10 +613,8 @@ void listePruefen(QList<LastFehler> &Fehler,
             text = rundweg(text, Saetze.at(i));
         }
         if (!text.isEmpty()) {
-            Fehler.append({Liste,
-                           int(i),
-                           LastListenName(Liste) + QStringLiteral(" Zeile ") + myIntToStr(i + 1)
-                                   + QStringLiteral(": ") + text});
+            Fehler.append(
+                    {Liste, int(i), satzName(Liste, Saetze.at(i), i) + QStringLiteral(": ") + text});
         }
     }
 }

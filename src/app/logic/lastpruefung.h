@@ -58,9 +58,9 @@ bool ZeitPruefen(const ZeitFelder &Felder, int &Von, int &Bis, Pruefung &Ergebni
 
 // Persons ("Angabe zu den Personen"): the check box "Zeiten vom Kurzverfahren" in place of
 // the clock span and the activity group (Aktivitaetsgrade: item 0, 1, 2 for level 1, 3, 4; a
-// new item's -1 shows item 0, a level the group does not offer none, which the check
-// refuses); the count is the dialog's bound field (bindung::PersonAnz), taken into the record
-// before the check, which requires it.
+// level the group does not offer, -1 too, none, which the check refuses); the count is the
+// dialog's bound field (bindung::PersonAnz), taken into the record before the check, which
+// requires it.
 struct PersonFelder
 {
     bool Kurz = false;
@@ -87,8 +87,6 @@ struct BeleuchtungPruefung : Pruefung
 };
 // Felder are the dialog's fields as they stand (the clock fields may keep their contents).
 void BeleuchtungZeigen(const tBeleuchtung &Licht, BeleuchtungFelder &Felder);
-// The record as its number fields show it: a simultaneity or µb not given (0 or below) is 1.
-tBeleuchtung BeleuchtungVorgaben(const tBeleuchtung &Licht);
 BeleuchtungPruefung BeleuchtungPruefen(const BeleuchtungFelder &Felder, tBeleuchtung &Licht);
 // The convective share of an item of the group "Konvektivanteil" (50, 30, 5, 0 %); -1
 // outside.
@@ -167,7 +165,8 @@ AnlageFelder AnlageZeigen(const tAnlage &Anlage);
 Pruefung AnlagePruefen(const AnlageFelder &Felder, tAnlage &Anlage);
 
 // One load record a dialog would not take: its list, its row (0-based) and the message
-// "<list> Zeile <n>: <field>: <reason>" (field named as its binding names it).
+// "<list> Zeile <n>: <field>: <reason>" (field named as its binding names it); a machine with
+// a description is named by it: 'Maschine "<description>": <field>: <reason>'.
 struct LastFehler
 {
     LastListe Liste = LastListe::Keine;

@@ -185,14 +185,12 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
             P.wand(Zeile, GespeichertAbgelehnt(*r.Bindung, r.Wert(W)));
         }
     }
+    // The U-value box of the codes with a width: a number as the box judges it.
+    if (WandMitMassen(W.Typ)) {
+        P.wand(Zeile, KwertTextAbgelehnt(W.Ks));
+    }
     if (Kuehlung && WandNachbarOffen(W)) {
-        const NachbarSommer n = NachbarSommerLesen(W.tnr);
-        const QString grund = n.Leer        ? QStringLiteral("Zahl fehlt.")
-                              : n.Ungueltig ? QStringLiteral("Zahl ist ungültig.")
-                                            : n.Meldung;
-        if (!grund.isEmpty()) {
-            P.wand(Zeile, TranslateText(withCaption(grund, kNachbarSommerName)));
-        }
+        P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
     }
     if (WandMitAussenwand(W.Typ, Kuehlung)) {
         // The boxes' item counts, taken once: the check runs for every room of a building.

@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "base/numformat.h"
+#include "base/textcollector.h"
 
 #include <array>
 
@@ -172,6 +173,15 @@ NachbarSommer NachbarSommerLesen(const QString &Tnr)
     return n;
 }
 
+QString NachbarSommerAbgelehnt(const QString &Tnr)
+{
+    const NachbarSommer n = NachbarSommerLesen(Tnr);
+    const QString grund = n.Leer        ? QStringLiteral("Zahl fehlt.")
+                          : n.Ungueltig ? QStringLiteral("Zahl ist ungültig.")
+                                        : n.Meldung;
+    return grund.isEmpty() ? QString() : TranslateText(withCaption(grund, kNachbarSommerName));
+}
+
 QString NachbarSommerMeldung(const QString &Tnr)
 {
     if (!ganzeTemperatur(Tnr)) {
@@ -328,6 +338,12 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         if (w.kWert < 0) {
             z.FehlerKs = true;
             fehlt(QStringLiteral("k-Wert"));
+        } else if (const QString m = KwertTextAbgelehnt(E.Ks); !m.isEmpty()) {
+            // A number beyond the catalogue field's bounds or decimals.
+            z.FehlerKs = true;
+            if (z.Ablehnung.isEmpty()) {
+                z.Ablehnung = m;
+            }
         }
         w.Abzug = E.Minus;
     } else {

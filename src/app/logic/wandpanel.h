@@ -85,7 +85,7 @@ struct WandpanelZustand
     int AbsoLaden = 0; // load the colour box with list 1 or 2 and select AbsoIndex; 0 keep
     int AbsoIndex = -1;
 
-    bool FehlerKs = false; // U-value box in its error state
+    bool FehlerKs = false; // U-value box in its error state (no title, or a number refused)
     bool FehlerTnr = false;
     QString MeldungTnr; // the summer field's message when its number is beyond the bounds
     bool FehlerTyp = false; // window-type button
@@ -121,6 +121,10 @@ struct NachbarSommer
     bool Fehler() const { return Ungueltig || !Meldung.isEmpty(); }
 };
 NachbarSommer NachbarSommerLesen(const QString &Tnr);
+// The refusal of a summer neighbour temperature where it is asked, the field named and the
+// placeholders filled ("Nachbarraumtemperatur im Sommerfall: Zahl ist ungültig."; a blank
+// text: "Zahl fehlt."); empty when it is taken. The room check and the field's own check.
+QString NachbarSommerAbgelehnt(const QString &Tnr);
 // The caption the summer neighbour temperature's messages name.
 extern const QString kNachbarSommerName;
 
@@ -150,10 +154,11 @@ QStringList WandklassenItems();
 extern const QString kSchattenUndErde;
 
 // Checks the surface-entry panel: the visible parts by code and use, the record from the
-// fields and whether it is complete. U-values resolve through Projekt.KWert. Each number
-// field is read once through its binding over the record's value (kept while the field
-// shows it): empty (the binding's empty, -1) makes the record incomplete, a refused one
-// leaves the record's value and gives Ablehnung.
+// fields and whether it is complete. U-values resolve through Projekt.KWert; a number the box
+// refuses (KwertTextAbgelehnt) gives Ablehnung. Each number field is read once through its
+// binding over the record's value (kept while the field shows it): empty (the binding's
+// empty, -1) makes the record incomplete, a refused one leaves the record's value and gives
+// Ablehnung.
 WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Projekt);
 
 // Width and height (m) "typboxChange" presets for code Typ: width := room width for "FB",

@@ -28,6 +28,30 @@ bool ZahlZeigtLeer(const Zahlbindung &B, double Wert)
 
 namespace {
 
+// Whether Wert is not 0 but would show as 0 with the decimals: below half their smallest step.
+bool unterStufe(const Zahlbindung &B, double Wert)
+{
+    static constexpr double halbeStufe[] = {0.5, 0.05, 0.005, 0.0005, 0.00005};
+    const double halb = B.Stellen >= 0 && B.Stellen < 5 ? halbeStufe[B.Stellen]
+                                                        : 0.5 * std::pow(10.0, -B.Stellen);
+    return std::abs(Wert) < halb && !nearlyEqual(Wert, 0.0, 0.0);
+}
+
+// Whether Wert would show as a 0 that the field takes, which is not Wert: it is spelled with
+// its exponent instead. Where the field refuses 0, the shown 0 is refused with its bound.
+bool verborgen(const Zahlbindung &B, double Wert)
+{
+    return unterStufe(B, Wert)
+           && numberCheckMessage(QStringLiteral("0"), {B.Min, B.Max, B.Stellen, B.Negativ, false})
+                      .isEmpty();
+}
+
+// A value the field holds as no number of its own: not finite, or spelled with its exponent.
+bool ohneZahltext(const Zahlbindung &B, double Wert)
+{
+    return !std::isfinite(Wert) || verborgen(B, Wert);
+}
+
 Zahlbindung feld(const QString &Name, int Stellen, double Min, double Max)
 {
     Zahlbindung b;
@@ -59,7 +83,18 @@ QString ZahlText(const Zahlbindung &B, double Wert)
     if (ZahlZeigtLeer(B, Wert)) {
         return QString();
     }
+    if (verborgen(B, Wert)) {
+        return exponentText(Wert);
+    }
     return myFloatToStr(B.Stellen, true, true, Wert);
+}
+
+bool ZahlZeigtSich(const Zahlbindung &B, double Wert)
+{
+    // Within the bounds the shown value is too (they have the field's decimals).
+    const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
+                                         : std::abs(Wert) < 1e9 && (Wert >= 0.0 || B.Negativ);
+    return imBereich && !unterStufe(B, Wert);
 }
 
 Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text)
@@ -83,8 +118,9 @@ bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert)
     if (l.Leer || ZahlZeigtLeer(B, Wert)) {
         return l.Leer != ZahlZeigtLeer(B, Wert);
     }
-    if (!std::isfinite(Wert)) {
-        // A stored NaN or infinity shows as its spelling; only another text differs.
+    if (ohneZahltext(B, Wert)) {
+        // A stored NaN, infinity or value too small for the decimals shows as its spelling;
+        // only another text differs.
         return Text.trimmed() != ZahlText(B, Wert);
     }
     if (!isNumberText(Text.trimmed())) {
@@ -105,14 +141,33 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 
 QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
 {
-    // Within the bounds the shown value is too (they have the field's decimals); without
-    // bounds a number of the sign the field takes, far short of its ten digits.
-    const bool genommen = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
-                                        : std::abs(Wert) < 1e9 && (Wert >= 0.0 || B.Negativ);
-    if (genommen) {
+    if (ZahlZeigtSich(B, Wert)) {
         return QString();
     }
     return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
+}
+
+QString KwertTextAbgelehnt(const QString &Text)
+{
+    // As the calculation reads the text (tProjekt::KWert): a number above 0, else a title.
+    const double gelesen = myStrToFloat(Text, true);
+    if (!(gelesen > 0.0)) {
+        return QString();
+    }
+    const Zahlbindung &b = bindung::KwertK;
+    const QString t = Text.trimmed();
+    QString meldung = ZahlLesen(b, t).Meldung;
+    if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
+        // The field keeps two decimals: a third is refused, not rounded away.
+        const qsizetype komma = t.indexOf(numberFormat().decimalSeparator);
+        meldung = withCaption(komma >= 0 && t.size() - komma - 1 > b.Stellen
+                                      ? QStringLiteral("Die Zahl hat zu viele Nachkommastellen "
+                                                       "(höchstens %a).|")
+                                                + myIntToStr(b.Stellen)
+                                      : QStringLiteral("Zahl ist ungültig."),
+                              b.Name);
+    }
+    return TranslateText(meldung);
 }
 
 namespace bindung {
@@ -121,7 +176,7 @@ const Zahlbindung StundeVon = feld(QStringLiteral("von"), 0, 1, 24);
 const Zahlbindung StundeBis = feld(QStringLiteral("bis"), 0, 1, 24);
 constexpr double kGanz = std::numeric_limits<int>::max();
 const Zahlbindung PersonAnz = leer(feld(QStringLiteral("Anzahl der Personen"), 0, 1, kGanz),
-                                   Leerfeld::NichtPositiv,
+                                   Leerfeld::Leerwert,
                                    -1);
 const Zahlbindung AnlageCool = leer(feld(QStringLiteral("Kühllast"), 0, 0, kGanz),
                                     Leerfeld::Leerwert,
@@ -130,7 +185,7 @@ const Zahlbindung AnlageHeat = leer(feld(QStringLiteral("Heizlast"), 0, 0, kGanz
                                     Leerfeld::Leerwert,
                                     -1);
 const Zahlbindung LichtP = leer(feld(QStringLiteral("Installierte Beleuchtung [W]"), 0, 1, kGanz),
-                                Leerfeld::NichtPositiv,
+                                Leerfeld::Leerwert,
                                 -1);
 const Zahlbindung LichtL = feld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
 const Zahlbindung LichtMueh = feld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
@@ -140,21 +195,19 @@ const Zahlbindung LichtLuft = leer(
         Leerfeld::Zahl,
         0);
 const Zahlbindung StoffM = leer(feld(QStringLiteral("Massenstrom [kg/s]"), 2, 0, 0),
-                                Leerfeld::NichtPositiv,
+                                Leerfeld::Leerwert,
                                 -1);
-const Zahlbindung StoffC = leer(feld(QStringLiteral("c [kJ/kgK]"), 2, 0, 20),
-                                Leerfeld::NichtPositiv,
-                                -1);
+const Zahlbindung StoffC = leer(feld(QStringLiteral("c [kJ/kgK]"), 2, 0, 20), Leerfeld::Leerwert, 0);
 const Zahlbindung StoffTein = feld(QStringLiteral("θein [°C]"), 0, -200, 200);
 const Zahlbindung StoffTaus = feld(QStringLiteral("θaus [°C]"), 0, -200, 200);
 const Zahlbindung StoffKA = feld(QStringLiteral("Konvektivanteil [%]"), 0, 0, 100);
 const Zahlbindung StoffVolumen
         = leer(feld(QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"), 0, 0, kGanz),
-               Leerfeld::NichtPositiv,
+               Leerfeld::Leerwert,
                -1);
 const Zahlbindung StoffNachbarT = feld(QStringLiteral("θein [°C]"), 0, -50, 200);
 const Zahlbindung StoffAussenluft = leer(feld(QStringLiteral("V [m³/h]"), 0, 0, kGanz),
-                                         Leerfeld::NichtPositiv,
+                                         Leerfeld::Leerwert,
                                          -1);
 const Zahlbindung MaschineAnz = feld(QStringLiteral("Anzahl"), 0, 0, kGanz);
 const Zahlbindung MaschineL = feld(QStringLiteral("Gleichzeitigkeitsfaktor l [%]"), 0, 0, 100);

@@ -38,11 +38,20 @@ struct Zahlbindung
 
 // The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
 // and its field reports it): empty for a value that stands for the empty field (see
-// Leerfeld), else the value with the binding's decimals and the number format's grouping; a
-// value that is no finite number shows as "NAN", "INF" or "-INF", which the field refuses.
+// Leerfeld), else the value with the binding's decimals and the number format's grouping. A
+// value that is no number the field can hold shows as a text the field refuses ("Zahl ist
+// ungültig."): one that is not finite as "NAN", "INF" or "-INF", one that is not 0 but below
+// half the smallest step of the decimals, where it would show as a 0 the field takes (5e-324
+// in a field of two decimals from 0 up), with its exponent ("4,94E-324"). Where the field
+// refuses 0, such a value shows as 0 and is refused with the bound.
 QString ZahlText(const Zahlbindung &B, double Wert);
 // Whether the stored Wert shows an empty field (see Leerfeld).
 bool ZahlZeigtLeer(const Zahlbindung &B, double Wert);
+// Whether the field shows the stored Wert as its number and takes it, told without making its
+// text (a building of many rooms asks it for every value): within the bounds (without bounds
+// a number of the sign the field takes, far short of its ten digits), and 0 or not below half
+// the smallest step of the decimals. False says nothing: the value's text decides then.
+bool ZahlZeigtSich(const Zahlbindung &B, double Wert);
 
 // A field's text read through its binding.
 struct Zahllesung
@@ -72,28 +81,36 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 // the bounds makes no text (a building of many rooms runs it for every value).
 QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert);
 
+// A U-value given as text where a catalogue title or a number is taken (a surface's and a
+// window type's "k-Wert" box): a text that tProjekt::KWert reads as a number (above 0) has
+// the catalogue field's bounds and decimals (bindung::KwertK). The field's message with its
+// name, placeholders filled ("k-Wert: Die Zahl ist zu groß (höchstens 9,99)."); empty for a
+// number the catalogue field takes, and for a title.
+QString KwertTextAbgelehnt(const QString &Text);
+
 // The bindings of the forms' bounded fields.
 namespace bindung {
 // Load dialogs: the clock span "von" / "bis", whole hours 1..24.
 extern const Zahlbindung StundeVon;
 extern const Zahlbindung StundeBis;
-// Load dialogs: the number of persons, 1 and up (empty or 0 when not given); the plant's
-// cooling and heating limits in W, 0 and up, empty: none (-1).
+// Load dialogs: the number of persons, 1 and up (empty: not given, -1); the plant's cooling
+// and heating limits in W, 0 and up, empty: none (-1). A load dialog shows every other stored
+// value as it is.
 extern const Zahlbindung PersonAnz;
 extern const Zahlbindung AnlageCool;
 extern const Zahlbindung AnlageHeat;
-// Lighting: the installed power in W, 1 and up (empty or 0 when not given); simultaneity and
-// µb 0..1 (2 decimals); the convective share 0..100 %.
+// Lighting: the installed power in W, 1 and up (empty: not given, -1); simultaneity and µb
+// 0..1 (2 decimals); the convective share 0..100 %.
 extern const Zahlbindung LichtP;
 extern const Zahlbindung LichtL;
 extern const Zahlbindung LichtMueh;
 extern const Zahlbindung LichtKA;
 // Lighting's exhaust-air table: the air flow in m³/(h W) (2 decimals), 0 and up, empty: 0.
 extern const Zahlbindung LichtLuft;
-// Material throughput: mass flow in kg/s (2 decimals) and c in kJ/kgK up to 20, empty when
-// not given; θein and θaus in °C (-200..200) and the convective share 0..100 %. Neighbour
-// room: the volume flow in m³/h, empty when not given, and its air temperature -50..200 °C.
-// Outdoor air: the volume flow in m³/h, empty when not given.
+// Material throughput: mass flow in kg/s (2 decimals, empty: not given, -1) and c in kJ/kgK
+// up to 20 (empty: not given, 0); θein and θaus in °C (-200..200) and the convective share
+// 0..100 %. Neighbour room: the volume flow in m³/h (empty: not given, -1) and its air
+// temperature -50..200 °C. Outdoor air: the volume flow in m³/h (empty: not given, -1).
 extern const Zahlbindung StoffM;
 extern const Zahlbindung StoffC;
 extern const Zahlbindung StoffTein;

@@ -288,6 +288,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
     kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
     kwertbox->SetExaktString(true);
+    KwertBoxBinden(kwertbox);
     minuschk = formbau::haken(BreitePanel, "minuschk", QStringLiteral("-"), {106, 4, 34, 20});
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 
@@ -334,6 +335,14 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
     tnrtxt->setObjectName(QStringLiteral("tnrtxt"));
     tnrtxt->setGeometry(40, 4, 60, tnrtxt->height());
     tnrtxt->SetHint(QStringLiteral("Nachbarraumtemperatur im Sommerfall"));
+    // The field's own check, whenever it runs, refuses as the panel and the room check do
+    // while the neighbour fields are open; a blank text only leaves the surface incomplete.
+    tnrtxt->OnCheck = [this](QObject *, QString &Fehler) {
+        const QString text = tnrtxt->Text();
+        if (NRpanel->Enabled() && NachbarSommerLesen(text).Fehler()) {
+            Fehler = NachbarSommerAbgelehnt(text);
+        }
+    };
     tNRHlabel = formbau::label(NRpanel,
                                "tNRHlabel",
                                QStringLiteral("t°(colrot °(sub NR"),
@@ -597,9 +606,6 @@ void FlaechenPanel::WandpanelPruefen()
             ErdeChk->SetChecked(false);
         }
         kwertbox->SetFehler(z.FehlerKs);
-        // The message first: its writer runs the field's check, which clears the flag.
-        tnrtxt->SetFehlertext(z.MeldungTnr);
-        tnrtxt->SetFehler(z.FehlerTnr);
         fenstertypbtn->SetFehler(z.FehlerTyp);
         addbtn->SetEnabled(z.Einfuegen);
         updatebtn->SetEnabled(z.Aktualisieren);

@@ -351,7 +351,8 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (!d) {
             return;
         }
-        d->Person = tPerson{0, 0, -1, -1};
+        // The count not given; the activity level as a new record has it.
+        d->Person = tPerson{0, 0, -1, 1};
         if (d->ShowModal() != mrOk) {
             return;
         }
@@ -363,7 +364,8 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (!d) {
             return;
         }
-        d->Licht = tBeleuchtung{1, 0, -1, 50, 1.0, -1.0};
+        // The power not given; simultaneity and µb as a new record has them.
+        d->Licht = tBeleuchtung{1, 0, -1, 50, 1.0, 1.0};
         if (d->ShowModal() != mrOk) {
             return;
         }

@@ -128,6 +128,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
     kwertbox->setGeometry(kFeldX, 100, 60, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
+    KwertBoxBinden(kwertbox);
     gVtxt = BindungsFeld(editpanel,
                          QStringLiteral("gVtxt"),
                          QStringLiteral("Glasflächenanteil gV"),
@@ -376,7 +377,7 @@ void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bind
             view->Core().SelectItem(zeile);
             kEdit();
             const auto *z = m_zahlfelder.Finden(Bindung);
-            (z ? z->Feld : gVtxt)->setFocus();
+            (z ? z->Feld : Bindung == &bindung::KwertK ? kwertbox : gVtxt)->setFocus();
             return;
         }
     }
@@ -424,6 +425,10 @@ bool TFrame_Fenster::speichern()
     if (const auto *f = m_zahlfelder.Ablehnung(m_fenster, &meldung)) {
         ablehnen(f->Feld, meldung);
         return false;
+    }
+    if (const QString kwert = KwertTextAbgelehnt(kwertbox->Text()); !kwert.isEmpty()) {
+        ablehnen(kwertbox, kwert);
+        return;
     }
     tFenster fenster = m_fenster;
     m_zahlfelder.Nehmen(fenster);

@@ -59,7 +59,7 @@ TEST_F(LastDialogeTest, PersonsNeedACountAndTakeTheShortMethodSpan)
 {
     TKuehl_PersonForm d;
     EXPECT_EQ(d.Caption(), QStringLiteral("Angabe zu den Personen"));
-    d.Person = tPerson{0, 0, -1, -1};
+    d.Person = tPerson{0, 0, -1, 1};
     QList<test::ModalStep> schritte = {okIst<TKuehl_PersonForm>(false)};
     schritte << tippe(QStringLiteral("vontxt"), QStringLiteral("8"))
              << tippe(QStringLiteral("bistxt"), QStringLiteral("17"))
@@ -119,7 +119,7 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
     progInfo().Titel = QStringLiteral("Frigano");
     Tkuehl_Lightform d;
     EXPECT_EQ(d.Caption(), QStringLiteral("Frigano - Beleuchtung"));
-    d.Licht = tBeleuchtung{1, 0, -1, 50, 1.0, -1.0};
+    d.Licht = tBeleuchtung{1, 0, -1, 50, 1.0, 1.0};
     const auto label = [](const QString &Name, const QString &Erwartet) {
         return inspect([Name, Erwartet](QWidget *modal) {
             auto *l = modal->findChild<TMyLabel *>(Name);
@@ -130,6 +130,8 @@ TEST_F(LastDialogeTest, LightingShowsPowerAndExhaustMueh)
     QList<test::ModalStep> schritte = {inspect([](QWidget *modal) {
                                            auto *form = static_cast<Tkuehl_Lightform *>(modal);
                                            EXPECT_EQ(form->Teile().Ltxt->Text(),
+                                                     QStringLiteral("1,00"));
+                                           EXPECT_EQ(form->Teile().muehtxt->Text(),
                                                      QStringLiteral("1,00"));
                                            EXPECT_EQ(form->Teile().ptxt->Text(), QString());
                                            EXPECT_TRUE(form->Teile().Zeit->zeit1->Checked());
@@ -263,14 +265,15 @@ TEST_F(LastDialogeTest, StoredValuesAreShownThenKeptOrRefused)
         });
     }
     TKuehl_PersonForm person;
-    for (const int n : {3, 0}) {
+    for (const int n : {3, 0, -1}) {
         person.Person = tPerson{8, 17, n, 1};
-        // No count (0) shows an empty field, which OK does not take.
+        // The count as stored, refused below 1; not given (-1) shows an empty field. OK takes
+        // neither.
         answerNextModal({inspect([n](QWidget *modal) {
                              auto *form = static_cast<TKuehl_PersonForm *>(modal);
                              EXPECT_EQ(form->Teile().anztxt->Text(),
-                                       n > 0 ? QString::number(n) : QString());
-                             EXPECT_FALSE(form->Teile().anztxt->Fehler());
+                                       n >= 0 ? QString::number(n) : QString());
+                             EXPECT_EQ(form->Teile().anztxt->Fehler(), n == 0);
                              EXPECT_EQ(form->Leiste().BtnOk->Enabled(), n > 0);
                          }),
                          clickOn(QStringLiteral("BtnCancel"))});

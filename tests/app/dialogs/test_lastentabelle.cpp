@@ -9,6 +9,8 @@
 #include "app/logic/zahlbindung.h"
 
 #include "controls/buttons/btnok.h"
+#include "controls/choice/myradiogroup.h"
+#include "controls/edit/edit2.h"
 
 #include "support/uitest.h"
 
@@ -30,20 +32,60 @@ using test::inspect;
 // Every bound and choice of each load record's table, stored and then judged twice: by the
 // real dialog opened on it as the load list opens it (a person, lighting or plant-time row is
 // read back from its text) and by the check of the stored record before a calculation. Both
-// must agree, so that a rule added to one side alone fails here.
+// must agree, so that a rule added to one side alone fails here. The dialog shows each value
+// as it is stored (its binding's text), and OK on the unchanged dialog gives it back.
 class LastentabelleTest : public test::UiTest
 {
-protected:
-    // Whether OK is enabled in a fresh Dialog opened on its preset record.
-    template<class Dialog>
-    bool okFrei(Dialog &d)
+public:
+    // What a dialog shows of a record: its number fields, by object name in the order of the
+    // record's rows; the kind whose rows are asked (none: every row); more to look at.
+    template<class Satz, class Felder>
+    struct Bild
     {
+        std::span<const Lastzeile<Satz, Felder>> Zeilen;
+        QStringList Feldnamen;
+        std::function<int(const Satz &)> Art = {};
+        std::function<void(QWidget *Modal, const Satz &Geoeffnet)> Zeigt = {};
+    };
+
+protected:
+    // Whether OK is enabled in a fresh Dialog opened on its preset record (Vorgabe), each field
+    // showing the record's value as its binding spells it; with OK enabled, OK on the
+    // unchanged dialog must give back every value asked.
+    template<class Dialog, class Satz, class Felder>
+    bool okFrei(Dialog &d, Satz Dialog::*Vorgabe, const Bild<Satz, Felder> &B)
+    {
+        const Satz geoeffnet = d.*Vorgabe;
+        const int art = B.Art ? B.Art(geoeffnet) : -1;
         bool frei = false;
-        answerNextModal({inspect([&frei](QWidget *modal) {
+        answerNextModal({inspect([&](QWidget *modal) {
                              frei = static_cast<TLastDialog *>(modal)->Leiste().BtnOk->Enabled();
+                             for (size_t i = 0; i < B.Zeilen.size(); ++i) {
+                                 const auto &z = B.Zeilen[i];
+                                 auto *f = modal->findChild<TEdit2 *>(B.Feldnamen.value(int(i)));
+                                 ASSERT_NE(f, nullptr) << B.Feldnamen.value(int(i)).toStdString();
+                                 // A field of a row of another kind is empty.
+                                 const QString text = z.Gefragt(art) ? ZahlText(*z.Bindung,
+                                                                                z.Wert(geoeffnet))
+                                                                     : QString();
+                                 EXPECT_EQ(f->Text(), text) << f->objectName().toStdString();
+                             }
+                             if (B.Zeigt) {
+                                 B.Zeigt(modal, geoeffnet);
+                             }
                          }),
                          clickOn(QStringLiteral("BtnCancel"))});
         d.ShowModal();
+        if (frei) {
+            answerNextModal({clickOn(QStringLiteral("BtnOk"))});
+            EXPECT_EQ(d.ShowModal(), mrOk);
+            for (const auto &z : B.Zeilen) {
+                if (z.Gefragt(art)) {
+                    EXPECT_DOUBLE_EQ(z.Wert(d.*Vorgabe), z.Wert(geoeffnet))
+                            << z.Bindung->Name.toStdString();
+                }
+            }
+        }
         return frei;
     }
 
@@ -76,12 +118,13 @@ protected:
     // Each case judged by a fresh Dialog, preset through Satz with the record as its list
     // hands it over (Oeffnen), and by the check of the stored record in the room's Liste.
     // Both answers must be seen, so that a table that judges everything alike is noticed.
-    template<class Dialog, class Satz>
+    template<class Dialog, class Satz, class Felder>
     void vergleichen(const QList<Fall<Satz>> &Faelle,
                      QList<Satz> tRaum::*Liste,
                      LastListe Art,
                      Satz Dialog::*Vorgabe,
-                     const std::function<Satz(const Satz &)> &Oeffnen)
+                     const std::function<Satz(const Satz &)> &Oeffnen,
+                     const Bild<Satz, Felder> &B)
     {
         int frei = 0;
         int abgelehnt = 0;
@@ -91,7 +134,7 @@ protected:
             d.*Vorgabe = Oeffnen(f.S);
             QString text;
             const bool geprueft = geprueftFrei(Liste, f.S, Art, text);
-            EXPECT_EQ(okFrei(d), geprueft) << text.toStdString();
+            EXPECT_EQ(okFrei(d, Vorgabe, B), geprueft) << text.toStdString();
             ++(geprueft ? frei : abgelehnt);
         }
         EXPECT_GT(frei, 0);
@@ -101,6 +144,8 @@ protected:
 
 template<class Satz>
 using Fall = LastentabelleTest::Fall<Satz>;
+template<class Satz, class Felder>
+using Bild = LastentabelleTest::Bild<Satz, Felder>;
 
 template<class Satz>
 Satz wieGespeichert(const Satz &S)
@@ -125,7 +170,8 @@ bool setzen(Satz &S, const std::variant<double Satz::*, int Satz::*> &Glied, dou
 }
 
 // The cases of each row of Zeilen asked for the kind Art, on Basis: the bounds, one step of
-// the binding's decimals beyond each, 0, the value of an empty field, a large one and NaN.
+// the binding's decimals beyond each, 0 and below (-5), the value of an empty field, values
+// below the smallest shown step, a large one and NaN.
 template<class Satz, class Felder>
 QList<Fall<Satz>> zahlFaelle(const Satz &Basis,
                              std::span<const Lastzeile<Satz, Felder>> Zeilen,
@@ -138,7 +184,15 @@ QList<Fall<Satz>> zahlFaelle(const Satz &Basis,
         }
         const Zahlbindung &b = *z.Bindung;
         const double schritt = std::pow(10.0, -b.Stellen);
-        QList<double> werte = {0.0, -schritt, 1e6, b.LeerWert, std::nan("")};
+        QList<double> werte = {0.0,
+                               -schritt,
+                               -5.0,
+                               1e6,
+                               b.LeerWert,
+                               5e-324,
+                               -5e-324,
+                               0.4 * schritt,
+                               std::nan("")};
         if (b.Min < b.Max) {
             werte << b.Min << b.Max << b.Min - schritt << b.Max + schritt << b.Min + schritt / 2;
         }
@@ -200,12 +254,19 @@ TEST_F(LastentabelleTest, PersonsDialogAndCheckAgree)
     QList<Fall<tPerson>> faelle = zahlFaelle(basis, Personzeilen());
     faelle << zeitFaelle(basis)
            << wahlFaelle(basis, &tPerson::Aktiv, Aktivitaetsgrade(), {-1, 0, 2, 5});
+    // The level as stored: -1 is none, as any level the group does not offer.
+    Bild<tPerson, PersonFelder> bild{Personzeilen(), {QStringLiteral("anztxt")}};
+    bild.Zeigt = [](QWidget *Modal, const tPerson &P) {
+        EXPECT_EQ(static_cast<TKuehl_PersonForm *>(Modal)->Teile().aktivbox->Itemindex(),
+                  WahlItem(Aktivitaetsgrade(), P.Aktiv));
+    };
     vergleichen(faelle,
                 &tRaum::Personen,
                 LastListe::Personen,
                 &TKuehl_PersonForm::Person,
                 std::function<tPerson(const tPerson &)>(
-                        [](const tPerson &p) { return PersonAusText(PersonText(p)); }));
+                        [](const tPerson &p) { return PersonAusText(PersonText(p)); }),
+                bild);
 }
 
 TEST_F(LastentabelleTest, LightingDialogAndCheckAgree)
@@ -219,7 +280,12 @@ TEST_F(LastentabelleTest, LightingDialogAndCheckAgree)
                 &Tkuehl_Lightform::Licht,
                 std::function<tBeleuchtung(const tBeleuchtung &)>([](const tBeleuchtung &b) {
                     return BeleuchtungAusText(BeleuchtungText(b));
-                }));
+                }),
+                Bild<tBeleuchtung, BeleuchtungFelder>{Beleuchtungzeilen(),
+                                                      {QStringLiteral("ptxt"),
+                                                       QStringLiteral("Ltxt"),
+                                                       QStringLiteral("muehtxt"),
+                                                       QStringLiteral("katxt")}});
 }
 
 TEST_F(LastentabelleTest, MaterialDialogAndCheckAgree)
@@ -239,7 +305,19 @@ TEST_F(LastentabelleTest, MaterialDialogAndCheckAgree)
                 &tRaum::Stoffe,
                 LastListe::Stoffe,
                 &TKuehl_StoffForm::Stoff,
-                std::function<tStoff(const tStoff &)>(wieGespeichert<tStoff>));
+                std::function<tStoff(const tStoff &)>(wieGespeichert<tStoff>),
+                Bild<tStoff, StoffFelder>{Stoffzeilen(),
+                                          {QStringLiteral("mtxt"),
+                                           QStringLiteral("ctxt"),
+                                           QStringLiteral("eintxt"),
+                                           QStringLiteral("austxt"),
+                                           QStringLiteral("katxt"),
+                                           QStringLiteral("voltxt"),
+                                           QStringLiteral("volttxt"),
+                                           QStringLiteral("vptxt")},
+                                          [](const tStoff &S) {
+                                              return WahlItem(Stoffarten(), S.Typ) < 0 ? -1 : S.Typ;
+                                          }});
 }
 
 TEST_F(LastentabelleTest, MachinesDialogAndCheckAgree)
@@ -263,7 +341,23 @@ TEST_F(LastentabelleTest, MachinesDialogAndCheckAgree)
                 &tRaum::Maschinen,
                 LastListe::Maschinen,
                 &TKuehl_MaschinForm::Maschine,
-                std::function<tMaschine(const tMaschine &)>(wieGespeichert<tMaschine>));
+                std::function<tMaschine(const tMaschine &)>(wieGespeichert<tMaschine>),
+                Bild<tMaschine, MaschineFelder>{Maschinenzeilen(),
+                                                {QStringLiteral("anztxt"),
+                                                 QStringLiteral("ltxt"),
+                                                 QStringLiteral("ptxt"),
+                                                 QStringLiteral("etatxt"),
+                                                 QStringLiteral("muehtxt"),
+                                                 QStringLiteral("katxt"),
+                                                 QStringLiteral("anz2txt"),
+                                                 QStringLiteral("l2txt"),
+                                                 QStringLiteral("p2txt"),
+                                                 QStringLiteral("ka2txt")},
+                                                [](const tMaschine &M) {
+                                                    return WahlItem(Maschinenarten(), M.Typ) < 0
+                                                                   ? -1
+                                                                   : M.Typ;
+                                                }});
 }
 
 TEST_F(LastentabelleTest, PlantTimesDialogAndCheckAgree)
@@ -276,7 +370,9 @@ TEST_F(LastentabelleTest, PlantTimesDialogAndCheckAgree)
                 LastListe::Anlagen,
                 &Tkuehl_AnlagenForm::Anlage,
                 std::function<tAnlage(const tAnlage &)>(
-                        [](const tAnlage &a) { return AnlageAusText(AnlageText(a)); }));
+                        [](const tAnlage &a) { return AnlageAusText(AnlageText(a)); }),
+                Bild<tAnlage, AnlageFelder>{Anlagenzeilen(),
+                                            {QStringLiteral("cooltxt"), QStringLiteral("heattxt")}});
 }
 
 } // namespace

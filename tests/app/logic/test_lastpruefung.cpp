@@ -49,12 +49,14 @@ TEST_F(LastpruefungTest, ClockSpanEmptiesTheFirstBadHour)
 
 TEST_F(LastpruefungTest, PersonsNeedACount)
 {
+    // A new item: the count not given, the record's level 1; a level -1 is none.
     tPerson neu;
     neu.Anz = -1;
-    neu.Aktiv = -1;
     PersonFelder f = PersonZeigen(neu);
     EXPECT_FALSE(f.von);
     EXPECT_EQ(f.Aktiv, 0);
+    EXPECT_EQ(ZahlText(bindung::PersonAnz, neu.Anz), QString());
+    EXPECT_EQ(PersonZeigen(tPerson{8, 17, 3, -1}).Aktiv, -1);
     f.von = 8;
     f.bis = 17;
 
@@ -83,23 +85,20 @@ TEST_F(LastpruefungTest, PersonsNeedACount)
 
 TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
 {
+    // A new item: the power not given, simultaneity and µb the record's 1, the clock fields
+    // from before where the record has no hour.
     tBeleuchtung neu;
     neu.Von = 1;
     neu.Bis = 0;
     neu.P = -1;
-    neu.Mueh = -1.0;
-    neu.L = 1.0;
-    neu.kA = 50;
     BeleuchtungFelder f;
     f.Zeit.von = 7;
     f.Zeit.bis = 9;
     BeleuchtungZeigen(neu, f);
-    // A new item: simultaneity and µb 1, the power not given, the clock fields from before
-    // where the record has no hour.
-    const tBeleuchtung gezeigt = BeleuchtungVorgaben(neu);
-    EXPECT_EQ(gezeigt.P, -1);
-    EXPECT_EQ(gezeigt.L, 1.0);
-    EXPECT_EQ(gezeigt.Mueh, 1.0);
+    EXPECT_EQ(ZahlText(bindung::LichtP, neu.P), QString());
+    EXPECT_EQ(ZahlText(bindung::LichtL, neu.L), QStringLiteral("1,00"));
+    EXPECT_EQ(ZahlText(bindung::LichtMueh, neu.Mueh), QStringLiteral("1,00"));
+    EXPECT_TRUE(f.OhneAbsaugung);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Uhrzeit);
     EXPECT_EQ(f.Zeit.von, 1.0);
     EXPECT_EQ(f.Zeit.bis, 9.0);
@@ -182,9 +181,10 @@ TEST_F(LastpruefungTest, MaterialShowsTheLoadTheCalculationUses)
     f.Art = StoffNachbarluft;
     f.Nachbartemperatur = -5;
     EXPECT_FALSE(StoffPruefen(f, s).Ok);
+    // The flow as its field gives it: a stored 300.7 shown as "301" stays as it is.
     f.Volumen = 300.7;
     EXPECT_TRUE(StoffPruefen(f, s).Ok);
-    EXPECT_EQ(s.M, 300.0);
+    EXPECT_EQ(s.M, 300.7);
     EXPECT_EQ(s.tein, -5);
     f.Art = StoffAussenluft;
     EXPECT_FALSE(StoffPruefen(f, s).Ok);
@@ -318,14 +318,17 @@ TEST_F(LastpruefungTest, StoredRecordsAreNamedByListRowAndField)
     raum.Stoffe = {tStoff{8, 17, StoffFestlast, 0, 0, 50, 500.0, 1.0},
                    tStoff{8, 17, StoffDurchsatz, 20, 30, 40, 0.5, 0.0},
                    tStoff{-2, 0, StoffNachbarluft, -60, 0, 50, 300.0, 1.0}};
+    // A machine with a description is named by it, one without (or with blanks) by its row.
     tMaschine zuHoch;
     zuHoch.Von = 8;
     zuHoch.Bis = 17;
     zuHoch.P = 1000;
     zuHoch.eta = 1.5;
+    zuHoch.Text = QStringLiteral("Antrieb der Lichtpausmaschine");
     tMaschine ohneLeistung = zuHoch;
     ohneLeistung.eta = 0.9;
     ohneLeistung.P = 0;
+    ohneLeistung.Text = QStringLiteral("  ");
     tMaschine ohneArt = ohneLeistung;
     ohneArt.Typ = 7;
     raum.Maschinen = {zuHoch, ohneLeistung, ohneArt};
@@ -338,21 +341,23 @@ TEST_F(LastpruefungTest, StoredRecordsAreNamedByListRowAndField)
     EXPECT_EQ(texte,
               (QStringList{
                       QStringLiteral("1/1 Personen Zeile 2: bis: Zahl fehlt"),
-                      QStringLiteral("1/2 Personen Zeile 3: Anzahl der Personen: Zahl fehlt"),
+                      QStringLiteral("1/2 Personen Zeile 3: Anzahl der Personen: Die Zahl ist zu "
+                                     "klein (mindestens 1)."),
                       QStringLiteral(
                               "1/3 Personen Zeile 4: Aktivitätsgrad: Der gespeicherte Wert 2 "
                               "steht nicht in der Auswahl."),
                       QStringLiteral("2/0 Beleuchtung Zeile 1: Gleichzeitigkeitsfaktor: Die Zahl "
                                      "ist zu groß (höchstens 1,00)."),
-                      QStringLiteral("2/1 Beleuchtung Zeile 2: Installierte Beleuchtung [W]: Zahl "
-                                     "fehlt"),
+                      QStringLiteral("2/1 Beleuchtung Zeile 2: Installierte Beleuchtung [W]: Die "
+                                     "Zahl ist zu klein (mindestens 1)."),
                       QStringLiteral("3/0 Stoffdurchsatz Zeile 1: Art: Der gespeicherte Wert 3 "
                                      "steht nicht in der Auswahl."),
                       QStringLiteral("3/1 Stoffdurchsatz Zeile 2: c [kJ/kgK]: Zahl fehlt"),
                       QStringLiteral("3/2 Stoffdurchsatz Zeile 3: θein [°C]: Die Zahl ist zu "
                                      "klein (mindestens -50)."),
-                      QStringLiteral("4/0 Maschinen Zeile 1: mittlerer Motorenwirkungsgrad η: Die "
-                                     "Zahl ist zu groß (höchstens 1,00)."),
+                      QStringLiteral("4/0 Maschine \"Antrieb der Lichtpausmaschine\": mittlerer "
+                                     "Motorenwirkungsgrad η: Die Zahl ist zu groß (höchstens "
+                                     "1,00)."),
                       QStringLiteral("4/1 Maschinen Zeile 2: Nennleistung P [W]: Die Zahl ist zu "
                                      "klein (mindestens 1)."),
                       QStringLiteral("4/2 Maschinen Zeile 3: Art: Der gespeicherte Wert 7 steht "

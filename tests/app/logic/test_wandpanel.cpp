@@ -147,20 +147,34 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
     EXPECT_DOUBLE_EQ(z.Wand.tnrh, 15.0);
 }
 
-TEST_F(Wandpanel, UValueMustBePositiveNumberOrTitle)
+TEST_F(Wandpanel, UValueIsATitleOrANumberWithinTheCataloguesBounds)
 {
+    // A title or a number: without either the surface waits; a number has the catalogue
+    // field's bounds and decimals, and one beyond them is refused with its message.
     struct Fall
     {
         const char *ks;
-        bool gut;
+        bool vollstaendig;
+        const char *ablehnung;
     };
-    const Fall faelle[] = {{"AW1", true},
-                           {"aw1", true},
-                           {"0,35", true},
-                           {"0", false},
-                           {"-1", false},
-                           {"XX", false},
-                           {"", false}};
+    const Fall faelle[] = {
+            {"AW1", true, ""},
+            {"aw1", true, ""},
+            {"0,35", true, ""},
+            {"0,01", true, ""},
+            {"9,99", true, ""},
+            {"0", false, ""},
+            {"-1", false, ""},
+            {"XX", false, ""},
+            {"", false, ""},
+            {"500", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"10", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"0,0001", true, "k-Wert: Die Zahl ist zu klein (mindestens 0,01)."},
+            {"1e5", true, "k-Wert: Zahl ist ungültig."},
+            {"1e308", true, "k-Wert: Zahl ist ungültig."},
+            {"2,6x", true, "k-Wert: Zahl ist ungültig."},
+            {"1,234", true, "k-Wert: Die Zahl hat zu viele Nachkommastellen (höchstens 2)."},
+    };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.ks);
         WandpanelEingabe e = aussenwand();
@@ -168,9 +182,12 @@ TEST_F(Wandpanel, UValueMustBePositiveNumberOrTitle)
         e.Einfuegen = true;
         e.Aktualisieren = true;
         const WandpanelZustand z = WandpanelPruefen(e, projekt);
-        EXPECT_EQ(z.Einfuegen, f.gut);
-        EXPECT_EQ(z.Aktualisieren, f.gut);
-        EXPECT_EQ(z.FehlerKs, !f.gut);
+        const QString ablehnung = QString::fromUtf8(f.ablehnung);
+        EXPECT_EQ(z.Einfuegen, f.vollstaendig);
+        EXPECT_EQ(z.Aktualisieren, f.vollstaendig);
+        EXPECT_EQ(z.FehlerKs, !f.vollstaendig || !ablehnung.isEmpty());
+        EXPECT_EQ(z.Ablehnung, ablehnung);
+        EXPECT_EQ(KwertTextAbgelehnt(e.Ks), ablehnung);
     }
 }
 

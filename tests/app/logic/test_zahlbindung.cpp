@@ -1,9 +1,17 @@
+#include "app/logic/katalogpruefung.h"
+#include "app/logic/lastfelder.h"
+#include "app/logic/projektpruefung.h"
+#include "app/logic/raumpruefung.h"
+#include "app/logic/wandpanel.h"
 #include "app/logic/zahlbindung.h"
+
+#include "base/numformat.h"
 
 #include "support/fakes.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace frigano {
@@ -44,6 +52,21 @@ TEST_F(Zahlbindungen, StoredShownReadAndApplied)
             {"width with more decimals", bindung::RaumB, 3.125, nullptr, ""},
             {"volume -1 shows empty", bindung::VRaum, -1, "", ""},
             {"volume 0 shown", bindung::VRaum, 0, "0,0", ""},
+            {"volume 5e-324 of a damaged file",
+             bindung::VRaum,
+             5e-324,
+             "4,94E-324",
+             "%a: Zahl ist ungültig.|Raumvolumen"},
+            {"building length 1e-320",
+             bindung::GebaeudeL,
+             1e-320,
+             "1E-320",
+             "%a: Zahl ist ungültig.|Länge (l) des Gebäudes"},
+            {"U-value 0,001 shows the 0 its field refuses",
+             bindung::KwertK,
+             0.001,
+             "0,00",
+             "%b: Die Zahl ist zu klein (mindestens %a).|0,01|k-Wert"},
             {"negative temperature", bindung::TAbluftstrom, -10, "-10", ""},
             {"temperature -1 is a value", bindung::TAbluftstrom, -1, "-1", ""},
             {"temperature far below",
@@ -152,6 +175,65 @@ TEST_F(Zahlbindungen, TypedTextsReadAsTheFieldTakesThem)
         EXPECT_EQ(ZahlUebernehmen(bindung::tNormA, t, 20).Meldung,
                   QStringLiteral("%a: Zahl ist ungültig.|Außentemperatur"));
     }
+}
+
+// Every field of every record's table, with a stored value below its smallest shown step (a
+// hand-edited or damaged file): it shows as not given (a size of 0 or below), as a 0 the field
+// refuses, or spelled with its exponent, which the field refuses. Never does it show as a 0
+// the field takes while the calculation would use the value itself; the shown text is no
+// edit, and a 0 typed over it (where the field takes 0) mends it.
+TEST_F(Zahlbindungen, ValuesBelowTheSmallestShownStepAreNeverTakenAsZero)
+{
+    QList<const Zahlbindung *> bindungen;
+    const auto nimm = [&bindungen](auto Zeilen) {
+        for (const auto &z : Zeilen) {
+            if (z.Bindung && !bindungen.contains(z.Bindung)) {
+                bindungen << z.Bindung;
+            }
+        }
+    };
+    nimm(Raumzeilen());
+    nimm(Projektzeilen());
+    nimm(Wandzeilen());
+    nimm(Fensterseitenzeilen());
+    nimm(Glaszeilen());
+    nimm(Kwertzeilen());
+    nimm(Schichtzeilen());
+    nimm(Personzeilen());
+    nimm(Beleuchtungzeilen());
+    nimm(Stoffzeilen());
+    nimm(Maschinenzeilen());
+    nimm(Anlagenzeilen());
+    ASSERT_GT(bindungen.size(), 40);
+    int geschrieben = 0;
+    for (const Zahlbindung *b : std::as_const(bindungen)) {
+        const double stufe = std::pow(10.0, -b->Stellen);
+        const QString null = myFloatToStr(b->Stellen, true, true, 0.0);
+        const bool nullGenommen = ZahlLesen(*b, null).Meldung.isEmpty();
+        for (const double w : {5e-324, -5e-324, 1e-320, 0.4 * stufe, -0.4 * stufe}) {
+            SCOPED_TRACE(b->Name.toStdString() + " " + QString::number(w).toStdString());
+            const QString text = ZahlText(*b, w);
+            EXPECT_FALSE(ZahlZeigtSich(*b, w));
+            EXPECT_FALSE(ZahlUnterscheidet(*b, text, w));
+            if (text.isEmpty()) {
+                EXPECT_TRUE(ZahlZeigtLeer(*b, w));
+                continue;
+            }
+            const QString meldung = GespeichertAbgelehnt(*b, w);
+            EXPECT_TRUE(meldung.startsWith(b->Name + QStringLiteral(": ")))
+                    << meldung.toStdString();
+            EXPECT_EQ(text == null, !nullGenommen) << text.toStdString();
+            if (nullGenommen) {
+                ++geschrieben;
+                EXPECT_EQ(meldung, b->Name + QStringLiteral(": Zahl ist ungültig."));
+                EXPECT_TRUE(ZahlUnterscheidet(*b, null, w));
+                const Zahllesung getippt = ZahlUebernehmen(*b, null, w);
+                EXPECT_TRUE(getippt.Meldung.isEmpty());
+                EXPECT_EQ(getippt.Wert, 0.0);
+            }
+        }
+    }
+    EXPECT_GT(geschrieben, 0);
 }
 
 } // namespace

@@ -701,7 +701,7 @@ TEST_F(RaumeditorTest, NumberFieldsHoldBuildingSizes)
              "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumbreite"},
             {teile().raumltxt,
              "1000",
-             "1E308",
+             "9999999999",
              "%b: Die Zahl ist zu groß (höchstens %a).|1.000,00|Raumlänge"},
             {teile().raumhtxt,
              "200",
@@ -809,7 +809,7 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
              "1,0",
              {zuKlein, zuKlein}},
             {"wide", "1.500|20|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {zuGross, zuGross}},
-            {"long", "10|1E308|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {lang, lang}},
+            {"long", "10|9999999999|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {lang, lang}},
             {"no width", "|20|3|0,3", "Geschoßhöhe: 3,30 [m]", "1,0", "1,0", {}},
             {"no clear height", "10|20||0,3", "", "1,0", "200,0", {}},
             {"high", "10|20|250|0,3", "", "1,0", "200,0", {hoch}},
@@ -1226,14 +1226,14 @@ TEST_F(RaumeditorTest, TemperatureFieldsHoldTheirBounds)
              "101",
              "%b: " + zuklein + "-50|Nachbarraumtemperatur im Winterfall",
              "%b: Die Zahl ist zu groß (höchstens %a).|100|Nachbarraumtemperatur im Winterfall"},
-            // The summer neighbour: whole °C, checked with the surface.
+            // The summer neighbour: whole °C, checked with the surface by its own rule.
             {flaechen().tnrtxt,
              "-50",
              "100",
              "-51",
              "101",
-             zuklein + "-50",
-             "Die Zahl ist zu groß (höchstens %a).|100"},
+             "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu klein (mindestens -50).",
+             "Nachbarraumtemperatur im Sommerfall: Die Zahl ist zu groß (höchstens 100)."},
     };
     waehleZeile(4);
     QTest::mouseClick(flaechen().clearbtn, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "friganofenster.h"
 
 #include "app/dialogs/gvform.h"
+#include "app/dialogs/lastdialog.h"
 #include "app/dialogs/raumdialoge.h"
 #include "app/logic/baumzeilen.h"
 #include "app/logic/lastzeilen.h"
@@ -17,6 +18,7 @@
 #include "controls/choice/myradiobutton.h"
 #include "controls/choice/myradiogroup.h"
 #include "controls/edit/edit2.h"
+#include "controls/edit/logic/editrules.h"
 #include "controls/edit/mycombobox.h"
 #include "controls/edit/mymemo.h"
 #include "controls/listview/mylistview.h"
@@ -2280,6 +2282,30 @@ protected:
         return ui.texts();
     }
     QString acalc() const { return teile().acalclabel->Caption(); }
+    // Where a refused load record led: the sheet "Kühllast" with its row Zeile of Liste
+    // selected; its dialog opened there shows the field Feld as Gezeigt, in its error state
+    // and OK disabled; typed over with Neu, OK and "sichern" take it.
+    void lastBessern(
+            LastListe Liste, int Zeile, const char *Feld, const char *Gezeigt, const char *Neu)
+    {
+        TLastlisten &listen = *teile().Lastlisten;
+        EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
+        EXPECT_EQ(listen.Liste(Liste)->Core().ItemIndex(), Zeile);
+        answerNextModal({test::inspect([=](QWidget *modal) {
+                             auto *f = modal->findChild<TEdit2 *>(QString::fromUtf8(Feld));
+                             ASSERT_NE(f, nullptr);
+                             EXPECT_EQ(f->Text(), QString::fromUtf8(Gezeigt));
+                             EXPECT_TRUE(f->Fehler());
+                             EXPECT_FALSE(
+                                     static_cast<TLastDialog *>(modal)->Leiste().BtnOk->Enabled());
+                             f->SetText(QString::fromUtf8(Neu));
+                         }),
+                         test::clickOn(QStringLiteral("BtnOk"))});
+        listen.Aendern(Liste);
+        QApplication::processEvents();
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    }
 };
 
 // A file written before the norm inside temperature was required holds -1 (its "not given")
@@ -2469,10 +2495,13 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
 }
 
 // A value of what the drawing room uses that its form refuses, from a hand-edited file: a
-// window type's, a U-value entry's, a surface's summer neighbour code. No calculation uses
-// it: the room's result line stays empty, each room command and each building command says
-// it once, naming the room, the record and the field, and shows no report; the refusal leads
-// to the record, where the user mends it, and then the room is computed again.
+// window type's, a U-value entry's, a machine's (named by its description), a lighting
+// simultaneity below 0, a surface's summer neighbour code, an outer wall's U-value given as a
+// number beyond the catalogue's bounds. No calculation uses it: the room's result line stays
+// empty, each room command and each building command says it once, naming the room, the
+// record and the field, and shows no report; a field of the room sheet shows its red frame
+// from the load on; the refusal leads to the record, where the user mends it, and then the
+// room is computed again.
 TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
 {
     start();
@@ -2485,6 +2514,7 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
         const char *nach;
         QString meldung;
         std::function<void()> gefuehrt; // where the refusal led, and the user's mend
+        std::function<TEdit2 *()> feld = {}; // a field of the room sheet in its error state
     };
     const Fall faelle[] = {
             {"window type",
@@ -2539,25 +2569,10 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
              "1",
              "Masch1_eta=0,75",
              "Masch1_eta=1,50",
-             QStringLiteral("Maschinen Zeile 2: mittlerer Motorenwirkungsgrad η: Die Zahl ist zu "
-                            "groß (höchstens 1,00)."),
+             QStringLiteral("Maschine \"Antrieb der Lichtpausmaschine\": mittlerer "
+                            "Motorenwirkungsgrad η: Die Zahl ist zu groß (höchstens 1,00)."),
              [this] {
-                 TLastlisten &listen = *teile().Lastlisten;
-                 EXPECT_EQ(teile().ArtControl->ActivePage(), teile().KuehlSheet);
-                 EXPECT_EQ(listen.Maschinelist->Core().ItemIndex(), 1);
-                 answerNextModal({test::inspect([](QWidget *modal) {
-                                      auto *f = modal->findChild<TEdit2 *>(
-                                              QStringLiteral("etatxt"));
-                                      ASSERT_NE(f, nullptr);
-                                      EXPECT_EQ(f->Text(), QStringLiteral("1,50"));
-                                      EXPECT_TRUE(f->Fehler());
-                                      f->SetText(QStringLiteral("0,75"));
-                                  }),
-                                  test::clickOn(QStringLiteral("BtnOk"))});
-                 listen.Aendern(LastListe::Maschinen);
-                 QApplication::processEvents();
-                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
-                 QApplication::processEvents();
+                 lastBessern(LastListe::Maschinen, 1, "etatxt", "1,50", "0,75");
                  EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Maschinen[1].eta,
                                   0.75);
              }},
@@ -2579,7 +2594,45 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
                  QApplication::processEvents();
                  EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende[5].tnr,
                            QStringLiteral("g+2"));
+             },
+             [this] { return flaechen().tnrtxt; }},
+            {"lighting simultaneity below 0",
+             "1",
+             "Bel0_Mueh=0,80",
+             "Bel0_Mueh=0,80\r\nBel0_L=-5",
+             QStringLiteral("Beleuchtung Zeile 1: Gleichzeitigkeitsfaktor: Die Zahl ist zu klein "
+                            "(mindestens 0,00)."),
+             [this] {
+                 lastBessern(LastListe::Beleuchtung, 0, "Ltxt", "-5,00", "0,5");
+                 EXPECT_DOUBLE_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Beleuchtung[0].L,
+                                  0.5);
              }},
+            {"outer wall's U-value 500",
+             "1",
+             "Wand1_ks=AW1",
+             "Wand1_ks=500",
+             QStringLiteral("Wände Zeile 2 (AW): k-Wert: Die Zahl ist zu groß (höchstens 9,99)."),
+             [this] {
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().Raumsheet);
+                 EXPECT_EQ(flaechen().list->Core().ItemIndex(), 1);
+                 EXPECT_EQ(flaechen().kwertbox->Text(), QStringLiteral("500"));
+                 // "aktualisieren" says why it takes nothing.
+                 QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+                 EXPECT_EQ(ui.texts(),
+                           QStringList{QStringLiteral("k-Wert: Die Zahl ist zu groß (höchstens "
+                                                      "9,99).")});
+                 ui.requests.clear();
+                 tippe(flaechen().kwertbox, QStringLiteral("AW1"));
+                 EXPECT_FALSE(flaechen().kwertbox->Fehler());
+                 ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+                 QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende[1].Ks,
+                           QStringLiteral("AW1"));
+             },
+             [this] { return flaechen().kwertbox; }},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -2593,6 +2646,12 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
         EXPECT_EQ(ui.texts().last(), meldung);
         EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty())
                 << flaechen().heizlabel->Caption().toStdString();
+        if (f.feld) {
+            // Painted once (a first paint checks the field again): its red frame stays.
+            fenster().grab();
+            EXPECT_TRUE(f.feld()->Fehler());
+            EXPECT_EQ(f.feld()->Fehlertext(), f.meldung.section(QStringLiteral(": "), 1));
+        }
         const KuehlFormTeile &t = fenster().Teile();
         for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {
             SCOPED_TRACE(knopf->objectName().toStdString());
@@ -2689,6 +2748,172 @@ TEST_F(Beschaedigt, SurfaceListOfARoomRefusedAtTheStart)
         klickeZeile(QStringLiteral("Zeichensaal"));
         EXPECT_EQ(beimStart, wandliste());
     }
+}
+
+// A hand-edited or damaged file holds a value below its field's smallest step (5e-324,
+// 1e-320): the building's length, the soil's conductivity, the drawing room's volume or floor
+// area. Its field shows it spelled with its exponent, in its error state, never as a 0 the
+// field would take; every room command and both building commands refuse it, naming the field
+// (and the room), and print nothing. The room's build-up, which does not print the building's
+// ground values, still shows, and no report holds "INF" or "NAN". The value typed over with
+// the 0 the field would have shown is taken as shown: the building's heat demand is the one
+// of a file holding 0.
+TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero)
+{
+    start();
+    const QString raum = QStringLiteral("Raum \"Zeichensaal\": ");
+    const struct
+    {
+        const char *sektion;
+        const char *von;
+        const char *nach;
+        QString meldung;
+        bool projekt;
+        std::function<TEdit2 *()> feld;
+    } faelle[] = {
+            {"Allgemein",
+             "GebäudeL=15,00",
+             "GebäudeL=5e-324",
+             QStringLiteral("Länge (l) des Gebäudes: Zahl ist ungültig."),
+             true,
+             [this] { return fenster().Projektseite().Glaengetxt; }},
+            {"Allgemein",
+             "GebäudeL=15,00",
+             "GebäudeL=1e-320",
+             QStringLiteral("Länge (l) des Gebäudes: Zahl ist ungültig."),
+             true,
+             [this] { return fenster().Projektseite().Glaengetxt; }},
+            {"Allgemein",
+             "Grundwassertiefe=3",
+             "Grundwassertiefe=3\r\nLambdaErdreich=5e-324",
+             QStringLiteral("Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig."),
+             true,
+             [this] { return fenster().Projektseite().lamtxt; }},
+            {"1",
+             "VRaum=307,2",
+             "VRaum=5e-324",
+             raum + QStringLiteral("Raumvolumen: Zahl ist ungültig."),
+             false,
+             [this] { return teile().vraumtxt; }},
+            {"1",
+             "VRaum=307,2",
+             "VRaum=307,2\r\nARaum=5e-324",
+             raum + QStringLiteral("Fußbodenfläche: Zahl ist ungültig."),
+             false,
+             [this] { return teile().Araumtxt; }},
+    };
+    const KuehlFormTeile &t = fenster().Teile();
+    const auto ohneInf = [](const QStringList &Zeilen) {
+        const QString text = Zeilen.join(u'\n');
+        return !text.contains(QStringLiteral("INF")) && !text.contains(QStringLiteral("NAN"));
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.nach);
+        ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+        ladenMit(QStringLiteral("klein.frg"), {{f.sektion, f.von, f.nach}});
+        EXPECT_EQ(ui.texts().value(ui.texts().size() - 1), f.meldung)
+                << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+        TEdit2 *feld = f.feld();
+        test::saveShot(&fenster(), QStringLiteral("klein_") + feld->objectName());
+        EXPECT_TRUE(isExponentText(feld->Text())) << feld->Text().toStdString();
+        EXPECT_TRUE(feld->Fehler());
+        for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            t.PageControl1->SetActivePage(t.Raumsheet);
+            if (f.projekt && knopf == t.Raumaufbaubtn) {
+                const QStringList aufbau = berichtZeilen(knopf);
+                EXPECT_FALSE(aufbau.isEmpty());
+                EXPECT_TRUE(ohneInf(aufbau));
+                continue;
+            }
+            EXPECT_EQ(ohneBericht(knopf), QStringList{f.meldung});
+        }
+        for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            t.PageControl1->SetActivePage(t.Projektsheet);
+            const QStringList vorher = fenster().Anwendung().Druck()->Dokument().Zeilen();
+            const QStringList gesagt = ohneBericht(knopf);
+            ASSERT_EQ(gesagt.size(), 1);
+            EXPECT_TRUE(gesagt[0].endsWith(f.meldung)) << gesagt[0].toStdString();
+            // Nothing of the building written.
+            const QStringList danach = fenster().Anwendung().Druck()->Dokument().Zeilen();
+            EXPECT_TRUE(danach.isEmpty() || danach == vorher);
+        }
+    }
+
+    // The length typed over with 0: computed as from a file holding 0.
+    ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+    ladenMit(QStringLiteral("klein.frg"), {{"Allgemein", "GebäudeL=15,00", "GebäudeL=1e-320"}});
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    hauptTab(t.Projektsheet);
+    TFrame_Projekt &seite = fenster().Projektseite();
+    seite.configsheet->SetActivePage(seite.waermesheet);
+    tippe(seite.Glaengetxt, QStringLiteral("0"));
+    EXPECT_FALSE(seite.Glaengetxt->Fehler());
+    ui.requests.clear();
+    const QStringList getippt = berichtZeilen(t.gebaeudeHeatbtn);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(daten().Projekt.GebaeudeL, 0.0);
+    ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+    ladenMit(QStringLiteral("null.frg"), {{"Allgemein", "GebäudeL=15,00", "GebäudeL=0"}});
+    hauptTab(t.Projektsheet);
+    EXPECT_EQ(berichtZeilen(t.gebaeudeHeatbtn), getippt);
+    EXPECT_TRUE(ohneInf(getippt));
+}
+
+// A lighting simultaneity of 0 in the file: the dialog shows "0,00" and OK keeps it; every
+// room command and both building commands compute with it, as the drawing room's result
+// line shows (less than the example's); saved, it stays 0.
+TEST_F(Beschaedigt, LightingSimultaneityZeroIsShownAndComputedAsStored)
+{
+    start();
+    const int beispiel = daten().Arbeitsraum.MaxKuehllast;
+    ladenMit(QStringLiteral("licht0.frg"), {{"1", "Bel0_Mueh=0,80", "Bel0_Mueh=0,80\r\nBel0_L=0"}});
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(daten().Arbeitsraum.Beleuchtung.value(0).L, 0.0);
+    const QString ergebnis = flaechen().heizlabel->Caption();
+    EXPECT_LT(daten().Arbeitsraum.MaxKuehllast, beispiel - 500);
+    EXPECT_TRUE(ergebnis.contains(myFloatToStr(0, true, true, daten().Arbeitsraum.MaxKuehllast)))
+            << ergebnis.toStdString();
+
+    TLastlisten &listen = *teile().Lastlisten;
+    teile().ArtControl->SetActivePage(teile().KuehlSheet);
+    listen.ZeileZeigen(LastListe::Beleuchtung, 0);
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *f = modal->findChild<TEdit2 *>(QStringLiteral("Ltxt"));
+                         ASSERT_NE(f, nullptr);
+                         EXPECT_EQ(f->Text(), QStringLiteral("0,00"));
+                         EXPECT_FALSE(f->Fehler());
+                     }),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    listen.Aendern(LastListe::Beleuchtung);
+    QApplication::processEvents();
+    EXPECT_EQ(listen.BeleuchtungAusZeile(0).L, 0.0);
+    EXPECT_EQ(flaechen().heizlabel->Caption(), ergebnis);
+
+    const KuehlFormTeile &t = fenster().Teile();
+    for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(t.Raumsheet);
+        ui.requests.clear();
+        EXPECT_FALSE(berichtZeilen(knopf).isEmpty());
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    }
+    const QStringList kuehl = berichtZeilen(t.edvbtn).filter(
+            QStringLiteral("Gleichzeitigkeitsfaktor L:0,00"));
+    EXPECT_FALSE(kuehl.isEmpty());
+    for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(t.Projektsheet);
+        ui.requests.clear();
+        EXPECT_FALSE(berichtZeilen(knopf).isEmpty());
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    }
+    QTest::mouseClick(t.UpdateRaumbtn, Qt::LeftButton);
+    klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
+    EXPECT_TRUE(zeilen(QStringLiteral("licht0.frg")).contains(QStringLiteral("Bel0_L=0,00")));
 }
 
 } // namespace

@@ -296,6 +296,28 @@ TEST_F(FrameFensterTest, FormsAndTheCalculationsCheckRefuseAlike)
         }
     }
     EXPECT_GT(faelle, 0);
+    // The U-value box: a title, or a number with the catalogue field's bounds and decimals,
+    // shown in the box's error state and refused by the save as by the check.
+    int abgelehnt = 0;
+    for (const char *kwert : {"2,6", "9,99", "IW1", "10", "500", "0,001", "1,234", "1e5"}) {
+        SCOPED_TRACE(kwert);
+        tFenster f = vorher;
+        f.kwerts = QString::fromUtf8(kwert);
+        *FensterVon(liste().Items().GetItem(1)) = f;
+        waehle(1);
+        seite().kEdit();
+        const QString meldung = FensterPruefen(f);
+        EXPECT_EQ(seite().kwertbox->Fehler(), !meldung.isEmpty());
+        ui.requests.clear();
+        seite().kSave();
+        EXPECT_EQ(ui.texts().value(0), meldung);
+        EXPECT_EQ(seite().EditMode(), !meldung.isEmpty());
+        if (seite().EditMode()) {
+            ++abgelehnt;
+            seite().kCancel();
+        }
+    }
+    EXPECT_EQ(abgelehnt, 5);
     *FensterVon(liste().Items().GetItem(1)) = vorher;
 }
 

@@ -230,6 +230,30 @@ TEST_F(EditNumberInput, AValueThatIsNoNumberShowsAsAnError)
             EXPECT_FALSE(f.Fehler());
         }
     }
+    // A value too small for the decimals, spelled with its exponent, is kept and refused the
+    // same way: neither rounded to 0 nor stripped of its letter.
+    EXPECT_EQ(exponentText(5e-324), QStringLiteral("4,94E-324"));
+    EXPECT_EQ(exponentText(-0.001), QStringLiteral("-1E-3"));
+    EXPECT_EQ(exponentText(1.5e-5), QStringLiteral("1,5E-5"));
+    for (const double klein : {5e-324, -0.001}) {
+        const QString shown = exponentText(klein);
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_TRUE(isExponentText(shown));
+        EXPECT_EQ(numberTextValue(shown, 2), klein);
+        EditCore &f = make(na_zahl);
+        f.SetNa_Stellen(2);
+        f.SetNa_Negativ(true);
+        f.SetText(shown);
+        EXPECT_EQ(f.RawText(), shown);
+        EXPECT_TRUE(f.Fehler());
+        EXPECT_EQ(f.Fehlertext(), QStringLiteral("Zahl ist ungültig."));
+        f.FocusGained();
+        f.FocusLost();
+        EXPECT_EQ(f.RawText(), shown);
+    }
+    for (const char *kein : {"1E", "E5", "1,E5", "1E5x", "1e5", "1,5E+5"}) {
+        EXPECT_FALSE(isExponentText(QString::fromUtf8(kein))) << kein;
+    }
 }
 
 TEST_F(EditNumberInput, ANumberBeyondTheRangeOfADoubleIsNoNumber)

@@ -364,10 +364,11 @@ QString EditCore::Text() const
 
 bool EditCore::showsAsNumber(const QString &Text) const
 {
-    // A value that is not finite keeps its text, and decimals where the field keeps none
-    // stay as typed for the check to report: neither is rounded into another number.
+    // A value that is not finite or too small for the decimals keeps its text, and decimals
+    // where the field keeps none stay as typed for the check to report: neither is rounded
+    // into another number.
     const QString t = myTrimW(Text);
-    return !isNonFiniteText(t)
+    return !isStoredValueText(t)
            && !(m_stellen == 0 && t.contains(numberFormat().decimalSeparator) && isNumberText(t));
 }
 

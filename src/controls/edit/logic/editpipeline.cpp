@@ -189,8 +189,9 @@ void EditCore::normalizeWork(Work &W)
         }
         break;
     case na_zahl: {
-        if (isNonFiniteText(s)) {
-            // A stored value that is no number shows as such; the check reports it.
+        if (isStoredValueText(s)) {
+            // A stored value that is no number the field holds shows as such; the check
+            // reports it.
             break;
         }
         const QChar dec = numberFormat().decimalSeparator;

@@ -57,6 +57,57 @@ bool isNonFiniteText(const QString &Text)
            || Text == QStringLiteral("-INF");
 }
 
+QString exponentText(double Value)
+{
+    // "4.94E-324": the mantissa without its trailing zeros, the exponent without its own.
+    const QString t = QString::number(Value, 'E', 2);
+    const qsizetype e = t.indexOf(u'E');
+    QString mantisse = t.left(e);
+    while (mantisse.endsWith(u'0')) {
+        mantisse.chop(1);
+    }
+    if (mantisse.endsWith(u'.')) {
+        mantisse.chop(1);
+    }
+    mantisse.replace(u'.', numberFormat().decimalSeparator);
+    return mantisse + u'E' + QString::number(t.mid(e + 1).toInt());
+}
+
+bool isExponentText(const QString &Text)
+{
+    const QChar dec = numberFormat().decimalSeparator;
+    qsizetype i = Text.startsWith(u'-') ? 1 : 0;
+    const auto ziffern = [&Text, &i] {
+        const qsizetype von = i;
+        while (i < Text.length() && isAsciiDigit(Text.at(i))) {
+            ++i;
+        }
+        return i > von;
+    };
+    if (!ziffern()) {
+        return false;
+    }
+    if (i < Text.length() && Text.at(i) == dec) {
+        ++i;
+        if (!ziffern()) {
+            return false;
+        }
+    }
+    if (i >= Text.length() || Text.at(i) != u'E') {
+        return false;
+    }
+    ++i;
+    if (i < Text.length() && Text.at(i) == u'-') {
+        ++i;
+    }
+    return ziffern() && i == Text.length();
+}
+
+bool isStoredValueText(const QString &Text)
+{
+    return isNonFiniteText(Text) || isExponentText(Text);
+}
+
 double roundAsShown(int Stellen, double Value)
 {
     if (!std::isfinite(Value)) {
@@ -76,6 +127,9 @@ double numberTextValue(const QString &Text, int Stellen)
         }
         const double inf = std::numeric_limits<double>::infinity();
         return Text.startsWith(u'-') ? -inf : inf;
+    }
+    if (isExponentText(Text)) {
+        return myStrToFloat(Text, true);
     }
     return roundAsShown(Stellen, myStrToFloat(Text, true));
 }

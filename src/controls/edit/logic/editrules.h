@@ -42,11 +42,20 @@ struct NumberBounds
 bool isNumberText(const QString &Text);
 // The texts myFloatToStr gives a value that is no number or not finite: "NAN", "INF", "-INF".
 bool isNonFiniteText(const QString &Text);
+// A number written with its exponent, three significant digits and the number format's
+// decimal separator ("4,94E-324", "-1E-3"): how a field shows a stored value that is not 0
+// but too small for its decimals, which would show as 0.
+QString exponentText(double Value);
+bool isExponentText(const QString &Text);
+// The texts a number field shows for a stored value that is no number it can hold: those of
+// isNonFiniteText and isExponentText. The field keeps them as they are and refuses them.
+bool isStoredValueText(const QString &Text);
 // Value rounded to Stellen decimals the way myFloatToStr shows it (halves away from zero on
 // its decimal expansion), so a typed number and a stored one that show alike are equal.
 double roundAsShown(int Stellen, double Value);
 // The value of a number field's text rounded to Stellen decimals by roundAsShown; -1 when
-// empty or "-"; NaN or an infinity for the texts of isNonFiniteText.
+// empty or "-"; NaN or an infinity for the texts of isNonFiniteText, the value itself for
+// those of isExponentText.
 double numberTextValue(const QString &Text, int Stellen);
 // The bound messages of a number field: "Die Zahl ist zu groß (höchstens %a).|" and "Die Zahl
 // ist zu klein (mindestens %a).|" with the bound written with Stellen decimals, grouped.
