@@ -428,7 +428,7 @@ bool TFrame_Fenster::speichern()
     }
     if (const QString kwert = KwertTextAbgelehnt(kwertbox->Text()); !kwert.isEmpty()) {
         ablehnen(kwertbox, kwert);
-        return;
+        return false;
     }
     tFenster fenster = m_fenster;
     m_zahlfelder.Nehmen(fenster);
