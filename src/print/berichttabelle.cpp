@@ -543,16 +543,17 @@ void DruckLauf::eintragBeginnen()
     const QString &format = t.Formate.at(0);
     const int spanne = FormatSpanne(format) + 1;
     const bool rechts = format.contains(u'r');
-    // A sum, or an empty last row, goes on with the entry before it. The lines after the row,
-    // its cell formats aside: an empty line ends the table.
+    // A sum, or an empty last row, goes on with the entry before it. The lines after a row
+    // without a figure, its cell formats aside: an empty line ends the table.
+    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
+    const bool ohneZahl = OhneZahl(andere);
     qsizetype danach = m_index + 1;
-    while (danach < m_zeilen.size()
-           && zeileEinordnen(m_zeilen.at(danach)).Befehl == Druckbefehl::Zellformat) {
+    while (ohneZahl && danach < m_zeilen.size()
+           && m_zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
         ++danach;
     }
-    const bool letzte = danach >= m_zeilen.size() || m_zeilen.at(danach).isEmpty();
-    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
-    if (t.Zustand != 1 && IstSchlusszeile(spanne, rechts, letzte, OhneZahl(andere))) {
+    const bool letzte = ohneZahl && (danach >= m_zeilen.size() || m_zeilen.at(danach).isEmpty());
+    if (t.Zustand != 1 && IstSchlusszeile(spanne, rechts, letzte, ohneZahl)) {
         m_schluss = true;
         return;
     }

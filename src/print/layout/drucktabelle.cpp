@@ -763,6 +763,14 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     l.Luft = ZellLuft(Canvas.GetFontHeight());
     const bool zeileOffen = weiter && ZeileOffen;
     Fortsetzung = false;
+    if (!weiter) {
+        // Which rows carry on the entry before them, once for the run.
+        m_fort.clear();
+        m_fort.reserve(std::size_t(BodyRowCount()));
+        for (int i = 0; i < BodyRowCount(); ++i) {
+            m_fort.push_back(fortBerechnen(i) ? 1 : 0);
+        }
+    }
     ComputeWidths();
     if (NurMessen && VollMessung) {
         Bedarf = spaltenBedarf(Canvas);
@@ -905,6 +913,14 @@ int TTool_Print_Table::NaechsteQuellzeile(bool &Mitten) const
 }
 
 bool TTool_Print_Table::setztFort(int Zeile) const
+{
+    if (m_fort.size() == std::size_t(BodyRowCount()) && Zeile >= 0 && Zeile < BodyRowCount()) {
+        return m_fort[std::size_t(Zeile)] != 0;
+    }
+    return fortBerechnen(Zeile);
+}
+
+bool TTool_Print_Table::fortBerechnen(int Zeile) const
 {
     if (Zeile <= 0 || Zeile >= BodyRowCount() || BodyRow(Zeile).CellCount() == 0) {
         return false;

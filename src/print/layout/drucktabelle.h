@@ -196,6 +196,7 @@ private:
     // entries before it (IstSchlusszeile): then it carries on the entry before it; the first
     // row always begins one.
     bool setztFort(int Zeile) const;
+    bool fortBerechnen(int Zeile) const;
     // The body row with which the entry after the one of row Zeile begins (the count at the
     // end).
     int naechsterEintrag(int Zeile) const;
@@ -214,6 +215,9 @@ private:
     int schlussHoehe(int Zeile) const;
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
     QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
+
+    // setztFort of every body row, taken when a run begins at the table's start.
+    std::vector<char> m_fort;
 };
 
 } // namespace frigano
