@@ -194,8 +194,8 @@ TEST_F(ZusammenhaltTest, EntriesAndHeadingsStayTogetherInBothRoutes)
 namespace {
 
 // A generated case: Fuellzeilen paragraphs fill the page; then the heading "Lüftung" over an
-// indented block of Blockzeilen lines and a closing line after it ("Blockergebnis"); a table
-// of six entries of Eintragzeilen rows each that ends with a sum (one printed line, or two
+// indented block of Blockzeilen lines and a closing line after it ("Blockergebnis"); under
+// the heading "Tabelle" a table of six entries of Eintragzeilen rows each that ends with a sum (one printed line, or two
 // when Lang) or, with Summe off, with an empty rest (a last row without a figure); a closing
 // group of two lines after it; "Ende", and Nachzeilen paragraphs more (without them the
 // second page holds only the case's end, so that the rule for short section ends takes
@@ -224,6 +224,7 @@ QStringList fallBericht(const Fall &F, int Fuellzeilen)
     z.append(QString());
     z.append(QStringLiteral("Blockergebnis"));
     z.append(QString());
+    z.append(QStringLiteral("°ÜTabelle"));
     z.append(QStringLiteral("°T1,10,70,-20"));
     z.append(QStringLiteral("Zeile|Text|Wert"));
     for (int e = 1; e <= 6; ++e) {
@@ -277,7 +278,7 @@ QMap<QString, QList<int>> seitenDerTexte(const Aufnahme &A)
 // What a reader of a case's pages finds wrong: a row or line printed twice or not at all; an
 // entry over two pages; a closing line (the sum, the empty rest, a result) on another page
 // than the last entry or block it closes; a block of up to ten lines cut, or a heading
-// without its first two lines; the table's head on a page without an entry of its own.
+// without its first two lines or entries; the table's head on a page without an entry of its own.
 QStringList fallFehler(const Fall &F, const QMap<QString, QList<int>> &Seiten)
 {
     QStringList fehler;
@@ -315,6 +316,7 @@ QStringList fallFehler(const Fall &F, const QMap<QString, QList<int>> &Seiten)
         }
         eintragsSeiten.insert(seite(eintrag));
     }
+    gleich(QStringLiteral("Tabelle"), QStringLiteral("Eintrag 2"), "heading");
     const QString schluss = F.Summe ? QStringLiteral("Summe") : QStringLiteral("IR");
     gleich(QStringLiteral("Eintrag 6"), schluss, "closing line");
     gleich(schluss, QStringLiteral("Ergebnis 1"), "closing line");

@@ -815,7 +815,7 @@ void TDruckRender::durchgang(Pass &P)
                     }
                 }
             }
-            if (y != m_oben && mit > 0 && unten < qint64(y) + zone.GemesseneHoehe + mit + reserve) {
+            if (y != m_oben && mit > 0 && unten <= qint64(y) + zone.GemesseneHoehe + mit + reserve) {
                 seite.NaechsteZone = i;
                 seitenwechsel(P, y);
             } else if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
