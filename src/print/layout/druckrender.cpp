@@ -800,7 +800,8 @@ void TDruckRender::durchgang(Pass &P)
             }
             // A zone that does not fit begins the next page, unless the page has nothing yet
             // (it would not fit there either) or it may split with room to spare. A heading
-            // before a table begins a page only with the table's start.
+            // before a table begins a page only with the table's start (which must end above
+            // the limit: the table's own check is strict).
             const qint64 unten = qint64(m_oben) + m_nutzHoehe;
             qint64 mit = 0;
             if (zone.MitNaechster && y != m_oben) {
