@@ -432,3 +432,39 @@ TEST_F(ZusammenhaltTest, HeadingStaysWithTheFirstRowsOfAnEntryTallerThanAPage)
         }
     }
 }
+
+// A block of eight lines that wrap into more than half a page, below a third of a page's
+// filling: through both routes it begins under its heading where it stands and breaks where
+// the page ends, rather than leaving the page's rest empty.
+TEST_F(ZusammenhaltTest, BlockTallerThanHalfAPageBreaksWhereThePageEnds)
+{
+    QStringList zeilen;
+    for (int i = 1; i <= 20; ++i) {
+        zeilen.append(QStringLiteral("Füllzeile %1").arg(i));
+    }
+    zeilen.append(QString());
+    zeilen.append(QStringLiteral("Lang"));
+    zeilen.append(QStringLiteral("°L1"));
+    for (int i = 1; i <= 8; ++i) {
+        QString absatz = QStringLiteral("Absatz %1").arg(i);
+        for (int w = 0; w < 110; ++w) {
+            absatz += QStringLiteral(" Wort");
+        }
+        zeilen.append(absatz);
+    }
+    zeilen.append(QStringLiteral("°L0"));
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        QStringList gedruckt;
+        if (ueberLayout) {
+            layoutSeiten(zeilen, &aufnahme);
+        } else {
+            vorschauSeiten(zeilen, gedruckt, &aufnahme);
+        }
+        const QMap<QString, QList<int>> seiten = seitenDerTexte(aufnahme);
+        EXPECT_EQ(seiten.value(QStringLiteral("Lang")), QList<int>{1});
+        EXPECT_EQ(seiten.value(QStringLiteral("Absatz 1")), QList<int>{1});
+        EXPECT_EQ(seiten.value(QStringLiteral("Absatz 8")), QList<int>{2});
+    }
+}
