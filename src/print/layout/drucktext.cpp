@@ -160,8 +160,8 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
             int yBei = yVorher;
             CanvasStyle stilBei = stilVorher;
             // A keep point at the part's start (a heading with its first paragraphs) leaves
-            // the part empty where it may be.
-            // A block taller than half the page's body breaks here.
+            // the part empty where it may be; a block taller than half the page's body breaks
+            // here.
             const bool gibtNach = halt.Halb && Seitenhoehe > 0
                                   && qint64(y) - halt.Y > Seitenhoehe / 2;
             if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y != Y || leerErlaubt)
@@ -324,6 +324,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
                     halt.Zeile = Zeilenindex + 1;
                     halt.Y = Y0;
                     halt.Rest = 0;
+                    halt.Halb = false;
                     Canvas.GetCanvasStyle(halt.Stil);
                 }
             }
