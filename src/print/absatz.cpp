@@ -126,8 +126,10 @@ void DruckLauf::absatz(const QString &Text)
         vorschub = std::max(hoehe, truncToInt(1.1 * zeilenhoehe()));
         m_y += vorschub;
         if (m_y >= grenze()) {
-            if (misst() && m_halt.Art == Halteart::Ueberschrift && zurueckMoeglich(m_index)) {
-                // One of a heading's first units does not fit: the heading goes with it.
+            if (misst() && (m_halt.Art == Halteart::Ueberschrift || m_halt.Art == Halteart::Block)
+                && zurueckMoeglich(m_index)) {
+                // One of a heading's first units, or a line of a block, does not fit: the
+                // heading or the block goes with it.
                 neueSeite(m_index, true);
                 m_seiten[m_seitenIndex].Ueberlauf = true;
                 return;
@@ -184,7 +186,7 @@ void DruckLauf::ueberschrift(const QString &Text)
     if (misst() && m_y > m_hoehe / 2) {
         haltepunktSetzen(m_index);
     } else if (misst()) {
-        ueberschriftHalten(m_index);
+        ueberschriftHalten(m_index, true);
     }
     tabelleSchliessen();
     m_f.Einzug = 0;

@@ -540,13 +540,29 @@ void DruckLauf::eintragBeginnen()
         && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
         return;
     }
+    const QString &format = t.Formate.at(0);
+    const int spanne = FormatSpanne(format) + 1;
+    const bool rechts = format.contains(u'r');
+    // A sum, or an empty last row, goes on with the entry before it. The lines after a row
+    // without a figure, its cell formats aside: an empty line ends the table.
+    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
+    const bool ohneZahl = OhneZahl(andere);
+    qsizetype danach = m_index + 1;
+    while (ohneZahl && danach < m_zeilen.size()
+           && m_zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
+        ++danach;
+    }
+    const bool letzte = ohneZahl && (danach >= m_zeilen.size() || m_zeilen.at(danach).isEmpty());
+    if (t.Zustand != 1 && IstSchlusszeile(spanne, rechts, letzte, ohneZahl)) {
+        m_schluss = true;
+        return;
+    }
     bool andereLeer = t.LetzteSpalte > 0;
     for (qsizetype i = trenner + 1; trenner >= 0 && i < zeile.size() && andereLeer; ++i) {
         andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
     }
-    const QString &format = t.Formate.at(0);
-    const bool links = !format.contains(u'r') && !format.contains(u'z');
-    bool kopf = IstGruppenkopf(FormatSpanne(format) + 1, links, andereLeer);
+    const bool links = !rechts && !format.contains(u'z');
+    bool kopf = IstGruppenkopf(spanne, links, andereLeer);
     // A row that heads others needs a body row after it (the format lines between aside).
     for (qsizetype i = m_index + 1; kopf && i < m_zeilen.size(); ++i) {
         const DruckZeile naechste = zeileEinordnen(m_zeilen.at(i));
@@ -557,7 +573,7 @@ void DruckLauf::eintragBeginnen()
         kopf = i + 1 < m_zeilen.size();
     }
     if (kopf) {
-        ueberschriftHalten(m_index);
+        ueberschriftHalten(m_index, false);
     } else {
         einheit(m_index, true);
     }

@@ -70,8 +70,11 @@ private:
 
     // What a keep point holds together. Fest: what the commands keep ("°T", "°Ü", "°XB",
     // "°Dc", "°GN"); Ueberschrift: a heading with the first units it heads; Eintrag: an entry
-    // of a table. The last two give way to one another as the flow goes on.
-    enum class Halteart : quint8 { Fest, Ueberschrift, Eintrag };
+    // of a table; Block: a block of text lines (with its heading), or a closing line with the
+    // entry or block before it. Vorige: where the last entry or block began, which no page
+    // break goes back to unless a closing line makes it a Block. All but Fest give way to one
+    // another as the flow goes on.
+    enum class Halteart : quint8 { Fest, Ueberschrift, Eintrag, Block, Vorige };
 
     struct HaltepunktZustand
     {
@@ -80,8 +83,13 @@ private:
         int Y = 0;
         Flusszustand Zustand;
         Halteart Art = Halteart::Fest;
-        // Ueberschrift: units (entries, paragraphs, charts) still to come with the heading.
+        // Ueberschrift: units (entries, paragraphs, charts) still to come with the heading;
+        // Block: text lines still to come.
         int Rest = 0;
+        // Block: it gives way once its part on the page is taller than half the page's body.
+        bool Halb = false;
+        // Block: a closing group's.
+        bool Schluss = false;
     };
 
     struct DiagrammEintrag
@@ -132,16 +140,25 @@ private:
     void haltepunktSetzen(int Zeile, Halteart Art = Halteart::Fest, int Rest = 0);
     // Whether a page break before line ErsteZeile goes back to the keep point.
     bool zurueckMoeglich(int ErsteZeile) const;
-    // No keep point, or one that gives way: an entry's, or a heading's whose units have come.
+    // No keep point, or one that gives way: an entry's, the last one's, or a heading's or a
+    // block's whose units have come.
     bool haltWeich() const;
     // A heading's keep point that still waits for units.
     bool ueberschriftOffen() const;
-    // First pass: the heading at line Zeile keeps its first units with it.
-    void ueberschriftHalten(int Zeile);
+    // A block's keep point that still waits for lines.
+    bool blockOffen() const;
+    // First pass: the heading at line Zeile keeps its first units with it, or, when it heads
+    // text (Textgruppe; not a row of a table heading other rows), all the lines of its group
+    // where they are a block.
+    void ueberschriftHalten(int Zeile, bool Textgruppe);
     // First pass: a unit begins at line Zeile (an entry of a table with Eintrag, else a
-    // paragraph or a chart): it counts for a heading that waits, or an entry keeps its lines
-    // together from here.
+    // paragraph or a chart): it counts for a heading or block that waits, or an entry keeps
+    // its lines together from here, or a paragraph its group's lines (a block, or with the
+    // entry or block before it when it closes them).
     void einheit(int Zeile, bool Eintrag);
+    // First pass: a line at Zeile that closes the entry or block before it: the keep point
+    // of that one holds it and the Rest lines after it.
+    void abschliessen(int Zeile, int Rest);
     // First pass: a chart or picture at the current line keeps its place (or counts for the
     // heading that waits).
     void feststellen();
@@ -246,6 +263,9 @@ private:
     // The "°XA0" lines at which the first pass broke the page and reset the flow.
     QHash<int, bool> m_neustart;
     QHash<int, int> m_grenzeVon;
+    // The line in hand closes the entry or block before it: it may reach the page's own limit
+    // where m_grenzeVon shortens the page (what fits stays with what it closes).
+    bool m_schluss = false;
     bool m_meldungenGezeigt = false;
 };
 

@@ -212,6 +212,7 @@ void DruckLauf::zeichnen()
 void DruckLauf::zeileBearbeiten()
 {
     m_weiter = true;
+    m_schluss = false;
     m_bildBezug = m_index;
     zeileAusfuehren(m_zeilen.at(m_index));
 }
@@ -265,7 +266,7 @@ void DruckLauf::zeileAusfuehren(const QString &Zeile)
         }
         if (misst()) {
             if (IstUeberschrift(m_zeilen, m_index)) {
-                ueberschriftHalten(m_index);
+                ueberschriftHalten(m_index, true);
             } else if (!ueberschriftOffen() || !fuehrtZuTabelle()) {
                 einheit(m_index, false);
             }
@@ -384,12 +385,21 @@ void DruckLauf::raenderSetzen(const QString &Zeile)
 void DruckLauf::leerzeile()
 {
     const int hoehe = zeilenhoehe();
-    if (m_f.Tabelle.offen()) {
+    const bool tabelle = m_f.Tabelle.offen();
+    if (tabelle) {
         m_y += truncToInt(1.1 * hoehe) / 2;
         tabelleSchliessen();
-        m_halt.Zeile = -1;
     } else {
         m_y += hoehe;
+    }
+    // What the line ends is complete: no page break goes back to it, unless a closing group
+    // follows, which takes it along (with this line).
+    if (misst() && m_halt.Zeile >= 0 && (tabelle || haltWeich())) {
+        const int schluss = SchlussgruppeAb(m_zeilen, m_index + 1);
+        m_halt.Art = schluss > 0 ? Halteart::Block : Halteart::Vorige;
+        m_halt.Rest = schluss;
+        m_halt.Schluss = schluss > 0;
+        m_schluss = m_halt.Schluss;
     }
     if (m_f.Liste != ListenArt::Keine) {
         if (seiteHatInhalt()) {
@@ -676,8 +686,17 @@ bool DruckLauf::zurueckMoeglich(int ErsteZeile) const
 {
     // Going back is only allowed to a keep point with content before it on this page, so
     // each return starts a page further on and the pass always ends. What begins at the top
-    // of a page and does not fit there breaks where the page ends.
-    return m_halt.Zeile >= 0 && m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
+    // of a page and does not fit there breaks where the page ends, and so does a block
+    // taller than half the page's body. To where the last entry or block began only a page
+    // that would begin with a closing group goes back.
+    if (m_halt.Zeile < 0
+        || (m_halt.Art == Halteart::Vorige && SchlussgruppeAb(m_zeilen, ErsteZeile) == 0)) {
+        return false;
+    }
+    if (m_halt.Halb && qint64(m_y) - m_halt.Y > (qint64(grenze()) - m_seitenOben) / 2) {
+        return false;
+    }
+    return m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
            && m_halt.Zeile < ErsteZeile;
 }
 
@@ -688,12 +707,23 @@ void DruckLauf::haltepunktSetzen(int Zeile, Halteart Art, int Rest)
     m_halt.Zustand = sichern();
     m_halt.Art = Art;
     m_halt.Rest = Rest;
+    m_halt.Halb = false;
+    m_halt.Schluss = false;
 }
 
 bool DruckLauf::haltWeich() const
 {
-    return m_halt.Zeile < 0 || m_halt.Art == Halteart::Eintrag
-           || (m_halt.Art == Halteart::Ueberschrift && m_halt.Rest <= 0);
+    switch (m_halt.Art) {
+    case Halteart::Eintrag:
+    case Halteart::Vorige:
+        return true;
+    case Halteart::Ueberschrift:
+    case Halteart::Block:
+        return m_halt.Zeile < 0 || m_halt.Rest <= 0;
+    case Halteart::Fest:
+        break;
+    }
+    return m_halt.Zeile < 0;
 }
 
 bool DruckLauf::ueberschriftOffen() const
@@ -701,25 +731,68 @@ bool DruckLauf::ueberschriftOffen() const
     return m_halt.Zeile >= 0 && m_halt.Art == Halteart::Ueberschrift && m_halt.Rest > 0;
 }
 
-void DruckLauf::ueberschriftHalten(int Zeile)
+bool DruckLauf::blockOffen() const
 {
-    if (ueberschriftOffen()) {
+    return m_halt.Zeile >= 0 && m_halt.Art == Halteart::Block && m_halt.Rest > 0;
+}
+
+void DruckLauf::ueberschriftHalten(int Zeile, bool Textgruppe)
+{
+    // A heading whose lines are a block keeps them all, else its first units.
+    const int zeilen = Textgruppe ? TextgruppeAb(m_zeilen, Zeile + 1).Zeilen : 0;
+    const bool block = zeilen > 0 && zeilen <= kBlockZeilen;
+    if (ueberschriftOffen() || blockOffen()) {
         // Headings one after the other go together with the units of the last.
-        m_halt.Rest = kUeberschriftEinheiten;
     } else if (haltWeich()) {
-        haltepunktSetzen(Zeile, Halteart::Ueberschrift, kUeberschriftEinheiten);
+        haltepunktSetzen(Zeile);
+    } else {
+        return;
     }
+    m_halt.Art = block ? Halteart::Block : Halteart::Ueberschrift;
+    m_halt.Rest = block ? zeilen : kUeberschriftEinheiten;
+    m_halt.Halb = block;
 }
 
 void DruckLauf::einheit(int Zeile, bool Eintrag)
 {
-    if (ueberschriftOffen()) {
+    if (ueberschriftOffen() || blockOffen()) {
         --m_halt.Rest;
-    } else if (Eintrag && haltWeich()) {
+        m_schluss = m_halt.Art == Halteart::Block && m_halt.Schluss;
+        return;
+    }
+    if (!haltWeich()) {
+        return;
+    }
+    if (Eintrag) {
         haltepunktSetzen(Zeile, Halteart::Eintrag);
-    } else if (haltWeich()) {
+        return;
+    }
+    const Textgruppe gruppe = TextgruppeAb(m_zeilen, Zeile);
+    if (gruppe.Anfang && SchliesstAb(m_zeilen, Zeile)) {
+        abschliessen(Zeile, gruppe.Zeilen - 1);
+    } else if (gruppe.Anfang && gruppe.Zeilen >= 2 && gruppe.Zeilen <= kBlockZeilen) {
+        haltepunktSetzen(Zeile, Halteart::Block, gruppe.Zeilen - 1);
+        m_halt.Halb = true;
+    } else if (gruppe.Zeilen == 1) {
+        // The group's last line: a closing group after it takes it along.
+        haltepunktSetzen(Zeile, Halteart::Vorige);
+    } else {
         m_halt.Zeile = -1;
     }
+}
+
+void DruckLauf::abschliessen(int Zeile, int Rest)
+{
+    m_schluss = true;
+    if (m_halt.Zeile < 0) {
+        haltepunktSetzen(Zeile, Halteart::Block, Rest);
+    } else {
+        // A block before it still gives way beyond half a page, with the closing lines; the
+        // last entry of a table goes along whatever its height.
+        m_halt.Art = Halteart::Block;
+        m_halt.Rest = Rest;
+    }
+    m_halt.Schluss = true;
 }
 
 void DruckLauf::feststellen()
@@ -777,7 +850,7 @@ int DruckLauf::grenze() const
 {
     const int grenze = m_hoehe - m_f.UntenReserve - 40 - (m_f.Notiz.isEmpty() ? 0 : 40);
     const auto behalten = m_grenzeVon.constFind(m_seitenIndex);
-    if (behalten == m_grenzeVon.constEnd() || m_seitenIndex >= m_seiten.size()) {
+    if (behalten == m_grenzeVon.constEnd() || m_seitenIndex >= m_seiten.size() || m_schluss) {
         return grenze;
     }
     return std::min(grenze, m_seiten.at(m_seitenIndex).SeitenOben + *behalten);

@@ -94,9 +94,13 @@ public:
     // up and laid out, and every page is drawn in the store's paper and the orientation of
     // "°Q". An entry of a table (a row and the rows after it without a first cell) begins a
     // page rather than being split, unless it is taller than a page; a heading goes to the
-    // next page with its first units (zusammenhalt.h). A section (up to a page break of the
-    // document) whose last page would hold less than a quarter of its body is laid out again
-    // with more of the page before on it. Afterwards the store's document is ended. Dokument
+    // next page with its first units, or with all the lines of its group where they are a
+    // block; a block of up to ten lines stays whole unless taller than half a page; a closing
+    // line (a sum, an empty last row, a result after a table or an indented block) never
+    // begins a page: it takes the entry or block it closes along (zusammenhalt.h). A section
+    // (up to a page break of the document) whose last page would hold less than a quarter of
+    // its body is laid out again with more of the page before on it; a closing line that
+    // fits the page before stays there. Afterwards the store's document is ended. Dokument
     // is not changed (the run works on a copy of its lines). An empty document gives one
     // page with its head and foot. A failure midway throws; the pages made so far stay.
     void aufbauen(const DruckDokument &Dokument, SeitenSpeicher &Seiten);

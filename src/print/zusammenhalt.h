@@ -1,5 +1,7 @@
 #pragma once
 
+#include "druckbefehle.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -8,11 +10,18 @@ namespace frigano {
 
 // What both print routes keep together on a page: an entry of a table (its numbered row and
 // the rows that carry on without a first cell), unless it is taller than a page; a heading
-// with the first lines it heads.
+// with the first lines it heads; a block of a few lines that belongs together; a closing line
+// with the last entry or block it closes.
 
 // A heading goes with this many of the units that follow it: entries of a table, paragraphs
-// of text, charts (all of them when fewer follow before the next empty line).
+// of text, charts (all of them when fewer follow before the next empty line, and all the
+// lines of its group when they are a block).
 inline constexpr int kUeberschriftEinheiten = 2;
+
+// A block of at most this many text lines that belongs together (a group of lines between
+// empty lines, or a heading with the lines of its group) stays on one page unless it is
+// taller than half a page.
+inline constexpr int kBlockZeilen = 10;
 
 // Whether line Index of a report heads what follows it: a heading ("°Ü"), or a line of text
 // right before an indented block ("°L" above 0; font and size commands between them aside).
@@ -32,5 +41,44 @@ bool SetztEintragFort(const QString &ErsteZelle);
 // its rooms): its first cell spans columns (Spanne above 1) and is left-aligned, or its other
 // cells are empty (AndereLeer).
 bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer);
+
+// Whether a body row closes the entries before it, so that it goes on with the last of them:
+// its first cell spans columns (Spanne above 1) and is right-aligned (a sum), or it is the
+// table's last row (Letzte) and shows no figure beyond its first cell (OhneZahl, an empty
+// rest, for which no head is repeated).
+bool IstSchlusszeile(int Spanne, bool Rechtsbuendig, bool Letzte, bool OhneZahl);
+
+// Whether Text holds no digit.
+bool OhneZahl(QStringView Text);
+
+// The group of text lines of a report from line Index on: the text lines up to the next empty
+// line (font, size, indent, list, alignment and note commands between them aside; a heading,
+// a page break or another command ends the group too). Index out of range: none.
+struct Textgruppe
+{
+    // Line Index is the group's first text line: no text line stands before it in the group.
+    bool Anfang = false;
+    // The text lines from Index on, counted up to Hoechstens + 1; 0 when a table or a chart
+    // follows within the group (its lines lead into that block).
+    int Zeilen = 0;
+    // The line after the group (where the counting stopped).
+    qsizetype Ende = 0;
+};
+
+Textgruppe TextgruppeAb(const QStringList &Zeilen, qsizetype Index, int Hoechstens = kBlockZeilen);
+
+// Whether a group of text lines goes on over a line of this command (font, size, indent,
+// list, alignment, note).
+bool IstGruppenbefehl(Druckbefehl Befehl);
+
+// Whether the text line Index opens a closing group: a group of at most kBlockZeilen lines
+// that is no heading, right after the empty line that ends a table or an indented block (a
+// result of the rows or lines before it). Such a group never begins a page without the last
+// entry or block before it.
+bool SchliesstAb(const QStringList &Zeilen, qsizetype Index);
+
+// The lines of the closing group (SchliesstAb) that begins at line Index, or after the empty
+// line and the group commands there; 0 when none does.
+int SchlussgruppeAb(const QStringList &Zeilen, qsizetype Index);
 
 } // namespace frigano

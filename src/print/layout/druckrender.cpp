@@ -9,6 +9,7 @@
 #include "print/kurzeseiten.h"
 #include "print/seitenspeicher.h"
 #include "print/textausgabe.h"
+#include "print/zusammenhalt.h"
 
 #include "draw/canvas.h"
 
@@ -88,6 +89,38 @@ bool stilBefehl(const DruckZeile &Zeile)
 {
     return Zeile.Befehl == Druckbefehl::Schriftart || Zeile.Befehl == Druckbefehl::Schriftgroesse
            || Zeile.Befehl == Druckbefehl::Ausrichtung;
+}
+
+// The last font, size and alignment commands among the first Bis of Zeilen: what a text box
+// that takes over from there begins with.
+QStringList stileBis(const QStringList &Zeilen, qsizetype Bis)
+{
+    QString schriftart;
+    QString schriftgroesse;
+    QString ausrichtung;
+    for (qsizetype i = 0; i < Bis && i < Zeilen.size(); ++i) {
+        const QString &text = Zeilen.at(i);
+        switch (zeileEinordnen(text).Befehl) {
+        case Druckbefehl::Schriftart:
+            schriftart = text;
+            break;
+        case Druckbefehl::Schriftgroesse:
+            schriftgroesse = text;
+            break;
+        case Druckbefehl::Ausrichtung:
+            ausrichtung = text;
+            break;
+        default:
+            break;
+        }
+    }
+    QStringList stile;
+    for (const QString &zeile : {schriftart, schriftgroesse, ausrichtung}) {
+        if (!zeile.isEmpty()) {
+            stile.append(zeile);
+        }
+    }
+    return stile;
 }
 
 void grundzustand(TmyCanvas &Canvas)
@@ -263,7 +296,7 @@ QString TDruckRender::Ersetzen(const QString &Text)
     return ergebnis;
 }
 
-void TDruckRender::flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, bool MitNaechster)
+void TDruckRender::flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, Bindung Art)
 {
     if (Text.Zeilen.isEmpty()) {
         return;
@@ -276,7 +309,9 @@ void TDruckRender::flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, bool Mi
     box->Quellzeile = Text.Quellen.constFirst();
     Textboxen.append(box.get());
     werkzeugZone(m_layout, std::move(box));
-    m_layout.Zone(m_layout.ZoneCount() - 1)->MitNaechster = MitNaechster;
+    TTool_Print_Zone &zone = *m_layout.Zone(m_layout.ZoneCount() - 1);
+    zone.MitNaechster = Art == Bindung::MitNaechster;
+    zone.MitVorigem = Art == Bindung::MitVorigem;
     Text = Sammlung();
 }
 
@@ -293,42 +328,20 @@ void TDruckRender::flushVorBlock(Sammlung &Text, QList<TTool_Text *> &Textboxen)
         }
     }
     if (kopf <= 0) {
-        flush(Text, Textboxen, kopf == 0);
+        flush(Text, Textboxen, kopf == 0 ? Bindung::MitNaechster : Bindung::Keine);
         return;
     }
     // It goes into a zone of its own, which takes the fonts and alignment set before it.
     Sammlung vorBlock;
-    const int quelle = Text.Quellen.at(kopf);
-    QString schriftart;
-    QString schriftgroesse;
-    QString ausrichtung;
-    for (qsizetype i = 0; i < kopf; ++i) {
-        const QString &text = Text.Zeilen.at(i);
-        switch (zeileEinordnen(text).Befehl) {
-        case Druckbefehl::Schriftart:
-            schriftart = text;
-            break;
-        case Druckbefehl::Schriftgroesse:
-            schriftgroesse = text;
-            break;
-        case Druckbefehl::Ausrichtung:
-            ausrichtung = text;
-            break;
-        default:
-            break;
-        }
-    }
-    for (const QString &zeile : {schriftart, schriftgroesse, ausrichtung}) {
-        if (!zeile.isEmpty()) {
-            vorBlock.anhaengen(zeile, quelle);
-        }
+    for (const QString &stil : stileBis(Text.Zeilen, kopf)) {
+        vorBlock.anhaengen(stil, Text.Quellen.at(kopf));
     }
     vorBlock.Zeilen += Text.Zeilen.mid(kopf);
     vorBlock.Quellen += Text.Quellen.mid(kopf);
     Text.Zeilen.resize(kopf);
     Text.Quellen.resize(kopf);
     flush(Text, Textboxen);
-    flush(vorBlock, Textboxen, true);
+    flush(vorBlock, Textboxen, Bindung::MitNaechster);
 }
 
 void TDruckRender::Convert(const QStringList &Lines)
@@ -345,10 +358,16 @@ void TDruckRender::Convert(const QStringList &Lines)
     };
     Sammlung sammlung;
     QList<TTool_Text *> textboxen;
+    // Only the commands a group of text lines carries have come since the last table.
+    bool nachTabelle = false;
     m_letzterDiagrammKopf = DiagrammKopf();
     const int anzahl = int(Lines.size());
     for (m_zeilenIndex = 0; m_zeilenIndex < anzahl; ++m_zeilenIndex) {
         const QString &zeile = Lines.at(m_zeilenIndex);
+        const DruckZeile art = zeileEinordnen(zeile);
+        if (art.Art != ZeilenArt::Text && !IstGruppenbefehl(art.Befehl)) {
+            nachTabelle = false;
+        }
         const qsizetype ko = zeile.indexOf(QStringLiteral("°KO"));
         if (ko >= 0) {
             m_layout.KopfFussAnlegen(zeile.mid(ko + 3));
@@ -378,6 +397,7 @@ void TDruckRender::Convert(const QStringList &Lines)
             continue;
         }
         if (zeile.startsWith(QStringLiteral("°T"))) {
+            nachTabelle = true;
             flushVorBlock(sammlung, textboxen);
             const int erste = m_zeilenIndex;
             QStringList block;
@@ -392,6 +412,26 @@ void TDruckRender::Convert(const QStringList &Lines)
             tabelle->ReadLines(block, erste);
             werkzeugZone(m_layout, std::move(tabelle));
             continue;
+        }
+        if (nachTabelle && art.Art == ZeilenArt::Text && SchliesstAb(Lines, m_zeilenIndex)) {
+            // A result of the table: a zone of its own that goes with the table's end; the
+            // text after it takes over its fonts.
+            const qsizetype ende = TextgruppeAb(Lines, m_zeilenIndex).Ende;
+            for (; m_zeilenIndex < ende; ++m_zeilenIndex) {
+                sammlung.anhaengen(Lines.at(m_zeilenIndex), m_zeilenIndex);
+            }
+            --m_zeilenIndex;
+            const QStringList stile = stileBis(sammlung.Zeilen, sammlung.Zeilen.size());
+            const int quelle = sammlung.Quellen.constLast();
+            flush(sammlung, textboxen, Bindung::MitVorigem);
+            for (const QString &stil : stile) {
+                sammlung.anhaengen(stil, quelle);
+            }
+            nachTabelle = false;
+            continue;
+        }
+        if (art.Art == ZeilenArt::Text) {
+            nachTabelle = false;
         }
         if (zeile.startsWith(QStringLiteral("°Dc"))) {
             flushVorBlock(sammlung, textboxen);
@@ -507,8 +547,11 @@ ToolBereich TDruckRender::bereich(int Y, int Reserve) const
     b.Hoehe = int(std::clamp<qint64>(qint64(m_oben) + m_nutzHoehe - Y - Reserve, 1, INT_MAX));
     b.X = m_links;
     b.Y = Y;
-    // Right below the section head nothing is gained by moving on either.
+    // Right below the section head, or below a heading at the top that goes with what
+    // follows, nothing is gained by moving on either.
     b.Seitenanfang = Y == m_oben || Y == m_koerperOben;
+    b.Seitenkoerper = m_nutzHoehe;
+    b.Dehnung = m_dehnung;
     return b;
 }
 
@@ -532,8 +575,9 @@ void TDruckRender::neueSeite(Pass &, bool Finish)
         s.NutzBreite = int(
                 std::clamp<qint64>(qint64(s.Breite) - erste.Rechts - erste.Links, 0, INT_MAX));
         if (const auto kuerzer = m_nutzHoeheVon.constFind(m_seitenIndex);
-            kuerzer != m_nutzHoeheVon.constEnd()) {
-            s.NutzHoehe = std::min(s.NutzHoehe, *kuerzer);
+            kuerzer != m_nutzHoeheVon.constEnd() && *kuerzer < s.NutzHoehe) {
+            s.Dehnung = s.NutzHoehe - std::max(0, *kuerzer);
+            s.NutzHoehe -= s.Dehnung;
         }
         if (m_seitenIndex < m_seiten.size()) {
             m_seiten[m_seitenIndex] = s;
@@ -544,6 +588,7 @@ void TDruckRender::neueSeite(Pass &, bool Finish)
         m_oben = s.Oben;
         m_nutzBreite = s.NutzBreite;
         m_nutzHoehe = s.NutzHoehe;
+        m_dehnung = s.Dehnung;
         return;
     }
     if (Finish) {
@@ -564,6 +609,7 @@ void TDruckRender::neueSeite(Pass &, bool Finish)
     m_oben = s.Oben;
     m_nutzBreite = s.NutzBreite;
     m_nutzHoehe = s.NutzHoehe;
+    m_dehnung = s.Dehnung;
     // The page tools show the head fields of the first record's first row.
     const int satz = m_satz;
     const int zeile = m_zeile;
@@ -647,6 +693,24 @@ int TDruckRender::anfangshoehe(TTool_Print_Zone &Zone, int Y, int Reserve)
     return Zone.GemesseneHoehe;
 }
 
+void TDruckRender::nachlaufSetzen(int I, int Y, int Reserve)
+{
+    TTool_Print_Zone &zone = *m_ausgabeZonen[std::size_t(I)];
+    auto *tabelle = zone.EigeneTools && zone.Tools.Count() == 1
+                            ? dynamic_cast<TTool_Print_Table *>(zone.Tools[0])
+                            : nullptr;
+    if (!tabelle) {
+        return;
+    }
+    tabelle->Nachlauf = 0;
+    if (I + 1 < AusgabeZonenAnzahl()) {
+        TTool_Print_Zone &danach = *m_ausgabeZonen[std::size_t(I) + 1];
+        if (danach.MitVorigem && danach.Art == zaNormal) {
+            tabelle->Nachlauf = anfangshoehe(danach, Y, Reserve);
+        }
+    }
+}
+
 void TDruckRender::seitenwechsel(Pass &P, int &Y)
 {
     m_seiten[m_seitenIndex].EndeY = Y;
@@ -717,8 +781,11 @@ void TDruckRender::durchgang(Pass &P)
         if (zone.Art == zaTablecarry) {
             continue;
         }
-        const int reserve = P.Uebertrag ? P.UebertragHoehe : 0;
+        // A result after its table may use the page's full body (what closes stays).
+        const int reserve = (P.Uebertrag ? P.UebertragHoehe : 0)
+                            - (zone.MitVorigem ? m_dehnung : 0);
         if (m_prescan) {
+            nachlaufSetzen(i, y, reserve);
             zone.Measure(*m_c, bereich(y, reserve));
             if (P.Abschnittsanfang) {
                 // A section that opens with a short table without head rows (after zones
@@ -733,13 +800,15 @@ void TDruckRender::durchgang(Pass &P)
             }
             // A zone that does not fit begins the next page, unless the page has nothing yet
             // (it would not fit there either) or it may split with room to spare. A heading
-            // before a table begins a page only with the table's start.
+            // before a table begins a page only with the table's start (which must end above
+            // the limit: the table's own check is strict).
             const qint64 unten = qint64(m_oben) + m_nutzHoehe;
             qint64 mit = 0;
             if (zone.MitNaechster && y != m_oben) {
                 for (int j = i + 1; j < anzahl; ++j) {
                     TTool_Print_Zone &naechste = *m_ausgabeZonen[std::size_t(j)];
                     if (naechste.Art == zaNormal) {
+                        nachlaufSetzen(j, y, reserve);
                         mit = anfangshoehe(naechste, y, reserve);
                     }
                     if (naechste.Art != zaTablecarry) {
@@ -747,7 +816,7 @@ void TDruckRender::durchgang(Pass &P)
                     }
                 }
             }
-            if (y != m_oben && mit > 0 && unten < qint64(y) + zone.GemesseneHoehe + mit + reserve) {
+            if (y != m_oben && mit > 0 && unten <= qint64(y) + zone.GemesseneHoehe + mit + reserve) {
                 seite.NaechsteZone = i;
                 seitenwechsel(P, y);
             } else if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
@@ -765,7 +834,9 @@ void TDruckRender::durchgang(Pass &P)
         }
         zone.FortsetzungOffen = false;
         int ohneFortschritt = 0;
-        for (;;) {
+        // The zone began at the top of the page's body.
+        bool oben = false;
+        for (int teil = 0;; ++teil) {
             if (!P.Abschnittskopf.isEmpty() && !P.AbschnittskopfGedruckt) {
                 y = abschnittsKopf(P, y);
                 P.AbschnittskopfGedruckt = true;
@@ -787,6 +858,9 @@ void TDruckRender::durchgang(Pass &P)
                 }
             }
             const int vorher = y;
+            if (teil == 0) {
+                oben = y == m_oben || y == m_koerperOben;
+            }
             y = zone.Paint(*m_c, bereich(y, reserve), m_prescan);
             if (!zone.FortsetzungOffen) {
                 break;
@@ -806,6 +880,10 @@ void TDruckRender::durchgang(Pass &P)
                 kopfOderUebertrag(*P.Uebertrag, y, m_prescan);
             }
             seitenwechsel(P, y);
+        }
+        if (zone.MitNaechster && oben) {
+            // What the heading heads begins below it as at the top of the page.
+            m_koerperOben = y;
         }
         if (const auto kopf = m_abschnittsKoepfe.constFind(i);
             kopf != m_abschnittsKoepfe.constEnd()) {

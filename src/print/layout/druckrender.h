@@ -45,6 +45,9 @@ struct LayoutSeite
     int Links = 0;
     int Oben = 0;
     int NaechsteZone = -1;
+    // The body that the rule for short section ends took from the page (NutzHoehe is less by
+    // it): what closes the entries before it may still use it.
+    int Dehnung = 0;
     // Begun because the body of the page before was full (not by a page break of the
     // document), and where its body ended.
     bool Ueberlauf = false;
@@ -88,10 +91,14 @@ public:
     // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
     // head) has it as its head, repeated at the top of every further page the section runs
     // on with half a line below it; a section's last page that would hold less than a quarter
-    // of its body takes more from the page before. As in the report's own route, an entry of
-    // a table is not split over two pages unless it is taller than a page, and a heading goes
-    // with its first units (zusammenhalt.h); a heading before a table or chart begins a page
-    // only with the block's start. A failure midway ends the rendering (Abgebrochen).
+    // of its body takes more from the page before (a closing line that fits the page before
+    // stays there). As in the report's own route, an entry of a table is not split over two
+    // pages unless it is taller than a page, a heading goes with its first units or its
+    // block, a block of up to ten lines stays whole unless taller than half a page, and a
+    // closing line never begins a page without the entry or block it closes
+    // (zusammenhalt.h); a heading before a table or chart begins a page only with the block's
+    // start, and what follows it at the top of a page begins there, also an entry taller
+    // than a page. A failure midway ends the rendering (Abgebrochen).
     void ausgabe();
     // The same, drawing through Oberflaeche (bound to the store's painter while it draws).
     void ausgabe(TCanvasOri &Oberflaeche);
@@ -149,8 +156,10 @@ private:
             Quellen.append(Quelle);
         }
     };
-    // The collected lines as a text box in a zone of its own (MitNaechster: see the zone's).
-    void flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, bool MitNaechster = false);
+    // How a text box's zone goes with its neighbours (the zone's MitNaechster, MitVorigem).
+    enum class Bindung : quint8 { Keine, MitNaechster, MitVorigem };
+    // The collected lines as a text box in a zone of its own.
+    void flush(Sammlung &Text, QList<TTool_Text *> &Textboxen, Bindung Art = Bindung::Keine);
     // The same before a table or chart: a heading at the end of the lines, with the lines
     // after it that lead into the block, goes into a zone of its own that begins a page only
     // with the block.
@@ -171,6 +180,9 @@ private:
     int anfangshoehe(TTool_Print_Zone &Zone, int Y, int Reserve);
     // Ends the page at Y, which begins the next (the body ran over); Y its top.
     void seitenwechsel(Pass &P, int &Y);
+    // Zone I, a table before a zone that goes with it (MitVorigem): its Nachlauf becomes that
+    // zone's height, measured at Y.
+    void nachlaufSetzen(int I, int Y, int Reserve);
     bool kurzeEndenVerlegen();
     void leseTextboxen(QList<TTool_Text *> &Textboxen) const;
 
@@ -192,9 +204,11 @@ private:
     int m_seitenIndex = 0;
     int m_nutzBreite = 0;
     int m_nutzHoehe = 0;
+    int m_dehnung = 0;
     int m_links = 200;
     int m_oben = 200;
-    // Where the current page's body begins: its top, or below the repeated section head.
+    // Where the current page's body begins: its top, below the repeated section head, or
+    // below a heading at its top that goes with the zone after it.
     int m_koerperOben = 200;
     int m_zeilenIndex = 0;
     bool m_briefbogen = true;

@@ -14,6 +14,7 @@
 #include "base/xmltree.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace frigano {
@@ -299,6 +300,8 @@ struct TTool_Print_Table::Lauf
     int S = 0;
     // Room below S; -1: none.
     int H = -1;
+    // Room below S for the cells' texts of an entry that fits with what closes it; -1: H.
+    int HText = -1;
     int P = 2;
     // A cell text's gap to its left rule, and the room of the cell's width that rules and
     // gaps take, as in the report's tables.
@@ -686,7 +689,8 @@ bool TTool_Print_Table::zeileDrucken(
         if (L.Voll || L.H <= 0 || Zeile.IstKopf) {
             text.Hoehenlimit = -1;
         } else {
-            text.Hoehenlimit = int(std::max<qint64>(0, qint64(L.S) + L.H - L.Y - reserve));
+            const int h = L.HText >= 0 ? L.HText : L.H;
+            text.Hoehenlimit = int(std::max<qint64>(0, qint64(L.S) + h - L.Y - reserve));
         }
         const int unten = text.Print(Canvas);
         zelle.Hoehe = unten - L.Y;
@@ -759,6 +763,14 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     l.Luft = ZellLuft(Canvas.GetFontHeight());
     const bool zeileOffen = weiter && ZeileOffen;
     Fortsetzung = false;
+    if (!weiter) {
+        // Which rows carry on the entry before them, once for the run.
+        m_fort.clear();
+        m_fort.reserve(std::size_t(BodyRowCount()));
+        for (int i = 0; i < BodyRowCount(); ++i) {
+            m_fort.push_back(fortBerechnen(i) ? 1 : 0);
+        }
+    }
     ComputeWidths();
     if (NurMessen && VollMessung) {
         Bedarf = spaltenBedarf(Canvas);
@@ -801,6 +813,7 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     // least its head and one row (or the next piece of a cut row): moving on would not help.
     const bool begrenzt = l.H > 0;
     const bool zwingen = weiter || Area.Seitenanfang;
+    const int dehnung = begrenzt ? std::max(0, Area.Dehnung) : 0;
     if (!StartGeprueft) {
         StartGeprueft = true;
         if (begrenzt && !zwingen
@@ -825,8 +838,14 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
         const qint64 noetig = begrenzt ? zusammenHoehe(AktuelleZeile) : 0;
         if (noetig > 0) {
             const qint64 kopf = kopfGedruckt ? 0 : KopfHoehe;
-            // A cell's text stops where it reaches the page's limit: the entry must end above.
-            eintragPasst = qint64(l.Y) + kopf + noetig < qint64(l.S) + l.H - reserve;
+            // A cell's text stops where it reaches the page's limit: the entry must end above;
+            // what closes it may reach into the room the rule for short ends took.
+            const qint64 ende = qint64(l.Y) + kopf + noetig;
+            eintragPasst = ende - schlussHoehe(AktuelleZeile) < qint64(l.S) + l.H - reserve
+                           && ende < qint64(l.S) + l.H + dehnung - reserve;
+            l.HText = eintragPasst && dehnung > 0
+                              ? int(std::min<qint64>(qint64(l.H) + dehnung, INT_MAX))
+                              : -1;
             if (!gezwungen && !eintragPasst) {
                 if (gedruckt > 0) {
                     if (NurMessen) {
@@ -895,10 +914,35 @@ int TTool_Print_Table::NaechsteQuellzeile(bool &Mitten) const
 
 bool TTool_Print_Table::setztFort(int Zeile) const
 {
+    if (m_fort.size() == std::size_t(BodyRowCount()) && Zeile >= 0 && Zeile < BodyRowCount()) {
+        return m_fort[std::size_t(Zeile)] != 0;
+    }
+    return fortBerechnen(Zeile);
+}
+
+bool TTool_Print_Table::fortBerechnen(int Zeile) const
+{
     if (Zeile <= 0 || Zeile >= BodyRowCount() || BodyRow(Zeile).CellCount() == 0) {
         return false;
     }
-    return SetztEintragFort(BodyRow(Zeile).Cell(0).Text.Textzeilen.join(u' '));
+    return SetztEintragFort(BodyRow(Zeile).Cell(0).Text.Textzeilen.join(u' ')) || schliesst(Zeile);
+}
+
+bool TTool_Print_Table::schliesst(int Zeile) const
+{
+    if (Zeile <= 0 || Zeile >= BodyRowCount() || BodyRow(Zeile).CellCount() == 0) {
+        return false;
+    }
+    const TZeile &zeile = BodyRow(Zeile);
+    const TZelle &erste = zeile.Cell(0);
+    const bool letzte = Zeile + 1 == BodyRowCount();
+    bool ohneZahl = letzte;
+    for (int i = std::max(1, erste.Spalten); ohneZahl && i < zeile.CellCount(); ++i) {
+        for (const QString &text : zeile.Cell(i).Text.Textzeilen) {
+            ohneZahl = ohneZahl && OhneZahl(text);
+        }
+    }
+    return IstSchlusszeile(erste.Spalten, erste.Ausrichtung == 1, letzte, ohneZahl);
 }
 
 int TTool_Print_Table::naechsterEintrag(int Zeile) const
@@ -927,19 +971,39 @@ bool TTool_Print_Table::gruppenkopf(int Zeile) const
     return IstGruppenkopf(erste.Spalten, erste.Ausrichtung == 0, andereLeer);
 }
 
-int TTool_Print_Table::zusammenHoehe(int Zeile) const
+int TTool_Print_Table::zusammenEnde(int Zeile) const
 {
-    if (setztFort(Zeile)) {
-        return 0;
-    }
     int ende = naechsterEintrag(Zeile);
     if (gruppenkopf(Zeile)) {
         for (int k = 0; k < kUeberschriftEinheiten && ende < BodyRowCount(); ++k) {
             ende = naechsterEintrag(ende);
         }
     }
+    return ende;
+}
+
+int TTool_Print_Table::zusammenHoehe(int Zeile) const
+{
+    if (setztFort(Zeile)) {
+        return 0;
+    }
+    const int ende = zusammenEnde(Zeile);
     qint64 hoehe = 0;
     for (int i = Zeile; i < ende; ++i) {
+        hoehe += BodyRow(i).GemesseneHoehe;
+    }
+    if (ende >= BodyRowCount()) {
+        // The table's last entry with what closes the table after it.
+        hoehe += Nachlauf;
+    }
+    return int(std::min<qint64>(hoehe, 1'000'000'000));
+}
+
+int TTool_Print_Table::schlussHoehe(int Zeile) const
+{
+    const int ende = zusammenEnde(Zeile);
+    qint64 hoehe = ende >= BodyRowCount() ? Nachlauf : 0;
+    for (int i = ende - 1; i > Zeile && schliesst(i); --i) {
         hoehe += BodyRow(i).GemesseneHoehe;
     }
     return int(std::min<qint64>(hoehe, 1'000'000'000));
@@ -960,6 +1024,9 @@ int TTool_Print_Table::AnfangsHoehe() const
         }
         for (int i = 0; i < ende; ++i) {
             hoehe += BodyRow(i).GemesseneHoehe;
+        }
+        if (ende >= BodyRowCount()) {
+            hoehe += Nachlauf;
         }
     }
     // What the start check asks of the page besides.
@@ -986,6 +1053,7 @@ void TTool_Print_Table::Assign(const TTool_grund &Other)
     }
     Spalten = t->Spalten;
     Bedarf = t->Bedarf;
+    Nachlauf = t->Nachlauf;
     Umbrueche = t->Umbrueche;
     UmbruchIndex = t->UmbruchIndex;
     AktuelleZeile = t->AktuelleZeile;

@@ -170,6 +170,9 @@ public:
     bool ZeileOffen = false;
     bool StartGeprueft = false;
     bool VollMessung = false;
+    // The room (0.1 mm) that what closes the table after it (a result) needs on the page of
+    // the table's last entry, which goes to the next page with it where both do not fit.
+    int Nachlauf = 0;
     // Per column the room its widest text needs (from the measuring run over the whole
     // table); the computed widths are shared out by it as in the report's own tables.
     QList<int> Bedarf;
@@ -189,19 +192,32 @@ private:
                     int Hoehe);
     void uebertragDrucken(TmyCanvas &Canvas, const TZeile &Zeile, int S, int H);
     int aufhoeren(TmyCanvas &Canvas, int Y);
-    // Entries: a body row begins one unless its first cell shows nothing (then it carries on
-    // the entry before it; the first row always begins one).
+    // Entries: a body row begins one unless its first cell shows nothing or it closes the
+    // entries before it (IstSchlusszeile): then it carries on the entry before it; the first
+    // row always begins one.
     bool setztFort(int Zeile) const;
+    bool fortBerechnen(int Zeile) const;
     // The body row with which the entry after the one of row Zeile begins (the count at the
     // end).
     int naechsterEintrag(int Zeile) const;
+    // Row Zeile closes the entries before it (IstSchlusszeile).
+    bool schliesst(int Zeile) const;
     // Row Zeile heads the rows after it (IstGruppenkopf).
     bool gruppenkopf(int Zeile) const;
-    // The measured height of the rows from Zeile on that share a page: its entry, or with a
-    // row that heads others the first entries it heads; 0 for a row that carries on an entry.
+    // The body row after the rows from Zeile on that share a page: its entry's, or with a row
+    // that heads others its first entries'.
+    int zusammenEnde(int Zeile) const;
+    // The measured height of those rows (with Nachlauf when they end the table); 0 for a row
+    // that carries on an entry.
     int zusammenHoehe(int Zeile) const;
+    // Of that height, what closes the rows (their closing rows at the end, and Nachlauf when
+    // they end the table).
+    int schlussHoehe(int Zeile) const;
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
     QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
+
+    // setztFort of every body row, taken when a run begins at the table's start.
+    std::vector<char> m_fort;
 };
 
 } // namespace frigano

@@ -128,7 +128,8 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
     const bool weiter = Fortsetzung;
     int y = Y;
     Fortsetzung = false;
-    Kandidat halt;
+    Haltepunkte halte;
+    const Kandidat &halt = halte.Jetzt;
     const int start = Zeilenindex;
     const bool begrenzt = NurMessen && Hoehenlimit != -1;
     while (Zeilenindex < Textzeilen.size()) {
@@ -148,7 +149,7 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
         if (zeile.contains(QStringLiteral("°KO"))) {
             zeile = QStringLiteral("°KO");
         }
-        zeileAusfuehren(Canvas, zeile, y, halt);
+        zeileAusfuehren(Canvas, zeile, y, halte);
         if (begrenzt && qint64(y) >= qint64(Y) + Hoehenlimit) {
             // The part ends before the paragraph that crossed the limit (or before the keep
             // point), where the drawing run will stop with the same y and style. An empty part
@@ -159,8 +160,12 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
             int yBei = yVorher;
             CanvasStyle stilBei = stilVorher;
             // A keep point at the part's start (a heading with its first paragraphs) leaves
-            // the part empty where it may be.
-            if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y != Y || leerErlaubt)) {
+            // the part empty where it may be; a block taller than half the page's body breaks
+            // here.
+            const bool gibtNach = halt.Halb && Seitenhoehe > 0
+                                  && qint64(y) - halt.Y > Seitenhoehe / 2;
+            if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y != Y || leerErlaubt)
+                && !gibtNach) {
                 bei = halt.Zeile;
                 yBei = halt.Y;
                 stilBei = halt.Stil;
@@ -190,6 +195,7 @@ void TTool_Print_Text::halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int
     if (NurMessen && Hoehenlimit > 0 && Halt.Rest <= 0) {
         Halt.Zeile = Zeile;
         Halt.Y = Yjetzt;
+        Halt.Halb = false;
         Canvas.GetCanvasStyle(Halt.Stil);
     }
 }
@@ -202,28 +208,56 @@ void TTool_Print_Text::ueberschriftHalten(TmyCanvas &Canvas,
     // Headings one after the other go together with the paragraphs of the last.
     halten(Canvas, Yjetzt, Halt, Zeile);
     if (NurMessen && Hoehenlimit > 0) {
-        Halt.Rest = kUeberschriftEinheiten;
+        // A heading whose lines are a block keeps them all.
+        const int zeilen = Besitzer ? 0 : TextgruppeAb(Textzeilen, Zeile + 1).Zeilen;
+        Halt.Halb = zeilen > 0 && zeilen <= kBlockZeilen;
+        Halt.Rest = Halt.Halb ? zeilen : kUeberschriftEinheiten;
     }
 }
 
-void TTool_Print_Text::absatzHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const
+void TTool_Print_Text::absatzHalten(TmyCanvas &Canvas, int Yjetzt, Haltepunkte &H, int Zeile) const
 {
+    Kandidat &halt = H.Jetzt;
     if (IstUeberschrift(Textzeilen, Zeile)) {
-        ueberschriftHalten(Canvas, Yjetzt, Halt, Zeile);
-    } else if (Halt.Rest > 0) {
-        --Halt.Rest;
-    } else {
-        halten(Canvas, Yjetzt, Halt, Zeile);
+        ueberschriftHalten(Canvas, Yjetzt, halt, Zeile);
+        return;
+    }
+    if (halt.Rest > 0) {
+        --halt.Rest;
+        return;
+    }
+    halten(Canvas, Yjetzt, halt, Zeile);
+    // The lines of a table's cell are no blocks.
+    if (!NurMessen || Hoehenlimit <= 0 || Besitzer) {
+        return;
+    }
+    const Textgruppe gruppe = TextgruppeAb(Textzeilen, Zeile);
+    if (!gruppe.Anfang) {
+        return;
+    }
+    if (H.Vorige.Zeile >= 0 && SchliesstAb(Textzeilen, Zeile)) {
+        // A closing group goes with the block or paragraph before it.
+        halt = H.Vorige;
+        halt.Rest = gruppe.Zeilen - 1;
+    } else if (gruppe.Zeilen >= 2 && gruppe.Zeilen <= kBlockZeilen) {
+        halt.Rest = gruppe.Zeilen - 1;
+        halt.Halb = true;
     }
 }
 
 void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
                                        const QString &Zeile,
                                        int &Y0,
-                                       Kandidat &Halt)
+                                       Haltepunkte &H)
 {
+    Kandidat &halt = H.Jetzt;
     if (Zeile.isEmpty()) {
-        halten(Canvas, Y0, Halt, Zeilenindex);
+        if (halt.Rest <= 0 && NurMessen && Hoehenlimit > 0 && !Besitzer) {
+            H.Vorige = halt;
+            // A closing group after the line goes with what the line ends.
+            halt.Rest = halt.Zeile >= 0 ? SchlussgruppeAb(Textzeilen, Zeilenindex + 1) : 0;
+        }
+        halten(Canvas, Y0, halt, Zeilenindex);
         const int vorschub = zeilenvorschub(Canvas);
         Y0 += std::max(vorschub, Canvas.TextHeight(QStringLiteral("Ä_")) + 4);
         if (Listenart != 0) {
@@ -235,7 +269,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         return;
     }
     if (Zeile.size() < 2 || Zeile.at(0) != u'°') {
-        absatzHalten(Canvas, Y0, Halt, Zeilenindex);
+        absatzHalten(Canvas, Y0, H, Zeilenindex);
         absatz(Canvas, Zeile, Y0);
         return;
     }
@@ -274,7 +308,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         return;
     }
     case u'Ü':
-        ueberschriftHalten(Canvas, Y0, Halt, Zeilenindex);
+        ueberschriftHalten(Canvas, Y0, halt, Zeilenindex);
         ueberschrift(Canvas, Zeile.mid(2), Y0);
         return;
     case u'X':
@@ -285,12 +319,13 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         if (Zeile.at(2) == u'B') {
             if (NurMessen) {
                 if (Zeile.endsWith(u'-')) {
-                    Halt = Kandidat();
+                    halt = Kandidat();
                 } else if (Y0 != Y) {
-                    Halt.Zeile = Zeilenindex + 1;
-                    Halt.Y = Y0;
-                    Halt.Rest = 0;
-                    Canvas.GetCanvasStyle(Halt.Stil);
+                    halt.Zeile = Zeilenindex + 1;
+                    halt.Y = Y0;
+                    halt.Rest = 0;
+                    halt.Halb = false;
+                    Canvas.GetCanvasStyle(halt.Stil);
                 }
             }
         } else if (Zeile.at(2) == u'C') {
@@ -299,7 +334,7 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
         }
         return;
     default:
-        absatzHalten(Canvas, Y0, Halt, Zeilenindex);
+        absatzHalten(Canvas, Y0, H, Zeilenindex);
         absatz(Canvas, Zeile, Y0);
         return;
     }

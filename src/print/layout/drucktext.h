@@ -33,8 +33,11 @@ public:
     // Fortsetzung set, from the last break. Returns the y below the last line handled; sets
     // Fortsetzung when the run stopped at a page break. A measuring run with a height limit
     // stops once y reaches Y + Hoehenlimit and records the break before the paragraph that
-    // crossed it (or before its keep point; a heading and its first two paragraphs go on
-    // together). When that would leave the run's part empty, the
+    // crossed it (or before its keep point: a heading and its first two paragraphs, or all
+    // the lines of its group when they are a block, go on together; so do the lines of a
+    // block, and a closing group with the block or paragraph before it, zusammenhalt.h; a
+    // block gives way where its part is taller than half of Seitenhoehe). When that would
+    // leave the run's part empty, the
     // part ends after its first line instead, unless the run starts fresh below the top of a
     // page (Seitenanfang false): then the whole text moves on. So a continuing run always
     // handles at least one line.
@@ -70,6 +73,8 @@ public:
     bool NurMessen = false;
     // The text starts at the top of its page's body: a first line taller than the room stays.
     bool Seitenanfang = true;
+    // Height of the page's body (0: unknown, no block gives way).
+    int Seitenhoehe = 0;
     // Where the run's information boxes go (once per rendering); nullptr: shown every time.
     LayoutMeldungen *Meldungen = nullptr;
 
@@ -79,18 +84,28 @@ private:
         int Zeile = -1;
         int Y = 0;
         CanvasStyle Stil;
-        // A heading's: the paragraphs still to come with it.
+        // A heading's or a block's: the paragraphs still to come with it.
         int Rest = 0;
+        // A block's: it gives way where its part is taller than half the page's body.
+        bool Halb = false;
+    };
+    // The keep points of a run: the one in force, and where the last group began (the one in
+    // force before the last empty line), which a closing group takes along.
+    struct Haltepunkte
+    {
+        Kandidat Jetzt;
+        Kandidat Vorige;
     };
 
-    void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Kandidat &Halt);
+    void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Haltepunkte &H);
     // A page part may end before line Zeile (unless a heading waits for its paragraphs).
     void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
     // A heading at line Zeile: the part ends before it rather than right after it or its first
     // paragraphs.
     void ueberschriftHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
-    // A paragraph at line Zeile, one of a waiting heading's or a place to break.
-    void absatzHalten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
+    // A paragraph at line Zeile, one of a waiting heading's or block's, the start of a block
+    // or of a closing group, or a place to break.
+    void absatzHalten(TmyCanvas &Canvas, int Yjetzt, Haltepunkte &H, int Zeile) const;
     void absatz(TmyCanvas &Canvas, const QString &Text, int &Y0);
     int zeileDrucken(TmyCanvas &Canvas, int D, int Y0, const QString &Text, bool Blocksatz);
     // A line of a table cell, made smaller where it is wider than Verfuegbar;

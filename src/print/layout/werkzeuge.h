@@ -33,6 +33,11 @@ struct ToolBereich
     int X = 0;
     int Y = 0;
     bool Seitenanfang = true;
+    // The height of the page's body (for what gives way beyond half of it); 0: unknown.
+    int Seitenkoerper = 0;
+    // How far below Hoehe what closes the entries before it (a sum, an empty rest, a result)
+    // may reach: the body that the rule for short section ends took from the page.
+    int Dehnung = 0;
 };
 
 // One border: pen width (below 1: not drawn) and colour.

@@ -72,6 +72,7 @@ void TTool_Print_Zone::Assign(const TTool_Print_Zone &Other)
     EigeneTools = Other.EigeneTools;
     Neustart = Other.Neustart;
     MitNaechster = Other.MitNaechster;
+    MitVorigem = Other.MitVorigem;
     Tools.Clear();
     Tools.setBesitzt(true);
     for (const TTool_grund *tool : Other.Tools) {

@@ -39,8 +39,8 @@ public:
     TTool_Print_Zone(const TTool_Print_Zone &) = delete;
     TTool_Print_Zone &operator=(const TTool_Print_Zone &) = delete;
 
-    // Copies kind, countmarker, height, heightauto, layout, EigeneTools, the restart flag and
-    // MitNaechster, and adds an owned copy of each of Other's tools (with this zone's layout).
+    // Copies kind, countmarker, height, heightauto, layout, EigeneTools, the restart flag,
+    // MitNaechster and MitVorigem, and adds an owned copy of each of Other's tools (with this zone's layout).
     void Assign(const TTool_Print_Zone &Other);
     // Position in the layout's zones; -1 when the zone is not among them.
     int Index() const;
@@ -79,6 +79,10 @@ public:
     // The zone begins a page only with the start of the zone after it (a heading before its
     // table); converted zones only, not kept in a layout file.
     bool MitNaechster = false;
+    // The zone goes with the end of the zone before it (the result after a table): that
+    // table's last entry goes to the next page with it where both do not fit; converted
+    // zones only.
+    bool MitVorigem = false;
     QString countmarker;
     int height = 500;
     bool heightauto = false;

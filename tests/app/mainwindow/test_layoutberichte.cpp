@@ -930,14 +930,35 @@ struct Berichtszeile
     int Einheiten = 0;
     // A line of a table (its end included) or an empty line: where a heading's span ends.
     bool Ende = false;
+    // A closing line: a sum (a row whose first cell spans columns, right-aligned), a table's
+    // last row without a figure beyond its first cell, or the first line of a result after
+    // a table or an indented block (the group of text lines after its empty line).
+    bool Schluss = false;
+    // A line of a block of at most ten text lines that belongs together (a group between
+    // empty lines, or a heading with the lines of its group): the block's first line; -1
+    // for none.
+    int Block = -1;
 };
 
 QList<Berichtszeile> gliedern(const QStringList &Zeilen)
 {
     QList<Berichtszeile> g(Zeilen.size());
     static const QRegularExpression kopfzeilen(QStringLiteral("^°TK(\\d+)"));
+    static const QRegularExpression summe(QStringLiteral("^°Z[^|]*C[2-9][^|]*r"));
+    static const QRegularExpression ziffer(QStringLiteral("[0-9]"));
     int koepfe = -1;
     int eintrag = -1;
+    // The first column's cells are sums from here on (their cell format).
+    bool summen = false;
+    // An empty line just ended a table or an indented block: a group of text after it is a
+    // result.
+    bool nachBlock = false;
+    bool eingerueckt = false;
+    auto gruppenBefehl = [](const DruckZeile &Art) {
+        return Art.Befehl == Druckbefehl::Schriftart || Art.Befehl == Druckbefehl::Schriftgroesse
+               || Art.Befehl == Druckbefehl::Einzug || Art.Befehl == Druckbefehl::Ausrichtung
+               || Art.Befehl == Druckbefehl::Liste;
+    };
     for (qsizetype i = 0; i < Zeilen.size(); ++i) {
         const QString &z = Zeilen.at(i);
         const DruckZeile art = zeileEinordnen(z);
@@ -946,13 +967,23 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
             if (art.Art == ZeilenArt::Leer) {
                 koepfe = -1;
                 b.Ende = true;
+                nachBlock = true;
+            } else if (art.Befehl == Druckbefehl::Zellformat && koepfe == 0) {
+                summen = summe.match(z).hasMatch();
             } else if (art.Art == ZeilenArt::Text && koepfe > 0) {
                 --koepfe;
                 b.Kopfzeile = true;
             } else if (art.Art == ZeilenArt::Text) {
                 const QString erste = z.section(u'|', 0, 0).trimmed();
                 const bool leer = erste.isEmpty() || onlyMarkupCodes(erste);
-                if (eintrag < 0 || !leer) {
+                qsizetype n = i + 1;
+                while (n < Zeilen.size() && Zeilen.at(n).startsWith(QStringLiteral("°Z"))) {
+                    ++n;
+                }
+                const bool letzte = n >= Zeilen.size() || Zeilen.at(n).isEmpty();
+                b.Schluss = eintrag >= 0 && !leer
+                            && (summen || (letzte && !z.section(u'|', 1).contains(ziffer)));
+                if (eintrag < 0 || (!leer && !b.Schluss)) {
                     eintrag = int(i);
                     b.Einheit = true;
                 }
@@ -962,10 +993,58 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
             }
             continue;
         }
+        if (art.Art == ZeilenArt::Text) {
+            // The group of text lines from here: a result after a table or indented block,
+            // a block of at most ten lines (with the heading before an indented block).
+            qsizetype v = i - 1;
+            while (v >= 0 && gruppenBefehl(zeileEinordnen(Zeilen.at(v)))) {
+                --v;
+            }
+            const bool anfang = v < 0 || zeileEinordnen(Zeilen.at(v)).Art != ZeilenArt::Text;
+            // A line before an indented block heads it.
+            qsizetype l = i + 1;
+            while (l < Zeilen.size()
+                   && (Zeilen.at(l).startsWith(QStringLiteral("°H"))
+                       || Zeilen.at(l).startsWith(QStringLiteral("°F")))) {
+                ++l;
+            }
+            const bool textKopf = l < Zeilen.size() && Zeilen.at(l).startsWith(QStringLiteral("°L"))
+                                  && Zeilen.at(l).mid(2).toInt() > 0;
+            if (anfang) {
+                int zeilen = textKopf ? -1 : 0;
+                bool tabelle = false;
+                qsizetype n = i;
+                for (; n < Zeilen.size(); ++n) {
+                    const DruckZeile a = zeileEinordnen(Zeilen.at(n));
+                    if (a.Art == ZeilenArt::Text) {
+                        ++zeilen;
+                    } else if (!gruppenBefehl(a)) {
+                        tabelle = a.Befehl == Druckbefehl::Tabelle
+                                  || a.Befehl == Druckbefehl::Diagramm;
+                        break;
+                    }
+                }
+                for (qsizetype k = i; !tabelle && zeilen <= 10 && k < n; ++k) {
+                    g[k].Block = int(i);
+                }
+                b.Schluss = nachBlock && v >= 0 && Zeilen.at(v).isEmpty() && !tabelle && !textKopf
+                            && zeilen <= 10;
+            }
+        }
+        if (art.Art == ZeilenArt::Text || (art.Art == ZeilenArt::Befehl && !gruppenBefehl(art))) {
+            nachBlock = false;
+        }
+        if (art.Befehl == Druckbefehl::Einzug) {
+            eingerueckt = eingerueckt || z.mid(2).toInt() > 0;
+        } else if (art.Art == ZeilenArt::Leer) {
+            nachBlock = nachBlock || eingerueckt;
+            eingerueckt = false;
+        }
         if (art.Befehl == Druckbefehl::Tabelle) {
             const QRegularExpressionMatch m = kopfzeilen.match(z);
             koepfe = m.hasMatch() ? m.captured(1).toInt() : 1;
             eintrag = -1;
+            summen = false;
             continue;
         }
         if (art.Befehl == Druckbefehl::Diagramm) {
@@ -1022,8 +1101,10 @@ struct Seitenbeginn
 };
 
 // Where the pages break wrongly: an entry split over two pages although it is not taller than
-// a page; a heading (or a heading and the lines leading from it into its table) as the last
-// lines of a page; a heading with fewer of its units on its page than two (or all it has).
+// a page; a closing line (a sum, an empty rest, a result) at the top of a page; a block of at
+// most ten lines cut; a heading (or a heading and the lines leading from it into its table) as
+// the last lines of a page; a heading with fewer of its units on its page than two (or all it
+// has).
 QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &Seiten)
 {
     const QList<Berichtszeile> g = gliedern(Zeilen);
@@ -1048,6 +1129,21 @@ QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &
         }
         if (s.Geteilt) {
             continue;
+        }
+        // The first line that prints.
+        int erste = s.Erste;
+        while (erste < Zeilen.size() && !g.at(erste).Inhalt && !g.at(erste).Kopfzeile) {
+            ++erste;
+        }
+        if (erste < Zeilen.size() && g.at(erste).Schluss) {
+            fehler.append(wo + QStringLiteral("a closing line begins the page"));
+        }
+        const int block = erste < Zeilen.size() ? g.at(erste).Block : -1;
+        if (block >= 0 && block < erste && block > vorher) {
+            fehler.append(wo
+                          + QStringLiteral("the block from line %1 (%2) runs over the page")
+                                    .arg(block)
+                                    .arg(Zeilen.at(block).left(40)));
         }
         // The units on the page back to the heading that heads them.
         int einheiten = 0;
@@ -1206,6 +1302,51 @@ TEST_F(Layoutberichte, ExampleReportsKeepEntriesAndHeadingsOnTheirPages)
         }
     }
     EXPECT_EQ(berichte, 3 * 7 - 3);
+}
+
+// "KurzVerfahren" of "01 Hobbyraum" on A4 through both routes: the transmission table's sum
+// stands on the page of the entry it closes (its last, "8 FB erdberührt"), in the layout
+// route on page 4, whose body the rule for short section ends shortened although the sum
+// fitted there; the result below the next table likewise.
+TEST_F(Layoutberichte, HobbyRoomShortMethodKeepsItsSumsWithTheirRows)
+{
+    starten();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    const DruckDokument dokument = berichtDokument(fenster().Teile().kurzbtn);
+    ASSERT_TRUE(dokument.Zeilen().join(u'\n').contains(QStringLiteral("Trans,Wand")));
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        if (ueberLayout) {
+            ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
+        } else {
+            vorschauWeg(dokument, aufnahme, kA4Hochformat);
+        }
+        auto seite = [&](const QString &Beginn) {
+            QList<int> seiten;
+            for (const test::RecordedText &t : aufnahme.texts) {
+                if (t.text.startsWith(Beginn)) {
+                    seiten.append(t.page);
+                }
+            }
+            EXPECT_EQ(seiten.size(), 1) << Beginn.toStdString();
+            return seiten.value(0, -1);
+        };
+        const int summe = seite(QStringLiteral(",Trans,Wand"));
+        EXPECT_EQ(summe, seite(QStringLiteral("FB erdberührt")));
+        // The radiation table's only entry and the result after its sum.
+        EXPECT_EQ(seite(QStringLiteral("Hr:O a")), seite(QStringLiteral("gesamte trockene")));
+        if (ueberLayout) {
+            EXPECT_EQ(summe, 4);
+        }
+    }
+    if (!qEnvironmentVariable("FRIGANO_LAYOUTBERICHTE").isEmpty()) {
+        DruckDokument gezeigt;
+        vorschauPdf(fenster().Teile().kurzbtn,
+                    pfad(QStringLiteral("hobbyraum_kurz_vorschau.pdf")),
+                    gezeigt);
+        layoutPdf(dokument, pfad(QStringLiteral("hobbyraum_kurz_layout.pdf")));
+    }
 }
 
 // The same for a long project (120 rooms on eight floors, rooms of up to 50 surfaces): both

@@ -64,6 +64,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <tuple>
 
@@ -194,6 +195,43 @@ protected:
     {
         bericht(fenster().Teile().kurzbtn, [](TDruck &, const QStringList &Zeilen) {
             EXPECT_EQ(diagramme(Zeilen), QList<int>({5, 4, 4, 4}));
+        });
+    }
+    // "KurzVerfahren" of "01 Hobbyraum" in the preview: each table's sum stands on the page
+    // of the last entry it closes, never alone at the top of a page.
+    void kurzVerfahrenSummen()
+    {
+        bericht(fenster().Teile().kurzbtn, [](TDruck &Druck, const QStringList &) {
+            DruckAusgabe &ausgabe = Druck.Ausgabe();
+            const QStringList &zeilen = ausgabe.Renderer().Zeilen();
+            const QList<tseite> &seiten = ausgabe.Seitenliste();
+            ASSERT_GE(seiten.size(), 4);
+            auto seiteVon = [&](qsizetype Zeile) {
+                int seite = 0;
+                for (int p = 0; p < seiten.size(); ++p) {
+                    if (seiten.at(p).ErsteZeile >= 0 && seiten.at(p).ErsteZeile <= Zeile) {
+                        seite = p;
+                    }
+                }
+                return seite;
+            };
+            static const QRegularExpression summe(QStringLiteral("^°ZOC[0-9]+r"));
+            int summen = 0;
+            for (qsizetype i = 1; i < zeilen.size(); ++i) {
+                if (!summe.match(zeilen.at(i - 1)).hasMatch()) {
+                    continue;
+                }
+                // The entry before it: the last row with a first cell.
+                qsizetype eintrag = i - 1;
+                while (eintrag > 0
+                       && (zeilen.at(eintrag).startsWith(u'|')
+                           || zeilen.at(eintrag).startsWith(QStringLiteral("°Z")))) {
+                    --eintrag;
+                }
+                EXPECT_EQ(seiteVon(i), seiteVon(eintrag)) << zeilen.at(i).toStdString();
+                ++summen;
+            }
+            EXPECT_GE(summen, 6);
         });
     }
     // "Wärmebedarf": the heating report of the selected room.
@@ -536,6 +574,7 @@ TEST_F(Strasse, RoomReportsPreviewPdfThenSaveUnchanged)
 
     raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
     waermebedarf(QStringLiteral("01 Hobbyraum"));
+    kurzVerfahrenSummen();
     speichern();
     EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
     ende();
