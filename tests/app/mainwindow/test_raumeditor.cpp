@@ -915,6 +915,9 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
         flaechen().list->setFocus();
         QApplication::processEvents();
     }
+    // The surface's fields were typed for their bounds only: the row shown again drops them
+    // (not taken, they would be asked about before the room is computed).
+    waehleZeile(wandliste().ItemIndex());
 
     ui.requests.clear();
     editor().RaumErgebnisAnzeigen();
@@ -1127,7 +1130,7 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
         }
     }
     const int nachbar = 5;
-    ASSERT_TRUE(WandMitNachbar(vorher.Waende[nachbar].Typ));
+    ASSERT_TRUE(WandpanelTeile(vorher.Waende[nachbar].Typ, true).Nachbar);
     for (const char *tnr : {"30",
                             "g",
                             "g-1",
