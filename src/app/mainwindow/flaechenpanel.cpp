@@ -148,6 +148,7 @@ void FlaechenPanel::verbinden()
 void FlaechenPanel::ZeilenFuellen(const QList<tWand> &Waende)
 {
     Panel1->SetEnabled(true);
+    m_gezeigteZeile = nullptr;
     list->Core().ClearItems();
     for (const tWand &w : Waende) {
         tmylistitem *zeile = list->Core().AddItem(QString(16, u'|'));
@@ -177,6 +178,7 @@ QList<tWand> FlaechenPanel::Waende() const
 
 void FlaechenPanel::Leeren()
 {
+    m_gezeigteZeile = nullptr;
     list->Core().ClearItems();
 }
 
@@ -222,7 +224,7 @@ void FlaechenPanel::KWertListeFuellen(const QStringList &Items)
     const bool offen = WandOffen();
     kwertbox->SetItems(Items);
     if (!offen) {
-        gezeigtMerken();
+        gezeigtMerken(m_gezeigteZeile);
     }
 }
 
@@ -720,7 +722,7 @@ void FlaechenPanel::listClick()
     m_fuellen = false;
     fuellen.commit();
     WandpanelPruefen();
-    gezeigtMerken();
+    gezeigtMerken(list->Core().SelectedItem());
 }
 
 void FlaechenPanel::clearbtnClick()
@@ -751,7 +753,8 @@ void FlaechenPanel::clearbtnClick()
     FBSchk->SetChecked(false);
     m_fuellen = false;
     WandpanelPruefen();
-    gezeigtMerken();
+    // A new surface, also while a row stays selected.
+    gezeigtMerken(nullptr);
 }
 
 int FlaechenPanel::neueZeile() const
@@ -776,7 +779,7 @@ void FlaechenPanel::einfuegen()
     v.SelectItem(zeile);
     v.FocusClick = klick;
     // The panel shows the new row's surface.
-    gezeigtMerken();
+    gezeigtMerken(zeile);
     m_steuerung.SetRaumGeaendert(true);
     m_editor.RaumErgebnisAnzeigen();
     WandpanelPruefen();
@@ -785,7 +788,7 @@ void FlaechenPanel::einfuegen()
 void FlaechenPanel::aktualisieren(tWand &Zeile)
 {
     Zeile = Wand;
-    gezeigtMerken();
+    gezeigtMerken(list->Core().SelectedItem());
     m_steuerung.SetRaumGeaendert(true);
     m_editor.RaumErgebnisAnzeigen();
 }
@@ -834,9 +837,10 @@ void FlaechenPanel::delbtnClick()
     m_editor.RaumErgebnisAnzeigen();
 }
 
-void FlaechenPanel::gezeigtMerken()
+void FlaechenPanel::gezeigtMerken(const tmylistitem *Zeile)
 {
     m_gezeigt = eingabe();
+    m_gezeigteZeile = Zeile;
 }
 
 bool FlaechenPanel::WandOffen() const
@@ -846,7 +850,8 @@ bool FlaechenPanel::WandOffen() const
 
 tWand *FlaechenPanel::eigeneZeile() const
 {
-    tWand *w = WandVon(list->Core().SelectedItem());
+    const tmylistitem *zeile = list->Core().SelectedItem();
+    tWand *w = zeile == m_gezeigteZeile ? WandVon(zeile) : nullptr;
     return w && w->Typ == typbox->ItemIndex() ? w : nullptr;
 }
 

@@ -134,11 +134,11 @@ public:
     // The panel's pending surface: typed and not taken by "einfügen" or "aktualisieren" (the
     // panel enabled, its inputs differ from what it last showed, WandpanelUnterscheidet).
     bool WandOffen() const;
-    // The surface as messages name it: the selected row when the panel holds its code, else
-    // the row "einfügen" would give it ('Wände Zeile 3 (AW)').
+    // The surface as messages name it: the selected row when the panel shows its surface (with
+    // its code), else the row "einfügen" would give it ('Wände Zeile 3 (AW)').
     QString WandTitel() const;
-    // Takes the pending surface as the buttons do: into the selected row when the panel holds
-    // its code ("aktualisieren"), else as a new row ("einfügen"); nullptr. A value the panel
+    // Takes the pending surface as the buttons do: into the selected row when the panel shows
+    // its surface ("aktualisieren"), else as a new row ("einfügen"); nullptr. A value the panel
     // refuses, or one it waits for, takes nothing: that input's control, with the refusal or
     // "Bitte ausfüllen: <field>" in Meldung.
     QWidget *WandNehmen(QString &Meldung);
@@ -167,9 +167,11 @@ private:
     TEdit2 *zahlfeld(size_t Zeile) const;
     // The panel's inputs as they are now.
     WandpanelEingabe eingabe() const;
-    // The inputs as the panel shows a surface: no longer pending.
-    void gezeigtMerken();
-    // The selected row's record when the panel holds its code; nullptr otherwise.
+    // The inputs as the panel shows a surface, the row's (Zeile) or a new one (nullptr): no
+    // longer pending.
+    void gezeigtMerken(const tmylistitem *Zeile);
+    // The selected row's record when the panel shows that row's surface (with its code);
+    // nullptr otherwise.
     tWand *eigeneZeile() const;
     // The index "einfügen" gives a new row: after the selected row, at the top when the first
     // is selected, at the end without a selection.
@@ -193,8 +195,10 @@ private:
     WandpanelZustand m_zustand;
     // The fields of the rows of Wandzeilen, in their order.
     QList<TEdit2 *> m_zahlfelder;
-    // The inputs as the panel last showed a surface.
+    // The inputs as the panel last showed a surface, and its row (nullptr: a new surface). The
+    // row is only compared with the selected one.
     WandpanelEingabe m_gezeigt;
+    const tmylistitem *m_gezeigteZeile = nullptr;
 };
 
 } // namespace frigano
