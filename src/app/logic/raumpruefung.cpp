@@ -15,7 +15,6 @@
 #include "base/stringlib.h"
 #include "base/textcollector.h"
 
-#include <array>
 #include <utility>
 
 namespace frigano {
@@ -24,10 +23,11 @@ namespace {
 
 constexpr int kKuehllast = 2;
 
-// The items of each box, as many as the model counts choices.
-template<size_t N>
-QStringList itemsAus(const std::array<const char16_t *, N> &Texte)
+// The items of a box, exactly as many as the model counts its choices (Anzahl).
+template<int Anzahl, size_t N>
+QStringList itemsAus(const char16_t *const (&Texte)[N])
 {
+    static_assert(N == size_t(Anzahl), "a box holds as many items as the model has choices");
     QStringList items;
     for (const char16_t *t : Texte) {
         items << QString::fromUtf16(t);
@@ -37,20 +37,21 @@ QStringList itemsAus(const std::array<const char16_t *, N> &Texte)
 
 const QStringList &wahlItems(RaumWahl Wahl)
 {
+    static constexpr const char16_t *bauartTexte[]
+            = {u"1", u"2", u"3", u"4", u"5", u"6", u"XL", u"L", u"M", u"S"};
+    static constexpr const char16_t *spannenTexte[] = {u"8 - 16 Uhr",
+                                                       u"8 - 20 Uhr",
+                                                       u"7-12 14-17 Uhr",
+                                                       u"6-12 14-18 Uhr"};
+    static constexpr const char16_t *regelungTexte[] = {u"konstante Temperatur",
+                                                        u"gleitend nach DIN 1946-T2 (nur EDV)",
+                                                        u"frei schwingend (Anlage aus, nur EDV)"};
+    static constexpr const char16_t *bauartHTexte[] = {u"leicht", u"schwer", u"sehr schwer"};
     static const QStringList keine;
-    static const QStringList bauart = itemsAus(std::array<const char16_t *, RaumbauartAnzahl>{
-            u"1", u"2", u"3", u"4", u"5", u"6", u"XL", u"L", u"M", u"S"});
-    static const QStringList spanne = itemsAus(
-            std::array<const char16_t *, KurzZeitSpannenAnzahl>{u"8 - 16 Uhr",
-                                                                u"8 - 20 Uhr",
-                                                                u"7-12 14-17 Uhr",
-                                                                u"6-12 14-18 Uhr"});
-    static const QStringList regelung = itemsAus(
-            std::array<const char16_t *, RegelungAnzahl>{u"konstante Temperatur",
-                                                         u"gleitend nach DIN 1946-T2 (nur EDV)",
-                                                         u"frei schwingend (Anlage aus, nur EDV)"});
-    static const QStringList bauartH = itemsAus(
-            std::array<const char16_t *, BauartHAnzahl>{u"leicht", u"schwer", u"sehr schwer"});
+    static const QStringList bauart = itemsAus<RaumbauartAnzahl>(bauartTexte);
+    static const QStringList spanne = itemsAus<KurzZeitSpannenAnzahl>(spannenTexte);
+    static const QStringList regelung = itemsAus<RegelungAnzahl>(regelungTexte);
+    static const QStringList bauartH = itemsAus<BauartHAnzahl>(bauartHTexte);
     switch (Wahl) {
     case RaumWahl::Bauart:
         return bauart;
