@@ -49,6 +49,21 @@ inline constexpr std::array<int, HimmelsrichtungAnzahl> ZeileA18 = {-1, 7, 1, 2,
 inline constexpr int RaumtypAnzahl = 4;
 extern const std::array<QString, RaumtypAnzahl> Raumtypen; // "XL", "L", "M", "S"
 
+// The choices of a room and of its surfaces, as many as their boxes hold; a stored index
+// outside 0..count-1 is no choice (the guard before a cooling load names it).
+// Construction classes of the cooling load (tRaum::Bauart): 0..5 the classes 1..6 of the short
+// method, 6..9 the room types "XL", "L", "M", "S" chosen directly.
+inline constexpr int RaumbauartAnzahl = 10;
+// Operating spans of the short method (tRaum::SiBereich): 8-16, 8-20, 7-12 14-17, 6-12 14-18 h.
+inline constexpr int KurzZeitSpannenAnzahl = 4;
+// Controls of the room temperature (tRaum::Regelung, RegelungArt).
+inline constexpr int RegelungAnzahl = 3;
+// Heaviness of the building for the heating load (tRaum::BauartH): light, heavy, very heavy.
+inline constexpr int BauartHAnzahl = 3;
+// Construction classes of an outer wall or roof (tWand::Bauart): "-" (0 and below: the room's
+// class) and 1..6.
+inline constexpr int WandklassenAnzahl = 7;
+
 // Colours of outer walls, index 0..3 (tWand::abso of an "AW").
 inline constexpr int WandfarbenAnzahl = 4;
 extern const std::array<QString, WandfarbenAnzahl> Wandfarben;

@@ -101,17 +101,21 @@ QStringList KuehllastFehler(const tRaum &Raum, const tProjekt &Projekt, bool edv
     if (Projekt.Klimazone < 1 || Projekt.Klimazone > 5) {
         f << ausserhalb(QStringLiteral("Klimazone"), 1, 5, Projekt.Klimazone);
     }
-    if (Raum.Bauart < 0 || Raum.Bauart > 9) {
-        f << ausserhalb(QStringLiteral("Raumbauart"), 0, 9, Raum.Bauart);
+    if (Raum.Bauart < 0 || Raum.Bauart >= RaumbauartAnzahl) {
+        f << ausserhalb(QStringLiteral("Raumbauart"), 0, RaumbauartAnzahl - 1, Raum.Bauart);
     }
-    if (!edv && (Raum.SiBereich < 0 || Raum.SiBereich > 3)) {
-        f << ausserhalb(QStringLiteral("Betriebszeit (Kurzverfahren)"), 0, 3, Raum.SiBereich);
+    if (!edv && (Raum.SiBereich < 0 || Raum.SiBereich >= KurzZeitSpannenAnzahl)) {
+        f << ausserhalb(QStringLiteral("Betriebszeit (Kurzverfahren)"),
+                        0,
+                        KurzZeitSpannenAnzahl - 1,
+                        Raum.SiBereich);
     }
     const QString wand = QStringLiteral("Wände");
     for (qsizetype i = 0; i < Raum.Waende.size(); ++i) {
         const tWand &w = Raum.Waende.at(i);
         if (w.Typ < 0 || w.Typ >= WandTypAnzahl) {
-            f << zeileText(wand, i) + ausserhalb(QStringLiteral("Flächenart"), 0, 8, w.Typ);
+            f << zeileText(wand, i)
+                            + ausserhalb(QStringLiteral("Flächenart"), 0, WandTypAnzahl - 1, w.Typ);
             continue;
         }
         if (w.Typ != WandAW && w.Typ != WandDA) {
@@ -123,8 +127,12 @@ QStringList KuehllastFehler(const tRaum &Raum, const tProjekt &Projekt, bool edv
         }
         // Classes 1..6, below 1 the room's; the colour correction reads six groups further
         // (Tables A18/A21 have 12).
-        if (w.Bauart > 6) {
-            f << zeileText(wand, i) + ausserhalb(QStringLiteral("Bauartklasse"), 0, 6, w.Bauart);
+        if (w.Bauart >= WandklassenAnzahl) {
+            f << zeileText(wand, i)
+                            + ausserhalb(QStringLiteral("Bauartklasse"),
+                                         0,
+                                         WandklassenAnzahl - 1,
+                                         w.Bauart);
         }
     }
     return f;

@@ -213,13 +213,12 @@ void TgvForm::aufbauen()
     }
     list2->Core().Items().GetItem(0)->SetImageIndex(0);
 
-    // The kA share counts while "Vorgabe kA" is chosen; the factors and the watts always.
+    // The kA share counts while "Vorgabe kA" is chosen (bearbeitet); the factors and the watts
+    // always.
     m_felder = Feldtabelle<tFenster>::Aus(Glaszeilen(),
                                           {{&bindung::GlasB1, b1txt},
                                            {&bindung::GlasB2, b2txt},
-                                           {&bindung::GlasSZinnen,
-                                            szEdit,
-                                            [this] { return ra3->Checked(); }},
+                                           {&bindung::GlasSZinnen, szEdit},
                                            {&bindung::GlasSzabwatt, szab}});
     const auto neuRechnen = [this](QObject *) { Check1Click(); };
     bauartgroup->OnClick = neuRechnen;
@@ -363,8 +362,22 @@ TEdit2 *TgvForm::ablehnung(QString &Meldung) const
             return gvtxt;
         }
     }
-    const auto *zeile = m_felder.Ablehnung(Fenster, &Meldung);
+    const auto *zeile = m_felder.Ablehnung(bearbeitet(), &Meldung);
     return zeile ? zeile->Feld : nullptr;
+}
+
+tFenster TgvForm::bearbeitet() const
+{
+    tFenster f = Fenster;
+    if (ra1->Checked()) {
+        f.SZinnen = 5;
+    } else if (ra2->Checked()) {
+        f.SZinnen = 50;
+    } else if (!GlasEigenerAnteil(f)) {
+        // "Vorgabe kA" whose field gave no share of its own yet (refused, or 5 or 50 typed).
+        f.SZinnen = 0;
+    }
+    return f;
 }
 
 void TgvForm::Check1Click()

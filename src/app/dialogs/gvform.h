@@ -111,6 +111,9 @@ private:
     double gvVorgabe() const;
     // The first field that refuses its number (Meldung); nullptr when none.
     TEdit2 *ablehnung(QString &Meldung) const;
+    // The record as the dialog edits it, which its rows' conditions read: "Vorgabe kA" stands
+    // for a share of its own (the field's, also one it refuses), the other choices for 5 and 50.
+    tFenster bearbeitet() const;
 
     // The factor and sun-protection fields and Fenster's values they stand for.
     Feldtabelle<tFenster> m_felder;

@@ -56,8 +56,8 @@ void TKuehl_MaschinForm::aufbauen()
     panel1 = new TMyPanel(Artpanel);
     panel1->setObjectName(QStringLiteral("panel1"));
     panel1->setGeometry(20, 22, 400, 160);
-    Lastfeldbau bau;
-    constexpr int m = MaschineMotor;
+    Lastfeldbau<tMaschine> bau;
+    constexpr auto m = LastArt<tMaschine, MaschineMotor>;
     anztxt = bau.Feld(panel1, QStringLiteral("anztxt"), {kFeldX, 2, 60, 0}, bindung::MaschineAnz, m);
     ltxt = bau.Feld(panel1, QStringLiteral("ltxt"), {kFeldX, 28, 60, 0}, bindung::MaschineL, m);
     ptxt = bau.Feld(panel1, QStringLiteral("ptxt"), {kFeldX, 54, 70, 0}, bindung::MaschineP, m);
@@ -82,7 +82,7 @@ void TKuehl_MaschinForm::aufbauen()
     panel2 = new TMyPanel(Artpanel);
     panel2->setObjectName(QStringLiteral("panel2"));
     panel2->setGeometry(20, 210, 400, 106);
-    constexpr int g = MaschineGeraet;
+    constexpr auto g = LastArt<tMaschine, MaschineGeraet>;
     anz2txt = bau.Feld(panel2,
                        QStringLiteral("anz2txt"),
                        {kFeldX, 2, 60, 0},
@@ -94,9 +94,9 @@ void TKuehl_MaschinForm::aufbauen()
     Artpanel->resize(Artpanel->width(), panel2->Bottom() + 4);
 
     texttxt->OnChange = [this](QObject *) { Pruefen(); };
-    // Count, power, l and kA stand behind a field of each kind: only the chosen kind's rows
+    // Count, power, l and kA stand behind a field of each kind: only the record's kind's rows
     // are shown.
-    m_felder = bau.Tabelle(Maschinenzeilen(), [this] { return art(); });
+    m_felder = bau.Tabelle(Maschinenzeilen());
     for (const auto &z : m_felder.Zeilen()) {
         z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }
@@ -123,7 +123,7 @@ void TKuehl_MaschinForm::fuellen()
     Zeit->SetFelder(f.Zeit);
     (WahlItem(Maschinenarten(), f.Art) == 1 ? chk2 : chk1)->SetChecked(true);
     // A record of no kind shows every number field empty.
-    m_felder.ZeigenGeltende(Maschine, WahlItem(Maschinenarten(), Maschine.Typ) >= 0);
+    m_felder.ZeigenGeltende(Maschine);
     panelsAnpassen();
 }
 

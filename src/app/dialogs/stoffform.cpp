@@ -43,8 +43,8 @@ void TKuehl_StoffForm::aufbauen()
     const std::span<const Lastwahl> arten = Stoffarten();
     chk1 = formbau::option(Artpanel, QStringLiteral("chk1"), arten[0].Caption(), {4, 0, 0, 0});
     panel1 = formbau::panel(Artpanel, QStringLiteral("panel1"), {20, 22, 400, 160});
-    Lastfeldbau bau;
-    constexpr int d = StoffDurchsatz;
+    Lastfeldbau<tStoff> bau;
+    constexpr auto d = LastArt<tStoff, StoffDurchsatz>;
     mtxt = bau.Feld(panel1, QStringLiteral("mtxt"), {kFeldX, 2, 70, 0}, bindung::StoffM, d);
     ctxt = bau.Feld(panel1, QStringLiteral("ctxt"), {kFeldX, 28, 70, 0}, bindung::StoffC, d);
     ctxt->SetHint(QStringLiteral("Wärmekapazität"));
@@ -80,13 +80,13 @@ void TKuehl_StoffForm::aufbauen()
                       QStringLiteral("voltxt"),
                       {kFeldX + 60, 2, 70, 0},
                       bindung::StoffVolumen,
-                      StoffNachbarluft);
+                      LastArt<tStoff, StoffNachbarluft>);
     volttxt = bau.Feld(panel2,
                        QStringLiteral("volttxt"),
                        QString(),
                        {kFeldX + 60, 28, 50, 0},
                        bindung::StoffNachbarT,
-                       StoffNachbarluft);
+                       LastArt<tStoff, StoffNachbarluft>);
     formbau::label(panel2,
                    QString(),
                    QStringLiteral("°(teta °(sub ein°(-sub  [°C]"),
@@ -100,11 +100,11 @@ void TKuehl_StoffForm::aufbauen()
                      QString(),
                      {60, 2, 70, 0},
                      bindung::StoffAussenluft,
-                     StoffAussenluft);
+                     LastArt<tStoff, StoffAussenluft>);
     formbau::label(panel3, QString(), QStringLiteral("°.V  [m³/h]"), {4, 4, 0, 0});
 
-    // M and tein stand behind a field of each kind: only the chosen kind's rows are shown.
-    m_felder = bau.Tabelle(Stoffzeilen(), [this] { return art(); });
+    // M and tein stand behind a field of each kind: only the record's kind's rows are shown.
+    m_felder = bau.Tabelle(Stoffzeilen());
     for (const auto &z : m_felder.Zeilen()) {
         z.Feld->OnChange = [this](QObject *) { Pruefen(); };
     }

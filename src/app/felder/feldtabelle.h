@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -22,9 +21,10 @@
 namespace frigano {
 
 // One number field of a form: the field, its binding and the member of the record (Satz) it
-// stands for; a whole-number member takes the value rounded. Gilt, when set, is the
-// condition under which the row is asked ("cooling only"): a row that is not asked refuses
-// nothing, and a text it would refuse leaves the record's value.
+// stands for; a whole-number member takes the value rounded. Gilt, when set, is the condition
+// under which the row is asked (the record's row's, read of the record the form is editing):
+// a row that is not asked refuses nothing, and a text it would refuse leaves the record's
+// value.
 template<class Satz>
 struct Feldzeile
 {
@@ -33,17 +33,17 @@ struct Feldzeile
     Feldzeile(TEdit2 *Feld_,
               const Zahlbindung *Bindung_,
               Glied_t Glied_,
-              std::function<bool()> Gilt_ = {})
+              bool (*Gilt_)(const Satz &S) = nullptr)
         : Feld(Feld_)
         , Bindung(Bindung_)
         , Glied(Glied_)
-        , Gilt(std::move(Gilt_))
+        , Gilt(Gilt_)
     { }
 
     TEdit2 *Feld = nullptr;
     const Zahlbindung *Bindung = nullptr;
     Glied_t Glied;
-    std::function<bool()> Gilt;
+    bool (*Gilt)(const Satz &S) = nullptr;
 
     QString Text() const { return Feld->Text(); }
     bool Frei() const { return Feld->Enabled(); }
@@ -62,11 +62,44 @@ struct Feldzeile
             S.*std::get<double Satz::*>(Glied) = Wert;
         }
     }
-    bool Zaehlt() const { return !Gilt || Gilt(); }
+    // Whether the row is asked while the form edits S.
+    bool Zaehlt(const Satz &S) const { return !Gilt || Gilt(S); }
 };
+
+// A form's field for a row of a record's table: the binding it stands for and the field.
+struct Feldwahl
+{
+    const Zahlbindung *Bindung = nullptr;
+    TEdit2 *Feld = nullptr;
+};
+
+// The fields given for a record's rows (Zeilen: rows with their binding), in the rows' order,
+// each checked against its row: a row without its field, or a field of another binding, is a
+// fault of the form's build (RangeError naming Form and the row).
+template<class Zeile>
+QList<TEdit2 *> FelderDerZeilen(std::span<const Zeile> Zeilen,
+                                std::initializer_list<Feldwahl> Felder,
+                                const QString &Form)
+{
+    if (qsizetype(Zeilen.size()) != qsizetype(Felder.size())) {
+        throw RangeError(Form + QStringLiteral(": Felder und Zeilen passen nicht"));
+    }
+    QList<TEdit2 *> felder;
+    auto feld = Felder.begin();
+    for (const Zeile &z : Zeilen) {
+        if (feld->Bindung != z.Bindung || !feld->Feld) {
+            throw RangeError(Form + QStringLiteral(": kein passendes Feld für ") + z.Bindung->Name);
+        }
+        felder.append(feld->Feld);
+        ++feld;
+    }
+    return felder;
+}
 
 // The number fields of one form as a table of rows: every stored value is shown through its
 // binding, every typed one read back through it, so that no form decides a number of its own.
+// The rows' conditions are read of the record each call passes: the record the form edits,
+// its choices taken into it.
 template<class Satz>
 class Feldtabelle
 {
@@ -81,32 +114,18 @@ public:
         : m_zeilen(std::move(Zeilen))
     { }
 
-    // A form's field of a record's row: the binding it stands for (the row's), the field and,
-    // for a row asked only at times, when the form asks it.
-    struct Feldwahl
-    {
-        const Zahlbindung *Bindung = nullptr;
-        TEdit2 *Feld = nullptr;
-        std::function<bool()> Gilt = {};
-    };
     // The table of the record's rows (Zeilen), each with the form's field given for it, in the
-    // rows' order. A row without its field, a field of another binding, or a condition on one
-    // side only is a fault of the form's build (RangeError).
+    // rows' order, and each with its row's condition (FelderDerZeilen checks the fields).
     static Feldtabelle Aus(std::span<const Satzzeile<Satz>> Zeilen,
                            std::initializer_list<Feldwahl> Felder)
     {
-        if (qsizetype(Zeilen.size()) != qsizetype(Felder.size())) {
-            throw RangeError(QStringLiteral("Feldtabelle: Felder und Zeilen passen nicht"));
-        }
+        const QList<TEdit2 *> felder = FelderDerZeilen(Zeilen,
+                                                       Felder,
+                                                       QStringLiteral("Feldtabelle"));
         QList<Zeile> zeilen;
-        auto feld = Felder.begin();
-        for (const Satzzeile<Satz> &z : Zeilen) {
-            if (feld->Bindung != z.Bindung || !feld->Feld || bool(feld->Gilt) != bool(z.Gilt)) {
-                throw RangeError(QStringLiteral("Feldtabelle: kein passendes Feld für ")
-                                 + z.Bindung->Name);
-            }
-            zeilen.append(Zeile(feld->Feld, z.Bindung, z.Glied, feld->Gilt));
-            ++feld;
+        for (size_t i = 0; i < Zeilen.size(); ++i) {
+            const Satzzeile<Satz> &z = Zeilen[i];
+            zeilen.append(Zeile(felder.at(qsizetype(i)), z.Bindung, z.Glied, z.Gilt));
         }
         return Feldtabelle(std::move(zeilen));
     }
@@ -150,13 +169,13 @@ public:
         }
     }
 
-    // As Zeigen for the rows that are asked; the field of a row that is not is emptied (one
+    // As Zeigen for the rows that are asked of S; the field of a row that is not is emptied (one
     // member behind fields of several kinds shows in its kind's field only). Mit false: every
     // field is emptied.
     void ZeigenGeltende(const Satz &S, bool Mit = true) const
     {
         for (const Zeile &z : m_zeilen) {
-            if (Mit && z.Zaehlt()) {
+            if (Mit && z.Zaehlt(S)) {
                 zeigen(z, z.Wert(S));
             } else if (!z.Text().isEmpty()) {
                 z.SetText(QString());
@@ -178,14 +197,14 @@ public:
         return l;
     }
 
-    // The first row that is asked and refuses, with its message in Meldung; nullptr when none.
-    // NurGeaendert: only a row whose field stands for another value than S's.
+    // The first row that is asked of S and refuses, with its message in Meldung; nullptr when
+    // none. NurGeaendert: only a row whose field stands for another value than S's.
     const Zeile *Ablehnung(const Satz &S,
                            QString *Meldung = nullptr,
                            bool NurGeaendert = false) const
     {
         for (const Zeile &z : m_zeilen) {
-            if (!z.Zaehlt() || (NurGeaendert && !Unterscheidet(z, S))) {
+            if (!z.Zaehlt(S) || (NurGeaendert && !Unterscheidet(z, S))) {
                 continue;
             }
             const Zahllesung l = Lesen(z, S);
@@ -210,12 +229,12 @@ public:
         }
     }
 
-    // As Nehmen for the rows that are asked; a row that is not leaves S's value.
+    // As Nehmen for the rows that are asked of S; a row that is not leaves S's value.
     void NehmenGeltende(Satz &S) const
     {
         for (const Zeile &z : m_zeilen) {
             const Zahllesung l = Lesen(z, S);
-            if (z.Zaehlt() && l.Meldung.isEmpty()) {
+            if (z.Zaehlt(S) && l.Meldung.isEmpty()) {
                 z.Schreiben(S, l.Wert);
             }
         }

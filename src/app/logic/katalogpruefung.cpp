@@ -6,12 +6,7 @@ namespace frigano {
 
 namespace {
 
-bool eigenerAnteil(const tFenster &F, bool)
-{
-    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
-}
-
-bool ausSchichten(const tKwert &K, bool)
+bool ausSchichten(const tKwert &K)
 {
     return K.Typ == 1;
 }
@@ -20,7 +15,7 @@ template<class Satz>
 QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Zahlbindung **Bindung)
 {
     const Satzzeile<Satz> *zeile = nullptr;
-    QString m = ZeilenPruefen(Zeilen, S, true, &zeile);
+    QString m = ZeilenPruefen(Zeilen, S, &zeile);
     if (zeile && Bindung) {
         *Bindung = zeile->Bindung;
     }
@@ -28,6 +23,11 @@ QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Za
 }
 
 } // namespace
+
+bool GlasEigenerAnteil(const tFenster &F)
+{
+    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
+}
 
 std::span<const Satzzeile<tFenster>> Fensterseitenzeilen()
 {
@@ -51,7 +51,7 @@ std::span<const Satzzeile<tFenster>> Glaszeilen()
     static const std::array<Satzzeile<tFenster>, 4> zeilen{{
             {&bindung::GlasB1, &tFenster::b},
             {&bindung::GlasB2, &tFenster::bSz},
-            {&bindung::GlasSZinnen, &tFenster::SZinnen, eigenerAnteil},
+            {&bindung::GlasSZinnen, &tFenster::SZinnen, GlasEigenerAnteil},
             {&bindung::GlasSzabwatt, &tFenster::szabwatt},
     }};
     return zeilen;

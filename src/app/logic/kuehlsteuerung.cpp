@@ -407,8 +407,10 @@ bool KuehlSteuerung::ProjektSpeichern(StandNachSpeichern Stand)
 QList<OffeneAenderung *> KuehlSteuerung::offeneAenderungen() const
 {
     QList<OffeneAenderung *> offen = m_seiten->Aenderungen();
-    offen.append(m_raumAenderung.get());
+    offen.append(m_editor->Aenderungen());
     offen.removeIf([](const OffeneAenderung *a) { return !a->Offen(); });
+    // The room last and always: a surface taken before it makes it pending.
+    offen.append(m_raumAenderung.get());
     return offen;
 }
 
@@ -750,7 +752,15 @@ void KuehlSteuerung::raumUebernehmen(tmylistitem *Zeile)
 bool KuehlSteuerung::aenderungenAbfragen()
 {
     const tRaum &a = m_daten.Arbeitsraum;
-    if (!m_raumGeaendert || !a.Listeneintrag) {
+    if (!a.Listeneintrag) {
+        return true;
+    }
+    // The editor's own pending edits first (a surface typed and not taken): taken, they are
+    // edits of the room.
+    if (!aenderungenKlaeren(m_editor->Aenderungen())) {
+        return false;
+    }
+    if (!m_raumGeaendert) {
         return true;
     }
     const int antwort = ShowMessageCodes(QStringLiteral("Sie haben Änderungen im Raum ") + a.Titel

@@ -9,7 +9,7 @@ namespace frigano {
 std::span<const Personzeile> Personzeilen()
 {
     static const Personzeile zeilen[] = {
-            {&bindung::PersonAnz, &tPerson::Anz},
+            {{&bindung::PersonAnz, &tPerson::Anz}},
     };
     return zeilen;
 }
@@ -17,10 +17,10 @@ std::span<const Personzeile> Personzeilen()
 std::span<const Beleuchtungzeile> Beleuchtungzeilen()
 {
     static const Beleuchtungzeile zeilen[] = {
-            {&bindung::LichtP, &tBeleuchtung::P},
-            {&bindung::LichtL, &tBeleuchtung::L},
-            {&bindung::LichtMueh, &tBeleuchtung::Mueh},
-            {&bindung::LichtKA, &tBeleuchtung::kA},
+            {{&bindung::LichtP, &tBeleuchtung::P}},
+            {{&bindung::LichtL, &tBeleuchtung::L}},
+            {{&bindung::LichtMueh, &tBeleuchtung::Mueh}},
+            {{&bindung::LichtKA, &tBeleuchtung::kA}},
     };
     return zeilen;
 }
@@ -28,15 +28,18 @@ std::span<const Beleuchtungzeile> Beleuchtungzeilen()
 std::span<const Stoffzeile> Stoffzeilen()
 {
     using F = StoffFelder;
+    constexpr auto durchsatz = LastArt<tStoff, StoffDurchsatz>;
+    constexpr auto nachbar = LastArt<tStoff, StoffNachbarluft>;
     static const Stoffzeile zeilen[] = {
-            {&bindung::StoffM, &tStoff::M, &F::M, StoffDurchsatz},
-            {&bindung::StoffC, &tStoff::c, &F::c, StoffDurchsatz},
-            {&bindung::StoffTein, &tStoff::tein, &F::tein, StoffDurchsatz},
-            {&bindung::StoffTaus, &tStoff::taus, &F::taus, StoffDurchsatz},
-            {&bindung::StoffKA, &tStoff::kA, &F::kA, StoffDurchsatz},
-            {&bindung::StoffVolumen, &tStoff::M, &F::Volumen, StoffNachbarluft},
-            {&bindung::StoffNachbarT, &tStoff::tein, &F::Nachbartemperatur, StoffNachbarluft},
-            {&bindung::StoffAussenluft, &tStoff::M, &F::Aussenluft, StoffAussenluft},
+            {{&bindung::StoffM, &tStoff::M, durchsatz}, &F::M},
+            {{&bindung::StoffC, &tStoff::c, durchsatz}, &F::c},
+            {{&bindung::StoffTein, &tStoff::tein, durchsatz}, &F::tein},
+            {{&bindung::StoffTaus, &tStoff::taus, durchsatz}, &F::taus},
+            {{&bindung::StoffKA, &tStoff::kA, durchsatz}, &F::kA},
+            {{&bindung::StoffVolumen, &tStoff::M, nachbar}, &F::Volumen},
+            {{&bindung::StoffNachbarT, &tStoff::tein, nachbar}, &F::Nachbartemperatur},
+            {{&bindung::StoffAussenluft, &tStoff::M, LastArt<tStoff, StoffAussenluft>},
+             &F::Aussenluft},
     };
     return zeilen;
 }
@@ -44,17 +47,19 @@ std::span<const Stoffzeile> Stoffzeilen()
 std::span<const Maschinenzeile> Maschinenzeilen()
 {
     using F = MaschineFelder;
+    constexpr auto motor = LastArt<tMaschine, MaschineMotor>;
+    constexpr auto geraet = LastArt<tMaschine, MaschineGeraet>;
     static const Maschinenzeile zeilen[] = {
-            {&bindung::MaschineAnz, &tMaschine::Anz, &F::Anzahl, MaschineMotor},
-            {&bindung::MaschineL, &tMaschine::l, &F::L, MaschineMotor},
-            {&bindung::MaschineP, &tMaschine::P, &F::P, MaschineMotor},
-            {&bindung::MaschineEta, &tMaschine::eta, &F::eta, MaschineMotor},
-            {&bindung::MaschineMueh, &tMaschine::mueh, &F::Mueh, MaschineMotor},
-            {&bindung::MaschineKA, &tMaschine::kA, &F::kA, MaschineMotor},
-            {&bindung::MaschineAnz, &tMaschine::Anz, &F::Anzahl2, MaschineGeraet},
-            {&bindung::MaschineL, &tMaschine::l, &F::L2, MaschineGeraet},
-            {&bindung::GeraetP, &tMaschine::P, &F::P2, MaschineGeraet},
-            {&bindung::MaschineKA, &tMaschine::kA, &F::kA2, MaschineGeraet},
+            {{&bindung::MaschineAnz, &tMaschine::Anz, motor}, &F::Anzahl},
+            {{&bindung::MaschineL, &tMaschine::l, motor}, &F::L},
+            {{&bindung::MaschineP, &tMaschine::P, motor}, &F::P},
+            {{&bindung::MaschineEta, &tMaschine::eta, motor}, &F::eta},
+            {{&bindung::MaschineMueh, &tMaschine::mueh, motor}, &F::Mueh},
+            {{&bindung::MaschineKA, &tMaschine::kA, motor}, &F::kA},
+            {{&bindung::MaschineAnz, &tMaschine::Anz, geraet}, &F::Anzahl2},
+            {{&bindung::MaschineL, &tMaschine::l, geraet}, &F::L2},
+            {{&bindung::GeraetP, &tMaschine::P, geraet}, &F::P2},
+            {{&bindung::MaschineKA, &tMaschine::kA, geraet}, &F::kA2},
     };
     return zeilen;
 }
@@ -62,8 +67,8 @@ std::span<const Maschinenzeile> Maschinenzeilen()
 std::span<const Anlagenzeile> Anlagenzeilen()
 {
     static const Anlagenzeile zeilen[] = {
-            {&bindung::AnlageCool, &tAnlage::Cool},
-            {&bindung::AnlageHeat, &tAnlage::Heat},
+            {{&bindung::AnlageCool, &tAnlage::Cool}},
+            {{&bindung::AnlageHeat, &tAnlage::Heat}},
     };
     return zeilen;
 }

@@ -1,40 +1,35 @@
 #pragma once
 
 #include "lastpruefung.h"
+#include "satzzeilen.h"
 
 #include "model/raum.h"
 
 #include <QString>
 
 #include <span>
-#include <variant>
 
 namespace frigano {
 
 struct Zahlbindung;
 
-// One number of a load record that its dialog shows in a field: the binding of the field,
-// the member of the record, the input of the dialog's check the field gives (Regel; none
-// where the check reads the record instead) and the kind (the record's Typ) whose panel holds
-// the field (-1: every record). The dialogs build their fields' tables from these rows,
-// adding only each row's field, and the check of the stored records reads the same rows.
+// One number of a load record that its dialog shows in a field: a row of the record's table
+// (binding, member, and for a field of one kind's panel the condition LastArt) with the input
+// of the dialog's check the field gives (Regel; none where the check reads the record
+// instead). The dialogs build their fields' tables from these rows, adding only each row's
+// field, and the check of the stored records reads the same rows.
 template<class Satz, class Felder>
-struct Lastzeile
+struct Lastzeile : Satzzeile<Satz>
 {
-    using Glied_t = std::variant<double Satz::*, int Satz::*>;
-
-    const Zahlbindung *Bindung = nullptr;
-    Glied_t Glied;
     Zahlwert Felder::*Regel = nullptr;
-    int Art = -1;
-
-    double Wert(const Satz &S) const
-    {
-        return std::visit([&S](auto G) { return double(S.*G); }, Glied);
-    }
-    // Whether the row is asked while the kind Gewaehlt is chosen.
-    bool Gefragt(int Gewaehlt) const { return Art < 0 || Art == Gewaehlt; }
 };
+
+// The condition of a row on the panel of the kind Art: the record is of that kind (Typ).
+template<class Satz, int Art>
+bool LastArt(const Satz &S)
+{
+    return S.Typ == Art;
+}
 
 using Personzeile = Lastzeile<tPerson, PersonFelder>;
 using Beleuchtungzeile = Lastzeile<tBeleuchtung, BeleuchtungFelder>;

@@ -74,14 +74,14 @@ constexpr const char16_t *kArt = u"Art";
 constexpr const char16_t *kAktivitaet = u"Aktivitätsgrad";
 constexpr const char16_t *kZeit = u"Zeit";
 
-// The number fields of the rows asked for the kind Art as their bindings show the record's
-// values (none for an empty field); the other rows' fields empty.
+// The number fields of the rows asked of the record as their bindings show its values (none
+// for an empty field); the other rows' fields empty.
 template<class Zeile, class Satz, class Felder>
-void zahlenZeigen(std::span<const Zeile> Zeilen, const Satz &S, int Art, Felder &F)
+void zahlenZeigen(std::span<const Zeile> Zeilen, const Satz &S, Felder &F)
 {
     for (const Zeile &z : Zeilen) {
         const double w = z.Wert(S);
-        F.*z.Regel = z.Gefragt(Art) && !ZahlZeigtLeer(*z.Bindung, w) ? Zahlwert(w) : Zahlwert();
+        F.*z.Regel = z.Gefragt(S) && !ZahlZeigtLeer(*z.Bindung, w) ? Zahlwert(w) : Zahlwert();
     }
 }
 
@@ -242,7 +242,7 @@ StoffFelder StoffZeigen(const tStoff &Stoff)
     StoffFelder f;
     ZeitZeigen(Stoff.Von, Stoff.Bis, f.Zeit);
     f.Art = WahlItem(Stoffarten(), Stoff.Typ) < 0 ? -1 : Stoff.Typ;
-    zahlenZeigen(Stoffzeilen(), Stoff, f.Art, f);
+    zahlenZeigen(Stoffzeilen(), Stoff, f);
     return f;
 }
 
@@ -306,10 +306,7 @@ MaschineFelder MaschineZeigen(const tMaschine &Maschine)
     ZeitZeigen(Maschine.Von, Maschine.Bis, f.Zeit);
     f.Art = Maschine.Typ == MaschineGeraet ? MaschineGeraet : MaschineMotor;
     // A record of no kind shows every number field empty.
-    zahlenZeigen(Maschinenzeilen(),
-                 Maschine,
-                 WahlItem(Maschinenarten(), Maschine.Typ) < 0 ? -1 : f.Art,
-                 f);
+    zahlenZeigen(Maschinenzeilen(), Maschine, f);
     return f;
 }
 
@@ -440,15 +437,15 @@ public:
         return gueltig;
     }
 
-    // The fields of the rows asked for the kind Art showing the record's values, each read
-    // into the check's input (none when empty or refused); the other rows' fields are empty.
+    // The fields of the rows asked of the record showing its values, each read into the
+    // check's input (none when empty or refused); the other rows' fields are empty.
     template<class Zeile, class Satz, class Felder>
-    void lesen(std::span<const Zeile> Zeilen, const Satz &S, int Art, Felder &F)
+    void lesen(std::span<const Zeile> Zeilen, const Satz &S, Felder &F)
     {
         for (const Zeile &z : Zeilen) {
             Zahlwert &eingabe = F.*z.Regel;
             eingabe.reset();
-            if (!z.Gefragt(Art)) {
+            if (!z.Gefragt(S)) {
                 continue;
             }
             const Zahllesung l = feld(*z.Bindung, z.Wert(S));
@@ -541,7 +538,7 @@ QString stoffUrteil(const tStoff &Gespeichert)
     Urteil u;
     StoffFelder f = StoffZeigen(Gespeichert);
     u.uhrzeit(f.Zeit);
-    u.lesen(Stoffzeilen(), Gespeichert, f.Art, f);
+    u.lesen(Stoffzeilen(), Gespeichert, f);
     if (u.frei()) {
         tStoff s = Gespeichert;
         u.pruefung(StoffPruefen(f, s), Gespeichert.Typ);
@@ -555,7 +552,7 @@ QString maschineUrteil(const tMaschine &Gespeichert)
     MaschineFelder f = MaschineZeigen(Gespeichert);
     u.uhrzeit(f.Zeit);
     const bool mitArt = WahlItem(Maschinenarten(), Gespeichert.Typ) >= 0;
-    u.lesen(Maschinenzeilen(), Gespeichert, mitArt ? f.Art : -1, f);
+    u.lesen(Maschinenzeilen(), Gespeichert, f);
     if (u.frei()) {
         tMaschine m = Gespeichert;
         const MaschinePruefung p = MaschinePruefen(f, m);
@@ -597,21 +594,15 @@ QString satzName(LastListe Liste, const tMaschine &Maschine, qsizetype Zeile)
     return QStringLiteral("Maschine \"") + Maschine.Text + u'"';
 }
 
-// Each record of Liste judged; a refused one of a list kept as row texts is judged again as
-// its row gives it back (Rundweg), which is what the dialog opens on and the editor computes
-// with.
-template<class Satz, class Urteilen, class Rundweg>
+// Each record of Liste judged as it is stored: the list shows the room's records themselves.
+template<class Satz, class Urteilen>
 void listePruefen(QList<LastFehler> &Fehler,
                   LastListe Liste,
                   const QList<Satz> &Saetze,
-                  Urteilen urteilen,
-                  Rundweg rundweg)
+                  Urteilen urteilen)
 {
     for (qsizetype i = 0; i < Saetze.size(); ++i) {
-        QString text = urteilen(Saetze.at(i));
-        if (!text.isEmpty()) {
-            text = rundweg(text, Saetze.at(i));
-        }
+        const QString text = urteilen(Saetze.at(i));
         if (!text.isEmpty()) {
             Fehler.append(
                     {Liste, int(i), satzName(Liste, Saetze.at(i), i) + QStringLiteral(": ") + text});
@@ -643,30 +634,11 @@ QString LastListenName(LastListe Liste)
 QList<LastFehler> LastenPruefen(const tRaum &Raum)
 {
     QList<LastFehler> fehler;
-    const auto ohneRundweg = [](const QString &Text, const auto &) { return Text; };
-    listePruefen(fehler,
-                 LastListe::Personen,
-                 Raum.Personen,
-                 personUrteil,
-                 [](const QString &, const tPerson &p) {
-                     return personUrteil(PersonAusText(PersonText(p)));
-                 });
-    listePruefen(fehler,
-                 LastListe::Beleuchtung,
-                 Raum.Beleuchtung,
-                 beleuchtungUrteil,
-                 [](const QString &, const tBeleuchtung &b) {
-                     return beleuchtungUrteil(BeleuchtungAusText(BeleuchtungText(b)));
-                 });
-    listePruefen(fehler, LastListe::Stoffe, Raum.Stoffe, stoffUrteil, ohneRundweg);
-    listePruefen(fehler, LastListe::Maschinen, Raum.Maschinen, maschineUrteil, ohneRundweg);
-    listePruefen(fehler,
-                 LastListe::Anlagen,
-                 Raum.Anlagen,
-                 anlageUrteil,
-                 [](const QString &, const tAnlage &a) {
-                     return anlageUrteil(AnlageAusText(AnlageText(a)));
-                 });
+    listePruefen(fehler, LastListe::Personen, Raum.Personen, personUrteil);
+    listePruefen(fehler, LastListe::Beleuchtung, Raum.Beleuchtung, beleuchtungUrteil);
+    listePruefen(fehler, LastListe::Stoffe, Raum.Stoffe, stoffUrteil);
+    listePruefen(fehler, LastListe::Maschinen, Raum.Maschinen, maschineUrteil);
+    listePruefen(fehler, LastListe::Anlagen, Raum.Anlagen, anlageUrteil);
     return fehler;
 }
 

@@ -175,10 +175,9 @@ struct LastFehler
 };
 // Every load record of Raum that its dialog would refuse, in list order (persons, lighting,
 // material, machines, plant times) and row order; empty when all may be computed. Each record
-// is judged as its dialog judges it when opened on it from its row and OK is pressed: shown
-// through the rows' bindings, then checked by the dialog's rules above. Persons, lighting and
-// plant times are judged as their rows give them back (a plant limit below 1 is none). The
-// first fault of a record counts: the time's fields, the number fields in the dialog's order,
+// is judged as its dialog judges it when opened on it from its row (the row hands over the
+// room's record itself) and OK is pressed: shown through the rows' bindings, then checked by
+// the dialog's rules above. The first fault of a record counts: the time's fields, the number fields in the dialog's order,
 // then the rules.
 QList<LastFehler> LastenPruefen(const tRaum &Raum);
 // The caption of a list in the messages: "Personen", "Beleuchtung", "Stoffdurchsatz",

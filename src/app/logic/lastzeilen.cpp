@@ -2,10 +2,6 @@
 
 #include "base/numformat.h"
 
-#include <QStringList>
-
-#include <limits>
-
 namespace frigano {
 
 namespace {
@@ -13,24 +9,9 @@ namespace {
 const QString kKurz = QStringLiteral("KZS");
 const QString kPersonen = QStringLiteral("P");
 
-// A whole number of a cell; -1 when it is none or beyond 32 bits.
-int ganzeZahl(const QString &Zelle)
-{
-    const qint64 wert = myStrToInt64(Zelle);
-    if (wert < std::numeric_limits<int>::min() || wert > std::numeric_limits<int>::max()) {
-        return -1;
-    }
-    return int(wert);
-}
-
 QString gruppiert(qint64 Wert)
 {
     return myFloatToStr(0, true, true, double(Wert));
-}
-
-QString zelle(const QStringList &Zellen, int I)
-{
-    return I < Zellen.size() ? Zellen.at(I) : QString();
 }
 
 } // namespace
@@ -46,45 +27,10 @@ QString ZeitZelle(int Von, int Bis, bool Personen)
     return QString::number(Von) + u'-' + QString::number(Bis);
 }
 
-ZeitSpanne ZeitAusZelle(const QString &Zelle)
-{
-    if (Zelle == kKurz) {
-        return {-2, 0};
-    }
-    if (Zelle == kPersonen) {
-        return {-1, 0};
-    }
-    // A leading minus is the sign of the from-hour ("-3-17" is -3 and 17), so that a row reads
-    // back the hours it was written with.
-    const bool vorzeichen = Zelle.size() > 1 && Zelle.at(0) == u'-' && Zelle.at(1).isDigit();
-    const qsizetype strich = Zelle.indexOf(u'-', vorzeichen ? 1 : 0);
-    if (strich < 0) {
-        return {ganzeZahl(Zelle), -1};
-    }
-    return {ganzeZahl(Zelle.left(strich)), ganzeZahl(Zelle.mid(strich + 1))};
-}
-
-ZeitSpanne ZeitAusText(const QString &Text)
-{
-    return ZeitAusZelle(Text.section(u'|', 0, 0));
-}
-
 QString PersonText(const tPerson &Person)
 {
     return ZeitZelle(Person.Von, Person.Bis, true) + u'|' + gruppiert(Person.Anz) + u'|'
            + QString::number(Person.Aktiv);
-}
-
-tPerson PersonAusText(const QString &Text)
-{
-    const QStringList z = Text.split(u'|');
-    tPerson p;
-    const ZeitSpanne zeit = ZeitAusZelle(zelle(z, 0));
-    p.Von = zeit.Von;
-    p.Bis = zeit.Bis;
-    p.Anz = ganzeZahl(zelle(z, 1));
-    p.Aktiv = ganzeZahl(zelle(z, 2));
-    return p;
 }
 
 QString BeleuchtungText(const tBeleuchtung &Licht)
@@ -94,37 +40,11 @@ QString BeleuchtungText(const tBeleuchtung &Licht)
            + u'|' + QString::number(Licht.kA);
 }
 
-tBeleuchtung BeleuchtungAusText(const QString &Text)
-{
-    const QStringList z = Text.split(u'|');
-    tBeleuchtung b;
-    const ZeitSpanne zeit = ZeitAusZelle(zelle(z, 0));
-    b.Von = zeit.Von;
-    b.Bis = zeit.Bis;
-    b.P = ganzeZahl(zelle(z, 1));
-    b.Mueh = myStrToFloat(zelle(z, 2));
-    b.L = myStrToFloat(zelle(z, 3));
-    b.kA = ganzeZahl(zelle(z, 4));
-    return b;
-}
-
 QString AnlageText(const tAnlage &Anlage)
 {
     const auto grenze = [](int Wert) { return Wert < 1 ? QStringLiteral("-") : gruppiert(Wert); };
     return ZeitZelle(Anlage.Von, Anlage.Bis) + u'|' + grenze(Anlage.Cool) + u'|'
            + grenze(Anlage.Heat) + u'|';
-}
-
-tAnlage AnlageAusText(const QString &Text)
-{
-    const QStringList z = Text.split(u'|');
-    tAnlage a;
-    const ZeitSpanne zeit = ZeitAusZelle(zelle(z, 0));
-    a.Von = zeit.Von;
-    a.Bis = zeit.Bis;
-    a.Cool = ganzeZahl(zelle(z, 1));
-    a.Heat = ganzeZahl(zelle(z, 2));
-    return a;
 }
 
 QString StoffText(const tStoff &Stoff)

@@ -30,33 +30,21 @@ struct ZeitSpanne
 // The time cell of a row: "KZS" for Von -2, "P" for -1, else Von "-" Bis. Persons
 // (Personen true) know only "KZS"; -1 is a plain number for them.
 QString ZeitZelle(int Von, int Bis, bool Personen = false);
-// A time cell read back: "KZS" gives -2 and 0, "P" -1 and 0, otherwise the whole numbers
-// before and after the first "-" that follows the from-hour's sign; a part that is no number
-// reads as -1.
-ZeitSpanne ZeitAusZelle(const QString &Zelle);
 
-// The row texts, cells joined by "|", numbers in the user interface's format (counts and
-// powers grouped). Reading back takes the cells in the same format; a cell that is no
-// number reads as -1 and missing cells as empty ones.
+// The texts of the rows that show the room's load records, cells joined by "|", numbers in
+// the user interface's format (counts and powers grouped). A row only shows its record: the
+// record is the room's, never read back from the text.
 // Persons: time | count | activity level.
 QString PersonText(const tPerson &Person);
-tPerson PersonAusText(const QString &Text);
 // Lighting: time | power | Mueh (2 decimals) | L (2 decimals) | kA.
 QString BeleuchtungText(const tBeleuchtung &Licht);
-tBeleuchtung BeleuchtungAusText(const QString &Text);
-// Plant times: time | cooling limit | heating limit |; a limit below 1 is none and shows "-"
-// (read back -1).
+// Plant times: time | cooling limit | heating limit |; a limit below 1 is none and shows "-".
 QString AnlageText(const tAnlage &Anlage);
-tAnlage AnlageAusText(const QString &Text);
 // Material throughput and air flows by kind: 0 "0,50kg/s dT:10" (mass flow in kg/s, taus −
 // tein), 1 "300m³/h bei 24°C", 2 "300m³/h Außenluft", 3 "500W mit kA 50%"; other kinds only
 // the time cell and "|".
 QString StoffText(const tStoff &Stoff);
 // Machines: time | count "x " power "W kA:" kA "%".
 QString MaschineText(const tMaschine &Maschine);
-
-// The time cell of a row of the list, read back; material and machine rows read their
-// records instead (the caller's business).
-ZeitSpanne ZeitAusText(const QString &Text);
 
 } // namespace frigano

@@ -10,6 +10,10 @@ QString AenderungFrage(Aenderungsart Art, const QString &Titel)
     switch (Art) {
     case Aenderungsart::Raum:
         break;
+    case Aenderungsart::Wand:
+        return QStringLiteral("Sie haben Änderungen an der Fläche \"%a\" vorgenommen. Sollen "
+                              "diese übernommen werden?|")
+               + Titel;
     case Aenderungsart::Fenstertyp:
         return QStringLiteral("Sie haben Änderungen am Fenstertyp \"%a\" vorgenommen. Sollen "
                               "diese übernommen werden?|")

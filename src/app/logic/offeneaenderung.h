@@ -4,13 +4,13 @@
 
 namespace frigano {
 
-// What a pending edit would change: the room in the editor, or a window type or U-value entry
-// of the project's catalogues.
-enum class Aenderungsart { Raum, Fenstertyp, Kwert };
+// What a pending edit would change: the room in the editor, a surface of it typed into the
+// surface-entry panel, or a window type or U-value entry of the project's catalogues.
+enum class Aenderungsart { Raum, Wand, Fenstertyp, Kwert };
 
-// A form whose fields reach their record only through its own button ("sichern", the
-// window-type page's "speichern", the U-value page's "Hinzufügen/Update" and the layer
-// editor's "Einfügen" / "Update"). While its fields differ from the record it is pending, and
+// A form whose fields reach their record only through its own button ("sichern", the surface
+// panel's "einfügen" / "aktualisieren", the window-type page's "speichern", the U-value page's
+// "Hinzufügen/Update" and the layer editor's "Einfügen" / "Update"). While its fields differ from the record it is pending, and
 // it is asked about wherever the room's edits are (KuehlSteuerung), with the same answers.
 class OffeneAenderung
 {
@@ -20,7 +20,8 @@ public:
     // The fields differ from the record they show (or would add).
     virtual bool Offen() const = 0;
     virtual Aenderungsart Art() const = 0;
-    // The record's title as the button would store it; empty for the room.
+    // The record's title as the button would store it, a surface's name ("Wände Zeile 3
+    // (AW)"); empty for the room.
     virtual QString Titel() const = 0;
     // "j": the fields into the record as the button takes them. False when the form refuses a
     // value: its message shown, the focus in its field, nothing taken.
@@ -30,9 +31,9 @@ public:
 };
 
 // The question about a pending edit, as about the room's: "Sie haben Änderungen am Raum
-// vorgenommen. Sollen diese übernommen werden?"; a catalogue record is named with its title
-// ('am Fenstertyp "Fensterband Zeichensaal"', 'am k-Wert "IW1"'), given as the message's
-// placeholder ("...\"%a\"...|" + title).
+// vorgenommen. Sollen diese übernommen werden?"; a surface or a catalogue record is named with
+// its title ('an der Fläche "Wände Zeile 3 (AW)"', 'am Fenstertyp "Fensterband Zeichensaal"',
+// 'am k-Wert "IW1"'), given as the message's placeholder ("...\"%a\"...|" + title).
 QString AenderungFrage(Aenderungsart Art, const QString &Titel);
 
 } // namespace frigano

@@ -11,9 +11,14 @@ double Projektzeile::Wert(const tProjekt &Projekt) const
     return std::visit([&Projekt](auto G) { return double(Projekt.*G); }, Glied);
 }
 
+bool ProjektInZone5(const tProjekt &Projekt)
+{
+    return Projekt.Klimazone == 5;
+}
+
 bool Projektzeile::Gefragt(const tProjekt &Projekt) const
 {
-    return !NurZone5 || Projekt.Klimazone == 5;
+    return !NurZone5 || ProjektInZone5(Projekt);
 }
 
 std::span<const Projektzeile> Projektzeilen()

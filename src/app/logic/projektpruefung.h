@@ -25,6 +25,9 @@ struct Projektzeile
     bool Gefragt(const tProjekt &Projekt) const;
 };
 
+// The condition of the rows asked only in cooling-load zone 5, read of the project.
+bool ProjektInZone5(const tProjekt &Projekt);
+
 // The project's numbers in the page's order. The project page builds its number fields'
 // table from these rows, adding only the field of each.
 std::span<const Projektzeile> Projektzeilen();

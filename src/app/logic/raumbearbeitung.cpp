@@ -19,4 +19,9 @@ void Raumbearbeitung::KWertListeFuellen() { }
 
 void Raumbearbeitung::ListenLeeren() { }
 
+QList<OffeneAenderung *> Raumbearbeitung::Aenderungen()
+{
+    return {};
+}
+
 } // namespace frigano

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+
 namespace frigano {
+
+class OffeneAenderung;
 
 // The room editor (sheet "Raum") as the project file and the tree use it. The editor's own
 // code overrides it; this default has no controls: nothing to fill, every apply accepted.
@@ -21,6 +25,9 @@ public:
     virtual void KWertListeFuellen();
     // "Neu...": empties the surface, machine and material lists.
     virtual void ListenLeeren();
+    // The editor's forms whose fields reach the room only through their own button (the
+    // surface panel's), asked about before the room's edits; none by default.
+    virtual QList<OffeneAenderung *> Aenderungen();
 };
 
 } // namespace frigano

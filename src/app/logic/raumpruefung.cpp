@@ -23,29 +23,35 @@ namespace {
 
 constexpr int kKuehllast = 2;
 
+// The items of a box, exactly as many as the model counts its choices (Anzahl).
+template<int Anzahl, size_t N>
+QStringList itemsAus(const char16_t *const (&Texte)[N])
+{
+    static_assert(N == size_t(Anzahl), "a box holds as many items as the model has choices");
+    QStringList items;
+    for (const char16_t *t : Texte) {
+        items << QString::fromUtf16(t);
+    }
+    return items;
+}
+
 const QStringList &wahlItems(RaumWahl Wahl)
 {
+    static constexpr const char16_t *bauartTexte[]
+            = {u"1", u"2", u"3", u"4", u"5", u"6", u"XL", u"L", u"M", u"S"};
+    static constexpr const char16_t *spannenTexte[] = {u"8 - 16 Uhr",
+                                                       u"8 - 20 Uhr",
+                                                       u"7-12 14-17 Uhr",
+                                                       u"6-12 14-18 Uhr"};
+    static constexpr const char16_t *regelungTexte[] = {u"konstante Temperatur",
+                                                        u"gleitend nach DIN 1946-T2 (nur EDV)",
+                                                        u"frei schwingend (Anlage aus, nur EDV)"};
+    static constexpr const char16_t *bauartHTexte[] = {u"leicht", u"schwer", u"sehr schwer"};
     static const QStringList keine;
-    static const QStringList bauart{QStringLiteral("1"),
-                                    QStringLiteral("2"),
-                                    QStringLiteral("3"),
-                                    QStringLiteral("4"),
-                                    QStringLiteral("5"),
-                                    QStringLiteral("6"),
-                                    QStringLiteral("XL"),
-                                    QStringLiteral("L"),
-                                    QStringLiteral("M"),
-                                    QStringLiteral("S")};
-    static const QStringList spanne{QStringLiteral("8 - 16 Uhr"),
-                                    QStringLiteral("8 - 20 Uhr"),
-                                    QStringLiteral("7-12 14-17 Uhr"),
-                                    QStringLiteral("6-12 14-18 Uhr")};
-    static const QStringList regelung{QStringLiteral("konstante Temperatur"),
-                                      QStringLiteral("gleitend nach DIN 1946-T2 (nur EDV)"),
-                                      QStringLiteral("frei schwingend (Anlage aus, nur EDV)")};
-    static const QStringList bauartH{QStringLiteral("leicht"),
-                                     QStringLiteral("schwer"),
-                                     QStringLiteral("sehr schwer")};
+    static const QStringList bauart = itemsAus<RaumbauartAnzahl>(bauartTexte);
+    static const QStringList spanne = itemsAus<KurzZeitSpannenAnzahl>(spannenTexte);
+    static const QStringList regelung = itemsAus<RegelungAnzahl>(regelungTexte);
+    static const QStringList bauartH = itemsAus<BauartHAnzahl>(bauartHTexte);
     switch (Wahl) {
     case RaumWahl::Bauart:
         return bauart;
@@ -159,14 +165,7 @@ public:
     void setWandTyp(int Typ) { m_typ = Typ; }
 
 private:
-    QString wandText(int Zeile) const
-    {
-        QString t = QStringLiteral("Wände Zeile ") + myIntToStr(Zeile + 1);
-        if (m_typ >= 0 && m_typ < WandTypAnzahl) {
-            t += QStringLiteral(" (") + Wandkuerzel[size_t(m_typ)] + u')';
-        }
-        return t + QStringLiteral(": ");
-    }
+    QString wandText(int Zeile) const { return WandName(Zeile, m_typ) + QStringLiteral(": "); }
 
     QList<RaumFehler> &m_fehler;
     int m_typ = -1;
@@ -185,23 +184,23 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
             P.wand(Zeile, GespeichertAbgelehnt(*r.Bindung, r.Wert(W)));
         }
     }
+    const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
     // The U-value box of the codes with a width: a number as the box judges it.
-    if (WandMitMassen(W.Typ)) {
+    if (teile.Masse) {
         P.wand(Zeile, KwertTextAbgelehnt(W.Ks));
     }
     if (Kuehlung && WandNachbarOffen(W)) {
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
     }
-    if (WandMitAussenwand(W.Typ, Kuehlung)) {
-        // The boxes' item counts, taken once: the check runs for every room of a building.
-        static const qsizetype klassen = WandklassenItems().size();
-        static const int farben[] = {int(FarbItems(1).size()), int(FarbItems(2).size())};
+    if (teile.Aussenwand) {
         // "-" and below 0 count with the room's class.
-        if (W.Bauart >= klassen) {
+        if (W.Bauart >= WandklassenAnzahl) {
             P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
         }
         P.wand(Zeile,
-               auswahlFehler(QStringLiteral("Farbe"), W.abso, farben[W.Typ == WandAW ? 0 : 1]));
+               auswahlFehler(QStringLiteral("Farbe"),
+                             W.abso,
+                             W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
     }
 }
 
@@ -325,49 +324,42 @@ QString RaumAblehnungText(RaumAblehnung Ablehnung)
     return QString();
 }
 
-double Raumzeile::Wert(const tRaum &Raum) const
+bool RaumMitKuehlung(const tRaum &Raum)
 {
-    return std::visit([&Raum](auto G) { return double(Raum.*G); }, Glied);
+    return (Raum.Typ & kKuehllast) != 0;
 }
 
-bool Raumzeile::Gefragt(const tRaum &Raum) const
+bool RaumBeheizt(const tRaum &Raum)
 {
-    switch (Gilt) {
-    case RaumBedingung::Kuehlung:
-        return (Raum.Typ & kKuehllast) != 0;
-    case RaumBedingung::Beheizt:
-        return !Raum.unbeheizt;
-    case RaumBedingung::Immer:
-        break;
-    }
-    return true;
+    return !Raum.unbeheizt;
 }
 
 std::span<const Raumzeile> Raumzeilen()
 {
-    using B = RaumBedingung;
     using W = RaumWahl;
+    constexpr auto kuehl = RaumMitKuehlung;
+    constexpr auto beheizt = RaumBeheizt;
     static const Raumzeile zeilen[] = {
-            {&bindung::Anzahl, W::Keine, &tRaum::Anzahl},
-            {&bindung::RaumB, W::Keine, &tRaum::RaumB},
-            {&bindung::RaumL, W::Keine, &tRaum::RaumL},
-            {&bindung::RaumH, W::Keine, &tRaum::RaumH},
-            {&bindung::RaumD, W::Keine, &tRaum::RaumD},
-            {&bindung::VRaum, W::Keine, &tRaum::VRaum},
-            {&bindung::ARaum, W::Keine, &tRaum::ARaum},
-            {nullptr, W::Bauart, &tRaum::Bauart, B::Kuehlung},
-            {&bindung::Solltemp, W::Keine, &tRaum::Solltemp, B::Kuehlung},
-            {nullptr, W::SiBereich, &tRaum::SiBereich, B::Kuehlung},
-            {nullptr, W::Regelung, &tRaum::Regelung, B::Kuehlung},
-            {&bindung::Moeblierung, W::Keine, &tRaum::Moeblierung, B::Kuehlung},
-            {&bindung::tNormI, W::Keine, &tRaum::tNormI, B::Beheizt},
-            {&bindung::HoeheErde, W::Keine, &tRaum::HoeheErde, B::Beheizt},
-            {nullptr, W::BauartH, &tRaum::BauartH, B::Beheizt},
-            {&bindung::BetaMin, W::Keine, &tRaum::BetaMin},
-            {&bindung::VAbluftstrom, W::Keine, &tRaum::VAbluftstrom},
-            {&bindung::TAbluftstrom, W::Keine, &tRaum::TAbluftstrom},
+            {{&bindung::Anzahl, &tRaum::Anzahl}},
+            {{&bindung::RaumB, &tRaum::RaumB}},
+            {{&bindung::RaumL, &tRaum::RaumL}},
+            {{&bindung::RaumH, &tRaum::RaumH}},
+            {{&bindung::RaumD, &tRaum::RaumD}},
+            {{&bindung::VRaum, &tRaum::VRaum}},
+            {{&bindung::ARaum, &tRaum::ARaum}},
+            {{nullptr, &tRaum::Bauart, kuehl}, W::Bauart},
+            {{&bindung::Solltemp, &tRaum::Solltemp, kuehl}},
+            {{nullptr, &tRaum::SiBereich, kuehl}, W::SiBereich},
+            {{nullptr, &tRaum::Regelung, kuehl}, W::Regelung},
+            {{&bindung::Moeblierung, &tRaum::Moeblierung, kuehl}},
+            {{&bindung::tNormI, &tRaum::tNormI, beheizt}},
+            {{&bindung::HoeheErde, &tRaum::HoeheErde, beheizt}},
+            {{nullptr, &tRaum::BauartH, beheizt}, W::BauartH},
+            {{&bindung::BetaMin, &tRaum::BetaMin}},
+            {{&bindung::VAbluftstrom, &tRaum::VAbluftstrom}},
+            {{&bindung::TAbluftstrom, &tRaum::TAbluftstrom}},
             // A negative count from a file is refused; an unheated room keeps it.
-            {&bindung::Innentueren, W::Keine, &tRaum::Innentueren, B::Beheizt},
+            {{&bindung::Innentueren, &tRaum::Innentueren, beheizt}},
     };
     return zeilen;
 }
@@ -386,7 +378,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
 {
     QList<RaumFehler> fehler;
     Raumpruefer p(fehler);
-    const bool kuehl = (Raum.Typ & kKuehllast) != 0;
+    const bool kuehl = RaumMitKuehlung(Raum);
     for (const Raumzeile &z : Raumzeilen()) {
         if (!z.Gefragt(Raum)) {
             continue;

@@ -2,6 +2,7 @@
 
 #include "lastzeilen.h"
 #include "offeneaenderung.h"
+#include "satzzeilen.h"
 
 #include "model/raum.h"
 
@@ -10,7 +11,6 @@
 #include <QStringList>
 
 #include <span>
-#include <variant>
 
 namespace frigano {
 
@@ -44,26 +44,19 @@ QStringList RaumWahlItems(RaumWahl Wahl);
 // Number of items of a choice box; an index outside 0..count-1 is no choice of it.
 int RaumWahlAnzahl(RaumWahl Wahl);
 
-// When a value of the room is asked: always, with the cooling load, or in a heated room (an
-// unheated room keeps its norm temperature, window height, inner doors and heaviness as
-// they are; the editor disables their fields).
-enum class RaumBedingung { Immer, Kuehlung, Beheizt };
+// When a value of the room is asked, read of the room: with the cooling load ("Typ" bit 2),
+// or in a heated room (an unheated room keeps its norm temperature, window height, inner doors
+// and heaviness as they are; the editor disables their fields). The editor asks them of the
+// room it edits, its use as its boxes show it.
+bool RaumMitKuehlung(const tRaum &Raum);
+bool RaumBeheizt(const tRaum &Raum);
 
-// One value of the room the editor edits and the room check looks at: a number (Bindung,
-// the binding of its field) or a choice (Wahl, its box's list), the member of tRaum it
-// stands for and when it is asked.
-struct Raumzeile
+// One value of the room the editor edits and the room check looks at: a number (a row of the
+// room's table: Bindung, the binding of its field, the member of tRaum and its condition) or
+// a choice (Wahl, its box's list; no binding).
+struct Raumzeile : Satzzeile<tRaum>
 {
-    using Glied_t = std::variant<double tRaum::*, int tRaum::*>;
-
-    const Zahlbindung *Bindung = nullptr;
     RaumWahl Wahl = RaumWahl::Keine;
-    Glied_t Glied;
-    RaumBedingung Gilt = RaumBedingung::Immer;
-
-    double Wert(const tRaum &Raum) const;
-    // Whether the row is asked for Raum ("Typ" and "unbeheizt" as stored).
-    bool Gefragt(const tRaum &Raum) const;
 };
 
 // The room's numbers and choices in the editor's order: the general room data, the cooling

@@ -11,8 +11,9 @@ namespace frigano {
 
 // One number of a record (Satz) that a form shows in a number field and the check before a
 // calculation looks at: the binding of its field, the member of the record and when it is
-// asked (Gilt on the stored record and whether the room has the cooling load; nullptr:
-// always). A form builds its field table from these rows, adding only each row's field.
+// asked (Gilt, a condition on the record alone; nullptr: always). The check asks it of the
+// stored record, a form of the record it is editing (its choices taken into it). A form
+// builds its field table from these rows, adding only each row's field.
 template<class Satz>
 struct Satzzeile
 {
@@ -20,13 +21,13 @@ struct Satzzeile
 
     const Zahlbindung *Bindung = nullptr;
     Glied_t Glied;
-    bool (*Gilt)(const Satz &S, bool Kuehlung) = nullptr;
+    bool (*Gilt)(const Satz &S) = nullptr;
 
     double Wert(const Satz &S) const
     {
         return std::visit([&S](auto G) { return double(S.*G); }, Glied);
     }
-    bool Gefragt(const Satz &S, bool Kuehlung = true) const { return !Gilt || Gilt(S, Kuehlung); }
+    bool Gefragt(const Satz &S) const { return !Gilt || Gilt(S); }
 };
 
 // The first row asked whose stored value its field refuses (GespeichertAbgelehnt): its
@@ -34,11 +35,10 @@ struct Satzzeile
 template<class Satz>
 QString ZeilenPruefen(std::span<const Satzzeile<Satz>> Zeilen,
                       const Satz &S,
-                      bool Kuehlung = true,
                       const Satzzeile<Satz> **Zeile = nullptr)
 {
     for (const Satzzeile<Satz> &z : Zeilen) {
-        if (!z.Gefragt(S, Kuehlung)) {
+        if (!z.Gefragt(S)) {
             continue;
         }
         if (QString m = GespeichertAbgelehnt(*z.Bindung, z.Wert(S)); !m.isEmpty()) {

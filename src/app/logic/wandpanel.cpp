@@ -61,30 +61,40 @@ QString zahlText(int Decimals, double Value)
     return myFloatToStr(Decimals, true, true, Value);
 }
 
+// The surface the rows' conditions read: the record with the panel's code and boxes.
+tWand artVon(const WandpanelEingabe &E)
+{
+    tWand art = E.Wand;
+    art.Typ = istTyp(E.Typ) ? E.Typ : -1;
+    art.erde = E.Erde;
+    art.FBS = E.FBS;
+    return art;
+}
+
+// Whether a number field's text Jetzt stands for another value than Vorher.
+bool zahlUnterscheidet(const Zahlbindung &B, const QString &Jetzt, const QString &Vorher)
+{
+    if (Jetzt == Vorher) {
+        return false;
+    }
+    const Zahllesung vorher = ZahlLesen(B, Vorher);
+    const Zahllesung jetzt = ZahlLesen(B, Jetzt);
+    if (!vorher.Meldung.isEmpty() || !jetzt.Meldung.isEmpty() || vorher.Leer || jetzt.Leer) {
+        return true;
+    }
+    return ZahlUnterscheidet(B, Jetzt, vorher.Wert);
+}
+
 } // namespace
 
 const QString kNachbarSommerName = QStringLiteral("Nachbarraumtemperatur im Sommerfall");
 
 namespace {
 
-bool mitMassen(const tWand &W, bool)
+// A floor on the ground or against outdoor air has no neighbour room.
+bool nachbarraum(const tWand &W)
 {
-    return WandMitMassen(W.Typ);
-}
-
-bool mitNachbar(const tWand &W, bool)
-{
-    return WandNachbarOffen(W);
-}
-
-bool mitAussenwand(const tWand &W, bool Kuehlung)
-{
-    return WandMitAussenwand(W.Typ, Kuehlung);
-}
-
-bool mitFugen(const tWand &W, bool)
-{
-    return WandMitFugen(W.Typ);
+    return !(W.Typ == WandFB && (W.erde || W.FBS));
 }
 
 // The rows' places in Wandzeilen.
@@ -92,54 +102,57 @@ enum Wandfeld : size_t { FeldAnz, FeldBreite, FeldHoehe, FeldTnrH, FeldZ, FeldFu
 
 } // namespace
 
-bool WandMitMassen(int Typ)
+WandTeile WandpanelTeile(int Typ, bool Kuehlung)
 {
-    return istTyp(Typ) && Typ != WandAF && Typ != WandIR;
+    WandTeile t;
+    if (!istTyp(Typ)) {
+        return t;
+    }
+    t.Masse = Typ != WandAF && Typ != WandIR;
+    t.Nachbar = Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
+    t.Aussenwand = Kuehlung && (Typ == WandAW || Typ == WandDA);
+    t.Fugen = Typ == WandAT;
+    t.Fenster = Typ == WandAF;
+    t.Traeger = Typ == WandIR;
+    t.Erde = Typ == WandAW || Typ == WandFB || (Kuehlung && (Typ == WandAF || Typ == WandDA));
+    if (Typ == WandDA || Typ == WandFB || Typ == WandDE) {
+        t.HoeheCaption = QStringLiteral("Länge");
+    }
+    return t;
 }
 
-bool WandMitNachbar(int Typ)
+bool Wandzeile::Gefragt(const tWand &W, bool Kuehlung) const
 {
-    return Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
-}
-
-bool WandMitAussenwand(int Typ, bool Kuehlung)
-{
-    return Kuehlung && (Typ == WandAW || Typ == WandDA);
+    return (!Teil || WandpanelTeile(W.Typ, Kuehlung).*Teil) && Satzzeile::Gefragt(W);
 }
 
 bool WandNachbarOffen(const tWand &W)
 {
-    return WandMitNachbar(W.Typ) && !(W.Typ == WandFB && (W.erde || W.FBS));
-}
-
-bool WandMitFugen(int Typ)
-{
-    return Typ == WandAT;
+    return WandpanelTeile(W.Typ, false).Nachbar && nachbarraum(W);
 }
 
 std::span<const Wandzeile> Wandzeilen()
 {
     using E = WandpanelEingabe;
+    using T = WandTeile;
     static const std::array<Wandzeile, Wandfelder> zeilen{{
             {{&bindung::WandAnz, &tWand::Anz}, &E::Anz},
-            {{&bindung::WandBreite, &tWand::Breite, mitMassen}, &E::Breite},
-            {{&bindung::WandHoehe, &tWand::Hoehe, mitMassen}, &E::Hoehe},
-            {{&bindung::WandTnrH, &tWand::tnrh, mitNachbar}, &E::TnrH},
-            {{&bindung::WandZ, &tWand::z, mitAussenwand}, &E::Z},
-            {{&bindung::WandFugenA, &tWand::FugenA, mitFugen}, &E::FugenA},
+            {{&bindung::WandBreite, &tWand::Breite}, &E::Breite, &T::Masse},
+            {{&bindung::WandHoehe, &tWand::Hoehe}, &E::Hoehe, &T::Masse},
+            {{&bindung::WandTnrH, &tWand::tnrh, nachbarraum}, &E::TnrH, &T::Nachbar},
+            {{&bindung::WandZ, &tWand::z}, &E::Z, &T::Aussenwand},
+            {{&bindung::WandFugenA, &tWand::FugenA}, &E::FugenA, &T::Fugen},
     }};
     return zeilen;
 }
 
 QStringList WandklassenItems()
 {
-    return {QStringLiteral("-"),
-            QStringLiteral("1"),
-            QStringLiteral("2"),
-            QStringLiteral("3"),
-            QStringLiteral("4"),
-            QStringLiteral("5"),
-            QStringLiteral("6")};
+    QStringList items{QStringLiteral("-")};
+    for (int i = 1; i < WandklassenAnzahl; ++i) {
+        items << myIntToStr(i);
+    }
+    return items;
 }
 
 NachbarSommer NachbarSommerLesen(const QString &Tnr)
@@ -206,11 +219,19 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     z.TnrText = E.Tnr;
     tWand &w = z.Wand;
     bool voll = true;
-    // An empty or invalid field the surface waits for; the first is named.
-    const auto fehlt = [&voll, &z](const QString &Feld) {
+    // An empty or invalid field the surface waits for (Eingabe, its input); the first is named.
+    const auto fehlt = [&voll, &z](const QString &Feld, QString WandpanelEingabe::*Eingabe) {
         voll = false;
         if (z.Wartet.isEmpty()) {
             z.Wartet = Feld;
+            z.WartetAuf = Eingabe;
+        }
+    };
+    // A refusal: its message, when it is the first, and its input.
+    const auto ablehnen = [&z](const QString &Meldung, QString WandpanelEingabe::*Eingabe) {
+        if (z.Ablehnung.isEmpty() && !Meldung.isEmpty()) {
+            z.Ablehnung = Meldung;
+            z.AbgelehntIn = Eingabe;
         }
     };
 
@@ -218,22 +239,21 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     // Every number field the code shows, read once in the rows' order; the others stay.
     std::array<Feldwert, Wandfelder> werte{};
     {
-        tWand art = E.Wand;
-        art.Typ = istTyp(E.Typ) ? E.Typ : -1;
-        art.erde = E.Erde;
-        art.FBS = E.FBS;
+        const tWand art = artVon(E);
         const std::span<const Wandzeile> zeilen = Wandzeilen();
         for (size_t i = 0; i < zeilen.size(); ++i) {
             const Wandzeile &r = zeilen[i];
             const double gespeichert = r.Wert(E.Wand);
+            QString ablehnung;
             werte[i] = r.Gefragt(art, E.Kuehlung)
-                               ? feldLesen(*r.Bindung, E.*r.Text, gespeichert, z.Ablehnung)
+                               ? feldLesen(*r.Bindung, E.*r.Text, gespeichert, ablehnung)
                                : Feldwert{gespeichert, false};
+            ablehnen(ablehnung, r.Text);
         }
     }
     const Feldwert anz = werte[FeldAnz];
     if (anz.Leer) {
-        fehlt(bindung::WandAnz.Name);
+        fehlt(bindung::WandAnz.Name, &WandpanelEingabe::Anz);
     }
     w.Anz = roundToInt(anz.Wert);
 
@@ -247,51 +267,17 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
     w.Typ = t;
     bool erde = E.Erde;
-    z.AFpanel = t == WandAF;
-    switch (t) {
-    case WandAW:
-        z.BreitePanel = true;
-        z.AWpanel = E.Kuehlung;
-        z.ErdeAn = true;
-        break;
-    case WandIW:
-    case WandIT:
-        z.BreitePanel = true;
-        z.NRpanel = true;
-        break;
-    case WandAT:
-        z.BreitePanel = true;
-        z.fugenPanel = true;
-        break;
-    case WandAF:
-        w.fenstertyp = E.Fenstertyp;
-        if (E.Fenstertyp.isEmpty() || E.Fenstertyp == QStringLiteral("-")) {
-            z.FehlerTyp = true;
-            fehlt(QStringLiteral("Fenstertyp"));
-        }
-        z.ErdeAn = true;
-        break;
-    case WandDA:
-        z.BreitePanel = true;
-        z.HoeheCaption = QStringLiteral("Länge");
-        z.AWpanel = E.Kuehlung;
-        break;
-    case WandFB:
-        z.BreitePanel = true;
-        z.NRpanel = true;
-        z.HoeheCaption = QStringLiteral("Länge");
-        z.FBSSichtbar = true;
-        z.FBSCaption = QStringLiteral("außenluftberührt");
-        break;
-    case WandDE:
-        z.BreitePanel = true;
-        z.NRpanel = true;
-        z.HoeheCaption = QStringLiteral("Länge");
-        break;
-    case WandIR:
-    default:
+    const WandTeile teile = WandpanelTeile(t, E.Kuehlung);
+    z.BreitePanel = teile.Masse;
+    z.NRpanel = teile.Nachbar;
+    z.AWpanel = teile.Aussenwand;
+    z.fugenPanel = teile.Fugen;
+    z.AFpanel = teile.Fenster;
+    z.IRpanel = teile.Traeger;
+    z.erdpanel = teile.Erde;
+    z.HoeheCaption = teile.HoeheCaption;
+    if (teile.Traeger) {
         // The girder's inputs are not stored; the code, count and orientation are.
-        z.IRpanel = true;
         if (!E.HR.isEmpty() && E.HR != QStringLiteral("-")) {
             w.HR = E.HR;
         }
@@ -300,9 +286,19 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         z.Vollstaendig = voll;
         return z;
     }
+    z.ErdeAn = t == WandAW || t == WandAF;
+    if (t == WandFB) {
+        z.FBSSichtbar = true;
+        z.FBSCaption = QStringLiteral("außenluftberührt");
+    }
+    if (teile.Fenster) {
+        w.fenstertyp = E.Fenstertyp;
+        if (E.Fenstertyp.isEmpty() || E.Fenstertyp == QStringLiteral("-")) {
+            z.FehlerTyp = true;
+            fehlt(QStringLiteral("Fenstertyp"), &WandpanelEingabe::Fenstertyp);
+        }
+    }
 
-    z.erdpanel = E.Kuehlung ? (t == WandFB || t == WandAW || t == WandAF || t == WandDA)
-                            : (t == WandAW || t == WandFB);
     if (z.erdpanel) {
         z.ErdeAn = z.ErdeAn || t == WandFB || t == WandAW;
         z.FBSSichtbar = E.Kuehlung || t == WandFB;
@@ -322,28 +318,26 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         z.NRpanelAn = !(erde && z.erdpanel) && !(t == WandFB && E.FBS);
     }
 
-    if (t != WandAF) {
+    if (teile.Masse) {
         const Feldwert breite = werte[FeldBreite];
         const Feldwert hoehe = werte[FeldHoehe];
         w.Breite = breite.Wert;
         w.Hoehe = hoehe.Wert;
         if (breite.Leer) {
-            fehlt(bindung::WandBreite.Name);
+            fehlt(bindung::WandBreite.Name, &WandpanelEingabe::Breite);
         }
         if (hoehe.Leer) {
-            fehlt(z.HoeheCaption);
+            fehlt(z.HoeheCaption, &WandpanelEingabe::Hoehe);
         }
         w.Ks = E.Ks;
         w.kWert = Projekt.KWert(E.Ks);
         if (w.kWert < 0) {
             z.FehlerKs = true;
-            fehlt(QStringLiteral("k-Wert"));
+            fehlt(QStringLiteral("k-Wert"), &WandpanelEingabe::Ks);
         } else if (const QString m = KwertTextAbgelehnt(E.Ks); !m.isEmpty()) {
             // A number beyond the catalogue field's bounds or decimals.
             z.FehlerKs = true;
-            if (z.Ablehnung.isEmpty()) {
-                z.Ablehnung = m;
-            }
+            ablehnen(m, &WandpanelEingabe::Ks);
         }
         w.Abzug = E.Minus;
     } else {
@@ -363,13 +357,11 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             z.FehlerTnr = z.NRpanelAn && tnr.Fehler();
             if (z.NRpanelAn && (tnr.Leer || tnr.Ungueltig)) {
                 // No code and no number: the field shows its error, "einfügen" waits.
-                fehlt(kNachbarSommerName);
+                fehlt(kNachbarSommerName, &WandpanelEingabe::Tnr);
             } else if (z.NRpanelAn && !tnr.Meldung.isEmpty()) {
                 // Beyond the bounds: "einfügen" refuses with the message.
                 z.MeldungTnr = tnr.Meldung;
-                if (z.Ablehnung.isEmpty()) {
-                    z.Ablehnung = withCaption(z.MeldungTnr, kNachbarSommerName);
-                }
+                ablehnen(withCaption(z.MeldungTnr, kNachbarSommerName), &WandpanelEingabe::Tnr);
             }
             w.tnr = tnr.Text;
         } else {
@@ -379,7 +371,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.tnrh = tnrh.Wert;
         // Missing, not a temperature of -1 °C, while the field is open.
         if (tnrh.Leer && z.NRpanelAn) {
-            fehlt(bindung::WandTnrH.Name);
+            fehlt(bindung::WandTnrH.Name, &WandpanelEingabe::TnrH);
         }
     } else {
         w.tnr = QStringLiteral("30");
@@ -400,9 +392,11 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             w.abso = E.Abso;
         }
         if (E.Wandklasse.trimmed().isEmpty() || zeit.Leer) {
-            z.Wartet = z.Wartet.isEmpty()
-                               ? (zeit.Leer ? bindung::WandZ.Name : QStringLiteral("Bauartklasse"))
-                               : z.Wartet;
+            if (zeit.Leer) {
+                fehlt(bindung::WandZ.Name, &WandpanelEingabe::Z);
+            } else {
+                fehlt(QStringLiteral("Bauartklasse"), &WandpanelEingabe::Wandklasse);
+            }
             z.Vollstaendig = false;
             z.Einfuegen = false;
             z.Aktualisieren = false;
@@ -414,7 +408,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     if (z.fugenPanel) {
         const Feldwert fugen = werte[FeldFugenA];
         if (fugen.Leer) {
-            fehlt(bindung::WandFugenA.Name);
+            fehlt(bindung::WandFugenA.Name, &WandpanelEingabe::FugenA);
         }
         w.FugenA = fugen.Wert;
         w.Anstrom = E.Anstrom;
@@ -440,7 +434,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         w.HR = zeile ? E.ZeileHR : QStringLiteral("-");
         z.HRText = QStringLiteral("-");
     } else if (E.HR.isEmpty() || E.HR == QStringLiteral("-")) {
-        fehlt(QStringLiteral("Himmelsrichtung"));
+        fehlt(QStringLiteral("Himmelsrichtung"), &WandpanelEingabe::HR);
         z.HRText.clear();
     } else {
         w.HR = E.HR;
@@ -452,6 +446,35 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         z.Aktualisieren = E.ZeileTyp >= 0 ? E.ZeileTyp == t : E.Aktualisieren;
     }
     return z;
+}
+
+bool WandpanelUnterscheidet(const WandpanelEingabe &Jetzt, const WandpanelEingabe &Vorher)
+{
+    const int typ = istTyp(Jetzt.Typ) ? Jetzt.Typ : -1;
+    if (typ != (istTyp(Vorher.Typ) ? Vorher.Typ : -1)) {
+        return true;
+    }
+    const tWand art = artVon(Jetzt);
+    for (const Wandzeile &r : Wandzeilen()) {
+        if (r.Gefragt(art, Jetzt.Kuehlung)
+            && zahlUnterscheidet(*r.Bindung, Jetzt.*r.Text, Vorher.*r.Text)) {
+            return true;
+        }
+    }
+    const WandTeile teile = WandpanelTeile(typ, Jetzt.Kuehlung);
+    const auto anders = [&Jetzt, &Vorher](auto WandpanelEingabe::*Eingabe) {
+        return Jetzt.*Eingabe != Vorher.*Eingabe;
+    };
+    using E = WandpanelEingabe;
+    return (teile.Masse && (anders(&E::Ks) || anders(&E::Minus)))
+           || (teile.Fenster
+               && (anders(&E::Fenstertyp) || anders(&E::Minus2) || anders(&E::Anstrom2)))
+           || (teile.Aussenwand
+               && (anders(&E::Wandklasse) || anders(&E::Abso) || anders(&E::AbsoListe)))
+           || (teile.Nachbar && Jetzt.Kuehlung && anders(&E::Tnr))
+           || (teile.Fugen && anders(&E::Anstrom))
+           || (teile.Erde && (anders(&E::Erde) || anders(&E::FBS)))
+           || (typ >= 0 && !HROhneWahl(typ) && anders(&E::HR));
 }
 
 WandMasse TypVorgaben(int Typ, const tRaum &Raum)
@@ -611,6 +634,15 @@ QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt)
         }
     }
     return z;
+}
+
+QString WandName(int Zeile, int Typ)
+{
+    QString t = QStringLiteral("Wände Zeile ") + myIntToStr(Zeile + 1);
+    if (istTyp(Typ)) {
+        t += QStringLiteral(" (") + Wandkuerzel[size_t(Typ)] + u')';
+    }
+    return t;
 }
 
 int WandZeilenBild(int Typ)

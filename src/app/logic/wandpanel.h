@@ -90,11 +90,13 @@ struct WandpanelZustand
     QString MeldungTnr; // the summer field's message when its number is beyond the bounds
     bool FehlerTyp = false; // window-type button
     // The message of the first filled field beyond its bounds: "einfügen" and
-    // "aktualisieren" refuse with it. Empty when none is.
+    // "aktualisieren" refuse with it. Empty when none is. AbgelehntIn: that field's input.
     QString Ablehnung;
+    QString WandpanelEingabe::*AbgelehntIn = nullptr;
     // The first field an incomplete surface waits for (empty or invalid), by its caption;
-    // empty when none.
+    // empty when none. WartetAuf: that field's input.
     QString Wartet;
+    QString WandpanelEingabe::*WartetAuf = nullptr;
 };
 
 // Bounds of the neighbour-room temperatures in °C, summer and winter alike.
@@ -128,24 +130,41 @@ QString NachbarSommerAbgelehnt(const QString &Tnr);
 // The caption the summer neighbour temperature's messages name.
 extern const QString kNachbarSommerName;
 
+// The parts of the surface-entry panel a surface code shows, by the room's use (Kuehlung):
+// the one rule the panel, its number rows and the room check read.
+struct WandTeile
+{
+    bool Masse = false; // width, height, U-value, "-" (every code but "AF" and "IR")
+    bool Nachbar = false; // neighbour temperatures ("IW", "IT", "DE", "FB")
+    bool Aussenwand = false; // wall class, time shift, colour ("AW", "DA" with the cooling load)
+    bool Fugen = false; // joint permeability, "angeströmt" ("AT")
+    bool Fenster = false; // window type, "-", "angeströmt" ("AF")
+    bool Traeger = false; // the steel girder's inputs ("IR")
+    // Ground contact and shading: with the cooling load "FB", "AW", "AF", "DA", else "AW", "FB".
+    bool Erde = false;
+    // The caption of the height: "Länge" for "DA", "FB", "DE", else "Höhe".
+    QString HoeheCaption = QStringLiteral("Höhe");
+};
+// The parts of code Typ; none for a Typ outside 0..8.
+WandTeile WandpanelTeile(int Typ, bool Kuehlung);
+
 // The surface-entry panel's number fields as rows of tWand, each with the panel's text it is
-// read from: the count (every code), width and height (every code but "AF" and "IR"), the
-// winter neighbour temperature (WandNachbarOffen), the
-// time shift (with the cooling load, "AW" and "DA") and the joint permeability ("AT"). A row
-// is asked exactly when the panel shows its field open.
+// read from and the part of the panel that holds its field (Teil; nullptr: every code): the
+// count, width and height (Masse), the winter neighbour temperature (Nachbar, with the row's
+// condition that the field is open: WandNachbarOffen), the time shift (Aussenwand) and the
+// joint permeability (Fugen). A row is asked exactly when the panel shows its field open.
 struct Wandzeile : Satzzeile<tWand>
 {
     QString WandpanelEingabe::*Text = nullptr;
+    bool WandTeile::*Teil = nullptr;
+
+    // Whether the row is asked of the surface W in a room with the cooling load or not.
+    bool Gefragt(const tWand &W, bool Kuehlung) const;
 };
 std::span<const Wandzeile> Wandzeilen();
-// Which parts of the panel a code shows; the rows above are asked by the same rules.
-bool WandMitMassen(int Typ);
-bool WandMitNachbar(int Typ);
 // The neighbour fields are open: a code with a neighbour room, but not a floor on the ground
 // ("erdreichberührt") or against outdoor air ("außenluftberührt").
 bool WandNachbarOffen(const tWand &W);
-bool WandMitAussenwand(int Typ, bool Kuehlung); // wall class, time shift, colour
-bool WandMitFugen(int Typ);
 // Items of the wall-class box ("-", "1" .. "6"): the stored class is the index, "-" (and
 // below 0) the room's class.
 QStringList WandklassenItems();
@@ -160,6 +179,12 @@ extern const QString kSchattenUndErde;
 // empty, -1) makes the record incomplete, a refused one leaves the record's value and gives
 // Ablehnung.
 WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Projekt);
+
+// Whether the panel's inputs Jetzt stand for another surface than Vorher (the inputs as it
+// last showed a surface): another code, or an input of a part Jetzt's code shows by its
+// room's use, numbers compared as their bindings read them ("2,5" and "2,50" alike). Inputs
+// of parts the code hides are not taken and do not count.
+bool WandpanelUnterscheidet(const WandpanelEingabe &Jetzt, const WandpanelEingabe &Vorher);
 
 // Width and height (m) "typboxChange" presets for code Typ: width := room width for "FB",
 // "DE", "DA", "AW", "IW"; height := room length for "FB", "DE", "DA", clear height +
@@ -195,6 +220,10 @@ QStringList TnrSommerZeilen();
 // Flaeche and Kuehllast / Heizlast as tRaum::acalc and the calculations left them; a Typ
 // outside 0..8 gives only the numbers, with empty code cells.
 QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt);
+// How messages name the surface of row Zeile (0-based) of code Typ: "Wände Zeile 3 (AW)";
+// without the code for a Typ outside 0..8.
+QString WandName(int Zeile, int Typ);
+
 // Row picture of a surface code in the main window's strip; -1 for a code outside 0..8.
 int WandZeilenBild(int Typ);
 

@@ -3,6 +3,7 @@
 
 #include "app/felder/bindungsfeld.h"
 #include "app/felder/boxwahl.h"
+#include "app/felder/feldtabelle.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumtexte.h"
@@ -31,6 +32,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScopedValueRollback>
+
+#include <utility>
 
 namespace frigano {
 
@@ -145,6 +148,7 @@ void FlaechenPanel::verbinden()
 void FlaechenPanel::ZeilenFuellen(const QList<tWand> &Waende)
 {
     Panel1->SetEnabled(true);
+    m_gezeigteZeile = nullptr;
     list->Core().ClearItems();
     for (const tWand &w : Waende) {
         tmylistitem *zeile = list->Core().AddItem(QString(16, u'|'));
@@ -174,6 +178,7 @@ QList<tWand> FlaechenPanel::Waende() const
 
 void FlaechenPanel::Leeren()
 {
+    m_gezeigteZeile = nullptr;
     list->Core().ClearItems();
 }
 
@@ -215,7 +220,12 @@ void FlaechenPanel::ZeilenAnzeigen(bool Heizansicht)
 
 void FlaechenPanel::KWertListeFuellen(const QStringList &Items)
 {
+    // New items are no typing: a panel with nothing pending stays so.
+    const bool offen = WandOffen();
     kwertbox->SetItems(Items);
+    if (!offen) {
+        gezeigtMerken(m_gezeigteZeile);
+    }
 }
 
 void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
@@ -434,6 +444,16 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
         teil->hide();
     }
     FBSchk->hide();
+
+    // The number fields of the rows of Wandzeilen, each checked against its row's binding.
+    m_zahlfelder = FelderDerZeilen(Wandzeilen(),
+                                   {{&bindung::WandAnz, anztxt},
+                                    {&bindung::WandBreite, breitetxt},
+                                    {&bindung::WandHoehe, hoehetxt},
+                                    {&bindung::WandTnrH, tNrHtxt},
+                                    {&bindung::WandZ, ztxt},
+                                    {&bindung::WandFugenA, FugenAtxt}},
+                                   QStringLiteral("Flächenpanel"));
 }
 
 tWand *FlaechenPanel::WandVon(const tmylistitem *Zeile)
@@ -443,9 +463,7 @@ tWand *FlaechenPanel::WandVon(const tmylistitem *Zeile)
 
 TEdit2 *FlaechenPanel::zahlfeld(size_t Zeile) const
 {
-    // In the order of Wandzeilen.
-    TEdit2 *const felder[] = {anztxt, breitetxt, hoehetxt, tNrHtxt, ztxt, FugenAtxt};
-    return felder[Zeile];
+    return m_zahlfelder.at(qsizetype(Zeile));
 }
 
 void FlaechenPanel::keineWand()
@@ -515,28 +533,21 @@ void FlaechenPanel::breitetxtExit()
     WandpanelPruefen();
 }
 
-void FlaechenPanel::WandpanelPruefen()
+WandpanelEingabe FlaechenPanel::eingabe() const
 {
-    if (m_fuellen) {
-        return;
-    }
-    const tRaum &a = Daten().Arbeitsraum;
-    tmylistitem *zeile = list->Core().SelectedItem();
-    const tWand *zeilenWand = WandVon(zeile);
-
+    const tWand *zeilenWand = WandVon(list->Core().SelectedItem());
     WandpanelEingabe e;
     e.Typ = typbox->ItemIndex();
-    e.Kuehlung = (a.Typ & 2) != 0;
+    e.Kuehlung = (Daten().Arbeitsraum.Typ & 2) != 0;
     e.Wand = Wand;
-    e.Anz = anztxt->Text();
-    e.Breite = breitetxt->Text();
-    e.Hoehe = hoehetxt->Text();
+    // The number fields through their rows.
+    const std::span<const Wandzeile> zeilen = Wandzeilen();
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        e.*zeilen[i].Text = zahlfeld(i)->Text();
+    }
     e.Ks = kwertbox->Text();
     e.Tnr = tnrtxt->Text();
-    e.TnrH = tNrHtxt->Text();
-    e.FugenA = FugenAtxt->Text();
     e.Wandklasse = wandklassebox->Text();
-    e.Z = ztxt->Text();
     e.HR = hrbox->Text();
     e.Fenstertyp = fensterLabel->Caption();
     e.Abso = absobox->ItemIndex();
@@ -552,10 +563,17 @@ void FlaechenPanel::WandpanelPruefen()
     e.ZeileHR = zeilenWand ? zeilenWand->HR : QString();
     e.Einfuegen = addbtn->Enabled();
     e.Aktualisieren = updatebtn->Enabled();
+    return e;
+}
 
-    const WandpanelZustand z = frigano::WandpanelPruefen(e, Daten().Projekt);
+void FlaechenPanel::WandpanelPruefen()
+{
+    if (m_fuellen) {
+        return;
+    }
+    const WandpanelZustand z = frigano::WandpanelPruefen(eingabe(), Daten().Projekt);
     Wand = z.Wand;
-    m_wandAblehnung = z.Ablehnung;
+    m_zustand = z;
     delbtn->SetEnabled(z.Loeschen);
 
     {
@@ -663,7 +681,8 @@ void FlaechenPanel::listClick()
             BindungZeigen(zahlfeld(i), *zeilen[i].Bindung, zeilen[i].Wert(Wand));
         }
     }
-    if (WandMitMassen(Wand.Typ)) {
+    const WandTeile teile = WandpanelTeile(Wand.Typ, kuehl);
+    if (teile.Masse) {
         kwertbox->SetText(Wand.Ks);
         minuschk->SetChecked(Wand.Abzug);
     }
@@ -673,39 +692,27 @@ void FlaechenPanel::listClick()
     if (kuehl) {
         auswahlWaehlen(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
     }
-    switch (Wand.Typ) {
-    case WandAW:
-    case WandDA:
-        if (kuehl) {
-            auswahlWaehlen(wandklassebox, Wand.Bauart < 0 ? 0 : Wand.Bauart);
-            const int liste = Wand.Typ == WandAW ? 1 : 2;
-            absobox->SetItems(FarbItems(liste));
-            m_absoListe = liste;
-            auswahlWaehlen(absobox, Wand.abso);
-        }
-        break;
-    case WandAF:
+    if (teile.Aussenwand) {
+        const int liste = Wand.Typ == WandAW ? 1 : 2;
+        absobox->SetItems(FarbItems(liste));
+        m_absoListe = liste;
+        auswahlWaehlen(absobox, Wand.abso);
+    }
+    if (teile.Fenster) {
         fensterLabel->SetCaption(Wand.fenstertyp);
         anstrom2chk->SetChecked(Wand.Anstrom);
         minus2chk->SetChecked(Wand.Abzug);
         ErdeChk->SetChecked(false);
-        if (kuehl) {
-            FBSchk->SetChecked(Wand.FBS);
-        }
-        break;
-    case WandAT:
+    }
+    if (teile.Fugen) {
         anstromchk->SetChecked(Wand.Anstrom);
-        break;
-    default:
-        break;
     }
-    if (Wand.Typ == WandIT || Wand.Typ == WandIW || Wand.Typ == WandDE || Wand.Typ == WandFB) {
-        if (kuehl) {
-            tnrtxt->SetText(Wand.tnr);
-        }
+    if (teile.Nachbar && kuehl) {
+        tnrtxt->SetText(Wand.tnr);
     }
-    if (Wand.Typ == WandFB || Wand.Typ == WandAW || Wand.Typ == WandDA) {
-        if (Wand.Typ != WandDA) {
+    if (teile.Erde) {
+        // A window has no ground contact (above), a roof keeps the box as it is.
+        if (Wand.Typ == WandAW || Wand.Typ == WandFB) {
             ErdeChk->SetChecked(Wand.erde);
         }
         if (kuehl || Wand.Typ == WandFB) {
@@ -715,6 +722,7 @@ void FlaechenPanel::listClick()
     m_fuellen = false;
     fuellen.commit();
     WandpanelPruefen();
+    gezeigtMerken(list->Core().SelectedItem());
 }
 
 void FlaechenPanel::clearbtnClick()
@@ -745,40 +753,61 @@ void FlaechenPanel::clearbtnClick()
     FBSchk->SetChecked(false);
     m_fuellen = false;
     WandpanelPruefen();
+    // A new surface, also while a row stays selected.
+    gezeigtMerken(nullptr);
 }
 
-void FlaechenPanel::addbtnClick()
+int FlaechenPanel::neueZeile() const
 {
-    WandpanelPruefen();
-    if (!m_wandAblehnung.isEmpty()) {
-        ShowInfo(m_wandAblehnung);
-        return;
-    }
-    ListViewCore &v = list->Core();
+    const ListViewCore &v = list->Core();
     const int gewaehlt = v.ItemIndex();
-    tmylistitem *zeile = nullptr;
     if (gewaehlt < 0 || gewaehlt == v.ItemCount() - 1) {
-        zeile = v.AddItem(QString(16, u'|'));
-    } else if (gewaehlt == 0) {
-        zeile = v.InsertItem(0, QString(16, u'|'));
-    } else {
-        zeile = v.InsertItem(gewaehlt + 1, QString(16, u'|'));
+        return v.ItemCount();
     }
+    return gewaehlt == 0 ? 0 : gewaehlt + 1;
+}
+
+void FlaechenPanel::einfuegen()
+{
+    ListViewCore &v = list->Core();
+    const int index = neueZeile();
+    tmylistitem *zeile = index == v.ItemCount() ? v.AddItem(QString(16, u'|'))
+                                                : v.InsertItem(index, QString(16, u'|'));
     *WandVon(zeile) = Wand;
     const bool klick = v.FocusClick;
     v.FocusClick = false;
     v.SelectItem(zeile);
     v.FocusClick = klick;
+    // The panel shows the new row's surface.
+    gezeigtMerken(zeile);
     m_steuerung.SetRaumGeaendert(true);
     m_editor.RaumErgebnisAnzeigen();
     WandpanelPruefen();
 }
 
+void FlaechenPanel::aktualisieren(tWand &Zeile)
+{
+    Zeile = Wand;
+    gezeigtMerken(list->Core().SelectedItem());
+    m_steuerung.SetRaumGeaendert(true);
+    m_editor.RaumErgebnisAnzeigen();
+}
+
+void FlaechenPanel::addbtnClick()
+{
+    WandpanelPruefen();
+    if (!m_zustand.Ablehnung.isEmpty()) {
+        ShowInfo(m_zustand.Ablehnung);
+        return;
+    }
+    einfuegen();
+}
+
 void FlaechenPanel::updatebtnClick()
 {
     WandpanelPruefen();
-    if (!m_wandAblehnung.isEmpty()) {
-        ShowInfo(m_wandAblehnung);
+    if (!m_zustand.Ablehnung.isEmpty()) {
+        ShowInfo(m_zustand.Ablehnung);
         return;
     }
     tWand *w = WandVon(list->Core().SelectedItem());
@@ -786,9 +815,7 @@ void FlaechenPanel::updatebtnClick()
         ShowInfo(QStringLiteral("Kein Eintrag ausgewählt"));
         return;
     }
-    *w = Wand;
-    m_steuerung.SetRaumGeaendert(true);
-    m_editor.RaumErgebnisAnzeigen();
+    aktualisieren(*w);
 }
 
 void FlaechenPanel::delbtnClick()
@@ -799,13 +826,87 @@ void FlaechenPanel::delbtnClick()
         return;
     }
     v.Items().Delete(index, false);
-    m_steuerung.SetRaumGeaendert(true);
-    m_editor.RaumErgebnisAnzeigen();
+    // The panel shows the surface now at the index, or none, before the room is computed:
+    // what was typed for the deleted surface goes with it.
     if (v.ItemCount() > 0) {
         v.SelectItem(v.Items().GetItem(qMin(index, v.ItemCount() - 1)));
     } else {
         listClick();
     }
+    m_steuerung.SetRaumGeaendert(true);
+    m_editor.RaumErgebnisAnzeigen();
+}
+
+void FlaechenPanel::gezeigtMerken(const tmylistitem *Zeile)
+{
+    m_gezeigt = eingabe();
+    m_gezeigteZeile = Zeile;
+}
+
+bool FlaechenPanel::WandOffen() const
+{
+    return Panel1->Enabled() && WandpanelUnterscheidet(eingabe(), m_gezeigt);
+}
+
+tWand *FlaechenPanel::eigeneZeile() const
+{
+    const tmylistitem *zeile = list->Core().SelectedItem();
+    tWand *w = zeile == m_gezeigteZeile ? WandVon(zeile) : nullptr;
+    return w && w->Typ == typbox->ItemIndex() ? w : nullptr;
+}
+
+QString FlaechenPanel::WandTitel() const
+{
+    const int zeile = eigeneZeile() ? list->Core().ItemIndex() : neueZeile();
+    return WandName(zeile, typbox->ItemIndex());
+}
+
+QWidget *FlaechenPanel::WandNehmen(QString &Meldung)
+{
+    WandpanelPruefen();
+    const WandpanelZustand &z = m_zustand;
+    // The control of an input; the type box for none (no code chosen).
+    const auto feld = [this](QString WandpanelEingabe::*Eingabe) -> QWidget * {
+        const std::span<const Wandzeile> zeilen = Wandzeilen();
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i].Text == Eingabe) {
+                return zahlfeld(i);
+            }
+        }
+        using E = WandpanelEingabe;
+        const std::pair<QString E::*, QWidget *> andere[] = {{&E::Ks, kwertbox},
+                                                             {&E::Tnr, tnrtxt},
+                                                             {&E::Wandklasse, wandklassebox},
+                                                             {&E::HR, hrbox},
+                                                             {&E::Fenstertyp, fenstertypbtn}};
+        for (const auto &[eingabe, steuer] : andere) {
+            if (eingabe == Eingabe) {
+                return steuer;
+            }
+        }
+        return typbox;
+    };
+    if (!z.Ablehnung.isEmpty()) {
+        Meldung = z.Ablehnung;
+        return feld(z.AbgelehntIn);
+    }
+    if (!z.Vollstaendig) {
+        // As the disabled buttons name it.
+        Meldung = QStringLiteral("Bitte ausfüllen: ")
+                  + (z.Wartet.isEmpty() ? QStringLiteral("Typ") : z.Wartet);
+        return feld(z.WartetAuf);
+    }
+    if (tWand *w = eigeneZeile()) {
+        aktualisieren(*w);
+    } else {
+        einfuegen();
+    }
+    return nullptr;
+}
+
+void FlaechenPanel::WandVerwerfen()
+{
+    listClick();
 }
 
 void FlaechenPanel::FarbeInfolabelClick()

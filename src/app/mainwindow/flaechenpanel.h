@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/logic/wandpanel.h"
+
 #include "model/raum.h"
 
 #include <QList>
@@ -82,6 +84,11 @@ struct FlaechenPanelTeile
 // the rows of the working room's surfaces and the panel that edits one of them. Its widgets
 // sit on the editor (Owner); the editor's fill flag (Fuellen) keeps its handlers quiet while
 // the program fills the controls, and Editor applies the room after a row is changed.
+//
+// What is typed into the panel reaches a row only through "einfügen" and "aktualisieren": it
+// is pending (WandOffen) while the panel's inputs differ from the surface it last showed (the
+// selected row's record, or the cleared panel of a new surface); the editor asks about it as
+// about the room's edits.
 class FlaechenPanel : private FlaechenPanelTeile
 {
 public:
@@ -124,6 +131,20 @@ public:
     void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
     void WandpanelPruefen();
 
+    // The panel's pending surface: typed and not taken by "einfügen" or "aktualisieren" (the
+    // panel enabled, its inputs differ from what it last showed, WandpanelUnterscheidet).
+    bool WandOffen() const;
+    // The surface as messages name it: the selected row when the panel shows its surface (with
+    // its code), else the row "einfügen" would give it ('Wände Zeile 3 (AW)').
+    QString WandTitel() const;
+    // Takes the pending surface as the buttons do: into the selected row when the panel shows
+    // its surface ("aktualisieren"), else as a new row ("einfügen"); nullptr. A value the panel
+    // refuses, or one it waits for, takes nothing: that input's control, with the refusal or
+    // "Bitte ausfüllen: <field>" in Meldung.
+    QWidget *WandNehmen(QString &Meldung);
+    // Drops what was typed: the panel shows the selected row's surface again (or is cleared).
+    void WandVerwerfen();
+
 private:
     Projektdaten &Daten() const;
     void wandpanelAufbauen(QWidget *Owner);
@@ -144,6 +165,21 @@ private:
     void wandZeilenAnzeigen(bool Heizansicht);
     // The number field of row Zeile of Wandzeilen.
     TEdit2 *zahlfeld(size_t Zeile) const;
+    // The panel's inputs as they are now.
+    WandpanelEingabe eingabe() const;
+    // The inputs as the panel shows a surface, the row's (Zeile) or a new one (nullptr): no
+    // longer pending.
+    void gezeigtMerken(const tmylistitem *Zeile);
+    // The selected row's record when the panel shows that row's surface (with its code);
+    // nullptr otherwise.
+    tWand *eigeneZeile() const;
+    // The index "einfügen" gives a new row: after the selected row, at the top when the first
+    // is selected, at the end without a selection.
+    int neueZeile() const;
+    // The panel's record as a new row, selected, or into the row's record Zeile; the edit
+    // flagged and the results shown.
+    void einfuegen();
+    void aktualisieren(tWand &Zeile);
 
     Raumbearbeitung &m_editor;
     KuehlAnwendung &m_anwendung;
@@ -154,8 +190,15 @@ private:
     tWand Wand;
     // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
     int m_absoListe = -2;
-    // The panel's refusal: a filled field beyond its bounds.
-    QString m_wandAblehnung;
+    // The last check of the panel: its refusal (a filled field beyond its bounds), what it
+    // waits for.
+    WandpanelZustand m_zustand;
+    // The fields of the rows of Wandzeilen, in their order.
+    QList<TEdit2 *> m_zahlfelder;
+    // The inputs as the panel last showed a surface, and its row (nullptr: a new surface). The
+    // row is only compared with the selected one.
+    WandpanelEingabe m_gezeigt;
+    const tmylistitem *m_gezeigteZeile = nullptr;
 };
 
 } // namespace frigano

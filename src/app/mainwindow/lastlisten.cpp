@@ -15,20 +15,65 @@
 
 #include "base/uiservices.h"
 
+#include <type_traits>
+
 namespace frigano {
 
 namespace {
 
 constexpr quint16 kVkDelete = 46;
 
-tStoff *stoffVon(const tmylistitem *Zeile)
-{
-    return Zeile ? static_cast<tStoff *>(Zeile->Data) : nullptr;
-}
+// Each kind of load record: its list, where the room keeps the records, and the row's text.
+template<class Satz>
+struct Lastart;
 
-tMaschine *maschineVon(const tmylistitem *Zeile)
+template<>
+struct Lastart<tPerson>
 {
-    return Zeile ? static_cast<tMaschine *>(Zeile->Data) : nullptr;
+    static constexpr LastListe Liste = LastListe::Personen;
+    static constexpr QList<tPerson> tRaum::*Saetze = &tRaum::Personen;
+    static QString Text(const tPerson &P) { return PersonText(P); }
+};
+
+template<>
+struct Lastart<tBeleuchtung>
+{
+    static constexpr LastListe Liste = LastListe::Beleuchtung;
+    static constexpr QList<tBeleuchtung> tRaum::*Saetze = &tRaum::Beleuchtung;
+    static QString Text(const tBeleuchtung &B) { return BeleuchtungText(B); }
+};
+
+template<>
+struct Lastart<tStoff>
+{
+    static constexpr LastListe Liste = LastListe::Stoffe;
+    static constexpr QList<tStoff> tRaum::*Saetze = &tRaum::Stoffe;
+    static QString Text(const tStoff &S) { return StoffText(S); }
+};
+
+template<>
+struct Lastart<tMaschine>
+{
+    static constexpr LastListe Liste = LastListe::Maschinen;
+    static constexpr QList<tMaschine> tRaum::*Saetze = &tRaum::Maschinen;
+    static QString Text(const tMaschine &M) { return MaschineText(M); }
+};
+
+template<>
+struct Lastart<tAnlage>
+{
+    static constexpr LastListe Liste = LastListe::Anlagen;
+    static constexpr QList<tAnlage> tRaum::*Saetze = &tRaum::Anlagen;
+    static QString Text(const tAnlage &A) { return AnlageText(A); }
+};
+
+// The time of a record, whatever its kind.
+template<class Satz>
+ZeitSpanne zeitVon(const QList<Satz> &Saetze, int Index)
+{
+    return Index >= 0 && Index < Saetze.size()
+                   ? ZeitSpanne{Saetze.at(Index).Von, Saetze.at(Index).Bis}
+                   : ZeitSpanne{};
 }
 
 } // namespace
@@ -74,33 +119,6 @@ TLastlisten::TLastlisten(QWidget *Owner, KuehlSteuerung &Steuerung, Tmylistview 
                             QStringLiteral("Kühllast"),
                             QStringLiteral("Heizlast")});
 
-    // The material and machine rows own their records (StofflistItemAdd, MaschinelistItemAdd,
-    // listDeleteItem).
-    ListViewCore &stoffe = Stofflist->Core();
-    stoffe.OnItemAdd = [](ListViewCore *, tmylistitem *li) {
-        if (li && !li->Data) {
-            li->Data = new tStoff;
-        }
-    };
-    stoffe.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
-        if (li) {
-            delete stoffVon(li);
-            li->Data = nullptr;
-        }
-    };
-    ListViewCore &maschinen = Maschinelist->Core();
-    maschinen.OnItemAdd = [](ListViewCore *, tmylistitem *li) {
-        if (li && !li->Data) {
-            li->Data = new tMaschine;
-        }
-    };
-    maschinen.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
-        if (li) {
-            delete maschineVon(li);
-            li->Data = nullptr;
-        }
-    };
-
     m_zeiten.OnCanDragItem = [](ListViewCore *, tmylistitem *li) { return li != nullptr; };
     m_zeiten.OnDragOver =
             [this](ListViewCore *, const void *Source, int, int, TDragState, bool &Accept) {
@@ -118,9 +136,6 @@ TLastlisten::~TLastlisten()
         m_zeiten.OnDragOver = nullptr;
         m_zeiten.OnDragDrop = nullptr;
     }
-    // Destroying a view fires no handler: the records go here.
-    Stofflist->Core().ClearItems();
-    Maschinelist->Core().ClearItems();
 }
 
 Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
@@ -231,52 +246,27 @@ Tmylistview *TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
     return view;
 }
 
-void TLastlisten::LastlistenFuellen(const tRaum &Raum)
+tRaum &TLastlisten::Raum() const
 {
-    LastlistenLeeren();
-    for (const tPerson &p : Raum.Personen) {
-        personlist->Core().AddItem(PersonText(p));
-    }
-    for (const tBeleuchtung &b : Raum.Beleuchtung) {
-        lightlist->Core().AddItem(BeleuchtungText(b));
-    }
-    for (const tStoff &s : Raum.Stoffe) {
-        StoffZeile(Stofflist->Core().AddItem(QString())->Index(), s);
-    }
-    for (const tMaschine &m : Raum.Maschinen) {
-        MaschineZeile(Maschinelist->Core().AddItem(QString())->Index(), m);
-    }
-    for (const tAnlage &a : Raum.Anlagen) {
-        anlagelist->Core().AddItem(AnlageText(a));
-    }
+    return m_steuerung.Daten().Arbeitsraum;
 }
 
-void TLastlisten::LastlistenUebernehmen(tRaum &Raum) const
+void TLastlisten::LastlistenFuellen()
 {
-    Raum.Personen.clear();
-    for (int i = 0; i < personlist->Core().ItemCount(); ++i) {
-        Raum.Personen.append(PersonAusZeile(i));
-    }
-    Raum.Beleuchtung.clear();
-    for (int i = 0; i < lightlist->Core().ItemCount(); ++i) {
-        Raum.Beleuchtung.append(BeleuchtungAusZeile(i));
-    }
-    Raum.Stoffe.clear();
-    for (int i = 0; i < Stofflist->Core().ItemCount(); ++i) {
-        if (const tStoff *s = stoffVon(Stofflist->Core().Items().GetItem(i))) {
-            Raum.Stoffe.append(*s);
+    LastlistenLeeren();
+    const tRaum &raum = Raum();
+    const auto fuellen = [this](const auto &Saetze) {
+        using Satz = std::decay_t<decltype(Saetze.at(0))>;
+        ListViewCore &core = Liste(Lastart<Satz>::Liste)->Core();
+        for (const Satz &s : Saetze) {
+            core.AddItem(Lastart<Satz>::Text(s));
         }
-    }
-    Raum.Maschinen.clear();
-    for (int i = 0; i < Maschinelist->Core().ItemCount(); ++i) {
-        if (const tMaschine *m = maschineVon(Maschinelist->Core().Items().GetItem(i))) {
-            Raum.Maschinen.append(*m);
-        }
-    }
-    Raum.Anlagen.clear();
-    for (int i = 0; i < anlagelist->Core().ItemCount(); ++i) {
-        Raum.Anlagen.append(AnlageAusZeile(i));
-    }
+    };
+    fuellen(raum.Personen);
+    fuellen(raum.Beleuchtung);
+    fuellen(raum.Stoffe);
+    fuellen(raum.Maschinen);
+    fuellen(raum.Anlagen);
 }
 
 void TLastlisten::LastlistenLeeren()
@@ -286,61 +276,70 @@ void TLastlisten::LastlistenLeeren()
     }
 }
 
+template<class Satz>
+void TLastlisten::zeileSetzen(int Index, const Satz &S)
+{
+    QList<Satz> &saetze = Raum().*Lastart<Satz>::Saetze;
+    tmylistitem *z = Liste(Lastart<Satz>::Liste)->Core().Items().GetItem(Index);
+    if (z && Index < saetze.size()) {
+        saetze[Index] = S;
+        z->SetText(Lastart<Satz>::Text(S));
+    }
+}
+
+template<class Satz>
+void TLastlisten::zeileAnhaengen(const Satz &S)
+{
+    (Raum().*Lastart<Satz>::Saetze).append(S);
+    Liste(Lastart<Satz>::Liste)->Core().AddItem(Lastart<Satz>::Text(S));
+}
+
+template<class Satz>
+Satz TLastlisten::satzDerZeile(int Index) const
+{
+    const QList<Satz> &saetze = Raum().*Lastart<Satz>::Saetze;
+    const bool zeile = Liste(Lastart<Satz>::Liste)->Core().Items().GetItem(Index) != nullptr;
+    return zeile && Index < saetze.size() ? saetze.at(Index) : Satz();
+}
+
 void TLastlisten::PersonZeile(int Index, const tPerson &Person)
 {
-    if (tmylistitem *z = personlist->Core().Items().GetItem(Index)) {
-        z->SetText(PersonText(Person));
-    }
+    zeileSetzen(Index, Person);
 }
 
 tPerson TLastlisten::PersonAusZeile(int Index) const
 {
-    const tmylistitem *z = personlist->Core().Items().GetItem(Index);
-    return z ? PersonAusText(z->GetText()) : tPerson();
+    return satzDerZeile<tPerson>(Index);
 }
 
 void TLastlisten::BeleuchtungZeile(int Index, const tBeleuchtung &Licht)
 {
-    if (tmylistitem *z = lightlist->Core().Items().GetItem(Index)) {
-        z->SetText(BeleuchtungText(Licht));
-    }
+    zeileSetzen(Index, Licht);
 }
 
 tBeleuchtung TLastlisten::BeleuchtungAusZeile(int Index) const
 {
-    const tmylistitem *z = lightlist->Core().Items().GetItem(Index);
-    return z ? BeleuchtungAusText(z->GetText()) : tBeleuchtung();
+    return satzDerZeile<tBeleuchtung>(Index);
 }
 
 void TLastlisten::AnlageZeile(int Index, const tAnlage &Anlage)
 {
-    if (tmylistitem *z = anlagelist->Core().Items().GetItem(Index)) {
-        z->SetText(AnlageText(Anlage));
-    }
+    zeileSetzen(Index, Anlage);
 }
 
 tAnlage TLastlisten::AnlageAusZeile(int Index) const
 {
-    const tmylistitem *z = anlagelist->Core().Items().GetItem(Index);
-    return z ? AnlageAusText(z->GetText()) : tAnlage();
+    return satzDerZeile<tAnlage>(Index);
 }
 
 void TLastlisten::StoffZeile(int Index, const tStoff &Stoff)
 {
-    tmylistitem *z = Stofflist->Core().Items().GetItem(Index);
-    if (tStoff *s = stoffVon(z)) {
-        *s = Stoff;
-        z->SetText(StoffText(Stoff));
-    }
+    zeileSetzen(Index, Stoff);
 }
 
 void TLastlisten::MaschineZeile(int Index, const tMaschine &Maschine)
 {
-    tmylistitem *z = Maschinelist->Core().Items().GetItem(Index);
-    if (tMaschine *m = maschineVon(z)) {
-        *m = Maschine;
-        z->SetText(MaschineText(Maschine));
-    }
+    zeileSetzen(Index, Maschine);
 }
 
 void TLastlisten::Hinzufuegen(LastListe Liste)
@@ -356,7 +355,7 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (d->ShowModal() != mrOk) {
             return;
         }
-        PersonZeile(personlist->Core().AddItem(QString())->Index(), d->Person);
+        zeileAnhaengen(d->Person);
         break;
     }
     case LastListe::Beleuchtung: {
@@ -369,7 +368,7 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (d->ShowModal() != mrOk) {
             return;
         }
-        BeleuchtungZeile(lightlist->Core().AddItem(QString())->Index(), d->Licht);
+        zeileAnhaengen(d->Licht);
         break;
     }
     case LastListe::Stoffe: {
@@ -387,7 +386,7 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (d->ShowModal() != mrOk) {
             return;
         }
-        StoffZeile(Stofflist->Core().AddItem(QString())->Index(), d->Stoff);
+        zeileAnhaengen(d->Stoff);
         break;
     }
     case LastListe::Maschinen: {
@@ -400,7 +399,7 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (d->ShowModal() != mrOk) {
             return;
         }
-        MaschineZeile(Maschinelist->Core().AddItem(QString())->Index(), d->Maschine);
+        zeileAnhaengen(d->Maschine);
         break;
     }
     case LastListe::Anlagen: {
@@ -412,7 +411,7 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
         if (d->ShowModal() != mrOk) {
             return;
         }
-        AnlageZeile(anlagelist->Core().AddItem(QString())->Index(), d->Anlage);
+        zeileAnhaengen(d->Anlage);
         break;
     }
     case LastListe::Keine:
@@ -456,11 +455,10 @@ void TLastlisten::Aendern(LastListe Liste)
     }
     case LastListe::Stoffe: {
         TKuehl_StoffForm *d = m_dialoge.Stoffe;
-        const tStoff *s = stoffVon(zeile);
-        if (!d || !s) {
+        if (!d) {
             return;
         }
-        d->Stoff = *s;
+        d->Stoff = satzDerZeile<tStoff>(i);
         if (d->ShowModal() != mrOk) {
             return;
         }
@@ -469,11 +467,10 @@ void TLastlisten::Aendern(LastListe Liste)
     }
     case LastListe::Maschinen: {
         TKuehl_MaschinForm *d = m_dialoge.Maschinen;
-        const tMaschine *m = maschineVon(zeile);
-        if (!d || !m) {
+        if (!d) {
             return;
         }
-        d->Maschine = *m;
+        d->Maschine = satzDerZeile<tMaschine>(i);
         if (d->ShowModal() != mrOk) {
             return;
         }
@@ -505,33 +502,51 @@ void TLastlisten::Loeschen(LastListe Liste)
     if (!zeile) {
         return;
     }
-    view->Core().Items().Delete(zeile->Index(), true);
+    const int i = zeile->Index();
+    const auto entfernen = [i](auto &Saetze) {
+        if (i < Saetze.size()) {
+            Saetze.removeAt(i);
+        }
+    };
+    tRaum &raum = Raum();
+    switch (Liste) {
+    case LastListe::Personen:
+        entfernen(raum.Personen);
+        break;
+    case LastListe::Beleuchtung:
+        entfernen(raum.Beleuchtung);
+        break;
+    case LastListe::Stoffe:
+        entfernen(raum.Stoffe);
+        break;
+    case LastListe::Maschinen:
+        entfernen(raum.Maschinen);
+        break;
+    case LastListe::Anlagen:
+        entfernen(raum.Anlagen);
+        break;
+    case LastListe::Keine:
+        break;
+    }
+    view->Core().Items().Delete(i, true);
     geaendert();
 }
 
 ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, int Index) const
 {
+    const tRaum &raum = Raum();
     switch (Liste) {
+    case LastListe::Personen:
+        return zeitVon(raum.Personen, Index);
+    case LastListe::Beleuchtung:
+        return zeitVon(raum.Beleuchtung, Index);
     case LastListe::Stoffe:
-        if (const tStoff *s = stoffVon(Stofflist->Core().Items().GetItem(Index))) {
-            return {s->Von, s->Bis};
-        }
-        break;
+        return zeitVon(raum.Stoffe, Index);
     case LastListe::Maschinen:
-        if (const tMaschine *m = maschineVon(Maschinelist->Core().Items().GetItem(Index))) {
-            return {m->Von, m->Bis};
-        }
-        break;
-    case LastListe::Personen: {
-        const tPerson p = PersonAusZeile(Index);
-        return {p.Von, p.Bis};
-    }
-    default:
-        if (const Tmylistview *view = this->Liste(Liste)) {
-            if (const tmylistitem *z = view->Core().Items().GetItem(Index)) {
-                return ZeitAusText(z->GetText());
-            }
-        }
+        return zeitVon(raum.Maschinen, Index);
+    case LastListe::Anlagen:
+        return zeitVon(raum.Anlagen, Index);
+    case LastListe::Keine:
         break;
     }
     return {};
@@ -539,44 +554,28 @@ ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, int Index) const
 
 void TLastlisten::zeitSetzen(LastListe Liste, int Index, int Von, int Bis)
 {
+    // The record keeps all its values but the time.
+    const auto setzen = [this, Index, Von, Bis](auto Satz) {
+        Satz.Von = Von;
+        Satz.Bis = Bis;
+        zeileSetzen(Index, Satz);
+    };
     switch (Liste) {
-    case LastListe::Personen: {
-        tPerson p = PersonAusZeile(Index);
-        p.Von = Von;
-        p.Bis = Bis;
-        PersonZeile(Index, p);
+    case LastListe::Personen:
+        setzen(satzDerZeile<tPerson>(Index));
         break;
-    }
-    case LastListe::Beleuchtung: {
-        tBeleuchtung b = BeleuchtungAusZeile(Index);
-        b.Von = Von;
-        b.Bis = Bis;
-        BeleuchtungZeile(Index, b);
+    case LastListe::Beleuchtung:
+        setzen(satzDerZeile<tBeleuchtung>(Index));
         break;
-    }
     case LastListe::Stoffe:
-        if (const tStoff *s = stoffVon(Stofflist->Core().Items().GetItem(Index))) {
-            tStoff neu = *s;
-            neu.Von = Von;
-            neu.Bis = Bis;
-            StoffZeile(Index, neu);
-        }
+        setzen(satzDerZeile<tStoff>(Index));
         break;
     case LastListe::Maschinen:
-        if (const tMaschine *m = maschineVon(Maschinelist->Core().Items().GetItem(Index))) {
-            tMaschine neu = *m;
-            neu.Von = Von;
-            neu.Bis = Bis;
-            MaschineZeile(Index, neu);
-        }
+        setzen(satzDerZeile<tMaschine>(Index));
         break;
-    case LastListe::Anlagen: {
-        tAnlage a = AnlageAusZeile(Index);
-        a.Von = Von;
-        a.Bis = Bis;
-        AnlageZeile(Index, a);
+    case LastListe::Anlagen:
+        setzen(satzDerZeile<tAnlage>(Index));
         break;
-    }
     case LastListe::Keine:
         break;
     }

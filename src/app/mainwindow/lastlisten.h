@@ -34,37 +34,34 @@ struct LastDialoge
 
 // The five load lists of the room editor's sheet "Kühllast", each in its group box:
 // persons, lighting, material throughput / neighbour-room air, machines and appliances, and
-// plant times (computer method only). Person, lighting and plant-time rows are text only;
-// material and machine rows own their record (tStoff, tMaschine). A double click changes
-// the selected row in its dialog, or adds one without a selection; Delete removes the
-// selected row. Times are dragged from a row onto another list's row or onto the
-// time-range list ptree, and from ptree onto a row. Every change flags the room's edits and
-// shows its results.
-//
-// The room editor fills the lists from the working room (LastlistenFuellen) and takes them
-// back into it (LastlistenUebernehmen).
+// plant times (computer method only). They show and edit the working room's load records: row
+// i of a list stands for record i of the room's list (the lists neither sort nor move rows),
+// and owns no copy and no text to read back. A double click changes the selected row's record
+// in its dialog, or adds one without a selection; Delete removes the selected row and its
+// record. Times are dragged from a row onto another list's row or onto the time-range list
+// ptree, and from ptree onto a row. Every change flags the room's edits and shows its results.
 class TLastlisten : public TMyPanel
 {
     Q_OBJECT
 public:
-    // On Owner (the sheet "Kühllast"). Zeiten is ptree, whose drag handlers it sets.
+    // On Owner (the sheet "Kühllast"). Zeiten is ptree, whose drag handlers it sets. The lists
+    // show Steuerung's working room.
     TLastlisten(QWidget *Owner, KuehlSteuerung &Steuerung, Tmylistview *Zeiten);
-    // Frees the material and machine records of the rows.
     ~TLastlisten() override;
 
     const LastDialoge &Dialoge() const { return m_dialoge; }
     void SetDialoge(const LastDialoge &Dialoge) { m_dialoge = Dialoge; }
 
-    // The five lists rebuilt from the room's records, in record order.
-    void LastlistenFuellen(const tRaum &Raum);
-    // The room's persons, lighting, material, machine and plant-time records rebuilt from
-    // the rows, in row order.
-    void LastlistenUebernehmen(tRaum &Raum) const;
-    // Empties the five lists.
+    // The room whose records the lists show: the working room.
+    tRaum &Raum() const;
+    // The five lists rebuilt from the room's records, one row a record, in record order.
+    void LastlistenFuellen();
+    // Empties the five lists (the room's records stay).
     void LastlistenLeeren();
 
-    // Row operations; Index is the row's position, outside the rows nothing happens (the
-    // readers give a default record).
+    // Row operations: row Index and the room's record it stands for. The setters make the
+    // record the given one and the row show it; the readers give the record (a default one
+    // outside the rows).
     void PersonZeile(int Index, const tPerson &Person);
     tPerson PersonAusZeile(int Index) const;
     void BeleuchtungZeile(int Index, const tBeleuchtung &Licht);
@@ -75,11 +72,12 @@ public:
     void MaschineZeile(int Index, const tMaschine &Maschine);
 
     // "Hinzufügen" and "Ändern" of a list: its dialog, preset with a new item or the selected
-    // row's record; OK appends or rewrites the row, flags the edits and shows the results.
+    // row's record; OK appends the record (and its row) to the room's list or makes it the
+    // row's record, flags the edits and shows the results.
     void Hinzufuegen(LastListe Liste);
     void Aendern(LastListe Liste);
-    // Delete in a list: removes its selected row (nothing without one), flags the edits and
-    // shows the results.
+    // Delete in a list: removes its selected row and the room's record (nothing without one),
+    // flags the edits and shows the results.
     void Loeschen(LastListe Liste);
 
     // Takes up the time of Source's selected row (one of the five lists or ptree): true when
@@ -121,9 +119,16 @@ private:
                            const QString &Name,
                            const QString &Caption,
                            const QStringList &Spalten);
-    // The from and to hour of row Index of a list (0 and 0 outside its rows).
+    // The from and to hour of row Index's record of a list (0 and 0 outside its rows).
     ZeitSpanne zeitDerZeile(LastListe Liste, int Index) const;
     void zeitSetzen(LastListe Liste, int Index, int Von, int Bis);
+    // The room's records of a kind and their list: a record's row set, appended, read.
+    template<class Satz>
+    void zeileSetzen(int Index, const Satz &S);
+    template<class Satz>
+    void zeileAnhaengen(const Satz &S);
+    template<class Satz>
+    Satz satzDerZeile(int Index) const;
     // Flags the room's edits and shows the results.
     void geaendert();
     void anordnen();

@@ -79,6 +79,38 @@ int gewaehlt(TMyComboBox *Box, int Gespeichert, RaumWahl Liste)
 
 } // namespace
 
+// The surface panel's pending surface among the forms' pending edits: "j" takes it as its
+// buttons do, a refusal leads to its field on the sheet "Raum"; "n" shows the row's surface
+// again.
+class RaumEditor::Wandaenderung : public OffeneAenderung
+{
+public:
+    explicit Wandaenderung(RaumEditor &Editor)
+        : m_editor(Editor)
+    { }
+    bool Offen() const override { return m_editor.m_flaechen->WandOffen(); }
+    Aenderungsart Art() const override { return Aenderungsart::Wand; }
+    QString Titel() const override { return m_editor.m_flaechen->WandTitel(); }
+    bool Uebernehmen() override
+    {
+        QString meldung;
+        QWidget *feld = m_editor.m_flaechen->WandNehmen(meldung);
+        if (!feld) {
+            return true;
+        }
+        // The sheet's change applies again: quietly, the message is said.
+        QScopedValueRollback<bool> meldet(m_editor.m_meldet, true);
+        if (m_editor.RaumsheetWaehlen) {
+            m_editor.RaumsheetWaehlen();
+        }
+        return m_editor.ablehnenBei(feld, meldung);
+    }
+    void Verwerfen() override { m_editor.m_flaechen->WandVerwerfen(); }
+
+private:
+    RaumEditor &m_editor;
+};
+
 RaumEditor::RaumEditor(QWidget *Owner,
                        KuehlAnwendung &Anwendung,
                        KuehlSteuerung &Steuerung,
@@ -97,6 +129,7 @@ RaumEditor::RaumEditor(QWidget *Owner,
     Lastlisten->SetAlign(alClient);
     raumeditorVerbinden();
     ArtControl->SetActivePage(Raum2Sheet);
+    m_wandAenderung = std::make_unique<Wandaenderung>(*this);
 }
 
 RaumEditor::~RaumEditor()
@@ -417,9 +450,10 @@ TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
 
 void RaumEditor::raumFelderBinden()
 {
-    // The rows of the room's numbers, each with the field built from its binding; a row
+    // The rows of the room's numbers, each with the field built from its binding and its
+    // condition, read of the working room: its cooling load as the hidden box CheckBox1 shows
+    // it (both only filled from the room), "unbeheizt" taken from its box at each click; a row
     // without its field, or a field without a row, is a fault of the editor's build.
-    const auto kuehl = [this] { return CheckBox1->Checked(); };
     QList<Feldtabelle<tRaum>::Zeile> zeilen;
     for (const Raumzeile &r : Raumzeilen()) {
         if (!r.Bindung) {
@@ -429,14 +463,8 @@ void RaumEditor::raumFelderBinden()
         if (!feld) {
             throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + r.Bindung->Name);
         }
-        // An unheated room's rows are not asked: their fields are disabled.
-        Feldtabelle<tRaum>::Zeile zeile(feld,
-                                        r.Bindung,
-                                        r.Glied,
-                                        r.Gilt == RaumBedingung::Kuehlung
-                                                ? std::function<bool()>(kuehl)
-                                                : std::function<bool()>());
-        zeilen.append(std::move(zeile));
+        // An unheated room's rows are not asked: their fields are disabled too.
+        zeilen.append(Feldtabelle<tRaum>::Zeile(feld, r.Bindung, r.Glied, r.Gilt));
     }
     if (!m_zahlfelder.isEmpty()) {
         throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
@@ -488,8 +516,9 @@ bool RaumEditor::felderUnterscheiden() const
     const tRaum *gespeichert = RaumLesen(a.Listeneintrag);
     const tRaum &raum = gespeichert ? *gespeichert : a;
     const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
+    // The rows the edited room asks.
     return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {
-        return z.Zaehlt() && Feldtabelle<tRaum>::Unterscheidet(z, raum);
+        return z.Zaehlt(a) && Feldtabelle<tRaum>::Unterscheidet(z, raum);
     });
 }
 
@@ -609,6 +638,11 @@ void RaumEditor::KWertListeFuellen()
     }
 }
 
+QList<OffeneAenderung *> RaumEditor::Aenderungen()
+{
+    return {m_wandAenderung.get()};
+}
+
 void RaumEditor::ListenLeeren()
 {
     m_flaechen->Leeren();
@@ -656,8 +690,9 @@ void RaumEditor::RaumZuForm()
         m_vzuTag = a.VzuT;
         vzuermitteln->SetChecked(a.VZuermitteln);
         vzulabel->SetCaption(QStringLiteral("V,zu ermitteln"));
-        Lastlisten->LastlistenFuellen(a);
     }
+    // The lists show the room's own records, on the sheet "Kühllast" of a cooled room.
+    Lastlisten->LastlistenFuellen();
 
     m_flaechen->ZeilenFuellen(a.Waende);
 
@@ -717,6 +752,12 @@ bool RaumEditor::Form2cool()
             return WaendeLesen(m_flaechen->Waende(), Daten().Projekt, Art, Titel);
         };
         if (!m_steuerung.KatalogeKlaeren(liest, m_still ? Nachfrage::Still : Nachfrage::Fragen)) {
+            return false;
+        }
+        // So is a surface typed into the panel and not taken, which the surfaces below leave
+        // out: "j" takes it first.
+        if (m_wandAenderung->Offen()
+            && (m_still || !m_steuerung.AenderungKlaeren(*m_wandAenderung))) {
             return false;
         }
     }
@@ -779,7 +820,6 @@ bool RaumEditor::Form2cool()
         if (a.Bauart < RaumWahlAnzahl(RaumWahl::Bauart)) {
             a.Raumtyp(Daten().Projekt);
         }
-        Lastlisten->LastlistenUebernehmen(a);
     }
 
     a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
@@ -976,7 +1016,7 @@ bool RaumEditor::unbeheizt() const
 void RaumEditor::beheiztFreigeben(bool Frei)
 {
     for (const Raumzeile &z : Raumzeilen()) {
-        if (z.Gilt != RaumBedingung::Beheizt) {
+        if (z.Gilt != &RaumBeheizt) {
             continue;
         }
         if (z.Bindung) {
@@ -995,6 +1035,8 @@ void RaumEditor::innentuerenZeigen(const QString &Text)
 
 void RaumEditor::unbeheiztchkClick()
 {
+    // The room as the editor edits it: its rows' conditions read it.
+    Daten().Arbeitsraum.unbeheizt = unbeheizt();
     beheiztFreigeben(!unbeheizt());
     if (!m_fuellen) {
         SetRaumGeaendert(true);

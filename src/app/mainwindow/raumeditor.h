@@ -114,6 +114,9 @@ public:
     void RaumErgebnisAnzeigen() override;
     void WandpanelPruefen() override;
     void ListenLeeren() override;
+    // The surface panel's pending surface (typed, not taken), asked about before the room's
+    // edits and before the room is computed.
+    QList<OffeneAenderung *> Aenderungen() override;
     // Fills the U-value boxes from the project's catalogue: the surface panel's box one item
     // per catalogue entry, then KWertListeGefuellt with it.
     void KWertListeFuellen() override;
@@ -158,6 +161,8 @@ public:
     void Gesagt(const std::function<void()> &Zeigen);
 
 private:
+    class Wandaenderung;
+
     Projektdaten &Daten() const;
     void raumeditorAufbauen();
     void raumdatenAufbauen();
@@ -250,6 +255,7 @@ private:
     // Set while a room is shown whose refusal was said already: it leads, it is not said.
     bool m_gesagt = false;
     std::unique_ptr<FlaechenPanel> m_flaechen;
+    std::unique_ptr<Wandaenderung> m_wandAenderung;
 };
 
 } // namespace frigano

@@ -404,17 +404,13 @@ void TFrame_Projekt::verbinden()
             {&bindung::Grundwassertiefe, gwtiefetxt},
             {&bindung::LambdaErdreich, lamtxt},
     };
-    const auto zone5 = [this] { return klimabox->Text() == QStringLiteral("5"); };
     QList<Feldtabelle<tProjekt>::Zeile> zeilen;
     for (const Projektzeile &r : Projektzeilen()) {
         TEdit2 *feld = felder.value(r.Bindung);
         if (!feld) {
             throw RangeError(QStringLiteral("Projektseite: kein Feld für ") + r.Bindung->Name);
         }
-        zeilen.append({feld,
-                       r.Bindung,
-                       r.Glied,
-                       r.NurZone5 ? std::function<bool()>(zone5) : std::function<bool()>()});
+        zeilen.append({feld, r.Bindung, r.Glied, r.NurZone5 ? ProjektInZone5 : nullptr});
     }
     m_felder = Feldtabelle<tProjekt>(std::move(zeilen));
     const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
@@ -581,16 +577,25 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;
 }
 
+tProjekt TFrame_Projekt::bearbeitet(const tProjekt &Projekt) const
+{
+    tProjekt p = Projekt;
+    p.Klimazone = Auswahlwert(klimabox->ItemIndex(), 1, m_zone);
+    return p;
+}
+
 QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
 {
     QString meldung;
-    m_felder.Ablehnung(Stand ? *Stand : m_anwendung.Daten.Projekt, &meldung, Stand != nullptr);
+    m_felder.Ablehnung(bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt),
+                       &meldung,
+                       Stand != nullptr);
     return meldung;
 }
 
 void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
 {
-    const auto *zeile = m_felder.Ablehnung(Stand ? *Stand : m_anwendung.Daten.Projekt,
+    const auto *zeile = m_felder.Ablehnung(bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt),
                                            nullptr,
                                            Stand != nullptr);
     if (!zeile) {

@@ -127,6 +127,9 @@ public:
     TEdit2 *aorttxt = nullptr;
 
 private:
+    // Projekt as the page edits it, which its rows' conditions read: the zone as the box
+    // shows it.
+    tProjekt bearbeitet(const tProjekt &Projekt) const;
     void kopfAufbauen();
     void kuehlsheetAufbauen();
     void waermesheetAufbauen();

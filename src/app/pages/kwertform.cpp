@@ -362,12 +362,12 @@ void Tkuehl_kWertform::messungAufbauen()
 
 void Tkuehl_kWertform::felderAufbauen()
 {
-    // Ri and Ra belong to an entry computed from layers, stored from "Berechnung".
-    const auto berechnung = [this] { return PageControl->ActivePage() == Sheet2; };
+    // Ri and Ra belong to an entry computed from layers, stored from "Berechnung" (Pruefen
+    // takes the sheet into the entry).
     m_eintragfelder = Feldtabelle<tKwert>::Aus(Kwertzeilen(),
                                                {{&bindung::KwertK, ktxt},
-                                                {&bindung::KwertRi, ritxt, berechnung},
-                                                {&bindung::KwertRa, ratxt, berechnung}});
+                                                {&bindung::KwertRi, ritxt},
+                                                {&bindung::KwertRa, ratxt}});
     m_schichtfelder = Feldtabelle<tKwertwandteil>::Aus(Schichtzeilen(),
                                                        {{&bindung::SchichtD, stxt},
                                                         {&bindung::SchichtLambda, lamtxt},
@@ -489,8 +489,6 @@ bool Tkuehl_kWertform::Pruefen()
     delbtn->SetEnabled(view->Core().SelectedItem() != nullptr);
     m_eintrag.Titel = titeltxt->Text();
     m_eintrag.Text = btxt->Text();
-    // A number its field refuses leaves the entry's value; Ri and Ra only from "Berechnung".
-    m_eintragfelder.NehmenGeltende(m_eintrag);
     if (PageControl->ActivePage() != Sheet2) {
         m_eintrag.Typ = 0;
         m_eintrag.Wandteile.clear();
@@ -498,6 +496,8 @@ bool Tkuehl_kWertform::Pruefen()
         m_eintrag.Typ = 1;
         m_eintrag.Wandteile = schichten();
     }
+    // A number its field refuses leaves the entry's value; Ri and Ra only from "Berechnung".
+    m_eintragfelder.NehmenGeltende(m_eintrag);
     const bool speicherbar = !titeltxt->Fehler() && !m_eintragfelder.Ablehnung(m_eintrag);
     Addbtn->SetEnabled(speicherbar);
     return speicherbar;

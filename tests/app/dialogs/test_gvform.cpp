@@ -319,6 +319,28 @@ TEST_F(GvFormTest, StoredValuesAreShownAsTheyAreAndOkWritesNoBound)
     szab->SetText(QStringLiteral("250"));
     szab->OnExit(szab);
     EXPECT_EQ(form->Fenster.szabwatt, 250);
+
+    // "Vorgabe kA" chosen over a luminaire's 5 %: its field is asked, whatever the record held,
+    // as the dialog edits the record; empty or beyond its bound, OK refuses.
+    for (const char *kA : {"", "500", "5"}) {
+        SCOPED_TRACE(kA);
+        tFenster f = fenster(1.0, 1.0);
+        f.SZinnen = 5;
+        zeigen(f);
+        ASSERT_TRUE(form->Teile().ra1->Checked());
+        form->Teile().ra3->SetChecked(true);
+        form->Teile().szEdit->SetText(QString::fromUtf8(kA));
+        ui.requests.clear();
+        form->done(mrOk);
+        const bool genommen = QByteArray(kA) == "5";
+        EXPECT_EQ(form->isVisible(), !genommen);
+        EXPECT_EQ(ui.texts().size(), genommen ? 0 : 1);
+        if (genommen) {
+            EXPECT_EQ(form->Fenster.SZinnen, 5);
+        } else {
+            form->done(mrCancel);
+        }
+    }
 }
 
 TEST_F(GvFormTest, ListHeightKeptInTheProgramIni)

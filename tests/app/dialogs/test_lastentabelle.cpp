@@ -30,21 +30,21 @@ using test::clickOn;
 using test::inspect;
 
 // Every bound and choice of each load record's table, stored and then judged twice: by the
-// real dialog opened on it as the load list opens it (a person, lighting or plant-time row is
-// read back from its text) and by the check of the stored record before a calculation. Both
+// real dialog opened on it as the load list opens it (the row hands over the room's record
+// itself) and by the check of the stored record before a calculation. Both
 // must agree, so that a rule added to one side alone fails here. The dialog shows each value
 // as it is stored (its binding's text), and OK on the unchanged dialog gives it back.
 class LastentabelleTest : public test::UiTest
 {
 public:
     // What a dialog shows of a record: its number fields, by object name in the order of the
-    // record's rows; the kind whose rows are asked (none: every row); more to look at.
+    // record's rows (a row asked of the record shows its value, the others are empty); more to
+    // look at.
     template<class Satz, class Felder>
     struct Bild
     {
         std::span<const Lastzeile<Satz, Felder>> Zeilen;
         QStringList Feldnamen;
-        std::function<int(const Satz &)> Art = {};
         std::function<void(QWidget *Modal, const Satz &Geoeffnet)> Zeigt = {};
     };
 
@@ -56,7 +56,6 @@ protected:
     bool okFrei(Dialog &d, Satz Dialog::*Vorgabe, const Bild<Satz, Felder> &B)
     {
         const Satz geoeffnet = d.*Vorgabe;
-        const int art = B.Art ? B.Art(geoeffnet) : -1;
         bool frei = false;
         answerNextModal({inspect([&](QWidget *modal) {
                              frei = static_cast<TLastDialog *>(modal)->Leiste().BtnOk->Enabled();
@@ -65,9 +64,10 @@ protected:
                                  auto *f = modal->findChild<TEdit2 *>(B.Feldnamen.value(int(i)));
                                  ASSERT_NE(f, nullptr) << B.Feldnamen.value(int(i)).toStdString();
                                  // A field of a row of another kind is empty.
-                                 const QString text = z.Gefragt(art) ? ZahlText(*z.Bindung,
-                                                                                z.Wert(geoeffnet))
-                                                                     : QString();
+                                 const QString text = z.Gefragt(geoeffnet)
+                                                              ? ZahlText(*z.Bindung,
+                                                                         z.Wert(geoeffnet))
+                                                              : QString();
                                  EXPECT_EQ(f->Text(), text) << f->objectName().toStdString();
                              }
                              if (B.Zeigt) {
@@ -80,7 +80,7 @@ protected:
             answerNextModal({clickOn(QStringLiteral("BtnOk"))});
             EXPECT_EQ(d.ShowModal(), mrOk);
             for (const auto &z : B.Zeilen) {
-                if (z.Gefragt(art)) {
+                if (z.Gefragt(geoeffnet)) {
                     EXPECT_DOUBLE_EQ(z.Wert(d.*Vorgabe), z.Wert(geoeffnet))
                             << z.Bindung->Name.toStdString();
                 }
@@ -169,17 +169,15 @@ bool setzen(Satz &S, const std::variant<double Satz::*, int Satz::*> &Glied, dou
     return true;
 }
 
-// The cases of each row of Zeilen asked for the kind Art, on Basis: the bounds, one step of
-// the binding's decimals beyond each, 0 and below (-5), the value of an empty field, values
+// The cases of each row of Zeilen asked of Basis (of its kind), on Basis: the bounds, one step
+// of the binding's decimals beyond each, 0 and below (-5), the value of an empty field, values
 // below the smallest shown step, a large one and NaN.
 template<class Satz, class Felder>
-QList<Fall<Satz>> zahlFaelle(const Satz &Basis,
-                             std::span<const Lastzeile<Satz, Felder>> Zeilen,
-                             int Art = -1)
+QList<Fall<Satz>> zahlFaelle(const Satz &Basis, std::span<const Lastzeile<Satz, Felder>> Zeilen)
 {
     QList<Fall<Satz>> faelle;
     for (const Lastzeile<Satz, Felder> &z : Zeilen) {
-        if (!z.Gefragt(Art)) {
+        if (!z.Gefragt(Basis)) {
             continue;
         }
         const Zahlbindung &b = *z.Bindung;
@@ -264,8 +262,7 @@ TEST_F(LastentabelleTest, PersonsDialogAndCheckAgree)
                 &tRaum::Personen,
                 LastListe::Personen,
                 &TKuehl_PersonForm::Person,
-                std::function<tPerson(const tPerson &)>(
-                        [](const tPerson &p) { return PersonAusText(PersonText(p)); }),
+                std::function<tPerson(const tPerson &)>(wieGespeichert<tPerson>),
                 bild);
 }
 
@@ -278,9 +275,7 @@ TEST_F(LastentabelleTest, LightingDialogAndCheckAgree)
                 &tRaum::Beleuchtung,
                 LastListe::Beleuchtung,
                 &Tkuehl_Lightform::Licht,
-                std::function<tBeleuchtung(const tBeleuchtung &)>([](const tBeleuchtung &b) {
-                    return BeleuchtungAusText(BeleuchtungText(b));
-                }),
+                std::function<tBeleuchtung(const tBeleuchtung &)>(wieGespeichert<tBeleuchtung>),
                 Bild<tBeleuchtung, BeleuchtungFelder>{Beleuchtungzeilen(),
                                                       {QStringLiteral("ptxt"),
                                                        QStringLiteral("Ltxt"),
@@ -297,7 +292,7 @@ TEST_F(LastentabelleTest, MaterialDialogAndCheckAgree)
     };
     QList<Fall<tStoff>> faelle;
     for (const tStoff &basis : basen) {
-        faelle << zahlFaelle(basis, Stoffzeilen(), basis.Typ);
+        faelle << zahlFaelle(basis, Stoffzeilen());
     }
     faelle << zeitFaelle(basen[0])
            << wahlFaelle(basen[1], &tStoff::Typ, Stoffarten(), {StoffFestlast, -1});
@@ -314,10 +309,7 @@ TEST_F(LastentabelleTest, MaterialDialogAndCheckAgree)
                                            QStringLiteral("katxt"),
                                            QStringLiteral("voltxt"),
                                            QStringLiteral("volttxt"),
-                                           QStringLiteral("vptxt")},
-                                          [](const tStoff &S) {
-                                              return WahlItem(Stoffarten(), S.Typ) < 0 ? -1 : S.Typ;
-                                          }});
+                                           QStringLiteral("vptxt")}});
 }
 
 TEST_F(LastentabelleTest, MachinesDialogAndCheckAgree)
@@ -328,7 +320,7 @@ TEST_F(LastentabelleTest, MachinesDialogAndCheckAgree)
     };
     QList<Fall<tMaschine>> faelle;
     for (const tMaschine &basis : basen) {
-        faelle << zahlFaelle(basis, Maschinenzeilen(), basis.Typ);
+        faelle << zahlFaelle(basis, Maschinenzeilen());
     }
     faelle << zeitFaelle(basen[0])
            << wahlFaelle(basen[0], &tMaschine::Typ, Maschinenarten(), {2, -1});
@@ -352,12 +344,7 @@ TEST_F(LastentabelleTest, MachinesDialogAndCheckAgree)
                                                  QStringLiteral("anz2txt"),
                                                  QStringLiteral("l2txt"),
                                                  QStringLiteral("p2txt"),
-                                                 QStringLiteral("ka2txt")},
-                                                [](const tMaschine &M) {
-                                                    return WahlItem(Maschinenarten(), M.Typ) < 0
-                                                                   ? -1
-                                                                   : M.Typ;
-                                                }});
+                                                 QStringLiteral("ka2txt")}});
 }
 
 TEST_F(LastentabelleTest, PlantTimesDialogAndCheckAgree)
@@ -369,8 +356,7 @@ TEST_F(LastentabelleTest, PlantTimesDialogAndCheckAgree)
                 &tRaum::Anlagen,
                 LastListe::Anlagen,
                 &Tkuehl_AnlagenForm::Anlage,
-                std::function<tAnlage(const tAnlage &)>(
-                        [](const tAnlage &a) { return AnlageAusText(AnlageText(a)); }),
+                std::function<tAnlage(const tAnlage &)>(wieGespeichert<tAnlage>),
                 Bild<tAnlage, AnlageFelder>{Anlagenzeilen(),
                                             {QStringLiteral("cooltxt"), QStringLiteral("heattxt")}});
 }

@@ -332,8 +332,9 @@ TEST_F(LastpruefungTest, StoredRecordsAreNamedByListRowAndField)
     tMaschine ohneArt = ohneLeistung;
     ohneArt.Typ = 7;
     raum.Maschinen = {zuHoch, ohneLeistung, ohneArt};
-    // A plant limit below 1 is none in its row: -5 reads back as none and is taken.
-    raum.Anlagen = {tAnlage{25, 6, 100, 100}, tAnlage{8, 17, -5, 0}};
+    // A plant limit is judged as stored, as its dialog shows it: -5 beyond the field's bounds
+    // (none is -1, an empty field, or 0), not read back from the row's "-".
+    raum.Anlagen = {tAnlage{25, 6, 100, 100}, tAnlage{8, 17, -5, 0}, tAnlage{8, 17, -1, 0}};
     QStringList texte;
     for (const LastFehler &f : LastenPruefen(raum)) {
         texte << QString::number(int(f.Liste)) + u'/' + QString::number(f.Zeile) + u' ' + f.Text;
@@ -364,6 +365,8 @@ TEST_F(LastpruefungTest, StoredRecordsAreNamedByListRowAndField)
                                      "nicht in der Auswahl."),
                       QStringLiteral("5/0 Anlagenzeiten Zeile 1: von: Die Zahl ist zu groß "
                                      "(höchstens 24)."),
+                      QStringLiteral("5/1 Anlagenzeiten Zeile 2: Kühllast: Die Zahl ist zu klein "
+                                     "(mindestens 0)."),
               }));
 }
 

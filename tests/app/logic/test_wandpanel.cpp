@@ -77,6 +77,74 @@ TEST_F(Wandpanel, OuterWallWithAndWithoutCooling)
     EXPECT_TRUE(z.Einfuegen);
 }
 
+// What counts as typed into the panel against what it showed: the code and the inputs of the
+// parts the code shows by the room's use, numbers as their bindings read them.
+TEST_F(Wandpanel, InputsDifferFromWhatThePanelShowedWhereItShowsThem)
+{
+    const struct
+    {
+        const char *name;
+        WandpanelEingabe (*Basis)();
+        void (*Aendern)(WandpanelEingabe &E);
+        bool anders;
+    } faelle[] = {
+            {"as shown", aussenwand, [](WandpanelEingabe &) {}, false},
+            {"the same width spelt otherwise",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.Breite = QStringLiteral("8"); },
+             false},
+            {"another width",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.Breite = QStringLiteral("7,5"); },
+             true},
+            {"a width emptied", aussenwand, [](WandpanelEingabe &E) { E.Breite.clear(); }, true},
+            {"a width refused",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.Breite = QStringLiteral("x"); },
+             true},
+            {"another code", aussenwand, [](WandpanelEingabe &E) { E.Typ = WandIW; }, true},
+            {"the U-value",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.Ks = QStringLiteral("AW2"); },
+             true},
+            {"the orientation",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.HR = QStringLiteral("N"); },
+             true},
+            {"the colour", aussenwand, [](WandpanelEingabe &E) { E.Abso = 2; }, true},
+            {"a joint of a hidden part",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.FugenA = QStringLiteral("20"); },
+             false},
+            {"a summer neighbour of a hidden part",
+             aussenwand,
+             [](WandpanelEingabe &E) { E.Tnr = QStringLiteral("g"); },
+             false},
+            {"the time shift without cooling",
+             aussenwand,
+             [](WandpanelEingabe &E) {
+                 E.Kuehlung = false;
+                 E.Z = QStringLiteral("4");
+             },
+             false},
+            {"the summer neighbour",
+             innenwand,
+             [](WandpanelEingabe &E) { E.Tnr = QStringLiteral("g"); },
+             true},
+            {"the winter neighbour",
+             innenwand,
+             [](WandpanelEingabe &E) { E.TnrH = QStringLiteral("16"); },
+             true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const WandpanelEingabe gezeigt = f.Basis();
+        WandpanelEingabe jetzt = gezeigt;
+        f.Aendern(jetzt);
+        EXPECT_EQ(WandpanelUnterscheidet(jetzt, gezeigt), f.anders);
+    }
+}
+
 TEST_F(Wandpanel, SummerNeighbourTemperature)
 {
     struct Fall

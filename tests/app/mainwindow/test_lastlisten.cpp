@@ -18,7 +18,8 @@ using test::clickOn;
 using test::inspect;
 using test::typeText;
 
-// The load lists of the real main window, filled from a room with one row each.
+// The load lists of the real main window, showing the working room with one record of each
+// kind.
 class Lastlisten : public test::FriganoFenster
 {
 protected:
@@ -26,7 +27,7 @@ protected:
     {
         FriganoFenster::SetUp();
         starten();
-        tRaum r;
+        tRaum &r = daten().Arbeitsraum;
         r.Personen = {tPerson{8, 17, 3, 1}};
         r.Beleuchtung = {tBeleuchtung{-1, 0, 200, 50, 1.0, 0.8}};
         tStoff s;
@@ -41,7 +42,7 @@ protected:
         m.P = 1500;
         r.Maschinen = {m};
         r.Anlagen = {tAnlage{6, 18, 0, 0}};
-        listen().LastlistenFuellen(r);
+        listen().LastlistenFuellen();
         steuerung().SetRaumGeaendert(false);
     }
 
@@ -73,7 +74,7 @@ protected:
     void waehle(LastListe Liste, int I) { core(Liste).SelectItem(core(Liste).Items().GetItem(I)); }
 };
 
-TEST_F(Lastlisten, RowsShowAndGiveBackTheRoomsLoads)
+TEST_F(Lastlisten, RowsShowTheRoomsLoadsWhichAnApplyKeepsAsTheyAre)
 {
     EXPECT_EQ(zeilen(LastListe::Personen), QStringList{QStringLiteral("8-17|3|1|")});
     EXPECT_EQ(zeilen(LastListe::Beleuchtung), QStringList{QStringLiteral("P|200|0,80|1,00|50|")});
@@ -81,25 +82,35 @@ TEST_F(Lastlisten, RowsShowAndGiveBackTheRoomsLoads)
     EXPECT_EQ(zeilen(LastListe::Maschinen), QStringList{QStringLiteral("7-9|1x 1.500W kA:50%|")});
     EXPECT_EQ(zeilen(LastListe::Anlagen), QStringList{QStringLiteral("6-18|-|-|")});
 
-    tRaum r;
-    listen().LastlistenUebernehmen(r);
-    ASSERT_EQ(r.Beleuchtung.size(), 1);
-    EXPECT_EQ(r.Beleuchtung[0].Von, -1);
-    EXPECT_EQ(r.Beleuchtung[0].Bis, 0);
-    EXPECT_EQ(r.Beleuchtung[0].P, 200);
-    EXPECT_DOUBLE_EQ(r.Beleuchtung[0].Mueh, 0.8);
-    EXPECT_DOUBLE_EQ(r.Beleuchtung[0].L, 1.0);
-    EXPECT_EQ(r.Beleuchtung[0].kA, 50);
-    ASSERT_EQ(r.Anlagen.size(), 1);
-    EXPECT_EQ(r.Anlagen[0].Cool, -1);
-    EXPECT_EQ(r.Anlagen[0].Heat, -1);
-    ASSERT_EQ(r.Stoffe.size(), 1);
-    EXPECT_EQ(r.Stoffe[0].Von, -2);
-    EXPECT_EQ(r.Stoffe[0].M, 0.5);
-    ASSERT_EQ(r.Maschinen.size(), 1);
-    EXPECT_EQ(r.Maschinen[0].P, 1500);
-    ASSERT_EQ(r.Personen.size(), 1);
-    EXPECT_EQ(r.Personen[0].Anz, 3);
+    // The rows are the room's records: an apply reads nothing back from their texts, so a
+    // value with more decimals than its cell and a plant limit of 0 (no limit, shown "-") stay
+    // as they are.
+    tRaum &a = daten().Arbeitsraum;
+    a.Beleuchtung[0].L = 0.805;
+    a.Personen.append(tPerson{20, 6, 2, 3});
+    listen().LastlistenFuellen();
+    EXPECT_EQ(zeilen(LastListe::Beleuchtung), QStringList{QStringLiteral("P|200|0,80|0,81|50|")});
+    ASSERT_TRUE(editor().Form2cool());
+    ASSERT_EQ(a.Beleuchtung.size(), 1);
+    EXPECT_EQ(a.Beleuchtung[0].Von, -1);
+    EXPECT_EQ(a.Beleuchtung[0].Bis, 0);
+    EXPECT_EQ(a.Beleuchtung[0].P, 200);
+    EXPECT_DOUBLE_EQ(a.Beleuchtung[0].Mueh, 0.8);
+    EXPECT_DOUBLE_EQ(a.Beleuchtung[0].L, 0.805);
+    EXPECT_EQ(a.Beleuchtung[0].kA, 50);
+    ASSERT_EQ(a.Anlagen.size(), 1);
+    EXPECT_EQ(a.Anlagen[0].Cool, 0);
+    EXPECT_EQ(a.Anlagen[0].Heat, 0);
+    ASSERT_EQ(a.Stoffe.size(), 1);
+    EXPECT_EQ(a.Stoffe[0].Von, -2);
+    EXPECT_EQ(a.Stoffe[0].M, 0.5);
+    ASSERT_EQ(a.Maschinen.size(), 1);
+    EXPECT_EQ(a.Maschinen[0].P, 1500);
+    ASSERT_EQ(a.Personen.size(), 2);
+    EXPECT_EQ(a.Personen[0].Anz, 3);
+    EXPECT_EQ(a.Personen[1].Von, 20);
+    EXPECT_EQ(a.Personen[1].Bis, 6);
+    EXPECT_EQ(listen().PersonAusZeile(1).Aktiv, 3);
 }
 
 TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
@@ -134,7 +145,8 @@ TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
     EXPECT_TRUE(fenster().RaumGeaendert());
     ASSERT_EQ(daten().Arbeitsraum.Anlagen.size(), 1);
     EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Von, 8);
-    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Cool, -1);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Bis, 17);
+    EXPECT_EQ(daten().Arbeitsraum.Anlagen[0].Cool, 0);
 }
 
 TEST_F(Lastlisten, PersonTimeIsNoTimeForPersons)
@@ -151,8 +163,7 @@ TEST_F(Lastlisten, PersonTimeIsNoTimeForPersons)
     listen().Maschinelist->DragDrop(licht, m.x(), m.y());
     EXPECT_EQ(zeilen(LastListe::Maschinen), QStringList{QStringLiteral("P|1x 1.500W kA:50%|")});
     EXPECT_TRUE(fenster().RaumGeaendert());
-    tRaum r;
-    listen().LastlistenUebernehmen(r);
+    const tRaum &r = daten().Arbeitsraum;
     EXPECT_EQ(r.Maschinen[0].Von, -1);
     EXPECT_EQ(r.Maschinen[0].P, 1500);
 }

@@ -1,6 +1,8 @@
 #include "friganofenster.h"
 
+#include "app/felder/feldtabelle.h"
 #include "app/logic/baumzeilen.h"
+#include "app/logic/offeneaenderung.h"
 #include "app/logic/raumpruefung.h"
 #include "app/logic/raumtexte.h"
 #include "app/logic/wandpanel.h"
@@ -18,6 +20,8 @@
 #include "controls/panels/mypanel.h"
 
 #include "model/konstanten.h"
+
+#include "base/rangeerror.h"
 
 #include "support/grenzwerte.h"
 
@@ -915,6 +919,9 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
         flaechen().list->setFocus();
         QApplication::processEvents();
     }
+    // The surface's fields were typed for their bounds only: the row shown again drops them
+    // (not taken, they would be asked about before the room is computed).
+    waehleZeile(wandliste().ItemIndex());
 
     ui.requests.clear();
     editor().RaumErgebnisAnzeigen();
@@ -1127,7 +1134,7 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
         }
     }
     const int nachbar = 5;
-    ASSERT_TRUE(WandMitNachbar(vorher.Waende[nachbar].Typ));
+    ASSERT_TRUE(WandpanelTeile(vorher.Waende[nachbar].Typ, true).Nachbar);
     for (const char *tnr : {"30",
                             "g",
                             "g-1",
@@ -1150,6 +1157,73 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
         SCOPED_TRACE(tnr);
         vergleichen(nachbar, [tnr](tWand &w) { w.tnr = QString::fromUtf8(tnr); });
     }
+}
+
+// The panel's number fields are paired with the rows of Wandzeilen by binding when it is
+// built: a field of another binding in a row's place, or a row without its field, is a fault
+// of the build that names the row.
+TEST_F(RaumeditorTest, SurfaceFieldsArePairedWithTheirRowsByBinding)
+{
+    QWidget owner;
+    std::vector<TEdit2 *> f;
+    for (int i = 0; i < 6; ++i) {
+        f.push_back(new TEdit2(&owner));
+    }
+    const QList<TEdit2 *> gepaart = FelderDerZeilen(Wandzeilen(),
+                                                    {{&bindung::WandAnz, f[0]},
+                                                     {&bindung::WandBreite, f[1]},
+                                                     {&bindung::WandHoehe, f[2]},
+                                                     {&bindung::WandTnrH, f[3]},
+                                                     {&bindung::WandZ, f[4]},
+                                                     {&bindung::WandFugenA, f[5]}},
+                                                    QStringLiteral("Panel"));
+    EXPECT_EQ(gepaart, QList<TEdit2 *>(f.begin(), f.end()));
+    try {
+        FelderDerZeilen(Wandzeilen(),
+                        {{&bindung::WandAnz, f[0]},
+                         {&bindung::WandHoehe, f[2]},
+                         {&bindung::WandBreite, f[1]},
+                         {&bindung::WandTnrH, f[3]},
+                         {&bindung::WandZ, f[4]},
+                         {&bindung::WandFugenA, f[5]}},
+                        QStringLiteral("Panel"));
+        ADD_FAILURE() << "swapped fields taken";
+    } catch (const RangeError &e) {
+        EXPECT_STREQ(e.what(), "Panel: kein passendes Feld für Breite");
+    }
+    EXPECT_THROW(FelderDerZeilen(Wandzeilen(),
+                                 {{&bindung::WandAnz, f[0]}, {&bindung::WandBreite, f[1]}},
+                                 QStringLiteral("Panel")),
+                 RangeError);
+}
+
+// A surface typed after "clear" is a new one, also while a row stays selected: it is named by
+// the row "einfügen" gives it, and taking it ("j") inserts it there, the selected row left as
+// it was.
+TEST_F(RaumeditorTest, ASurfaceTypedAfterClearIsTakenAsANewRow)
+{
+    waehleZeile(4);
+    const tWand gewaehlt = *FlaechenPanel::WandVon(wandliste().SelectedItem());
+    QTest::mouseClick(flaechen().clearbtn, Qt::LeftButton);
+    OffeneAenderung &wand = *editor().Aenderungen().value(0);
+    EXPECT_EQ(wand.Art(), Aenderungsart::Wand);
+    EXPECT_FALSE(wand.Offen());
+    flaechen().typbox->SetItemIndex(WandFB);
+    EXPECT_TRUE(wand.Offen());
+    flaechen().kwertbox->SetText(QStringLiteral("0,4"));
+    flaechen().tNrHtxt->SetText(QStringLiteral("15"));
+    flaechen().tnrtxt->SetText(QStringLiteral("20"));
+    EXPECT_EQ(wand.Titel(), QStringLiteral("Wände Zeile 6 (FB)"));
+    const int zeilen = wandliste().ItemCount();
+    ASSERT_TRUE(wand.Uebernehmen());
+    EXPECT_FALSE(wand.Offen());
+    ASSERT_EQ(wandliste().ItemCount(), zeilen + 1);
+    EXPECT_EQ(wandliste().ItemIndex(), 5);
+    EXPECT_EQ(FlaechenPanel::WandVon(wandliste().Items().GetItem(5))->Typ, int(WandFB));
+    const tWand *vorher = FlaechenPanel::WandVon(wandliste().Items().GetItem(4));
+    EXPECT_EQ(vorher->Typ, gewaehlt.Typ);
+    EXPECT_DOUBLE_EQ(vorher->Breite, gewaehlt.Breite);
+    EXPECT_TRUE(steuerung().RaumGeaendert());
 }
 
 TEST_F(RaumeditorTest, ClearAndTheTypePresets)

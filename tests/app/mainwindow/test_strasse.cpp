@@ -1888,6 +1888,141 @@ TEST_F(Katalogbearbeitung, ARefusedValueOnYesLeadsToItsFieldAndSavesNothing)
     }
 }
 
+// A surface of the drawing room typed into the surface panel and not taken with "einfügen" or
+// "aktualisieren": its south wall (row 2, 12,00 m wide) made 10 m wide, left with Tab.
+class Flaechenbearbeitung : public Katalogbearbeitung
+{
+protected:
+    const QString kWandFrage = QStringLiteral(
+            "Sie haben Änderungen an der Fläche \"Wände Zeile 2 (AW)\" vorgenommen. Sollen "
+            "diese übernommen werden?");
+
+    void wandBearbeiten(const QString &Breite = QStringLiteral("10"))
+    {
+        hauptTab(fenster().Teile().Raumsheet);
+        zeileKlicken(flaechen().list, 1);
+        ASSERT_EQ(flaechen().typbox->ItemIndex(), int(WandAW));
+        ASSERT_EQ(flaechen().breitetxt->Text(), QStringLiteral("12,00"));
+        tippeUndTab(flaechen().breitetxt, Breite);
+        ASSERT_TRUE(editor().Flaechen().WandOffen());
+        ASSERT_FALSE(steuerung().RaumGeaendert());
+    }
+    // The south wall's width in the project file (the drawing room is section "1").
+    double wandbreiteInDatei() const
+    {
+        TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+        return ini.ReadFloat(QStringLiteral("1"), QStringLiteral("Wand1_Breite"), 0.0);
+    }
+    double wandbreiteImEditor() const
+    {
+        const FlaechenPanel &panel = editor().Flaechen();
+        return FlaechenPanel::WandVon(panel.Teile().list->Core().Items().GetItem(1))->Breite;
+    }
+};
+
+// Closing asks about the surface as about the room's edits: "j" takes it into its row and
+// then asks about the room, which "j" saves; "n" saves the file as it was; "a" keeps the window
+// open with the width typed.
+TEST_F(Flaechenbearbeitung, APendingSurfaceIsAskedAboutAtClosing)
+{
+    for (const int antwort : {0, 1, 2}) {
+        SCOPED_TRACE(antwort);
+        neuStarten();
+        const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        const QStringList vorherZeilen = zeilen(QStringLiteral("beispiel.frg"));
+        wandBearbeiten();
+        ui.requests.clear();
+        ui.answers = {antwort, 0};
+        EXPECT_EQ(schliessen(), antwort != 2);
+        ASSERT_FALSE(ui.requests.isEmpty());
+        EXPECT_EQ(ui.requests[0].buttons, QStringLiteral("j|n|a"));
+        if (antwort == 0) {
+            EXPECT_EQ(gefragt(), (QStringList{kWandFrage, kRaumFrage}));
+            EXPECT_DOUBLE_EQ(wandbreiteInDatei(), 10.0);
+            continue;
+        }
+        EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+        if (antwort == 1) {
+            EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), vorherZeilen);
+            continue;
+        }
+        EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+        EXPECT_TRUE(fenster().isVisible());
+        EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("10,00"));
+        EXPECT_TRUE(editor().Flaechen().WandOffen());
+    }
+}
+
+// A room command computes with the surfaces of the list: with the width typed and not taken,
+// "EDV-Verfahren" asks first. "a" computes nothing (no report) and keeps the typing, "n" drops
+// it and computes the wall as it was, "j" takes it into the row and computes with it. A click
+// on another room asks the same: "a" keeps the drawing room in the editor.
+TEST_F(Flaechenbearbeitung, ARoomCommandAndATreeClickAskAboutThePendingSurface)
+{
+    neuStarten();
+    wandBearbeiten();
+    ui.requests.clear();
+    ui.answers = {2};
+    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("10,00"));
+
+    ui.requests.clear();
+    ui.answers = {2};
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("10,00"));
+
+    ui.requests.clear();
+    ui.answers = {1};
+    const QStringList wieVorher = berichtZeilen(fenster().Teile().edvbtn);
+    EXPECT_GT(wieVorher.size(), 10);
+    EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("12,00"));
+    EXPECT_FALSE(editor().Flaechen().WandOffen());
+    EXPECT_DOUBLE_EQ(wandbreiteImEditor(), 12.0);
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+
+    wandBearbeiten();
+    ui.requests.clear();
+    ui.answers = {0};
+    const QStringList mitBreite = berichtZeilen(fenster().Teile().edvbtn);
+    EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+    EXPECT_FALSE(editor().Flaechen().WandOffen());
+    EXPECT_DOUBLE_EQ(wandbreiteImEditor(), 10.0);
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Waende.value(1).Breite, 10.0);
+    EXPECT_TRUE(steuerung().RaumGeaendert());
+    EXPECT_NE(mitBreite, wieVorher);
+    test::saveShot(&fenster(), QStringLiteral("offen_flaeche_genommen"));
+}
+
+// "j" with a width the panel refuses: its message, the sheet "Raum" shown with the focus in
+// the width, nothing taken, the window open and the file as it was.
+TEST_F(Flaechenbearbeitung, ARefusedWidthOnYesLeadsToItsFieldAndTakesNothing)
+{
+    neuStarten();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+    wandBearbeiten(QStringLiteral("5000"));
+    hauptTab(fenster().Teile().Projektsheet);
+    ui.requests.clear();
+    ui.answers = {0};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(gefragt(),
+              (QStringList{kWandFrage,
+                           QStringLiteral("Breite: Die Zahl ist zu groß (höchstens 1.000,00).")}));
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
+    EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
+    EXPECT_EQ(fenster().focusWidget(), flaechen().breitetxt);
+    EXPECT_DOUBLE_EQ(wandbreiteImEditor(), 12.0);
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+    test::saveShot(&fenster(), QStringLiteral("offen_flaeche_abgelehnt"));
+}
+
 // Every report the program offers, by name: the three methods of each room, then the
 // building commands.
 class Rundweg : public Strasse
