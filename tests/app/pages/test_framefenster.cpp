@@ -155,8 +155,7 @@ TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
     ASSERT_EQ(liste().ItemCount(), 3);
     EXPECT_EQ(zeile(2), QStringLiteral("Fenster neu|1,20|1,50|AW1|1,00|0,00|0,30|0,00|0,00|0,00"));
     EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 3);
-    tFenster gefunden;
-    daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"), gefunden);
+    const tFenster &gefunden = daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"));
     EXPECT_EQ(gefunden.titel, QStringLiteral("Fenster neu"));
     EXPECT_NEAR(gefunden.fugenLaenge, 5.4, 1e-12);
     EXPECT_NEAR(gefunden.fugendurch, 0.431, 1e-12);
