@@ -180,6 +180,24 @@ TEST_F(FrameFensterTest, RowsAreTheProjectsWindowTypes)
     EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 3);
 }
 
+// A title is the record's, not the row's first cell: one with a "|" (which splits the row's
+// cells) stays whole in the project, in the file and for the surfaces that name it.
+TEST_F(FrameFensterTest, ATitleWithABarStaysWhole)
+{
+    const QString titel = QStringLiteral("Band|Ost");
+    seite().kNeu();
+    seite().name1->SetText(titel);
+    seite().fugenLtxt->SetValr(5.4);
+    seite().fugenAtxt->SetItemIndex(0);
+    seite().kSave();
+    ASSERT_EQ(daten().Projekt.Fenster.size(), 3);
+    EXPECT_EQ(daten().Projekt.Fenster[2].titel, titel);
+    EXPECT_NE(daten().Projekt.FensterZuTitel(titel), nullptr);
+    ASSERT_TRUE(steuerung().ProjektSpeichern());
+    ASSERT_TRUE(steuerung().ProjektLaden());
+    EXPECT_EQ(daten().Projekt.Fenster.value(2).titel, titel);
+}
+
 TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
 {
     seite().kNeu();
