@@ -298,8 +298,7 @@ void tRaum::DruckEigenschaften(DruckDokument &Druck,
                      + QStringLiteral(" Farbe:") + tabellenwert(Dachfarben, w.abso, "Dachfarbe");
                 break;
             case WandAF: {
-                tFenster f;
-                projekt.FensterVonTitel(w.fenstertyp, f);
+                const tFenster &f = projekt.FensterVonTitel(w.fenstertyp);
                 s += QStringLiteral("b°(colsub Fe°(col-sub :") + dez(2, f.b)
                      + QStringLiteral("  gV:") + dez(2, f.gV)
                      + QStringLiteral("%  b°(colsub SZ°(col-sub :") + dez(2, f.bSz)

@@ -79,9 +79,7 @@ void pruefeStunden(QStringList &Hinweise,
 
 bool fenstertypBekannt(const tProjekt &P, const QString &Titel)
 {
-    return std::any_of(P.Fenster.cbegin(), P.Fenster.cend(), [&Titel](const tFenster &F) {
-        return F.titel == Titel;
-    });
+    return P.FensterZuTitel(Titel) != nullptr;
 }
 
 QString ausserhalb(const QString &Was, int Von, int Bis, int Wert)

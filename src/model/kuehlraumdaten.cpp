@@ -34,17 +34,6 @@ void farbeLesen(KuehlFlaeche &f,
     }
 }
 
-// The window type of a title the catalogue lacks, as tProjekt::FensterVonTitel gives it.
-const tFenster &leererFenstertyp()
-{
-    static const tFenster leer = [] {
-        tFenster f;
-        tProjekt().FensterVonTitel(QString(), f);
-        return f;
-    }();
-    return leer;
-}
-
 // Into f, a new record: built where it stays, as a copy of one just built field by field
 // would wait for those stores.
 void flaecheLesen(const tProjekt &P, const tWand &w, KuehlFlaeche &f)
@@ -70,11 +59,9 @@ void flaecheLesen(const tProjekt &P, const tWand &w, KuehlFlaeche &f)
         break;
     }
     if (w.Typ == WandAF) {
-        const auto typ = std::find_if(P.Fenster.cbegin(),
-                                      P.Fenster.cend(),
-                                      [&w](const tFenster &F) { return F.titel == w.fenstertyp; });
-        f.FenstertypBekannt = typ != P.Fenster.cend();
-        f.Fenster = f.FenstertypBekannt ? &*typ : &leererFenstertyp();
+        const tFenster *typ = P.FensterZuTitel(w.fenstertyp);
+        f.FenstertypBekannt = typ != nullptr;
+        f.Fenster = typ ? typ : &tProjekt::LeererFenstertyp();
     }
     if ((w.Typ == WandAW || w.Typ == WandFB) && w.erde) {
         // An unresolved U-value (-1) counts as 0, as in the load routines.

@@ -7,8 +7,7 @@ namespace frigano {
 
 namespace {
 
-// Every field empty or zero, unlike a new catalogue entry: a window type that has gone from
-// the catalogue must not leave joint data or a U-value text behind.
+// Every field empty or zero, unlike a new catalogue entry.
 tFenster leererFenster()
 {
     tFenster f;
@@ -36,15 +35,39 @@ tFenster leererFenster()
 
 } // namespace
 
-void tProjekt::FensterVonTitel(const QString &Titel, tFenster &Ziel) const
+const tFenster *tProjekt::FensterZuTitel(const QString &Titel) const
 {
     for (const tFenster &f : Fenster) {
         if (f.titel == Titel) {
-            Ziel = f;
-            return;
+            return &f;
         }
     }
-    Ziel = leererFenster();
+    return nullptr;
+}
+
+const tFenster &tProjekt::FensterVonTitel(const QString &Titel) const
+{
+    const tFenster *f = FensterZuTitel(Titel);
+    return f ? *f : LeererFenstertyp();
+}
+
+const tFenster &tProjekt::LeererFenstertyp()
+{
+    static const tFenster leer = leererFenster();
+    return leer;
+}
+
+QString tProjekt::KwertTitel(const QString &Text)
+{
+    return myStrToFloat(Text, true) > 0.0 ? QString() : myUpperCase(Text);
+}
+
+const tKwert *tProjekt::KwertEintrag(const QString &Text) const
+{
+    if (myStrToFloat(Text, true) > 0.0) {
+        return nullptr;
+    }
+    return eintragMitTitel(myUpperCase(Text));
 }
 
 double tProjekt::KWert(const QString &Text) const
@@ -53,13 +76,18 @@ double tProjekt::KWert(const QString &Text) const
     if (Wert > 0.0) {
         return Wert;
     }
-    const QString Titel = myUpperCase(Text);
+    const tKwert *Eintrag = eintragMitTitel(myUpperCase(Text));
+    return Eintrag ? Eintrag->k : -1.0;
+}
+
+const tKwert *tProjekt::eintragMitTitel(const QString &Titel) const
+{
     for (const tKwert &Eintrag : KWerte) {
         if (Eintrag.Titel == Titel) {
-            return Eintrag.k;
+            return &Eintrag;
         }
     }
-    return -1.0;
+    return nullptr;
 }
 
 } // namespace frigano

@@ -107,13 +107,23 @@ public:
     double GebaeudeH = 10.0; // building height (file key "GebäudeH")
     QString OrtH; // place after DIN 4701
 
-    // Copies the first window type whose titel equals Titel exactly into Ziel. Without
-    // a match every field of Ziel is cleared (empty texts, zero numbers).
-    void FensterVonTitel(const QString &Titel, tFenster &Ziel) const;
+    // The one lookup of a window type by its title: the first whose titel equals Titel
+    // exactly; nullptr when there is none.
+    const tFenster *FensterZuTitel(const QString &Titel) const;
+    // The window type FensterZuTitel finds; without a match LeererFenstertyp.
+    const tFenster &FensterVonTitel(const QString &Titel) const;
+    // A window type with every field cleared (empty texts, zero numbers), as one that has gone
+    // from the catalogue reads: it leaves no joint data or U-value text behind.
+    static const tFenster &LeererFenstertyp();
 
+    // The title a surface's U-value text names in the catalogue: Text in upper case; empty
+    // when Text parses (local separators) to a number above 0, which is the U-value itself.
+    static QString KwertTitel(const QString &Text);
+    // The one lookup of a U-value entry by a surface's text: the first entry whose Titel
+    // equals KwertTitel(Text); nullptr for a number above 0 or when there is none.
+    const tKwert *KwertEintrag(const QString &Text) const;
     // U-value in W/m²K of a surface's text: the number when Text parses (local separators)
-    // to a value above 0, else k of the first catalogue entry whose Titel equals Text in
-    // upper case; -1.0 when there is none.
+    // to a value above 0, else k of KwertEintrag; -1.0 when there is none.
     double KWert(const QString &Text) const;
 
     // Page head of building reports (berichtseiten.cpp): project number, designation,
@@ -133,6 +143,10 @@ public:
     // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
     // catalogue.
     void Speichern(TIniFile2 &Ini);
+
+private:
+    // The first catalogue entry titled Titel exactly.
+    const tKwert *eintragMitTitel(const QString &Titel) const;
 };
 
 } // namespace frigano

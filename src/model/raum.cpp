@@ -174,10 +174,9 @@ double tRaum::acalc(const tProjekt &projekt)
     InnentuerenGezaehlt = 0;
     double Summe = 0.0;
     double Abzugsflaeche = 0.0; // openings still to be deducted from the next surface
-    tFenster Fenstertyp;
     for (tWand &w : Waende) {
         if (w.Typ == WandAF) {
-            projekt.FensterVonTitel(w.fenstertyp, Fenstertyp);
+            const tFenster &Fenstertyp = projekt.FensterVonTitel(w.fenstertyp);
             w.Ks = Fenstertyp.kwerts;
             w.Breite = Fenstertyp.Breite;
             w.Hoehe = Fenstertyp.Hoehe;

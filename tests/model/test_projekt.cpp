@@ -123,12 +123,11 @@ TEST_F(ProjektTest, FensterVonTitelCopiesFirstExactMatch)
     p.Fenster[2].bSzbauart = QStringLiteral("1,4");
     p.Fenster[2].SZinnen = 50;
 
-    tFenster f;
-    p.FensterVonTitel(QStringLiteral("F1"), f);
+    tFenster f = p.FensterVonTitel(QStringLiteral("F1"));
     EXPECT_DOUBLE_EQ(f.Breite, 1.0);
     EXPECT_DOUBLE_EQ(f.fugendurch, 0.3);
 
-    p.FensterVonTitel(QStringLiteral("F2"), f);
+    f = p.FensterVonTitel(QStringLiteral("F2"));
     EXPECT_EQ(f.titel, QStringLiteral("F2"));
     EXPECT_DOUBLE_EQ(f.Breite, 3.0);
     EXPECT_DOUBLE_EQ(f.Hoehe, 1.25);
@@ -162,7 +161,7 @@ TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
     f.fd = 15;
     f.ff = 16;
 
-    p.FensterVonTitel(QStringLiteral("f1"), f); // titles compare case-sensitively
+    f = p.FensterVonTitel(QStringLiteral("f1")); // titles compare case-sensitively
 
     EXPECT_TRUE(f.titel.isEmpty());
     EXPECT_DOUBLE_EQ(f.Breite, 0.0);

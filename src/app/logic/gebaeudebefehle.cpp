@@ -1,6 +1,7 @@
 #include "gebaeudebefehle.h"
 
 #include "baumzeilen.h"
+#include "projektpruefung.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -103,6 +104,21 @@ bool kuehllastBerechenbar(const tRaum &Raum)
 }
 
 // False, after naming the refused rooms, when the room check refuses one of Nutzung.
+// The project's values as every calculation checks them.
+bool projektBerechenbar(const Rechenlauf &Lauf)
+{
+    const QString text = ProjektPruefen(Lauf.Projekt);
+    if (text.isEmpty()) {
+        return true;
+    }
+    if (Lauf.ProjektAbgelehnt) {
+        Lauf.ProjektAbgelehnt(text);
+    } else {
+        Log(text, 0);
+    }
+    return false;
+}
+
 bool gebaeudeBerechenbar(const Rechenlauf &Lauf, const QList<Gebaeudeetage> &Etagen, int Nutzung)
 {
     const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen(Etagen, Nutzung, Lauf.Projekt);
@@ -392,7 +408,8 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
                        const QList<Gebaeudeetage> &Etagen,
                        const Deckblattschreiber &Deckblatt)
 {
-    if (Etagen.isEmpty() || !gebaeudeBerechenbar(Lauf, Etagen, kRaumKuehllast)) {
+    if (Etagen.isEmpty() || !projektBerechenbar(Lauf)
+        || !gebaeudeBerechenbar(Lauf, Etagen, kRaumKuehllast)) {
         return false;
     }
     Laufklammer Klammer(Lauf);
@@ -477,7 +494,8 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
                           const Deckblattschreiber &Deckblatt,
                           const std::function<double(tRaum &Raum)> &Heizlast)
 {
-    if (Etagen.isEmpty() || !gebaeudeBerechenbar(Lauf, Etagen, kRaumHeizlast)) {
+    if (Etagen.isEmpty() || !projektBerechenbar(Lauf)
+        || !gebaeudeBerechenbar(Lauf, Etagen, kRaumHeizlast)) {
         return false;
     }
     Laufklammer Klammer(Lauf);

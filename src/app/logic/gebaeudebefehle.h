@@ -32,9 +32,10 @@ QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
 // rooms, then how many more).
 QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume);
 
-// Both building commands compute nothing and write nothing when the room check refuses one
-// of their rooms: Lauf.Abgelehnt gets GebaeudeAblehnungText and the first such room, and the
-// result is false.
+// Both building commands compute nothing and write nothing when a value of the project is
+// refused (ProjektPruefen; Lauf.ProjektAbgelehnt gets its message) or the room check refuses
+// one of their rooms (Lauf.Abgelehnt gets GebaeudeAblehnungText and the first such room); the
+// result is false then.
 
 // Cover sheet with its title ("Kühllastberechnung", "Wärmebedarfsberechnung"); unset when
 // the settings leave it out.

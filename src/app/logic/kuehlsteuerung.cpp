@@ -16,6 +16,7 @@
 
 #include "model/etage.h"
 #include "model/konstanten.h"
+#include "model/projektdatei.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -342,7 +343,8 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
         tiefeZeilenEntfernen();
         vollstaendig = m_zeiten.LoadItemsFromIni(Ini, QStringLiteral("p"), false, &fehler)
                        && vollstaendig;
-        m_seiten->LadeFenster(Ini, m_daten.Projekt);
+        m_daten.Projekt.Fenster = FensterLaden(Ini);
+        m_seiten->FensterZeigen(m_daten.Projekt);
     } catch (const std::exception &e) {
         Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
         tiefeZeilenEntfernen();
@@ -473,7 +475,7 @@ bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
     const QString ablehnung = m_seiten->Ablehnung(m_daten.Projekt);
     if (!ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
-        m_seiten->AblehnungZeigen(m_daten.Projekt);
+        m_seiten->AblehnungZeigen(&m_daten.Projekt);
         m_speichernOk = false;
         return false;
     }
@@ -540,12 +542,12 @@ void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt 
     Projekt.Speichern(Ini);
     m_baum.SaveItemsToIni(Ini, QString());
     m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
-    m_seiten->SpeichereFenster(Ini, Projekt);
+    FensterSpeichern(Ini, Projekt.Fenster);
 }
 
 QByteArray KuehlSteuerung::projektStand()
 {
-    // The pages' fields go into a copy of the project, so that the question changes nothing;
+    // The project page's fields go into a copy of the project, so that the question changes nothing;
     // a store without a file takes the lines a save would write, never written anywhere. A
     // room row's section holds the digest of its keys instead of them (raumStand).
     tProjekt projekt = m_daten.Projekt;
@@ -590,6 +592,16 @@ bool KuehlSteuerung::ProjektGeaendert()
     // A refused page field differs from what was saved, whatever the project holds.
     return m_stand.isEmpty() || !m_seiten->Ablehnung(m_daten.Projekt).isEmpty()
            || projektStand() != m_stand;
+}
+
+QString KuehlSteuerung::ProjektfelderNehmen()
+{
+    return m_seiten->Projektfelder(m_daten.Projekt);
+}
+
+void KuehlSteuerung::ProjektfeldZeigen()
+{
+    m_seiten->AblehnungZeigen(nullptr);
 }
 
 bool KuehlSteuerung::ErsetzenErlaubt()
@@ -669,7 +681,7 @@ void KuehlSteuerung::Neu()
     m_editor->ListenLeeren();
     m_baum.ClearItems();
     editorLeeren();
-    // The window types stay, as the window-type page keeps its rows.
+    // The window types stay.
     const QList<tFenster> fenster = m_daten.Projekt.Fenster;
     m_daten.Projekt = tProjekt();
     m_daten.Projekt.Fenster = fenster;

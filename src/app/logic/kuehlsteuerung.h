@@ -143,6 +143,13 @@ public:
     bool ProjektGeaendert();
     // The project as it is now counts as saved (the start, once the pages show it).
     void StandMerken();
+    // Before a calculation: the project page's fields taken into the project, as leaving its
+    // sheet does (ProjektSeiten::Projektfelder); the message of one that refuses its number,
+    // else empty. The calculations check the project's values themselves (ProjektPruefen).
+    QString ProjektfelderNehmen();
+    // After a refused project value's message: the project page's field that refuses its
+    // number, with the focus in it.
+    void ProjektfeldZeigen();
     // Refreshes the pages, the U-value box and the sheet "Raum" from the project.
     void SeitenAktualisieren();
     // Shows the sheet "Raum" only when some floor has rooms.

@@ -1,13 +1,12 @@
 #include "projektseiten.h"
 
-#include "model/projekt.h"
-#include "model/projektdatei.h"
-
 namespace frigano {
 
 ProjektSeiten::~ProjektSeiten() = default;
 
 void ProjektSeiten::LadeProjekt(tProjekt &) { }
+
+void ProjektSeiten::FensterZeigen(tProjekt &) { }
 
 void ProjektSeiten::SpeichereProjekt(tProjekt &) { }
 
@@ -18,16 +17,11 @@ QString ProjektSeiten::Ablehnung(const tProjekt &) const
     return QString();
 }
 
-void ProjektSeiten::AblehnungZeigen(const tProjekt &) { }
+void ProjektSeiten::AblehnungZeigen(const tProjekt *) { }
 
-void ProjektSeiten::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
+QString ProjektSeiten::Projektfelder(tProjekt &)
 {
-    Projekt.Fenster = FensterLaden(Ini);
-}
-
-void ProjektSeiten::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
-{
-    FensterSpeichern(Ini, Projekt.Fenster);
+    return QString();
 }
 
 QList<OffeneAenderung *> ProjektSeiten::Aenderungen()

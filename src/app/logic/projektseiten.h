@@ -6,11 +6,13 @@
 namespace frigano {
 
 class OffeneAenderung;
-class TIniFile2;
 class tProjekt;
 
-// The project, U-value and window-type pages as the project file uses them. The pages' own
-// code overrides it; this default keeps the window types in the project's catalogue.
+// The project, U-value and window-type pages as the project logic uses them. They show and
+// edit the project's own records: the project page its values (its fields are taken into the
+// project as they change, or here), the catalogue pages the project's U-value entries and
+// window types, whose rows refer to them. Their holder overrides it; this default has no page:
+// the project holds everything and nothing is refused.
 class ProjektSeiten
 {
 public:
@@ -18,21 +20,23 @@ public:
 
     // Shows the project on the project page and the U-value page.
     virtual void LadeProjekt(tProjekt &Projekt);
-    // Takes the project page's fields and the U-value page's entries into the project.
+    // Shows the project's window types on the window-type page (after a load read them).
+    virtual void FensterZeigen(tProjekt &Projekt);
+    // Takes the project page's fields into the project.
     virtual void SpeichereProjekt(tProjekt &Projekt);
-    // The same fields and entries into Projekt (a copy), the pages left as they are: what a
-    // save would take, for the question whether the project changed.
+    // The same fields into Projekt (a copy), the page left as it is: what a save would take,
+    // for the question whether the project changed.
     virtual void ProjektVonSeiten(tProjekt &Projekt) const;
     // The message of a page field that refuses a number (beyond its bounds, missing) other
     // than Projekt's, which a save would drop; empty when there is none. A save refuses
     // while there is one.
     virtual QString Ablehnung(const tProjekt &Projekt) const;
-    // After Ablehnung's message: shows the refused field with the focus in it.
-    virtual void AblehnungZeigen(const tProjekt &Projekt);
-    // Reads the window types from the project file ("Fenster", "Fenster_0", ...).
-    virtual void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt);
-    // Writes the window types into the project file.
-    virtual void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt);
+    // After a refusal's message: shows the refused field with the focus in it (with Stand,
+    // one of Ablehnung's; without, the first field that refuses its number).
+    virtual void AblehnungZeigen(const tProjekt *Stand);
+    // Before a calculation: the project page's fields taken into Projekt; the message of the
+    // first field that refuses its number (typed or stored), else empty.
+    virtual QString Projektfelder(tProjekt &Projekt);
     // The pages' forms whose fields reach their record only through their own button (the
     // window-type page's editor, the U-value page's); a page not built has none.
     virtual QList<OffeneAenderung *> Aenderungen();

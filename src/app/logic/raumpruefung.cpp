@@ -206,42 +206,9 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
 
 // The U-value a surface names (for a window its type's): a catalogue entry by its title, when
 // the text is no number above 0 (as tProjekt::KWert reads it).
-// The title of the entry Ks names, upper case; empty for a number above 0.
-QString kwertTitel(const QString &Ks)
-{
-    if (Ks.isEmpty() || myStrToFloat(Ks, true) > 0.0) {
-        return QString();
-    }
-    return myUpperCase(Ks);
-}
-
-const tKwert *kwertEintrag(const tProjekt &Projekt, const QString &Ks)
-{
-    const QString titel = kwertTitel(Ks);
-    if (titel.isEmpty()) {
-        return nullptr;
-    }
-    for (const tKwert &e : Projekt.KWerte) {
-        if (e.Titel == titel) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-const tFenster *fensterEintrag(const tProjekt &Projekt, const QString &Titel)
-{
-    for (const tFenster &f : Projekt.Fenster) {
-        if (f.titel == Titel) {
-            return &f;
-        }
-    }
-    return nullptr;
-}
-
 void kwertPruefen(Raumpruefer &P, const tProjekt &Projekt, const QString &Ks)
 {
-    if (const tKwert *e = kwertEintrag(Projekt, Ks)) {
+    if (const tKwert *e = Projekt.KwertEintrag(Ks)) {
         const Zahlbindung *b = nullptr;
         if (const QString m = KwertPruefen(*e, &b); !m.isEmpty()) {
             P.katalog(RaumFehlerOrt::Kwert, e->Titel, m, b);
@@ -254,7 +221,7 @@ void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
 {
     for (const tWand &w : Raum.Waende) {
         if (w.Typ == WandAF) {
-            if (const tFenster *f = fensterEintrag(Projekt, w.fenstertyp)) {
+            if (const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp)) {
                 const Zahlbindung *b = nullptr;
                 if (const QString m = FensterPruefen(*f, &b); !m.isEmpty()) {
                     P.katalog(RaumFehlerOrt::Fenstertyp, f->titel, m, b);
@@ -282,11 +249,12 @@ bool WaendeLesen(const QList<tWand> &Waende,
             if (Art == Aenderungsart::Fenstertyp && w.fenstertyp == Titel) {
                 return true;
             }
-            const tFenster *f = fensterEintrag(Projekt, w.fenstertyp);
-            if (Art == Aenderungsart::Kwert && f && kwertTitel(f->kwerts) == Titel) {
+            const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp);
+            if (Art == Aenderungsart::Kwert && f && tProjekt::KwertTitel(f->kwerts) == Titel) {
                 return true;
             }
-        } else if (Art == Aenderungsart::Kwert && w.Typ != WandIR && kwertTitel(w.Ks) == Titel) {
+        } else if (Art == Aenderungsart::Kwert && w.Typ != WandIR
+                   && tProjekt::KwertTitel(w.Ks) == Titel) {
             return true;
         }
     }

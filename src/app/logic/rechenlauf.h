@@ -57,6 +57,9 @@ struct Rechenlauf
     // A command that computes nothing because the room check refuses rooms (RaumPruefen):
     // the information naming them and the first of them, to go to. Unset: the text is logged.
     std::function<void(const QString &Text, tRaum &Raum)> Abgelehnt = {};
+    // A command that computes nothing because a value of the project is refused
+    // (ProjektPruefen): the value's message, to go to its field. Unset: the text is logged.
+    std::function<void(const QString &Text)> ProjektAbgelehnt = {};
 
     void kuehllast(tRaum &Raum, bool Edv) const;
     QString langerMonat(int Monat) const;

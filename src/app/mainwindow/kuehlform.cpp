@@ -5,21 +5,14 @@
 #include "app/logic/gebaeudebefehle.h"
 #include "app/logic/jahresverlauf.h"
 #include "app/logic/kuehlsteuerung.h"
-#include "app/logic/projektpruefung.h"
 #include "app/logic/projektseite.h"
 #include "app/logic/raumbefehle.h"
 #include "app/logic/raumpruefung.h"
-#include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/raumeditor.h"
-#include "app/dialogs/gvform.h"
-#include "app/pages/framefenster.h"
-#include "app/pages/frameprojekt.h"
-#include "app/pages/kwertform.h"
 
 #include "controls/core/formbau.h"
 #include "controls/core/mycontrol.h"
 #include "controls/buttons/mybtn.h"
-#include "controls/choice/mycheckbox.h"
 #include "controls/core/mysplitter.h"
 #include "controls/dialogs/filedialogs.h"
 #include "controls/dialogs/inputdlg.h"
@@ -232,9 +225,21 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
                                                    ptree->Core(),
                                                    ansicht);
     m_raumEditor = new RaumEditor(Raumsheet, m_anwendung, *m_steuerung, m_imageList1, ptree);
+    SeitenKontext seiten;
+    seiten.Fenster = this;
+    seiten.Projektsheet = Projektsheet;
+    seiten.SheetFenster = SheetFenster;
+    seiten.sheetKwert = sheetKwert;
+    seiten.Bilder = &m_imageList1;
+    seiten.Anwendung = &m_anwendung;
+    seiten.Steuerung = m_steuerung.get();
+    seiten.Editor = m_raumEditor;
+    seiten.Baum = &tree->Core();
+    seiten.ProjektGeaendert = [this] { PageControl1Change(); };
+    KuehlFormTeile &teile = *this;
+    m_seiten = std::make_unique<Seitenhalter>(teile, seiten);
     m_raumEditor->ProjektansichtWaehlen = [this](bool Waerme) {
-        m_waermeansicht = Waerme;
-        projektansichtZeigen();
+        m_seiten->ProjektansichtWaehlen(Waerme);
     };
     m_raumEditor->RaumFreigeben = [this](bool MitZeile) {
         Raumsheet->setEnabled(MitZeile);
@@ -246,24 +251,13 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         }
     };
     m_raumEditor->RaumsheetWaehlen = [this] { PageControl1->SetActivePage(Raumsheet); };
-    m_raumEditor->ProjektfeldZeigen = [this] { projektfeldZeigen(nullptr); };
     m_raumEditor->KatalogfehlerZeigen = [this](const RaumFehler &Fehler) {
-        if (Fehler.Ort == RaumFehlerOrt::Fenstertyp) {
-            PageControl1->SetActivePage(SheetFenster);
-            Fensterseite().EintragZeigen(Fehler.Titel, Fehler.Bindung);
-        } else {
-            PageControl1->SetActivePage(sheetKwert);
-            KWertseite().EintragZeigen(Fehler.Titel, Fehler.Bindung);
-        }
+        m_seiten->KatalogfehlerZeigen(Fehler);
     };
-    m_raumEditor->ProjektUebernehmen = [this] { return projektUebernehmen(); };
     m_raumEditor->KWertListeGefuellt = [this](TMyComboBox &Box) {
-        if (FrameFenster) {
-            FrameFenster->kwertbox->AssignItems(&Box);
-        }
+        m_seiten->KwertboxUebernehmen(Box);
     };
-    ProjektSeiten &seiten = *this;
-    m_steuerung->SetSeiten(&seiten);
+    m_steuerung->SetSeiten(m_seiten.get());
     tree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->BaumTaste(Key); };
     ptree->OnKeyUp = [this](QObject *, quint16 &Key, TShiftState) { m_steuerung->ZeitTaste(Key); };
     TreeMenu->OnPopup = [this](QObject *) { TreeMenuPopup(); };
@@ -280,9 +274,6 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
     PageControl1->OnChange = [this](QObject *) { PageControl1Change(); };
-    beimZeigenBauen(Projektsheet, [this] { Projektseite(); });
-    beimZeigenBauen(SheetFenster, [this] { Fensterseite(); });
-    beimZeigenBauen(sheetKwert, [this] { KWertseite(); });
     berichteVerbinden();
 
     Neu1->OnClick = [this](QObject *) { m_steuerung->Neu(); };
@@ -335,9 +326,8 @@ TKuehlForm::~TKuehlForm()
         fokus->clearFocus();
     }
     qApp->removeEventFilter(this);
-    if (Frame_Projekt) {
-        Frame_Projekt->OnAenderung = nullptr;
-    }
+    m_seiten->Abbauen();
+    m_steuerung->SetSeiten(nullptr);
     m_steuerung->SetEditor(nullptr);
     m_raumEditor->ListenLeeren();
     m_steuerung.reset();
@@ -407,124 +397,14 @@ void TKuehlForm::SichernFreigeben(bool Frei)
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
-// The pages, while not built, leave the project as it is: it holds what they would show and
-// take, and they refuse nothing. The tabs count the project's entries as the pages would.
-void TKuehlForm::LadeProjekt(tProjekt &Projekt)
-{
-    if (Frame_Projekt) {
-        Frame_Projekt->LadeProjekt(Projekt);
-    }
-    if (kWertform) {
-        kWertform->LadeProjekt(Projekt);
-    } else {
-        sheetKwert->SetAnzahl(int(Projekt.KWerte.size()));
-    }
-}
-
-void TKuehlForm::SpeichereProjekt(tProjekt &Projekt)
-{
-    if (Frame_Projekt) {
-        Frame_Projekt->SpeichereProjekt(Projekt);
-    }
-    if (kWertform) {
-        kWertform->SpeichereProjekt(Projekt);
-    }
-}
-
-void TKuehlForm::ProjektVonSeiten(tProjekt &Projekt) const
-{
-    if (Frame_Projekt) {
-        Frame_Projekt->SpeichereProjekt(Projekt);
-    }
-    if (kWertform) {
-        kWertform->KatalogInProjekt(Projekt);
-    }
-}
-
-QString TKuehlForm::Ablehnung(const tProjekt &Projekt) const
-{
-    return Frame_Projekt ? Frame_Projekt->Ablehnung(&Projekt) : QString();
-}
-
-void TKuehlForm::AblehnungZeigen(const tProjekt &Projekt)
-{
-    projektfeldZeigen(&Projekt);
-}
-
-void TKuehlForm::projektfeldZeigen(const tProjekt *Stand)
-{
-    ProjektsheetWaehlen();
-    Projektseite().AblehnungZeigen(Stand);
-}
-
-void TKuehlForm::LadeFenster(TIniFile2 &Ini, tProjekt &Projekt)
-{
-    if (FrameFenster) {
-        FrameFenster->LadeFenster(Ini);
-    } else {
-        ProjektSeiten::LadeFenster(Ini, Projekt);
-        SheetFenster->SetAnzahl(int(Projekt.Fenster.size()));
-    }
-}
-
-void TKuehlForm::SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt)
-{
-    if (FrameFenster) {
-        FrameFenster->SpeichereFenster(Ini);
-    } else {
-        ProjektSeiten::SpeichereFenster(Ini, Projekt);
-    }
-}
-
-QList<OffeneAenderung *> TKuehlForm::Aenderungen()
-{
-    QList<OffeneAenderung *> seiten;
-    if (FrameFenster) {
-        seiten.append(FrameFenster);
-    }
-    if (kWertform) {
-        seiten.append(kWertform);
-    }
-    return seiten;
-}
-
-TFrame_Projekt &TKuehlForm::Projektseite()
-{
-    if (!Frame_Projekt) {
-        projektseiteAufbauen();
-    }
-    return *Frame_Projekt;
-}
-
-TFrame_Fenster &TKuehlForm::Fensterseite()
-{
-    if (!FrameFenster) {
-        fensterseiteAufbauen();
-    }
-    return *FrameFenster;
-}
-
-Tkuehl_kWertform &TKuehlForm::KWertseite()
-{
-    if (!kWertform) {
-        kwertseiteAufbauen();
-    }
-    return *kWertform;
-}
-
 void TKuehlForm::SetGlasdialog(TgvForm *Form)
 {
-    m_gvForm = Form;
-    if (FrameFenster) {
-        FrameFenster->gvForm = Form;
-    }
+    m_seiten->SetGlasdialog(Form);
 }
 
 void TKuehlForm::PageControl1Change()
 {
-    if (Frame_Projekt) {
-        Frame_Projekt->SpeichereProjekt(Daten().Projekt);
-    }
+    m_seiten->SpeichereProjekt(Daten().Projekt);
     if (PageControl1->ActivePage() == Raumsheet) {
         m_steuerung->Editor().RaumErgebnisAnzeigen();
     }
@@ -547,6 +427,7 @@ void TKuehlForm::showEvent(QShowEvent *e)
     // Once: a restore from minimised shows the window again without reloading.
     if (!m_gezeigt) {
         m_gezeigt = true;
+        m_seiten->FensterGezeigt();
         FormShow();
     }
 }
@@ -617,7 +498,7 @@ void TKuehlForm::FormShow()
     // The sheet "Projekt" showed while the project loaded; it stays when the project has no
     // room to show.
     if (PageControl1->ActivePage() == Projektsheet) {
-        Projektseite();
+        m_seiten->Projektseite();
     }
 }
 
@@ -856,46 +737,6 @@ void TKuehlForm::projektsheetAufbauen()
                             KuehlBild::Waermebedarf);
 }
 
-void TKuehlForm::projektseiteAufbauen()
-{
-    // What the page takes from its fields may be spelled otherwise than the file has it (a
-    // trimmed name): a project unchanged before counts as unchanged with the page.
-    const bool unveraendert = m_gezeigt && !m_steuerung->ProjektGeaendert();
-    Frame_Projekt = new TFrame_Projekt(Projektsheet, &m_imageList1, m_anwendung);
-    Frame_Projekt->Init();
-    Frame_Projekt->OnAenderung = [this](QObject *) { PageControl1Change(); };
-    seiteEinfuegen(Frame_Projekt);
-    Frame_Projekt->LadeProjekt(Daten().Projekt);
-    projektansichtZeigen();
-    if (unveraendert) {
-        m_steuerung->StandMerken();
-    }
-}
-
-void TKuehlForm::projektansichtZeigen()
-{
-    if (Frame_Projekt && m_waermeansicht) {
-        Frame_Projekt->configsheet->SetActivePage(*m_waermeansicht ? Frame_Projekt->waermesheet
-                                                                   : Frame_Projekt->kuehlsheet);
-    }
-}
-
-void TKuehlForm::beimZeigenBauen(TmyTabSheet *Sheet, const std::function<void()> &Bauen)
-{
-    // Once the event that shows the sheet is through, and only when it still shows: a load
-    // shows the sheet "Projekt" while the tree is empty, then the room's.
-    Sheet->OnShow = [this, Sheet, Bauen](QObject *) {
-        QMetaObject::invokeMethod(
-                this,
-                [Sheet, Bauen] {
-                    if (Sheet->isVisible()) {
-                        Bauen();
-                    }
-                },
-                Qt::QueuedConnection);
-    };
-}
-
 void TKuehlForm::raumsheetAufbauen()
 {
     kopfpanel = knopfleiste(Raumsheet, QStringLiteral("kopfpanel"));
@@ -935,45 +776,6 @@ void TKuehlForm::raumsheetAufbauen()
                       QStringLiteral("Drehenbtn"),
                       QStringLiteral("Drehen / Spiegeln"),
                       bi_none);
-}
-
-void TKuehlForm::kwertseiteAufbauen()
-{
-    kWertform = new Tkuehl_kWertform(sheetKwert);
-    kWertform->AktuellesProjekt = &Daten().Projekt;
-    kWertform->Baum = &tree->Core();
-    kWertform->KWerteGeaendert = [this] { m_raumEditor->KWertListeFuellen(); };
-    kWertform->Klaeren = [this](OffeneAenderung &Aenderung) {
-        return m_steuerung->AenderungKlaeren(Aenderung);
-    };
-    seiteEinfuegen(kWertform);
-    kWertform->LadeProjekt(Daten().Projekt);
-}
-
-void TKuehlForm::fensterseiteAufbauen()
-{
-    FrameFenster = new TFrame_Fenster(SheetFenster);
-    FrameFenster->SetAlign(alClient);
-    FrameFenster->Projekt = &Daten().Projekt;
-    FrameFenster->Baum = &tree->Core();
-    FrameFenster->Sheet = SheetFenster;
-    FrameFenster->gvForm = m_gvForm;
-    FrameFenster->Init();
-    seiteEinfuegen(FrameFenster);
-    FrameFenster->FensterZeigen(Daten().Projekt.Fenster);
-    FrameFenster->kwertbox->AssignItems(m_raumEditor->Flaechen().Teile().kwertbox);
-}
-
-// Styled before it is filled, as the window's first show styles before the load.
-void TKuehlForm::seiteEinfuegen(QWidget *Seite)
-{
-    // Before the first show FormShow styles the whole window and links its tab order.
-    if (!m_gezeigt) {
-        return;
-    }
-    ApplyStil(Seite);
-    Seite->show();
-    ApplyTabOrder(this);
 }
 
 void TKuehlForm::baumMenuAufbauen()
@@ -1130,10 +932,10 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
     if (!m_steuerung->KatalogeKlaeren(liest)) {
         return;
     }
-    const QString ablehnung = projektUebernehmen();
-    if (!ablehnung.isEmpty()) {
+    // The project page's fields count, as after leaving the sheet.
+    if (const QString ablehnung = m_steuerung->ProjektfelderNehmen(); !ablehnung.isEmpty()) {
         ShowInfo(ablehnung);
-        projektfeldZeigen(nullptr);
+        m_steuerung->ProjektfeldZeigen();
         return;
     }
     const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
@@ -1141,8 +943,13 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
         return;
     }
     Rechenlauf lauf = rechenlauf();
-    // Rooms the check refuses are named; the first is shown in the editor with its field,
-    // which leads to its first fault without saying it again.
+    // A project value or rooms the check refuses are named; the value's field is shown, or the
+    // first room in the editor with its field, which leads to its first fault without saying it
+    // again.
+    lauf.ProjektAbgelehnt = [this](const QString &Text) {
+        ShowInfo(Text);
+        m_steuerung->ProjektfeldZeigen();
+    };
     lauf.Abgelehnt = [this](const QString &Text, tRaum &Raum) {
         ShowInfo(Text);
         m_raumEditor->Gesagt([this, &Raum] { m_steuerung->RaumZeigen(&Raum); });
@@ -1157,32 +964,11 @@ void TKuehlForm::JahresbtnClick()
     if (!m_steuerung->Editor().Form2cool() || (Daten().Arbeitsraum.Typ & 2) == 0) {
         return;
     }
-    Jahresschalter schalter;
-    const TFrame_Projekt &seite = Projektseite();
-    schalter.BeideVerfahren = seite.Jahrbeidechk->Checked();
-    schalter.Drehen = seite.jahrdrehenchk->Checked();
+    const Jahresschalter schalter = m_seiten->Jahresverlauf();
     const auto hinweis = [](const QString &Text) { ShowInfo(Text); };
     if (Jahresverlauf(rechenlauf(), Daten().Arbeitsraum, schalter, hinweis)) {
         berichtZeigen(QStringLiteral("Kühllast - Jahresverlauf"), QStringLiteral("Jahresverlauf"));
     }
-}
-
-QString TKuehlForm::projektUebernehmen()
-{
-    // The pages' rows are the catalogues the calculations read, an entry updated on the U-value
-    // page too. The project page's fields count, as after leaving the sheet; one that refuses
-    // its number refuses the calculation. A page not built yet shows the stored project.
-    if (FrameFenster) {
-        Daten().Projekt.Fenster = FrameFenster->Fensterliste();
-    }
-    if (kWertform) {
-        kWertform->KatalogInProjekt(Daten().Projekt);
-    }
-    if (!Frame_Projekt) {
-        return ProjektPruefen(Daten().Projekt);
-    }
-    Frame_Projekt->SpeichereProjekt(Daten().Projekt);
-    return Frame_Projekt->Ablehnung();
 }
 
 std::function<void(const QString &Titel)> TKuehlForm::deckblattschreiber()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kuehlanwendung.h"
+#include "seitenhalter.h"
 
 #include "app/logic/hauptansicht.h"
 #include "app/logic/kuehleinstellungen.h"
-#include "app/logic/projektseiten.h"
 #include "app/logic/rechenlauf.h"
 
 #include "controls/core/myform.h"
@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QCloseEvent;
 class QShowEvent;
@@ -25,8 +24,6 @@ namespace frigano {
 
 class KuehlSteuerung;
 class RaumEditor;
-class TFrame_Projekt;
-class Tkuehl_kWertform;
 class Tmybtn;
 class Tmylistview;
 class TmySplitter;
@@ -35,12 +32,12 @@ class TmyMenuItem;
 class TmyPageControl;
 class TmyPopupMenu;
 class TmyTabSheet;
-class TFrame_Fenster;
 class TgvForm;
 class tmyMainMenu;
 
-// The main window's menus, sheets and pages, named as the form names them.
-struct KuehlFormTeile
+// The main window's menus, sheets and pages, named as the form names them; the pages
+// (SeitenTeile) belong to their holder.
+struct KuehlFormTeile : SeitenTeile
 {
     tmyMainMenu *MainMenu1 = nullptr;
     TmyMenuItem *Projektmnu = nullptr;
@@ -85,12 +82,6 @@ struct KuehlFormTeile
     TmyMenuItem *TreeKopieren = nullptr;
     TmyMenuItem *TreeLschen = nullptr;
     TmyMenuItem *umKhllastergnzen = nullptr;
-    // The project page on the sheet "Projekt": nullptr until built (TKuehlForm::Projektseite).
-    TFrame_Projekt *Frame_Projekt = nullptr;
-    // The window-type page on the sheet "Fenster" and the U-value page on the sheet
-    // "k-Werte": nullptr until built (TKuehlForm::Fensterseite, KWertseite).
-    TFrame_Fenster *FrameFenster = nullptr;
-    Tkuehl_kWertform *kWertform = nullptr;
 };
 
 // The main window "KuehlForm": the project tree and the time-range list on the left, the
@@ -100,10 +91,7 @@ struct KuehlFormTeile
 // into the working folder when it is missing and loads the last project ("Datei" of the
 // program ini); closing saves the project and writes the placement, "Datei" and "Skizze".
 // Esc and Enter never close it; while a wait runs it takes no input and stays open.
-class TKuehlForm : public TMyForm,
-                   private Hauptansicht,
-                   private ProjektSeiten,
-                   private KuehlFormTeile
+class TKuehlForm : public TMyForm, private Hauptansicht, private KuehlFormTeile
 {
     Q_OBJECT
 public:
@@ -121,12 +109,12 @@ public:
     KuehlSteuerung &Steuerung() const { return *m_steuerung; }
     // The room editor on the sheet "Raum".
     RaumEditor &Raumeditor() const { return *m_raumEditor; }
-    // The project page, the window-type page and the U-value page. The first window shows
-    // the room of the project: each page is built at the first show of its sheet or here, at
-    // the first use that needs it; until then the project holds what it would show.
-    TFrame_Projekt &Projektseite();
-    TFrame_Fenster &Fensterseite();
-    Tkuehl_kWertform &KWertseite();
+    // The project page, the window-type page and the U-value page, through their holder
+    // (Seitenhalter): each is built at the first show of its sheet or at the first use that
+    // needs it; until then the project holds what it would show.
+    TFrame_Projekt &Projektseite() { return m_seiten->Projektseite(); }
+    TFrame_Fenster &Fensterseite() { return m_seiten->Fensterseite(); }
+    Tkuehl_kWertform &KWertseite() { return m_seiten->KWertseite(); }
     // The glazing dialog of the window-type page.
     void SetGlasdialog(TgvForm *Form);
 
@@ -192,40 +180,12 @@ private:
     // The room calculation commands on their buttons.
     void berichteVerbinden();
 
-    // ProjektSeiten: the project and U-value pages show the project and give their entries
-    // back; the window-type page exchanges the window types.
-    void LadeProjekt(tProjekt &Projekt) override;
-    void SpeichereProjekt(tProjekt &Projekt) override;
-    void ProjektVonSeiten(tProjekt &Projekt) const override;
-    QString Ablehnung(const tProjekt &Projekt) const override;
-    void AblehnungZeigen(const tProjekt &Projekt) override;
-    // The one way to a field the project page refuses (the page's own refusals, the room
-    // editor's, the building commands'): the sheet "Projekt", the page's sheet that holds
-    // the field, the focus in it. Stand as for TFrame_Projekt::AblehnungZeigen.
-    void projektfeldZeigen(const tProjekt *Stand);
-    // ProjektSeiten: the window types through the window-type page.
-    void LadeFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
-    void SpeichereFenster(TIniFile2 &Ini, tProjekt &Projekt) override;
-    // ProjektSeiten: the window-type and U-value pages, where built.
-    QList<OffeneAenderung *> Aenderungen() override;
-
     // Layout.
     void aufbauen();
     void menuesAufbauen();
     void baumMenuAufbauen();
     void projektsheetAufbauen();
     void raumsheetAufbauen();
-    // The pages of the sheets "Projekt" (below its button bar), "Fenster" and "k-Werte",
-    // showing the project.
-    void projektseiteAufbauen();
-    void fensterseiteAufbauen();
-    void kwertseiteAufbauen();
-    // The project page's sheet of the room editor's view.
-    void projektansichtZeigen();
-    // A page built after the window's first show: styled, shown and in the tab order.
-    void seiteEinfuegen(QWidget *Seite);
-    // Builds a page at the show of its sheet.
-    void beimZeigenBauen(TmyTabSheet *Sheet, const std::function<void()> &Bauen);
     // The buttons of the button bars side by side again after the styling changed their
     // widths.
     void knopfleistenOrdnen();
@@ -234,9 +194,6 @@ private:
     // print preview, cleared, for a calculation run; the cover-sheet writer of the reports.
     Rechenlauf rechenlauf();
     std::function<void(const QString &Titel)> deckblattschreiber();
-    // The project page's fields into the project before a calculation: the message of a field
-    // that refuses its value, else empty (RaumEditor::ProjektUebernehmen).
-    QString projektUebernehmen();
     void gebaeudeCoolbtnClick();
     void gebaeudeHeatbtnClick();
     // Runs a building command over the tree's floors and shows its report.
@@ -261,10 +218,7 @@ private:
     TImageList m_imageList1;
     std::unique_ptr<KuehlSteuerung> m_steuerung;
     RaumEditor *m_raumEditor = nullptr;
-    TgvForm *m_gvForm = nullptr;
-    // The project page's sheet as the room editor last chose it (heat: true), for a page not
-    // built yet.
-    std::optional<bool> m_waermeansicht;
+    std::unique_ptr<Seitenhalter> m_seiten;
     bool m_gezeigt = false;
     bool m_skizze = false;
     // Set while the window is taken apart: its parts take no focus and no input.

@@ -764,16 +764,17 @@ bool RaumEditor::Form2cool()
     // The values as the table reads them, taken in stages below: what is taken before a
     // refusal stays in the working room.
     const tRaum stand = a;
-    // So do the project's, as its page shows them: the calculations read them.
-    const QString projektMeldung = ProjektUebernehmen ? ProjektUebernehmen()
-                                                      : ProjektPruefen(Daten().Projekt);
+    // So do the project's, as its page shows them (its fields taken as after leaving its
+    // sheet): the calculations read them.
+    QString projektMeldung = m_steuerung.ProjektfelderNehmen();
+    if (projektMeldung.isEmpty()) {
+        projektMeldung = ProjektPruefen(Daten().Projekt);
+    }
     if (!projektMeldung.isEmpty()) {
         if (!m_still) {
             QScopedValueRollback<bool> meldet(m_meldet, true);
             sagen(projektMeldung);
-            if (ProjektfeldZeigen) {
-                ProjektfeldZeigen();
-            }
+            m_steuerung.ProjektfeldZeigen();
         }
         return false;
     }

@@ -132,11 +132,6 @@ public:
     void SetFuellen(bool Value) { m_fuellen = Value; }
 
     // The main window's parts the editor works with; each may be missing.
-    // Takes the pages' entries into the project (the window types, the U-value catalogue) and
-    // the project page's fields, as leaving its sheet does; the message of a field that refuses
-    // its value (the project's values then stay), else empty. Unset: the stored project's
-    // check.
-    std::function<QString()> ProjektUebernehmen;
     // The project page switches its sheets with the editor's view (heat: true, or cooling)
     // whenever the editor shows a room's results.
     std::function<void(bool Waerme)> ProjektansichtWaehlen;
@@ -149,9 +144,6 @@ public:
     std::function<void(bool MitZeile)> RaumFreigeben;
     std::function<void(bool Kuehlung)> KuehlknoepfeZeigen;
     std::function<void()> RaumsheetWaehlen;
-    // After the message of a project value the project page refuses: shows the page's sheet
-    // that holds the field, with the focus in it.
-    std::function<void()> ProjektfeldZeigen;
     // After the message of a window type's or U-value entry's value that its page refuses:
     // shows the entry on its page, with the focus in the field where the page holds it.
     std::function<void(const RaumFehler &Fehler)> KatalogfehlerZeigen;

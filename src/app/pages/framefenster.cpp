@@ -3,6 +3,7 @@
 #include "app/dialogs/gvform.h"
 #include "app/logic/fensterbild.h"
 #include "app/logic/katalogpruefung.h"
+#include "app/logic/katalogzeilen.h"
 #include "app/logic/fenstertypen.h"
 #include "app/felder/bindungsfeld.h"
 
@@ -38,7 +39,7 @@ constexpr int kFeldX = 110;
 // (723 pixels wide); the fields' notes wrap to keep left of it.
 constexpr int kBildX = 300;
 constexpr int kNotizBreite = kBildX - 4;
-const QString kLeereZeile = QStringLiteral("|||||||||");
+using Fensterverweise = Katalogzeilen<tFenster>;
 
 // A record with every field zero or empty.
 tFenster leer()
@@ -64,8 +65,20 @@ tFenster neuerEintrag()
 
 tFenster *FensterVon(const tmylistitem *Zeile)
 {
-    return Zeile ? static_cast<tFenster *>(Zeile->Data) : nullptr;
+    return Fensterverweise::Von(Zeile);
 }
+
+namespace {
+
+// The row's text: the title and the cells from the record.
+QString zeilentext(const tFenster &Fenster)
+{
+    QStringList zellen = FensterZellen(Fenster);
+    zellen.prepend(Fenster.titel);
+    return zellen.join(u'|');
+}
+
+} // namespace
 
 TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     : TMyPanel(Owner)
@@ -92,13 +105,9 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     for (const char *c : {"gV", "b", "b", "d", "f", "c"}) {
         spalten.Add(QString::fromLatin1(c), -1, -1, QStringLiteral("r"));
     }
-    view->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
-        Zeile->Data = new tFenster(leer());
-    };
-    view->Core().OnItemDelete = [](ListViewCore *, tmylistitem *Zeile) {
-        delete FensterVon(Zeile);
-        Zeile->Data = nullptr;
-    };
+    Fensterverweise::Binden(view->Core());
+    // A sort of the list is the catalogue's order, as the file keeps it.
+    view->Core().OnSortAfter = [](ListViewCore *View) { Fensterverweise::Ordnen(*View); };
 
     name1 = new TEdit2(editpanel);
     name1->setObjectName(QStringLiteral("name1"));
@@ -235,11 +244,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
 TFrame_Fenster::~TFrame_Fenster()
 {
     // The view frees its rows without its handlers.
-    for (int i = 0; i < view->Core().ItemCount(); ++i) {
-        tmylistitem *zeile = view->Core().Items().GetItem(i);
-        delete FensterVon(zeile);
-        zeile->Data = nullptr;
-    }
+    Fensterverweise::AlleLoesen(view->Core());
 }
 
 void TFrame_Fenster::Init()
@@ -263,55 +268,27 @@ void TFrame_Fenster::Austausch(TIniFile2 &Ini, const QString &Section, bool Read
 
 void TFrame_Fenster::LadeFenster(TIniFile2 &Ini)
 {
-    FensterZeigen(FensterLaden(Ini));
+    if (Projekt) {
+        Projekt->Fenster = FensterLaden(Ini);
+    }
+    FensterZeigen();
 }
 
-void TFrame_Fenster::FensterZeigen(const QList<tFenster> &Liste)
+void TFrame_Fenster::FensterZeigen()
 {
-    view->Core().ClearItems();
-    for (int i = 0; i < Liste.size(); ++i) {
-        tmylistitem *zeile = view->Core().AddItem(kLeereZeile);
-        *FensterVon(zeile) = Liste.at(i);
-        zeile->SetCaption(Liste.at(i).titel);
-        ZeileSetzen(i);
+    if (Projekt) {
+        Fensterverweise::Zeigen(view->Core(), Projekt->Fenster, zeilentext);
+    } else {
+        view->Core().ClearItems();
     }
     anzahlZeigen();
-    katalogAbgleichen();
-}
-
-void TFrame_Fenster::SpeichereFenster(TIniFile2 &Ini)
-{
-    FensterSpeichern(Ini, Fensterliste());
-}
-
-QList<tFenster> TFrame_Fenster::Fensterliste() const
-{
-    QList<tFenster> liste;
-    for (int i = 0; i < view->Core().ItemCount(); ++i) {
-        const tmylistitem *zeile = view->Core().Items().GetItem(i);
-        tFenster *f = FensterVon(zeile);
-        f->titel = zeile->GetCaption();
-        liste.append(*f);
-    }
-    return liste;
 }
 
 void TFrame_Fenster::ZeileSetzen(int i)
 {
     tmylistitem *zeile = view->Core().Items().GetItem(i);
-    const tFenster *f = FensterVon(zeile);
-    if (!f) {
-        return;
-    }
-    QStringList zellen = FensterZellen(*f);
-    zellen.prepend(zeile->GetCaption());
-    zeile->SetText(zellen.join(u'|'));
-}
-
-void TFrame_Fenster::katalogAbgleichen()
-{
-    if (Projekt) {
-        Projekt->Fenster = Fensterliste();
+    if (const tFenster *f = FensterVon(zeile)) {
+        zeile->SetText(zeilentext(*f));
     }
 }
 
@@ -333,8 +310,7 @@ void TFrame_Fenster::SetEditMode(bool On)
         fugenAtxt->SetItems(FugenEintraege(Projekt ? Projekt->GebaeudeH : tProjekt().GebaeudeH));
     } else {
         if (m_neu && view->Core().SelectedItem()) {
-            view->Core().SelectedItem()->Delete(false);
-            katalogAbgleichen();
+            Fensterverweise::Entfernen(view->Core().SelectedItem());
         }
         m_neu = false;
     }
@@ -358,10 +334,14 @@ void TFrame_Fenster::kEdit()
     if (!zeile) {
         return;
     }
+    const tFenster *f = FensterVon(zeile);
+    if (!f) {
+        return;
+    }
     m_neu = false;
     SetEditMode(true);
-    m_fenster = *FensterVon(zeile);
-    name1->SetText(zeile->GetCaption());
+    m_fenster = *f;
+    name1->SetText(f->titel);
     FelderSetzen();
 }
 
@@ -371,15 +351,14 @@ void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bind
     if (EditMode()) {
         return;
     }
-    for (int i = 0; i < view->Core().ItemCount(); ++i) {
-        tmylistitem *zeile = view->Core().Items().GetItem(i);
-        if (zeile->GetCaption() == Titel) {
-            view->Core().SelectItem(zeile);
-            kEdit();
-            const auto *z = m_zahlfelder.Finden(Bindung);
-            (z ? z->Feld : Bindung == &bindung::KwertK ? kwertbox : gVtxt)->setFocus();
-            return;
-        }
+    tmylistitem *zeile = Projekt ? Fensterverweise::Zeile(view->Core(),
+                                                          Projekt->FensterZuTitel(Titel))
+                                 : nullptr;
+    if (zeile) {
+        view->Core().SelectItem(zeile);
+        kEdit();
+        const auto *z = m_zahlfelder.Finden(Bindung);
+        (z ? z->Feld : Bindung == &bindung::KwertK ? kwertbox : gVtxt)->setFocus();
     }
 }
 
@@ -430,18 +409,25 @@ bool TFrame_Fenster::speichern()
         ablehnen(kwertbox, kwert);
         return false;
     }
-    tFenster fenster = m_fenster;
-    m_zahlfelder.Nehmen(fenster);
-    tmylistitem *zeile = m_neu ? view->Core().AddItem(kLeereZeile) : view->Core().SelectedItem();
-    zeile->SetCaption(name1->Text());
-    m_fenster = fenster;
+    if (!Projekt) {
+        return false;
+    }
+    m_zahlfelder.Nehmen(m_fenster);
     m_fenster.titel = name1->Text();
     m_fenster.kwerts = kwertbox->Text();
-    *FensterVon(zeile) = m_fenster;
-    ZeileSetzen(zeile->Index());
+    if (m_neu) {
+        Fensterverweise::Anhaengen(view->Core(), Projekt->Fenster, m_fenster, zeilentext(m_fenster));
+    } else {
+        tmylistitem *zeile = view->Core().SelectedItem();
+        tFenster *f = FensterVon(zeile);
+        if (!f) {
+            return false;
+        }
+        *f = m_fenster;
+        zeile->SetText(zeilentext(*f));
+    }
     m_neu = false;
     SetEditMode(false);
-    katalogAbgleichen();
     return true;
 }
 
@@ -467,8 +453,8 @@ bool TFrame_Fenster::Offen() const
 
 QString TFrame_Fenster::Titel() const
 {
-    const tmylistitem *zeile = view->Core().SelectedItem();
-    return m_neu || !zeile ? name1->Text() : zeile->GetCaption();
+    const tFenster *f = FensterVon(view->Core().SelectedItem());
+    return m_neu || !f ? name1->Text() : f->titel;
 }
 
 bool TFrame_Fenster::Uebernehmen()
@@ -483,12 +469,12 @@ void TFrame_Fenster::Verwerfen()
 
 void TFrame_Fenster::kDel()
 {
-    const tmylistitem *zeile = view->Core().SelectedItem();
-    if (!zeile) {
+    const tFenster *f = FensterVon(view->Core().SelectedItem());
+    if (!f) {
         return;
     }
     if (Baum) {
-        const QString raum = FensterVerwendetIn(*Baum, zeile->GetCaption());
+        const QString raum = FensterVerwendetIn(*Baum, f->titel);
         if (!raum.isEmpty()) {
             ShowInfo(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" verwendet.|") + raum);
             return;

@@ -28,12 +28,12 @@ class tKnopfleiste;
 class tmylistitem;
 
 // The window-type page "Frame_Fenster" on the main window's sheet "Fenster": the project's
-// window types as the rows of `view`, each row owning its tFenster, with the button bar `k`
-// and the edit panel (title, opening, U-value, glazing through the glazing dialog, joint
-// length and permeability, the four dimensions on the window drawing). The rows are the
-// working catalogue; the project file keeps them in "Fenster" / "Fenster_0", ...
-// In edit mode the editor is pending while its fields (and the glazing dialog's values taken
-// into it) differ from the record it edits: "speichern" takes them.
+// window types as the rows of `view`, each row referring to its record in the project's
+// catalogue (no copy), with the button bar `k` and the edit panel (title, opening, U-value,
+// glazing through the glazing dialog, joint length and permeability, the four dimensions on
+// the window drawing). "speichern", the deletion and a sort of the list change the project's
+// catalogue itself. In edit mode the editor is pending while its fields (and the glazing
+// dialog's values taken into it) differ from the record it edits: "speichern" takes them.
 class TFrame_Fenster : public TMyPanel, public OffeneAenderung
 {
     Q_OBJECT
@@ -42,9 +42,10 @@ public:
     explicit TFrame_Fenster(QWidget *Owner = nullptr);
     ~TFrame_Fenster() override;
 
-    // What the page works with: the project (building height, catalogue), the project tree
-    // (the delete check), the sheet whose tab shows the row count and the glazing dialog.
-    // Not owned; each may be nullptr.
+    // What the page works with: the project (building height, the catalogue the rows show and
+    // edit), the project tree (the delete check), the sheet whose tab shows the row count and
+    // the glazing dialog. Not owned; each may be nullptr (without a project nothing is shown
+    // or stored).
     tProjekt *Projekt = nullptr;
     const ListViewCore *Baum = nullptr;
     TmyTabSheet *Sheet = nullptr;
@@ -54,16 +55,12 @@ public:
     void Init();
     // Exchanges one window type with section Section of Ini (the model's FensterAustausch).
     static void Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster);
-    // Reads the rows from "Fenster" / "Fenster_i"; the project's catalogue follows them.
+    // The project's catalogue read from "Fenster" / "Fenster_i", then shown (FensterZeigen).
     void LadeFenster(TIniFile2 &Ini);
-    // One row per window type of Liste; the project's catalogue follows them.
-    void FensterZeigen(const QList<tFenster> &Liste);
-    // Writes the rows, each titled by its first cell.
-    void SpeichereFenster(TIniFile2 &Ini);
-    // The cells of row i after its title, from its record.
+    // One row per window type of the project's catalogue, the count on the tab.
+    void FensterZeigen();
+    // The cells of row i from its record.
     void ZeileSetzen(int i);
-    // The rows' records in row order, each titled by its row's first cell.
-    QList<tFenster> Fensterliste() const;
 
     // Browse (false) or edit mode.
     void SetEditMode(bool On);
@@ -123,8 +120,6 @@ private:
     // The fields from the working record.
     void FelderSetzen();
     void anzahlZeigen();
-    // The project's catalogue := the rows.
-    void katalogAbgleichen();
 
     // The edit panel's number fields and the record's values they stand for.
     Feldtabelle<tFenster> m_zahlfelder;
@@ -133,7 +128,7 @@ private:
     bool m_geaendert = false;
 };
 
-// The tFenster a window-type row owns; nullptr for none.
+// The window type a row of the page refers to, in the project's catalogue; nullptr for none.
 tFenster *FensterVon(const tmylistitem *Zeile);
 
 } // namespace frigano

@@ -2,6 +2,7 @@
 
 #include "app/felder/bindungsfeld.h"
 #include "app/logic/katalogpruefung.h"
+#include "app/logic/katalogzeilen.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
@@ -61,9 +62,11 @@ private:
     Tkuehl_kWertform &m_seite;
 };
 
+using Kwertverweise = Katalogzeilen<tKwert>;
+
 tKwert *eintragVon(const tmylistitem *Zeile)
 {
-    return Zeile ? static_cast<tKwert *>(Zeile->Data) : nullptr;
+    return Kwertverweise::Von(Zeile);
 }
 
 tKwertwandteil *schichtVon(const tmylistitem *Zeile)
@@ -391,11 +394,9 @@ void Tkuehl_kWertform::felderAufbauen()
 void Tkuehl_kWertform::verbinden()
 {
     ListViewCore &katalog = view->Core();
+    Kwertverweise::Binden(katalog);
     katalog.OnItemDelete = [this](ListViewCore *, tmylistitem *li) {
-        if (li) {
-            delete eintragVon(li);
-            li->Data = nullptr;
-        }
+        Kwertverweise::Loesen(li);
         if (li == m_gezeigt) {
             m_gezeigt = nullptr;
         }
@@ -448,12 +449,9 @@ void Tkuehl_kWertform::verbinden()
 
 void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
 {
+    AktuellesProjekt = &Projekt;
     ListViewCore &katalog = view->Core();
-    katalog.ClearItems();
-    for (const tKwert &e : Projekt.KWerte) {
-        tmylistitem *zeile = katalog.AddItem(KwertZeile(e));
-        zeile->Data = new tKwert(e);
-    }
+    Kwertverweise::Zeigen(katalog, Projekt.KWerte, KwertZeile);
     stillWaehlen(katalog, katalog.FirstItem());
     viewClick();
     anzahlZeigen();
@@ -463,24 +461,6 @@ void Tkuehl_kWertform::anzahlZeigen()
 {
     if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget())) {
         sheet->SetAnzahl(view->Core().ItemCount());
-    }
-}
-
-void Tkuehl_kWertform::SpeichereProjekt(tProjekt &Projekt)
-{
-    // Only the flag: the catalogue keeps the rows' order.
-    view->Core().SetSortUp(true);
-    KatalogInProjekt(Projekt);
-}
-
-void Tkuehl_kWertform::KatalogInProjekt(tProjekt &Projekt) const
-{
-    const ListViewCore &katalog = view->Core();
-    Projekt.KWerte.clear();
-    for (int i = 0; i < katalog.ItemCount(); ++i) {
-        if (const tKwert *e = eintragVon(katalog.Items().GetItem(i))) {
-            Projekt.KWerte.append(*e);
-        }
     }
 }
 
@@ -682,19 +662,15 @@ void Tkuehl_kWertform::AddbtnClick()
     eintrag.Titel = titel;
     ListViewCore &katalog = view->Core();
     const int gefunden = KwertZeileSuchen(katalog, titel);
-    if (gefunden >= 0) {
-        tmylistitem *zeile = katalog.Items().GetItem(gefunden);
-        if (tKwert *alt = eintragVon(zeile)) {
-            *alt = eintrag;
-        } else {
-            zeile->Data = new tKwert(eintrag);
-        }
+    tmylistitem *zeile = katalog.Items().GetItem(gefunden);
+    if (tKwert *alt = eintragVon(zeile)) {
+        *alt = eintrag;
         zeile->SetText(KwertZeile(eintrag));
+    } else if (AktuellesProjekt) {
+        Kwertverweise::Anhaengen(katalog, AktuellesProjekt->KWerte, eintrag, KwertZeile(eintrag));
     } else {
-        tmylistitem *zeile = katalog.AddItem(KwertZeile(eintrag));
-        zeile->Data = new tKwert(eintrag);
+        return;
     }
-    // An update writes through as an addition does, so the next calculation uses it.
     katalogGeaendert();
 }
 
@@ -712,7 +688,7 @@ void Tkuehl_kWertform::delbtnClick()
             return;
         }
     }
-    zeile->Delete(false);
+    Kwertverweise::Entfernen(zeile);
     ohneAuswahl(view->Core());
     katalogGeaendert();
     Pruefen();
@@ -723,9 +699,6 @@ void Tkuehl_kWertform::delbtnClick()
 void Tkuehl_kWertform::katalogGeaendert()
 {
     anzahlZeigen();
-    if (AktuellesProjekt) {
-        SpeichereProjekt(*AktuellesProjekt);
-    }
     if (KWerteGeaendert) {
         KWerteGeaendert();
     }

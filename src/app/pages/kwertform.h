@@ -44,10 +44,10 @@ struct KwertRechenwerte
 // The U-value page: the project's catalogue of wall constructions on the left (list and the
 // editor of one entry), on the right three ways to the U-value: direct entry ("direkte
 // Vorgabe"), the calculation from layers with its drawing ("Berechnung") and the
-// measurement ("Messung"). The list's rows own copies of the entries and are the working
-// copy of the catalogue; SpeichereProjekt writes them into the project. The entry's editor
-// and the layer editor are pending while their fields differ from the record they show:
-// "Hinzufügen/Update", "Einfügen" and "Update" take them.
+// measurement ("Messung"). The list's rows refer to the entries of the project's catalogue
+// (no copies): "Hinzufügen/Update" and "löschen" change the catalogue itself. The entry's
+// editor and the layer editor are pending while their fields differ from the record they
+// show: "Hinzufügen/Update", "Einfügen" and "Update" take them.
 class Tkuehl_kWertform : public tmyFrame, public OffeneAenderung
 {
     Q_OBJECT
@@ -55,9 +55,10 @@ public:
     explicit Tkuehl_kWertform(QWidget *Owner = nullptr);
     ~Tkuehl_kWertform() override;
 
-    // The project that additions and deletions write into, the project tree the deletion
-    // checks and the refresh of the U-value boxes after every change of the catalogue. Not
-    // owned; without them nothing is written, nothing counts as used, nothing is refreshed.
+    // The project whose catalogue the page shows and edits (LadeProjekt sets it), the project
+    // tree the deletion checks and the refresh of the U-value boxes after every change of the
+    // catalogue. Not owned; without them nothing is stored, nothing counts as used, nothing is
+    // refreshed.
     tProjekt *AktuellesProjekt = nullptr;
     ListViewCore *Baum = nullptr;
     std::function<void()> KWerteGeaendert;
@@ -65,13 +66,9 @@ public:
     // row (KuehlSteuerung::AenderungKlaeren); false keeps the entry shown. Unset: not asked.
     std::function<bool(OffeneAenderung &)> Klaeren;
 
-    // One row per catalogue entry, the first selected and shown; the row count on the tab.
+    // Shows Projekt's catalogue (AktuellesProjekt := Projekt): one row per entry, the first
+    // selected and shown; the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
-    // The project's catalogue := copies of the rows' entries in row order; the list's sort
-    // flag is set to ascending (the rows keep their order).
-    void SpeichereProjekt(tProjekt &Projekt);
-    // The catalogue as SpeichereProjekt writes it, the list left as it is.
-    void KatalogInProjekt(tProjekt &Projekt) const;
 
     // OffeneAenderung: the editor, once changed, against the entry "Hinzufügen/Update" would
     // write into (the row of the typed title; without a title the shown row's; none: a new
@@ -160,7 +157,7 @@ private:
     void berechnungAufbauen();
     void messungAufbauen();
     void verbinden();
-    // The catalogue into the project, the tab's count and the U-value boxes refreshed.
+    // After the catalogue changed: the tab's count and the U-value boxes refreshed.
     void katalogGeaendert();
     // The row count in the caption of the page's tab.
     void anzahlZeigen();

@@ -8,6 +8,8 @@
 #include "model/raum.h"
 #include "model/vditabellen.h"
 
+#include "base/textcollector.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -724,6 +726,45 @@ TEST_F(GebaeudeTest, CountsTheEditorRefusesStopBothCommandsBeforeAnyLine)
     ASSERT_TRUE(Gebaeudekuehllast(l, etagen, {}));
     EXPECT_TRUE(enthaelt(QStringLiteral("A|Jan|12|9.999x 100|999.900|100|999.900")));
     EXPECT_TRUE(enthaelt(QStringLiteral("°(sum|999.900||999.900")));
+}
+
+// The commands check the project's values themselves, before its rooms: a value its field
+// refuses stops both before any line or room calculation, with the field's message.
+TEST_F(GebaeudeTest, ARefusedProjectValueStopsBothCommandsBeforeAnyLine)
+{
+    tRaum a = raum(QStringLiteral("A"), 1, 3);
+    tRaum n = raum(QStringLiteral("N"), 0, 3); // a room the check refuses too
+    plan.Eintraege = {{QStringLiteral("A"), 0, 12, 100.0}};
+    Rechenlauf l = lauf();
+    QStringList projekttexte;
+    QStringList raumtexte;
+    l.ProjektAbgelehnt = [&projekttexte](const QString &Text) { projekttexte << Text; };
+    l.Abgelehnt = [&raumtexte](const QString &Text, tRaum &) { raumtexte << Text; };
+    const QList<Gebaeudeetage> etagen = {{QStringLiteral("EG"), {&a, &n}}};
+    projekt.Grundwassertiefe = -3;
+    const QString meldung = QStringLiteral(
+            "Tiefe bis zum Grundwasser [m]: Die Zahl ist zu klein (mindestens 0).");
+    for (const bool kuehllast : {true, false}) {
+        SCOPED_TRACE(kuehllast ? "Gebäudekühllast" : "Gebäudewärmebedarf");
+        projekttexte.clear();
+        EXPECT_FALSE(kuehllast ? Gebaeudekuehllast(l, etagen, {})
+                               : Gebaeudewaermebedarf(l, etagen, {}));
+        ASSERT_EQ(projekttexte.size(), 1);
+        EXPECT_EQ(TranslateText(projekttexte.first()), meldung);
+        EXPECT_TRUE(raumtexte.isEmpty());
+        EXPECT_TRUE(druck.Zeilen().isEmpty());
+        EXPECT_EQ(plan.Laeufe, 0);
+    }
+
+    // Put right, the rooms are checked and computed.
+    projekt.Grundwassertiefe = 3;
+    projekttexte.clear();
+    EXPECT_FALSE(Gebaeudekuehllast(l, etagen, {}));
+    EXPECT_TRUE(projekttexte.isEmpty());
+    EXPECT_EQ(raumtexte.size(), 1);
+    n.Anzahl = 1;
+    ASSERT_TRUE(Gebaeudekuehllast(l, etagen, {}));
+    EXPECT_GT(plan.Laeufe, 0);
 }
 
 TEST_F(GebaeudeTest, AtMostFiftyRefusedRoomsAreListed)

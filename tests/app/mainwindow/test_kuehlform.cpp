@@ -241,7 +241,12 @@ TEST_F(KuehlFormTest, PagesNotShownYetLoadSaveAskAndCalculateAsShownOnes)
         }
         return zeilen;
     };
-    EXPECT_EQ(titel(fenster().Fensterseite().Fensterliste()), titel(projekt.Fenster));
+    QList<tFenster> zeilen;
+    const ListViewCore &fensterzeilen = fenster().Fensterseite().view->Core();
+    for (int i = 0; i < fensterzeilen.ItemCount(); ++i) {
+        zeilen.append(*FensterVon(fensterzeilen.Items().GetItem(i)));
+    }
+    EXPECT_EQ(titel(zeilen), titel(projekt.Fenster));
     EXPECT_EQ(fenster().Fensterseite().view->Core().ItemCount(), projekt.Fenster.size());
     EXPECT_EQ(fenster().KWertseite().view->Core().ItemCount(), projekt.KWerte.size());
     lauf.reset();

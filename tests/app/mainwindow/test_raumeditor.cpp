@@ -1406,15 +1406,16 @@ TEST_F(RaumeditorTest, TemperaturePicks)
     EXPECT_TRUE(flaechen().updatebtn->isEnabled());
 }
 
-TEST_F(RaumeditorTest, ApplyTakesTheWindowTypesOfThePage)
+TEST_F(RaumeditorTest, ApplyReadsTheWindowTypesOfThePage)
 {
-    // The page, once built, holds the working catalogue.
-    const QList<tFenster> seite = f().Fensterseite().Fensterliste();
-    ASSERT_FALSE(seite.isEmpty());
-    daten().Projekt.Fenster.clear();
+    // The page, once built, shows the project's catalogue: its rows refer to the records the
+    // apply reads.
+    const ListViewCore &zeilen = f().Fensterseite().view->Core();
+    ASSERT_GT(zeilen.ItemCount(), 0);
     ASSERT_TRUE(editor().Form2cool());
-    ASSERT_EQ(daten().Projekt.Fenster.size(), seite.size());
+    ASSERT_EQ(daten().Projekt.Fenster.size(), zeilen.ItemCount());
     EXPECT_EQ(daten().Projekt.Fenster.first().titel, QStringLiteral("Fensterband Zeichensaal"));
+    EXPECT_EQ(FensterVon(zeilen.Items().GetItem(0)), &daten().Projekt.Fenster.first());
 }
 
 // A fault while the editor fills its controls leaves the flag as it was: the editor is not

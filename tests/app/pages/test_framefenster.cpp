@@ -121,6 +121,83 @@ TEST_F(FrameFensterTest, EditModeOffersTheJointValueForTheBuildingHeight)
     EXPECT_EQ(liste().ItemCount(), 2);
 }
 
+// The rows refer to the project's window types and own no copy: what "speichern", a sort of
+// the list and the deletion do, they do in the project, and a save writes the list as shown.
+TEST_F(FrameFensterTest, RowsAreTheProjectsWindowTypes)
+{
+    const auto titel = [this] {
+        QStringList t;
+        for (const tFenster &f : daten().Projekt.Fenster) {
+            t << f.titel;
+        }
+        return t;
+    };
+    const auto verweisen = [this] {
+        ASSERT_EQ(liste().ItemCount(), daten().Projekt.Fenster.size());
+        for (int i = 0; i < liste().ItemCount(); ++i) {
+            EXPECT_EQ(FensterVon(liste().Items().GetItem(i)), &daten().Projekt.Fenster[i]) << i;
+        }
+    };
+    verweisen();
+
+    // Edited: the project's record itself, no copy to take over before a calculation.
+    waehle(1);
+    seite().kEdit();
+    seite().breitetxt->SetValr(1.11);
+    seite().kSave();
+    EXPECT_DOUBLE_EQ(daten().Projekt.Fenster[1].Breite, 1.11);
+    EXPECT_EQ(zeile(1).section(u'|', 1, 1), QStringLiteral("1,11"));
+
+    // Sorted by the title, falling: the catalogue takes the rows' order, and so does the file.
+    liste().SetSortSpalte(0);
+    liste().SetSortUp(false);
+    liste().SortByColumn(false);
+    const QStringList absteigend{QStringLiteral("Holzfenster 101/126"),
+                                 QStringLiteral("Fensterband Zeichensaal")};
+    EXPECT_EQ(titel(), absteigend);
+    verweisen();
+    ASSERT_TRUE(steuerung().ProjektSpeichern());
+    const QStringList datei = FriganoFenster::zeilen(QStringLiteral("beispiel.frg"));
+    const qsizetype erster = datei.indexOf(QStringLiteral("[Fenster_0]"));
+    ASSERT_GE(erster, 0);
+    EXPECT_EQ(datei.value(erster + 1), QStringLiteral("titel=Holzfenster 101/126"));
+
+    // New types are appended; deleting one leaves the rows after it on their records.
+    for (const QString &neu : {QStringLiteral("Fenster A"), QStringLiteral("Fenster B")}) {
+        seite().kNeu();
+        seite().name1->SetText(neu);
+        seite().fugenLtxt->SetValr(5.4);
+        seite().fugenAtxt->SetItemIndex(0);
+        seite().kSave();
+    }
+    const QStringList zwei{QStringLiteral("Fenster A"), QStringLiteral("Fenster B")};
+    EXPECT_EQ(titel(), absteigend + zwei);
+    verweisen();
+    waehle(2);
+    seite().kDel();
+    EXPECT_EQ(titel(), absteigend + zwei.mid(1));
+    verweisen();
+    EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 3);
+}
+
+// A title is the record's, not the row's first cell: one with a "|" (which splits the row's
+// cells) stays whole in the project, in the file and for the surfaces that name it.
+TEST_F(FrameFensterTest, ATitleWithABarStaysWhole)
+{
+    const QString titel = QStringLiteral("Band|Ost");
+    seite().kNeu();
+    seite().name1->SetText(titel);
+    seite().fugenLtxt->SetValr(5.4);
+    seite().fugenAtxt->SetItemIndex(0);
+    seite().kSave();
+    ASSERT_EQ(daten().Projekt.Fenster.size(), 3);
+    EXPECT_EQ(daten().Projekt.Fenster[2].titel, titel);
+    EXPECT_NE(daten().Projekt.FensterZuTitel(titel), nullptr);
+    ASSERT_TRUE(steuerung().ProjektSpeichern());
+    ASSERT_TRUE(steuerung().ProjektLaden());
+    EXPECT_EQ(daten().Projekt.Fenster.value(2).titel, titel);
+}
+
 TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
 {
     seite().kNeu();
@@ -155,8 +232,7 @@ TEST_F(FrameFensterTest, NewWindowTypeIsFoundByTitleAfterSaving)
     ASSERT_EQ(liste().ItemCount(), 3);
     EXPECT_EQ(zeile(2), QStringLiteral("Fenster neu|1,20|1,50|AW1|1,00|0,00|0,30|0,00|0,00|0,00"));
     EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 3);
-    tFenster gefunden;
-    daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"), gefunden);
+    const tFenster &gefunden = daten().Projekt.FensterVonTitel(QStringLiteral("Fenster neu"));
     EXPECT_EQ(gefunden.titel, QStringLiteral("Fenster neu"));
     EXPECT_NEAR(gefunden.fugenLaenge, 5.4, 1e-12);
     EXPECT_NEAR(gefunden.fugendurch, 0.431, 1e-12);

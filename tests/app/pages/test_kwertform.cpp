@@ -149,9 +149,8 @@ TEST_F(KwertformTest, LoadingShowsTheFirstEntryWithItsLayers)
     EXPECT_EQ(seite->Eintrag().Typ, 0);
     EXPECT_TRUE(seite->Eintrag().Wandteile.isEmpty());
 
-    // Saving gives the catalogue back unchanged, in row order.
-    tProjekt gespeichert;
-    seite->SpeichereProjekt(gespeichert);
+    // The catalogue the rows show stays unchanged, in row order.
+    const tProjekt &gespeichert = projekt;
     ASSERT_EQ(gespeichert.KWerte.size(), 3);
     EXPECT_EQ(gespeichert.KWerte.at(0).Wandteile.size(), 3);
     EXPECT_EQ(gespeichert.KWerte.at(2).Titel, QStringLiteral("IW1"));
@@ -527,8 +526,7 @@ TEST_F(KwertformTest, StoredNumbersAreShownThenKeptOrRefused)
             EXPECT_EQ(seite->focusWidget(), c.feld);
         }
         // Stored or not, the catalogue holds the value as the file did.
-        tProjekt q;
-        seite->KatalogInProjekt(q);
+        tProjekt &q = projekt;
         ASSERT_EQ(q.KWerte.size(), 1);
         const double wert = c.glied(q.KWerte[0]);
         EXPECT_TRUE(wert == c.gespeichert || (std::isnan(wert) && std::isnan(c.gespeichert)))
@@ -649,8 +647,7 @@ TEST_F(KwertformTest, TypedNumbersAreTakenOrRefused)
         if (!meldung.isEmpty()) {
             EXPECT_EQ(seite->focusWidget(), f.feld);
         }
-        tProjekt q;
-        seite->KatalogInProjekt(q);
+        tProjekt &q = projekt;
         EXPECT_DOUBLE_EQ(f.glied(q.KWerte.value(0)), f.erwartet);
         if (f.feld == seite->dichtetxt) {
             // A density not given shows "-" in its layer row.
@@ -843,8 +840,7 @@ TEST_F(KwertformFenster, LayerCalculationOfTheExampleKeepsItsFigures)
     ui.requests.clear();
     seite.AddbtnClick();
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
-    tProjekt gespeichert;
-    seite.KatalogInProjekt(gespeichert);
+    const tProjekt &gespeichert = daten().Projekt;
     ASSERT_EQ(gespeichert.KWerte.size(), vorher.size());
     const tKwert &aw1 = gespeichert.KWerte.first();
     EXPECT_EQ(aw1.k, vorher.first().k);
