@@ -24,9 +24,14 @@ std::atomic<bool> g_counting{false};
 std::atomic<long long> g_balance{0};
 std::atomic<long long> g_peak{0};
 
+bool counting()
+{
+    return g_counting.load(std::memory_order_relaxed);
+}
+
 void count(long long delta)
 {
-    if (delta == 0 || !g_counting.load(std::memory_order_relaxed)) {
+    if (delta == 0 || !counting()) {
         return;
     }
     const long long now = g_balance.fetch_add(delta, std::memory_order_relaxed) + delta;
@@ -40,9 +45,13 @@ long long usable(void *block)
     return block ? static_cast<long long>(malloc_usable_size(block)) : 0;
 }
 
+// Blocks are looked at only while counting: the benchmarks that do not count pay nothing
+// beyond glibc's allocator.
 void *counted(void *block)
 {
-    count(usable(block));
+    if (counting()) {
+        count(usable(block));
+    }
     return block;
 }
 
@@ -62,6 +71,9 @@ void *calloc(std::size_t count, std::size_t size) noexcept
 
 void *realloc(void *block, std::size_t size) noexcept
 {
+    if (!counting()) {
+        return __libc_realloc(block, size);
+    }
     const long long before = usable(block);
     void *moved = __libc_realloc(block, size);
     if (moved) {
@@ -74,7 +86,9 @@ void *realloc(void *block, std::size_t size) noexcept
 
 void free(void *block) noexcept
 {
-    count(-usable(block));
+    if (counting()) {
+        count(-usable(block));
+    }
     __libc_free(block);
 }
 

@@ -17,6 +17,7 @@
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +30,43 @@
 namespace frigano {
 
 namespace {
+
+// A device of a resolution only: a report's texts are laid out for its pages while it
+// measures, before a page is drawn.
+class Aufloesung : public QPaintDevice
+{
+public:
+    explicit Aufloesung(int Dpi)
+        : m_dpi(Dpi)
+    { }
+    QPaintEngine *paintEngine() const override { return nullptr; }
+    int dpi() const { return m_dpi; }
+
+protected:
+    int metric(PaintDeviceMetric Metrik) const override
+    {
+        switch (Metrik) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int m_dpi;
+};
 
 // Qt's glyph cache is not meant for fonts of absurd size (a "°(colfs" with a huge number).
 constexpr int kMaxPixelSize = 16384;
@@ -349,6 +387,13 @@ void TmyCanvas::Line(int X1, int Y1, int X2, int Y2)
     LineTo(X2, Y2);
 }
 
+void TmyCanvas::Linien(const QLine *Linien, int Anzahl)
+{
+    for (int i = 0; i < Anzahl; ++i) {
+        Line(Linien[i].x1(), Linien[i].y1(), Linien[i].x2(), Linien[i].y2());
+    }
+}
+
 void TmyCanvas::LineColor(int X1, int Y1, int X2, int Y2, TColor Color)
 {
     SetPenColor(Color);
@@ -394,6 +439,8 @@ struct TCanvasOri::ShownText
     // Such a run shaped once, its glyphs placed from the baseline's start: what a recording
     // device keeps of the text besides its characters.
     std::optional<QGlyphRun> glyphs;
+    // Their ink from the baseline's start, once a recording device has asked for it.
+    std::optional<QRectF> tinte;
 };
 
 struct TCanvasOri::FontEntry
@@ -438,9 +485,13 @@ struct TCanvasOri::FontEntry
 struct TCanvasOri::QtCache
 {
     std::vector<std::unique_ptr<FontEntry>> entries;
+    // The entry asked for last and the one before it.
     FontEntry *last = nullptr;
+    FontEntry *vorige = nullptr;
     // The pen of the last text colour.
     std::optional<std::pair<TColor, QPen>> textPen;
+    // The device a report's texts are laid out for while no page is drawn.
+    std::optional<Aufloesung> messgeraet;
     // The painter's pen and brush of the last shape settings.
     std::optional<std::pair<CanvasPen, QPen>> shapePen;
     std::optional<std::pair<CanvasBrush, QBrush>> shapeBrush;
@@ -448,25 +499,40 @@ struct TCanvasOri::QtCache
 
 namespace {
 
-// Bounds of the caches: fonts per surface and texts per font, each dropped whole when full.
+// Bounds of the caches while a surface keeps texts Begrenzt: fonts per surface and texts per
+// font, each dropped whole when full.
 constexpr std::size_t kMaxFonts = 32;
 constexpr qsizetype kMaxTexts = 8192;
 
-// Text in Font as the painter would draw it on Device, when it comes out as one run: its
-// glyphs placed from the start of the baseline. Empty otherwise.
-QGlyphRun glyphRun(const QFont &font, const QString &text, const QPaintDevice &device)
+// A text laid out in one line: its glyphs placed from the start of the baseline when they
+// come out as one run (empty otherwise), and its advance.
+struct GesetzterText
 {
-    // Laid out as the painter lays out a text it draws at a point: one line, no wrapping.
+    QGlyphRun glyphs;
+    qreal advance = 0.0;
+};
+
+// Text in Font as the painter would draw it on Device: laid out as the painter lays out a
+// text it draws at a point, one line without wrapping.
+GesetzterText setzen(const QFont &font, const QString &text, const QPaintDevice &device)
+{
     QTextLayout layout(text, font, &device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
+    // The shaped glyphs stay with the layout, so that taking its runs does not shape again.
+    layout.setCacheEnabled(true);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    GesetzterText gesetzt;
+    if (!line.isValid()) {
+        return gesetzt;
+    }
+    gesetzt.advance = line.horizontalAdvance();
+    const QList<QGlyphRun> runs = line.glyphRuns();
     if (runs.size() != 1) {
-        return {};
+        return gesetzt;
     }
     QGlyphRun run = runs.first();
     QList<QPointF> positions = run.positions();
@@ -474,7 +540,18 @@ QGlyphRun glyphRun(const QFont &font, const QString &text, const QPaintDevice &d
         p.ry() -= line.ascent();
     }
     run.setPositions(positions);
-    return run;
+    gesetzt.glyphs = run;
+    return gesetzt;
+}
+
+// Printable characters only (no control characters, no line or paragraph separator): a
+// layout of one line measures such a text as the font's metrics do.
+bool einzeilig(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && (u < 0x7F || u > 0x9F) && u != 0x2028 && u != 0x2029;
+    });
 }
 
 } // namespace
@@ -638,6 +715,30 @@ void TCanvasOri::LineTo(int X, int Y)
     }
 }
 
+void TCanvasOri::Linien(const QLine *Linien, int Anzahl)
+{
+    if (Anzahl <= 0) {
+        return;
+    }
+    if (!m_painter || m_pen.Style == psClear || m_pen.Width > 1) {
+        TmyCanvas::Linien(Linien, Anzahl);
+        return;
+    }
+    m_penPos = Linien[Anzahl - 1].p2();
+    // As LineTo, a line of no length draws nothing and leaves the painter as it is.
+    QVarLengthArray<QLine, 8> mitLaenge;
+    for (int i = 0; i < Anzahl; ++i) {
+        if (Linien[i].p1() != Linien[i].p2()) {
+            mitLaenge.append(Linien[i]);
+        }
+    }
+    if (mitLaenge.isEmpty()) {
+        return;
+    }
+    prepareShape();
+    CanvasLines(*m_painter, mitLaenge.constData(), int(mitLaenge.size()));
+}
+
 void TCanvasOri::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     QRect inner;
@@ -753,7 +854,7 @@ int TCanvasOri::MarkupWidth(const QString &Text)
     if (keep) {
         // Measuring may have made fonts anew; the entry is looked up again.
         QHash<QString, int> &widths = fontEntry(m_font.Height, true).markupWidths[mode];
-        if (widths.size() >= kMaxTexts) {
+        if (m_behalten == TexteBehalten::Begrenzt && widths.size() >= kMaxTexts) {
             widths.clear();
         }
         widths.insert(Text, width);
@@ -779,7 +880,10 @@ TCanvasOri::FontEntry &TCanvasOri::fontEntry(int height, bool styled) const
     const TFontStyles style = styled ? m_font.Style : TFontStyles();
     auto matches = [&](const FontEntry &e) {
         return e.height == height && e.styled == styled && e.style == style
-               && e.pixelsPerInch == m_font.PixelsPerInch && e.name == m_font.Name;
+               && e.pixelsPerInch == m_font.PixelsPerInch
+               && ((e.name.constData() == m_font.Name.constData()
+                    && e.name.size() == m_font.Name.size())
+                   || e.name == m_font.Name);
     };
     if (!m_cache) {
         m_cache = std::make_unique<QtCache>();
@@ -787,15 +891,24 @@ TCanvasOri::FontEntry &TCanvasOri::fontEntry(int height, bool styled) const
     if (m_cache->last && matches(*m_cache->last)) {
         return *m_cache->last;
     }
+    // A text and its cell's rules, a heading and its paragraph: the font before the last is
+    // asked for next as often.
+    if (m_cache->vorige && matches(*m_cache->vorige)) {
+        std::swap(m_cache->last, m_cache->vorige);
+        return *m_cache->last;
+    }
     for (const std::unique_ptr<FontEntry> &e : m_cache->entries) {
         if (matches(*e)) {
+            m_cache->vorige = m_cache->last;
             m_cache->last = e.get();
             return *e;
         }
     }
-    if (m_cache->entries.size() >= kMaxFonts) {
+    if (m_behalten == TexteBehalten::Begrenzt && m_cache->entries.size() >= kMaxFonts) {
         m_cache->entries.clear();
+        m_cache->last = nullptr;
     }
+    m_cache->vorige = m_cache->last;
     m_cache->entries.push_back(
             std::make_unique<FontEntry>(m_font, height, styled, makeFont(height, styled)));
     m_cache->last = m_cache->entries.back().get();
@@ -811,12 +924,23 @@ TCanvasOri::ShownText &TCanvasOri::shown(FontEntry &entry, const QString &text) 
     }
     auto it = entry.texts.find(text);
     if (it == entry.texts.end()) {
-        if (entry.texts.size() >= kMaxTexts) {
+        if (m_behalten == TexteBehalten::Begrenzt && entry.texts.size() >= kMaxTexts) {
             entry.texts.clear();
         }
         ShownText s;
         s.text = shownText(text);
-        s.width = entry.metrics.horizontalAdvance(s.text);
+        if (m_behalten == TexteBehalten::Alle && einzeilig(s.text)) {
+            // A report draws most texts it measures: laid out once for the page, the layout
+            // gives the width (as the font's metrics) and the glyphs the page keeps.
+            if (!m_cache->messgeraet || m_cache->messgeraet->dpi() != m_font.PixelsPerInch) {
+                m_cache->messgeraet.emplace(m_font.PixelsPerInch);
+            }
+            const GesetzterText gesetzt = setzen(entry.font, s.text, *m_cache->messgeraet);
+            s.width = qRound(gesetzt.advance);
+            s.glyphs = gesetzt.glyphs;
+        } else {
+            s.width = entry.metrics.horizontalAdvance(s.text);
+        }
         it = entry.texts.insert(text, s);
     }
     entry.lastText = text;
@@ -1046,11 +1170,11 @@ void TCanvasOri::drawText(int x, int y, const QString &text, FontEntry &entry)
         s.plain = plainRun(entry, s.text);
     }
     if (*s.plain) {
-        if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(m_painter->device())) {
+        if (auto *geraet = AufnahmeGeraet::von(m_painter->device())) {
             if (!s.glyphs) {
-                s.glyphs = glyphRun(entry.font, s.text, *m_painter->device());
+                s.glyphs = setzen(entry.font, s.text, *m_painter->device()).glyphs;
             }
-            if (geraet->textAufnehmen(*m_painter, punkt, s.text, *s.glyphs)) {
+            if (geraet->textAufnehmen(*m_painter, punkt, s.text, *s.glyphs, &s.tinte)) {
                 return;
             }
         }

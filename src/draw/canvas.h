@@ -4,6 +4,7 @@
 
 #include <QFlags>
 #include <QImage>
+#include <QLine>
 #include <QPoint>
 #include <QPolygon>
 #include <QRect>
@@ -134,6 +135,9 @@ public:
     virtual void MoveTo(int X, int Y);
     // A line from the pen position to (X, Y), the end point left out; the pen moves there.
     virtual void LineTo(int X, int Y);
+    // Each of the Anzahl lines from its first point to its second, one after another in the
+    // pen as it is, as Line draws it; the pen position ends at the last one's end.
+    virtual void Linien(const QLine *Linien, int Anzahl);
     // Filled with the brush, outlined with the pen; the right and bottom edges lie outside.
     // This base draws the outline (X1, Y1), (X2, Y1), (X2, Y2), (X1, Y2), (X1, Y1) through
     // MoveTo and LineTo.
@@ -220,6 +224,13 @@ private:
     quint8 m_subSuper = ssNormal;
 };
 
+// What a surface keeps of the texts it measured, per font. Begrenzt: at most 8,192 texts per
+// font and 32 fonts, each dropped whole when full (a window's surface, which lives long).
+// Alle: every text and font until the surface ends or goes back to Begrenzt (a report's
+// surface, which lives for one rendering and measures each text of a table several times:
+// for the columns' widths, for the rows and to draw it).
+enum class TexteBehalten { Begrenzt, Alle };
+
 // The drawing surface over a QPainter. It keeps its own font, pen, brush and pen position
 // (class library defaults: "MS Sans Serif" 8 pt black, black pen 1 wide, white solid brush)
 // and applies them to the painter for each operation, so a surface re-bound to another
@@ -244,6 +255,9 @@ public:
     // the script mode stay.
     void setPainter(QPainter *painter);
     void setPainter(std::unique_ptr<QPainter> painter);
+    // Begrenzt for a new surface.
+    TexteBehalten texteBehalten() const { return m_behalten; }
+    void setTexteBehalten(TexteBehalten Behalten) { m_behalten = Behalten; }
 
     int GetFontHeight() const override;
     void SetFontHeight(int Value) override;
@@ -270,6 +284,8 @@ public:
 
     void MoveTo(int X, int Y) override;
     void LineTo(int X, int Y) override;
+    // One pixel wide: the surface's pen is applied once for all the lines.
+    void Linien(const QLine *Linien, int Anzahl) override;
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
     void FillRect(const QRect &Rect) override;
     void RoundRect(int X1, int Y1, int X2, int Y2, int CornerWidth, int CornerHeight) override;
@@ -328,6 +344,7 @@ private:
     CanvasPen m_pen;
     CanvasBrush m_brush;
     QPoint m_penPos;
+    TexteBehalten m_behalten = TexteBehalten::Begrenzt;
     mutable std::unique_ptr<QtCache> m_cache;
 };
 

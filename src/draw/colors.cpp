@@ -8,12 +8,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace frigano {
@@ -36,7 +38,7 @@ TColor penColor(const QPainter &canvas)
 // takes it whole.
 void fillSolid(QPainter &canvas, const QRect &rect, const QColor &color)
 {
-    if (auto *geraet = dynamic_cast<AufnahmeGeraet *>(canvas.device());
+    if (auto *geraet = AufnahmeGeraet::von(canvas.device());
         geraet && geraet->flaecheAufnehmen(canvas, rect, color)) {
         return;
     }
@@ -262,6 +264,49 @@ void CanvasLineTo(QPainter &Canvas, QPoint &PenPos, int X, int Y)
     PenPos = QPoint(X, Y);
 }
 
+namespace {
+
+// A line of a one-pixel pen of Farbe within the logical pixels S that can reach the device:
+// it steps from the start point and leaves the end point out, whatever the direction (the
+// painter's own stroker may drop the start point instead). Only the steps that can reach the
+// device are taken.
+template<class F>
+void duenneLinie(const F &Fill, const Sichtbar &s, int X1, int Y1, int X2, int Y2)
+{
+    const qint64 dx = qint64(X2) - X1;
+    const qint64 dy = qint64(Y2) - Y1;
+    if (dy == 0) {
+        const qint64 von = std::max(dx > 0 ? X1 : X2 + qint64(1), s.l);
+        const qint64 bis = std::min(dx > 0 ? X2 : X1 + qint64(1), s.r + 1);
+        if (Y1 >= s.t && Y1 <= s.b) {
+            stueckweise(von, bis, [&](int a, int e) { Fill(QRect(QPoint(a, Y1), QPoint(e, Y1))); });
+        }
+        return;
+    }
+    if (dx == 0) {
+        const qint64 von = std::max(dy > 0 ? Y1 : Y2 + qint64(1), s.t);
+        const qint64 bis = std::min(dy > 0 ? Y2 : Y1 + qint64(1), s.b + 1);
+        if (X1 >= s.l && X1 <= s.r) {
+            stueckweise(von, bis, [&](int a, int e) { Fill(QRect(QPoint(X1, a), QPoint(X1, e))); });
+        }
+        return;
+    }
+    const qint64 steps = std::max(std::abs(dx), std::abs(dy));
+    const auto x = [&](qint64 k) { return linienSchritt(X1, dx, steps, k); };
+    const auto y = [&](qint64 k) { return linienSchritt(Y1, dy, steps, k); };
+    const qint64 von = std::max(ersterSchrittIn(x, dx, steps, s.l, s.r, false),
+                                ersterSchrittIn(y, dy, steps, s.t, s.b, false));
+    const qint64 bis = std::min(ersterSchrittIn(x, dx, steps, s.l, s.r, true),
+                                ersterSchrittIn(y, dy, steps, s.t, s.b, true));
+    for (qint64 k = von; k < bis; ++k) {
+        const int px = int(x(k));
+        const int py = int(y(k));
+        Fill(QRect(QPoint(px, py), QPoint(px, py)));
+    }
+}
+
+} // namespace
+
 void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
 {
     const QPen pen = Canvas.pen();
@@ -280,45 +325,54 @@ void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2)
         Canvas.setPen(pen);
         return;
     }
-    // One-pixel pens step from the start point and leave the end point out, whatever the
-    // direction (the painter's own stroker may drop the start point instead). Only the steps
-    // that can reach the device are taken.
     Sichtbar s;
     if (!sichtbarerBereich(Canvas, s)) {
         return;
     }
     const QColor color = pen.color();
-    const qint64 dx = qint64(X2) - X1;
-    const qint64 dy = qint64(Y2) - Y1;
-    if (dy == 0) {
-        const qint64 von = std::max(dx > 0 ? X1 : X2 + qint64(1), s.l);
-        const qint64 bis = std::min(dx > 0 ? X2 : X1 + qint64(1), s.r + 1);
-        if (Y1 >= s.t && Y1 <= s.b) {
-            stueckweise(von, bis, [&](int a, int e) {
-                fillSolid(Canvas, QRect(QPoint(a, Y1), QPoint(e, Y1)), color);
-            });
+    duenneLinie([&](const QRect &R) { fillSolid(Canvas, R, color); }, s, X1, Y1, X2, Y2);
+}
+
+void CanvasLines(QPainter &Canvas, const QLine *Linien, int Anzahl)
+{
+    const QPen pen = Canvas.pen();
+    if (pen.style() == Qt::NoPen || pen.width() > 1) {
+        for (int i = 0; i < Anzahl; ++i) {
+            CanvasLine(Canvas, Linien[i].x1(), Linien[i].y1(), Linien[i].x2(), Linien[i].y2());
         }
         return;
     }
-    if (dx == 0) {
-        const qint64 von = std::max(dy > 0 ? Y1 : Y2 + qint64(1), s.t);
-        const qint64 bis = std::min(dy > 0 ? Y2 : Y1 + qint64(1), s.b + 1);
-        if (X1 >= s.l && X1 <= s.r) {
-            stueckweise(von, bis, [&](int a, int e) {
-                fillSolid(Canvas, QRect(QPoint(X1, a), QPoint(X1, e)), color);
-            });
+    // Drawing one-pixel lines leaves the painter's transform and clip: the visible pixels
+    // are the same for all, and a recording device takes the rectangles of all at once.
+    std::optional<Sichtbar> sichtbar;
+    QVarLengthArray<QRect, 16> stuecke;
+    for (int i = 0; i < Anzahl; ++i) {
+        const QLine &l = Linien[i];
+        if (l.p1() == l.p2()) {
+            continue;
         }
+        if (!sichtbar) {
+            Sichtbar s;
+            if (!sichtbarerBereich(Canvas, s)) {
+                return;
+            }
+            sichtbar = s;
+        }
+        duenneLinie([&](const QRect &R) { stuecke.append(R); },
+                    *sichtbar,
+                    l.x1(),
+                    l.y1(),
+                    l.x2(),
+                    l.y2());
+    }
+    const QColor color = pen.color();
+    if (auto *geraet = AufnahmeGeraet::von(Canvas.device());
+        geraet
+        && geraet->flaechenAufnehmen(Canvas, stuecke.constData(), int(stuecke.size()), color)) {
         return;
     }
-    const qint64 steps = std::max(std::abs(dx), std::abs(dy));
-    const auto x = [&](qint64 k) { return linienSchritt(X1, dx, steps, k); };
-    const auto y = [&](qint64 k) { return linienSchritt(Y1, dy, steps, k); };
-    const qint64 von = std::max(ersterSchrittIn(x, dx, steps, s.l, s.r, false),
-                                ersterSchrittIn(y, dy, steps, s.t, s.b, false));
-    const qint64 bis = std::min(ersterSchrittIn(x, dx, steps, s.l, s.r, true),
-                                ersterSchrittIn(y, dy, steps, s.t, s.b, true));
-    for (qint64 k = von; k < bis; ++k) {
-        setPixel(Canvas, int(x(k)), int(y(k)), color);
+    for (const QRect &r : std::as_const(stuecke)) {
+        fillSolid(Canvas, r, color);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFlags>
+#include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -43,6 +44,8 @@ void DrawCutCornerFrame(QPainter &Canvas,
 void CanvasLineTo(QPainter &Canvas, QPoint &PenPos, int X, int Y);
 // A line from (X1, Y1) to (X2, Y2) in the pen.
 void CanvasLine(QPainter &Canvas, int X1, int Y1, int X2, int Y2);
+// CanvasLine for each of the Anzahl lines, in order.
+void CanvasLines(QPainter &Canvas, const QLine *Linien, int Anzahl);
 // Sets the pen colour (it stays set), then as CanvasLine.
 void CanvasLineColored(QPainter &Canvas, int X1, int Y1, int X2, int Y2, TColor Color);
 // Every second pixel in the pen colour: vertical lines from the first even y to the lower

@@ -161,6 +161,11 @@ int ZellBedarf(const QString &Text,
     if (Text.isEmpty()) {
         return 0;
     }
+    if (!Text.contains(kZeilenumbruch) && (GanzeZeile || !Text.contains(u' '))) {
+        // One line measured whole, or one word (codes alone take no room).
+        const int breite = GanzeZeile || !onlyMarkupCodes(Text) ? Messen(Text) : 0;
+        return breite > 0 ? breite + Luft : 0;
+    }
     int breite = 0;
     for (const QString &zeile : Text.split(kZeilenumbruch)) {
         if (GanzeZeile) {
@@ -330,7 +335,15 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                                   const std::function<int(const QString &)> &Messen,
                                   int Luft)
 {
-    QStringList rest = Zeile.split(u'|');
+    return ZeileUmbrechen(Zeile.split(u'|'), Tabelle, Messen, Luft);
+}
+
+QList<QStringList> ZeileUmbrechen(QStringList Zellen,
+                                  const ttab &Tabelle,
+                                  const std::function<int(const QString &)> &Messen,
+                                  int Luft)
+{
+    QStringList &rest = Zellen;
     QList<QStringList> zeilen;
     for (;;) {
         QStringList gedruckt;
@@ -340,6 +353,18 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
             int weitere = 0;
             const int breite = Spaltenbreite(Tabelle, Tabelle.Formate, spalte, weitere) - Luft;
             QString &text = rest[zelle];
+            const bool eineZeile = !text.contains(kZeilenumbruch);
+            // One word goes in whole, without measuring; so do words without codes that fit
+            // together (a longer text of words is never narrower than its first words).
+            if (eineZeile
+                && (!text.contains(u' ')
+                    || (!text.endsWith(u' ') && !text.contains(kGrad) && Messen(text) <= breite))) {
+                gedruckt.append(text);
+                text.clear();
+                spalte += 1 + weitere;
+                ++zelle;
+                continue;
+            }
             QString gesammelt;
             // Words collected at all, and words that take room: codes alone, such as the bold
             // switch before a figure, stay with the word after them.
@@ -463,7 +488,7 @@ QList<int> DruckLauf::spaltenBedarf()
         if (art.Art != ZeilenArt::Text) {
             continue;
         }
-        const QStringList texte = zeile.split(u'|');
+        const QStringList texte = zellenVon(zeile);
         int spanne = 0;
         for (int c = 0; c + spanne <= t.LetzteSpalte && c < texte.size(); ++c) {
             const int spalte = c + spanne;
@@ -484,6 +509,20 @@ QList<int> DruckLauf::spaltenBedarf()
     }
     m_c.SetFontStyle({});
     return bedarf;
+}
+
+QStringList DruckLauf::zellenVon(const QString &Zeile)
+{
+    if (Zeile.isEmpty()) {
+        return {QString()};
+    }
+    const auto gefunden = m_zellen.constFind(Zeile.constData());
+    if (gefunden != m_zellen.constEnd() && gefunden->first.size() == Zeile.size()) {
+        return gefunden->second;
+    }
+    QStringList zellen = Zeile.split(u'|');
+    m_zellen.insert(Zeile.constData(), {Zeile, zellen});
+    return zellen;
 }
 
 void DruckLauf::zellformat(const QString &Zeile)
@@ -597,7 +636,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
 
     auto zellTexte = [&]() -> QStringList {
         return Kopfzeile >= 0 ? QStringList(t.KopfTexte.at(Kopfzeile))
-                              : m_zeilen.at(m_index).split(u'|');
+                              : zellenVon(m_zeilen.at(m_index));
     };
 
     // The first pass wraps a body row before anything is measured, so that both passes
@@ -682,7 +721,7 @@ void DruckLauf::zeileUmbrechen()
 {
     const ttab &t = m_f.Tabelle;
     const QList<QStringList> zeilen = ZeileUmbrechen(
-            m_zeilen.at(m_index),
+            zellenVon(m_zeilen.at(m_index)),
             t,
             [this](const QString &Text) { return m_c.MarkupWidth(Text); },
             tabellenLuft());
@@ -729,25 +768,49 @@ void DruckLauf::zellRahmen(const tforma &Formate, int Spalte, int X, int Breite,
 {
     const QString &format = Formate.at(Spalte);
     const int y = m_y;
+    QChar seiten[4];
+    QLine linien[4];
+    int anzahl = 0;
+    const auto rand = [&](QChar Seite, int X1, int Y1, int X2, int Y2) {
+        seiten[anzahl] = Seite;
+        linien[anzahl] = QLine(X1, Y1, X2, Y2);
+        ++anzahl;
+    };
     if (format.contains(u'L') && !(Spalte > 0 && Formate.at(Spalte - 1).contains(u'R'))) {
-        randlinie(format, u'L', X, y, X, y + Zeilenhoehe);
+        rand(u'L', X, y, X, y + Zeilenhoehe);
     }
     if (format.contains(u'O')) {
-        randlinie(format, u'O', X, y, X + Breite, y);
+        rand(u'O', X, y, X + Breite, y);
     }
     if (format.contains(u'U')) {
-        randlinie(format, u'U', X, y + Zeilenhoehe, X + Breite, y + Zeilenhoehe);
+        rand(u'U', X, y + Zeilenhoehe, X + Breite, y + Zeilenhoehe);
     }
     if (format.contains(u'R')) {
-        randlinie(format, u'R', X + Breite, y, X + Breite, y + Zeilenhoehe);
+        rand(u'R', X + Breite, y, X + Breite, y + Zeilenhoehe);
     }
+    bool dick = false;
+    for (int i = 0; i < anzahl; ++i) {
+        dick = dick || dickerRand(format, seiten[i]);
+    }
+    if (!dick) {
+        // Thin rules all: drawn together in the pen as it is.
+        m_c.Linien(linien, anzahl);
+        return;
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        randlinie(format, seiten[i], linien[i].x1(), linien[i].y1(), linien[i].x2(), linien[i].y2());
+    }
+}
+
+bool DruckLauf::dickerRand(const QString &Format, QChar Buchstabe)
+{
+    const qsizetype pos = Format.indexOf(Buchstabe);
+    return pos >= 0 && pos + 1 < Format.size() && Format.at(pos + 1) == u'2';
 }
 
 void DruckLauf::randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2)
 {
-    const qsizetype pos = Format.indexOf(Buchstabe);
-    const bool dick = pos >= 0 && pos + 1 < Format.size() && Format.at(pos + 1) == u'2';
-    if (dick) {
+    if (dickerRand(Format, Buchstabe)) {
         m_c.SetPenWidth(4);
         m_c.Line(X1, Y1, X2, Y2);
         m_c.SetPenWidth(1);

@@ -103,6 +103,11 @@ QList<QStringList> ZeileUmbrechen(const QString &Zeile,
                                   const ttab &Tabelle,
                                   const std::function<int(const QString &)> &Messen,
                                   int Luft = 0);
+// The same for the row's cells, split already.
+QList<QStringList> ZeileUmbrechen(QStringList Zellen,
+                                  const ttab &Tabelle,
+                                  const std::function<int(const QString &)> &Messen,
+                                  int Luft = 0);
 
 // The "°Z" line that gives every column whose body format holds Buchstabe the token
 // Vorzeichen + Buchstabe (empty tokens for the others), stepping over the columns as the

@@ -250,6 +250,102 @@ double AxisFraction(const TAchse &achse, double v)
     return std::isfinite(r) ? r : 0.0;
 }
 
+namespace {
+
+// The next step above Schritt among 1, 1.5, 2, 3, 5 and 7.5 times a power of ten that is a
+// whole multiple of the labels' last decimal; 0 when there is none in range.
+double groessererSchritt(double Schritt, int Nachkomma)
+{
+    static constexpr double kFaktoren[] = {1.0, 1.5, 2.0, 3.0, 5.0, 7.5};
+    if (!std::isfinite(Schritt) || !(Schritt > 0.0)) {
+        return 0.0;
+    }
+    const double einheit = std::pow(10.0, -double(std::clamp(Nachkomma, 0, 18)));
+    double dekade = std::pow(10.0, std::floor(std::log10(Schritt)));
+    for (int runde = 0; runde < 40 && std::isfinite(dekade); ++runde, dekade *= 10.0) {
+        for (const double f : kFaktoren) {
+            const double kandidat = f * dekade;
+            const double teile = kandidat / einheit;
+            if (kandidat > Schritt * (1.0 + 1.0e-9)
+                && std::fabs(teile - std::round(teile)) <= 1.0e-6 * std::max(1.0, teile)) {
+                return kandidat;
+            }
+        }
+    }
+    return 0.0;
+}
+
+// The least distance of two neighbouring ticks over an axis Laenge long.
+int kleinsterAbstand(const TAchse &Achse, const QList<double> &Werte, int Laenge)
+{
+    int abstand = std::numeric_limits<int>::max();
+    for (qsizetype i = 1; i < Werte.size(); ++i) {
+        const int a = ChartCoordinate(AxisFraction(Achse, Werte.at(i - 1)) * Laenge);
+        const int b = ChartCoordinate(AxisFraction(Achse, Werte.at(i)) * Laenge);
+        abstand = std::min(abstand, std::abs(b - a));
+    }
+    return abstand;
+}
+
+} // namespace
+
+TAchse AxisForLength(const TAchse &Achse, int Laenge, int Abstand)
+{
+    if (Laenge <= 0 || Abstand <= 0) {
+        return Achse;
+    }
+    const QList<double> eigene = AxisTicks(Achse);
+    if (eigene.size() < 2 || kleinsterAbstand(Achse, eigene, Laenge) >= Abstand) {
+        return Achse;
+    }
+    // A computed axis with nice values is rounded out anew; an exact or given one keeps its
+    // ends.
+    const bool runden = Achse.Berechnet && Achse.NiceScale;
+    const double lo = runden ? std::min(Achse.DatenVon, Achse.DatenBis) : Achse.von;
+    const double hi = runden ? std::max(Achse.DatenVon, Achse.DatenBis) : Achse.bis;
+    const double spanne = std::max(hi - lo, Achse.bis - Achse.von);
+    double schritt = std::isfinite(Achse.step) && Achse.step > 0.0 ? Achse.step
+                                                                   : (Achse.bis - Achse.von) / 10.0;
+    // The best so far: one that gives room, else the one with the fewest ticks.
+    TAchse beste = Achse;
+    qsizetype besteTicks = eigene.size();
+    bool raum = false;
+    // Beyond twice the range no step gives fewer ticks or a narrower range.
+    for (int runde = 0; runde < 64; ++runde) {
+        schritt = groessererSchritt(schritt, Achse.WertNachkomma);
+        if (!(schritt > 0.0) || !(schritt <= 2.0 * spanne)) {
+            break;
+        }
+        TAchse b = Achse;
+        b.step = schritt;
+        if (runden) {
+            b.von = schritt * std::floor(lo / schritt + 1.0e-9);
+            b.bis = schritt * std::ceil(hi / schritt - 1.0e-9);
+            if (!(b.bis > b.von)) {
+                b.bis = b.von + schritt;
+            }
+            if (!std::isfinite(b.von) || !std::isfinite(b.bis)) {
+                break;
+            }
+        }
+        const QList<double> ticks = AxisTicks(b);
+        if (ticks.size() >= 2 && kleinsterAbstand(b, ticks, Laenge) >= Abstand) {
+            if (!raum || b.bis - b.von < beste.bis - beste.von) {
+                beste = b;
+                besteTicks = ticks.size();
+            }
+            raum = true;
+            if (!runden) {
+                break;
+            }
+        } else if (!raum && ticks.size() < besteTicks) {
+            beste = b;
+            besteTicks = ticks.size();
+        }
+    }
+    return beste;
+}
+
 void tDatenReihen::Clear()
 {
     m_reihen.clear();
@@ -412,6 +508,7 @@ void tDiagramm::Zeile(const QString &Line)
     const QStringList teile = Line.mid(1).split(u'|');
     if (art == u'X' || art == u'Y' || art == u'y') {
         TAchse &achse = art == u'X' ? m_xachse : (art == u'Y' ? m_yachse : m_yachse2);
+        achse.Berechnet = false;
         if (art == u'y') {
             achse.Enabled = true;
         }
@@ -556,6 +653,9 @@ void tDiagramm::Skalieren()
             y2.von = -y2.step;
         }
         sichereAutoAchse(y2, lo, hi, true);
+        y2.Berechnet = true;
+        y2.DatenVon = lo;
+        y2.DatenBis = hi;
     }
 
     if (xAuto) {
@@ -576,6 +676,9 @@ void tDiagramm::Skalieren()
             x.bis = 1.0;
             x.step = 1.0;
         }
+        x.Berechnet = true;
+        x.DatenVon = lo;
+        x.DatenBis = hi;
     }
 
     if (yAuto) {
@@ -594,6 +697,9 @@ void tDiagramm::Skalieren()
             y.von = -y.step;
         }
         sichereAutoAchse(y, lo, hi, y.NiceScale);
+        y.Berechnet = true;
+        y.DatenVon = lo;
+        y.DatenBis = hi;
     }
 }
 
@@ -616,17 +722,6 @@ ChartLayout tDiagramm::Layout(const ChartTextmasse &Masse)
 
     Skalieren();
 
-    // Room for the Y labels, from the widths of the axis's first and last label.
-    QString letzter = y.Text;
-    const int spalte = std::max(Masse.Breite(AxisLabel(y, y.von, letzter)),
-                                Masse.Breite(AxisLabel(y, y.bis, letzter)));
-    const int labelSpalte = ChartCoordinate(spalte * 1.8);
-    if (y.Enabled) {
-        l.Links += labelSpalte;
-    }
-    if (y2.Enabled) {
-        l.Rechts -= labelSpalte;
-    }
     QString letzterX = x.Text;
     const int xLabelHoehe = Masse.Hoehe(AxisLabel(x, x.von, letzterX));
     if (!x.Text.isEmpty()) {
@@ -667,6 +762,28 @@ ChartLayout tDiagramm::Layout(const ChartTextmasse &Masse)
         l.Legende = LegendeSetzen(texte, breiteIn(QStringLiteral("A")), zeile, breite - 2 * rand);
         const int platz = l.Legende.Hoehe + zeile / 4 + (x.Text.isEmpty() ? xLabelHoehe : 0);
         l.Unten -= std::clamp(platz, 0, std::max(0, (l.Unten - l.Oben) / 2));
+    }
+
+    // The Y axes take a step at which their labels stand at least a label's height apart
+    // on the plot's height; a Y axis that then starts at 0 gives the plot its top back.
+    const auto beschriftung = Masse.LegendenHoehe ? Masse.LegendenHoehe : Masse.Hoehe;
+    const int labelHoehe = beschriftung(QStringLiteral("0"));
+    l.Y = AxisForLength(y, l.Unten - l.Oben, labelHoehe);
+    l.Y2 = y2.Enabled ? AxisForLength(y2, l.Unten - l.Oben, labelHoehe) : y2;
+    if (y.von > 0.0 && !(l.Y.von > 0.0)) {
+        l.Oben -= e;
+    }
+
+    // Room for the Y labels, from the widths of the axis's first and last label.
+    QString letzter = l.Y.Text;
+    const int spalte = std::max(Masse.Breite(AxisLabel(l.Y, l.Y.von, letzter)),
+                                Masse.Breite(AxisLabel(l.Y, l.Y.bis, letzter)));
+    const int labelSpalte = ChartCoordinate(spalte * 1.8);
+    if (y.Enabled) {
+        l.Links += labelSpalte;
+    }
+    if (y2.Enabled) {
+        l.Rechts -= labelSpalte;
     }
     return l;
 }

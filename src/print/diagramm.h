@@ -65,6 +65,12 @@ struct TAchse
     bool NiceScale = true;
     bool Enabled = true;
     QString Text = QStringLiteral("Achse");
+    // von, bis and step were computed by the automatic scaling (not given by an axis line)
+    // for the values from DatenVon to DatenBis: a chart laid out on a short axis may take a
+    // coarser step and round that range out to it.
+    bool Berechnet = false;
+    double DatenVon = 0.0;
+    double DatenBis = 0.0;
 };
 
 // One point of a series.
@@ -122,8 +128,8 @@ struct ChartTextmasse
     std::function<int(const QString &)> Hoehe;
     std::function<int(const QString &)> TitelBreite;
     std::function<int(const QString &)> TitelHoehe;
-    // A series text's markup width and a text's height in the legend's font (Arial, 10 pt);
-    // unset: Breite and Hoehe.
+    // A series text's markup width and a text's height in the font of the legend and of the
+    // axis labels (Arial, 10 pt); unset: Breite and Hoehe.
     std::function<int(const QString &)> LegendenBreite;
     std::function<int(const QString &)> LegendenHoehe;
 };
@@ -162,6 +168,10 @@ struct ChartLayout
     int Strich = 0;
     // Under the plot: the plot's bottom leaves room for it below the X axis's labels.
     ChartLegende Legende;
+    // The Y axes as painted: the chart's, with a step coarse enough for the plot's height
+    // (AxisForLength).
+    TAchse Y;
+    TAchse Y2;
 };
 
 // round(v) as a coordinate of a chart: NaN gives 0, values beyond 10^8 are cut there.
@@ -175,6 +185,16 @@ QList<double> AxisTicks(const TAchse &Achse);
 QString AxisLabel(const TAchse &Achse, double v, QString &Letzter);
 // (v - von) / (bis - von) of the axis; 0 when that is no finite number.
 double AxisFraction(const TAchse &Achse, double v);
+// The axis as painted over a length of Laenge (the surface's units) so that its ticks stand at
+// least Abstand apart and labels Abstand high never touch: unchanged where they do; else with
+// a coarser step among 1, 1.5, 2, 3, 5 and 7.5 times a power of ten that the labels'
+// decimals can show. A given axis, or a computed one without NiceScale, keeps von and bis
+// and takes the finest such step. A computed one (Berechnet) rounds its values' range out to
+// multiples of the step and takes the step whose range is the narrowest (of two alike the
+// finer). Where no step gives room
+// (an axis shorter than two labels) the one with the fewest ticks. A Laenge or Abstand not
+// above 0 keeps the axis.
+TAchse AxisForLength(const TAchse &Achse, int Laenge, int Abstand);
 
 // An x/y chart: X axis, left Y axis and an optional second Y axis on the right, any number of
 // series drawn as points, lines, grouped, stacked or narrowing stacked bars, with title, grid

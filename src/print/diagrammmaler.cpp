@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace frigano {
@@ -119,7 +120,7 @@ private:
     bool grau() const { return m_d.ColorMode() == ChartColorMode::Grey; }
     const TAchse &achseVon(const TDatenreihe &reihe) const
     {
-        return reihe.aufAchseY2 && m_d.Yachse2().Enabled ? m_d.Yachse2() : m_d.Yachse();
+        return reihe.aufAchseY2 && m_y2.Enabled ? m_y2 : m_y;
     }
     Art artVon(const TDatenreihe &reihe) const;
     // A bar chart places its x values as categories: each in the middle of a slot one step
@@ -203,6 +204,9 @@ private:
     int m_rechts = 0;
     int m_unten = 0;
     int m_t = 0;
+    // The Y axes as the layout sets them out.
+    TAchse m_y;
+    TAchse m_y2;
     // The first y below the X axis's labels and title.
     int m_unterXAchse = 0;
     ChartLegende m_legende;
@@ -212,7 +216,7 @@ private:
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
 {
-    if (reihe.aufAchseY2 && m_d.Yachse2().Enabled) {
+    if (reihe.aufAchseY2 && m_y2.Enabled) {
         return Art::Linie;
     }
     const quint8 typ = (reihe.typ >= dia_nurPunkte && reihe.typ <= die_saeule_schmaler) ? reihe.typ
@@ -335,6 +339,8 @@ void DiagrammMaler::malen()
     m_rechts = layout.Rechts;
     m_unten = layout.Unten;
     m_t = layout.Strich;
+    m_y = layout.Y;
+    m_y2 = layout.Y2;
 
     if (!m_d.Kopfzeile().isEmpty()) {
         schrift(titelHoehe);
@@ -378,18 +384,18 @@ void DiagrammMaler::achsen()
     if (m_d.Xachse().Enabled) {
         xAchse();
     }
-    if (m_d.Yachse().Enabled) {
-        yAchse(m_d.Yachse(), false);
+    if (m_y.Enabled) {
+        yAchse(m_y, false);
     }
-    if (m_d.Yachse2().Enabled) {
-        yAchse(m_d.Yachse2(), true);
+    if (m_y2.Enabled) {
+        yAchse(m_y2, true);
     }
 }
 
 void DiagrammMaler::xAchse()
 {
     const TAchse &x = m_d.Xachse();
-    const TAchse &y = m_d.Yachse();
+    const TAchse &y = m_y;
     if (!x.Text.isEmpty()) {
         schrift(m_fontHoeheVorher);
         const int h = m_c.TextHeight(x.Text);
@@ -472,12 +478,18 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
         spalte = std::max(spalte, m_c.TextWidth(texte.last()));
     }
     const int h = m_c.TextHeight(QStringLiteral("0"));
+    // A label that would touch the one below it is left out (only on an axis shorter than
+    // two labels, or one given with a step too fine: the layout's step leaves room).
+    std::optional<int> letzteMarke;
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const double v = werte.at(i);
         const int yp = yPos(achse, v);
         const int w = m_c.TextWidth(texte.at(i));
         const int labelX = rechts ? xAchse + 3 * m_t + spalte - w : xAchse - 3 * m_t - w;
-        m_c.TextOut(labelX, yp - h / 2, texte.at(i));
+        if (!letzteMarke || std::abs(*letzteMarke - yp) >= h) {
+            m_c.TextOut(labelX, yp - h / 2, texte.at(i));
+            letzteMarke = yp;
+        }
         if (!rechts && m_d.hliniey() && !gleich(v, 0.0)) {
             gepunktet(m_links, yp, m_rechts, yp);
         }

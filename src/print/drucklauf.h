@@ -183,10 +183,15 @@ private:
     void zeileUmbrechen();
     void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
+    // The border Buchstabe of a cell of Format is drawn thick ("2" after the letter).
+    static bool dickerRand(const QString &Format, QChar Buchstabe);
     void tabelleSchliessen();
     // Per column of the table just defined, the room its widest text needs (ZellBedarf),
     // from the table's lines up to its end.
     QList<int> spaltenBedarf();
+    // A table line's cells (split at "|"), split once for the run: the columns' widths, the
+    // wrap and the drawing each read a row's cells.
+    QStringList zellenVon(const QString &Zeile);
 
     // Paragraphs, headings, lists, absolute text (absatz.cpp).
     // Text with tab stops at (X, Y): measured in the first pass (keeping the markup's style
@@ -260,6 +265,9 @@ private:
     // Per table ("°T" line index): its columns' widths as the first pass fitted them to
     // their texts, so that the second draws the table alike.
     QHash<int, QList<int>> m_tabellenBreiten;
+    // zellenVon's lines by their text's storage, which each entry holds with the line's
+    // cells (so that no other text takes that storage while the entry is kept).
+    QHash<const QChar *, std::pair<QString, QStringList>> m_zellen;
     // The "°XA0" lines at which the first pass broke the page and reset the flow.
     QHash<int, bool> m_neustart;
     QHash<int, int> m_grenzeVon;

@@ -17,6 +17,8 @@
 #include "base/stringlib.h"
 #include "base/uiservices.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace frigano {
@@ -71,6 +73,10 @@ void DruckRenderer::aufbauen(const DruckDokument &Dokument,
                              SeitenSpeicher &Seiten,
                              TCanvasOri &Oberflaeche)
 {
+    // The run measures each text of a table more than once: the surface keeps them all.
+    const TexteBehalten behalten = Oberflaeche.texteBehalten();
+    Oberflaeche.setTexteBehalten(TexteBehalten::Alle);
+    const auto zurueck = qScopeGuard([&] { Oberflaeche.setTexteBehalten(behalten); });
     // A run that ends a section on a page of a few lines gives way to one in which the page
     // before gives more (each page once, a few times at most).
     QHash<int, int> grenzen;

@@ -26,6 +26,9 @@ QString KopfDatum(const QString &Festtext)
 
 QString KopfzeileErsetzen(const QString &Zeile, int Seite, int Seiten, const QString &Datum)
 {
+    if (!Zeile.contains(u'[')) {
+        return Zeile;
+    }
     QString text = Zeile;
     // "[seiten]" first: "[seite]" is its beginning.
     ReplaceAllNoCaseW(text, QStringLiteral("[seiten]"), IntToStrGrouped(true, Seiten));

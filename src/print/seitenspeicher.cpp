@@ -333,7 +333,11 @@ public:
     // painter's path. A PDF writer gets the text's glyphs as shaped when it was drawn here
     // (the same glyphs at the same places as its own drawing of Text), so that a report's
     // texts are not laid out again for every file; other devices draw Text.
-    bool text(QPainter &Maler, const QPointF &Punkt, const QString &Text, const QGlyphRun &Glyphen)
+    bool text(QPainter &Maler,
+              const QPointF &Punkt,
+              const QString &Text,
+              const QGlyphRun &Glyphen,
+              std::optional<QRectF> *Tinte)
     {
         const QFont font = pixelFont(Maler.font());
         const QPen pen = Maler.pen();
@@ -344,7 +348,7 @@ public:
         }
         // Rules kept back go first where one crosses the text's ink: a label stays above
         // the grid line and the rule drawn before it.
-        if (!m_striche.empty() && ueberdeckt(Punkt, Glyphen)) {
+        if (!m_striche.empty() && ueberdeckt(Punkt, Glyphen, Tinte)) {
             striche();
         }
         // Font and pen only where they change: setting a font on the replay's painter makes
@@ -377,6 +381,24 @@ public:
         if (!rahmenGesehen(Maler)) {
             return false;
         }
+        flaecheAufnehmen(Maler, Rechteck, Farbe);
+        return true;
+    }
+
+    // Several such rectangles in a row: the painter's frame is the same for all.
+    bool flaechen(QPainter &Maler, const QRect *Rechtecke, int Anzahl, const QColor &Farbe)
+    {
+        if (!rahmenGesehen(Maler)) {
+            return false;
+        }
+        for (int i = 0; i < Anzahl; ++i) {
+            flaecheAufnehmen(Maler, Rechtecke[i], Farbe);
+        }
+        return true;
+    }
+
+    void flaecheAufnehmen(const QPainter &Maler, const QRect &Rechteck, const QColor &Farbe)
+    {
         if (Farbe.alpha() == 255 && Maler.compositionMode() == QPainter::CompositionMode_SourceOver
             && Maler.opacity() == 1.0 && (Rechteck.width() == 1 || Rechteck.height() == 1)) {
             // A rule: kept back and drawn with the table's other rules of its colour.
@@ -385,13 +407,13 @@ public:
                 m_strichFarbe = Farbe;
             }
             m_striche.push_back(Rechteck);
-            return true;
+            strichMerken(Rechteck);
+            return;
         }
         striche();
         fuellen(Farbe);
         direkt([Rechteck](QPainter &m, const QTransform &) { rechteckZeichnen(m, Rechteck); });
         m_abgleichen = true;
-        return true;
     }
 
     // The rules kept back, drawn as filled rectangles: the collinear pieces that touch or
@@ -405,6 +427,10 @@ public:
         }
         std::vector<QRectF> rechtecke = zusammenfassen(m_striche);
         m_striche.clear();
+        m_strichKanten.clear();
+        std::fill(m_bandKopf.begin(), m_bandKopf.end(), -1);
+        m_bandEintraege.clear();
+        m_langeStriche.clear();
         fuellen(m_strichFarbe);
         m_strichFarbe = QColor();
         // Each rule a path of its own: a viewer snaps a lone rectangle to whole pixels of the
@@ -418,20 +444,94 @@ public:
     }
 
     // Whether a rule kept back meets the ink of Glyphen drawn at Punkt (without glyphs:
-    // whether any is kept back).
-    bool ueberdeckt(const QPointF &Punkt, const QGlyphRun &Glyphen) const
+    // whether any is kept back). Tinte, where given, keeps the ink once worked out.
+    bool ueberdeckt(const QPointF &Punkt,
+                    const QGlyphRun &Glyphen,
+                    std::optional<QRectF> *Tinte) const
     {
         if (Glyphen.isEmpty()) {
             return true;
         }
-        // Without a rectangle of its own a run gives its glyphs' ink.
-        QGlyphRun tinte = Glyphen;
-        tinte.setBoundingRect(QRectF());
-        const QRectF kasten = tinte.boundingRect().translated(Punkt);
-        return std::any_of(m_striche.begin(), m_striche.end(), [&kasten](const QRect &R) {
-            return kasten.intersects(QRectF(R));
-        });
+        const auto tinteVon = [&Glyphen] {
+            // Without a rectangle of its own a run gives its glyphs' ink.
+            QGlyphRun ohneRechteck = Glyphen;
+            ohneRechteck.setBoundingRect(QRectF());
+            return ohneRechteck.boundingRect();
+        };
+        QRectF tinte;
+        if (!Tinte) {
+            tinte = tinteVon();
+        } else {
+            if (!*Tinte) {
+                *Tinte = tinteVon();
+            }
+            tinte = **Tinte;
+        }
+        const QRectF kasten = tinte.translated(Punkt);
+        if (!kasten.isValid()) {
+            return false;
+        }
+        // As QRectF::intersects of the ink and a rule: both not empty, overlapping inside.
+        const double l = kasten.left();
+        const double r = kasten.right();
+        const double o = kasten.top();
+        const double u = kasten.bottom();
+        const auto trifft = [&](int i) {
+            const Kanten &k = m_strichKanten[std::size_t(i)];
+            return k.l < k.r && k.o < k.u && l < k.r && k.l < r && o < k.u && k.o < u;
+        };
+        const auto bandVon = [](double y) {
+            return strichBand(int(std::clamp(std::floor(y), double(INT_MIN), double(INT_MAX))));
+        };
+        // Only the rules in the bands of the ink's height can meet it, and those outside the
+        // bands.
+        if (std::any_of(m_langeStriche.begin(), m_langeStriche.end(), trifft)) {
+            return true;
+        }
+        const int von = std::max(0, bandVon(o));
+        const int bis = std::min(int(m_bandKopf.size()) - 1, bandVon(u));
+        for (int band = von; band <= bis; ++band) {
+            for (int e = m_bandKopf[std::size_t(band)]; e >= 0;
+                 e = m_bandEintraege[std::size_t(e)].second) {
+                if (trifft(m_bandEintraege[std::size_t(e)].first)) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
+
+    // The rule just kept back (the last of m_striche): its edges, and its place in the bands
+    // it covers.
+    void strichMerken(const QRect &Rechteck)
+    {
+        const int index = int(m_striche.size()) - 1;
+        const QRectF f(Rechteck);
+        m_strichKanten.push_back({std::min(f.left(), f.right()),
+                                  std::max(f.left(), f.right()),
+                                  std::min(f.top(), f.bottom()),
+                                  std::max(f.top(), f.bottom())});
+        const QRect n = Rechteck.normalized();
+        const int von = strichBand(n.top());
+        const int bis = strichBand(n.bottom());
+        if (von < 0 || bis >= kStrichBaender) {
+            m_langeStriche.push_back(index);
+            return;
+        }
+        if (std::size_t(bis) >= m_bandKopf.size()) {
+            m_bandKopf.resize(std::size_t(bis) + 1, -1);
+        }
+        for (int band = von; band <= bis; ++band) {
+            m_bandEintraege.emplace_back(index, m_bandKopf[std::size_t(band)]);
+            m_bandKopf[std::size_t(band)] = int(m_bandEintraege.size()) - 1;
+        }
+    }
+
+    // The band of rows y lies in: rules kept back are found by the bands they cover (a rule
+    // outside the first kStrichBaender bands, a page's height and more, is looked at for
+    // every text).
+    static int strichBand(int y) { return y >> 5; }
+    static constexpr int kStrichBaender = 256;
 
     // Rectangles one unit thin (or thicker along a longer side): those on one line with the
     // same thickness joined where they touch or overlap.
@@ -685,8 +785,23 @@ private:
     GesetzterZustand m_gesetzt;
     MalerRahmen m_rahmen;
     bool m_abgleichen = false;
-    // Rules kept back (striche), all of m_strichFarbe.
+    // Rules kept back (striche), all of m_strichFarbe, and their indexes by the bands of 32
+    // units that each covers.
     std::vector<QRect> m_striche;
+    // Left, right, top and bottom edge of each rule kept back, in its order.
+    struct Kanten
+    {
+        double l;
+        double r;
+        double o;
+        double u;
+    };
+    std::vector<Kanten> m_strichKanten;
+    // Per band the last of its entries, -1 for none; an entry is a rule's index and the band's
+    // entry before it.
+    std::vector<int> m_bandKopf;
+    std::vector<std::pair<int, int>> m_bandEintraege;
+    std::vector<int> m_langeStriche;
     QColor m_strichFarbe;
 };
 
@@ -714,14 +829,23 @@ public:
     bool textAufnehmen(QPainter &Maler,
                        const QPointF &Punkt,
                        const QString &Text,
-                       const QGlyphRun &Glyphen) override
+                       const QGlyphRun &Glyphen,
+                       std::optional<QRectF> *Tinte) override
     {
-        return Maler.device() == this && m_engine.text(Maler, Punkt, Text, Glyphen);
+        return Maler.device() == this && m_engine.text(Maler, Punkt, Text, Glyphen, Tinte);
     }
 
     bool flaecheAufnehmen(QPainter &Maler, const QRect &Rechteck, const QColor &Farbe) override
     {
         return Maler.device() == this && m_engine.flaeche(Maler, Rechteck, Farbe);
+    }
+
+    bool flaechenAufnehmen(QPainter &Maler,
+                           const QRect *Rechtecke,
+                           int Anzahl,
+                           const QColor &Farbe) override
+    {
+        return Maler.device() == this && m_engine.flaechen(Maler, Rechtecke, Anzahl, Farbe);
     }
 
     void abspielen(QPainter &Ziel) const

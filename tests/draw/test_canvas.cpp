@@ -238,6 +238,70 @@ TEST(TCanvasOri, MeasuresAsAFreshSurfaceAfterAnyChange)
     }
 }
 
+// A report's surface keeps every text it measured and lays each out once for its page; it
+// measures every text as a window's surface does, in every font, also beyond the 8,192 texts
+// a window's surface keeps, and again once it has gone back to keeping some.
+TEST(TCanvasOri, ReportSurfaceMeasuresAsAWindowsSurface)
+{
+    const QString zeichen = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 "
+                            u".,-:;()[]/%äöüÄÖÜß²³µ_'+=*&!?WAVTYLPFfiflTe"_s;
+    QStringList texte;
+    quint32 zufall = 4711;
+    for (int i = 0; i < 8300; ++i) {
+        QString t;
+        zufall = zufall * 1103515245u + 12345u;
+        const int laenge = 1 + int((zufall >> 16) % 20);
+        for (int k = 0; k < laenge; ++k) {
+            zufall = zufall * 1103515245u + 12345u;
+            t += zeichen.at(int((zufall >> 16) % quint32(zeichen.size())));
+        }
+        texte << t;
+    }
+    const struct
+    {
+        QString name;
+        int height;
+        TFontStyles style;
+    } schriften[] = {{u"Arial"_s, -35, {}},
+                     {u"Arial"_s, -35, fsBold},
+                     {u"Arial"_s, -42, fsItalic},
+                     {u"Times New Roman"_s, -28, {}},
+                     {u"Courier New"_s, -35, {}}};
+    TCanvasOri bericht;
+    bericht.setTexteBehalten(TexteBehalten::Alle);
+    for (const auto &s : schriften) {
+        SCOPED_TRACE((s.name + u' ' + QString::number(s.height)).toStdString());
+        TCanvasOri fenster;
+        for (TCanvasOri *c : {&bericht, &fenster}) {
+            c->SetPixelsPerInch(254);
+            c->SetFontName(s.name);
+            c->SetFontHeight(s.height);
+            c->SetFontStyle(s.style);
+        }
+        // Every text twice: the second time from what the surfaces kept. All the texts in the
+        // first font, more than a window's surface keeps; a few hundred in the others.
+        const qsizetype anzahl = &s == &schriften[0] ? texte.size() : 300;
+        for (int runde = 0; runde < 2; ++runde) {
+            int abweichend = 0;
+            for (qsizetype i = 0; i < anzahl; ++i) {
+                abweichend += bericht.TextWidth(texte.at(i)) != fenster.TextWidth(texte.at(i)) ? 1
+                                                                                               : 0;
+            }
+            EXPECT_EQ(abweichend, 0) << runde;
+        }
+    }
+    bericht.setTexteBehalten(TexteBehalten::Begrenzt);
+    TCanvasOri fenster;
+    for (TCanvasOri *c : {&bericht, &fenster}) {
+        c->SetFontName(u"Arial"_s);
+        c->SetFontHeight(-35);
+        c->SetFontStyle({});
+    }
+    for (qsizetype i = 0; i < texte.size(); i += 97) {
+        EXPECT_EQ(bericht.TextWidth(texte.at(i) + u'x'), fenster.TextWidth(texte.at(i) + u'x'));
+    }
+}
+
 // Superscript with height -12 at (100, 50) is x in height -8 at (101, 47); subscript at
 // (100, 54). The font height is -12 again afterwards.
 TEST(TCanvasOri, ScriptModeTextOut)

@@ -1530,5 +1530,148 @@ TEST_F(DiagrammTest, GreyLinesOfTwelveSeriesAreToldApartAndInTheLegend)
     EXPECT_TRUE(bild.save(QDir::temp().filePath(QStringLiteral("frigano-monatsverlauf-grau.png"))));
 }
 
+// The step of a Y axis on a short plot: from its own on, the first step whose ticks stand a
+// label's height apart; a computed axis is widened to multiples of it, a given one keeps its
+// ends; the labels' decimals rule out steps they cannot show.
+TEST_F(DiagrammTest, AxisStepLeavesALabelsHeightBetweenTicks)
+{
+    struct Fall
+    {
+        const char *name;
+        double von, bis, step;
+        bool berechnet;
+        double datenVon, datenBis;
+        int nachkomma;
+        int laenge;
+        double erwVon, erwBis, erwStep;
+        bool raum = true;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        {"EDV chart's load axis, 7.7 units apart", -450, 300, 75, true, -430, 290, 0, 77,
+         -450, 300, 150},
+        {"room enough: unchanged", -450, 300, 75, true, -430, 290, 0, 1000, -450, 300, 75},
+        {"the narrowest range that gives room", -800, 1600, 200, true, -750, 1250, 0, 100,
+         -750, 1500, 750},
+        {"given: the ends stay, the finest step", 0, 1000, 100, false, 0, 0, 0, 50,
+         0, 1000, 200},
+        {"one decimal: 0.15 cannot show", 0, 1, 0.1, true, 0.05, 0.95, 1, 30, 0, 1, 0.5},
+        {"whole degrees: no 7.5", 15, 35, 5, true, 18, 32, 0, 20, 15, 45, 15},
+        {"shorter than two labels: the fewest ticks", -10, 10, 2, true, -9, 9, 0, 10,
+         -10, 10, 10, false},
+        {"no length", 0, 100, 10, true, 3, 97, 0, 0, 0, 100, 10},
+    };
+    // clang-format on
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TAchse a;
+        a.von = f.von;
+        a.bis = f.bis;
+        a.step = f.step;
+        a.Berechnet = f.berechnet;
+        a.DatenVon = f.datenVon;
+        a.DatenBis = f.datenBis;
+        a.WertNachkomma = f.nachkomma;
+        const TAchse b = AxisForLength(a, f.laenge, 10);
+        expectAchse(b, f.erwVon, f.erwBis, f.erwStep);
+        if (f.raum && f.laenge > 0) {
+            EXPECT_GE(f.laenge * b.step / (b.bis - b.von), 10 - 1e-9);
+        }
+    }
+}
+
+// Charts of a report page's width over ranges of loads and heights from a few centimetres to
+// a whole page, with the temperature on the right: on both Y axes neighbouring labels stand
+// at least a label's height apart (as the surface measures it), the zero of a range through
+// it is labelled, and a tall chart keeps the automatic scaling's step.
+TEST_F(DiagrammTest, YLabelsNeverTouchOverRangesAndHeights)
+{
+    QImage bild(1800, 2200, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    TCanvasOri mass(&maler);
+    mass.SetPixelsPerInch(254);
+    mass.SetFontName(QStringLiteral("Arial"));
+    mass.SetFontSize(10);
+    const int labelHoehe = mass.TextHeight(QStringLiteral("0"));
+    ASSERT_GT(labelHoehe, 0);
+
+    const std::pair<double, double> bereiche[] = {{-750, 1250},
+                                                  {-450, 300},
+                                                  {-3, 40},
+                                                  {0, 24},
+                                                  {0, 0.8},
+                                                  {1000, 1010},
+                                                  {-125000, 980000},
+                                                  {-2300, -40}};
+    for (const auto &[lo, hi] : bereiche) {
+        for (const int hoehe : {600, 800, 1028, 1500, 2100}) {
+            SCOPED_TRACE(testing::Message() << lo << " .. " << hi << ", " << hoehe);
+            const Block b{dia_saeule_gruppiert,
+                          24,
+                          QStringLiteral("Stunde"),
+                          {{QStringLiteral("A"), -1}, {QStringLiteral("B"), -1}},
+                          [lo = lo, hi = hi](int r, int h) {
+                              return r == 0 ? lo + (hi - lo) * (h - 1) / 23.0 : (lo + hi) / 2;
+                          },
+                          true};
+            bild.fill(Qt::white);
+            FlaechenAufnahme c(&maler);
+            zeichneBlock(zeilenVon(b), c, QRect(50, 50, 1700, hoehe));
+
+            // The labels of an axis are numbers right-aligned at one x, one above the other.
+            QMap<int, QList<std::pair<int, QString>>> spalten;
+            for (const test::RecordedText &t : c.texts) {
+                bool zahl = false;
+                QString(t.text).remove(u'.').replace(u',', u'.').toDouble(&zahl);
+                if (zahl) {
+                    spalten[t.x + c.TextWidth(t.text)].append({t.y, t.text});
+                }
+            }
+            int achsen = 0;
+            for (auto it = spalten.begin(); it != spalten.end(); ++it) {
+                QList<std::pair<int, QString>> &labels = it.value();
+                std::sort(labels.begin(), labels.end());
+                bool eineSpalte = labels.size() >= 2;
+                for (qsizetype i = 1; i < labels.size(); ++i) {
+                    eineSpalte = eineSpalte && labels[i].first != labels[i - 1].first;
+                }
+                if (!eineSpalte) {
+                    continue;
+                }
+                ++achsen;
+                for (qsizetype i = 1; i < labels.size(); ++i) {
+                    EXPECT_GE(labels[i].first - labels[i - 1].first, labelHoehe)
+                            << labels[i - 1].second.toStdString() << " / "
+                            << labels[i].second.toStdString();
+                }
+                if (hoehe >= 700) {
+                    EXPECT_GE(labels.size(), 4);
+                }
+            }
+            EXPECT_EQ(achsen, 2) << "load and temperature axis";
+
+            if (lo < 0 && hi > 0) {
+                EXPECT_GE(c.count(QStringLiteral("0")), 1);
+            }
+        }
+    }
+
+    // A tall chart labels every tick of the automatic scaling.
+    tDiagramm d;
+    d.clear(dia_linie, QString(), false, false);
+    d.Zeile(QStringLiteral("Yvon:0|bis:0|step:0|text:Last"));
+    d.neueReihe(QStringLiteral("R"), 0);
+    d.neuerPunkt(1, -750);
+    d.neuerPunkt(2, 1250);
+    d.setRect(QRect(50, 50, 1700, 2100));
+    FlaechenAufnahme c(&maler);
+    d.Zeichnen(c);
+    expectAchse(d.Yachse(), -800, 1600, 200);
+    for (const double v : AxisTicks(d.Yachse())) {
+        EXPECT_EQ(c.count(myFloatToStr(0, false, true, v)), 1) << v;
+    }
+    maler.end();
+}
+
 } // namespace
 } // namespace frigano

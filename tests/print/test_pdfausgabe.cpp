@@ -9,6 +9,7 @@
 #include "support/poppler.h"
 
 #include <QFile>
+#include <QLine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -425,6 +426,50 @@ TEST_F(PdfAusgabe, LabelsStayAboveTheRulesTheyCross)
             EXPECT_EQ(r.nachTexten, 2) << rechteckListe(seite);
         }
     }
+}
+
+// A cell's edges drawn together (as the renderer draws them) write the page that drawing them
+// one by one writes: rules of two widths and colours, of no length, slanted and reaching off
+// the page, with texts across them and beside them.
+TEST_F(PdfAusgabe, RulesDrawnTogetherWriteThePageOfRulesDrawnOneByOne)
+{
+    const QList<QLine> linien = {QLine(200, 200, 200, 260),
+                                 QLine(200, 260, 500, 260),
+                                 QLine(500, 200, 500, 260),
+                                 QLine(500, 200, 500, 200),
+                                 QLine(520, 200, 900, 330),
+                                 QLine(1800, 400, 2300, 400),
+                                 QLine(300, -50, 300, 100),
+                                 QLine(200, 260, 200, 320)};
+    QList<QList<QByteArray>> seiten;
+    for (const bool zusammen : {false, true}) {
+        SeitenSpeicher eigene;
+        TCanvasOri flaeche(eigene.Canvas());
+        arial10(flaeche);
+        eigene.beginDoc();
+        for (const TColor farbe : {clBlack, TColor(0x00404040)}) {
+            flaeche.SetPenColor(farbe);
+            for (const int breite : {1, 4}) {
+                flaeche.SetPenWidth(breite);
+                if (zusammen) {
+                    flaeche.Linien(linien.constData(), int(linien.size()));
+                } else {
+                    for (const QLine &l : linien) {
+                        flaeche.Line(l.x1(), l.y1(), l.x2(), l.y2());
+                    }
+                }
+                flaeche.TextOut(180, 240, QStringLiteral("quer über die Linien"));
+                flaeche.TextOut(220, 210, QStringLiteral("Zelle"));
+            }
+        }
+        eigene.endDoc();
+        const QString pdf = datei(zusammen ? "zusammen.pdf" : "einzeln.pdf");
+        QString fehler;
+        ASSERT_TRUE(SaveAsPDF(eigene, pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler));
+        seiten << seitenInhalte(pdf);
+    }
+    ASSERT_FALSE(seiten.at(0).isEmpty());
+    EXPECT_EQ(seiten.at(0), seiten.at(1));
 }
 
 TEST_F(PdfAusgabe, WritesEveryPageInItsOrientationWithTheProgramAsCreator)

@@ -168,6 +168,8 @@ public:
         m_penPos = QPoint(X, Y);
         Surface::MoveTo(X, Y);
     }
+    // Line by line, so that each is recorded as MoveTo and LineTo.
+    void Linien(const QLine *Linien, int Anzahl) override { TmyCanvas::Linien(Linien, Anzahl); }
     void LineTo(int X, int Y) override
     {
         calls.append(QStringLiteral("LineTo(%1,%2)").arg(X).arg(Y));

@@ -216,7 +216,7 @@ Wartefortschritt wartefenster()
 TKuehlForm::TKuehlForm(QWidget *Owner)
     : TMyForm(Owner)
 {
-    LoadImageStrip(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
+    LoadImageStripLazy(QStringLiteral("KUEHLFORM16"), m_imageList1, 16);
     aufbauen();
     // The project and the working room live in the application object from here on.
     Hauptansicht &ansicht = *this;

@@ -31,8 +31,9 @@ TMyLabel *label(QWidget *Owner, const QString &Name, const QString &Caption, con
     auto *l = new TMyLabel(Owner);
     l->setObjectName(Name);
     if (Ort.width() <= 0) {
-        l->SetAutosize(true);
+        // The caption first, so that the label measures itself once, with it.
         l->SetCaption(Caption);
+        l->SetAutosize(true);
         l->move(Ort.topLeft());
     } else if (Ort.height() <= 0) {
         // The caption first: measuring wraps at the width the label has then.

@@ -133,34 +133,36 @@ QImage LoadKeyedBitmap(const QString &ResourceName)
     return keyedTransparent(bild);
 }
 
+void LoadImageStripLazy(const QString &ResourceName, TImageList &List, int Size)
+{
+    // Decoded when its images are first looked at; its header tells how many there will be,
+    // so a size or emptiness test decodes nothing.
+    List.Width = Size;
+    List.Height = Size;
+    const qsizetype anzahl = streifenAnzahlNachKopf(ResourceName, Size);
+    List.Images.setLader(
+            [ResourceName, Size, anzahl] {
+                TImageList geladen;
+                LoadImageStrip(ResourceName, geladen, Size);
+                QList<QImage> bilder = geladen.Images.bilder();
+                // Data that do not decode behind a sound header: empty images, as many as the
+                // list promised.
+                if (anzahl >= 0
+                    && !softAssert(bilder.size() == anzahl, "Bildgitter wie sein Kopf")) {
+                    QImage leer(Size, Size, QImage::Format_ARGB32);
+                    leer.fill(Qt::transparent);
+                    bilder = QList<QImage>(anzahl, leer);
+                }
+                return bilder;
+            },
+            anzahl);
+}
+
 void LoadImageLists()
 {
-    // Each grid is decoded when its images are first looked at; its header tells how many
-    // there will be, so a size or emptiness test decodes nothing.
-    const auto streifen = [](TImageList &List, const QString &Name, int Size) {
-        List.Width = Size;
-        List.Height = Size;
-        const qsizetype anzahl = streifenAnzahlNachKopf(Name, Size);
-        List.Images.setLader(
-                [Name, Size, anzahl] {
-                    TImageList geladen;
-                    LoadImageStrip(Name, geladen, Size);
-                    QList<QImage> bilder = geladen.Images.bilder();
-                    // Data that do not decode behind a sound header: empty images, as many
-                    // as the list promised.
-                    if (anzahl >= 0
-                        && !softAssert(bilder.size() == anzahl, "Bildgitter wie sein Kopf")) {
-                        QImage leer(Size, Size, QImage::Format_ARGB32);
-                        leer.fill(Qt::transparent);
-                        bilder = QList<QImage>(anzahl, leer);
-                    }
-                    return bilder;
-                },
-                anzahl);
-    };
     TStil &stil = currentStil();
-    streifen(stil.Bilder16, QStringLiteral("IMAGES16"), 16);
-    streifen(stil.Bilder32, QStringLiteral("IMAGES32"), 32);
+    LoadImageStripLazy(QStringLiteral("IMAGES16"), stil.Bilder16, 16);
+    LoadImageStripLazy(QStringLiteral("IMAGES32"), stil.Bilder32, 32);
 }
 
 QIcon IconOfBild(tbild Value)

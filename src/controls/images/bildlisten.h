@@ -26,6 +26,9 @@ bool LoadImageStripFromStream(QBuffer &Stream, TImageList &List, int Size);
 // LoadImageStripFromStream from the built-in block ResourceName of type "PNG"; a missing
 // block is logged ("Can't load resource: ") and leaves List empty. No message to the user.
 bool LoadImageStrip(const QString &ResourceName, TImageList &List, int Size);
+// The same, decoded when List's images are first looked at: Width and Height are set at once,
+// and the count from the block's header, so that a size or emptiness test decodes nothing.
+void LoadImageStripLazy(const QString &ResourceName, TImageList &List, int Size);
 
 // The bitmap of the built-in block ResourceName of type "PNG" (the sort arrows "PFEILUP",
 // "PFEILDO", "PFEILNIX"), every pixel of the colour of its pixel (0, 0) transparent; a null

@@ -935,6 +935,9 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
     m_abgebrochen = false;
     Log(QStringLiteral("render.ausgabe"), 1);
     m_c = &Oberflaeche;
+    // The passes measure each text of a table more than once: the surface keeps them all.
+    const TexteBehalten behalten = Oberflaeche.texteBehalten();
+    Oberflaeche.setTexteBehalten(TexteBehalten::Alle);
     SeitenSpeicher &vorschau = *m_vorschau;
     try {
         m_moment = Now();
@@ -984,6 +987,7 @@ void TDruckRender::ausgabe(TCanvasOri &Oberflaeche)
         vorschau.endDoc();
     }
     Oberflaeche.setPainter(static_cast<QPainter *>(nullptr));
+    Oberflaeche.setTexteBehalten(behalten);
     m_c = nullptr;
     m_letzteSeiten = m_seiten;
     m_seiten.clear();
