@@ -275,6 +275,20 @@ QMap<QString, QList<int>> seitenDerTexte(const Aufnahme &A)
     return seiten;
 }
 
+// The pages of the texts of Zeilen through one route (the layout print form's or the
+// preview's).
+QMap<QString, QList<int>> seitenDerTexteIm(const QStringList &Zeilen, bool UeberLayout)
+{
+    Aufnahme aufnahme;
+    QStringList gedruckt;
+    if (UeberLayout) {
+        layoutSeiten(Zeilen, &aufnahme);
+    } else {
+        vorschauSeiten(Zeilen, gedruckt, &aufnahme);
+    }
+    return seitenDerTexte(aufnahme);
+}
+
 // What a reader of a case's pages finds wrong: a row or line printed twice or not at all; an
 // entry over two pages; a closing line (the sum, the empty rest, a result) on another page
 // than the last entry or block it closes; a block of up to ten lines cut, or a heading
@@ -364,14 +378,9 @@ TEST_F(ZusammenhaltTest, ClosingLinesAndBlocksStayWithWhatTheyBelongToInBothRout
                                  .arg(fuellzeilen)
                                  .toStdString());
             const QStringList zeilen = fallBericht(f, fuellzeilen);
-            Aufnahme vorschau;
-            QStringList gedruckt;
-            vorschauSeiten(zeilen, gedruckt, &vorschau);
-            const QMap<QString, QList<int>> v = seitenDerTexte(vorschau);
+            const QMap<QString, QList<int>> v = seitenDerTexteIm(zeilen, false);
             EXPECT_EQ(fallFehler(f, v), QStringList()) << "preview";
-            Aufnahme layout;
-            layoutSeiten(zeilen, &layout);
-            const QMap<QString, QList<int>> l = seitenDerTexte(layout);
+            const QMap<QString, QList<int>> l = seitenDerTexteIm(zeilen, true);
             EXPECT_EQ(fallFehler(f, l), QStringList()) << "layout";
             if (fuellzeilen == ab) {
                 ersteSeite = v.value(QStringLiteral("Ende")) == QList<int>{1}
@@ -409,14 +418,7 @@ TEST_F(ZusammenhaltTest, HeadingStaysWithTheFirstRowsOfAnEntryTallerThanAPage)
         zeilen.append(QStringLiteral("Ende"));
         for (const bool ueberLayout : {false, true}) {
             SCOPED_TRACE(ueberLayout ? "layout" : "preview");
-            Aufnahme aufnahme;
-            QStringList gedruckt;
-            if (ueberLayout) {
-                layoutSeiten(zeilen, &aufnahme);
-            } else {
-                vorschauSeiten(zeilen, gedruckt, &aufnahme);
-            }
-            const QMap<QString, QList<int>> seiten = seitenDerTexte(aufnahme);
+            const QMap<QString, QList<int>> seiten = seitenDerTexteIm(zeilen, ueberLayout);
             const int ueberschrift = seiten.value(QStringLiteral("Hohe")).value(0, -1);
             EXPECT_EQ(seiten.value(QStringLiteral("Eintrag 1")), QList<int>{ueberschrift});
             EXPECT_EQ(seiten.value(QStringLiteral("Reihe 1")), QList<int>{ueberschrift});
@@ -455,14 +457,7 @@ TEST_F(ZusammenhaltTest, BlockTallerThanHalfAPageBreaksWhereThePageEnds)
     zeilen.append(QStringLiteral("°L0"));
     for (const bool ueberLayout : {false, true}) {
         SCOPED_TRACE(ueberLayout ? "layout" : "preview");
-        Aufnahme aufnahme;
-        QStringList gedruckt;
-        if (ueberLayout) {
-            layoutSeiten(zeilen, &aufnahme);
-        } else {
-            vorschauSeiten(zeilen, gedruckt, &aufnahme);
-        }
-        const QMap<QString, QList<int>> seiten = seitenDerTexte(aufnahme);
+        const QMap<QString, QList<int>> seiten = seitenDerTexteIm(zeilen, ueberLayout);
         EXPECT_EQ(seiten.value(QStringLiteral("Lang")), QList<int>{1});
         EXPECT_EQ(seiten.value(QStringLiteral("Absatz 1")), QList<int>{1});
         EXPECT_EQ(seiten.value(QStringLiteral("Absatz 8")), QList<int>{2});
