@@ -212,6 +212,8 @@ private:
     ChartLegende m_legende;
     // Per series: its grey mark (see grauMarkenSetzen).
     QList<int> m_grauMarken;
+    // What the layout left room for.
+    ChartLayout m_layout;
 };
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
@@ -332,6 +334,18 @@ void DiagrammMaler::malen()
         schrift(normal);
         return h;
     };
+    masse.AchsentitelBreite = [&](const QString &t) {
+        schrift(m_fontHoeheVorher);
+        const int w = markupBreite(m_c, t);
+        schrift(normal);
+        return w;
+    };
+    masse.AchsentitelHoehe = [&](const QString &t) {
+        schrift(m_fontHoeheVorher);
+        const int h = m_c.TextHeight(t);
+        schrift(normal);
+        return h;
+    };
     const ChartLayout layout = m_d.Layout(masse);
     m_legende = layout.Legende;
     m_links = layout.Links;
@@ -341,18 +355,21 @@ void DiagrammMaler::malen()
     m_t = layout.Strich;
     m_y = layout.Y;
     m_y2 = layout.Y2;
+    m_layout = layout;
 
-    if (!m_d.Kopfzeile().isEmpty()) {
+    if (layout.Titel && !m_d.Kopfzeile().isEmpty()) {
         schrift(titelHoehe);
         markupText(layout.TitelX, layout.TitelY, m_d.Kopfzeile());
         schrift(normal);
     }
 
     m_c.SetBrushStyle(bsSolid);
-    grauMarkenSetzen();
-    achsen();
-    reihen();
-    legende();
+    if (layout.Plot) {
+        grauMarkenSetzen();
+        achsen();
+        reihen();
+        legende();
+    }
 
     m_c.SetFont(fontVorher);
     m_c.SetPen(stiftVorher);
@@ -396,7 +413,7 @@ void DiagrammMaler::xAchse()
 {
     const TAchse &x = m_d.Xachse();
     const TAchse &y = m_y;
-    if (!x.Text.isEmpty()) {
+    if (m_layout.Achsentitel && !x.Text.isEmpty()) {
         schrift(m_fontHoeheVorher);
         const int h = m_c.TextHeight(x.Text);
         const int titelY = m_unten + ChartCoordinate(1.5 * h);
@@ -422,7 +439,7 @@ void DiagrammMaler::xAchse()
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const double v = werte.at(i);
         const int xp = xPos(v);
-        if (i % jeder == 0) {
+        if (m_layout.XBeschriftung && i % jeder == 0) {
             const QString &text = texte.at(i);
             const int labelY = m_unten + 2 * m_t;
             m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
@@ -486,7 +503,7 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
         const int yp = yPos(achse, v);
         const int w = m_c.TextWidth(texte.at(i));
         const int labelX = rechts ? xAchse + 3 * m_t + spalte - w : xAchse - 3 * m_t - w;
-        if (!letzteMarke || std::abs(*letzteMarke - yp) >= h) {
+        if (m_layout.YBeschriftung && (!letzteMarke || std::abs(*letzteMarke - yp) >= h)) {
             m_c.TextOut(labelX, yp - h / 2, texte.at(i));
             letzteMarke = yp;
         }
@@ -498,7 +515,7 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
 
     // The axis title above the axis's top end: left-aligned at the left axis, right-aligned
     // at the right one.
-    if (!achse.Text.isEmpty()) {
+    if (m_layout.Achsentitel && !achse.Text.isEmpty()) {
         labelSchrift();
         const int titelBreite = markupBreite(m_c, achse.Text);
         const int titelY = m_oben - m_c.TextHeight(achse.Text) - m_t;
