@@ -954,8 +954,9 @@ ChartLayout ChartPlanung::eng(const ChartTeile &Teile) const
     l.Y = AxisForLength(y, l.Unten - l.Oben, m_label);
     l.Y2 = y2.Enabled ? AxisForLength(y2, l.Unten - l.Oben, m_label) : y2;
 
-    int links = std::max(luft, m_strich);
-    int rechts = links;
+    // A pen's width of room beside the labels, as above and below.
+    int links = m_strich;
+    int rechts = m_strich;
     if (l.XBeschriftung && x.Enabled) {
         const int halb = (labelSpalte(x) + 1) / 2;
         links = std::max(links, halb);
@@ -967,8 +968,8 @@ ChartLayout ChartPlanung::eng(const ChartTeile &Teile) const
     if (l.YBeschriftung && y2.Enabled) {
         rechts = std::max(rechts, 3 * m_strich + labelSpalte(l.Y2));
     }
-    l.Links = m_links + links;
-    l.Rechts = m_links + m_breite - rechts;
+    l.Links = m_links + luft + links;
+    l.Rechts = m_links + m_breite - luft - rechts;
     return l;
 }
 

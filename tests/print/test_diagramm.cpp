@@ -1705,8 +1705,8 @@ TEST_F(DiagrammTest, SmallRectanglesKeepThePlotBeforeItsLabelsAndTitles)
         {1000, 0, false, false, false, false, false, false},
         {400, 600, true, true, true, true, true, true},
         {120, 600, true, true, true, true, true, false},
-        {100, 600, true, true, true, false, true, false},
-        {60, 600, true, false, true, false, true, false},
+        {100, 600, true, true, false, false, false, false},
+        {60, 600, true, false, false, false, true, false},
         {30, 600, false, false, false, false, false, false},
     };
     // clang-format on
@@ -1795,7 +1795,7 @@ private:
     QPoint m_stift;
 };
 
-// Charts given areas from a report page's size down to a few millimetres and nothing: what
+// Charts given areas from a report page's size down to a few millimetres, nothing and less: what
 // is drawn stays inside the area, a plot is drawn upright (a larger value never lower than a
 // smaller one, bars of positive values rise from the axis) and at least two labels high, and
 // a chart of normal size keeps its title, labels and legend.
@@ -1837,20 +1837,21 @@ TEST_F(DiagrammTest, ChartsOfEverySizeStayInsideTheirAreaAndUpright)
                                                Fall{"Linien", linien, QStringLiteral("Wärme")},
                                                Fall{"gestapelt", gestapelt, QStringLiteral("B")}}) {
         const QStringList zeilen = zeilenVon(block);
-        for (const int hoehe : {1200, 600, 400, 250, 150, 50, 0}) {
-            for (const int breite : {1700, 1200, 600, 400, 250, 150, 50, 0}) {
+        for (const int hoehe : {1200, 600, 400, 250, 150, 50, 0, -50}) {
+            for (const int breite : {1700, 1200, 600, 400, 250, 150, 50, 0, -50}) {
                 SCOPED_TRACE(testing::Message() << name << " " << breite << " x " << hoehe);
                 const QRect bereich(60, 40, breite, hoehe);
                 UmrissAufnahme c(&maler);
                 zeichneBlock(zeilen, c, bereich);
 
                 // QRect's right and bottom are one short of the frame's far edges.
-                const QRect innen(bereich.topLeft(), QSize(breite + 1, hoehe + 1));
+                const QRect innen(bereich.topLeft(),
+                                  QSize(std::max(0, breite + 1), std::max(0, hoehe + 1)));
                 for (const QRect &u : std::as_const(c.umrisse)) {
                     EXPECT_TRUE(innen.contains(u))
                             << u.x() << "," << u.y() << " " << u.width() << " x " << u.height();
                 }
-                if (breite == 0 || hoehe == 0) {
+                if (breite <= 0 || hoehe <= 0) {
                     EXPECT_TRUE(c.umrisse.isEmpty());
                     continue;
                 }
