@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -310,42 +311,25 @@ void DiagrammMaler::malen()
     ChartTextmasse masse;
     masse.Breite = [this](const QString &t) { return m_c.TextWidth(t); };
     masse.Hoehe = [this](const QString &t) { return m_c.TextHeight(t); };
-    masse.TitelBreite = [&](const QString &t) {
-        schrift(titelHoehe);
-        const int w = markupBreite(m_c, t);
-        schrift(normal);
-        return w;
+    // A markup text's width (inBreite) or a text's height in the font that setzen sets; the
+    // base font is set again afterwards.
+    const auto mass = [this, normal](std::function<void()> setzen, bool inBreite) {
+        return [this, normal, setzen, inBreite](const QString &t) {
+            setzen();
+            const int wert = inBreite ? markupBreite(m_c, t) : m_c.TextHeight(t);
+            schrift(normal);
+            return wert;
+        };
     };
-    masse.TitelHoehe = [&](const QString &t) {
-        schrift(titelHoehe);
-        const int h = m_c.TextHeight(t);
-        schrift(normal);
-        return h;
-    };
-    masse.LegendenBreite = [&](const QString &t) {
-        labelSchrift();
-        const int w = markupBreite(m_c, t);
-        schrift(normal);
-        return w;
-    };
-    masse.LegendenHoehe = [&](const QString &t) {
-        labelSchrift();
-        const int h = m_c.TextHeight(t);
-        schrift(normal);
-        return h;
-    };
-    masse.AchsentitelBreite = [&](const QString &t) {
-        schrift(m_fontHoeheVorher);
-        const int w = markupBreite(m_c, t);
-        schrift(normal);
-        return w;
-    };
-    masse.AchsentitelHoehe = [&](const QString &t) {
-        schrift(m_fontHoeheVorher);
-        const int h = m_c.TextHeight(t);
-        schrift(normal);
-        return h;
-    };
+    const auto titelSchrift = [this, titelHoehe] { schrift(titelHoehe); };
+    const auto beschriftung = [this] { labelSchrift(); };
+    const auto achsentitel = [this] { schrift(m_fontHoeheVorher); };
+    masse.TitelBreite = mass(titelSchrift, true);
+    masse.TitelHoehe = mass(titelSchrift, false);
+    masse.LegendenBreite = mass(beschriftung, true);
+    masse.LegendenHoehe = mass(beschriftung, false);
+    masse.AchsentitelBreite = mass(achsentitel, true);
+    masse.AchsentitelHoehe = mass(achsentitel, false);
     const ChartLayout layout = m_d.Layout(masse);
     m_legende = layout.Legende;
     m_links = layout.Links;

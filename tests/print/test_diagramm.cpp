@@ -1735,64 +1735,46 @@ TEST_F(DiagrammTest, SmallRectanglesKeepThePlotBeforeItsLabelsAndTitles)
     }
 }
 
-// A report page's surface (0.1 mm, over a picture) that keeps the outline of everything
-// drawn: lines, rectangles, ellipses, polygons and texts (as wide and high as the surface
-// measures them), and the rectangles as they were asked for.
-struct UmrissAufnahme : test::Recording<TCanvasOri>
+// A report page's surface that also keeps the outline of the ellipses, polygons and texts (as
+// wide and high as the surface measures them) and the rectangles as they were asked for.
+struct UmrissAufnahme : FlaechenAufnahme
 {
-    explicit UmrissAufnahme(QPainter *Maler)
-        : test::Recording<TCanvasOri>(Maler)
-    {
-        SetPixelsPerInch(254);
-        SetFontName(QStringLiteral("Arial"));
-        SetFontSize(10);
-    }
+    using FlaechenAufnahme::FlaechenAufnahme;
     void Rectangle(int X1, int Y1, int X2, int Y2) override
     {
         rechtecke.append(QRect(QPoint(X1, Y1), QPoint(X2, Y2)));
-        umrisse.append(QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized());
-        test::Recording<TCanvasOri>::Rectangle(X1, Y1, X2, Y2);
-    }
-    void MoveTo(int X, int Y) override
-    {
-        m_stift = QPoint(X, Y);
-        test::Recording<TCanvasOri>::MoveTo(X, Y);
-    }
-    void LineTo(int X, int Y) override
-    {
-        umrisse.append(QRect(m_stift, QPoint(X, Y)).normalized());
-        striche.append({m_stift, QPoint(X, Y), GetPenWidth()});
-        m_stift = QPoint(X, Y);
-        test::Recording<TCanvasOri>::LineTo(X, Y);
+        FlaechenAufnahme::Rectangle(X1, Y1, X2, Y2);
     }
     void Ellipse(int X1, int Y1, int X2, int Y2) override
     {
         umrisse.append(QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized());
-        test::Recording<TCanvasOri>::Ellipse(X1, Y1, X2, Y2);
+        FlaechenAufnahme::Ellipse(X1, Y1, X2, Y2);
     }
     void Polygon(const QPolygon &Punkte) override
     {
         umrisse.append(Punkte.boundingRect());
-        test::Recording<TCanvasOri>::Polygon(Punkte);
+        FlaechenAufnahme::Polygon(Punkte);
     }
     void TextOut(int X, int Y, const QString &Text) override
     {
         umrisse.append(QRect(X, Y, TextWidth(Text), TextHeight(Text)));
-        test::Recording<TCanvasOri>::TextOut(X, Y, Text);
+        FlaechenAufnahme::TextOut(X, Y, Text);
+    }
+    // Everything drawn.
+    QList<QRect> alles() const
+    {
+        QList<QRect> r = umrisse;
+        for (const auto &f : flaechen) {
+            r.append(f.rect);
+        }
+        for (const auto &s : striche) {
+            r.append(QRect(s.a, s.b).normalized());
+        }
+        return r;
     }
 
-    struct Strich
-    {
-        QPoint a;
-        QPoint b;
-        int breite;
-    };
     QList<QRect> umrisse;
     QList<QRect> rechtecke;
-    QList<Strich> striche;
-
-private:
-    QPoint m_stift;
 };
 
 // Charts given areas from a report page's size down to a few millimetres, nothing and less: what
@@ -1847,12 +1829,13 @@ TEST_F(DiagrammTest, ChartsOfEverySizeStayInsideTheirAreaAndUpright)
                 // QRect's right and bottom are one short of the frame's far edges.
                 const QRect innen(bereich.topLeft(),
                                   QSize(std::max(0, breite + 1), std::max(0, hoehe + 1)));
-                for (const QRect &u : std::as_const(c.umrisse)) {
+                const QList<QRect> alles = c.alles();
+                for (const QRect &u : alles) {
                     EXPECT_TRUE(innen.contains(u))
                             << u.x() << "," << u.y() << " " << u.width() << " x " << u.height();
                 }
                 if (breite <= 0 || hoehe <= 0) {
-                    EXPECT_TRUE(c.umrisse.isEmpty());
+                    EXPECT_TRUE(alles.isEmpty());
                     continue;
                 }
 
