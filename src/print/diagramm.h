@@ -132,6 +132,10 @@ struct ChartTextmasse
     // axis labels (Arial, 10 pt); unset: Breite and Hoehe.
     std::function<int(const QString &)> LegendenBreite;
     std::function<int(const QString &)> LegendenHoehe;
+    // A markup text's width and a text's height in the font of the X axis's title (Arial in
+    // the surface's own height); unset: Breite and Hoehe.
+    std::function<int(const QString &)> AchsentitelBreite;
+    std::function<int(const QString &)> AchsentitelHoehe;
 };
 
 // The legend under the plot, in the surface's units: the box's size and each entry's
@@ -172,6 +176,17 @@ struct ChartLayout
     // (AxisForLength).
     TAchse Y;
     TAchse Y2;
+    // What is drawn. Everything when it fits into the rectangle with a plot at least two
+    // labels high and wide. A smaller rectangle keeps the plot and then, as far as each
+    // leaves room, the Y axes' labels, the X axis's labels, the title, the axes' titles and
+    // the legend (no entries); one without room for that plot draws its frame and, when it
+    // fits, the title. Nothing drawn leaves the rectangle.
+    bool Plot = true;
+    bool YBeschriftung = true;
+    bool XBeschriftung = true;
+    // A chart without a title has none to draw.
+    bool Titel = true;
+    bool Achsentitel = true;
 };
 
 // round(v) as a coordinate of a chart: NaN gives 0, values beyond 10^8 are cut there.
@@ -281,7 +296,7 @@ public:
     // bis > von and step > 0 on the axes it computes.
     void Skalieren();
     // Scales the axes and lays the chart out in its rectangle for a surface with the text
-    // measures Masse: where the plot area and the title lie.
+    // measures Masse: what is drawn (see ChartLayout), where the plot area and the title lie.
     ChartLayout Layout(const ChartTextmasse &Masse);
     // Paints the chart into its rectangle (the painter, diagrammmaler.cpp). The surface's
     // font, pen and brush are restored.

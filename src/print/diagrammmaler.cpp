@@ -10,6 +10,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -212,6 +213,8 @@ private:
     ChartLegende m_legende;
     // Per series: its grey mark (see grauMarkenSetzen).
     QList<int> m_grauMarken;
+    // What the layout left room for.
+    ChartLayout m_layout;
 };
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
@@ -308,30 +311,25 @@ void DiagrammMaler::malen()
     ChartTextmasse masse;
     masse.Breite = [this](const QString &t) { return m_c.TextWidth(t); };
     masse.Hoehe = [this](const QString &t) { return m_c.TextHeight(t); };
-    masse.TitelBreite = [&](const QString &t) {
-        schrift(titelHoehe);
-        const int w = markupBreite(m_c, t);
-        schrift(normal);
-        return w;
+    // A markup text's width (inBreite) or a text's height in the font that setzen sets; the
+    // base font is set again afterwards.
+    const auto mass = [this, normal](std::function<void()> setzen, bool inBreite) {
+        return [this, normal, setzen, inBreite](const QString &t) {
+            setzen();
+            const int wert = inBreite ? markupBreite(m_c, t) : m_c.TextHeight(t);
+            schrift(normal);
+            return wert;
+        };
     };
-    masse.TitelHoehe = [&](const QString &t) {
-        schrift(titelHoehe);
-        const int h = m_c.TextHeight(t);
-        schrift(normal);
-        return h;
-    };
-    masse.LegendenBreite = [&](const QString &t) {
-        labelSchrift();
-        const int w = markupBreite(m_c, t);
-        schrift(normal);
-        return w;
-    };
-    masse.LegendenHoehe = [&](const QString &t) {
-        labelSchrift();
-        const int h = m_c.TextHeight(t);
-        schrift(normal);
-        return h;
-    };
+    const auto titelSchrift = [this, titelHoehe] { schrift(titelHoehe); };
+    const auto beschriftung = [this] { labelSchrift(); };
+    const auto achsentitel = [this] { schrift(m_fontHoeheVorher); };
+    masse.TitelBreite = mass(titelSchrift, true);
+    masse.TitelHoehe = mass(titelSchrift, false);
+    masse.LegendenBreite = mass(beschriftung, true);
+    masse.LegendenHoehe = mass(beschriftung, false);
+    masse.AchsentitelBreite = mass(achsentitel, true);
+    masse.AchsentitelHoehe = mass(achsentitel, false);
     const ChartLayout layout = m_d.Layout(masse);
     m_legende = layout.Legende;
     m_links = layout.Links;
@@ -341,18 +339,21 @@ void DiagrammMaler::malen()
     m_t = layout.Strich;
     m_y = layout.Y;
     m_y2 = layout.Y2;
+    m_layout = layout;
 
-    if (!m_d.Kopfzeile().isEmpty()) {
+    if (layout.Titel && !m_d.Kopfzeile().isEmpty()) {
         schrift(titelHoehe);
         markupText(layout.TitelX, layout.TitelY, m_d.Kopfzeile());
         schrift(normal);
     }
 
     m_c.SetBrushStyle(bsSolid);
-    grauMarkenSetzen();
-    achsen();
-    reihen();
-    legende();
+    if (layout.Plot) {
+        grauMarkenSetzen();
+        achsen();
+        reihen();
+        legende();
+    }
 
     m_c.SetFont(fontVorher);
     m_c.SetPen(stiftVorher);
@@ -396,7 +397,7 @@ void DiagrammMaler::xAchse()
 {
     const TAchse &x = m_d.Xachse();
     const TAchse &y = m_y;
-    if (!x.Text.isEmpty()) {
+    if (m_layout.Achsentitel && !x.Text.isEmpty()) {
         schrift(m_fontHoeheVorher);
         const int h = m_c.TextHeight(x.Text);
         const int titelY = m_unten + ChartCoordinate(1.5 * h);
@@ -422,7 +423,7 @@ void DiagrammMaler::xAchse()
     for (qsizetype i = 0; i < werte.size(); ++i) {
         const double v = werte.at(i);
         const int xp = xPos(v);
-        if (i % jeder == 0) {
+        if (m_layout.XBeschriftung && i % jeder == 0) {
             const QString &text = texte.at(i);
             const int labelY = m_unten + 2 * m_t;
             m_c.TextOut(xp - m_c.TextWidth(text) / 2, labelY, text);
@@ -486,7 +487,7 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
         const int yp = yPos(achse, v);
         const int w = m_c.TextWidth(texte.at(i));
         const int labelX = rechts ? xAchse + 3 * m_t + spalte - w : xAchse - 3 * m_t - w;
-        if (!letzteMarke || std::abs(*letzteMarke - yp) >= h) {
+        if (m_layout.YBeschriftung && (!letzteMarke || std::abs(*letzteMarke - yp) >= h)) {
             m_c.TextOut(labelX, yp - h / 2, texte.at(i));
             letzteMarke = yp;
         }
@@ -498,7 +499,7 @@ void DiagrammMaler::yAchse(const TAchse &achse, bool rechts)
 
     // The axis title above the axis's top end: left-aligned at the left axis, right-aligned
     // at the right one.
-    if (!achse.Text.isEmpty()) {
+    if (m_layout.Achsentitel && !achse.Text.isEmpty()) {
         labelSchrift();
         const int titelBreite = markupBreite(m_c, achse.Text);
         const int titelY = m_oben - m_c.TextHeight(achse.Text) - m_t;

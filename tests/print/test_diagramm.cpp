@@ -1673,5 +1673,233 @@ TEST_F(DiagrammTest, YLabelsNeverTouchOverRangesAndHeights)
     maler.end();
 }
 
+// What a chart keeps as its rectangle gets smaller (the text measures of the layout test): the
+// plot, then its Y labels, its X labels, the title, the axes' titles and the legend as far as
+// each leaves the plot two labels (40) high and wide; without room for that plot the frame
+// and the title when it fits, and nothing is inverted.
+TEST_F(DiagrammTest, SmallRectanglesKeepThePlotBeforeItsLabelsAndTitles)
+{
+    ChartTextmasse masse;
+    masse.Breite = [](const QString &t) { return int(t.size()) * 10; };
+    masse.Hoehe = [](const QString &) { return 20; };
+    masse.TitelBreite = [](const QString &t) { return int(t.size()) * 15; };
+    masse.TitelHoehe = [](const QString &) { return 30; };
+
+    struct Fall
+    {
+        int breite;
+        int hoehe;
+        bool plot, yLabels, xLabels, titel, achsentitel, legende;
+    };
+    // clang-format off
+    const Fall faelle[] = {
+        // breite, hoehe: plot, Y labels, X labels, title, axis titles, legend
+        {1000, 600, true, true, true, true, true, true},
+        {1000, 200, true, true, true, true, true, false},
+        {1000, 150, true, true, true, true, false, false},
+        {1000, 120, true, true, true, false, false, false},
+        {1000, 80, true, true, false, false, false, false},
+        {1000, 60, true, false, false, false, false, false},
+        {1000, 40, false, false, false, true, false, false},
+        {1000, 30, false, false, false, false, false, false},
+        {1000, 0, false, false, false, false, false, false},
+        {400, 600, true, true, true, true, true, true},
+        {120, 600, true, true, true, true, true, false},
+        {100, 600, true, true, false, false, false, false},
+        {60, 600, true, false, false, false, true, false},
+        {30, 600, false, false, false, false, false, false},
+    };
+    // clang-format on
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.breite << " x " << f.hoehe);
+        tDiagramm d;
+        d.clear(dia_linie, QStringLiteral("Kühllast"), false, false);
+        d.Zeile(QStringLiteral("Xvon:0|bis:24|step:2|text:Stunde"));
+        d.Zeile(QStringLiteral("Yvon:0|bis:1000|step:100|text:Last"));
+        d.Zeile(QStringLiteral("Ntext:Innen"));
+        d.Zeile(QStringLiteral("Ntext:Aussen"));
+        d.setRect(QRect(100, 50, f.breite, f.hoehe));
+        const ChartLayout l = d.Layout(masse);
+        EXPECT_EQ(l.Plot, f.plot);
+        EXPECT_EQ(l.YBeschriftung, f.yLabels);
+        EXPECT_EQ(l.XBeschriftung, f.xLabels);
+        EXPECT_EQ(l.Titel, f.titel);
+        EXPECT_EQ(l.Achsentitel, f.achsentitel);
+        EXPECT_EQ(!l.Legende.Eintraege.isEmpty(), f.legende);
+        if (l.Plot) {
+            EXPECT_GE(l.Unten - l.Oben, 40);
+            EXPECT_GE(l.Rechts - l.Links, 40);
+            EXPECT_TRUE(
+                    d.Rect().contains(QRect(QPoint(l.Links, l.Oben), QPoint(l.Rechts, l.Unten))));
+        }
+    }
+}
+
+// A report page's surface that also keeps the outline of the ellipses, polygons and texts (as
+// wide and high as the surface measures them) and the rectangles as they were asked for.
+struct UmrissAufnahme : FlaechenAufnahme
+{
+    using FlaechenAufnahme::FlaechenAufnahme;
+    void Rectangle(int X1, int Y1, int X2, int Y2) override
+    {
+        rechtecke.append(QRect(QPoint(X1, Y1), QPoint(X2, Y2)));
+        FlaechenAufnahme::Rectangle(X1, Y1, X2, Y2);
+    }
+    void Ellipse(int X1, int Y1, int X2, int Y2) override
+    {
+        umrisse.append(QRect(QPoint(X1, Y1), QPoint(X2, Y2)).normalized());
+        FlaechenAufnahme::Ellipse(X1, Y1, X2, Y2);
+    }
+    void Polygon(const QPolygon &Punkte) override
+    {
+        umrisse.append(Punkte.boundingRect());
+        FlaechenAufnahme::Polygon(Punkte);
+    }
+    void TextOut(int X, int Y, const QString &Text) override
+    {
+        umrisse.append(QRect(X, Y, TextWidth(Text), TextHeight(Text)));
+        FlaechenAufnahme::TextOut(X, Y, Text);
+    }
+    // Everything drawn.
+    QList<QRect> alles() const
+    {
+        QList<QRect> r = umrisse;
+        for (const auto &f : flaechen) {
+            r.append(f.rect);
+        }
+        for (const auto &s : striche) {
+            r.append(QRect(s.a, s.b).normalized());
+        }
+        return r;
+    }
+
+    QList<QRect> umrisse;
+    QList<QRect> rechtecke;
+};
+
+// Charts given areas from a report page's size down to a few millimetres, nothing and less: what
+// is drawn stays inside the area, a plot is drawn upright (a larger value never lower than a
+// smaller one, bars of positive values rise from the axis) and at least two labels high, and
+// a chart of normal size keeps its title, labels and legend.
+TEST_F(DiagrammTest, ChartsOfEverySizeStayInsideTheirAreaAndUpright)
+{
+    const Block raumlast{dia_saeule_gruppiert,
+                         24,
+                         QStringLiteral("Stunde"),
+                         {{QStringLiteral("°.Q°(sub innen°(-sub  [W]"), -1},
+                          {QStringLiteral("°.Q°(sub aussen°(-sub [W]"), -1}},
+                         [](int r, int h) { return 100.0 * (r + 1) * h; },
+                         true};
+    const Block linien{dia_linie,
+                       12,
+                       QStringLiteral("Monat"),
+                       {{QStringLiteral("EDV-Verfahren"), clBlue},
+                        {QStringLiteral("Kurz-Verfahren"), clGreen},
+                        {QStringLiteral("Wärme"), clRed}},
+                       [](int r, int m) { return -2000.0 + 500.0 * m + 100.0 * r; }};
+    const Block gestapelt{dia_saeule_gestapelt,
+                          12,
+                          QString(),
+                          {{QStringLiteral("A"), -1}, {QStringLiteral("B"), -1}},
+                          [](int r, int m) { return r == 0 ? 40.0 * m : 10.0 * m; }};
+
+    QImage bild(1900, 1400, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    const int labelHoehe = [&] {
+        UmrissAufnahme mass(&maler);
+        return mass.TextHeight(QStringLiteral("0"));
+    }();
+    struct Fall
+    {
+        const char *name;
+        Block block;
+        QString legende;
+    };
+    for (const auto &[name, block, legende] : {Fall{"Raumlast", raumlast, QStringLiteral("innen")},
+                                               Fall{"Linien", linien, QStringLiteral("Wärme")},
+                                               Fall{"gestapelt", gestapelt, QStringLiteral("B")}}) {
+        const QStringList zeilen = zeilenVon(block);
+        for (const int hoehe : {1200, 600, 400, 250, 150, 50, 0, -50}) {
+            for (const int breite : {1700, 1200, 600, 400, 250, 150, 50, 0, -50}) {
+                SCOPED_TRACE(testing::Message() << name << " " << breite << " x " << hoehe);
+                const QRect bereich(60, 40, breite, hoehe);
+                UmrissAufnahme c(&maler);
+                zeichneBlock(zeilen, c, bereich);
+
+                // QRect's right and bottom are one short of the frame's far edges.
+                const QRect innen(bereich.topLeft(),
+                                  QSize(std::max(0, breite + 1), std::max(0, hoehe + 1)));
+                const QList<QRect> alles = c.alles();
+                for (const QRect &u : alles) {
+                    EXPECT_TRUE(innen.contains(u))
+                            << u.x() << "," << u.y() << " " << u.width() << " x " << u.height();
+                }
+                if (breite <= 0 || hoehe <= 0) {
+                    EXPECT_TRUE(alles.isEmpty());
+                    continue;
+                }
+
+                // Upright: the lines of rising values never fall to the right (the
+                // temperature's line on the right axis falls); the bars of positive values rise
+                // from the axis (the frame and the legend's box and samples are drawn top to
+                // bottom, before and after the bars).
+                int reihenStriche = 0;
+                for (const auto &s : std::as_const(c.striche)) {
+                    if (s.breite == 3 && s.a.x() < s.b.x() && block.typ == dia_linie) {
+                        ++reihenStriche;
+                        EXPECT_LE(s.b.y(), s.a.y());
+                    }
+                }
+                const qsizetype balken = block.typ == dia_linie
+                                                 ? 0
+                                                 : std::min<qsizetype>(c.rechtecke.size() - 1,
+                                                                       block.bis * 2);
+                for (qsizetype i = 1; i <= balken; ++i) {
+                    if (c.rechtecke[i].height() > 1) {
+                        EXPECT_LE(c.rechtecke[i].bottom(), c.rechtecke[i].top()) << i;
+                    }
+                }
+
+                // The labels of a Y axis (numbers right-aligned one above the other): a larger
+                // value stands higher.
+                QMap<int, QList<std::pair<double, int>>> spalten;
+                for (const test::RecordedText &t : std::as_const(c.texts)) {
+                    bool zahl = false;
+                    const double v = QString(t.text).remove(u'.').replace(u',', u'.').toDouble(&zahl);
+                    if (zahl) {
+                        spalten[t.x + c.TextWidth(t.text)].append({v, t.y});
+                    }
+                }
+                for (auto &spalte : spalten) {
+                    std::sort(spalte.begin(), spalte.end());
+                    for (qsizetype i = 1; i < spalte.size(); ++i) {
+                        EXPECT_LE(spalte[i].second, spalte[i - 1].second);
+                    }
+                }
+
+                // A plot that is drawn is at least two labels high: its Y axis line.
+                int yAchse = 0;
+                for (const auto &s : std::as_const(c.striche)) {
+                    if (s.breite == 1 && s.a.x() == s.b.x() && s.a.x() > bereich.left()
+                        && s.a.x() < bereich.left() + breite) {
+                        yAchse = std::max(yAchse, std::abs(s.b.y() - s.a.y()));
+                    }
+                }
+                if (reihenStriche > 0 || balken > 0) {
+                    EXPECT_GE(yAchse, 2 * labelHoehe);
+                }
+
+                // A chart of a report's size keeps everything.
+                if (breite >= 1200 && hoehe >= 600) {
+                    EXPECT_EQ(c.count(QStringLiteral("Titel")), 1);
+                    EXPECT_GE(spalten.size(), 2);
+                    EXPECT_EQ(c.count(legende), 1);
+                }
+            }
+        }
+    }
+    maler.end();
+}
+
 } // namespace
 } // namespace frigano
