@@ -1061,6 +1061,28 @@ TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
     }
 }
 
+// A window typed over an outer wall and inserted is saved with its window type's measures and
+// U-value, as the calculation set them in its record, not with the wall's the panel held.
+TEST_F(RaumeditorTest, AnInsertedWindowIsSavedWithItsTypesMeasures)
+{
+    waehleZeile(1);
+    ASSERT_EQ(editor().PanelWand().Typ, WandAW);
+    const tFenster &typ = daten().Projekt.Fenster.at(0);
+    flaechen().typbox->SetItemIndex(WandAF);
+    flaechen().fensterLabel->SetCaption(typ.titel);
+    editor().WandpanelPruefen();
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    const int zeile = wandliste().ItemIndex();
+    ASSERT_TRUE(steuerung().Sichern());
+    const tWand &w = RaumVon(daten().Arbeitsraum.Listeneintrag)->Waende.at(zeile);
+    EXPECT_EQ(w.Typ, WandAF);
+    EXPECT_EQ(w.Breite, typ.Breite);
+    EXPECT_EQ(w.Hoehe, typ.Hoehe);
+    EXPECT_EQ(w.Ks, typ.kwerts);
+    EXPECT_EQ(w.FugenL, typ.fugenLaenge);
+    EXPECT_EQ(w.FugenA, typ.fugendurch);
+}
+
 // A roof has no orientation to choose: one it has ("H" from a file) stays through
 // "aktualisieren"; a row switched to a roof gets none.
 TEST_F(RaumeditorTest, RoofRowKeepsItsOrientationThroughUpdate)
