@@ -84,9 +84,9 @@ struct FlaechenPanelTeile
 // the rows of the working room's surfaces and the panel that edits one of them. A row refers
 // to its record in the working room's surfaces and owns no copy: "einfügen", "aktualisieren",
 // "löschen" and a sort of the rows change the working room's list itself, and the rows show
-// the results the calculation wrote there. Its widgets
-// sit on the editor (Owner); the editor's fill flag (Fuellen) keeps its handlers quiet while
-// the program fills the controls, and Editor applies the room after a row is changed.
+// the results the calculation wrote there. Its widgets sit on the editor (Owner); the editor's
+// fill flag (Fuellen) keeps its handlers quiet while the program fills the controls, and
+// Editor applies the room after a row is changed.
 //
 // What is typed into the panel reaches a row only through "einfügen" and "aktualisieren": it
 // is pending (WandOffen) while the panel's inputs differ from the surface it last showed (the
