@@ -11,10 +11,11 @@
 
 namespace frigano {
 
-// The rows of a list view that shows one of the project's catalogues (its window types, its
-// U-value entries). Each row refers to its record, an entry of the project's list, and owns no
-// copy of it: the list is the one store, and what the page adds, changes, deletes or reorders
-// it does there. The rows stand in the list's order.
+// The rows of a list view that shows a list of records the project holds (the catalogues'
+// window types and U-value entries, the working room's surfaces). Each row refers to its
+// record, an entry of that list, and owns no copy of it: the list is the one store, and what
+// the page adds, changes, deletes or reorders it does there. The rows stand in the list's
+// order.
 template<typename Satz>
 class Katalogzeilen
 {
@@ -88,6 +89,26 @@ public:
         Liste.append(S);
         tmylistitem *z = View.AddItem(Text);
         verbinden(z, Liste, Liste.size() - 1);
+        return z;
+    }
+    // S inserted into Liste at Index (0..size) and a row for it to View at the same place,
+    // with the text Text; the rows after it refer to their records' new places.
+    static tmylistitem *Einfuegen(ListViewCore &View,
+                                  QList<Satz> &Liste,
+                                  qsizetype Index,
+                                  const Satz &S,
+                                  const QString &Text)
+    {
+        tmylistitem *z = Index >= View.ItemCount() ? View.AddItem(Text)
+                                                   : View.InsertItem(int(Index), Text);
+        Liste.insert(Index, S);
+        for (int i = 0; i < View.ItemCount(); ++i) {
+            Verweis *w = verweis(View.Items().GetItem(i));
+            if (w && w->Liste == &Liste && w->Index >= Index) {
+                ++w->Index;
+            }
+        }
+        verbinden(z, Liste, Index);
         return z;
     }
     // The row and its record deleted; the rows after it refer to their records' new places.

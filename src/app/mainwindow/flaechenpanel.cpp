@@ -4,6 +4,7 @@
 #include "app/felder/bindungsfeld.h"
 #include "app/felder/boxwahl.h"
 #include "app/felder/feldtabelle.h"
+#include "app/logic/katalogzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/logic/raumbearbeitung.h"
 #include "app/logic/raumtexte.h"
@@ -40,6 +41,15 @@ namespace frigano {
 namespace {
 
 constexpr int kZeile = 24;
+
+// A surface row refers to its record in the working room's surfaces.
+using Wandverweise = Katalogzeilen<tWand>;
+
+// The text of a new row: its 16 cells empty until the results are shown.
+QString leereZeile()
+{
+    return QString(16, u'|');
+}
 
 } // namespace
 
@@ -94,17 +104,9 @@ void FlaechenPanel::verbinden()
     const auto ruft = [this](auto &&Handler) {
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
-    list->Core().OnItemAdd = [](ListViewCore *, tmylistitem *li) {
-        if (li && !li->Data) {
-            li->Data = new tWand;
-        }
-    };
-    list->Core().OnItemDelete = [](ListViewCore *, tmylistitem *li) {
-        if (li) {
-            delete WandVon(li);
-            li->Data = nullptr;
-        }
-    };
+    Wandverweise::Binden(list->Core());
+    // A sort of the rows is the surfaces' order.
+    list->Core().OnSortAfter = [](ListViewCore *View) { Wandverweise::Ordnen(*View); };
     list->Core().OnClick = [this](ListViewCore *) { listClick(); };
     list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
     typbox->OnChange = ruft(&FlaechenPanel::typboxChange);
@@ -145,15 +147,13 @@ void FlaechenPanel::verbinden()
     }
 }
 
-void FlaechenPanel::ZeilenFuellen(const QList<tWand> &Waende)
+void FlaechenPanel::ZeilenFuellen()
 {
     Panel1->SetEnabled(true);
     m_gezeigteZeile = nullptr;
-    list->Core().ClearItems();
-    for (const tWand &w : Waende) {
-        tmylistitem *zeile = list->Core().AddItem(QString(16, u'|'));
-        *WandVon(zeile) = w;
-    }
+    Wandverweise::Zeigen(list->Core(), Daten().Arbeitsraum.Waende, [](const tWand &) {
+        return leereZeile();
+    });
 }
 
 void FlaechenPanel::ErsteZeileWaehlen()
@@ -163,17 +163,6 @@ void FlaechenPanel::ErsteZeileWaehlen()
     } else {
         keineWand();
     }
-}
-
-QList<tWand> FlaechenPanel::Waende() const
-{
-    QList<tWand> waende;
-    for (int i = 0; i < list->Core().ItemCount(); ++i) {
-        if (const tWand *w = WandVon(list->Core().Items().GetItem(i))) {
-            waende.append(*w);
-        }
-    }
-    return waende;
 }
 
 void FlaechenPanel::Leeren()
@@ -458,7 +447,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
 
 tWand *FlaechenPanel::WandVon(const tmylistitem *Zeile)
 {
-    return Zeile ? static_cast<tWand *>(Zeile->Data) : nullptr;
+    return Wandverweise::Von(Zeile);
 }
 
 TEdit2 *FlaechenPanel::zahlfeld(size_t Zeile) const
@@ -482,13 +471,11 @@ void FlaechenPanel::wandZeilenAnzeigen(bool Heizansicht)
     tRaum &a = Daten().Arbeitsraum;
     a.acalc(Daten().Projekt);
     ListViewCore &v = list->Core();
-    for (int i = 0; i < v.ItemCount() && i < a.Waende.size(); ++i) {
+    for (int i = 0; i < v.ItemCount(); ++i) {
         tmylistitem *zeile = v.Items().GetItem(i);
-        const tWand &w = a.Waende.at(i);
-        zeile->SetText(WandZellen(w, Heizansicht, a.unbeheizt).join(u'|'));
-        zeile->SetImageIndex(WandZeilenBild(w.Typ));
-        if (tWand *eigen = WandVon(zeile)) {
-            eigen->Flaeche = w.Flaeche;
+        if (const tWand *w = WandVon(zeile)) {
+            zeile->SetText(WandZellen(*w, Heizansicht, a.unbeheizt).join(u'|'));
+            zeile->SetImageIndex(WandZeilenBild(w->Typ));
         }
     }
 }
@@ -770,10 +757,11 @@ int FlaechenPanel::neueZeile() const
 void FlaechenPanel::einfuegen()
 {
     ListViewCore &v = list->Core();
-    const int index = neueZeile();
-    tmylistitem *zeile = index == v.ItemCount() ? v.AddItem(QString(16, u'|'))
-                                                : v.InsertItem(index, QString(16, u'|'));
-    *WandVon(zeile) = Wand;
+    tmylistitem *zeile = Wandverweise::Einfuegen(v,
+                                                 Daten().Arbeitsraum.Waende,
+                                                 neueZeile(),
+                                                 Wand,
+                                                 leereZeile());
     const bool klick = v.FocusClick;
     v.FocusClick = false;
     v.SelectItem(zeile);
@@ -825,7 +813,7 @@ void FlaechenPanel::delbtnClick()
     if (index < 0) {
         return;
     }
-    v.Items().Delete(index, false);
+    Wandverweise::Entfernen(v.Items().GetItem(index));
     // The panel shows the surface now at the index, or none, before the room is computed:
     // what was typed for the deleted surface goes with it.
     if (v.ItemCount() > 0) {

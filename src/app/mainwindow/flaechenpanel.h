@@ -81,9 +81,12 @@ struct FlaechenPanelTeile
 };
 
 // The room editor's surface list with its result line and the surface-entry panel below it:
-// the rows of the working room's surfaces and the panel that edits one of them. Its widgets
-// sit on the editor (Owner); the editor's fill flag (Fuellen) keeps its handlers quiet while
-// the program fills the controls, and Editor applies the room after a row is changed.
+// the rows of the working room's surfaces and the panel that edits one of them. A row refers
+// to its record in the working room's surfaces and owns no copy: "einfügen", "aktualisieren",
+// "löschen" and a sort of the rows change the working room's list itself, and the rows show
+// the results the calculation wrote there. Its widgets sit on the editor (Owner); the editor's
+// fill flag (Fuellen) keeps its handlers quiet while the program fills the controls, and
+// Editor applies the room after a row is changed.
 //
 // What is typed into the panel reaches a row only through "einfügen" and "aktualisieren": it
 // is pending (WandOffen) while the panel's inputs differ from the surface it last showed (the
@@ -101,17 +104,16 @@ public:
 
     const FlaechenPanelTeile &Teile() const { return *this; }
 
-    // The surface record of a row of the surface list; nullptr for none.
+    // The working room's surface a row of the surface list refers to; nullptr for none.
     static tWand *WandVon(const tmylistitem *Zeile);
     // The record the surface-entry panel edits.
     const tWand &PanelWand() const { return Wand; }
 
-    // The working room's surfaces into the list (the panel enabled) and back.
-    void ZeilenFuellen(const QList<tWand> &Waende);
-    QList<tWand> Waende() const;
+    // One row per surface of the working room, in its order (the panel enabled).
+    void ZeilenFuellen();
     // Selects the first row, or shows the panel without a surface.
     void ErsteZeileWaehlen();
-    // Empties the list and the panel.
+    // Empties the list and the panel (the working room's surfaces stay).
     void Leeren();
     // The panel without a surface (the list has no row).
     void keineWand();
@@ -127,7 +129,7 @@ public:
 
     // Reloads the orientation box for the panel's code and shows the record's orientation.
     void HRboxFuellen();
-    // Row Index of the surface list takes the record (and is selected when Auswahl).
+    // The working room's surface of row Index becomes Record (the row selected when Auswahl).
     void WandZeileSetzen(int Index, const tWand &Record, bool Auswahl);
     void WandpanelPruefen();
 

@@ -694,7 +694,7 @@ void RaumEditor::RaumZuForm()
     // The lists show the room's own records, on the sheet "Kühllast" of a cooled room.
     Lastlisten->LastlistenFuellen();
 
-    m_flaechen->ZeilenFuellen(a.Waende);
+    m_flaechen->ZeilenFuellen();
 
     if (heiz) {
         unbeheiztchkClick();
@@ -749,13 +749,13 @@ bool RaumEditor::Form2cool()
     {
         QScopedValueRollback<bool> meldet(m_meldet, true);
         const auto liest = [this](Aenderungsart Art, const QString &Titel) {
-            return WaendeLesen(m_flaechen->Waende(), Daten().Projekt, Art, Titel);
+            return WaendeLesen(Daten().Arbeitsraum.Waende, Daten().Projekt, Art, Titel);
         };
         if (!m_steuerung.KatalogeKlaeren(liest, m_still ? Nachfrage::Still : Nachfrage::Fragen)) {
             return false;
         }
-        // So is a surface typed into the panel and not taken, which the surfaces below leave
-        // out: "j" takes it first.
+        // So is a surface typed into the panel and not taken, which the room's surfaces do not
+        // hold: "j" takes it first.
         if (m_wandAenderung->Offen()
             && (m_still || !m_steuerung.AenderungKlaeren(*m_wandAenderung))) {
             return false;
@@ -831,7 +831,6 @@ bool RaumEditor::Form2cool()
         return ablehnen(ablehnung);
     }
 
-    a.Waende = m_flaechen->Waende();
     // The whole room as every calculation checks it: choices and surfaces too.
     if (const QList<RaumFehler> fehler = RaumPruefen(a, Daten().Projekt); !fehler.isEmpty()) {
         return pruefungAblehnen(fehler);

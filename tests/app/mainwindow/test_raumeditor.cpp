@@ -1001,6 +1001,88 @@ TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
     EXPECT_TRUE(flaechen().AWpanel->isHidden());
 }
 
+// The surface rows hold no surfaces of their own: row i refers to record i of the working
+// room's surfaces. What "aktualisieren" takes is in that record at once, also while the room's
+// apply is refused, and the row shows it from there; "einfügen", "löschen" and a sort keep
+// rows and records in step.
+TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
+{
+    const QList<tWand> &waende = daten().Arbeitsraum.Waende;
+    const auto imSchritt = [&] {
+        ASSERT_EQ(wandliste().ItemCount(), waende.size());
+        for (int i = 0; i < waende.size(); ++i) {
+            SCOPED_TRACE(i);
+            const tmylistitem *zeile = wandliste().Items().GetItem(i);
+            EXPECT_EQ(FlaechenPanel::WandVon(zeile), &waende.at(i));
+            EXPECT_EQ(zeile->GetCellText(0), WandZellen(waende.at(i), false, false).at(0));
+        }
+    };
+    imSchritt();
+
+    // A room field beyond its bounds refuses every apply.
+    teile().anzraeumetxt->SetText(QStringLiteral("0"));
+    waehleZeile(1);
+    flaechen().anztxt->SetText(QStringLiteral("3"));
+    ui.requests.clear();
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    ASSERT_FALSE(ui.requests.isEmpty());
+    EXPECT_EQ(waende.at(1).Anz, 3);
+    EXPECT_EQ(wandliste().Items().GetItem(1)->GetCellText(2), QStringLiteral("3"));
+    // The record changed elsewhere is what the row shows in the panel.
+    daten().Arbeitsraum.Waende[2].Anz = 7;
+    waehleZeile(2);
+    EXPECT_EQ(flaechen().anztxt->Text(), QStringLiteral("7"));
+    teile().anzraeumetxt->SetText(QStringLiteral("1"));
+
+    // "einfügen" at the top, after a row and at the end; "löschen"; a sort by the code.
+    waehleZeile(0);
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    ASSERT_EQ(waende.size(), 11);
+    imSchritt();
+    waehleZeile(4);
+    const tWand danach = waende.at(5);
+    QTest::mouseClick(flaechen().delbtn, Qt::LeftButton);
+    ASSERT_EQ(waende.size(), 10);
+    EXPECT_EQ(waende.at(4).Typ, danach.Typ);
+    EXPECT_EQ(waende.at(4).HR, danach.HR);
+    EXPECT_EQ(wandliste().ItemIndex(), 4);
+    imSchritt();
+    waehleZeile(2);
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    EXPECT_EQ(wandliste().ItemIndex(), 3);
+    EXPECT_EQ(waende.at(3).Typ, waende.at(2).Typ);
+    imSchritt();
+    wandliste().SetSortSpalte(0);
+    wandliste().SortByColumn(false);
+    imSchritt();
+    for (int i = 1; i < waende.size(); ++i) {
+        EXPECT_LE(wandliste().Items().GetItem(i - 1)->GetCellText(0),
+                  wandliste().Items().GetItem(i)->GetCellText(0));
+    }
+}
+
+// A window typed over an outer wall and inserted is saved with its window type's measures and
+// U-value, as the calculation set them in its record, not with the wall's the panel held.
+TEST_F(RaumeditorTest, AnInsertedWindowIsSavedWithItsTypesMeasures)
+{
+    waehleZeile(1);
+    ASSERT_EQ(editor().PanelWand().Typ, WandAW);
+    const tFenster &typ = daten().Projekt.Fenster.at(0);
+    flaechen().typbox->SetItemIndex(WandAF);
+    flaechen().fensterLabel->SetCaption(typ.titel);
+    editor().WandpanelPruefen();
+    QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
+    const int zeile = wandliste().ItemIndex();
+    ASSERT_TRUE(steuerung().Sichern());
+    const tWand &w = RaumVon(daten().Arbeitsraum.Listeneintrag)->Waende.at(zeile);
+    EXPECT_EQ(w.Typ, WandAF);
+    EXPECT_EQ(w.Breite, typ.Breite);
+    EXPECT_EQ(w.Hoehe, typ.Hoehe);
+    EXPECT_EQ(w.Ks, typ.kwerts);
+    EXPECT_EQ(w.FugenL, typ.fugenLaenge);
+    EXPECT_EQ(w.FugenA, typ.fugendurch);
+}
+
 // A roof has no orientation to choose: one it has ("H" from a file) stays through
 // "aktualisieren"; a row switched to a roof gets none.
 TEST_F(RaumeditorTest, RoofRowKeepsItsOrientationThroughUpdate)
