@@ -67,13 +67,29 @@ struct Lastart<tAnlage>
     static QString Text(const tAnlage &A) { return AnlageText(A); }
 };
 
-// The time of a record, whatever its kind.
-template<class Satz>
-ZeitSpanne zeitVon(const QList<Satz> &Saetze, int Index)
+// Tun with the room's records of the kind Liste names; nothing for none.
+template<class F>
+void mitSaetzen(tRaum &Raum, LastListe Liste, F &&Tun)
 {
-    return Index >= 0 && Index < Saetze.size()
-                   ? ZeitSpanne{Saetze.at(Index).Von, Saetze.at(Index).Bis}
-                   : ZeitSpanne{};
+    switch (Liste) {
+    case LastListe::Personen:
+        Tun(Raum.Personen);
+        break;
+    case LastListe::Beleuchtung:
+        Tun(Raum.Beleuchtung);
+        break;
+    case LastListe::Stoffe:
+        Tun(Raum.Stoffe);
+        break;
+    case LastListe::Maschinen:
+        Tun(Raum.Maschinen);
+        break;
+    case LastListe::Anlagen:
+        Tun(Raum.Anlagen);
+        break;
+    case LastListe::Keine:
+        break;
+    }
 }
 
 } // namespace
@@ -503,82 +519,36 @@ void TLastlisten::Loeschen(LastListe Liste)
         return;
     }
     const int i = zeile->Index();
-    const auto entfernen = [i](auto &Saetze) {
+    mitSaetzen(Raum(), Liste, [i](auto &Saetze) {
         if (i < Saetze.size()) {
             Saetze.removeAt(i);
         }
-    };
-    tRaum &raum = Raum();
-    switch (Liste) {
-    case LastListe::Personen:
-        entfernen(raum.Personen);
-        break;
-    case LastListe::Beleuchtung:
-        entfernen(raum.Beleuchtung);
-        break;
-    case LastListe::Stoffe:
-        entfernen(raum.Stoffe);
-        break;
-    case LastListe::Maschinen:
-        entfernen(raum.Maschinen);
-        break;
-    case LastListe::Anlagen:
-        entfernen(raum.Anlagen);
-        break;
-    case LastListe::Keine:
-        break;
-    }
+    });
     view->Core().Items().Delete(i, true);
     geaendert();
 }
 
 ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, int Index) const
 {
-    const tRaum &raum = Raum();
-    switch (Liste) {
-    case LastListe::Personen:
-        return zeitVon(raum.Personen, Index);
-    case LastListe::Beleuchtung:
-        return zeitVon(raum.Beleuchtung, Index);
-    case LastListe::Stoffe:
-        return zeitVon(raum.Stoffe, Index);
-    case LastListe::Maschinen:
-        return zeitVon(raum.Maschinen, Index);
-    case LastListe::Anlagen:
-        return zeitVon(raum.Anlagen, Index);
-    case LastListe::Keine:
-        break;
-    }
-    return {};
+    ZeitSpanne zeit;
+    mitSaetzen(Raum(), Liste, [&zeit, Index](const auto &Saetze) {
+        if (Index >= 0 && Index < Saetze.size()) {
+            zeit = {Saetze.at(Index).Von, Saetze.at(Index).Bis};
+        }
+    });
+    return zeit;
 }
 
 void TLastlisten::zeitSetzen(LastListe Liste, int Index, int Von, int Bis)
 {
     // The record keeps all its values but the time.
-    const auto setzen = [this, Index, Von, Bis](auto Satz) {
-        Satz.Von = Von;
-        Satz.Bis = Bis;
-        zeileSetzen(Index, Satz);
-    };
-    switch (Liste) {
-    case LastListe::Personen:
-        setzen(satzDerZeile<tPerson>(Index));
-        break;
-    case LastListe::Beleuchtung:
-        setzen(satzDerZeile<tBeleuchtung>(Index));
-        break;
-    case LastListe::Stoffe:
-        setzen(satzDerZeile<tStoff>(Index));
-        break;
-    case LastListe::Maschinen:
-        setzen(satzDerZeile<tMaschine>(Index));
-        break;
-    case LastListe::Anlagen:
-        setzen(satzDerZeile<tAnlage>(Index));
-        break;
-    case LastListe::Keine:
-        break;
-    }
+    mitSaetzen(Raum(), Liste, [this, Index, Von, Bis](const auto &Saetze) {
+        using Satz = std::decay_t<decltype(Saetze.at(0))>;
+        Satz satz = satzDerZeile<Satz>(Index);
+        satz.Von = Von;
+        satz.Bis = Bis;
+        zeileSetzen(Index, satz);
+    });
 }
 
 bool TLastlisten::ZeitAufnehmen(const void *Source)

@@ -239,9 +239,7 @@ void Seitenhalter::FensterZeigen(tProjekt &Projekt)
 
 void Seitenhalter::SpeichereProjekt(tProjekt &Projekt)
 {
-    if (m_teile.Frame_Projekt) {
-        m_teile.Frame_Projekt->SpeichereProjekt(Projekt);
-    }
+    ProjektVonSeiten(Projekt);
 }
 
 void Seitenhalter::ProjektVonSeiten(tProjekt &Projekt) const

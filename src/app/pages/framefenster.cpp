@@ -266,14 +266,6 @@ void TFrame_Fenster::Austausch(TIniFile2 &Ini, const QString &Section, bool Read
     FensterAustausch(Ini, Section, Read, Fenster);
 }
 
-void TFrame_Fenster::LadeFenster(TIniFile2 &Ini)
-{
-    if (Projekt) {
-        Projekt->Fenster = FensterLaden(Ini);
-    }
-    FensterZeigen();
-}
-
 void TFrame_Fenster::FensterZeigen()
 {
     if (Projekt) {

@@ -55,8 +55,6 @@ public:
     void Init();
     // Exchanges one window type with section Section of Ini (the model's FensterAustausch).
     static void Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster);
-    // The project's catalogue read from "Fenster" / "Fenster_i", then shown (FensterZeigen).
-    void LadeFenster(TIniFile2 &Ini);
     // One row per window type of the project's catalogue, the count on the tab.
     void FensterZeigen();
     // The cells of row i from its record.

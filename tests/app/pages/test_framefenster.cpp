@@ -18,6 +18,7 @@
 #include "controls/tools/knopfleiste.h"
 
 #include "model/konstanten.h"
+#include "model/projektdatei.h"
 
 #include "base/inifile2.h"
 
@@ -85,7 +86,8 @@ TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
                         QStringLiteral("titel"),
                         QStringLiteral("F%1").arg(i));
     }
-    seite().LadeFenster(ini);
+    daten().Projekt.Fenster = FensterLaden(ini);
+    seite().FensterZeigen();
     ASSERT_EQ(liste().ItemCount(), 4);
     EXPECT_EQ(zeile(3), QStringLiteral("-|0,00|0,00|2|1,00|0,00|0,00|0,00|0,00|0,00"));
     const tFenster *f = FensterVon(liste().Items().GetItem(3));
@@ -95,7 +97,8 @@ TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
     EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 4);
 
     TIniFile2 ohne;
-    seite().LadeFenster(ohne);
+    daten().Projekt.Fenster = FensterLaden(ohne);
+    seite().FensterZeigen();
     EXPECT_EQ(liste().ItemCount(), 0);
     EXPECT_TRUE(daten().Projekt.Fenster.isEmpty());
 }
