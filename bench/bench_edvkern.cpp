@@ -3,6 +3,7 @@
 // tRaum::kuehllast on the same office so that one run gives the ratio of the two. Like the
 // method it reads the room anew for every calculation.
 #include "benchraum.h"
+#include "cpuzeit.h"
 
 #include "model/druckdokument.h"
 #include "model/kuehlraumdaten.h"
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -510,14 +510,6 @@ void BM_EDVKern(benchmark::State &state)
 }
 BENCHMARK(BM_EDVKern)->Unit(benchmark::kMicrosecond);
 
-// CPU time of this thread in seconds.
-double cpuSekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The yardstick, the computer method and the short method on the office, in turns: each
 // round times a block of kBlock rooms of each; the counters are the minima per room over
 // the rounds (CPU time of the thread), "EDV/Kern" (goal <= 1.25) and "Kurz/EDV" (goal <=
@@ -537,11 +529,11 @@ void BM_EDVVergleich(benchmark::State &state)
     DruckDokument &druck = b.druck;
     Kernergebnis erg;
     const auto block = [&](auto &&Rechnung) {
-        const double start = cpuSekunden();
+        const double start = bench::cpuSekunden();
         for (int i = 0; i < kBlock; ++i) {
             Rechnung();
         }
-        return (cpuSekunden() - start) / kBlock;
+        return (bench::cpuSekunden() - start) / kBlock;
     };
     double kern = std::numeric_limits<double>::max();
     double edv = kern;

@@ -1,4 +1,5 @@
 #include "benchraum.h"
+#include "cpuzeit.h"
 
 #include "app/logic/gebaeudebefehle.h"
 
@@ -15,19 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 namespace frigano {
 namespace {
-
-// CPU time of this thread in seconds.
-double cpuSekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // The "Gebäudewärmebedarf" of a building of Raeume offices, fifteen to a floor, each with a
 // name and figures of its own: one table row per room over Raeume / 40 pages or so. The
@@ -111,9 +103,9 @@ void BM_GebaeudeberichtSeiten(benchmark::State &state)
     int seiten = 0;
     double sekunden = 0.0;
     for (auto _ : state) {
-        const double start = cpuSekunden();
+        const double start = bench::cpuSekunden();
         seiten = seitenLegen(dokument, layoutWeg);
-        sekunden += cpuSekunden() - start;
+        sekunden += bench::cpuSekunden() - start;
     }
     state.counters["Seiten"] = seiten;
     state.counters["us_je_Seite"] = seiten > 0

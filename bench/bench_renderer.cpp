@@ -6,6 +6,7 @@
 #include "model/druckdokument.h"
 
 #include "benchbericht.h"
+#include "cpuzeit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -36,14 +36,6 @@ struct PdfZeiten
     double Schreiben = 0.0;
 };
 
-// CPU time of this thread in seconds: the machine's other work does not count.
-double cpuSekunden()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
 // The report built into a page store and written as PDF; the number of pages (-1: the PDF
 // was not written). Zeiten gets the time of each step added.
 int berichtZuPdf(DruckRenderer &renderer,
@@ -51,16 +43,16 @@ int berichtZuPdf(DruckRenderer &renderer,
                  const QString &datei,
                  PdfZeiten &Zeiten)
 {
-    const double start = cpuSekunden();
+    const double start = bench::cpuSekunden();
     SeitenSpeicher seiten;
     renderer.aufbauen(dokument, seiten);
-    const double aufgebaut = cpuSekunden();
+    const double aufgebaut = bench::cpuSekunden();
     QString fehler;
     if (!SaveAsPDF(seiten, datei, pdfDokumentInfo(), PdfWeg::Intern, fehler)) {
         return -1;
     }
     Zeiten.Aufbau += aufgebaut - start;
-    Zeiten.Schreiben += cpuSekunden() - aufgebaut;
+    Zeiten.Schreiben += bench::cpuSekunden() - aufgebaut;
     return seiten.Anzahl();
 }
 
@@ -330,9 +322,9 @@ void BM_PdfGegenSchlicht(benchmark::State &state)
     double bericht = std::numeric_limits<double>::max();
     double plain = bericht;
     for (auto _ : state) {
-        const double start = cpuSekunden();
+        const double start = bench::cpuSekunden();
         benchmark::DoNotOptimize(schlichtZuPdf(eingabe, papier, schlicht));
-        plain = std::min(plain, cpuSekunden() - start);
+        plain = std::min(plain, bench::cpuSekunden() - start);
         zeiten = PdfZeiten();
         berichtSeiten = berichtZuPdf(renderer, dokument, datei, zeiten);
         bericht = std::min(bericht, zeiten.Aufbau + zeiten.Schreiben);

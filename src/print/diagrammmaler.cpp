@@ -121,7 +121,7 @@ private:
     bool grau() const { return m_d.ColorMode() == ChartColorMode::Grey; }
     const TAchse &achseVon(const TDatenreihe &reihe) const
     {
-        return reihe.aufAchseY2 && m_y2.Enabled ? m_y2 : m_y;
+        return reihe.aufAchseY2 && m_layout.Y2.Enabled ? m_layout.Y2 : m_layout.Y;
     }
     Art artVon(const TDatenreihe &reihe) const;
     // A bar chart places its x values as categories: each in the middle of a slot one step
@@ -205,21 +205,18 @@ private:
     int m_rechts = 0;
     int m_unten = 0;
     int m_t = 0;
-    // The Y axes as the layout sets them out.
-    TAchse m_y;
-    TAchse m_y2;
     // The first y below the X axis's labels and title.
     int m_unterXAchse = 0;
     ChartLegende m_legende;
     // Per series: its grey mark (see grauMarkenSetzen).
     QList<int> m_grauMarken;
-    // What the layout left room for.
+    // What the layout left room for, and the Y axes as it sets them out.
     ChartLayout m_layout;
 };
 
 DiagrammMaler::Art DiagrammMaler::artVon(const TDatenreihe &reihe) const
 {
-    if (reihe.aufAchseY2 && m_y2.Enabled) {
+    if (reihe.aufAchseY2 && m_layout.Y2.Enabled) {
         return Art::Linie;
     }
     const quint8 typ = (reihe.typ >= dia_nurPunkte && reihe.typ <= die_saeule_schmaler) ? reihe.typ
@@ -337,8 +334,6 @@ void DiagrammMaler::malen()
     m_rechts = layout.Rechts;
     m_unten = layout.Unten;
     m_t = layout.Strich;
-    m_y = layout.Y;
-    m_y2 = layout.Y2;
     m_layout = layout;
 
     if (layout.Titel && !m_d.Kopfzeile().isEmpty()) {
@@ -385,18 +380,18 @@ void DiagrammMaler::achsen()
     if (m_d.Xachse().Enabled) {
         xAchse();
     }
-    if (m_y.Enabled) {
-        yAchse(m_y, false);
+    if (m_layout.Y.Enabled) {
+        yAchse(m_layout.Y, false);
     }
-    if (m_y2.Enabled) {
-        yAchse(m_y2, true);
+    if (m_layout.Y2.Enabled) {
+        yAchse(m_layout.Y2, true);
     }
 }
 
 void DiagrammMaler::xAchse()
 {
     const TAchse &x = m_d.Xachse();
-    const TAchse &y = m_y;
+    const TAchse &y = m_layout.Y;
     if (m_layout.Achsentitel && !x.Text.isEmpty()) {
         schrift(m_fontHoeheVorher);
         const int h = m_c.TextHeight(x.Text);

@@ -386,15 +386,23 @@ TEST_F(DiagrammTest, PointsAreReadInTheNumberFormatTheyAreWrittenIn)
     EXPECT_NEAR(p.y, -0.5, 1e-12);
 }
 
-// The plot area from the chart's rectangle and the text measures alone (the fixture's German
-// number format): ten units per character in the base font, fifteen in the title font.
-TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
+// Text measures of no font: ten units per character and 20 high in the base font, fifteen
+// and 30 in the title font.
+ChartTextmasse festeMasse()
 {
     ChartTextmasse masse;
     masse.Breite = [](const QString &t) { return int(t.size()) * 10; };
     masse.Hoehe = [](const QString &) { return 20; };
     masse.TitelBreite = [](const QString &t) { return int(t.size()) * 15; };
     masse.TitelHoehe = [](const QString &) { return 30; };
+    return masse;
+}
+
+// The plot area from the chart's rectangle and the text measures alone (the fixture's German
+// number format): ten units per character in the base font, fifteen in the title font.
+TEST_F(DiagrammTest, LayoutPlacesThePlotFromTheTextMeasures)
+{
+    const ChartTextmasse masse = festeMasse();
     const auto achse = [](TAchse &a, double von, double bis, double step, const char *text) {
         a.von = von;
         a.bis = bis;
@@ -1679,11 +1687,7 @@ TEST_F(DiagrammTest, YLabelsNeverTouchOverRangesAndHeights)
 // and the title when it fits, and nothing is inverted.
 TEST_F(DiagrammTest, SmallRectanglesKeepThePlotBeforeItsLabelsAndTitles)
 {
-    ChartTextmasse masse;
-    masse.Breite = [](const QString &t) { return int(t.size()) * 10; };
-    masse.Hoehe = [](const QString &) { return 20; };
-    masse.TitelBreite = [](const QString &t) { return int(t.size()) * 15; };
-    masse.TitelHoehe = [](const QString &) { return 30; };
+    const ChartTextmasse masse = festeMasse();
 
     struct Fall
     {
