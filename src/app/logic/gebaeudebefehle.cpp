@@ -103,8 +103,7 @@ bool kuehllastBerechenbar(const tRaum &Raum)
     return true;
 }
 
-// False, after naming the refused rooms, when the room check refuses one of Nutzung.
-// The project's values as every calculation checks them.
+// False, after handing on its message, when ProjektPruefen refuses a value of the project.
 bool projektBerechenbar(const Rechenlauf &Lauf)
 {
     const QString text = ProjektPruefen(Lauf.Projekt);
@@ -119,6 +118,7 @@ bool projektBerechenbar(const Rechenlauf &Lauf)
     return false;
 }
 
+// False, after naming the refused rooms, when the room check refuses one of Nutzung.
 bool gebaeudeBerechenbar(const Rechenlauf &Lauf, const QList<Gebaeudeetage> &Etagen, int Nutzung)
 {
     const QList<AbgelehnterRaum> abgelehnt = GebaeudePruefen(Etagen, Nutzung, Lauf.Projekt);

@@ -547,9 +547,9 @@ void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt 
 
 QByteArray KuehlSteuerung::projektStand()
 {
-    // The project page's fields go into a copy of the project, so that the question changes nothing;
-    // a store without a file takes the lines a save would write, never written anywhere. A
-    // room row's section holds the digest of its keys instead of them (raumStand).
+    // The project page's fields go into a copy of the project, so that the question changes
+    // nothing; a store without a file takes the lines a save would write, never written
+    // anywhere. A room row's section holds the digest of its keys instead of them (raumStand).
     tProjekt projekt = m_daten.Projekt;
     m_seiten->ProjektVonSeiten(projekt);
     TIniFile2 Ini;

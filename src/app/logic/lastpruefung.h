@@ -177,8 +177,8 @@ struct LastFehler
 // material, machines, plant times) and row order; empty when all may be computed. Each record
 // is judged as its dialog judges it when opened on it from its row (the row hands over the
 // room's record itself) and OK is pressed: shown through the rows' bindings, then checked by
-// the dialog's rules above. The first fault of a record counts: the time's fields, the number fields in the dialog's order,
-// then the rules.
+// the dialog's rules above. The first fault of a record counts: the time's fields, the number
+// fields in the dialog's order, then the rules.
 QList<LastFehler> LastenPruefen(const tRaum &Raum);
 // The caption of a list in the messages: "Personen", "Beleuchtung", "Stoffdurchsatz",
 // "Maschinen", "Anlagenzeiten".

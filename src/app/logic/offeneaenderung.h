@@ -10,8 +10,9 @@ enum class Aenderungsart { Raum, Wand, Fenstertyp, Kwert };
 
 // A form whose fields reach their record only through its own button ("sichern", the surface
 // panel's "einfügen" / "aktualisieren", the window-type page's "speichern", the U-value page's
-// "Hinzufügen/Update" and the layer editor's "Einfügen" / "Update"). While its fields differ from the record it is pending, and
-// it is asked about wherever the room's edits are (KuehlSteuerung), with the same answers.
+// "Hinzufügen/Update" and the layer editor's "Einfügen" / "Update"). While its fields differ
+// from the record it is pending, and it is asked about wherever the room's edits are
+// (KuehlSteuerung), with the same answers.
 class OffeneAenderung
 {
 public:
