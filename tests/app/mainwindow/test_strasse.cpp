@@ -391,6 +391,23 @@ protected:
                            QPoint(20, listen.lightlist->height() - 8));
         QApplication::processEvents();
     }
+    // The example written plain as Name with, per change, the first line Von after the head
+    // "[Sektion]" replaced by Nach.
+    void schreiben(const QString &Name,
+                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
+        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+        for (const auto &[sektion, von, nach] : Aenderungen) {
+            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
+            ASSERT_GE(kopf, 0) << sektion;
+            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
+            ASSERT_GE(i, 0) << von;
+            z[i] = QString::fromUtf8(nach);
+        }
+        QFile f(pfad(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -2023,6 +2040,345 @@ TEST_F(Flaechenbearbeitung, ARefusedWidthOnYesLeadsToItsFieldAndTakesNothing)
     test::saveShot(&fenster(), QStringLiteral("offen_flaeche_abgelehnt"));
 }
 
+// Form state that follows the store: a page shows its record again when the catalogue its
+// choices list changes and is reset when the project is replaced, every question's close box
+// goes back, and nothing untyped is asked about or written.
+class Formstand : public Flaechenbearbeitung
+{
+protected:
+    const QString kRaumSichernFrage = QStringLiteral(
+            "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?");
+
+    // A key's value in a section of a project file of the working folder.
+    QString wertInDatei(const char *Sektion,
+                        const char *Key,
+                        const QString &Name = QStringLiteral("beispiel.frg")) const
+    {
+        TIniFile2 ini(pfad(Name));
+        return ini.ReadString(QString::fromUtf8(Sektion),
+                              QString::fromUtf8(Key),
+                              QStringLiteral("?"));
+    }
+    // The lines of a project file but the selected row's ("Treenode").
+    QStringList ohneTreenode(const QString &Name = QStringLiteral("beispiel.frg")) const
+    {
+        QStringList z = zeilen(Name);
+        z.removeIf(
+                [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
+        return z;
+    }
+    // The example's lines (Treenode aside) with each line Von after "[Sektion]" made Nach.
+    QStringList beispielMit(
+            const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen) const
+    {
+        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+        for (const auto &[sektion, von, nach] : Aenderungen) {
+            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
+            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
+            if (kopf >= 0 && i >= 0) {
+                z[i] = QString::fromUtf8(nach);
+            } else {
+                ADD_FAILURE() << sektion << " " << von;
+            }
+        }
+        z.removeIf(
+                [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
+        return z;
+    }
+    // "bearbeiten" on the first window type, "Fensterband Zeichensaal".
+    void fensterOeffnen()
+    {
+        hauptTab(fenster().Teile().SheetFenster);
+        zeileKlicken(typen().view, 0);
+        QTest::mouseClick(typen().k->Knopf(kn_Bearbeiten), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(typen().EditMode());
+    }
+};
+
+// A U-value taken on "k-Werte" refills the U-value boxes: the window type open on "Fenster"
+// keeps its own U-value and is not pending; closing asks nothing, the file keeps the window
+// type's "kwerts=2,6" and holds the U-value taken. The page's box never shows the surface
+// panel's choice.
+TEST_F(Formstand, AUValueTakenLeavesTheOpenWindowTypeAsItWas)
+{
+    neuStarten();
+    // The surface panel shows the outer wall with "AW1".
+    zeileKlicken(flaechen().list, 1);
+    ASSERT_EQ(flaechen().kwertbox->Text(), QStringLiteral("AW1"));
+    hauptTab(fenster().Teile().SheetFenster);
+    EXPECT_NE(typen().kwertbox->Text(), QStringLiteral("AW1"));
+    fensterOeffnen();
+    EXPECT_EQ(typen().kwertbox->Text(), QStringLiteral("2,6"));
+    kwertBearbeiten();
+    QTest::mouseClick(kwerte().Addbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 1.8);
+    hauptTab(fenster().Teile().SheetFenster);
+    EXPECT_TRUE(typen().EditMode());
+    EXPECT_EQ(typen().kwertbox->Text(), QStringLiteral("2,6"));
+    EXPECT_FALSE(typen().Offen());
+    EXPECT_EQ(typen().kwertbox->Items().size(), 5);
+
+    ui.requests.clear();
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(wertInDatei("Fenster_0", "kwerts"), QStringLiteral("2,6"));
+    EXPECT_EQ(ohneTreenode(), beispielMit({{"kWert", "1_k=2,39", "1_k=1,80"}}));
+}
+
+// A project replaced under the window-type page that a refusal opened on a damaged file's
+// window type: the page leaves the entry, nothing counts as pending, no calculation and no
+// closing asks, and the example keeps its values. By "Laden..." and after a restart that
+// reopens the damaged file.
+TEST_F(Formstand, AReplacedProjectLeavesTheEntryARefusalOpened)
+{
+    const struct
+    {
+        const char *name;
+        const char *von;
+        const char *nach;
+        bool neustart;
+    } faelle[] = {
+            {"U-value 5e-324", "kwerts=2,6", "kwerts=5e-324", false},
+            {"joint length 0", "fugenLaenge=8,00", "fugenLaenge=0", false},
+            {"U-value 5e-324, restart", "kwerts=2,6", "kwerts=5e-324", true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        lauf.reset();
+        const QString gut = f.neustart ? QStringLiteral("gut.frg") : QStringLiteral("beispiel.frg");
+        const QString schlecht = f.neustart ? QStringLiteral("beispiel.frg")
+                                            : QStringLiteral("beschaedigt.frg");
+        schreiben(gut, {});
+        schreiben(schlecht, {{"Fenster_0", f.von, f.nach}});
+        ui.requests.clear();
+        starten();
+        if (!f.neustart) {
+            ladenMit(pfad(schlecht), {});
+        }
+        ASSERT_EQ(ui.texts().size(), 1) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(ui.texts()[0].startsWith(
+                QStringLiteral("Raum \"Zeichensaal\": Fenstertyp \"Fensterband Zeichensaal\": ")))
+                << ui.texts()[0].toStdString();
+        ASSERT_TRUE(typen().EditMode());
+        const QStringList vorher = zeilen(gut);
+
+        ladenMit(pfad(gut), {});
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_FALSE(typen().EditMode());
+        EXPECT_FALSE(typen().Offen());
+        EXPECT_FALSE(steuerung().ProjektGeaendert());
+        EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+        hauptTab(fenster().Teile().Projektsheet);
+        EXPECT_GT(berichtZeilen(fenster().Teile().gebaeudeCoolbtn).size(), 10);
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_TRUE(schliessen());
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_EQ(zeilen(gut), vorher);
+        EXPECT_EQ(wertInDatei("Fenster_0", "kwerts", gut), QStringLiteral("2,6"));
+    }
+}
+
+// The room question "Raumdaten sichern?" closed with its close box goes back as "a" does: the
+// drawing room stays in the editor with its edit (a width typed, a lighting item added) and
+// nothing is added, a click's row gives way to the editor's again; "j" at closing then saves
+// the edit. On each road that would load another room into the editor.
+TEST_F(Formstand, AClosedRoomQuestionKeepsTheRoomAndItsEdit)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> weg;
+    } wege[] = {
+            {"tree click", [this] { klickeZeile(QStringLiteral("01 Hobbyraum")); }},
+            {"Neuer Raum...",
+             [this] {
+                 baumMenu(QStringLiteral("VDI 2078"),
+                          fenster().Teile().NeuerRaum1,
+                          {test::typeText(QStringLiteral("Neu")),
+                           test::clickOn(QStringLiteral("BtnOk"))});
+             }},
+            {"Raum dublizieren",
+             [this] {
+                 baumMenu(QStringLiteral("Zeichensaal"), fenster().Teile().TreeKopieerstellen, {});
+             }},
+            {"copy into the editor's room",
+             [this] {
+                 TKuehl_Kopierform &dialog = lauf->Formen().Kopierform();
+                 baumMenu(QStringLiteral("Zeichensaal"), fenster().Teile().TreeKopieren, {});
+                 ASSERT_TRUE(dialog.isVisible());
+                 klickeZeile(QStringLiteral("01 Hobbyraum"));
+                 QTest::mouseClick(dialog.Teile().wandchk, Qt::LeftButton);
+                 QTest::mouseClick(dialog.Teile().bi_ok, Qt::LeftButton);
+                 QApplication::processEvents();
+                 if (dialog.isVisible()) {
+                     QTest::mouseClick(dialog.Teile().bi_cancel, Qt::LeftButton);
+                     QApplication::processEvents();
+                 }
+             }},
+    };
+    for (const bool licht : {false, true}) {
+        for (const auto &w : wege) {
+            SCOPED_TRACE(std::string(w.name) + (licht ? ", lighting item" : ", width"));
+            neuStarten();
+            const qsizetype lichter = daten().Arbeitsraum.Beleuchtung.size();
+            if (licht) {
+                raumTab(teile().KuehlSheet);
+                lichtHinzufuegen(QStringLiteral("500"));
+            } else {
+                tippe(teile().raumbtxt, QStringLiteral("9,37"));
+            }
+            ASSERT_TRUE(steuerung().RaumGeaendert());
+            ui.requests.clear();
+            ui.answers = {-1};
+            w.weg();
+            EXPECT_EQ(gefragt(), QStringList{kRaumSichernFrage});
+            EXPECT_EQ(ui.requests.value(0).buttons, QStringLiteral("j|n"));
+            EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+            EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, zeile(QStringLiteral("Zeichensaal")));
+            // The click's row gives way to the editor's (a menu's keeps the row it was opened on).
+            if (w.name == std::string("tree click")) {
+                EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+            }
+            EXPECT_EQ(baum().ItemCount(), 5);
+            EXPECT_TRUE(steuerung().RaumGeaendert());
+            if (licht) {
+                EXPECT_EQ(daten().Arbeitsraum.Beleuchtung.size(), lichter + 1);
+            } else {
+                EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,37"));
+            }
+            ui.requests.clear();
+            ui.answers = {0};
+            EXPECT_TRUE(schliessen());
+            EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+            if (licht) {
+                EXPECT_EQ(wertInDatei("1", "BeleuchtungAnz"), QString::number(lichter + 1));
+            } else {
+                EXPECT_EQ(wertInDatei("1", "RaumB"), QStringLiteral("9,37"));
+            }
+        }
+    }
+}
+
+// A layer typed on "Berechnung" and left for the sheet "direkte Vorgabe" still counts:
+// closing asks about the entry, "j" writes the layer and the entry stays computed from layers;
+// a U-value typed for it keeps its layers.
+TEST_F(Formstand, ALayerTypedOnBerechnungCountsOnEverySheet)
+{
+    for (const bool schicht : {true, false}) {
+        SCOPED_TRACE(schicht ? "layer" : "U-value");
+        neuStarten();
+        hauptTab(fenster().Teile().sheetKwert);
+        Tkuehl_kWertform &seite = kwerte();
+        zeileKlicken(seite.view, 0);
+        ASSERT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
+        if (schicht) {
+            ASSERT_EQ(seite.stxt->Text(), QStringLiteral("0,015"));
+            tippeUndTab(seite.stxt, QStringLiteral("0,025"));
+        }
+        tabKlicken(seite.PageControl, seite.Sheet1);
+        if (!schicht) {
+            tippeUndTab(seite.ktxt, QStringLiteral("1,1"));
+        }
+        EXPECT_TRUE(seite.Offen());
+        ui.requests.clear();
+        ui.answers = {0};
+        EXPECT_TRUE(schliessen());
+        EXPECT_EQ(gefragt(),
+                  QStringList{QStringLiteral("Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. "
+                                             "Sollen diese übernommen werden?")});
+        EXPECT_EQ(ohneTreenode(),
+                  schicht ? beispielMit({{"kWert", "0_0_s=0,015", "0_0_s=0,025"}})
+                          : beispielMit({{"kWert", "0_k=0,98", "0_k=1,10"}}));
+    }
+}
+
+// OK in a load dialog on a record left as it was changes nothing: no edit of the room, no
+// question at a tree click or at closing.
+TEST_F(Formstand, OkOnAnUnchangedLoadRecordIsNoEdit)
+{
+    neuStarten();
+    TLastlisten &listen = *teile().Lastlisten;
+    raumTab(teile().KuehlSheet);
+    for (const LastListe liste : {LastListe::Personen,
+                                  LastListe::Beleuchtung,
+                                  LastListe::Stoffe,
+                                  LastListe::Maschinen,
+                                  LastListe::Anlagen}) {
+        SCOPED_TRACE(int(liste));
+        ASSERT_NE(listen.ZeileZeigen(liste, 0), nullptr);
+        answerNextModal({test::clickOn(QStringLiteral("BtnOk"))});
+        listen.Aendern(liste);
+        QApplication::processEvents();
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    ui.requests.clear();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+}
+
+// A record's title or a file's path holding "|" or "%a" is named whole in the question about
+// it and in the message about it (as the user sees it: the word joiner that keeps "%a" from
+// the placeholder filler is shown by no font).
+TEST_F(Formstand, TitlesAndPathsWithABarAreNamedWhole)
+{
+    const auto gezeigt = [this] {
+        QStringList t = gefragt();
+        for (QString &z : t) {
+            z.remove(QChar(0x2060));
+        }
+        return t;
+    };
+    lauf.reset();
+    const char *titel = "titel=Band|Nord %a|x";
+    schreiben(QStringLiteral("beispiel.frg"),
+              {{"Fenster_0", "titel=Fensterband Zeichensaal", titel},
+               {"1", "Wand0_fenstertyp=Fensterband Zeichensaal", "Wand0_fenstertyp=Band|Nord %a|x"},
+               {"1", "Wand2_fenstertyp=Fensterband Zeichensaal", "Wand2_fenstertyp=Band|Nord %a|x"}});
+    ui.requests.clear();
+    starten();
+    ASSERT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    fensterBearbeiten();
+    ASSERT_EQ(typen().Titel(), QStringLiteral("Band|Nord %a|x"));
+    hauptTab(fenster().Teile().sheetKwert);
+    zeileKlicken(kwerte().view, 1);
+    tippe(kwerte().titeltxt, QStringLiteral("a|%a"));
+    tippeUndTab(kwerte().ktxt, QStringLiteral("1"));
+    ui.requests.clear();
+    ui.answers = {2};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(gezeigt(),
+              QStringList{QStringLiteral("Sie haben Änderungen am Fenstertyp \"Band|Nord %a|x\" "
+                                         "vorgenommen. Sollen diese übernommen werden?")});
+    ui.requests.clear();
+    ui.answers = {1, 2};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(gezeigt(),
+              (QStringList{QStringLiteral("Sie haben Änderungen am Fenstertyp \"Band|Nord %a|x\" "
+                                          "vorgenommen. Sollen diese übernommen werden?"),
+                           QStringLiteral("Sie haben Änderungen am k-Wert \"A|%A\" vorgenommen. "
+                                          "Sollen diese übernommen werden?")}));
+
+    // A file that cannot be read is named by its whole path.
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("a|%a")));
+    const QString kaputt = pfad(QStringLiteral("a|%a/b|c.frg"));
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vov\x01\x02\x03");
+    f.close();
+    ui.requests.clear();
+    ui.answers = {1, 1};
+    dialoge.answers = {kaputt};
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
+    EXPECT_EQ(gezeigt().value(gezeigt().size() - 1),
+              QStringLiteral("Die Projektdatei \"") + kaputt
+                      + QStringLiteral("\" konnte nicht gelesen werden."));
+}
+
 // Every report the program offers, by name: the three methods of each room, then the
 // building commands.
 class Rundweg : public Strasse
@@ -2406,22 +2762,6 @@ protected:
         schreiben(Name, Aenderungen);
         ui.requests.clear();
         laden(pfad(Name));
-    }
-    // The same, only written.
-    void schreiben(const QString &Name,
-                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
-    {
-        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
-        for (const auto &[sektion, von, nach] : Aenderungen) {
-            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
-            ASSERT_GE(kopf, 0) << sektion;
-            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
-            ASSERT_GE(i, 0) << von;
-            z[i] = QString::fromUtf8(nach);
-        }
-        QFile f(pfad(Name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
     // The surface list as the user sees it: the visible columns' captions, then each row's
     // visible cells.
