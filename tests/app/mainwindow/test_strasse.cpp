@@ -2067,7 +2067,8 @@ protected:
                 [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
         return z;
     }
-    // The example's lines (Treenode aside) with each line Von after "[Sektion]" made Nach.
+    // The example's lines (Treenode aside) with each line Von after "[Sektion]" made Nach (lines
+    // apart by "\n").
     QStringList beispielMit(
             const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen) const
     {
@@ -2076,7 +2077,12 @@ protected:
             const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
             const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
             if (kopf >= 0 && i >= 0) {
-                z[i] = QString::fromUtf8(nach);
+                // Lines apart by "\n".
+                const QStringList neu = QString::fromUtf8(nach).split(u'\n');
+                z.remove(i);
+                for (qsizetype k = 0; k < neu.size(); ++k) {
+                    z.insert(i + k, neu.at(k));
+                }
             } else {
                 ADD_FAILURE() << sektion << " " << von;
             }
@@ -2378,6 +2384,294 @@ TEST_F(Formstand, TitlesAndPathsWithABarAreNamedWhole)
               QStringLiteral("Die Projektdatei \"") + kaputt
                       + QStringLiteral("\" konnte nicht gelesen werden."));
 }
+
+// The scripted walk: each page with a take button, edited, then each road out of it, answered
+// "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
+// answer, the file written at the end holds the typed value exactly when it was taken or kept,
+// and nothing untyped; a road that asks about nothing keeps the edit pending.
+enum class Formseite { Raum, Flaeche, Fenstertyp, Kwert, Schicht };
+enum class Ausweg { Schliessen, Laden, Neu, Gebaeude, Raumbefehl, Baumklick, Blattwechsel };
+
+class Formweg : public Formstand,
+                public ::testing::WithParamInterface<std::tuple<Formseite, Ausweg>>
+{
+protected:
+    static constexpr int kJa = 0;
+    static constexpr int kNein = 1;
+    static constexpr int kAbbrechen = 2;
+    static constexpr int kGeschlossen = -1;
+
+    Formseite seite() const { return std::get<0>(GetParam()); }
+    Ausweg weg() const { return std::get<1>(GetParam()); }
+    bool katalog() const { return seite() != Formseite::Raum && seite() != Formseite::Flaeche; }
+
+    // A fresh start on the example: the program ini and files of earlier runs gone.
+    void frisch()
+    {
+        lauf.reset();
+        QFile::remove(pfad(QStringLiteral("FRIGANO.ini")));
+        QFile::remove(pfad(QStringLiteral("Neubau.frg")));
+        neuStarten();
+    }
+    // The page's edit: its value typed (Gleich: the stored value typed again).
+    void bearbeiten(bool Gleich)
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            tippe(teile().raumbtxt, Gleich ? QStringLiteral("8") : QStringLiteral("9,37"));
+            break;
+        case Formseite::Flaeche:
+            zeileKlicken(flaechen().list, 1);
+            tippeUndTab(flaechen().breitetxt, Gleich ? QStringLiteral("12") : QStringLiteral("10"));
+            break;
+        case Formseite::Fenstertyp:
+            // Through the glazing dialog: "Sonnenschutz gezogen ab" 200 W.
+            fensterOeffnen();
+            answerNextModal({test::clickOn(QStringLiteral("szab")),
+                             test::pressKey(Qt::Key_End),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::typeText(Gleich ? QStringLiteral("200") : QStringLiteral("300")),
+                             test::clickOn(QStringLiteral("okbtn"))});
+            QTest::mouseClick(typen().gVtxt->Button(), Qt::LeftButton);
+            QApplication::processEvents();
+            break;
+        case Formseite::Kwert:
+            hauptTab(fenster().Teile().sheetKwert);
+            zeileKlicken(kwerte().view, 1);
+            tippeUndTab(kwerte().ktxt, Gleich ? QStringLiteral("2,39") : QStringLiteral("1,8"));
+            break;
+        case Formseite::Schicht:
+            // A layer of "AW1" on "Berechnung", then the sheet "direkte Vorgabe".
+            hauptTab(fenster().Teile().sheetKwert);
+            zeileKlicken(kwerte().view, 0);
+            tippeUndTab(kwerte().stxt, Gleich ? QStringLiteral("0,015") : QStringLiteral("0,025"));
+            tabKlicken(kwerte().PageControl, kwerte().Sheet1);
+            break;
+        }
+    }
+    bool offen() const
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            return steuerung().RaumGeaendert();
+        case Formseite::Flaeche:
+            return editor().Flaechen().WandOffen();
+        case Formseite::Fenstertyp:
+            return typen().Offen();
+        case Formseite::Kwert:
+        case Formseite::Schicht:
+            return kwerte().Offen();
+        }
+        return false;
+    }
+    // The example as the typed value changes it.
+    QStringList mitWert() const
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            // The floor area, not in the file while it is width × length, keeps its 96 m².
+            return beispielMit({{"1", "RaumB=8,00", "RaumB=9,37"},
+                                {"1", "VRaum=307,2", "VRaum=307,2\nARaum=96,0"}});
+        case Formseite::Flaeche:
+            return beispielMit({{"1", "Wand1_Breite=12,00", "Wand1_Breite=10,00"}});
+        case Formseite::Fenstertyp:
+            return beispielMit({{"Fenster_0", "szabwatt=200", "szabwatt=300"}});
+        case Formseite::Kwert:
+            return beispielMit({{"kWert", "1_k=2,39", "1_k=1,80"}});
+        case Formseite::Schicht:
+            return beispielMit({{"kWert", "0_0_s=0,015", "0_0_s=0,025"}});
+        }
+        return {};
+    }
+    // The questions the road asks about the edit, answered with Antwort each.
+    QStringList fragen(int Antwort) const
+    {
+        const bool ende = weg() == Ausweg::Schliessen || weg() == Ausweg::Laden
+                          || weg() == Ausweg::Neu;
+        switch (seite()) {
+        case Formseite::Raum:
+            return ende                         ? QStringList{kRaumFrage}
+                   : weg() == Ausweg::Baumklick ? QStringList{kRaumSichernFrage}
+                                                : QStringList{};
+        case Formseite::Flaeche:
+            if (ende || weg() == Ausweg::Baumklick) {
+                QStringList f{kWandFrage};
+                // Taken, the surface is an edit of the room.
+                if (Antwort == kJa) {
+                    f << (ende ? kRaumFrage : kRaumSichernFrage);
+                }
+                return f;
+            }
+            return weg() == Ausweg::Raumbefehl ? QStringList{kWandFrage} : QStringList{};
+        case Formseite::Fenstertyp:
+            return {kFensterFrage};
+        case Formseite::Kwert:
+            return {kKwertFrage};
+        case Formseite::Schicht:
+            return {QStringLiteral("Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. Sollen "
+                                   "diese übernommen werden?")};
+        }
+        return {};
+    }
+    // The road; Bericht: a report is expected, shown and closed.
+    void gehen(bool Bericht)
+    {
+        const KuehlFormTeile &t = fenster().Teile();
+        if (Bericht) {
+            answerNextModal({test::pressKey(Qt::Key_Escape)});
+        }
+        switch (weg()) {
+        case Ausweg::Schliessen:
+            schliessen();
+            break;
+        case Ausweg::Laden:
+            dialoge.answers = {bueroProjekt(1)};
+            klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Laden1)});
+            break;
+        case Ausweg::Neu:
+            ui.inputs = {QStringLiteral("Neubau")};
+            klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Neu1)});
+            break;
+        case Ausweg::Gebaeude:
+            hauptTab(t.Projektsheet);
+            QTest::mouseClick(t.gebaeudeCoolbtn, Qt::LeftButton);
+            break;
+        case Ausweg::Raumbefehl:
+            // The command as its button runs it, from the page's sheet.
+            t.edvbtn->Click(t.edvbtn);
+            break;
+        case Ausweg::Baumklick:
+            // The room editor's pages to another room, the catalogues' to the room that reads
+            // their records.
+            klickeZeile(katalog() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum"));
+            break;
+        case Ausweg::Blattwechsel:
+            hauptTab(katalog() ? t.Raumsheet : t.Projektsheet);
+            break;
+        }
+        QApplication::processEvents();
+    }
+    bool berechnet() const { return weg() == Ausweg::Gebaeude || weg() == Ausweg::Raumbefehl; }
+    // The questions of message boxes asked since the last clear (not the input boxes).
+    QStringList gefragteCodes() const
+    {
+        QStringList t;
+        for (const test::ScriptedUiServices::Request &r : ui.requests) {
+            if (r.kind == QStringLiteral("codes")) {
+                t << TranslateText(r.text);
+            }
+        }
+        return t;
+    }
+    // The road left the example or the program.
+    bool verlassen() const
+    {
+        return !fenster().isVisible()
+               || fenster().Dateiname() != pfad(QStringLiteral("beispiel.frg"));
+    }
+    // Closes the program, "j" to whatever is asked, and compares the example's file.
+    void endeMit(bool Wert)
+    {
+        if (fenster().isVisible()) {
+            ui.requests.clear();
+            ui.answers = {kJa, kJa, kJa};
+            EXPECT_TRUE(schliessen());
+        }
+        const QStringList datei = ohneTreenode();
+        const QStringList erwartet = Wert ? mitWert() : beispielMit({});
+        // The lines that differ, when the count matches; else all of them.
+        QStringList anders;
+        for (qsizetype i = 0; datei.size() == erwartet.size() && i < datei.size(); ++i) {
+            if (datei.at(i) != erwartet.at(i)) {
+                anders << datei.at(i) + QStringLiteral(" statt ") + erwartet.at(i);
+            }
+        }
+        EXPECT_TRUE(anders.isEmpty()) << anders.join(u'\n').toStdString();
+        EXPECT_EQ(datei.size(), erwartet.size());
+    }
+};
+
+std::string formwegName(const ::testing::TestParamInfo<std::tuple<Formseite, Ausweg>> &Fall)
+{
+    static const char *const seiten[] = {"Raum", "Flaeche", "Fenstertyp", "Kwert", "Schicht"};
+    static const char *const wege[]
+            = {"Schliessen", "Laden", "Neu", "Gebaeude", "Raumbefehl", "Baumklick", "Blattwechsel"};
+    return std::string(seiten[int(std::get<0>(Fall.param))]) + "_"
+           + wege[int(std::get<1>(Fall.param))];
+}
+
+TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
+{
+    for (const int antwort : {kJa, kNein, kAbbrechen}) {
+        const QStringList erwartet = fragen(antwort);
+        if (erwartet.isEmpty() && antwort != kJa) {
+            continue;
+        }
+        SCOPED_TRACE(antwort);
+        frisch();
+        bearbeiten(false);
+        ASSERT_TRUE(offen());
+        // "a", then the close box: each goes back.
+        for (const int a :
+             antwort == kAbbrechen ? QList<int>{kAbbrechen, kGeschlossen} : QList<int>{antwort}) {
+            SCOPED_TRACE(a);
+            // A sheet change is gone back first to be taken again.
+            if (weg() == Ausweg::Blattwechsel) {
+                hauptTab(katalog() ? (seite() == Formseite::Fenstertyp
+                                              ? fenster().Teile().SheetFenster
+                                              : fenster().Teile().sheetKwert)
+                                   : fenster().Teile().Raumsheet);
+            }
+            ui.requests.clear();
+            ui.answers = {a, a};
+            const bool zurueck = !erwartet.isEmpty() && a != kJa && a != kNein;
+            gehen(berechnet() && !zurueck);
+            EXPECT_EQ(gefragteCodes(), erwartet);
+            if (erwartet.isEmpty()) {
+                // Nothing asked: the edit is still pending.
+                EXPECT_TRUE(offen());
+            } else if (zurueck) {
+                EXPECT_TRUE(offen());
+                EXPECT_FALSE(verlassen());
+                if (weg() == Ausweg::Baumklick && !katalog()) {
+                    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+                }
+            } else if (!verlassen()) {
+                EXPECT_FALSE(offen());
+            }
+        }
+        endeMit(antwort != kNein || erwartet.isEmpty());
+    }
+
+    // The value typed again as it was: nothing asked on the road or at closing.
+    SCOPED_TRACE("typed again");
+    frisch();
+    bearbeiten(true);
+    EXPECT_FALSE(offen());
+    ui.requests.clear();
+    gehen(berechnet());
+    EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
+    endeMit(false);
+    EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Strasse,
+                         Formweg,
+                         ::testing::Combine(::testing::Values(Formseite::Raum,
+                                                              Formseite::Flaeche,
+                                                              Formseite::Fenstertyp,
+                                                              Formseite::Kwert,
+                                                              Formseite::Schicht),
+                                            ::testing::Values(Ausweg::Schliessen,
+                                                              Ausweg::Laden,
+                                                              Ausweg::Neu,
+                                                              Ausweg::Gebaeude,
+                                                              Ausweg::Raumbefehl,
+                                                              Ausweg::Baumklick,
+                                                              Ausweg::Blattwechsel)),
+                         formwegName);
 
 // Every report the program offers, by name: the three methods of each room, then the
 // building commands.
