@@ -391,22 +391,35 @@ protected:
                            QPoint(20, listen.lightlist->height() - 8));
         QApplication::processEvents();
     }
-    // The example written plain as Name with, per change, the first line Von after the head
-    // "[Sektion]" replaced by Nach.
-    void schreiben(const QString &Name,
-                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    // The example's lines with, per change, the first line Von after the head "[Sektion]"
+    // replaced by the lines of Nach (apart by "\n").
+    static QStringList beispielZeilen(
+            const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
     {
         QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
         for (const auto &[sektion, von, nach] : Aenderungen) {
             const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
-            ASSERT_GE(kopf, 0) << sektion;
-            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
-            ASSERT_GE(i, 0) << von;
-            z[i] = QString::fromUtf8(nach);
+            const qsizetype i = kopf < 0 ? -1 : z.indexOf(QString::fromUtf8(von), kopf);
+            if (i < 0) {
+                ADD_FAILURE() << sektion << " " << von;
+                continue;
+            }
+            const QStringList neu = QString::fromUtf8(nach).split(u'\n');
+            z.remove(i);
+            for (qsizetype k = 0; k < neu.size(); ++k) {
+                z.insert(i + k, neu.at(k));
+            }
         }
+        return z;
+    }
+    // The example so changed, written plain as Name.
+    void schreiben(const QString &Name,
+                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
         QFile f(pfad(Name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        f.write(toAnsi(beispielZeilen(Aenderungen).join(QStringLiteral("\r\n"))
+                       + QStringLiteral("\r\n")));
     }
     // The close box ends the program, saving once more.
     void ende()
@@ -2048,6 +2061,8 @@ class Formstand : public Flaechenbearbeitung
 protected:
     const QString kRaumSichernFrage = QStringLiteral(
             "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?");
+    const QString kAw1Frage = QStringLiteral(
+            "Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. Sollen diese übernommen werden?");
 
     // A key's value in a section of a project file of the working folder.
     QString wertInDatei(const char *Sektion,
@@ -2067,26 +2082,11 @@ protected:
                 [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
         return z;
     }
-    // The example's lines (Treenode aside) with each line Von after "[Sektion]" made Nach (lines
-    // apart by "\n").
+    // The example's lines so changed (beispielZeilen), "Treenode" aside.
     QStringList beispielMit(
             const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen) const
     {
-        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
-        for (const auto &[sektion, von, nach] : Aenderungen) {
-            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
-            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
-            if (kopf >= 0 && i >= 0) {
-                // Lines apart by "\n".
-                const QStringList neu = QString::fromUtf8(nach).split(u'\n');
-                z.remove(i);
-                for (qsizetype k = 0; k < neu.size(); ++k) {
-                    z.insert(i + k, neu.at(k));
-                }
-            } else {
-                ADD_FAILURE() << sektion << " " << von;
-            }
-        }
+        QStringList z = beispielZeilen(Aenderungen);
         z.removeIf(
                 [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
         return z;
@@ -2291,9 +2291,7 @@ TEST_F(Formstand, ALayerTypedOnBerechnungCountsOnEverySheet)
         ui.requests.clear();
         ui.answers = {0};
         EXPECT_TRUE(schliessen());
-        EXPECT_EQ(gefragt(),
-                  QStringList{QStringLiteral("Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. "
-                                             "Sollen diese übernommen werden?")});
+        EXPECT_EQ(gefragt(), QStringList{kAw1Frage});
         EXPECT_EQ(ohneTreenode(),
                   schicht ? beispielMit({{"kWert", "0_0_s=0,015", "0_0_s=0,025"}})
                           : beispielMit({{"kWert", "0_k=0,98", "0_k=1,10"}}));
@@ -2510,8 +2508,7 @@ protected:
         case Formseite::Kwert:
             return {kKwertFrage};
         case Formseite::Schicht:
-            return {QStringLiteral("Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. Sollen "
-                                   "diese übernommen werden?")};
+            return {kAw1Frage};
         }
         return {};
     }
