@@ -443,6 +443,9 @@ void Tkuehl_kWertform::verbinden()
 void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
 {
     AktuellesProjekt = &Projekt;
+    // Nothing of the last project's entry stays, its layers neither.
+    schichtenZeigen({});
+    List2Click();
     ListViewCore &katalog = view->Core();
     Kwertverweise::Zeigen(katalog, Projekt.KWerte, KwertZeile);
     stillWaehlen(katalog, katalog.FirstItem());

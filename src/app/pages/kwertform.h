@@ -68,7 +68,7 @@ public:
     std::function<bool(OffeneAenderung &)> Klaeren;
 
     // Shows Projekt's catalogue (AktuellesProjekt := Projekt): one row per entry, the first
-    // selected and shown; the row count on the tab.
+    // selected and shown (the layer list and editor emptied first); the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
 
     // OffeneAenderung: the editor against the entry "Hinzufügen/Update" would write into (the

@@ -465,6 +465,20 @@ TEST_F(KwertformTest, NoShowsTheEntryAgainAndADeletionLeavesNothingPending)
     EXPECT_FALSE(seite->Offen());
 }
 
+// Another project shown: nothing of the last one's entry stays, its layers neither.
+TEST_F(KwertformTest, AnotherProjectLeavesNoLayersOfTheLast)
+{
+    waehleSchicht(1);
+    tProjekt leer;
+    seite->LadeProjekt(leer);
+    EXPECT_EQ(seite->list2->Core().ItemCount(), 0);
+    EXPECT_EQ(seite->schichttxt->Text(), QString());
+    EXPECT_EQ(seite->titeltxt->Text(), QString());
+    EXPECT_FALSE(seite->Offen());
+    seite->LadeProjekt(projekt);
+    EXPECT_EQ(schichtNamen().size(), 3);
+}
+
 TEST_F(KwertformTest, DeletingWritesThrough)
 {
     waehle(1);
