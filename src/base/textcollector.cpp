@@ -109,6 +109,24 @@ QString TranslateText(const QString &Text, const QString &Context, const QObject
     return result;
 }
 
+QString PlatzhalterFuellen(const QString &Vorlage, const QStringList &Werte)
+{
+    QString text;
+    text.reserve(Vorlage.size());
+    for (qsizetype i = 0; i < Vorlage.size(); ++i) {
+        const qsizetype wert = i + 1 < Vorlage.size() ? Vorlage.at(i + 1).unicode() - u'a' : -1;
+        if (Vorlage.at(i) == u'%' && wert >= 0 && wert < Werte.size()) {
+            text += Werte.at(wert);
+            ++i;
+        } else {
+            text += Vorlage.at(i);
+        }
+    }
+    // The filler would take a "%a" for its own placeholder and cut the text after it at "|".
+    text.replace(QStringLiteral("%a"), QStringLiteral("%\u2060a"));
+    return text;
+}
+
 TSprachcollector::TSprachcollector(QObject *Owner)
     : QObject(Owner)
 {

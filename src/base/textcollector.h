@@ -19,6 +19,13 @@ QString TranslateText(const QString &Text,
                       const QString &Context = QString(),
                       const QObject *Control = nullptr);
 
+// Vorlage with its placeholders "%a", "%b" ... filled by Werte in order, in one pass (a value
+// that holds a placeholder keeps it), as a text that TranslateText gives back as it is: every
+// "%a" of the result has a word joiner (U+2060, shown by no font) after its "%". So a value
+// that holds "|" or "%a" (a record's title, a path) is shown whole. A placeholder without a
+// value stays.
+QString PlatzhalterFuellen(const QString &Vorlage, const QStringList &Werte);
+
 // One collected text; all fields but Translation are 8-bit texts.
 struct tSprachitem
 {

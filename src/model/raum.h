@@ -51,6 +51,8 @@ struct tPerson
     int Bis = 0;
     int Anz = 0; // number of persons
     int Aktiv = 1; // activity level 1, 3 or 4
+
+    bool operator==(const tPerson &) const = default;
 };
 
 // Lighting; Von/Bis as for tPerson.
@@ -62,6 +64,8 @@ struct tBeleuchtung
     int kA = 50; // convective share, %
     double L = 1.0; // simultaneity factor 0..1
     double Mueh = 1.0; // room load degree µb 0..1
+
+    bool operator==(const tBeleuchtung &) const = default;
 };
 
 // Kinds of a tStoff entry (tStoff::Typ).
@@ -83,6 +87,8 @@ struct tStoff
     int kA = 50; // convective share, %
     double M = 0.0; // kind 0: kg/s; kinds 1 and 2: m³/h; kind 3: W
     double c = 1.0; // specific heat capacity, kJ/kgK
+
+    bool operator==(const tStoff &) const = default;
 };
 
 // Kinds of a tMaschine entry (tMaschine::Typ).
@@ -104,6 +110,8 @@ struct tMaschine
     double mueh = 1.0; // load degree µ
     double eta = 1.0; // mean motor efficiency η
     QString Text; // description
+
+    bool operator==(const tMaschine &) const = default;
 };
 
 // Plant operating time; Von/Bis as for tPerson.
@@ -113,6 +121,8 @@ struct tAnlage
     int Bis = 0;
     int Cool = 0; // cooling limit, W; below 1 = no limit
     int Heat = 0; // heating limit, W; below 1 = no limit
+
+    bool operator==(const tAnlage &) const = default;
 };
 
 // Index 0..9 of Text among "-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "H" (exact,

@@ -79,6 +79,45 @@ TEST_F(TranslateTextTest, FillsPlaceholdersFromTheArguments)
     }
 }
 
+// A template filled before it is shown: every value whole, whatever it holds, and the filler
+// leaves the text as it is; the word joiner after a "%a"'s "%" is all that differs from a plain
+// replacement.
+TEST_F(TranslateTextTest, FilledTemplatesKeepTheirValuesWhole)
+{
+    const QString bel(kBel);
+    const QString wj(QChar(0x2060));
+    const struct
+    {
+        QString vorlage;
+        QStringList werte;
+        QString erwartet;
+    } faelle[] = {
+            {QStringLiteral("Raum \"%a\" löschen?"),
+             {QStringLiteral("Saal")},
+             QStringLiteral("Raum \"Saal\" löschen?")},
+            {QStringLiteral("Fenstertyp \"%a\""),
+             {QStringLiteral("Band|Nord")},
+             QStringLiteral("Fenstertyp \"Band|Nord\"")},
+            {QStringLiteral("Datei %a fehlt"),
+             {QStringLiteral("/a|%a/b") + bel + QStringLiteral("|c")},
+             QStringLiteral("Datei /a|%") + wj + QStringLiteral("a/b") + bel
+                     + QStringLiteral("|c fehlt")},
+            {QStringLiteral("%a und %b"),
+             {QStringLiteral("%b|1"), QStringLiteral("2")},
+             QStringLiteral("%b|1 und 2")},
+            {QStringLiteral("%a %b %c"), {QStringLiteral("x")}, QStringLiteral("x %b %c")},
+            {QStringLiteral("100 % %"), {QStringLiteral("x")}, QStringLiteral("100 % %")},
+            {QStringLiteral("%a%"), {QStringLiteral("%")}, QStringLiteral("%%")},
+            {QStringLiteral("nur %a"), {}, QStringLiteral("nur %") + wj + QStringLiteral("a")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.vorlage.toStdString());
+        const QString text = PlatzhalterFuellen(f.vorlage, f.werte);
+        EXPECT_EQ(text, f.erwartet);
+        EXPECT_EQ(TranslateText(text), text);
+    }
+}
+
 TEST_F(TranslateTextTest, ContextAndControlDoNotChangeTheResult)
 {
     QObject control;

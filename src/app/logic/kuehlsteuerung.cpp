@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "base/proginfo.h"
 #include "base/stringlib.h"
+#include "base/textcollector.h"
 #include "base/uiservices.h"
 
 #include "platform/heapfreigabe.h"
@@ -38,7 +39,9 @@ const QString kJaNeinAbbrechen = QStringLiteral("j|n|a");
 
 void nichtGelesen(const QString &Datei)
 {
-    ShowInfo(QStringLiteral("Die Projektdatei \"%a\" konnte nicht gelesen werden.|") + Datei);
+    ShowInfo(PlatzhalterFuellen(QStringLiteral("Die Projektdatei \"%a\" konnte nicht gelesen "
+                                               "werden."),
+                                {Datei}));
 }
 
 constexpr quint16 kVkDelete = 46;
@@ -487,9 +490,9 @@ bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
         || Ini.loadStatus() == IniLoadStatus::ReadFailed
         || Ini.loadStatus() == IniLoadStatus::UnpackFailed) {
         Ini.Discard();
-        ShowInfo(QStringLiteral("Die Projektdatei \"%a\" konnte nicht gelesen werden und wird "
-                                "nicht überschrieben.|")
-                 + m_dateiname);
+        ShowInfo(PlatzhalterFuellen(QStringLiteral("Die Projektdatei \"%a\" konnte nicht gelesen "
+                                                   "werden und wird nicht überschrieben."),
+                                    {m_dateiname}));
         m_speichernOk = false;
         return false;
     }
@@ -665,8 +668,9 @@ void KuehlSteuerung::Neu()
     }
     const QString datei = progInfo().DatenPfad + name + QStringLiteral(".frg");
     if (QFileInfo::exists(datei)
-        && ShowMessageCodes(QStringLiteral("Die Datei \"%a\" existiert bereits. Überschreiben?|")
-                                    + datei,
+        && ShowMessageCodes(PlatzhalterFuellen(QStringLiteral("Die Datei \"%a\" existiert "
+                                                              "bereits. Überschreiben?"),
+                                               {datei}),
                             mk_Bestaetigen,
                             QStringLiteral("j|n"))
                    != 0) {
@@ -687,6 +691,8 @@ void KuehlSteuerung::Neu()
     m_daten.Projekt.Fenster = fenster;
     m_daten.Projekt.BeDatum = DateTextShort(false, Now());
     SeitenAktualisieren();
+    // The window types are shown anew, an entry opened on the page left.
+    m_seiten->FensterZeigen(m_daten.Projekt);
     StandMerken();
     m_ansicht.ProjektsheetWaehlen();
     ShowInfo(QStringLiteral("Vervollständigen Sie zuerst die Gebäudedaten auf der Registerkarte "
@@ -775,12 +781,18 @@ bool KuehlSteuerung::aenderungenAbfragen()
     if (!m_raumGeaendert) {
         return true;
     }
-    const int antwort = ShowMessageCodes(QStringLiteral("Sie haben Änderungen im Raum ") + a.Titel
-                                                 + QStringLiteral(
-                                                         " vorgenommen. Raumdaten sichern?"),
-                                         mk_Bestaetigen,
-                                         QStringLiteral("j|n"));
-    return antwort != 0 || Sichern();
+    const int antwort = ShowMessageCodes(
+            PlatzhalterFuellen(QStringLiteral(
+                                       "Sie haben Änderungen im Raum %a vorgenommen. Raumdaten "
+                                       "sichern?"),
+                               {a.Titel}),
+            mk_Bestaetigen,
+            QStringLiteral("j|n"));
+    // "n" leaves the edits; the close box and Esc go back, as "a" does elsewhere.
+    if (antwort == 1) {
+        return true;
+    }
+    return antwort == 0 && Sichern();
 }
 
 void KuehlSteuerung::BaumKlick()
@@ -790,7 +802,12 @@ void KuehlSteuerung::BaumKlick()
     if (Kopierquelle && Kopierquelle(zeile)) {
         return;
     }
-    if (!RaumLesen(zeile) || !aenderungenAbfragen()) {
+    if (!RaumLesen(zeile)) {
+        return;
+    }
+    // Kept in the editor: the tree selects its row again.
+    if (!aenderungenAbfragen()) {
+        EditorraumWaehlen();
         return;
     }
     raumUebernehmen(zeile);
@@ -877,7 +894,7 @@ void KuehlSteuerung::NeuerRaum()
         raeume << z->GetCaption();
     }
     if (NameVorhanden(raeume, name)) {
-        ShowInfo(QStringLiteral("Der Raum \"%a\" existiert schon.|") + name);
+        ShowInfo(PlatzhalterFuellen(QStringLiteral("Der Raum \"%a\" existiert schon."), {name}));
         return;
     }
     // The edited room is settled first, so its edits never reach the new room.
@@ -989,8 +1006,9 @@ void KuehlSteuerung::Loeschen()
         return;
     }
     if (RaumLesen(zeile)) {
-        if (ShowMessageCodes(QStringLiteral("Wollen Sie den Raum \"%a\" wirklich löschen?|")
-                                     + zeile->GetCaption(),
+        if (ShowMessageCodes(PlatzhalterFuellen(QStringLiteral("Wollen Sie den Raum \"%a\" "
+                                                               "wirklich löschen?"),
+                                                {zeile->GetCaption()}),
                              mk_Warnung,
                              QStringLiteral("j|a"))
             != 0) {

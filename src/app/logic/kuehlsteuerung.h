@@ -230,7 +230,8 @@ private:
     void tiefeZeilenEntfernen();
     // The working room forgets its row and floor (before rows go).
     void arbeitsraumLoesen();
-    // Asks about pending edits of the working room; false when a "yes" apply was refused.
+    // Asks about pending edits of the working room ("Raumdaten sichern?", "j|n"); false when
+    // the room stays in the editor: a closed box or Esc, or a "yes" apply refused.
     bool aenderungenAbfragen();
     // The pending edits: the pages' forms first (the room reads their records), then the room.
     QList<OffeneAenderung *> offeneAenderungen() const;

@@ -11,6 +11,7 @@
 
 #include "base/numeric.h"
 #include "base/stringlib.h"
+#include "base/textcollector.h"
 
 #include <QStringList>
 
@@ -192,8 +193,8 @@ QString KwertVerwendetIn(const ListViewCore &Baum, const QString &Titel)
 
 QString KwertVerwendetText(const QString &Raum)
 {
-    return QStringLiteral("Dieser k-Wert wird noch im Raum \"") + Raum
-           + QStringLiteral("\" verwendet.");
+    return PlatzhalterFuellen(QStringLiteral("Dieser k-Wert wird noch im Raum \"%a\" verwendet."),
+                              {Raum});
 }
 
 QRect KwertTextFlaeche(const KwertZeichnung::Text &Text, const KwertSchrift &Schrift)

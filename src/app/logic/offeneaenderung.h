@@ -34,7 +34,7 @@ public:
 // The question about a pending edit, as about the room's: "Sie haben Änderungen am Raum
 // vorgenommen. Sollen diese übernommen werden?"; a surface or a catalogue record is named with
 // its title ('an der Fläche "Wände Zeile 3 (AW)"', 'am Fenstertyp "Fensterband Zeichensaal"',
-// 'am k-Wert "IW1"'), given as the message's placeholder ("...\"%a\"...|" + title).
+// 'am k-Wert "IW1"'), whole whatever it holds (PlatzhalterFuellen).
 QString AenderungFrage(Aenderungsart Art, const QString &Titel);
 
 } // namespace frigano

@@ -436,6 +436,21 @@ void TLastlisten::Hinzufuegen(LastListe Liste)
     geaendert();
 }
 
+template<class Satz, class Dialog>
+bool TLastlisten::satzAendern(Dialog *D, Satz Dialog::*Feld, int Index)
+{
+    if (!D) {
+        return false;
+    }
+    const Satz alt = satzDerZeile<Satz>(Index);
+    D->*Feld = alt;
+    if (D->ShowModal() != mrOk) {
+        return false;
+    }
+    zeileSetzen(Index, D->*Feld);
+    return !(D->*Feld == alt);
+}
+
 void TLastlisten::Aendern(LastListe Liste)
 {
     Tmylistview *view = this->Liste(Liste);
@@ -444,71 +459,30 @@ void TLastlisten::Aendern(LastListe Liste)
         return;
     }
     const int i = zeile->Index();
+    bool anders = false;
     switch (Liste) {
-    case LastListe::Personen: {
-        TKuehl_PersonForm *d = m_dialoge.Personen;
-        if (!d) {
-            return;
-        }
-        d->Person = PersonAusZeile(i);
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        PersonZeile(i, d->Person);
+    case LastListe::Personen:
+        anders = satzAendern(m_dialoge.Personen, &TKuehl_PersonForm::Person, i);
         break;
-    }
-    case LastListe::Beleuchtung: {
-        Tkuehl_Lightform *d = m_dialoge.Beleuchtung;
-        if (!d) {
-            return;
-        }
-        d->Licht = BeleuchtungAusZeile(i);
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        BeleuchtungZeile(i, d->Licht);
+    case LastListe::Beleuchtung:
+        anders = satzAendern(m_dialoge.Beleuchtung, &Tkuehl_Lightform::Licht, i);
         break;
-    }
-    case LastListe::Stoffe: {
-        TKuehl_StoffForm *d = m_dialoge.Stoffe;
-        if (!d) {
-            return;
-        }
-        d->Stoff = satzDerZeile<tStoff>(i);
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        StoffZeile(i, d->Stoff);
+    case LastListe::Stoffe:
+        anders = satzAendern(m_dialoge.Stoffe, &TKuehl_StoffForm::Stoff, i);
         break;
-    }
-    case LastListe::Maschinen: {
-        TKuehl_MaschinForm *d = m_dialoge.Maschinen;
-        if (!d) {
-            return;
-        }
-        d->Maschine = satzDerZeile<tMaschine>(i);
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        MaschineZeile(i, d->Maschine);
+    case LastListe::Maschinen:
+        anders = satzAendern(m_dialoge.Maschinen, &TKuehl_MaschinForm::Maschine, i);
         break;
-    }
-    case LastListe::Anlagen: {
-        Tkuehl_AnlagenForm *d = m_dialoge.Anlagen;
-        if (!d) {
-            return;
-        }
-        d->Anlage = AnlageAusZeile(i);
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        AnlageZeile(i, d->Anlage);
+    case LastListe::Anlagen:
+        anders = satzAendern(m_dialoge.Anlagen, &Tkuehl_AnlagenForm::Anlage, i);
         break;
-    }
     case LastListe::Keine:
-        return;
+        break;
     }
-    geaendert();
+    // OK on a record left as it was changes nothing.
+    if (anders) {
+        geaendert();
+    }
 }
 
 void TLastlisten::Loeschen(LastListe Liste)

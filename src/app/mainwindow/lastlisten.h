@@ -129,6 +129,10 @@ private:
     void zeileAnhaengen(const Satz &S);
     template<class Satz>
     Satz satzDerZeile(int Index) const;
+    // The record of row Index in its dialog D (its member Feld), shown modally; on OK the row
+    // takes it. True when it differs from the record as it was.
+    template<class Satz, class Dialog>
+    bool satzAendern(Dialog *D, Satz Dialog::*Feld, int Index);
     // Flags the room's edits and shows the results.
     void geaendert();
     void anordnen();

@@ -120,7 +120,7 @@ void Seitenhalter::fensterseiteAufbauen()
     seite->Init();
     einfuegen(seite);
     seite->FensterZeigen();
-    seite->kwertbox->AssignItems(m_kontext.Editor->Flaechen().Teile().kwertbox);
+    seite->KwertItemsUebernehmen(*m_kontext.Editor->Flaechen().Teile().kwertbox);
 }
 
 void Seitenhalter::kwertseiteAufbauen()
@@ -191,7 +191,7 @@ void Seitenhalter::projektansichtZeigen()
 void Seitenhalter::KwertboxUebernehmen(TMyComboBox &Box)
 {
     if (m_teile.FrameFenster) {
-        m_teile.FrameFenster->kwertbox->AssignItems(&Box);
+        m_teile.FrameFenster->KwertItemsUebernehmen(Box);
     }
 }
 

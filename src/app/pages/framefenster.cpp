@@ -25,6 +25,7 @@
 #include "draw/bitmap.h"
 
 #include "base/binarydata.h"
+#include "base/textcollector.h"
 #include "base/uiservices.h"
 
 #include <QImage>
@@ -221,10 +222,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     k->onDel = [this](QObject *) { kDel(); };
     gVtxt->OnButtonClick = [this](QObject *) { gVtxtButtonClick(); };
     Lbtn->OnClick = [this](QObject *) { MyLabel9Click(); };
-    const auto geaendert = [this](QObject *) {
-        m_geaendert = true;
-        Pruefen();
-    };
+    const auto geaendert = [this](QObject *) { Pruefen(); };
     for (TEdit2 *f : {name1,
                       breitetxt,
                       hoehetxt,
@@ -268,12 +266,22 @@ void TFrame_Fenster::Austausch(TIniFile2 &Ini, const QString &Section, bool Read
 
 void TFrame_Fenster::FensterZeigen()
 {
+    m_neu = false;
+    SetEditMode(false);
     if (Projekt) {
         Fensterverweise::Zeigen(view->Core(), Projekt->Fenster, zeilentext);
     } else {
         view->Core().ClearItems();
     }
     anzahlZeigen();
+}
+
+void TFrame_Fenster::KwertItemsUebernehmen(TMyComboBox &Quelle)
+{
+    // The items bring the surface panel's choice along.
+    const QString text = kwertbox->Text();
+    kwertbox->AssignItems(&Quelle);
+    kwertbox->SetText(text);
 }
 
 void TFrame_Fenster::ZeileSetzen(int i)
@@ -339,8 +347,8 @@ void TFrame_Fenster::kEdit()
 
 void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bindung)
 {
-    // An entry being edited is not dropped for it.
-    if (EditMode()) {
+    // An entry whose edit is pending is not dropped for it; one opened and left as it was is.
+    if (EditMode() && Offen()) {
         return;
     }
     tmylistitem *zeile = Projekt ? Fensterverweise::Zeile(view->Core(),
@@ -359,7 +367,6 @@ void TFrame_Fenster::FelderSetzen()
     // Every number as the record holds it; one its field refuses shows the field's error.
     m_zahlfelder.Zeigen(m_fenster);
     kwertbox->SetText(m_fenster.kwerts);
-    m_geaendert = false;
     Pruefen();
 }
 
@@ -468,7 +475,9 @@ void TFrame_Fenster::kDel()
     if (Baum) {
         const QString raum = FensterVerwendetIn(*Baum, f->titel);
         if (!raum.isEmpty()) {
-            ShowInfo(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" verwendet.|") + raum);
+            ShowInfo(PlatzhalterFuellen(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" "
+                                                       "verwendet."),
+                                        {raum}));
             return;
         }
     }

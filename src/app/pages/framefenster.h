@@ -55,8 +55,12 @@ public:
     void Init();
     // Exchanges one window type with section Section of Ini (the model's FensterAustausch).
     static void Austausch(TIniFile2 &Ini, const QString &Section, bool Read, tFenster &Fenster);
-    // One row per window type of the project's catalogue, the count on the tab.
+    // One row per window type of the project's catalogue, the count on the tab; an entry being
+    // edited is left (the project was replaced, or its catalogue read anew).
     void FensterZeigen();
+    // The U-value box takes the items of Quelle (the surface panel's box) and keeps its text:
+    // the window type's U-value, or what was typed.
+    void KwertItemsUebernehmen(TMyComboBox &Quelle);
     // The cells of row i from its record.
     void ZeileSetzen(int i);
 
@@ -86,7 +90,7 @@ public:
     void Verwerfen() override;
 
     // Leads to the window type Titel whose value of Bindung a calculation refused: its row
-    // selected and, unless an entry is being edited, opened for editing with the focus in the
+    // selected and, unless an entry's edit is pending, opened for editing with the focus in the
     // field (a value of the glazing dialog: in "gV", whose button opens it).
     void EintragZeigen(const QString &Titel, const Zahlbindung *Bindung);
 
@@ -123,7 +127,6 @@ private:
     Feldtabelle<tFenster> m_zahlfelder;
     tFenster m_fenster;
     bool m_neu = false;
-    bool m_geaendert = false;
 };
 
 // The window type a row of the page refers to, in the project's catalogue; nullptr for none.

@@ -412,13 +412,7 @@ void Tkuehl_kWertform::verbinden()
         }
     };
     for (TEdit2 *f : {titeltxt, btxt}) {
-        f->OnChange = [this](QObject *) {
-            m_eintragBearbeitet = true;
-            Pruefen();
-        };
-    }
-    for (TEdit2 *f : {ktxt, ritxt, ratxt}) {
-        f->OnChange = [this](QObject *) { m_eintragBearbeitet = true; };
+        f->OnChange = [this](QObject *) { Pruefen(); };
     }
     titeltxt->OnExit = [this](QObject *) { Pruefen(); };
     ktxt->OnExit = [this](QObject *) { Pruefen(); };
@@ -427,7 +421,6 @@ void Tkuehl_kWertform::verbinden()
 
     for (TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
         f->OnExit = [this](QObject *) { SchichtPruefen(); };
-        f->OnChange = [this](QObject *) { m_schichtBearbeitet = true; };
     }
     list2->Core().OnClick = [this](ListViewCore *) { List2Click(); };
     addbtn2->OnClick = [this](QObject *) { addbtn2Click(); };
@@ -450,6 +443,9 @@ void Tkuehl_kWertform::verbinden()
 void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
 {
     AktuellesProjekt = &Projekt;
+    // Nothing of the last project's entry stays, its layers neither.
+    schichtenZeigen({});
+    List2Click();
     ListViewCore &katalog = view->Core();
     Kwertverweise::Zeigen(katalog, Projekt.KWerte, KwertZeile);
     stillWaehlen(katalog, katalog.FirstItem());
@@ -534,13 +530,9 @@ void Tkuehl_kWertform::viewClick()
         titeltxt->SetText(e->Titel);
         btxt->SetText(e->Text);
         if (e->Typ == 1) {
-            ListViewCore &schichtliste = list2->Core();
-            schichtliste.ClearItems();
-            for (int i = 0; i < e->Wandteile.size(); ++i) {
-                schichtliste.AddItem(QString());
-                SchichtZeileSetzen(i, e->Wandteile.at(i));
-            }
+            schichtenZeigen(e->Wandteile);
             PageControl->SetActivePage(Sheet2);
+            ListViewCore &schichtliste = list2->Core();
             schichtliste.SelectItem(schichtliste.FirstItem());
             List2Click();
         } else {
@@ -553,15 +545,18 @@ void Tkuehl_kWertform::viewClick()
         PageControl->SetActivePage(Sheet1);
     }
     Pruefen();
-    // What the editors show now is the entry's.
-    bearbeitungVergessen();
+    // An entry given directly shows the layer list as it was.
+    m_schichtenGezeigt = schichten();
 }
 
-void Tkuehl_kWertform::bearbeitungVergessen()
+void Tkuehl_kWertform::schichtenZeigen(const QList<tKwertwandteil> &Schichten)
 {
-    m_eintragBearbeitet = false;
-    m_schichtenGeaendert = false;
-    m_schichtBearbeitet = false;
+    ListViewCore &schichtliste = list2->Core();
+    schichtliste.ClearItems();
+    for (int i = 0; i < Schichten.size(); ++i) {
+        schichtliste.AddItem(QString());
+        SchichtZeileSetzen(i, Schichten.at(i));
+    }
 }
 
 QString Tkuehl_kWertform::titelGespeichert() const
@@ -569,42 +564,43 @@ QString Tkuehl_kWertform::titelGespeichert() const
     return myUpperCase(titeltxt->Text()).trimmed();
 }
 
-bool Tkuehl_kWertform::Offen() const
+const tKwert *Tkuehl_kWertform::ziel() const
 {
-    if (!m_eintragBearbeitet && !m_schichtenGeaendert && !m_schichtBearbeitet) {
-        return false;
+    const QString titel = titelGespeichert();
+    if (titel.isEmpty()) {
+        return eintragVon(m_gezeigt);
     }
     const ListViewCore &katalog = view->Core();
+    const int i = KwertZeileSuchen(katalog, titel);
+    return i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+}
+
+bool Tkuehl_kWertform::Offen() const
+{
+    // One rule on every sheet: what "Hinzufügen/Update" would write differs from the entry.
     const QString titel = titelGespeichert();
-    // The row of the typed title; without a title the one shown.
-    const tKwert *satz = eintragVon(m_gezeigt);
-    if (!titel.isEmpty()) {
-        const int i = KwertZeileSuchen(katalog, titel);
-        satz = i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
-    }
+    const tKwert *satz = ziel();
     if (!satz) {
         // A new entry: anything typed.
-        return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty();
+        return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty()
+               || schichtseiteOffen(nullptr);
     }
-    if (titel.compare(satz->Titel, Qt::CaseInsensitive) != 0 || btxt->Text() != satz->Text
-        || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)) {
-        return true;
-    }
-    // The resistances and layers count where "Hinzufügen/Update" takes them.
-    if (PageControl->ActivePage() != Sheet2) {
-        return false;
-    }
-    const tKwert gezeigt = gezeigterEintrag(*satz);
+    return titel.compare(satz->Titel, Qt::CaseInsensitive) != 0 || btxt->Text() != satz->Text
+           || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)
+           || schichtseiteOffen(satz);
+}
+
+bool Tkuehl_kWertform::schichtseiteOffen(const tKwert *Satz) const
+{
+    const tKwert gezeigt = gezeigterEintrag(Satz ? *Satz : tKwert());
     for (const TEdit2 *f : {ritxt, ratxt}) {
         if (Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(f), gezeigt)) {
             return true;
         }
     }
-    // An entry given directly shows the layer list as it was.
-    const bool schichten = satz->Typ == 1
-                                   ? SchichtenUnterscheiden(this->schichten(), satz->Wandteile)
-                                   : m_schichtenGeaendert;
-    return schichten || schichtOffen();
+    const QList<tKwertwandteil> &liste = Satz && Satz->Typ == 1 ? Satz->Wandteile
+                                                                : m_schichtenGezeigt;
+    return SchichtenUnterscheiden(schichten(), liste) || schichtOffen();
 }
 
 QString Tkuehl_kWertform::Titel() const
@@ -615,7 +611,11 @@ QString Tkuehl_kWertform::Titel() const
 
 bool Tkuehl_kWertform::Uebernehmen()
 {
-    if (PageControl->ActivePage() == Sheet2 && schichtOffen() && !schichtNehmen()) {
+    // The entry keeps its way unless its layers were edited: a U-value typed for a computed
+    // entry leaves its layers, a layer typed for any entry makes it computed.
+    const tKwert *satz = ziel();
+    const bool berechnet = (satz && satz->Typ == 1) || schichtseiteOffen(satz);
+    if (schichtOffen() && !schichtNehmen()) {
         return false;
     }
     if (!Offen()) {
@@ -625,6 +625,11 @@ bool Tkuehl_kWertform::Uebernehmen()
     if (titelGespeichert().isEmpty() || titeltxt->Fehler()) {
         ablehnen(titeltxt, titeltxt->Fehlertext());
         return false;
+    }
+    if (berechnet) {
+        PageControl->SetActivePage(Sheet2);
+    } else if (PageControl->ActivePage() == Sheet2) {
+        PageControl->SetActivePage(Sheet1);
     }
     if (!Pruefen()) {
         QString meldung;
@@ -639,6 +644,8 @@ bool Tkuehl_kWertform::Uebernehmen()
 
 void Tkuehl_kWertform::Verwerfen()
 {
+    // An entry given directly gets back the layer list it showed.
+    schichtenZeigen(m_schichtenGezeigt);
     stillWaehlen(view->Core(), m_gezeigt);
     viewClick();
     List2Click();
@@ -671,6 +678,8 @@ void Tkuehl_kWertform::AddbtnClick()
     } else {
         return;
     }
+    // The layer list is the stored entry's now (or, stored as given directly, as it was).
+    m_schichtenGezeigt = schichten();
     katalogGeaendert();
 }
 
@@ -691,9 +700,8 @@ void Tkuehl_kWertform::delbtnClick()
     Kwertverweise::Entfernen(zeile);
     ohneAuswahl(view->Core());
     katalogGeaendert();
-    Pruefen();
-    // The editor still shows the deleted entry: nothing of it is pending.
-    bearbeitungVergessen();
+    // The editor shows no entry, as after a load of an empty catalogue.
+    viewClick();
 }
 
 void Tkuehl_kWertform::katalogGeaendert()
@@ -706,9 +714,12 @@ void Tkuehl_kWertform::katalogGeaendert()
 
 void Tkuehl_kWertform::ablehnen(TEdit2 *Feld, const QString &Meldung)
 {
-    // Also when the page's sheet does not show (a question asked elsewhere).
+    // Also when the page's sheet does not show (a question asked elsewhere), or the field's.
     if (auto *sheet = qobject_cast<TmyTabSheet *>(parentWidget()); sheet && sheet->PageControl()) {
         sheet->PageControl()->SetActivePage(sheet);
+    }
+    if (Sheet2->isAncestorOf(Feld)) {
+        PageControl->SetActivePage(Sheet2);
     }
     ShowInfo(Meldung);
     Feld->setFocus();
@@ -758,10 +769,7 @@ void Tkuehl_kWertform::SchichtPruefen()
 
 bool Tkuehl_kWertform::schichtOffen() const
 {
-    if (!m_schichtBearbeitet) {
-        return false;
-    }
-    if (!list2->Core().SelectedItem()) {
+    if (!m_schichtGezeigt) {
         for (const TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
             if (!f->Text().trimmed().isEmpty()) {
                 return true;
@@ -769,8 +777,8 @@ bool Tkuehl_kWertform::schichtOffen() const
         }
         return false;
     }
-    const tKwertwandteil schicht = SchichtLesen(list2->Core().ItemIndex());
-    return schichttxt->Text().trimmed() != schicht.Titel || m_schichtfelder.Unterscheidet(schicht);
+    return schichttxt->Text().trimmed() != m_schichtGezeigt->Titel
+           || m_schichtfelder.Unterscheidet(*m_schichtGezeigt);
 }
 
 bool Tkuehl_kWertform::schichtNehmen()
@@ -806,11 +814,11 @@ void Tkuehl_kWertform::List2Click()
 {
     const int i = list2->Core().SelectedItem() ? list2->Core().ItemIndex() : -1;
     m_schicht = i >= 0 ? SchichtLesen(i) : tKwertwandteil();
+    m_schichtGezeigt = i >= 0 ? std::optional<tKwertwandteil>(m_schicht) : std::nullopt;
     schichttxt->SetText(m_schicht.Titel);
     // The layer's numbers as stored; without a row the fields are emptied.
     m_schichtfelder.ZeigenGeltende(m_schicht, i >= 0);
     SchichtPruefen();
-    m_schichtBearbeitet = false;
 }
 
 void Tkuehl_kWertform::addbtn2Click()
@@ -856,9 +864,8 @@ void Tkuehl_kWertform::delbtn2Click()
 
 void Tkuehl_kWertform::schichtenGeaendert()
 {
-    // The layer editor's layer is in the list (or deleted from it).
-    m_schichtenGeaendert = true;
-    m_schichtBearbeitet = false;
+    // The layer editor shows the layer it took (or deleted).
+    m_schichtGezeigt = m_schicht;
     Pruefen();
     // The result and the drawing show the layers as they now are.
     Zeichnen();

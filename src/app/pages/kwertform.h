@@ -7,6 +7,7 @@
 #include "controls/panels/myframe.h"
 
 #include <functional>
+#include <optional>
 
 namespace frigano {
 
@@ -67,14 +68,16 @@ public:
     std::function<bool(OffeneAenderung &)> Klaeren;
 
     // Shows Projekt's catalogue (AktuellesProjekt := Projekt): one row per entry, the first
-    // selected and shown; the row count on the tab.
+    // selected and shown (the layer list and editor emptied first); the row count on the tab.
     void LadeProjekt(tProjekt &Projekt);
 
-    // OffeneAenderung: the editor, once changed, against the entry "Hinzufügen/Update" would
-    // write into (the row of the typed title; without a title the shown row's; none: a new
-    // entry), on the sheet "Berechnung" with its resistances, layers and layer editor; the
-    // layer editor against its layer row. "j" takes the layer, then the entry; "n" shows the
-    // entry again.
+    // OffeneAenderung: the editor against the entry "Hinzufügen/Update" would write into (the
+    // row of the typed title; without a title the shown row's; none: a new entry), on every
+    // sheet: title, U-value, description, the resistances and layers as the page shows them
+    // for it (an entry given directly: the standard resistances and the layer list as it was),
+    // and the layer editor against the layer it shows. "j" takes the layer, then the entry as
+    // computed from layers when it is one or its layers were edited, else as given directly;
+    // "n" shows the entry again.
     bool Offen() const override;
     Aenderungsart Art() const override { return Aenderungsart::Kwert; }
     QString Titel() const override;
@@ -169,12 +172,16 @@ private:
     bool schichtAblehnen();
     // Shows the page's sheet and Meldung and puts the focus into Feld.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
-    // What the editors show is the entry's: nothing typed since.
-    void bearbeitungVergessen();
+    // The layer list of the entry shown, as it was.
+    void schichtenZeigen(const QList<tKwertwandteil> &Schichten);
     // The typed title as "Hinzufügen/Update" stores it (upper case, trimmed).
     QString titelGespeichert() const;
-    // The layer editor's fields differ from the selected layer row's (without one: hold
-    // anything) since a user typed into them.
+    // The entry "Hinzufügen/Update" would write into; nullptr for a new one.
+    const tKwert *ziel() const;
+    // The resistances, the layer list or the layer editor differ from what the page shows for
+    // Satz (nullptr: no entry).
+    bool schichtseiteOffen(const tKwert *Satz) const;
+    // The layer editor's fields differ from the layer it shows (none: they hold anything).
     bool schichtOffen() const;
     // "Update" of the selected layer row, else "Einfügen"; false after a refusal.
     bool schichtNehmen();
@@ -190,12 +197,10 @@ private:
     tKwertwandteil m_schicht;
     // The catalogue row the editor shows (viewClick); nullptr: none, or deleted since.
     const tmylistitem *m_gezeigt = nullptr;
-    // A field of the entry was changed since the entry was shown.
-    bool m_eintragBearbeitet = false;
-    // The layer list was changed since the entry was shown.
-    bool m_schichtenGeaendert = false;
-    // A layer field was typed into since the layer editor was filled or its layer taken.
-    bool m_schichtBearbeitet = false;
+    // The layer list as the entry was shown or last stored.
+    QList<tKwertwandteil> m_schichtenGezeigt;
+    // The layer the layer editor shows: its row's, or the one it last took; none when emptied.
+    std::optional<tKwertwandteil> m_schichtGezeigt;
     KwertZeichnung m_zeichnung;
 };
 

@@ -6,6 +6,7 @@
 #include "draw/canvas.h"
 
 #include "base/numformat.h"
+#include "base/textcollector.h"
 #include "base/xmltree.h"
 
 #include <QBuffer>
@@ -91,17 +92,23 @@ QString layoutdateiMeldung(const QString &Datei,
                            const LayoutdateiUrteil &Urteil,
                            const QString &Ersatz)
 {
+    // The path whole, whatever it holds.
     const QString ersatz = QStringLiteral(" Es wird ") + Ersatz + QStringLiteral(" verwendet.");
     if (Urteil.Befund == LayoutdateiBefund::ZuWenigPlatz) {
-        return QStringLiteral("Die Layoutdatei %a lässt zwischen den Seitenrändern nur %b × %c mm "
-                              "für den Text; eine Tabellenzeile mit ihrem Kopf braucht %d × %e mm.")
-               + ersatz + u'|' + Datei + u'|' + mm(Urteil.KoerperBreite) + u'|'
-               + mm(Urteil.KoerperHoehe) + u'|' + mm(Urteil.NoetigBreite) + u'|'
-               + mm(Urteil.NoetigHoehe);
+        return PlatzhalterFuellen(QStringLiteral("Die Layoutdatei %a lässt zwischen den "
+                                                 "Seitenrändern nur %b × %c mm für den Text; eine "
+                                                 "Tabellenzeile mit ihrem Kopf braucht %d × %e mm.")
+                                          + ersatz,
+                                  {Datei,
+                                   mm(Urteil.KoerperBreite),
+                                   mm(Urteil.KoerperHoehe),
+                                   mm(Urteil.NoetigBreite),
+                                   mm(Urteil.NoetigHoehe)});
     }
-    return QStringLiteral("Die Layoutdatei %a kann nicht gelesen werden: sie ist leer, "
-                          "unvollständig oder kein Layout.")
-           + ersatz + u'|' + Datei;
+    return PlatzhalterFuellen(QStringLiteral("Die Layoutdatei %a kann nicht gelesen werden: sie "
+                                             "ist leer, unvollständig oder kein Layout.")
+                                      + ersatz,
+                              {Datei});
 }
 
 } // namespace frigano

@@ -391,6 +391,36 @@ protected:
                            QPoint(20, listen.lightlist->height() - 8));
         QApplication::processEvents();
     }
+    // The example's lines with, per change, the first line Von after the head "[Sektion]"
+    // replaced by the lines of Nach (apart by "\n").
+    static QStringList beispielZeilen(
+            const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
+        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+        for (const auto &[sektion, von, nach] : Aenderungen) {
+            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
+            const qsizetype i = kopf < 0 ? -1 : z.indexOf(QString::fromUtf8(von), kopf);
+            if (i < 0) {
+                ADD_FAILURE() << sektion << " " << von;
+                continue;
+            }
+            const QStringList neu = QString::fromUtf8(nach).split(u'\n');
+            z.remove(i);
+            for (qsizetype k = 0; k < neu.size(); ++k) {
+                z.insert(i + k, neu.at(k));
+            }
+        }
+        return z;
+    }
+    // The example so changed, written plain as Name.
+    void schreiben(const QString &Name,
+                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
+    {
+        QFile f(pfad(Name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(beispielZeilen(Aenderungen).join(QStringLiteral("\r\n"))
+                       + QStringLiteral("\r\n")));
+    }
     // The close box ends the program, saving once more.
     void ende()
     {
@@ -2023,6 +2053,623 @@ TEST_F(Flaechenbearbeitung, ARefusedWidthOnYesLeadsToItsFieldAndTakesNothing)
     test::saveShot(&fenster(), QStringLiteral("offen_flaeche_abgelehnt"));
 }
 
+// Form state that follows the store: a page shows its record again when the catalogue its
+// choices list changes and is reset when the project is replaced, every question's close box
+// goes back, and nothing untyped is asked about or written.
+class Formstand : public Flaechenbearbeitung
+{
+protected:
+    const QString kRaumSichernFrage = QStringLiteral(
+            "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?");
+    const QString kAw1Frage = QStringLiteral(
+            "Sie haben Änderungen am k-Wert \"AW1\" vorgenommen. Sollen diese übernommen werden?");
+
+    // A key's value in a section of a project file of the working folder.
+    QString wertInDatei(const char *Sektion,
+                        const char *Key,
+                        const QString &Name = QStringLiteral("beispiel.frg")) const
+    {
+        TIniFile2 ini(pfad(Name));
+        return ini.ReadString(QString::fromUtf8(Sektion),
+                              QString::fromUtf8(Key),
+                              QStringLiteral("?"));
+    }
+    // The lines of a project file but the selected row's ("Treenode").
+    QStringList ohneTreenode(const QString &Name = QStringLiteral("beispiel.frg")) const
+    {
+        QStringList z = zeilen(Name);
+        z.removeIf(
+                [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
+        return z;
+    }
+    // The example's lines so changed (beispielZeilen), "Treenode" aside.
+    QStringList beispielMit(
+            const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen) const
+    {
+        QStringList z = beispielZeilen(Aenderungen);
+        z.removeIf(
+                [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
+        return z;
+    }
+    // "bearbeiten" on the first window type, "Fensterband Zeichensaal".
+    void fensterOeffnen()
+    {
+        hauptTab(fenster().Teile().SheetFenster);
+        zeileKlicken(typen().view, 0);
+        QTest::mouseClick(typen().k->Knopf(kn_Bearbeiten), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(typen().EditMode());
+    }
+};
+
+// A U-value taken on "k-Werte" refills the U-value boxes: the window type open on "Fenster"
+// keeps its own U-value and is not pending; closing asks nothing, the file keeps the window
+// type's "kwerts=2,6" and holds the U-value taken. The page's box never shows the surface
+// panel's choice.
+TEST_F(Formstand, AUValueTakenLeavesTheOpenWindowTypeAsItWas)
+{
+    neuStarten();
+    // The surface panel shows the outer wall with "AW1".
+    zeileKlicken(flaechen().list, 1);
+    ASSERT_EQ(flaechen().kwertbox->Text(), QStringLiteral("AW1"));
+    hauptTab(fenster().Teile().SheetFenster);
+    EXPECT_NE(typen().kwertbox->Text(), QStringLiteral("AW1"));
+    fensterOeffnen();
+    EXPECT_EQ(typen().kwertbox->Text(), QStringLiteral("2,6"));
+    kwertBearbeiten();
+    QTest::mouseClick(kwerte().Addbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(daten().Projekt.KWert(QStringLiteral("IW1")), 1.8);
+    hauptTab(fenster().Teile().SheetFenster);
+    EXPECT_TRUE(typen().EditMode());
+    EXPECT_EQ(typen().kwertbox->Text(), QStringLiteral("2,6"));
+    EXPECT_FALSE(typen().Offen());
+    EXPECT_EQ(typen().kwertbox->Items().size(), 5);
+
+    ui.requests.clear();
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(wertInDatei("Fenster_0", "kwerts"), QStringLiteral("2,6"));
+    EXPECT_EQ(ohneTreenode(), beispielMit({{"kWert", "1_k=2,39", "1_k=1,80"}}));
+}
+
+// A project replaced under the window-type page that a refusal opened on a damaged file's
+// window type: the page leaves the entry, nothing counts as pending, no calculation and no
+// closing asks, and the example keeps its values. By "Laden..." and after a restart that
+// reopens the damaged file.
+TEST_F(Formstand, AReplacedProjectLeavesTheEntryARefusalOpened)
+{
+    const struct
+    {
+        const char *name;
+        const char *von;
+        const char *nach;
+        bool neustart;
+    } faelle[] = {
+            {"U-value 5e-324", "kwerts=2,6", "kwerts=5e-324", false},
+            {"joint length 0", "fugenLaenge=8,00", "fugenLaenge=0", false},
+            {"U-value 5e-324, restart", "kwerts=2,6", "kwerts=5e-324", true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        lauf.reset();
+        const QString gut = f.neustart ? QStringLiteral("gut.frg") : QStringLiteral("beispiel.frg");
+        const QString schlecht = f.neustart ? QStringLiteral("beispiel.frg")
+                                            : QStringLiteral("beschaedigt.frg");
+        schreiben(gut, {});
+        schreiben(schlecht, {{"Fenster_0", f.von, f.nach}});
+        ui.requests.clear();
+        starten();
+        if (!f.neustart) {
+            ladenMit(pfad(schlecht), {});
+        }
+        ASSERT_EQ(ui.texts().size(), 1) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(ui.texts()[0].startsWith(
+                QStringLiteral("Raum \"Zeichensaal\": Fenstertyp \"Fensterband Zeichensaal\": ")))
+                << ui.texts()[0].toStdString();
+        ASSERT_TRUE(typen().EditMode());
+        const QStringList vorher = zeilen(gut);
+
+        ladenMit(pfad(gut), {});
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_FALSE(typen().EditMode());
+        EXPECT_FALSE(typen().Offen());
+        EXPECT_FALSE(steuerung().ProjektGeaendert());
+        EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+        hauptTab(fenster().Teile().Projektsheet);
+        EXPECT_GT(berichtZeilen(fenster().Teile().gebaeudeCoolbtn).size(), 10);
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_TRUE(schliessen());
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_EQ(zeilen(gut), vorher);
+        EXPECT_EQ(wertInDatei("Fenster_0", "kwerts", gut), QStringLiteral("2,6"));
+    }
+}
+
+// The room question "Raumdaten sichern?" closed with its close box goes back as "a" does: the
+// drawing room stays in the editor with its edit (a width typed, a lighting item added) and
+// nothing is added, a click's row gives way to the editor's again; "j" at closing then saves
+// the edit. On each road that would load another room into the editor.
+TEST_F(Formstand, AClosedRoomQuestionKeepsTheRoomAndItsEdit)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> weg;
+    } wege[] = {
+            {"tree click", [this] { klickeZeile(QStringLiteral("01 Hobbyraum")); }},
+            {"Neuer Raum...",
+             [this] {
+                 baumMenu(QStringLiteral("VDI 2078"),
+                          fenster().Teile().NeuerRaum1,
+                          {test::typeText(QStringLiteral("Neu")),
+                           test::clickOn(QStringLiteral("BtnOk"))});
+             }},
+            {"Raum dublizieren",
+             [this] {
+                 baumMenu(QStringLiteral("Zeichensaal"), fenster().Teile().TreeKopieerstellen, {});
+             }},
+            {"copy into the editor's room",
+             [this] {
+                 TKuehl_Kopierform &dialog = lauf->Formen().Kopierform();
+                 baumMenu(QStringLiteral("Zeichensaal"), fenster().Teile().TreeKopieren, {});
+                 ASSERT_TRUE(dialog.isVisible());
+                 klickeZeile(QStringLiteral("01 Hobbyraum"));
+                 QTest::mouseClick(dialog.Teile().wandchk, Qt::LeftButton);
+                 QTest::mouseClick(dialog.Teile().bi_ok, Qt::LeftButton);
+                 QApplication::processEvents();
+                 if (dialog.isVisible()) {
+                     QTest::mouseClick(dialog.Teile().bi_cancel, Qt::LeftButton);
+                     QApplication::processEvents();
+                 }
+             }},
+    };
+    for (const bool licht : {false, true}) {
+        for (const auto &w : wege) {
+            SCOPED_TRACE(std::string(w.name) + (licht ? ", lighting item" : ", width"));
+            neuStarten();
+            const qsizetype lichter = daten().Arbeitsraum.Beleuchtung.size();
+            if (licht) {
+                raumTab(teile().KuehlSheet);
+                lichtHinzufuegen(QStringLiteral("500"));
+            } else {
+                tippe(teile().raumbtxt, QStringLiteral("9,37"));
+            }
+            ASSERT_TRUE(steuerung().RaumGeaendert());
+            ui.requests.clear();
+            ui.answers = {-1};
+            w.weg();
+            EXPECT_EQ(gefragt(), QStringList{kRaumSichernFrage});
+            EXPECT_EQ(ui.requests.value(0).buttons, QStringLiteral("j|n"));
+            EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+            EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, zeile(QStringLiteral("Zeichensaal")));
+            // The click's row gives way to the editor's (a menu's keeps the row it was opened on).
+            if (w.name == std::string("tree click")) {
+                EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+            }
+            EXPECT_EQ(baum().ItemCount(), 5);
+            EXPECT_TRUE(steuerung().RaumGeaendert());
+            if (licht) {
+                EXPECT_EQ(daten().Arbeitsraum.Beleuchtung.size(), lichter + 1);
+            } else {
+                EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,37"));
+            }
+            ui.requests.clear();
+            ui.answers = {0};
+            EXPECT_TRUE(schliessen());
+            EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+            if (licht) {
+                EXPECT_EQ(wertInDatei("1", "BeleuchtungAnz"), QString::number(lichter + 1));
+            } else {
+                EXPECT_EQ(wertInDatei("1", "RaumB"), QStringLiteral("9,37"));
+            }
+        }
+    }
+}
+
+// A layer typed on "Berechnung" and left for the sheet "direkte Vorgabe" still counts:
+// closing asks about the entry, "j" writes the layer and the entry stays computed from layers;
+// a U-value typed for it keeps its layers.
+TEST_F(Formstand, ALayerTypedOnBerechnungCountsOnEverySheet)
+{
+    for (const bool schicht : {true, false}) {
+        SCOPED_TRACE(schicht ? "layer" : "U-value");
+        neuStarten();
+        hauptTab(fenster().Teile().sheetKwert);
+        Tkuehl_kWertform &seite = kwerte();
+        zeileKlicken(seite.view, 0);
+        ASSERT_EQ(seite.PageControl->ActivePage(), seite.Sheet2);
+        if (schicht) {
+            ASSERT_EQ(seite.stxt->Text(), QStringLiteral("0,015"));
+            tippeUndTab(seite.stxt, QStringLiteral("0,025"));
+        }
+        tabKlicken(seite.PageControl, seite.Sheet1);
+        if (!schicht) {
+            tippeUndTab(seite.ktxt, QStringLiteral("1,1"));
+        }
+        EXPECT_TRUE(seite.Offen());
+        ui.requests.clear();
+        ui.answers = {0};
+        EXPECT_TRUE(schliessen());
+        EXPECT_EQ(gefragt(), QStringList{kAw1Frage});
+        EXPECT_EQ(ohneTreenode(),
+                  schicht ? beispielMit({{"kWert", "0_0_s=0,015", "0_0_s=0,025"}})
+                          : beispielMit({{"kWert", "0_k=0,98", "0_k=1,10"}}));
+    }
+}
+
+// OK in a load dialog on a record left as it was changes nothing: no edit of the room, no
+// question at a tree click or at closing.
+TEST_F(Formstand, OkOnAnUnchangedLoadRecordIsNoEdit)
+{
+    neuStarten();
+    TLastlisten &listen = *teile().Lastlisten;
+    raumTab(teile().KuehlSheet);
+    for (const LastListe liste : {LastListe::Personen,
+                                  LastListe::Beleuchtung,
+                                  LastListe::Stoffe,
+                                  LastListe::Maschinen,
+                                  LastListe::Anlagen}) {
+        SCOPED_TRACE(int(liste));
+        ASSERT_NE(listen.ZeileZeigen(liste, 0), nullptr);
+        answerNextModal({test::clickOn(QStringLiteral("BtnOk"))});
+        listen.Aendern(liste);
+        QApplication::processEvents();
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    ui.requests.clear();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+}
+
+// A record's title or a file's path holding "|" or "%a" is named whole in the question about
+// it and in the message about it (as the user sees it: the word joiner that keeps "%a" from
+// the placeholder filler is shown by no font).
+TEST_F(Formstand, TitlesAndPathsWithABarAreNamedWhole)
+{
+    const auto gezeigt = [this] {
+        QStringList t = gefragt();
+        for (QString &z : t) {
+            z.remove(QChar(0x2060));
+        }
+        return t;
+    };
+    lauf.reset();
+    const char *titel = "titel=Band|Nord %a|x";
+    schreiben(QStringLiteral("beispiel.frg"),
+              {{"Fenster_0", "titel=Fensterband Zeichensaal", titel},
+               {"1", "Wand0_fenstertyp=Fensterband Zeichensaal", "Wand0_fenstertyp=Band|Nord %a|x"},
+               {"1", "Wand2_fenstertyp=Fensterband Zeichensaal", "Wand2_fenstertyp=Band|Nord %a|x"}});
+    ui.requests.clear();
+    starten();
+    ASSERT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    fensterBearbeiten();
+    ASSERT_EQ(typen().Titel(), QStringLiteral("Band|Nord %a|x"));
+    hauptTab(fenster().Teile().sheetKwert);
+    zeileKlicken(kwerte().view, 1);
+    tippe(kwerte().titeltxt, QStringLiteral("a|%a"));
+    tippeUndTab(kwerte().ktxt, QStringLiteral("1"));
+    ui.requests.clear();
+    ui.answers = {2};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(gezeigt(),
+              QStringList{QStringLiteral("Sie haben Änderungen am Fenstertyp \"Band|Nord %a|x\" "
+                                         "vorgenommen. Sollen diese übernommen werden?")});
+    ui.requests.clear();
+    ui.answers = {1, 2};
+    EXPECT_FALSE(schliessen());
+    EXPECT_EQ(gezeigt(),
+              (QStringList{QStringLiteral("Sie haben Änderungen am Fenstertyp \"Band|Nord %a|x\" "
+                                          "vorgenommen. Sollen diese übernommen werden?"),
+                           QStringLiteral("Sie haben Änderungen am k-Wert \"A|%A\" vorgenommen. "
+                                          "Sollen diese übernommen werden?")}));
+
+    // A file that cannot be read is named by its whole path.
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(QStringLiteral("a|%a")));
+    const QString kaputt = pfad(QStringLiteral("a|%a/b|c.frg"));
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("vov\x01\x02\x03");
+    f.close();
+    ui.requests.clear();
+    ui.answers = {1, 1};
+    dialoge.answers = {kaputt};
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
+    EXPECT_EQ(gezeigt().value(gezeigt().size() - 1),
+              QStringLiteral("Die Projektdatei \"") + kaputt
+                      + QStringLiteral("\" konnte nicht gelesen werden."));
+}
+
+// The scripted walk: each page with a take button, edited, then each road out of it, answered
+// "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
+// answer, the file written at the end holds the typed value exactly when it was taken or kept,
+// and nothing untyped; a road that asks about nothing keeps the edit pending.
+enum class Formseite { Raum, Flaeche, Fenstertyp, Kwert, Schicht };
+enum class Ausweg { Schliessen, Laden, Neu, Gebaeude, Raumbefehl, Baumklick, Blattwechsel };
+
+class Formweg : public Formstand,
+                public ::testing::WithParamInterface<std::tuple<Formseite, Ausweg>>
+{
+protected:
+    static constexpr int kJa = 0;
+    static constexpr int kNein = 1;
+    static constexpr int kAbbrechen = 2;
+    static constexpr int kGeschlossen = -1;
+
+    Formseite seite() const { return std::get<0>(GetParam()); }
+    Ausweg weg() const { return std::get<1>(GetParam()); }
+    bool katalog() const { return seite() != Formseite::Raum && seite() != Formseite::Flaeche; }
+
+    // A fresh start on the example: the program ini and files of earlier runs gone.
+    void frisch()
+    {
+        lauf.reset();
+        QFile::remove(pfad(QStringLiteral("FRIGANO.ini")));
+        QFile::remove(pfad(QStringLiteral("Neubau.frg")));
+        neuStarten();
+    }
+    // The page's edit: its value typed (Gleich: the stored value typed again).
+    void bearbeiten(bool Gleich)
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            tippe(teile().raumbtxt, Gleich ? QStringLiteral("8") : QStringLiteral("9,37"));
+            break;
+        case Formseite::Flaeche:
+            zeileKlicken(flaechen().list, 1);
+            tippeUndTab(flaechen().breitetxt, Gleich ? QStringLiteral("12") : QStringLiteral("10"));
+            break;
+        case Formseite::Fenstertyp:
+            // Through the glazing dialog: "Sonnenschutz gezogen ab" 200 W.
+            fensterOeffnen();
+            answerNextModal({test::clickOn(QStringLiteral("szab")),
+                             test::pressKey(Qt::Key_End),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::pressKey(Qt::Key_Backspace),
+                             test::typeText(Gleich ? QStringLiteral("200") : QStringLiteral("300")),
+                             test::clickOn(QStringLiteral("okbtn"))});
+            QTest::mouseClick(typen().gVtxt->Button(), Qt::LeftButton);
+            QApplication::processEvents();
+            break;
+        case Formseite::Kwert:
+            hauptTab(fenster().Teile().sheetKwert);
+            zeileKlicken(kwerte().view, 1);
+            tippeUndTab(kwerte().ktxt, Gleich ? QStringLiteral("2,39") : QStringLiteral("1,8"));
+            break;
+        case Formseite::Schicht:
+            // A layer of "AW1" on "Berechnung", then the sheet "direkte Vorgabe".
+            hauptTab(fenster().Teile().sheetKwert);
+            zeileKlicken(kwerte().view, 0);
+            tippeUndTab(kwerte().stxt, Gleich ? QStringLiteral("0,015") : QStringLiteral("0,025"));
+            tabKlicken(kwerte().PageControl, kwerte().Sheet1);
+            break;
+        }
+    }
+    bool offen() const
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            return steuerung().RaumGeaendert();
+        case Formseite::Flaeche:
+            return editor().Flaechen().WandOffen();
+        case Formseite::Fenstertyp:
+            return typen().Offen();
+        case Formseite::Kwert:
+        case Formseite::Schicht:
+            return kwerte().Offen();
+        }
+        return false;
+    }
+    // The example as the typed value changes it.
+    QStringList mitWert() const
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+            // The floor area, not in the file while it is width × length, keeps its 96 m².
+            return beispielMit({{"1", "RaumB=8,00", "RaumB=9,37"},
+                                {"1", "VRaum=307,2", "VRaum=307,2\nARaum=96,0"}});
+        case Formseite::Flaeche:
+            return beispielMit({{"1", "Wand1_Breite=12,00", "Wand1_Breite=10,00"}});
+        case Formseite::Fenstertyp:
+            return beispielMit({{"Fenster_0", "szabwatt=200", "szabwatt=300"}});
+        case Formseite::Kwert:
+            return beispielMit({{"kWert", "1_k=2,39", "1_k=1,80"}});
+        case Formseite::Schicht:
+            return beispielMit({{"kWert", "0_0_s=0,015", "0_0_s=0,025"}});
+        }
+        return {};
+    }
+    // The questions the road asks about the edit, answered with Antwort each.
+    QStringList fragen(int Antwort) const
+    {
+        const bool ende = weg() == Ausweg::Schliessen || weg() == Ausweg::Laden
+                          || weg() == Ausweg::Neu;
+        switch (seite()) {
+        case Formseite::Raum:
+            return ende                         ? QStringList{kRaumFrage}
+                   : weg() == Ausweg::Baumklick ? QStringList{kRaumSichernFrage}
+                                                : QStringList{};
+        case Formseite::Flaeche:
+            if (ende || weg() == Ausweg::Baumklick) {
+                QStringList f{kWandFrage};
+                // Taken, the surface is an edit of the room.
+                if (Antwort == kJa) {
+                    f << (ende ? kRaumFrage : kRaumSichernFrage);
+                }
+                return f;
+            }
+            return weg() == Ausweg::Raumbefehl ? QStringList{kWandFrage} : QStringList{};
+        case Formseite::Fenstertyp:
+            return {kFensterFrage};
+        case Formseite::Kwert:
+            return {kKwertFrage};
+        case Formseite::Schicht:
+            return {kAw1Frage};
+        }
+        return {};
+    }
+    // The road; Bericht: a report is expected, shown and closed.
+    void gehen(bool Bericht)
+    {
+        const KuehlFormTeile &t = fenster().Teile();
+        if (Bericht) {
+            answerNextModal({test::pressKey(Qt::Key_Escape)});
+        }
+        switch (weg()) {
+        case Ausweg::Schliessen:
+            schliessen();
+            break;
+        case Ausweg::Laden:
+            dialoge.answers = {bueroProjekt(1)};
+            klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Laden1)});
+            break;
+        case Ausweg::Neu:
+            ui.inputs = {QStringLiteral("Neubau")};
+            klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Neu1)});
+            break;
+        case Ausweg::Gebaeude:
+            hauptTab(t.Projektsheet);
+            QTest::mouseClick(t.gebaeudeCoolbtn, Qt::LeftButton);
+            break;
+        case Ausweg::Raumbefehl:
+            // The command as its button runs it, from the page's sheet.
+            t.edvbtn->Click(t.edvbtn);
+            break;
+        case Ausweg::Baumklick:
+            // The room editor's pages to another room, the catalogues' to the room that reads
+            // their records.
+            klickeZeile(katalog() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum"));
+            break;
+        case Ausweg::Blattwechsel:
+            hauptTab(katalog() ? t.Raumsheet : t.Projektsheet);
+            break;
+        }
+        QApplication::processEvents();
+    }
+    bool berechnet() const { return weg() == Ausweg::Gebaeude || weg() == Ausweg::Raumbefehl; }
+    // The questions of message boxes asked since the last clear (not the input boxes).
+    QStringList gefragteCodes() const
+    {
+        QStringList t;
+        for (const test::ScriptedUiServices::Request &r : ui.requests) {
+            if (r.kind == QStringLiteral("codes")) {
+                t << TranslateText(r.text);
+            }
+        }
+        return t;
+    }
+    // The road left the example or the program.
+    bool verlassen() const
+    {
+        return !fenster().isVisible()
+               || fenster().Dateiname() != pfad(QStringLiteral("beispiel.frg"));
+    }
+    // Closes the program, "j" to whatever is asked, and compares the example's file.
+    void endeMit(bool Wert)
+    {
+        if (fenster().isVisible()) {
+            ui.requests.clear();
+            ui.answers = {kJa, kJa, kJa};
+            EXPECT_TRUE(schliessen());
+        }
+        const QStringList datei = ohneTreenode();
+        const QStringList erwartet = Wert ? mitWert() : beispielMit({});
+        // The lines that differ, when the count matches; else all of them.
+        QStringList anders;
+        for (qsizetype i = 0; datei.size() == erwartet.size() && i < datei.size(); ++i) {
+            if (datei.at(i) != erwartet.at(i)) {
+                anders << datei.at(i) + QStringLiteral(" statt ") + erwartet.at(i);
+            }
+        }
+        EXPECT_TRUE(anders.isEmpty()) << anders.join(u'\n').toStdString();
+        EXPECT_EQ(datei.size(), erwartet.size());
+    }
+};
+
+std::string formwegName(const ::testing::TestParamInfo<std::tuple<Formseite, Ausweg>> &Fall)
+{
+    static const char *const seiten[] = {"Raum", "Flaeche", "Fenstertyp", "Kwert", "Schicht"};
+    static const char *const wege[]
+            = {"Schliessen", "Laden", "Neu", "Gebaeude", "Raumbefehl", "Baumklick", "Blattwechsel"};
+    return std::string(seiten[int(std::get<0>(Fall.param))]) + "_"
+           + wege[int(std::get<1>(Fall.param))];
+}
+
+TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
+{
+    for (const int antwort : {kJa, kNein, kAbbrechen}) {
+        const QStringList erwartet = fragen(antwort);
+        if (erwartet.isEmpty() && antwort != kJa) {
+            continue;
+        }
+        SCOPED_TRACE(antwort);
+        frisch();
+        bearbeiten(false);
+        ASSERT_TRUE(offen());
+        // "a", then the close box: each goes back.
+        for (const int a :
+             antwort == kAbbrechen ? QList<int>{kAbbrechen, kGeschlossen} : QList<int>{antwort}) {
+            SCOPED_TRACE(a);
+            // A sheet change is gone back first to be taken again.
+            if (weg() == Ausweg::Blattwechsel) {
+                hauptTab(katalog() ? (seite() == Formseite::Fenstertyp
+                                              ? fenster().Teile().SheetFenster
+                                              : fenster().Teile().sheetKwert)
+                                   : fenster().Teile().Raumsheet);
+            }
+            ui.requests.clear();
+            ui.answers = {a, a};
+            const bool zurueck = !erwartet.isEmpty() && a != kJa && a != kNein;
+            gehen(berechnet() && !zurueck);
+            EXPECT_EQ(gefragteCodes(), erwartet);
+            if (erwartet.isEmpty()) {
+                // Nothing asked: the edit is still pending.
+                EXPECT_TRUE(offen());
+            } else if (zurueck) {
+                EXPECT_TRUE(offen());
+                EXPECT_FALSE(verlassen());
+                if (weg() == Ausweg::Baumklick && !katalog()) {
+                    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+                }
+            } else if (!verlassen()) {
+                EXPECT_FALSE(offen());
+            }
+        }
+        endeMit(antwort != kNein || erwartet.isEmpty());
+    }
+
+    // The value typed again as it was: nothing asked on the road or at closing.
+    SCOPED_TRACE("typed again");
+    frisch();
+    bearbeiten(true);
+    EXPECT_FALSE(offen());
+    ui.requests.clear();
+    gehen(berechnet());
+    EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
+    endeMit(false);
+    EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Strasse,
+                         Formweg,
+                         ::testing::Combine(::testing::Values(Formseite::Raum,
+                                                              Formseite::Flaeche,
+                                                              Formseite::Fenstertyp,
+                                                              Formseite::Kwert,
+                                                              Formseite::Schicht),
+                                            ::testing::Values(Ausweg::Schliessen,
+                                                              Ausweg::Laden,
+                                                              Ausweg::Neu,
+                                                              Ausweg::Gebaeude,
+                                                              Ausweg::Raumbefehl,
+                                                              Ausweg::Baumklick,
+                                                              Ausweg::Blattwechsel)),
+                         formwegName);
+
 // Every report the program offers, by name: the three methods of each room, then the
 // building commands.
 class Rundweg : public Strasse
@@ -2406,22 +3053,6 @@ protected:
         schreiben(Name, Aenderungen);
         ui.requests.clear();
         laden(pfad(Name));
-    }
-    // The same, only written.
-    void schreiben(const QString &Name,
-                   const QList<std::tuple<const char *, const char *, const char *>> &Aenderungen)
-    {
-        QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
-        for (const auto &[sektion, von, nach] : Aenderungen) {
-            const qsizetype kopf = z.indexOf(u'[' + QString::fromUtf8(sektion) + u']');
-            ASSERT_GE(kopf, 0) << sektion;
-            const qsizetype i = z.indexOf(QString::fromUtf8(von), kopf);
-            ASSERT_GE(i, 0) << von;
-            z[i] = QString::fromUtf8(nach);
-        }
-        QFile f(pfad(Name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     }
     // The surface list as the user sees it: the visible columns' captions, then each row's
     // visible cells.

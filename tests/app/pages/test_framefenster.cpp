@@ -639,6 +639,26 @@ TEST_F(FrameFensterTest, TheEditorIsPendingWhileItsFieldsDifferFromItsRecord)
     }
 }
 
+// A refusal leads to its window type: an entry opened and left as it was gives way, one whose
+// edit is pending is kept; a refill of the U-value list keeps the box's text.
+TEST_F(FrameFensterTest, ARefusalLeadsPastAnEntryLeftAsItWas)
+{
+    const QString holz = QStringLiteral("Holzfenster 101/126");
+    waehle(0);
+    seite().kEdit();
+    seite().EintragZeigen(holz, &bindung::FensterBreite);
+    EXPECT_TRUE(seite().EditMode());
+    EXPECT_EQ(seite().Titel(), holz);
+    EXPECT_EQ(seite().kwertbox->Text(), QStringLiteral("2,8"));
+
+    seite().breitetxt->SetValr(3);
+    editor().KWertListeFuellen();
+    EXPECT_EQ(seite().kwertbox->Text(), QStringLiteral("2,8"));
+    seite().EintragZeigen(QStringLiteral("Fensterband Zeichensaal"), &bindung::FensterBreite);
+    EXPECT_EQ(seite().Titel(), holz);
+    EXPECT_TRUE(seite().Offen());
+}
+
 TEST_F(FrameFensterTest, PageAsTheUserSeesIt)
 {
     fenster().resize(1100, 700);

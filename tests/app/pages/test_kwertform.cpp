@@ -362,6 +362,123 @@ TEST_F(KwertformTest, YesTakesTheLayerThenTheEntryARefusalNothing)
     }
 }
 
+// "j" from any sheet takes the entry in its own way: a U-value typed for one computed from
+// layers keeps its layers, a layer edited makes it one computed from layers.
+TEST_F(KwertformTest, YesKeepsTheEntrysWayUnlessItsLayersWereEdited)
+{
+    const QList<tKwert> katalog = projekt.KWerte;
+    const auto blatt = [this](TmyTabSheet *Tkuehl_kWertform::*Sheet) {
+        seite->PageControl->SetActivePage(seite.get()->*Sheet);
+    };
+    const struct
+    {
+        const char *name;
+        int zeile;
+        std::function<void()> bearbeiten;
+        int typ;
+        qsizetype schichten;
+    } faelle[] = {
+            {"U-value of a computed entry on \"direkte Vorgabe\"",
+             0,
+             [&] {
+                 blatt(&Tkuehl_kWertform::Sheet1);
+                 seite->ktxt->SetText(QStringLiteral("1,10"));
+             },
+             1,
+             3},
+            {"U-value of a computed entry on \"Messung\"",
+             0,
+             [&] {
+                 blatt(&Tkuehl_kWertform::messsheet);
+                 seite->ktxt->SetText(QStringLiteral("1,10"));
+             },
+             1,
+             3},
+            {"a layer typed, then \"direkte Vorgabe\"",
+             0,
+             [&] {
+                 seite->stxt->SetText(QStringLiteral("0,025"));
+                 blatt(&Tkuehl_kWertform::Sheet1);
+             },
+             1,
+             3},
+            {"U-value of one given directly on \"Berechnung\"",
+             2,
+             [&] {
+                 blatt(&Tkuehl_kWertform::Sheet2);
+                 seite->ktxt->SetText(QStringLiteral("1,10"));
+             },
+             0,
+             0},
+            {"a layer inserted into the list one given directly shows",
+             2,
+             [&] {
+                 blatt(&Tkuehl_kWertform::Sheet2);
+                 schichtEingeben(QStringLiteral("Luft"),
+                                 QStringLiteral("0,1"),
+                                 QStringLiteral("0,5"));
+                 seite->addbtn2Click();
+                 blatt(&Tkuehl_kWertform::Sheet1);
+             },
+             1,
+             4},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        projekt.KWerte = katalog;
+        neueSeite();
+        waehle(f.zeile);
+        f.bearbeiten();
+        ASSERT_TRUE(seite->Offen());
+        EXPECT_TRUE(seite->Uebernehmen());
+        EXPECT_FALSE(seite->Offen());
+        const tKwert &e = projekt.KWerte.at(f.zeile);
+        EXPECT_EQ(e.Typ, f.typ);
+        EXPECT_EQ(e.Wandteile.size(), f.schichten);
+        if (f.typ == 1) {
+            EXPECT_EQ(seite->PageControl->ActivePage(), seite->Sheet2);
+        }
+    }
+}
+
+// "n" shows the entry again, one given directly with the layer list it showed; after a
+// deletion the editor shows no entry and nothing is pending.
+TEST_F(KwertformTest, NoShowsTheEntryAgainAndADeletionLeavesNothingPending)
+{
+    waehle(2);
+    seite->PageControl->SetActivePage(seite->Sheet2);
+    waehleSchicht(1);
+    seite->delbtn2Click();
+    ASSERT_EQ(schichtNamen(), (QStringList{QStringLiteral("Putz"), QStringLiteral("Putz")}));
+    ASSERT_TRUE(seite->Offen());
+    seite->Verwerfen();
+    EXPECT_FALSE(seite->Offen());
+    EXPECT_EQ(schichtNamen(),
+              (QStringList{QStringLiteral("Putz"),
+                           QStringLiteral("Ziegel"),
+                           QStringLiteral("Putz")}));
+
+    waehle(1);
+    seite->delbtnClick();
+    EXPECT_EQ(seite->titeltxt->Text(), QString());
+    EXPECT_EQ(seite->ktxt->Text(), QString());
+    EXPECT_FALSE(seite->Offen());
+}
+
+// Another project shown: nothing of the last one's entry stays, its layers neither.
+TEST_F(KwertformTest, AnotherProjectLeavesNoLayersOfTheLast)
+{
+    waehleSchicht(1);
+    tProjekt leer;
+    seite->LadeProjekt(leer);
+    EXPECT_EQ(seite->list2->Core().ItemCount(), 0);
+    EXPECT_EQ(seite->schichttxt->Text(), QString());
+    EXPECT_EQ(seite->titeltxt->Text(), QString());
+    EXPECT_FALSE(seite->Offen());
+    seite->LadeProjekt(projekt);
+    EXPECT_EQ(schichtNamen().size(), 3);
+}
+
 TEST_F(KwertformTest, DeletingWritesThrough)
 {
     waehle(1);

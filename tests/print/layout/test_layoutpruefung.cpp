@@ -6,6 +6,7 @@
 
 #include "draw/canvas.h"
 
+#include "base/textcollector.h"
 #include "base/numformat.h"
 
 #include "support/fakes.h"
@@ -117,22 +118,25 @@ TEST_F(LayoutPruefungTest, TheBodyMustHoldATableRowWithItsHead)
 
     LayoutdateiUrteil ueber = pruefen(mitRaendern({2000, 2000, 200, 200}, normal));
     EXPECT_EQ(ueber.KoerperHoehe, 0);
-    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+    // The path whole, whatever it holds.
+    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/a|b/layout.xml"),
                                  ueber,
                                  QStringLiteral("das eingebaute Layout")),
-              QStringLiteral(
-                      "Die Layoutdatei %a lässt zwischen den Seitenrändern nur %b × %c mm "
-                      "für den Text; eine Tabellenzeile mit ihrem Kopf braucht %d × %e mm. "
-                      "Es wird das eingebaute Layout verwendet.|/daten/layout.xml|170,0|0,0|")
-                      + myFloatToStr(1, true, true, ueber.NoetigBreite / 10.0) + u'|'
-                      + myFloatToStr(1, true, true, ueber.NoetigHoehe / 10.0));
+              QStringLiteral("Die Layoutdatei /daten/a|b/layout.xml lässt zwischen den "
+                             "Seitenrändern nur 170,0 × 0,0 mm für den Text; eine Tabellenzeile "
+                             "mit ihrem Kopf braucht ")
+                      + myFloatToStr(1, true, true, ueber.NoetigBreite / 10.0)
+                      + QStringLiteral(" × ") + myFloatToStr(1, true, true, ueber.NoetigHoehe / 10.0)
+                      + QStringLiteral(" mm. Es wird das eingebaute Layout verwendet."));
     ueber.Befund = LayoutdateiBefund::Unlesbar;
-    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
-                                 ueber,
-                                 QStringLiteral("das eingebaute Layout")),
-              QStringLiteral("Die Layoutdatei %a kann nicht gelesen werden: sie ist leer, "
-                             "unvollständig oder kein Layout. Es wird das eingebaute Layout "
-                             "verwendet.|/daten/layout.xml"));
+    const QString meldung = layoutdateiMeldung(QStringLiteral("/daten/a|b/layout.xml"),
+                                               ueber,
+                                               QStringLiteral("das eingebaute Layout"));
+    EXPECT_EQ(meldung,
+              QStringLiteral("Die Layoutdatei /daten/a|b/layout.xml kann nicht gelesen werden: sie "
+                             "ist leer, unvollständig oder kein Layout. Es wird das eingebaute "
+                             "Layout verwendet."));
+    EXPECT_EQ(TranslateText(meldung), meldung);
 }
 
 } // namespace
