@@ -650,6 +650,9 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         gedreht = gedreht || formate.at(c).contains(u'Q');
     }
     if (gedreht) {
+        // A turned text is drawn in the surface's font as it stands, whatever script mode a
+        // text before it left: it is measured so.
+        m_c.SetSubSuper(ssNormal);
         const QStringList texte = zellTexte();
         int spanne = 0;
         for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
@@ -674,6 +677,8 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
+        // Each cell begins in normal script, whatever the cell before it left open.
+        m_c.SetSubSuper(ssNormal);
         m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
         if (Kopfzeile >= 0 && format.contains(u'B') && spalte < t.Breiten.size()) {
             t.Breiten[spalte] = std::max(t.Breiten.at(spalte), m_c.MarkupWidth(text));

@@ -220,6 +220,9 @@ void DruckLauf::zeileBearbeiten()
     m_weiter = true;
     m_schluss = false;
     m_bildBezug = m_index;
+    // A subscript or superscript that a line leaves open ends with it, so that a text such as
+    // "V°(sub R : 52,8" sets neither the lines nor the tables after it small.
+    m_c.SetSubSuper(ssNormal);
     zeileAusfuehren(m_zeilen.at(m_index));
 }
 

@@ -665,6 +665,7 @@ bool TTool_Print_Table::zeileDrucken(
             // Turned by 90°: the row grows to the text's length; it is drawn with the borders,
             // once the row's height is known, and never continues on the next page.
             Canvas.SetFontStyle(TFontStyles());
+            Canvas.SetSubSuper(ssNormal);
             const QString gedreht = gedrehterText(zelle);
             zelle.Hoehe = gedreht.isEmpty() ? 0 : Canvas.TextWidth(gedreht) + 2 * L.P;
             text.Fortsetzung = false;
@@ -758,6 +759,8 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             Canvas.SetCanvasStyle(StilStart);
         }
     }
+    // Neither the measure of the cells nor their texts take a script mode left open before.
+    Canvas.SetSubSuper(ssNormal);
     l.P = std::max(Zeilenhoehe / 8, 2);
     l.E = ZellEinzug(Canvas.GetFontHeight());
     l.Luft = ZellLuft(Canvas.GetFontHeight());

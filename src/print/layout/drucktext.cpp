@@ -251,6 +251,8 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
                                        Haltepunkte &H)
 {
     Kandidat &halt = H.Jetzt;
+    // A subscript or superscript that a line leaves open ends with it, as in the report.
+    Canvas.SetSubSuper(ssNormal);
     if (Zeile.isEmpty()) {
         if (halt.Rest <= 0 && NurMessen && Hoehenlimit > 0 && !Besitzer) {
             H.Vorige = halt;

@@ -4,6 +4,7 @@
 #include "app/logic/jahresverlauf.h"
 #include "app/logic/rechenlauf.h"
 
+#include "controls/choice/mycheckbox.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
@@ -743,6 +744,94 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         }
     }
     EXPECT_TRUE(gross) << "no surface of 10.000 m²";
+}
+
+// The turned texts of a recording that leave the row they stand in: each must end below the
+// nearest horizontal rule above its foot that crosses it, the row's top.
+QStringList gedrehteAusserhalb(Aufnahme &A)
+{
+    QStringList fehler;
+    A.SetFontStyle({});
+    A.SetSubSuper(ssNormal);
+    for (const test::RecordedText &t : std::as_const(A.turnedTexts)) {
+        A.SetFontHeight(t.height);
+        const int oben = t.y - A.TextWidth(t.text);
+        int zeileOben = INT_MIN;
+        for (const test::RecordedLine &l : std::as_const(A.lines)) {
+            const bool kreuzt = l.page == t.page && l.y1 == l.y2 && std::min(l.x1, l.x2) <= t.x
+                                && std::max(l.x1, l.x2) >= t.x;
+            if (kreuzt && l.y1 < t.y) {
+                zeileOben = std::max(zeileOben, l.y1);
+            }
+        }
+        if (zeileOben == INT_MIN || oben < zeileOben) {
+            fehler << QStringLiteral("S%1 \"%2\" from %3 up to %4, its row's top at %5")
+                              .arg(t.page)
+                              .arg(t.text)
+                              .arg(t.y)
+                              .arg(oben)
+                              .arg(zeileOben);
+        }
+    }
+    return fehler;
+}
+
+// The heating report of "01 Hobbyraum" made unheated: the table of its neighbours'
+// temperatures turns its heads ("Durchgangskoeffizient", "Himmelsrichtung"). Through both
+// routes on A4 no two words of the report overprint each other, none runs past the type area,
+// and each turned head stands whole inside its column, between the table's top rule and the
+// row below.
+TEST_F(Layoutberichte, UnheatedRoomsTurnedHeadsStayInTheirHeadRow)
+{
+    starten();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    QApplication::processEvents();
+    QTest::mouseClick(teile().unbeheiztchk,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      QPoint(6, teile().unbeheiztchk->height() / 2));
+    ASSERT_TRUE(teile().unbeheiztchk->Checked());
+    const QString vorschau = pfad(QStringLiteral("unbeheizt_vorschau.pdf"));
+    const QString layout = pfad(QStringLiteral("unbeheizt_layout.pdf"));
+    DruckDokument dokument;
+    vorschauPdf(fenster().Teile().heizbtn, vorschau, dokument);
+    ASSERT_TRUE(dokument.Zeilen().contains(QStringLiteral("°ZAQLOR")));
+    layoutPdf(dokument, layout);
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        if (ueberLayout) {
+            ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
+        } else {
+            vorschauWeg(dokument, aufnahme, kA4Hochformat);
+        }
+        EXPECT_GE(aufnahme.turnedTexts.size(), 14);
+        const QStringList fehler = gedrehteAusserhalb(aufnahme);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        // No figure below 2.5 mm (7.09 pt), neither in the lines nor in the tables.
+        const KleinsteZahl k = kleinsteZahl(aufnahme);
+        EXPECT_GE(k.Punkt, 7.08) << k.Texte.mid(0, 20).join(u' ').toStdString();
+    }
+    const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
+    for (const QString &pdf : {vorschau, layout}) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+        if (!woerter) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        ASSERT_GT(woerter->size(), 50);
+        const QStringList fehler = ueberdruckt(*woerter, rechterRand);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
+        for (const QString &kopf :
+             {QStringLiteral("Durchgangskoeffizient"), QStringLiteral("Himmelsrichtung")}) {
+            EXPECT_EQ(std::count_if(woerter->begin(),
+                                    woerter->end(),
+                                    [&](const PdfWort &w) { return w.Text == kopf; }),
+                      1)
+                    << kopf.toStdString();
+        }
+    }
 }
 
 // "Jahresverlauf" of both methods with all three notes and the rotation study after it: the
