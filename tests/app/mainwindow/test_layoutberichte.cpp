@@ -417,6 +417,35 @@ TEST_F(Layoutberichte, ComputerMethodReportKeepsItsTextsThroughTheLayout)
     }
 }
 
+// The program ended and started again in the same process draws the charts of "KurzVerfahren"
+// through the layout as at its first start: the same pages, no chart line printed as text.
+TEST_F(Layoutberichte, ChartsPrintAlikeAfterARestartInTheSameProcess)
+{
+    static const QRegularExpression punkt(QStringLiteral("^\\s*-?[0-9.,]+\\|-?[0-9.,]+\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    QList<QStringList> laeufe;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        lauf.reset();
+        starten();
+        klickeZeile(QStringLiteral("Zeichensaal"));
+        const QStringList zeilen = berichtZeilen(fenster().Teile().kurzbtn);
+        ASSERT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const QString &z) {
+            return z.startsWith(QStringLiteral("°Dc"));
+        }));
+        const QStringList seiten = layoutSeiten(zeilen, QStringLiteral("kurz.pdf"));
+        if (seiten.isEmpty()) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        for (const QString &seite : seiten) {
+            EXPECT_FALSE(punkt.match(seite).hasMatch()) << seite.toStdString();
+        }
+        laeufe.append(seiten);
+        ASSERT_TRUE(schliessen());
+    }
+    EXPECT_EQ(laeufe.at(1).size(), laeufe.at(0).size());
+}
+
 // "Raumaufbau" of "Zeichensaal": each of its ten surfaces with its code and its values.
 TEST_F(Layoutberichte, BuildUpReportShowsEverySurfaceWhole)
 {
