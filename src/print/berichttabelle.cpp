@@ -1,5 +1,6 @@
 #include "berichttabelle.h"
 
+#include "absatz.h"
 #include "drucklauf.h"
 #include "textausgabe.h"
 #include "zusammenhalt.h"
@@ -370,11 +371,24 @@ QList<QStringList> ZeileUmbrechen(QStringList Zellen,
             // switch before a figure, stay with the word after them.
             bool etwas = false;
             bool woerter = false;
+            // The end of the word from Ab on, at a blank or the line-break character.
+            const auto wortEnde = [&text](qsizetype Ab) {
+                while (Ab < text.size() && text.at(Ab) != u' ' && text.at(Ab) != kZeilenumbruch) {
+                    ++Ab;
+                }
+                return Ab;
+            };
             while (!text.isEmpty()) {
-                qsizetype ende = 0;
-                while (ende < text.size() && text.at(ende) != u' '
-                       && text.at(ende) != kZeilenumbruch) {
-                    ++ende;
+                qsizetype ende = wortEnde(0);
+                // Words that stay together go as one (a label and its figure).
+                for (qsizetype anfang = 0; ende < text.size() && text.at(ende) == u' ';) {
+                    const qsizetype naechstes = wortEnde(ende + 1);
+                    if (!BleibenZusammen(QStringView(text).mid(anfang, ende - anfang),
+                                         QStringView(text).mid(ende + 1, naechstes - ende - 1))) {
+                        break;
+                    }
+                    anfang = ende + 1;
+                    ende = naechstes;
                 }
                 const QString wort = text.left(ende);
                 const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;

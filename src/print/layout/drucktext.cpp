@@ -369,7 +369,7 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
         Y0 += letzte;
     };
     AbsatzZeilenbau zeile;
-    const QStringList woerter = Text.split(u' ');
+    const QStringList woerter = Umbrucheinheiten(Text);
     for (const QString &wort0 : woerter) {
         QString wort = wort0;
         if (Canvas.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {

@@ -19,6 +19,7 @@
 
 #include "support/recordingcanvas.h"
 
+#include "support/beispielbericht.h"
 #include "support/langesprojekt.h"
 #include "support/poppler.h"
 
@@ -861,6 +862,61 @@ TEST_F(Layoutberichte, UnheatedRoomsTurnedHeadsStayInTheirHeadRow)
                     << kopf.toStdString();
         }
     }
+}
+
+// The short method's report of "01 Hobbyraum" with its lathe's description made longer letter
+// by letter, so that the machine row's text breaks at each of its places: through both routes
+// on A4 its load factor "Si = 0,96" stays on one line with its label.
+TEST_F(Layoutberichte, ALabelAndItsFigureBreakAsOne)
+{
+    VdiTabellen tabellen;
+    LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
+    const QString frg = pfad(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
+    tProjekt projekt;
+    tRaum hobbyraum;
+    {
+        TIniFile2 ini(frg);
+        ASSERT_TRUE(projekt.Laden(ini));
+        projekt.Fenster = FensterLaden(ini);
+        hobbyraum.Laden(ini, QStringLiteral("3"));
+    }
+    ASSERT_EQ(hobbyraum.Maschinen.size(), 1);
+    ASSERT_EQ(hobbyraum.Maschinen.at(0).Text, QStringLiteral("Drehbank"));
+    static const QRegularExpression ganz(QStringLiteral("\\bSi = 0,96$"));
+    int geprueft = 0;
+    for (int n = 0; n <= 30; ++n) {
+        SCOPED_TRACE(n);
+        tRaum raum = hobbyraum;
+        raum.Maschinen[0].Text = QStringLiteral("Drehbank") + QString(n, u'x');
+        DruckDokument dokument;
+        raum.acalc(projekt);
+        raum.kuehllast(dokument, projekt, tabellen, false, false);
+        for (const bool ueberLayout : {false, true}) {
+            SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+            Aufnahme aufnahme;
+            if (ueberLayout) {
+                ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
+            } else {
+                vorschauWeg(dokument, aufnahme, kA4Hochformat);
+            }
+            // The row's last piece of text ends with the figure after its label, whether
+            // it begins a printed line or goes on after the description.
+            int beisammen = 0;
+            QStringList zeilen;
+            for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+                const QString text = t.text.simplified();
+                beisammen += ganz.match(text).hasMatch() ? 1 : 0;
+                if (text.contains(QStringLiteral("Drehbank")) || text.startsWith(u'=')
+                    || text.startsWith(QStringLiteral("0,96"))) {
+                    zeilen.append(text);
+                }
+            }
+            EXPECT_EQ(beisammen, 1) << zeilen.join(u'\n').toStdString();
+            ++geprueft;
+        }
+    }
+    EXPECT_EQ(geprueft, 62);
 }
 
 // "Jahresverlauf" of both methods with all three notes and the rotation study after it: the
