@@ -18,6 +18,25 @@ namespace {
 constexpr QChar kZeilenumbruch{0x00FE};
 constexpr QChar kGrad{0x00B0};
 
+// Whether the body row at Index closes the entries before it, so that it goes on with the
+// last of them: a sum (its first cell, in Format, spans columns and is right-aligned), or the
+// table's last row (only cell formats and an empty line after it) with no figure beyond its
+// first cell.
+bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &Format)
+{
+    const QString &zeile = Zeilen.at(Index);
+    const qsizetype trenner = zeile.indexOf(u'|');
+    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
+    const bool ohneZahl = OhneZahl(andere);
+    qsizetype danach = Index + 1;
+    while (ohneZahl && danach < Zeilen.size()
+           && Zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
+        ++danach;
+    }
+    const bool letzte = ohneZahl && (danach >= Zeilen.size() || Zeilen.at(danach).isEmpty());
+    return IstSchlusszeile(FormatSpanne(Format) + 1, Format.contains(u'r'), letzte, ohneZahl);
+}
+
 bool istZiffer(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -591,22 +610,20 @@ void DruckLauf::eintragBeginnen()
     // The first body row of a table begins an entry whatever it holds.
     if (t.Zustand != 1
         && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
+        // A closing line never begins a page alone. Where the entry began at the top of the
+        // page, so that no break goes back to it, and turns out too tall to go with what
+        // closes it, the entry gives way: its last row goes with the closing lines.
+        const bool obenBegonnen = m_halt.Zeile < 0 || m_halt.Y <= m_seitenOben
+                                  || m_halt.Zeile <= m_seitenStartZeile;
+        if (obenBegonnen && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
+            haltepunktSetzen(m_index, Halteart::Eintrag);
+        }
         return;
     }
     const QString &format = t.Formate.at(0);
     const int spanne = FormatSpanne(format) + 1;
     const bool rechts = format.contains(u'r');
-    // A sum, or an empty last row, goes on with the entry before it. The lines after a row
-    // without a figure, its cell formats aside: an empty line ends the table.
-    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
-    const bool ohneZahl = OhneZahl(andere);
-    qsizetype danach = m_index + 1;
-    while (ohneZahl && danach < m_zeilen.size()
-           && m_zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
-        ++danach;
-    }
-    const bool letzte = ohneZahl && (danach >= m_zeilen.size() || m_zeilen.at(danach).isEmpty());
-    if (t.Zustand != 1 && IstSchlusszeile(spanne, rechts, letzte, ohneZahl)) {
+    if (t.Zustand != 1 && schlusszeile(m_zeilen, m_index, format)) {
         m_schluss = true;
         return;
     }
@@ -630,6 +647,26 @@ void DruckLauf::eintragBeginnen()
     } else {
         einheit(m_index, true);
     }
+}
+
+bool DruckLauf::letzteVorSchluss() const
+{
+    const ttab &t = m_f.Tabelle;
+    tforma formate = t.Formate;
+    for (qsizetype i = m_index + 1; i < m_zeilen.size(); ++i) {
+        const QString &zeile = m_zeilen.at(i);
+        if (zeile.isEmpty()) {
+            return SchlussgruppeAb(m_zeilen, i + 1) > 0;
+        }
+        const DruckZeile art = zeileEinordnen(zeile);
+        if (art.Befehl == Druckbefehl::Zellformat) {
+            ZellformateAnwenden(formate, t.LetzteSpalte, zellformatTokens(zeile));
+            continue;
+        }
+        return art.Art == ZeilenArt::Text && !SetztEintragFort(zeile.section(u'|', 0, 0))
+               && schlusszeile(m_zeilen, i, formate.at(0));
+    }
+    return false;
 }
 
 void DruckLauf::tabZeileZeichnen(int Kopfzeile)

@@ -1163,7 +1163,14 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
                 }
                 b.Eintrag = eintrag;
                 b.Inhalt = true;
-                b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "));
+                // A floor's row, or any row with nothing beyond its first cell that rows
+                // follow: it heads them.
+                const QString andere = z.section(u'|', 1);
+                const bool andereLeer = std::all_of(andere.begin(), andere.end(), [](QChar C) {
+                    return C == u'|' || C.isSpace();
+                });
+                b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "))
+                                 || (andereLeer && !b.Schluss && !letzte);
             }
             continue;
         }
@@ -1278,7 +1285,11 @@ struct Seitenbeginn
 // a page; a closing line (a sum, an empty rest, a result) at the top of a page; a block of at
 // most ten lines cut; a heading (or a heading and the lines leading from it into its table) as
 // the last lines of a page; a heading with fewer of its units on its page than two (or all it
-// has).
+// has). Where these rules conflict they give way in this order: a heading that begins a page
+// keeps its first unit only, the second beginning the next page; then the page's first entry
+// breaks (it is taller than the page with its heading and the table's head, or its last row
+// goes with the closing lines after it); a closing line never begins a page, nor does a
+// heading end one.
 QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &Seiten)
 {
     const QList<Berichtszeile> g = gliedern(Zeilen);
@@ -1293,8 +1304,18 @@ QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &
                                    .arg(p + 1)
                                    .arg(s.Erste)
                                    .arg(Zeilen.at(s.Erste).left(60));
+        // No unit but headings on the page before ahead of line Bis.
+        auto ersteEinheit = [&](int Bis) {
+            for (int j = vorher; j < Bis; ++j) {
+                if (g.at(j).Einheit && !g.at(j).Ueberschrift) {
+                    return false;
+                }
+            }
+            return vorher >= 0;
+        };
         const int eintrag = g.at(s.Erste).Eintrag;
-        const bool hoch = vorher >= 0 && eintrag >= 0 && eintrag <= vorher;
+        const bool hoch = vorher >= 0 && eintrag >= 0
+                          && (eintrag <= vorher || ersteEinheit(eintrag));
         if (eintrag >= 0 && (eintrag != s.Erste || s.Geteilt) && !hoch) {
             fehler.append(wo
                           + QStringLiteral("an entry from line %1 (%2) runs over the page")
@@ -1325,7 +1346,10 @@ QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &
         for (int j = s.Erste - 1; j >= 0 && j >= vorher; --j) {
             const Berichtszeile &b = g.at(j);
             if (b.Ueberschrift) {
-                if (nurVorspann || einheiten < std::min(2, b.Einheiten)) {
+                // A table's heading that begins the page keeps its first entry, whole or up
+                // to the page's end.
+                const bool ersteBehalten = einheiten == 1 && eintrag >= 0 && ersteEinheit(j);
+                if (nurVorspann || (einheiten < std::min(2, b.Einheiten) && !ersteBehalten)) {
                     fehler.append(wo
                                   + QStringLiteral("the page before ends with %1 of the %2 "
                                                    "units of the heading \"%3\"")
@@ -1476,6 +1500,84 @@ TEST_F(Layoutberichte, ExampleReportsKeepEntriesAndHeadingsOnTheirPages)
         }
     }
     EXPECT_EQ(berichte, 3 * 7 - 3);
+}
+
+// Documents of texts "tNNN" whose table ends with an entry of about a page and then its
+// closing line (a sum, an empty rest, the result after the table): through both routes on A4
+// the closing line never begins a page alone, and nothing else of the page breaks goes wrong.
+TEST_F(Layoutberichte, AClosingLineNeverBeginsAPageAfterAnEntryOfAboutAPage)
+{
+    for (const char *name : {"schluss-vorschau.txt",
+                             "schluss-layout.txt",
+                             "schluss-beide-1.txt",
+                             "schluss-beide-2.txt"}) {
+        SCOPED_TRACE(name);
+        QFile datei(QDir(QStringLiteral(FRIGANO_UMBRUCH_DIR)).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        DruckDokument dokument;
+        dokument.Zeilen() = QString::fromUtf8(datei.readAll()).split(u'\n');
+        ASSERT_GT(dokument.Zeilen().size(), 500);
+        const QStringList fehler = seitenPruefen(dokument);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+// Documents of that shape made here: some lines of text (none, or enough to start the table
+// lower down), a table with a few short entries, then an entry of 36 to 52 rows, and what
+// closes it (a sum, an empty rest, or the result after the table). Through both routes on A4
+// every page break keeps to the rules, a closing line beginning no page.
+TEST_F(Layoutberichte, GeneratedTablesEndingInAnEntryOfAboutAPageKeepTheirClosingLine)
+{
+    enum class Schluss { Summe, Rest, Ergebnis };
+    int dokumente = 0;
+    for (const Schluss schluss : {Schluss::Summe, Schluss::Rest, Schluss::Ergebnis}) {
+        for (const int vorText : {0, 12}) {
+            for (int zeilen = 36; zeilen <= 52; ++zeilen) {
+                SCOPED_TRACE(QStringLiteral("Schluss %1, %2 lines before, entry of %3 rows")
+                                     .arg(int(schluss))
+                                     .arg(vorText)
+                                     .arg(zeilen)
+                                     .toStdString());
+                QStringList z;
+                int t = 0;
+                auto text = [&t] { return QStringLiteral("t%1").arg(t++); };
+                for (int i = 0; i < vorText; ++i) {
+                    z << QStringLiteral("Text ") + text();
+                }
+                z << QStringLiteral("°ÜTab ") + text() << QStringLiteral("°T1,10,70,-20")
+                  << QStringLiteral("Nr|Kopf|Wert");
+                for (int e = 1; e <= 3; ++e) {
+                    z << QStringLiteral("E|%1|%2").arg(text()).arg(e) << u'|' + text() + u'|';
+                }
+                z << QStringLiteral("E|%1|4").arg(text());
+                for (int r = 1; r < zeilen; ++r) {
+                    z << u'|' + text() + u'|';
+                }
+                switch (schluss) {
+                case Schluss::Summe:
+                    z << QStringLiteral("°Z||O") << QStringLiteral("°ZOC2r|Or")
+                      << QStringLiteral("Summe %1|99").arg(text()) << QString();
+                    break;
+                case Schluss::Rest:
+                    z << QStringLiteral("IR %1|Rest|").arg(text()) << QString();
+                    break;
+                case Schluss::Ergebnis:
+                    z << QString() << QStringLiteral("Ergebnis ") + text() << QString();
+                    break;
+                }
+                // A page of text after it: the section does not end on the closing line's page.
+                for (int i = 0; i < 60; ++i) {
+                    z << QStringLiteral("Text ") + text();
+                }
+                DruckDokument dokument;
+                dokument.Zeilen() = z;
+                const QStringList fehler = seitenPruefen(dokument);
+                EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+                ++dokumente;
+            }
+        }
+    }
+    EXPECT_EQ(dokumente, 3 * 2 * 17);
 }
 
 // "KurzVerfahren" of "01 Hobbyraum" on A4 through both routes: the transmission table's sum
