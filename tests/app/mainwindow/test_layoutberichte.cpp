@@ -183,6 +183,16 @@ void layoutWeg(const DruckDokument &Dokument,
     }
 }
 
+// Dokument on A4 through the layout route (UeberLayout) or the preview route.
+void aufA4(const DruckDokument &Dokument, Aufnahme &Oberflaeche, bool UeberLayout)
+{
+    if (UeberLayout) {
+        ASSERT_NO_FATAL_FAILURE(layoutWeg(Dokument, Oberflaeche, kA4Hochformat));
+    } else {
+        vorschauWeg(Dokument, Oberflaeche, kA4Hochformat);
+    }
+}
+
 // One printed line of a page's body: its texts from left to right.
 struct Druckzeile
 {
@@ -608,6 +618,20 @@ QStringList ueberdruckt(const QList<PdfWort> &Woerter, double RechterRand)
     return fehler;
 }
 
+// The words of a report's PDF on A4, each failing that overprints another or runs past the
+// type area (A4 less the right margin of 20 mm, with a point for rounding); nullopt when
+// poppler-utils are missing.
+std::optional<QList<PdfWort>> woerterEinzeln(const QString &Pdf)
+{
+    const std::optional<QList<PdfWort>> woerter = pdfWoerter(Pdf);
+    if (woerter) {
+        EXPECT_GT(woerter->size(), 50);
+        const QStringList fehler = ueberdruckt(*woerter, (2100 - 200) / 254.0 * 72.0 + 1.0);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
+    }
+    return woerter;
+}
+
 // The smallest figure that a route drew (a text of digits, points and commas): its font
 // size in points and its text, all texts of that size after it.
 struct KleinsteZahl
@@ -661,8 +685,6 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
     ASSERT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Anzahl, 400);
     ASSERT_DOUBLE_EQ(daten().Arbeitsraum.Waende.at(7).Breite, 100.0);
 
-    // A4 less the right margin of 20 mm, with a point for rounding.
-    const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
     // Short figures at the normal size: the hours of the building's table of megawatts at
     // the height of its head "Jan", the annual course's loads at that of their month.
     auto normaleGroesse = [&](Tmybtn *Knopf, const QList<PdfWort> &Woerter) {
@@ -721,11 +743,7 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         // No figure below 6.5 pt on the pages of A4 of either route.
         for (const bool ueberLayout : {false, true}) {
             Aufnahme aufnahme;
-            if (ueberLayout) {
-                ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-            } else {
-                vorschauWeg(dokument, aufnahme, kA4Hochformat);
-            }
+            ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
             const KleinsteZahl k = kleinsteZahl(aufnahme);
             EXPECT_GE(k.Punkt, 6.5) << (ueberLayout ? "layout: " : "preview: ")
                                     << k.Texte.mid(0, 20).join(u' ').toStdString();
@@ -737,13 +755,10 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         }
         for (const QString &pdf : {vorschau, layout}) {
             SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-            const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+            const std::optional<QList<PdfWort>> woerter = woerterEinzeln(pdf);
             if (!woerter) {
                 GTEST_SKIP() << "pdftotext fehlt";
             }
-            ASSERT_GT(woerter->size(), 50);
-            const QStringList fehler = ueberdruckt(*woerter, rechterRand);
-            EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
             normaleGroesse(knopf, *woerter);
         }
         if (knopf == fenster().Teile().gebaeudeCoolbtn) {
@@ -831,11 +846,7 @@ TEST_F(Layoutberichte, UnheatedRoomsTurnedHeadsStayInTheirHeadRow)
     for (const bool ueberLayout : {false, true}) {
         SCOPED_TRACE(ueberLayout ? "layout" : "preview");
         Aufnahme aufnahme;
-        if (ueberLayout) {
-            ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-        } else {
-            vorschauWeg(dokument, aufnahme, kA4Hochformat);
-        }
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
         EXPECT_GE(aufnahme.turnedTexts.size(), 14);
         const QStringList fehler = gedrehteAusserhalb(aufnahme);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
@@ -843,16 +854,12 @@ TEST_F(Layoutberichte, UnheatedRoomsTurnedHeadsStayInTheirHeadRow)
         const KleinsteZahl k = kleinsteZahl(aufnahme);
         EXPECT_GE(k.Punkt, 7.08) << k.Texte.mid(0, 20).join(u' ').toStdString();
     }
-    const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
     for (const QString &pdf : {vorschau, layout}) {
         SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-        const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+        const std::optional<QList<PdfWort>> woerter = woerterEinzeln(pdf);
         if (!woerter) {
             GTEST_SKIP() << "pdftotext fehlt";
         }
-        ASSERT_GT(woerter->size(), 50);
-        const QStringList fehler = ueberdruckt(*woerter, rechterRand);
-        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
         for (const QString &kopf :
              {QStringLiteral("Durchgangskoeffizient"), QStringLiteral("Himmelsrichtung")}) {
             EXPECT_EQ(std::count_if(woerter->begin(),
@@ -895,11 +902,7 @@ TEST_F(Layoutberichte, ALabelAndItsFigureBreakAsOne)
         for (const bool ueberLayout : {false, true}) {
             SCOPED_TRACE(ueberLayout ? "layout" : "preview");
             Aufnahme aufnahme;
-            if (ueberLayout) {
-                ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-            } else {
-                vorschauWeg(dokument, aufnahme, kA4Hochformat);
-            }
+            ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
             // The row's last piece of text ends with the figure after its label, whether
             // it begins a printed line or goes on after the description.
             int beisammen = 0;
@@ -1593,11 +1596,7 @@ TEST_F(Layoutberichte, HobbyRoomShortMethodKeepsItsSumsWithTheirRows)
     for (const bool ueberLayout : {false, true}) {
         SCOPED_TRACE(ueberLayout ? "layout" : "preview");
         Aufnahme aufnahme;
-        if (ueberLayout) {
-            ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-        } else {
-            vorschauWeg(dokument, aufnahme, kA4Hochformat);
-        }
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
         auto seite = [&](const QString &Beginn) {
             QList<int> seiten;
             for (const test::RecordedText &t : aufnahme.texts) {
