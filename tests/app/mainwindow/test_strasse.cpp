@@ -1087,6 +1087,34 @@ TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
     ende();
 }
 
+// The program ended and started again in the same process: the short method's report of
+// "Zeichensaal" holds the same lines as at the first start, its charts included, and goes
+// through the layout print form to as many pages.
+TEST_F(Strasse, ASecondStartInTheSameProcessReportsTheChartsAsTheFirst)
+{
+    QList<QStringList> berichte;
+    QList<int> seiten;
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        lauf.reset();
+        start();
+        klickeZeile(QStringLiteral("Zeichensaal"));
+        berichte.append(berichtZeilen(fenster().Teile().kurzbtn));
+        Druck2Ausgabe &ausgabe = lauf->Formen().Druck2().Ausgabe();
+        ausgabe.clear();
+        ausgabe.Dokument().Zeilen() = berichte.last();
+        ausgabe.zeigen(1000);
+        seiten.append(ausgabe.Seiten().Anzahl());
+        ausgabe.schliessen(150);
+        ende();
+    }
+    EXPECT_TRUE(std::any_of(berichte.first().begin(), berichte.first().end(), [](const QString &z) {
+        return z.startsWith(QStringLiteral("°Dc"));
+    }));
+    EXPECT_EQ(berichte.last(), berichte.first());
+    EXPECT_EQ(seiten.last(), seiten.first());
+}
+
 // Damaged layout files in the working folder, where the layout print form reads them: each
 // is told once, naming it, not for every report; the report goes out through the built-in
 // layout, and the file stays as it was, also after the program's end.
