@@ -1003,8 +1003,8 @@ TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
 
 // The surface rows hold no surfaces of their own: row i refers to record i of the working
 // room's surfaces. What "aktualisieren" takes is in that record at once, also while the room's
-// apply is refused, and the row shows it from there; "einfügen", "löschen" and a sort keep
-// rows and records in step.
+// apply is refused, and the row shows it from there; "einfügen" and "löschen" keep rows and
+// records in step, and a click on a column's head leaves both in their order.
 TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
 {
     const QList<tWand> &waende = daten().Arbeitsraum.Waende;
@@ -1052,12 +1052,15 @@ TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
     EXPECT_EQ(wandliste().ItemIndex(), 3);
     EXPECT_EQ(waende.at(3).Typ, waende.at(2).Typ);
     imSchritt();
-    wandliste().SetSortSpalte(0);
-    wandliste().SortByColumn(false);
+    // A click on a column's head sorts nothing: the rows keep the surfaces' order.
+    QList<int> typen;
+    for (const tWand &w : waende) {
+        typen << w.Typ;
+    }
+    wandliste().Columns().HeaderClick(0);
     imSchritt();
-    for (int i = 1; i < waende.size(); ++i) {
-        EXPECT_LE(wandliste().Items().GetItem(i - 1)->GetCellText(0),
-                  wandliste().Items().GetItem(i)->GetCellText(0));
+    for (int i = 0; i < waende.size(); ++i) {
+        EXPECT_EQ(waende.at(i).Typ, typen.at(i));
     }
 }
 

@@ -2862,6 +2862,95 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
     }
 }
 
+// The order of a room's surfaces is data: a window flagged "-" is deducted from the wall in the
+// next row. A click on every column head of the surface list, in the views of the sheets
+// "Kühllast" and "Wärmebedarf", and on every head of the load lists, leaves the rows, the
+// room's figures, its report and the saved file as they were, and marks nothing changed. No
+// head offers a sort, so none shows a sort arrow, also after a reload.
+TEST_F(Strasse, ColumnHeadsOfTheSurfaceAndLoadListsLeaveTheRoomInItsOrder)
+{
+    start();
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+    const auto zellen = [](const Tmylistview *Liste) {
+        const ListViewCore &v = Liste->Core();
+        QStringList z;
+        for (int i = 0; i < v.ItemCount(); ++i) {
+            z << v.Items().GetItem(i)->GetText();
+        }
+        return z;
+    };
+    // A mouse click on the middle of the head of each visible column.
+    const auto koepfeKlicken = [this](Tmylistview *Liste, const std::function<void()> &Danach) {
+        const ListViewCore &v = Liste->Core();
+        for (int i = 0; i < v.Columns().Count(); ++i) {
+            const tMyColumn *c = v.Columns().GetColumn(i);
+            if (!c->Visible()) {
+                continue;
+            }
+            SCOPED_TRACE(c->Caption().toStdString());
+            const int x = std::min(c->LeftEdge() + c->Width / 2, Liste->width() - 12);
+            QTest::mouseClick(Liste, Qt::LeftButton, Qt::NoModifier, {x, v.HeaderHeight() / 2});
+            QApplication::processEvents();
+            Danach();
+        }
+    };
+    const auto ohneSortierung = [](const Tmylistview *Liste) {
+        const ListViewCore &v = Liste->Core();
+        for (int i = 0; i < v.Columns().Count(); ++i) {
+            EXPECT_EQ(v.Columns().GetColumn(i)->Sort, styNone) << Liste->objectName().toStdString();
+        }
+    };
+
+    for (TmyTabSheet *blatt : {teile().KuehlSheet, teile().WaermeSheet}) {
+        SCOPED_TRACE(blatt->objectName().toStdString());
+        raumTab(blatt);
+        const QString ergebnis = flaechen().heizlabel->Caption();
+        ASSERT_FALSE(ergebnis.isEmpty());
+        const QStringList zeilenVorher = zellen(flaechen().list);
+        const QList<tWand> waende = daten().Arbeitsraum.Waende;
+        Tmybtn *knopf = blatt == teile().KuehlSheet ? fenster().Teile().edvbtn
+                                                    : fenster().Teile().heizbtn;
+        const QStringList bericht = berichtZeilen(knopf);
+        koepfeKlicken(flaechen().list, [&] {
+            EXPECT_EQ(zellen(flaechen().list), zeilenVorher);
+            ASSERT_EQ(daten().Arbeitsraum.Waende.size(), waende.size());
+            for (int w = 0; w < waende.size(); ++w) {
+                EXPECT_EQ(daten().Arbeitsraum.Waende.at(w).Typ, waende.at(w).Typ);
+                EXPECT_EQ(daten().Arbeitsraum.Waende.at(w).HR, waende.at(w).HR);
+            }
+            EXPECT_EQ(flaechen().heizlabel->Caption(), ergebnis);
+            EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        });
+        EXPECT_EQ(berichtZeilen(knopf), bericht);
+    }
+    raumTab(teile().KuehlSheet);
+    TLastlisten &listen = *teile().Lastlisten;
+    for (LastListe art : {LastListe::Personen,
+                          LastListe::Beleuchtung,
+                          LastListe::Stoffe,
+                          LastListe::Maschinen,
+                          LastListe::Anlagen}) {
+        Tmylistview *liste = listen.Liste(art);
+        SCOPED_TRACE(liste->objectName().toStdString());
+        const QStringList vorher = zellen(liste);
+        koepfeKlicken(liste, [&] { EXPECT_EQ(zellen(liste), vorher); });
+    }
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    ohneSortierung(flaechen().list);
+    for (LastListe art : {LastListe::Personen,
+                          LastListe::Beleuchtung,
+                          LastListe::Stoffe,
+                          LastListe::Maschinen,
+                          LastListe::Anlagen}) {
+        ohneSortierung(listen.Liste(art));
+    }
+}
+
 // A number typed on the project page counts for the next calculation, however the user
 // leaves the field: the heat demand of a room reached by a click on the tree takes it as the
 // room reached through the sheet "Projekt" does.
