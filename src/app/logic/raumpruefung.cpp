@@ -171,7 +171,7 @@ private:
     int m_typ = -1;
 };
 
-void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
+void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const tProjekt &Projekt)
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
@@ -185,9 +185,13 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
         }
     }
     const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
-    // The U-value box of the codes with a width: a number as the box judges it.
+    // The U-value box of the codes with a width: a number as the box judges it, a title by the
+    // entry it finds; a window's window type by its entry.
     if (teile.Masse) {
-        P.wand(Zeile, KwertTextAbgelehnt(W.Ks));
+        P.wand(Zeile, KwertVerweisPruefen(W.Ks, Projekt));
+    }
+    if (teile.Fenster) {
+        P.wand(Zeile, FenstertypVerweisPruefen(W.fenstertyp, Projekt));
     }
     if (Kuehlung && WandNachbarOffen(W)) {
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
@@ -223,7 +227,7 @@ void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
         if (w.Typ == WandAF) {
             if (const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp)) {
                 const Zahlbindung *b = nullptr;
-                if (const QString m = FensterPruefen(*f, &b); !m.isEmpty()) {
+                if (const QString m = FensterPruefen(*f, Projekt, &b); !m.isEmpty()) {
                     P.katalog(RaumFehlerOrt::Fenstertyp, f->titel, m, b);
                 }
                 kwertPruefen(P, Projekt, f->kwerts);
@@ -365,7 +369,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
                                   RaumAblehnungText(RaumAblehnung::Raumvolumen)));
     }
     for (int i = 0; i < Raum.Waende.size(); ++i) {
-        wandPruefen(p, i, Raum.Waende.at(i), kuehl);
+        wandPruefen(p, i, Raum.Waende.at(i), kuehl, Projekt);
     }
     katalogPruefen(p, Raum, Projekt);
     // The load records sit on the sheet "Kühllast": asked with the cooling load.

@@ -157,7 +157,13 @@ QString KwertTextAbgelehnt(const QString &Text)
     const Zahlbindung &b = bindung::KwertK;
     const QString t = Text.trimmed();
     QString meldung = ZahlLesen(b, t).Meldung;
-    if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
+    if (!isNumberText(t) && (gelesen > b.Max || gelesen < b.Min)) {
+        // Written otherwise than the field writes a number ("1e5"): beyond the bounds as the
+        // calculation reads it, it is refused with them, as "500" is.
+        meldung = withCaption(gelesen > b.Max ? numberTooLargeMessage(b.Max, b.Stellen)
+                                              : numberTooSmallMessage(b.Min, b.Stellen),
+                              b.Name);
+    } else if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
         // The field keeps two decimals: a third is refused, not rounded away.
         const qsizetype komma = t.indexOf(numberFormat().decimalSeparator);
         meldung = withCaption(komma >= 0 && t.size() - komma - 1 > b.Stellen

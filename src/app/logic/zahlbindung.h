@@ -84,8 +84,9 @@ QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert);
 // A U-value given as text where a catalogue title or a number is taken (a surface's and a
 // window type's "k-Wert" box): a text that tProjekt::KWert reads as a number (above 0) has
 // the catalogue field's bounds and decimals (bindung::KwertK). The field's message with its
-// name, placeholders filled ("k-Wert: Die Zahl ist zu groß (höchstens 9,99)."); empty for a
-// number the catalogue field takes, and for a title.
+// name, placeholders filled ("k-Wert: Die Zahl ist zu groß (höchstens 9,99)."), also for a
+// number written otherwise ("1e5"); empty for a number the catalogue field takes, and for a
+// title.
 QString KwertTextAbgelehnt(const QString &Text);
 
 // The bindings of the forms' bounded fields.

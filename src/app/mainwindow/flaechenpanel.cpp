@@ -288,7 +288,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
     kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
     kwertbox->SetExaktString(true);
-    KwertBoxBinden(kwertbox);
+    KwertBoxBinden(kwertbox, [this] { return &Daten().Projekt; });
     minuschk = formbau::haken(BreitePanel, "minuschk", QStringLiteral("-"), {106, 4, 34, 20});
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 

@@ -176,7 +176,7 @@ TEST_F(RaumbefehleTest, EdvNotesNameMissingFloorWallsAndCeilingAndGoOn)
     EXPECT_TRUE(EdvHinweise(a).isEmpty());
 
     a.Waende = {test::flaeche(WandAW, QStringLiteral("S"), 5, 3, QStringLiteral("0,5")),
-                test::flaeche(WandAF, QStringLiteral("S"), 2, 1, QStringLiteral("2,5"))};
+                test::fenster(QStringLiteral("Fensterband Zeichensaal"), QStringLiteral("S"))};
     RaumBericht b = bericht(kKeine);
     ASSERT_TRUE(EdvBericht(b));
     EXPECT_EQ(hinweise, QStringList({fussboden, decke}));

@@ -1168,10 +1168,10 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
     }
 }
 
-// Every bound of the surface panel's rows and every kind of summer neighbour temperature,
-// stored in a surface of the room: the panel refuses it ("aktualisieren" disabled, or refused
-// with its message) exactly when the check before a calculation refuses the surface, and says
-// it in the check's words.
+// Every bound of the surface panel's rows, every kind of summer neighbour temperature and the
+// references to the catalogues (U-value, window type), stored in a surface of the room: the
+// panel refuses it ("aktualisieren" disabled, or refused with its message) exactly when the
+// check before a calculation refuses the surface, and says it in the check's words.
 TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
 {
     const tRaum vorher = daten().Arbeitsraum;
@@ -1241,6 +1241,18 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
                             "99999999999999999999"}) {
         SCOPED_TRACE(tnr);
         vergleichen(nachbar, [tnr](tWand &w) { w.tnr = QString::fromUtf8(tnr); });
+    }
+    // The references: an outer wall's U-value (a title the catalogue holds or lacks, none, a
+    // number, 0, which the calculation would look up as a title) and a window's window type.
+    ASSERT_EQ(vorher.Waende[1].Typ, WandAW);
+    for (const char *ks : {"AW1", "aw1", "XYZ", "", "0", "2,6", "1e5", "1e308"}) {
+        SCOPED_TRACE(ks);
+        vergleichen(1, [ks](tWand &w) { w.Ks = QString::fromUtf8(ks); });
+    }
+    ASSERT_EQ(vorher.Waende[0].Typ, WandAF);
+    for (const char *typ : {"Fensterband Zeichensaal", "Holzfenster 101/126", "XYZ", "-", ""}) {
+        SCOPED_TRACE(typ);
+        vergleichen(0, [typ](tWand &w) { w.fenstertyp = QString::fromUtf8(typ); });
     }
 }
 

@@ -2456,6 +2456,51 @@ protected:
         return ui.texts();
     }
     QString acalc() const { return teile().acalclabel->Caption(); }
+    // Where a refused U-value of a surface led: the sheet "Raum" with the row Zeile selected,
+    // its U-value box showing Gezeigt in its error state. Given the U-value Neu, taken with
+    // "aktualisieren".
+    void wandKwertBessern(int Zeile, const QString &Gezeigt, const QString &Neu)
+    {
+        EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
+        EXPECT_EQ(flaechen().list->Core().ItemIndex(), Zeile);
+        EXPECT_EQ(flaechen().kwertbox->Text(), Gezeigt);
+        EXPECT_TRUE(flaechen().kwertbox->Fehler());
+        EXPECT_FALSE(flaechen().updatebtn->isEnabled());
+        tippe(flaechen().kwertbox, Neu);
+        EXPECT_FALSE(flaechen().kwertbox->Fehler());
+        ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(daten().Arbeitsraum.Waende.value(Zeile).Ks, Neu);
+    }
+    // "sichern": the room takes its surfaces.
+    void raumSichern()
+    {
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    // Where a refused U-value of the drawing room's window type led: the window-type page,
+    // the type open for editing, its U-value box showing Gezeigt in its error state; given
+    // "2,6" and saved.
+    void fensterKwertBessern(const QString &Gezeigt)
+    {
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().SheetFenster);
+        ASSERT_TRUE(seite.EditMode());
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(),
+                  QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(seite.kwertbox->Text(), Gezeigt);
+        EXPECT_TRUE(seite.kwertbox->Fehler());
+        // Saved as it stands, it is refused with the same words.
+        seite.kSave();
+        EXPECT_TRUE(seite.EditMode());
+        ui.requests.clear();
+        tippe(seite.kwertbox, QStringLiteral("2,6"));
+        seite.kSave();
+        EXPECT_FALSE(seite.EditMode());
+        EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, QStringLiteral("2,6"));
+    }
     // Where a refused load record led: the sheet "Kühllast" with its row Zeile of Liste
     // selected; its dialog opened there shows the field Feld as Gezeigt, in its error state
     // and OK disabled; typed over with Neu, OK and "sichern" take it.
@@ -2807,6 +2852,81 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
                            QStringLiteral("AW1"));
              },
              [this] { return flaechen().kwertbox; }},
+            // References that lead nowhere: computed, they gave the U-value -1 or windows of
+            // 0 W.
+            {"outer wall's U-value naming no entry",
+             "1",
+             "Wand1_ks=AW1",
+             "Wand1_ks=XYZ",
+             QStringLiteral("Wände Zeile 2 (AW): k-Wert: \"XYZ\" ist auf der Registerkarte "
+                            "\"k-Werte\" nicht hinterlegt."),
+             [this] {
+                 wandKwertBessern(1, QStringLiteral("XYZ"), QStringLiteral("AW1"));
+                 raumSichern();
+             },
+             [this] { return flaechen().kwertbox; }},
+            {"U-value entry renamed",
+             "kWert",
+             "0_Titel=AW1",
+             "0_Titel=AW9",
+             QStringLiteral("Wände Zeile 2 (AW): k-Wert: \"AW1\" ist auf der Registerkarte "
+                            "\"k-Werte\" nicht hinterlegt."),
+             [this, raum] {
+                 // The other surface naming the old title is said and shown next.
+                 wandKwertBessern(1, QStringLiteral("AW1"), QStringLiteral("AW9"));
+                 EXPECT_EQ(ui.texts(),
+                           QStringList{raum
+                                       + QStringLiteral("Wände Zeile 4 (AW): k-Wert: \"AW1\" ist "
+                                                        "auf der Registerkarte \"k-Werte\" nicht "
+                                                        "hinterlegt.")});
+                 ui.requests.clear();
+                 wandKwertBessern(3, QStringLiteral("AW1"), QStringLiteral("AW9"));
+                 raumSichern();
+             },
+             [this] { return flaechen().kwertbox; }},
+            {"window type's U-value naming no entry",
+             "Fenster_0",
+             "kwerts=2,6",
+             "kwerts=XYZ",
+             QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": k-Wert: \"XYZ\" ist auf der "
+                            "Registerkarte \"k-Werte\" nicht hinterlegt."),
+             [this] { fensterKwertBessern(QStringLiteral("XYZ")); }},
+            {"window type's U-value empty",
+             "Fenster_0",
+             "kwerts=2,6",
+             "kwerts=",
+             QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": k-Wert: keine Angabe"),
+             [this] { fensterKwertBessern(QString()); }},
+            {"window's window type naming no entry",
+             "1",
+             "Wand0_fenstertyp=Fensterband Zeichensaal",
+             "Wand0_fenstertyp=XYZ",
+             QStringLiteral("Wände Zeile 1 (AF): Fenstertyp: \"XYZ\" ist auf der Registerkarte "
+                            "\"Fenster\" nicht hinterlegt."),
+             [this] {
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().Raumsheet);
+                 EXPECT_EQ(flaechen().list->Core().ItemIndex(), 0);
+                 EXPECT_EQ(flaechen().fensterLabel->Caption(), QStringLiteral("XYZ"));
+                 EXPECT_TRUE(flaechen().fenstertypbtn->Fehler());
+                 EXPECT_FALSE(flaechen().updatebtn->isEnabled());
+                 // The pick list's first window type.
+                 answerNextModal({test::inspect([](QWidget *modal) {
+                                      auto *v = modal->findChild<Tmylistview *>(
+                                              QStringLiteral("View"));
+                                      ASSERT_NE(v, nullptr);
+                                      v->Core().SelectItem(v->Core().FirstItem());
+                                  }),
+                                  test::clickOn(QStringLiteral("BtnOk"))});
+                 QTest::mouseClick(flaechen().fenstertypbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+                 QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende[0].fenstertyp,
+                           QStringLiteral("Fensterband Zeichensaal"));
+             }},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -2948,6 +3068,44 @@ TEST_F(Strasse, ColumnHeadsOfTheSurfaceAndLoadListsLeaveTheRoomInItsOrder)
                           LastListe::Maschinen,
                           LastListe::Anlagen}) {
         ohneSortierung(listen.Liste(art));
+    }
+}
+
+// A U-value written with an exponent is a number as the calculation reads it: typed into the
+// outer wall's U-value box or the window type's, "1e5" and "1e308" are refused with the bounds
+// that "500" gets, and the row and the window type keep their U-value.
+TEST_F(Strasse, AUValueWithAnExponentIsRefusedWithTheBounds)
+{
+    start();
+    const QString grenzen = QStringLiteral("k-Wert: Die Zahl ist zu groß (höchstens 9,99).");
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    for (const QString &kwert :
+         {QStringLiteral("500"), QStringLiteral("1e5"), QStringLiteral("1e308")}) {
+        SCOPED_TRACE(kwert.toStdString());
+        hauptTab(fenster().Teile().Raumsheet);
+        flaechen().list->Core().SelectItem(flaechen().list->Core().Items().GetItem(1));
+        tippe(flaechen().kwertbox, kwert);
+        EXPECT_TRUE(flaechen().kwertbox->Fehler());
+        EXPECT_EQ(flaechen().kwertbox->Fehlertext(), grenzen);
+        ui.requests.clear();
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        EXPECT_EQ(ui.texts(), QStringList{grenzen});
+        EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).Ks, QStringLiteral("AW1"));
+        flaechen().list->Core().SelectItem(flaechen().list->Core().Items().GetItem(1));
+
+        hauptTab(fenster().Teile().SheetFenster);
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        seite.view->Core().SelectItem(seite.view->Core().FirstItem());
+        seite.kEdit();
+        tippe(seite.kwertbox, kwert);
+        EXPECT_TRUE(seite.kwertbox->Fehler());
+        ui.requests.clear();
+        seite.kSave();
+        EXPECT_EQ(ui.texts(), QStringList{grenzen});
+        EXPECT_TRUE(seite.EditMode());
+        seite.kCancel();
+        EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, QStringLiteral("2,6"));
     }
 }
 
