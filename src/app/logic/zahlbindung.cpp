@@ -147,6 +147,21 @@ QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
     return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
 }
 
+QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
+{
+    // Not 0, but shown as a 0 (or with its exponent, below half a step): the field's smallest
+    // step is the least it holds.
+    if (std::isfinite(Wert) && !nearlyEqual(Wert, 0.0, 0.0)) {
+        const QString text = ZahlText(B, Wert);
+        if (!isNumberText(text) || nearlyEqual(numberTextValue(text, B.Stellen), 0.0, 0.0)) {
+            return TranslateText(
+                    withCaption(numberTooSmallMessage(std::pow(10.0, -B.Stellen), B.Stellen),
+                                B.Name));
+        }
+    }
+    return GespeichertAbgelehnt(B, Wert);
+}
+
 QString KwertTextAbgelehnt(const QString &Text)
 {
     // As the calculation reads the text (tProjekt::KWert): a number above 0, else a title.

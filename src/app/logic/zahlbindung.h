@@ -81,6 +81,13 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 // the bounds makes no text (a building of many rooms runs it for every value).
 QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert);
 
+// A size the program computes into the field of B (a room's volume or floor area from its
+// dimensions) before it writes it there: the field's message when the field would refuse it
+// (beyond its bounds: "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).") or show
+// it as a 0 that it is not (below the smallest step of its decimals: "... zu klein (mindestens
+// 0,1)."); empty when the field shows and takes it.
+QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert);
+
 // A U-value given as text where a catalogue title or a number is taken (a surface's and a
 // window type's "k-Wert" box): a text that tProjekt::KWert reads as a number (above 0) has
 // the catalogue field's bounds and decimals (bindung::KwertK). The field's message with its

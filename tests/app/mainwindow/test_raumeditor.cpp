@@ -818,6 +818,16 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
             {"no clear height", "10|20||0,3", "", "1,0", "200,0", {}},
             {"high", "10|20|250|0,3", "", "1,0", "200,0", {hoch}},
             {"thick ceiling", "10|20|3|12", "", "600,0", "200,0", {}},
+            // A product below the smallest step of the volume's and area's field: not written
+            // as a 0 it is not, or with its exponent, but said at the narrowest size.
+            {"tiny",
+             "0,01|0,04|1|",
+             "Geschoßhöhe: 1,00 [m]",
+             "1,0",
+             "1,0",
+             {QStringLiteral("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1)."),
+              QStringLiteral("Fußbodenfläche: Die Zahl ist zu klein (mindestens 0,1).")}},
+            {"small", "0,5|0,6|0,4|", "Geschoßhöhe: 0,40 [m]", "0,1", "0,3", {}},
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.name);
@@ -837,21 +847,29 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
     setze("10,00|20,00|3,00|");
     EXPECT_EQ(teile().Label38->Caption(), QStringLiteral("Geschoßhöhe: 3,00 [m]"));
 
-    // A hall at the bounds: its volume is shown as it is, beyond the volume's bound, and the
-    // apply refuses it.
+    // A hall at the bounds: its volume, beyond the volume's bound, is refused with the
+    // volume's message at the size nearest its own bound (all are at theirs: the width) and
+    // not written; its floor area, at its bound, is.
     setze("1.000,00|1.000,00|200,00|");
+    teile().vraumtxt->SetText(QStringLiteral("1,0"));
     ui.requests.clear();
     QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu groß (höchstens "
+                                         "20.000.000,0).")});
+    EXPECT_EQ(f().focusWidget(), teile().raumbtxt);
     QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
-    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(teile().vraumtxt->Text().remove(u'.'), QStringLiteral("200000000,0"));
-    EXPECT_TRUE(teile().vraumtxt->Fehler());
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("1,0"));
+    EXPECT_FALSE(teile().vraumtxt->Fehler());
     EXPECT_EQ(teile().Araumtxt->Text().remove(u'.'), QStringLiteral("1000000,0"));
     EXPECT_FALSE(teile().Araumtxt->Fehler());
-    EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral("Raum \"Zeichensaal\": Raumvolumen: Die Zahl ist zu groß "
-                                         "(höchstens 20.000.000,0).")});
+    // The size that weighs most: a length at its bound beside a width of 150 m and a clear
+    // height of 150 m.
+    setze("150|1.000|150|");
+    ui.requests.clear();
+    QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    EXPECT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(f().focusWidget(), teile().raumltxt);
 }
 
 TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)

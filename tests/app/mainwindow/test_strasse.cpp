@@ -3071,6 +3071,56 @@ TEST_F(Strasse, ColumnHeadsOfTheSurfaceAndLoadListsLeaveTheRoomInItsOrder)
     }
 }
 
+// The volume and floor area the labels "V" and "A" compute from the typed dimensions are never
+// written beyond their fields: 0,01 × 0,04 × 1 m is below their smallest step, and 1.000 ×
+// 1.000 × 200 m is a volume above its bound. Each is said at the click, with the field's
+// message, at the size that caused it; the field keeps its value. The floor area of the hall
+// is written, and "sichern" takes it.
+TEST_F(Strasse, ComputedVolumeAndFloorAreaStayWithinTheirFields)
+{
+    start();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    raumTab(teile().Raum2Sheet);
+    const auto klicke = [this](TMyLabel *Label) {
+        ui.requests.clear();
+        QTest::mouseClick(Label, Qt::LeftButton);
+        QApplication::processEvents();
+        return ui.texts();
+    };
+    tippe(teile().raumbtxt, QStringLiteral("0,01"));
+    tippe(teile().raumltxt, QStringLiteral("0,04"));
+    tippe(teile().raumhtxt, QStringLiteral("1"));
+    EXPECT_EQ(klicke(teile().MyLabel18),
+              QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1).")});
+    EXPECT_EQ(fenster().focusWidget(), teile().raumbtxt);
+    EXPECT_EQ(klicke(teile().MyLabel2),
+              QStringList{
+                      QStringLiteral("Fußbodenfläche: Die Zahl ist zu klein (mindestens 0,1).")});
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("96,0"));
+
+    tippe(teile().raumbtxt, QStringLiteral("1000"));
+    tippe(teile().raumltxt, QStringLiteral("1000"));
+    tippe(teile().raumhtxt, QStringLiteral("200"));
+    EXPECT_EQ(klicke(teile().MyLabel18),
+              QStringList{QStringLiteral(
+                      "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")});
+    EXPECT_TRUE(klicke(teile().MyLabel2).isEmpty());
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("1.000.000,0"));
+    for (TEdit2 *feld : {teile().vraumtxt, teile().Araumtxt}) {
+        EXPECT_FALSE(feld->Fehler()) << feld->objectName().toStdString();
+    }
+    ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    EXPECT_DOUBLE_EQ(raum->VRaum, 307.2);
+    EXPECT_DOUBLE_EQ(raum->ARaum, 1e6);
+}
+
 // A U-value written with an exponent is a number as the calculation reads it: typed into the
 // outer wall's U-value box or the window type's, "1e5" and "1e308" are refused with the bounds
 // that "500" gets, and the row and the window type keep their U-value.
