@@ -85,17 +85,6 @@ QString wahlName(RaumWahl Wahl)
     return QString();
 }
 
-QString auswahlFehler(const QString &Name, int Wert, int Anzahl)
-{
-    if (Wert >= 0 && Wert < Anzahl) {
-        return QString();
-    }
-    return Name
-           + (Wert == -1 ? QStringLiteral(": keine Auswahl")
-                         : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Wert)
-                                   + QStringLiteral(" steht nicht in der Auswahl."));
-}
-
 RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, const QString &Text)
 {
     RaumFehler f;
@@ -129,7 +118,7 @@ public:
                                                                   : RaumAblehnung::Keine;
         const QString text = Wert == -1 && keine != RaumAblehnung::Keine
                                      ? RaumAblehnungText(keine)
-                                     : auswahlFehler(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
+                                     : AuswahlAbgelehnt(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
         if (!text.isEmpty()) {
             m_fehler.append(neuerFehler(nullptr, Wahl, -1, text));
         }
@@ -175,7 +164,8 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
-        P.wand(Zeile, auswahlFehler(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
+        P.wand(Zeile,
+               AuswahlAbgelehnt(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
         return;
     }
     // Each number the panel shows for the code, as it shows it.
@@ -199,12 +189,12 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
     if (teile.Aussenwand) {
         // "-" and below 0 count with the room's class.
         if (W.Bauart >= WandklassenAnzahl) {
-            P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
+            P.wand(Zeile, AuswahlAbgelehnt(QStringLiteral("Bauartklasse"), W.Bauart, 0));
         }
         P.wand(Zeile,
-               auswahlFehler(QStringLiteral("Farbe"),
-                             W.abso,
-                             W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
+               AuswahlAbgelehnt(QStringLiteral("Farbe"),
+                                W.abso,
+                                W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
     }
 }
 

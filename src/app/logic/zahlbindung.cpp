@@ -147,6 +147,23 @@ QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
     return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
 }
 
+QString KleinsteStufeMeldung(const Zahlbindung &B)
+{
+    return TranslateText(
+            withCaption(numberTooSmallMessage(std::pow(10.0, -B.Stellen), B.Stellen), B.Name));
+}
+
+QString AuswahlAbgelehnt(const QString &Name, int Wert, int Anzahl, int Erster)
+{
+    if (Wert >= Erster && Wert - Erster < Anzahl) {
+        return QString();
+    }
+    return Name
+           + (Wert == -1 ? QStringLiteral(": keine Auswahl")
+                         : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Wert)
+                                   + QStringLiteral(" steht nicht in der Auswahl."));
+}
+
 QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
 {
     // Not 0, but shown as a 0 (or with its exponent, below half a step): the field's smallest
@@ -154,9 +171,7 @@ QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
     if (std::isfinite(Wert) && !nearlyEqual(Wert, 0.0, 0.0)) {
         const QString text = ZahlText(B, Wert);
         if (!isNumberText(text) || nearlyEqual(numberTextValue(text, B.Stellen), 0.0, 0.0)) {
-            return TranslateText(
-                    withCaption(numberTooSmallMessage(std::pow(10.0, -B.Stellen), B.Stellen),
-                                B.Name));
+            return KleinsteStufeMeldung(B);
         }
     }
     return GespeichertAbgelehnt(B, Wert);

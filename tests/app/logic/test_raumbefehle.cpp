@@ -263,6 +263,53 @@ TEST_F(RaumbefehleTest, ARoomTheCheckRefusesIsNamedAndNothingIsBuilt)
     }
 }
 
+// "Raumaufbau", which does not apply the editor, reads the zone and the month (the outdoor
+// temperature of its properties): one its box does not list is named, through
+// ProjektAbgelehnt when set, and nothing is built; no table is read with it.
+TEST_F(RaumbefehleTest, BuildUpRefusesAZoneOrMonthNoBoxLists)
+{
+    const struct
+    {
+        const char *fall;
+        std::function<void(tProjekt &)> setzen;
+        QString meldung;
+    } faelle[] = {
+            {"zone -1",
+             [](tProjekt &p) { p.Klimazone = -1; },
+             QStringLiteral("Kühllastzone: keine Auswahl")},
+            {"zone 6",
+             [](tProjekt &p) { p.Klimazone = 6; },
+             QStringLiteral("Kühllastzone: Der gespeicherte Wert 6 steht nicht in der Auswahl.")},
+            {"month 0",
+             [](tProjekt &p) { p.Monat = 0; },
+             QStringLiteral("Berechnung für Monat: Der gespeicherte Wert 0 steht nicht in der "
+                            "Auswahl.")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        raum(1);
+        const tProjekt vorher = daten.Projekt;
+        f.setzen(daten.Projekt);
+        for (const bool lenkt : {false, true}) {
+            hinweise.clear();
+            QStringList gelenkt;
+            RaumBericht b = bericht(kAlle);
+            if (lenkt) {
+                b.ProjektAbgelehnt = [&gelenkt](const QString &Text) { gelenkt << Text; };
+            }
+            EXPECT_FALSE(RaumaufbauBericht(b));
+            EXPECT_EQ(lenkt ? gelenkt : hinweise, QStringList{f.meldung});
+            EXPECT_TRUE((lenkt ? hinweise : gelenkt).isEmpty());
+            EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+        }
+        daten.Projekt = vorher;
+    }
+    raum(1);
+    daten.Projekt.Klimazone = 5;
+    RaumBericht b = bericht(kAlle);
+    EXPECT_TRUE(RaumaufbauBericht(b));
+}
+
 // A calculation the project's data refuse shows its reasons under the report's room head and
 // title, without empty charts after them.
 TEST_F(RaumbefehleTest, RefusedCalculationShowsItsReasonsUnderItsHeadAndNoCharts)

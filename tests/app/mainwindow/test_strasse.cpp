@@ -2713,6 +2713,78 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
     EXPECT_EQ(daten().Projekt.Grundwassertiefe, 4);
 }
 
+// A cooling-load zone outside its list 1..5, from a hand-edited file (-1, 0, 9, and "x", which
+// reads as -1): the load names the field and leads to its box on the project page, on the
+// sheet "Kühllast"; every room command and both building commands say it, before any report,
+// and no table lookup raises the error report. The zone chosen in its box, the room is
+// computed.
+TEST_F(Beschaedigt, ClimateZoneOutsideItsListIsRefusedBeforeAnyReport)
+{
+    start();
+    const KuehlFormTeile &t = fenster().Teile();
+    const QString keine = QStringLiteral("Kühllastzone: keine Auswahl");
+    const auto gespeichert = [](const char *Wert) {
+        return QStringLiteral("Kühllastzone: Der gespeicherte Wert ") + QString::fromUtf8(Wert)
+               + QStringLiteral(" steht nicht in der Auswahl.");
+    };
+    const struct
+    {
+        const char *zeile;
+        QString meldung;
+    } faelle[] = {
+            {"Klimazone=-1", keine},
+            {"Klimazone=0", gespeichert("0")},
+            {"Klimazone=9", gespeichert("9")},
+            {"Klimazone=x", keine},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+        ladenMit(QStringLiteral("zone.frg"), {{"Allgemein", "Klimazone=4", f.zeile}});
+        const TFrame_Projekt &seite = fenster().Projektseite();
+        const auto imFeld = [&] {
+            EXPECT_EQ(t.PageControl1->ActivePage(), t.Projektsheet);
+            EXPECT_EQ(seite.configsheet->ActivePage(), seite.kuehlsheet);
+            EXPECT_EQ(fenster().focusWidget(), seite.klimabox);
+            EXPECT_EQ(seite.klimabox->Text(), QString());
+        };
+        EXPECT_EQ(ui.texts(), QStringList{f.meldung});
+        imFeld();
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+        fenster().activateWindow();
+        QApplication::setActiveWindow(&fenster());
+        for (Tmybtn *knopf : {t.edvbtn,
+                              t.kurzbtn,
+                              t.heizbtn,
+                              t.Jahresbtn,
+                              t.Raumaufbaubtn,
+                              t.gebaeudeCoolbtn,
+                              t.gebaeudeHeatbtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            // The building commands sit on the sheet "Projekt"; the page shown on its other
+            // sheet, the focus in the tree.
+            const bool gebaeude = knopf == t.gebaeudeCoolbtn || knopf == t.gebaeudeHeatbtn;
+            t.PageControl1->SetActivePage(gebaeude ? t.Projektsheet : t.Raumsheet);
+            seite.configsheet->SetActivePage(seite.waermesheet);
+            t.tree->setFocus();
+            EXPECT_EQ(ohneBericht(knopf), QStringList{f.meldung});
+            imFeld();
+        }
+    }
+    // Chosen in its box: counted at once, the room is computed, and the file takes it.
+    ui.requests.clear();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    seite.klimabox->SetItemIndex(2);
+    hauptTab(t.Raumsheet);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
+            << flaechen().heizlabel->Caption().toStdString();
+    EXPECT_EQ(daten().Projekt.Klimazone, 3);
+    EXPECT_FALSE(berichtZeilen(t.edvbtn).isEmpty());
+    klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
+    EXPECT_TRUE(zeilen(QStringLiteral("zone.frg")).contains(QStringLiteral("Klimazone=3")));
+}
+
 // A value of what the drawing room uses that its form refuses, from a hand-edited file: a
 // window type's, a U-value entry's, a machine's (named by its description), a lighting
 // simultaneity below 0, a surface's summer neighbour code, an outer wall's U-value given as a
