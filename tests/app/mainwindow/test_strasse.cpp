@@ -2750,6 +2750,7 @@ TEST_F(Beschaedigt, ClimateZoneOutsideItsListIsRefusedBeforeAnyReport)
         };
         EXPECT_EQ(ui.texts(), QStringList{f.meldung});
         imFeld();
+        test::saveShot(&fenster(), QStringLiteral("zone_abgelehnt"));
         EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
         fenster().activateWindow();
         QApplication::setActiveWindow(&fenster());
