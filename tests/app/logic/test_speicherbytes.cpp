@@ -5,11 +5,22 @@
 #include <QCryptographicHash>
 
 #include <random>
+#include <string>
 
 namespace frigano {
 namespace {
 
-using SpeicherbytesTest = test::SteuerungTest;
+class SpeicherbytesTest : public test::SteuerungTest
+{
+protected:
+    // SHA-256 of the file Name in the working folder, in hex.
+    std::string digest(const QString &Name) const
+    {
+        return QCryptographicHash::hash(bytes(Name), QCryptographicHash::Sha256)
+                .toHex()
+                .toStdString();
+    }
+};
 
 // Numbers as a hand-edited file spells them: ties at the written decimals ("0,125",
 // "12,345"), values that show a tie only at 17 digits ("0,015", "1,005"), negatives, zeros and
@@ -168,10 +179,7 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         SCOPED_TRACE("example");
         ASSERT_TRUE(ladeBeispiel());
         ASSERT_TRUE(steuerung->ProjektSpeichern());
-        EXPECT_EQ(QCryptographicHash::hash(bytes(QStringLiteral("beispiel.frg")),
-                                           QCryptographicHash::Sha256)
-                          .toHex()
-                          .toStdString(),
+        EXPECT_EQ(digest(QStringLiteral("beispiel.frg")),
                   "e11893b2726aae08306e18dbe1de7a32cd7f8c5fc1d615fd76a36685dccbb3e1");
     }
     {
@@ -184,10 +192,7 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         ASSERT_TRUE(steuerung->ProjektLadenAus(datei));
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
-        EXPECT_EQ(QCryptographicHash::hash(bytes(QStringLiteral("gross.frg")),
-                                           QCryptographicHash::Sha256)
-                          .toHex()
-                          .toStdString(),
+        EXPECT_EQ(digest(QStringLiteral("gross.frg")),
                   "19ab112450ef342ba12d674d311686ba930d1a7b7b6f7dc198f6fd628031ce8b");
     }
     EXPECT_TRUE(ui.requests.isEmpty());
