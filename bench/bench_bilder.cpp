@@ -16,7 +16,8 @@ void BM_LoadImageLists(benchmark::State &state)
 {
     for (auto _ : state) {
         LoadImageLists();
-        // The first look at an image decodes its list (a size test reads only the header).
+        // The first look at an image decodes its row of the 16-pixel strip, which the build
+        // keeps by rows, and the whole 32-pixel strip (a size test reads only the header).
         benchmark::DoNotOptimize(currentStil().Bilder16.Images.at(0).constBits());
         benchmark::DoNotOptimize(currentStil().Bilder32.Images.at(0).constBits());
     }

@@ -36,18 +36,15 @@ int unicodeToAnsi(char32_t ch)
     return -1;
 }
 
-QByteArray toAnsi(const QString &text)
+char *toAnsiInto(QStringView text, char *dst)
 {
     const qsizetype n = text.size();
-    QByteArray out(n, Qt::Uninitialized);
-    char *dst = out.data();
-    const QChar *src = text.constData();
-    qsizetype k = 0;
+    const QChar *src = text.data();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i].unicode();
         // Inline: most texts are ASCII or Latin-1, which keep their code.
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            dst[k++] = char(c);
+            *dst++ = char(c);
             continue;
         }
         char32_t ch = c;
@@ -56,10 +53,16 @@ QByteArray toAnsi(const QString &text)
             ++i;
         }
         const int b = unicodeToAnsi(ch);
-        dst[k++] = b < 0 ? '?' : char(b);
+        *dst++ = b < 0 ? '?' : char(b);
     }
+    return dst;
+}
+
+QByteArray toAnsi(const QString &text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
     // A surrogate pair gives one byte.
-    out.truncate(k);
+    out.truncate(toAnsiInto(text, out.data()) - out.data());
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace frigano {
 
@@ -9,6 +10,8 @@ namespace frigano {
 // Encoding: a character the code page lacks becomes "?" (one per code point).
 // Decoding: every byte maps to one character; the five unassigned bytes map to U+0081 etc.
 QByteArray toAnsi(const QString &text);
+// toAnsi into dst, which has room for text.size() bytes; the end of the bytes written.
+char *toAnsiInto(QStringView text, char *dst);
 QString fromAnsi(const QByteArray &bytes);
 QString fromAnsi(const char *bytes, qsizetype size);
 

@@ -27,7 +27,6 @@ namespace frigano {
 namespace {
 
 const QString kBoolStr[2] = {QStringLiteral("0"), QStringLiteral("1")};
-const QString kCrLf = QStringLiteral("\r\n");
 // Decimal comma of stored floats, whatever the locale.
 const QString kStoredSeparator = QStringLiteral(",");
 constexpr int kDefaultFloatDecimals = 3;
@@ -103,38 +102,49 @@ QString upperKeyOf(const QString &Ident)
     return upperJoined(Ident, u"=");
 }
 
-// Adds key -> line unless the key is there already: the first occurrence counts.
-void keepFirst(QHash<QString, int> &index, const QString &key, int line)
+bool keepsItsCode(char16_t c)
 {
-    // One lookup: a key that was not there is added by the subscript.
-    const qsizetype vorher = index.size();
-    int &wert = index[key];
-    if (index.size() != vorher) {
-        wert = line;
-    }
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
-// The upper-cased text of a key line up to and including its first "="; empty for a line
-// without "=".
-QString upperKeyOfLine(const QString &line)
+// The line Ident=Value as the file holds it: the value stays on its line (CR and LF become
+// blanks), and the whole passes the code page.
+QString keyLine(const QString &Ident, QStringView Value)
 {
-    const qsizetype eq = line.indexOf(u'=');
-    return eq < 0 ? QString() : upperJoined(QStringView(line).left(eq + 1), {});
-}
-
-// A value stays on its line: CR and LF become blanks.
-QString singleLine(const QString &value)
-{
-    if (!value.contains(u'\r') && !value.contains(u'\n')) {
-        return value;
+    QString line(Ident.size() + 1 + Value.size(), Qt::Uninitialized);
+    QChar *ziel = line.data();
+    bool umwandeln = false;
+    for (const QChar ch : Ident) {
+        umwandeln = umwandeln || !keepsItsCode(ch.unicode());
+        *ziel++ = ch;
     }
-    QString out = value;
-    for (QChar &ch : out) {
-        if (ch == u'\r' || ch == u'\n') {
-            ch = u' ';
+    *ziel++ = u'=';
+    for (const QChar ch : Value) {
+        const char16_t c = ch.unicode();
+        if (c == u'\r' || c == u'\n') {
+            *ziel++ = u' ';
+            continue;
         }
+        umwandeln = umwandeln || !keepsItsCode(c);
+        *ziel++ = ch;
     }
-    return out;
+    return umwandeln ? viaAnsi(line) : line;
+}
+
+// Decimal digits of Value, "-" for negatives, into a buffer of 20 characters; their view.
+QStringView decimalText(qint64 Value, char16_t (&Puffer)[20])
+{
+    quint64 betrag = Value < 0 ? quint64(0) - quint64(Value) : quint64(Value);
+    char16_t *ende = Puffer + 20;
+    char16_t *p = ende;
+    do {
+        *--p = char16_t(u'0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag != 0);
+    if (Value < 0) {
+        *--p = u'-';
+    }
+    return QStringView(p, ende - p);
 }
 
 // WriteFloat skips a value that equals its default bit for bit, not within a tolerance.
@@ -253,12 +263,19 @@ bool TIniFile2::Save()
         return false;
     }
 
-    QString text;
+    // The lines straight into the code page, each followed by CR LF.
+    qsizetype size = 0;
     for (const QString &line : std::as_const(m_lines)) {
-        text += line;
-        text += kCrLf;
+        size += line.size() + 2;
     }
-    QByteArray bytes = toAnsi(text);
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *ziel = bytes.data();
+    for (const QString &line : std::as_const(m_lines)) {
+        ziel = toAnsiInto(line, ziel);
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+    }
+    bytes.truncate(ziel - bytes.data());
 
     QString failure;
     try {
@@ -305,14 +322,27 @@ int TIniFile2::FindSection(const QString &Section)
     if (!m_headerIndexValid) {
         buildHeaderIndex();
     }
-    m_sectionIndex = m_headerIndex.value(upperJoined(u"[", Section, u"]"), -1);
+    m_sectionIndex = m_headerIndex.Finden(m_lines,
+                                          ZeilenIndex::Hash(u"[", Section, u"]"),
+                                          u"[",
+                                          Section,
+                                          u"]");
     return m_sectionIndex;
 }
 
 QStringList TIniFile2::SectionUpperKeys(const QString &Section)
 {
     const int header = m_active ? FindSection(Section) : -1;
-    return header < 0 ? QStringList() : keyIndex(header).Lines.keys();
+    if (header < 0) {
+        return {};
+    }
+    const ZeilenIndex &index = keyIndex(header).Lines;
+    QStringList keys;
+    keys.reserve(index.Anzahl());
+    for (const int line : index.Zeilen()) {
+        keys.append(upperJoined(index.SchluesselVon(m_lines.at(line)), {}));
+    }
+    return keys;
 }
 
 bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
@@ -335,7 +365,7 @@ int TIniFile2::SectionCount()
     if (!m_headerIndexValid) {
         buildHeaderIndex();
     }
-    return int(m_headerIndex.size());
+    return m_headerIndex.Anzahl();
 }
 
 QStringList TIniFile2::SectionKeys(const QString &Section)
@@ -347,7 +377,7 @@ QStringList TIniFile2::SectionKeys(const QString &Section)
     if (header < 0) {
         return {};
     }
-    QList<int> lines = keyIndex(header).Lines.values();
+    QList<int> lines = keyIndex(header).Lines.Zeilen();
     std::sort(lines.begin(), lines.end());
     QStringList keys;
     keys.reserve(lines.size());
@@ -360,12 +390,11 @@ QStringList TIniFile2::SectionKeys(const QString &Section)
 
 void TIniFile2::buildHeaderIndex()
 {
-    m_headerIndex.clear();
+    m_headerIndex.Leeren();
     m_lastIndexedHeader = -1;
     for (int i = 0; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        if (isHeaderLine(line)) {
-            keepFirst(m_headerIndex, upperJoined(line, {}), i);
+        if (isHeaderLine(m_lines.at(i))) {
+            m_headerIndex.Aufnehmen(m_lines, i);
             m_lastIndexedHeader = i;
         }
     }
@@ -377,19 +406,16 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     if (m_keyIndex.Header == Header) {
         return m_keyIndex;
     }
-    m_keyIndex = KeyIndex();
-    m_keyIndex.Header = Header;
+    resetKeyIndex(Header);
     int ende = Header + 1;
     while (ende < m_lines.size() && !isHeaderLine(m_lines.at(ende))) {
         ++ende;
     }
-    m_keyIndex.Lines.reserve(ende - Header - 1);
+    m_keyIndex.Lines.Reservieren(ende - Header - 1);
     int i = Header + 1;
     for (; i < ende; ++i) {
-        const QString &line = m_lines.at(i);
-        const QString key = upperKeyOfLine(line);
-        if (!key.isEmpty()) {
-            keepFirst(m_keyIndex.Lines, key, i);
+        if (m_lines.at(i).contains(u'=')) {
+            m_keyIndex.Lines.Aufnehmen(m_lines, i);
             m_keyIndex.Last = i;
         }
     }
@@ -397,9 +423,28 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     return m_keyIndex;
 }
 
-int TIniFile2::findKey(int Header, const QString &UpperKey)
+void TIniFile2::resetKeyIndex(int Header)
 {
-    return keyIndex(Header).Lines.value(UpperKey, -1);
+    m_keyIndex.Header = Header;
+    m_keyIndex.End = 0;
+    m_keyIndex.Last = -1;
+    m_keyIndex.Lines.Leeren();
+}
+
+int TIniFile2::findKey(int Header, const QString &Ident, size_t Hash)
+{
+    return keyIndex(Header).Lines.Finden(m_lines, Hash, Ident, u"=");
+}
+
+void TIniFile2::addKey(const QString &Ident, size_t Hash, int Line)
+{
+    // The line's key is Ident's unless Ident holds an "=".
+    if (Ident.contains(u'=')) {
+        m_keyIndex.Lines.Aufnehmen(m_lines, Line);
+    } else {
+        m_keyIndex.Lines.Einfuegen(Hash, Line);
+    }
+    m_keyIndex.Last = std::max(m_keyIndex.Last, Line);
 }
 
 void TIniFile2::lineInserted(int Index)
@@ -407,25 +452,17 @@ void TIniFile2::lineInserted(int Index)
     // A key added to the last section (every key of a save that writes section after
     // section) moves no header, so the headers are walked only when one lies behind Index.
     if (m_headerIndexValid && Index <= m_lastIndexedHeader) {
-        for (auto it = m_headerIndex.begin(); it != m_headerIndex.end(); ++it) {
-            if (it.value() >= Index) {
-                ++it.value();
-            }
-        }
+        m_headerIndex.Verschieben(Index);
         ++m_lastIndexedHeader;
     }
     if (m_keyIndex.Header >= Index) {
-        m_keyIndex = KeyIndex();
+        resetKeyIndex(-1);
         return;
     }
     if (m_keyIndex.Header >= 0 && Index <= m_keyIndex.End) {
         ++m_keyIndex.End;
         if (Index <= m_keyIndex.Last) {
-            for (auto it = m_keyIndex.Lines.begin(); it != m_keyIndex.Lines.end(); ++it) {
-                if (it.value() >= Index) {
-                    ++it.value();
-                }
-            }
+            m_keyIndex.Lines.Verschieben(Index);
             ++m_keyIndex.Last;
         }
     }
@@ -433,10 +470,10 @@ void TIniFile2::lineInserted(int Index)
 
 void TIniFile2::forgetIndexes()
 {
-    m_headerIndex.clear();
+    m_headerIndex.Leeren();
     m_headerIndexValid = false;
     m_lastIndexedHeader = -1;
-    m_keyIndex = KeyIndex();
+    resetKeyIndex(-1);
 }
 
 QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, bool &Found)
@@ -449,13 +486,13 @@ QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, b
     if (header < 0) {
         return {};
     }
-    const QString key = upperKeyOf(Ident);
-    const int line = findKey(header, key);
+    const int line = findKey(header, Ident, ZeilenIndex::Hash(Ident, u"="));
     if (line < 0) {
         return {};
     }
     Found = true;
-    return QStringView(m_lines.at(line)).mid(key.size());
+    const QString &text = m_lines.at(line);
+    return QStringView(text).mid(text.indexOf(u'=') + 1);
 }
 
 QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
@@ -467,6 +504,11 @@ QString TIniFile2::ReadString(const QString &Section, const QString &Ident, cons
 
 void TIniFile2::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
+    writeLine(Section, Ident, Value);
+}
+
+void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringView Value)
+{
     if (!m_active) {
         return;
     }
@@ -475,36 +517,34 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
                  + QStringLiteral(".ident ist leer"));
         return;
     }
-    const QString newLine = viaAnsi(Ident + u'=' + singleLine(Value));
+    QString newLine = keyLine(Ident, Value);
+    const size_t hash = ZeilenIndex::Hash(Ident, u"=");
     const int header = FindSection(Section);
     if (header < 0) {
         if (!m_lines.isEmpty() && !m_lines.constLast().isEmpty()) {
             m_lines.append(QString());
         }
-        const QString headerLine = viaAnsi(u'[' + Section + u']');
-        m_lines.append(headerLine);
+        m_lines.append(viaAnsi(u'[' + Section + u']'));
         m_sectionIndex = int(m_lines.size()) - 1;
         m_sectionName = Section;
-        m_lines.append(newLine);
+        m_lines.append(std::move(newLine));
         if (m_headerIndexValid) {
-            keepFirst(m_headerIndex, upperJoined(headerLine, {}), m_sectionIndex);
+            m_headerIndex.Aufnehmen(m_lines, m_sectionIndex);
             m_lastIndexedHeader = m_sectionIndex;
         }
-        m_keyIndex = KeyIndex();
-        m_keyIndex.Header = m_sectionIndex;
+        resetKeyIndex(m_sectionIndex);
         m_keyIndex.End = int(m_lines.size());
-        m_keyIndex.Lines.insert(upperKeyOfLine(newLine), m_keyIndex.End - 1);
-        m_keyIndex.Last = m_keyIndex.End - 1;
+        addKey(Ident, hash, m_keyIndex.End - 1);
         m_modified = true;
         return;
     }
 
-    const QString key = upperKeyOf(Ident);
-    const int existing = findKey(header, key);
+    const int existing = findKey(header, Ident, hash);
     if (existing >= 0) {
-        m_lines[existing] = newLine;
-        if (upperKeyOfLine(newLine) != key) {
-            m_keyIndex = KeyIndex();
+        m_lines[existing] = std::move(newLine);
+        // An Ident with "=" finds no line (a line's key ends at its first "="); kept safe.
+        if (Ident.contains(u'=')) {
+            resetKeyIndex(-1);
         }
     } else {
         const int end = m_keyIndex.End;
@@ -513,11 +553,13 @@ void TIniFile2::WriteString(const QString &Section, const QString &Ident, const 
             // The new key goes in front of the empty line that separates the sections.
             at = m_lines.at(end - 1).isEmpty() ? end - 1 : end;
         }
-        m_lines.insert(at, newLine);
+        if (at == m_lines.size()) {
+            m_lines.append(std::move(newLine));
+        } else {
+            m_lines.insert(at, std::move(newLine));
+        }
         lineInserted(at);
-        // The line's key is Ident's unless Ident holds an "=".
-        keepFirst(m_keyIndex.Lines, Ident.contains(u'=') ? upperKeyOfLine(newLine) : key, at);
-        m_keyIndex.Last = std::max(m_keyIndex.Last, at);
+        addKey(Ident, hash, at);
     }
     m_modified = true;
 }
@@ -528,11 +570,11 @@ void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
     if (header < 0) {
         return;
     }
-    const QString key = upperKeyOf(Ident);
-    int i = findKey(header, key);
+    int i = findKey(header, Ident, ZeilenIndex::Hash(Ident, u"="));
     if (i < 0) {
         return;
     }
+    const QString key = upperKeyOf(Ident);
     while (i < m_lines.size() && !isHeaderLine(m_lines.at(i))) {
         if (isKeyLine(m_lines.at(i), key)) {
             m_lines.removeAt(i);
@@ -553,7 +595,7 @@ bool TIniFile2::ReadBool(const QString &Section, const QString &Ident, bool Defa
 
 void TIniFile2::WriteBool(const QString &Section, const QString &Ident, bool Value)
 {
-    WriteString(Section, Ident, kBoolStr[Value ? 1 : 0]);
+    writeLine(Section, Ident, kBoolStr[Value ? 1 : 0]);
 }
 
 qint64 TIniFile2::ReadInt64(const QString &Section, const QString &Ident, qint64 Default)
@@ -580,7 +622,8 @@ qint64 TIniFile2::ReadInt64(const QString &Section, const QString &Ident, qint64
 
 void TIniFile2::WriteInt64(const QString &Section, const QString &Ident, qint64 Value)
 {
-    WriteString(Section, Ident, myIntToStr(Value));
+    char16_t puffer[20];
+    writeLine(Section, Ident, decimalText(Value, puffer));
 }
 
 double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double Default)
@@ -626,7 +669,7 @@ void TIniFile2::WriteFloat(
         }
         return;
     }
-    WriteString(Section, Ident, myFloatToStr(Decimals, false, false, Value));
+    writeLine(Section, Ident, myFloatToStr(Decimals, false, false, Value));
 }
 
 void TIniFile2::ExchangeString(const QString &Section,

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "zeilenindex.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -58,7 +59,8 @@ enum class IniFolder {
 // folder without write right, a full disk); the user is told, with the file's name.
 //
 // Sections and a section's keys are found through indexes built in one pass, so reading a
-// file's keys takes time linear in its size.
+// file's keys takes time linear in its size; writing a new key to the last section (a save,
+// which writes section after section) takes time linear in the key and its value.
 class TIniFile2
 {
 public:
@@ -163,25 +165,32 @@ public:
     int SectionIndex() const { return m_sectionIndex; }
 
 private:
-    // The keys of one section, read in one pass: each upper-cased key with its "=" and the
-    // line of its first occurrence; End is the line of the next header (or the line count);
-    // no line of Lines lies behind Last.
+    // The keys of one section, read in one pass: the line of each key's first occurrence;
+    // End is the line of the next header (or the line count); no line of Lines lies behind
+    // Last.
     struct KeyIndex
     {
         int Header = -1;
         int End = 0;
         int Last = -1;
-        QHash<QString, int> Lines;
+        ZeilenIndex Lines{ZeilenIndex::Schluessel::BisGleich};
     };
 
     void load(IniOpen Open);
     bool Save();
+    // WriteString for a non-empty Ident.
+    void writeLine(const QString &Section, const QString &Ident, QStringView Value);
     void removeKeyLines(const QString &Section, const QString &Ident);
     // The key's value in its line (valid until the lines change) and Found; empty when absent.
     QStringView findValue(const QString &Section, const QString &Ident, bool &Found);
-    // Line of the key's first occurrence in the section whose header is at Header; -1.
-    int findKey(int Header, const QString &UpperKey);
+    // Line of Ident's first occurrence in the section whose header is at Header; -1. Hash is
+    // ZeilenIndex::Hash(Ident, "=").
+    int findKey(int Header, const QString &Ident, size_t Hash);
+    // The key index takes the line Line, just written for Ident (hash as for findKey).
+    void addKey(const QString &Ident, size_t Hash, int Line);
     const KeyIndex &keyIndex(int Header);
+    // The key index of the section at Header (-1: none), with no key yet.
+    void resetKeyIndex(int Header);
     void buildHeaderIndex();
     // After a line was inserted at Index: the indexes follow the lines that moved.
     void lineInserted(int Index);
@@ -199,9 +208,9 @@ private:
     bool m_packed = false;
     IniFolder m_folder = IniFolder::MustExist;
     IniLoadStatus m_loadStatus = IniLoadStatus::NoFile;
-    // Every upper-cased header line with the line of its first occurrence, so that finding
-    // a section does not scan the file.
-    QHash<QString, int> m_headerIndex;
+    // Every header line by its first occurrence, so that finding a section does not scan
+    // the file.
+    ZeilenIndex m_headerIndex{ZeilenIndex::Schluessel::GanzeZeile};
     bool m_headerIndexValid = false;
     // No header of m_headerIndex lies behind this line; -1 when it holds none.
     int m_lastIndexedHeader = -1;

@@ -117,6 +117,69 @@ QString formatDigits(const std::string &digits,
     return out;
 }
 
+// The fixed-point text of most values without their 18 digits: at most 9 decimals and
+// |Value| × 10^decimals below 10^9. Scaled, the value is off by less than 2e-7 from the 18
+// digits scaled, so it rounds as they do unless it lies within 1e-6 of a half, where the
+// digits decide (1.005 is 1.00499999999999989...). False: take the digits.
+bool fixedPointText(double Value,
+                    int decimals,
+                    QChar decimalSep,
+                    QChar group,
+                    bool dropTrailingZeros,
+                    QString &out)
+{
+    static constexpr double kScale[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals > 9) {
+        return false;
+    }
+    const double scaled = std::fabs(Value) * kScale[decimals];
+    if (!(scaled < 1e9)) {
+        return false;
+    }
+    const double whole = std::floor(scaled);
+    const double rest = scaled - whole;
+    if (std::fabs(rest - 0.5) < 1e-6) {
+        return false;
+    }
+    quint64 n = quint64(whole) + (rest > 0.5 ? 1 : 0);
+    const bool negative = std::signbit(Value) && n != 0;
+    char16_t digits[20];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n != 0 || count <= decimals);
+    // digits holds the number from its last digit on, with at least one in front of the point.
+    char16_t text[48];
+    int k = 0;
+    if (negative) {
+        text[k++] = u'-';
+    }
+    const int integerCount = count - decimals;
+    for (int i = 0; i < integerCount; ++i) {
+        if (i > 0 && !group.isNull() && (integerCount - i) % 3 == 0) {
+            text[k++] = group.unicode();
+        }
+        text[k++] = digits[count - 1 - i];
+    }
+    if (decimals > 0) {
+        int end = 0;
+        if (dropTrailingZeros) {
+            while (end < decimals && digits[end] == u'0') {
+                ++end;
+            }
+        }
+        if (end < decimals) {
+            text[k++] = decimalSep.unicode();
+            for (int i = decimals - 1; i >= end; --i) {
+                text[k++] = digits[i];
+            }
+        }
+    }
+    out = QString(reinterpret_cast<const QChar *>(text), k);
+    return true;
+}
+
 // Text of nothing but ASCII digits (at most 15) and at most one Point, with a digit: its
 // value in Wert. 10^15 and every smaller power of ten are exact in a double, so the quotient
 // is the correctly rounded value, as from_chars gives it. False for every other text.
@@ -331,6 +394,13 @@ QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value)
     if (std::isinf(Value)) {
         return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
     }
+    const NumberFormat &format = numberFormat();
+    const QChar decimalSep = Local ? format.decimalSeparator : QChar(u',');
+    const QChar group = Local ? format.thousandSeparator : (Grouping ? QChar(u'.') : QChar());
+    if (QString text;
+        fixedPointText(Value, clampDecimals(Decimals), decimalSep, group, Decimals < 0, text)) {
+        return text;
+    }
     // 18 significant digits, correctly rounded from the binary value: d.ddddddddddddddddde±x.
     char buffer[64];
     const std::to_chars_result res = std::to_chars(buffer,
@@ -355,9 +425,6 @@ QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value)
         std::from_chars(p, res.ptr, exponent);
     }
 
-    const NumberFormat &format = numberFormat();
-    const QChar decimalSep = Local ? format.decimalSeparator : QChar(u',');
-    const QChar group = Local ? format.thousandSeparator : (Grouping ? QChar(u'.') : QChar());
     return formatDigits(digits,
                         exponent + 1,
                         std::signbit(Value),

@@ -372,6 +372,9 @@ QString ParameterText()
 
 bool ProgrammStart(bool SingleInstanceCheck)
 {
+    // A start begins a run, also after an end in the same process: what tests the flag (the
+    // charts in print mode, the log's buffer) works again.
+    ProgrammEndet = false;
     TProgInfo &info = progInfo();
     StartEnvironment &env = startEnvironment();
 

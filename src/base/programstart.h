@@ -54,13 +54,14 @@ public:
 StartEnvironment &startEnvironment();
 void setStartEnvironment(StartEnvironment *environment);
 
-// The program start, run once after the application set ProgId and Titel. Fills
-// progInfo(): title and version texts, user and computer, start path ("restart" with an
-// existing folder), the folders, the working folder DatenPfad, caret blink rate, the log
-// switch and log file name, the time zone; writes the start report into the log. With
-// SingleInstanceCheck and without the switch "restart", claims the single instance for
-// ProgId: when another copy runs, that copy is asked to come forward, ProgrammEndet is set
-// and the answer is false: the caller ends the program at once. True otherwise.
+// The program start, run after the application set ProgId and Titel; clears ProgrammEndet,
+// also after a program end in the same process. Fills progInfo(): title and version texts,
+// user and computer, start path ("restart" with an existing folder), the folders, the
+// working folder DatenPfad, caret blink rate, the log switch and log file name, the time
+// zone; writes the start report into the log. With SingleInstanceCheck and without the
+// switch "restart", claims the single instance for ProgId: when another copy runs, that copy
+// is asked to come forward, ProgrammEndet is set and the answer is false: the caller ends
+// the program at once. True otherwise.
 // The working folder is the first of these in which a file can be created: the program
 // folder, the program's folder in the user's data folder (dataFolder(), created), personal
 // documents, home; else the temporary folder, untested. A working folder other than the

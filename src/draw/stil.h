@@ -6,16 +6,19 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace frigano {
 
 // The images of a list. Instead of images it can hold a loader that makes them on the first
-// look at them; copies made before share that one load. A loader given with its count answers
-// size() and isEmpty() without loading.
+// look at them, or one that makes each image on the first look at it; copies made before
+// share that one load. A loader given with its count answers size() and isEmpty() without
+// loading.
 class Bildreihe
 {
 public:
@@ -32,7 +35,21 @@ public:
     void setLader(std::function<QList<QImage>()> Laden, qsizetype Anzahl = -1)
     {
         m_bilder.clear();
-        m_ausstehend = std::make_shared<Ausstehend>(Ausstehend{std::move(Laden), {}, Anzahl, false});
+        m_ausstehend = std::make_shared<Ausstehend>();
+        m_ausstehend->laden = std::move(Laden);
+        m_ausstehend->anzahl = Anzahl;
+    }
+    // Drops the images; the list holds Anzahl images, image i made by Zelle(i) at the first
+    // look at it (at, value, []), every one not made yet at the first look at the whole list
+    // (bilder, and what changes the list).
+    void setZellenLader(std::function<QImage(qsizetype)> Zelle, qsizetype Anzahl)
+    {
+        m_bilder.clear();
+        m_ausstehend = std::make_shared<Ausstehend>();
+        m_ausstehend->zelle = std::move(Zelle);
+        m_ausstehend->anzahl = std::max<qsizetype>(Anzahl, 0);
+        m_ausstehend->bilder.resize(m_ausstehend->anzahl);
+        m_ausstehend->gemacht.assign(size_t(m_ausstehend->anzahl), false);
     }
 
     const QList<QImage> &bilder() const
@@ -41,7 +58,14 @@ public:
             Ausstehend &a = *m_ausstehend;
             if (!a.geladen) {
                 a.geladen = true;
-                a.bilder = std::exchange(a.laden, nullptr)();
+                if (a.zelle) {
+                    for (qsizetype i = 0; i < a.anzahl; ++i) {
+                        a.machen(i);
+                    }
+                    a.zelle = nullptr;
+                } else {
+                    a.bilder = std::exchange(a.laden, nullptr)();
+                }
             }
             m_bilder = a.bilder;
             m_ausstehend.reset();
@@ -56,9 +80,24 @@ public:
         return bilder().size();
     }
     bool isEmpty() const { return size() == 0; }
-    const QImage &at(qsizetype i) const { return bilder().at(i); }
-    const QImage &operator[](qsizetype i) const { return bilder().at(i); }
-    QImage value(qsizetype i) const { return bilder().value(i); }
+    const QImage &at(qsizetype i) const
+    {
+        if (Ausstehend *a = zellenweise(i)) {
+            return a->machen(i);
+        }
+        return bilder().at(i);
+    }
+    const QImage &operator[](qsizetype i) const { return at(i); }
+    QImage value(qsizetype i) const
+    {
+        if (Ausstehend *a = zellenweise(i)) {
+            return a->machen(i);
+        }
+        if (zellenweise(0) && (i < 0 || i >= size())) {
+            return QImage();
+        }
+        return bilder().value(i);
+    }
 
     void append(const QImage &Bild)
     {
@@ -85,10 +124,30 @@ private:
     struct Ausstehend
     {
         std::function<QList<QImage>()> laden;
+        std::function<QImage(qsizetype)> zelle;
         QList<QImage> bilder;
+        // With zelle: which images are made.
+        std::vector<bool> gemacht;
         qsizetype anzahl = -1;
         bool geladen = false;
+
+        const QImage &machen(qsizetype i)
+        {
+            if (!gemacht[size_t(i)]) {
+                bilder[i] = zelle(i);
+                gemacht[size_t(i)] = true;
+            }
+            return std::as_const(bilder).at(i);
+        }
     };
+
+    // The pending images when image i is made on its own; nullptr otherwise.
+    Ausstehend *zellenweise(qsizetype i) const
+    {
+        Ausstehend *a = m_ausstehend.get();
+        return a && !a->geladen && a->zelle && i >= 0 && i < a->anzahl ? a : nullptr;
+    }
+
     mutable QList<QImage> m_bilder;
     mutable std::shared_ptr<Ausstehend> m_ausstehend;
 };

@@ -57,7 +57,8 @@ double tRaum::NebenraumTemperatur(DruckDokument &Druck, const tProjekt &projekt,
     if (drucken) {
         Druck.Zeile(QStringLiteral(
                 "Ermittlung der Temperatur von unbeheizten Nebenräumen (DIN 4701, Abschnitt 7.6)"));
-        Druck.Zeile(QStringLiteral("Raumvolumen V°(sub R : ") + dez(1, VRaum)
+        // The subscript ends after its R: the figures of the line keep their size.
+        Druck.Zeile(QStringLiteral("Raumvolumen V°(sub R°(-sub  : ") + dez(1, VRaum)
                     + QStringLiteral(" [m³]   Mindestluftwechsel: ") + dez(1, BetaMin)
                     + QStringLiteral(" [1/h]"));
         Druck.Leerzeile();

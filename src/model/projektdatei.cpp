@@ -29,6 +29,52 @@ QString nummer(qsizetype i)
     return myIntToStr(i);
 }
 
+// The keys of a record: a prefix of a list word and record numbers ("Wand3_", "4_2_") and a
+// key word, built in one buffer that every key reuses; a key given out stays valid until
+// the next one.
+class Schluessel
+{
+public:
+    Schluessel() { m_text.reserve(32); }
+
+    // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_".
+    void Praefix(QStringView Wort, qsizetype Nummer, qsizetype Schicht = -1)
+    {
+        m_text.truncate(0);
+        m_text.append(Wort);
+        zifferAnhaengen(Nummer);
+        if (Schicht >= 0) {
+            zifferAnhaengen(Schicht);
+        }
+        m_praefix = m_text.size();
+    }
+
+    // The prefix and Wort.
+    const QString &operator()(QStringView Wort)
+    {
+        m_text.truncate(m_praefix);
+        m_text.append(Wort);
+        return m_text;
+    }
+
+private:
+    // The decimal digits of n >= 0 and "_".
+    void zifferAnhaengen(qsizetype n)
+    {
+        char16_t ziffern[24];
+        char16_t *p = std::end(ziffern);
+        *--p = u'_';
+        do {
+            *--p = char16_t(u'0' + n % 10);
+            n /= 10;
+        } while (n > 0);
+        m_text.append(QStringView(p, std::end(ziffern) - p));
+    }
+
+    QString m_text;
+    qsizetype m_praefix = 0;
+};
+
 // Whether the section holds the key: a present key answers its own value whatever the
 // default, an absent one answers the default.
 bool hatSchluessel(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel)
@@ -153,134 +199,134 @@ bool kenntFBS(int Typ)
 }
 
 // Surface record of kind Typ; exchange direction read.
-tWand liesWand(TIniFile2 &Ini, const QString &S, const QString &P, int Typ)
+tWand liesWand(TIniFile2 &Ini, const QString &S, Schluessel &P, int Typ)
 {
     tWand w;
     w.Typ = Typ;
-    Ini.ExchangeString(S, P + QStringLiteral("HR"), w.HR, QStringLiteral("-"));
-    Ini.ExchangeFloat(S, P + QStringLiteral("Breite"), w.Breite, 2, 0.0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("Hoehe"), w.Hoehe, 2, 0.0);
-    Ini.ExchangeString(S, P + QStringLiteral("tnr"), w.tnr, kStandardTnr);
-    Ini.ExchangeFloat(S, P + QStringLiteral("tnrh"), w.tnrh, 1, 20.0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bauart"), w.Bauart, 1);
-    Ini.ExchangeInteger(S, P + QStringLiteral("z"), w.z, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("abso"), w.abso, 0);
-    Ini.ExchangeBool(S, P + QStringLiteral("-"), w.Abzug, false);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), w.Anz, 1);
-    Ini.ExchangeString(S, P + QStringLiteral("ks"), w.Ks, QString());
-    Ini.ExchangeFloat(S, P + QStringLiteral("FugenA"), w.FugenA, 2, 0.0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("FugenL"), w.FugenL, 2, 0.0);
-    Ini.ExchangeBool(S, P + QStringLiteral("Anstrom"), w.Anstrom, true);
-    Ini.ExchangeBool(S, P + QStringLiteral("erde"), w.erde, false);
-    Ini.ExchangeString(S, P + QStringLiteral("fenstertyp"), w.fenstertyp, QStringLiteral("-"));
-    Ini.ExchangeBool(S, P + QStringLiteral("FBS"), w.FBS, false);
+    Ini.ExchangeString(S, P(u"HR"), w.HR, QStringLiteral("-"));
+    Ini.ExchangeFloat(S, P(u"Breite"), w.Breite, 2, 0.0);
+    Ini.ExchangeFloat(S, P(u"Hoehe"), w.Hoehe, 2, 0.0);
+    Ini.ExchangeString(S, P(u"tnr"), w.tnr, kStandardTnr);
+    Ini.ExchangeFloat(S, P(u"tnrh"), w.tnrh, 1, 20.0);
+    Ini.ExchangeInteger(S, P(u"Bauart"), w.Bauart, 1);
+    Ini.ExchangeInteger(S, P(u"z"), w.z, 0);
+    Ini.ExchangeInteger(S, P(u"abso"), w.abso, 0);
+    Ini.ExchangeBool(S, P(u"-"), w.Abzug, false);
+    Ini.ExchangeInteger(S, P(u"Anz"), w.Anz, 1);
+    Ini.ExchangeString(S, P(u"ks"), w.Ks, QString());
+    Ini.ExchangeFloat(S, P(u"FugenA"), w.FugenA, 2, 0.0);
+    Ini.ExchangeFloat(S, P(u"FugenL"), w.FugenL, 2, 0.0);
+    Ini.ExchangeBool(S, P(u"Anstrom"), w.Anstrom, true);
+    Ini.ExchangeBool(S, P(u"erde"), w.erde, false);
+    Ini.ExchangeString(S, P(u"fenstertyp"), w.fenstertyp, QStringLiteral("-"));
+    Ini.ExchangeBool(S, P(u"FBS"), w.FBS, false);
     return w;
 }
 
 // Surface record; Typ must be 0..8. Keys that hold their reader's default are mostly left
 // out; a girder ("IR") keeps only its kind, orientation and size.
-void schreibeWand(TIniFile2 &Ini, const QString &S, const QString &P, const tWand &w)
+void schreibeWand(TIniFile2 &Ini, const QString &S, Schluessel &P, const tWand &w)
 {
-    Ini.WriteInt64(S, P + QStringLiteral("Typ"), w.Typ);
-    Ini.WriteString(S, P + QStringLiteral("HR"), w.HR);
-    Ini.WriteFloat(S, P + QStringLiteral("Breite"), w.Breite, 2, 0.0);
-    Ini.WriteFloat(S, P + QStringLiteral("Hoehe"), w.Hoehe, 2, 0.0);
+    Ini.WriteInt64(S, P(u"Typ"), w.Typ);
+    Ini.WriteString(S, P(u"HR"), w.HR);
+    Ini.WriteFloat(S, P(u"Breite"), w.Breite, 2, 0.0);
+    Ini.WriteFloat(S, P(u"Hoehe"), w.Hoehe, 2, 0.0);
     if (w.Typ == WandIR) {
         return;
     }
     if (w.tnr != kStandardTnr) {
-        Ini.WriteString(S, P + QStringLiteral("tnr"), w.tnr);
+        Ini.WriteString(S, P(u"tnr"), w.tnr);
     }
-    Ini.WriteFloat(S, P + QStringLiteral("tnrh"), w.tnrh, 1, 20.0);
+    Ini.WriteFloat(S, P(u"tnrh"), w.tnrh, 1, 20.0);
     if (istAussenflaeche(w.Typ)) {
-        Ini.WriteInt64(S, P + QStringLiteral("Bauart"), w.Bauart);
+        Ini.WriteInt64(S, P(u"Bauart"), w.Bauart);
         if (w.z != 0) {
-            Ini.WriteInt64(S, P + QStringLiteral("z"), w.z);
+            Ini.WriteInt64(S, P(u"z"), w.z);
         }
         if (w.abso > 0) {
-            Ini.WriteInt64(S, P + QStringLiteral("abso"), w.abso);
+            Ini.WriteInt64(S, P(u"abso"), w.abso);
         }
     }
-    Ini.WriteBool(S, P + QStringLiteral("-"), w.Abzug);
+    Ini.WriteBool(S, P(u"-"), w.Abzug);
     if (w.Anz != 1) {
-        Ini.WriteInt64(S, P + QStringLiteral("Anz"), w.Anz);
+        Ini.WriteInt64(S, P(u"Anz"), w.Anz);
     }
-    Ini.WriteString(S, P + QStringLiteral("ks"), w.Ks);
-    Ini.WriteFloat(S, P + QStringLiteral("FugenA"), w.FugenA, 2, 0.0);
-    Ini.WriteFloat(S, P + QStringLiteral("FugenL"), w.FugenL, 2, 0.0);
+    Ini.WriteString(S, P(u"ks"), w.Ks);
+    Ini.WriteFloat(S, P(u"FugenA"), w.FugenA, 2, 0.0);
+    Ini.WriteFloat(S, P(u"FugenL"), w.FugenL, 2, 0.0);
     if (!w.Anstrom) {
-        Ini.WriteBool(S, P + QStringLiteral("Anstrom"), false);
+        Ini.WriteBool(S, P(u"Anstrom"), false);
     }
     if (w.erde) {
-        Ini.WriteBool(S, P + QStringLiteral("erde"), true);
+        Ini.WriteBool(S, P(u"erde"), true);
     }
-    Ini.WriteString(S, P + QStringLiteral("fenstertyp"), w.fenstertyp);
+    Ini.WriteString(S, P(u"fenstertyp"), w.fenstertyp);
     if (w.FBS && kenntFBS(w.Typ)) {
-        Ini.WriteBool(S, P + QStringLiteral("FBS"), true);
+        Ini.WriteBool(S, P(u"FBS"), true);
     }
 }
 
-void personAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tPerson &p)
+void personAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tPerson &p)
 {
-    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), p.Von, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), p.Bis, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), p.Anz, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Aktiv"), p.Aktiv, 1);
+    Ini.ExchangeInteger(S, P(u"Von"), p.Von, 0);
+    Ini.ExchangeInteger(S, P(u"Bis"), p.Bis, 0);
+    Ini.ExchangeInteger(S, P(u"Anz"), p.Anz, 0);
+    Ini.ExchangeInteger(S, P(u"Aktiv"), p.Aktiv, 1);
 }
 
-void beleuchtungAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tBeleuchtung &b)
+void beleuchtungAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tBeleuchtung &b)
 {
-    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), b.Von, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), b.Bis, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("P"), b.P, 0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("L"), b.L, 2, 1.0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("Mueh"), b.Mueh, 2, 1.0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), b.kA, 50);
+    Ini.ExchangeInteger(S, P(u"Von"), b.Von, 0);
+    Ini.ExchangeInteger(S, P(u"Bis"), b.Bis, 0);
+    Ini.ExchangeInteger(S, P(u"P"), b.P, 0);
+    Ini.ExchangeFloat(S, P(u"L"), b.L, 2, 1.0);
+    Ini.ExchangeFloat(S, P(u"Mueh"), b.Mueh, 2, 1.0);
+    Ini.ExchangeInteger(S, P(u"kA"), b.kA, 50);
 }
 
-void stoffAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tStoff &s)
+void stoffAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tStoff &s)
 {
-    Ini.ExchangeInteger(S, P + QStringLiteral("Typ"), s.Typ, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), s.Von, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), s.Bis, 0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("M"), s.M, 2, 0.0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("c"), s.c, 2, 1.0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("tein"), s.tein, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("taus"), s.taus, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), s.kA, 50);
+    Ini.ExchangeInteger(S, P(u"Typ"), s.Typ, 0);
+    Ini.ExchangeInteger(S, P(u"Von"), s.Von, 0);
+    Ini.ExchangeInteger(S, P(u"Bis"), s.Bis, 0);
+    Ini.ExchangeFloat(S, P(u"M"), s.M, 2, 0.0);
+    Ini.ExchangeFloat(S, P(u"c"), s.c, 2, 1.0);
+    Ini.ExchangeInteger(S, P(u"tein"), s.tein, 0);
+    Ini.ExchangeInteger(S, P(u"taus"), s.taus, 0);
+    Ini.ExchangeInteger(S, P(u"kA"), s.kA, 50);
 }
 
 // The simultaneity factor l (%) is written as the float "L" and read back as the whole
 // number "l" (the same key, since keys ignore case).
-void maschineAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tMaschine &m)
+void maschineAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tMaschine &m)
 {
     const bool Lesen = Ini.ExchangeRead();
-    Ini.ExchangeInteger(S, P + QStringLiteral("Anz"), m.Anz, 1);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Typ"), m.Typ, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), m.Von, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), m.Bis, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("P"), m.P, 0);
+    Ini.ExchangeInteger(S, P(u"Anz"), m.Anz, 1);
+    Ini.ExchangeInteger(S, P(u"Typ"), m.Typ, 0);
+    Ini.ExchangeInteger(S, P(u"Von"), m.Von, 0);
+    Ini.ExchangeInteger(S, P(u"Bis"), m.Bis, 0);
+    Ini.ExchangeInteger(S, P(u"P"), m.P, 0);
     if (Lesen) {
-        Ini.ExchangeInteger(S, P + QStringLiteral("l"), m.l, 100);
+        Ini.ExchangeInteger(S, P(u"l"), m.l, 100);
     } else {
-        Ini.WriteFloat(S, P + QStringLiteral("L"), m.l, 2, 100.0);
+        Ini.WriteFloat(S, P(u"L"), m.l, 2, 100.0);
     }
-    Ini.ExchangeFloat(S, P + QStringLiteral("eta"), m.eta, 2, 1.0);
-    Ini.ExchangeFloat(S, P + QStringLiteral("mueh"), m.mueh, 2, 1.0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("kA"), m.kA, 50);
+    Ini.ExchangeFloat(S, P(u"eta"), m.eta, 2, 1.0);
+    Ini.ExchangeFloat(S, P(u"mueh"), m.mueh, 2, 1.0);
+    Ini.ExchangeInteger(S, P(u"kA"), m.kA, 50);
     if (Lesen) {
-        Ini.ExchangeString(S, P + QStringLiteral("Text"), m.Text, QString());
+        Ini.ExchangeString(S, P(u"Text"), m.Text, QString());
     } else if (!m.Text.isEmpty()) {
-        Ini.WriteString(S, P + QStringLiteral("Text"), m.Text);
+        Ini.WriteString(S, P(u"Text"), m.Text);
     }
 }
 
-void anlageAustausch(TIniFile2 &Ini, const QString &S, const QString &P, tAnlage &a)
+void anlageAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tAnlage &a)
 {
-    Ini.ExchangeInteger(S, P + QStringLiteral("Von"), a.Von, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Bis"), a.Bis, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Cool"), a.Cool, 0);
-    Ini.ExchangeInteger(S, P + QStringLiteral("Heat"), a.Heat, 0);
+    Ini.ExchangeInteger(S, P(u"Von"), a.Von, 0);
+    Ini.ExchangeInteger(S, P(u"Bis"), a.Bis, 0);
+    Ini.ExchangeInteger(S, P(u"Cool"), a.Cool, 0);
+    Ini.ExchangeInteger(S, P(u"Heat"), a.Heat, 0);
 }
 
 // A list of plain records: the count key, then per record i the keys Wort + i + "_" + key.
@@ -293,13 +339,15 @@ void listeAustausch(TIniFile2 &Ini,
                     Austausch austausch,
                     const Satzgrenzen &Grenzen)
 {
+    Schluessel P;
     if (Ini.ExchangeRead()) {
         const int n = liesAnzahl(Ini, S, Zaehler, Grenzen.Liste(Wort));
         QList<T> Neu;
         Neu.reserve(n);
         for (int i = 0; i < n; ++i) {
             T Eintrag;
-            austausch(Ini, S, Wort + nummer(i) + u'_', Eintrag);
+            P.Praefix(Wort, i);
+            austausch(Ini, S, P, Eintrag);
             Neu.append(Eintrag);
         }
         Liste = std::move(Neu);
@@ -307,7 +355,8 @@ void listeAustausch(TIniFile2 &Ini,
     }
     schreibeAnzahl(Ini, S, Zaehler, Liste.size());
     for (qsizetype i = 0; i < Liste.size(); ++i) {
-        austausch(Ini, S, Wort + nummer(i) + u'_', Liste[i]);
+        P.Praefix(Wort, i);
+        austausch(Ini, S, P, Liste[i]);
     }
 }
 
@@ -354,24 +403,16 @@ void lastListenAustausch(TIniFile2 &Ini,
                    Grenzen);
 }
 
-QString kwertSchluessel(qsizetype i, const QString &Wort)
-{
-    return nummer(i) + u'_' + Wort;
-}
-
-QString schichtSchluessel(qsizetype i, qsizetype j, const QString &Wort)
-{
-    return nummer(i) + u'_' + nummer(j) + u'_' + Wort;
-}
-
 void schichtAustausch(TIniFile2 &Ini, qsizetype i, qsizetype j, tKwertwandteil &t)
 {
-    Ini.ExchangeString(kKwert, schichtSchluessel(i, j, QStringLiteral("Titel")), t.Titel, QString());
-    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("s")), t.s, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("c")), t.c, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("lambda")), t.lambda, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("mueh")), t.mueh, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, schichtSchluessel(i, j, QStringLiteral("roh")), t.roh, 3, 0.0);
+    Schluessel P;
+    P.Praefix(u"", i, j);
+    Ini.ExchangeString(kKwert, P(u"Titel"), t.Titel, QString());
+    Ini.ExchangeFloat(kKwert, P(u"s"), t.s, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, P(u"c"), t.c, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, P(u"lambda"), t.lambda, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, P(u"mueh"), t.mueh, 3, 0.0);
+    Ini.ExchangeFloat(kKwert, P(u"roh"), t.roh, 3, 0.0);
 }
 
 // Catalogue entry i. "Anz", "Typ" and the layers belong to a layered entry (Typ 1) only;
@@ -379,24 +420,20 @@ void schichtAustausch(TIniFile2 &Ini, qsizetype i, qsizetype j, tKwertwandteil &
 void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &Grenzen)
 {
     const bool Lesen = Ini.ExchangeRead();
-    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("k")), e.k, 2, 0.0);
-    Ini.ExchangeString(kKwert,
-                       kwertSchluessel(i, QStringLiteral("Titel")),
-                       e.Titel,
-                       QStringLiteral("-"));
-    Ini.ExchangeString(kKwert, kwertSchluessel(i, QStringLiteral("Text")), e.Text, QString());
-    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("Ri")), e.Ri, 3, 0.13);
-    Ini.ExchangeFloat(kKwert, kwertSchluessel(i, QStringLiteral("Ra")), e.Ra, 3, 0.04);
+    Schluessel P;
+    P.Praefix(u"", i);
+    Ini.ExchangeFloat(kKwert, P(u"k"), e.k, 2, 0.0);
+    Ini.ExchangeString(kKwert, P(u"Titel"), e.Titel, QStringLiteral("-"));
+    Ini.ExchangeString(kKwert, P(u"Text"), e.Text, QString());
+    Ini.ExchangeFloat(kKwert, P(u"Ri"), e.Ri, 3, 0.13);
+    Ini.ExchangeFloat(kKwert, P(u"Ra"), e.Ra, 3, 0.04);
     if (Lesen) {
-        Ini.ExchangeInteger(kKwert, kwertSchluessel(i, QStringLiteral("Typ")), e.Typ, 0);
+        Ini.ExchangeInteger(kKwert, P(u"Typ"), e.Typ, 0);
         e.Wandteile.clear();
         if (e.Typ != 1) {
             return;
         }
-        const int n = liesAnzahl(Ini,
-                                 kKwert,
-                                 kwertSchluessel(i, QStringLiteral("Anz")),
-                                 Grenzen.Schichten(i));
+        const int n = liesAnzahl(Ini, kKwert, P(u"Anz"), Grenzen.Schichten(i));
         e.Wandteile.reserve(n);
         for (int j = 0; j < n; ++j) {
             tKwertwandteil t;
@@ -408,8 +445,8 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
     if (e.Typ != 1) {
         return;
     }
-    schreibeAnzahl(Ini, kKwert, kwertSchluessel(i, QStringLiteral("Anz")), e.Wandteile.size());
-    Ini.WriteInt64(kKwert, kwertSchluessel(i, QStringLiteral("Typ")), e.Typ);
+    schreibeAnzahl(Ini, kKwert, P(u"Anz"), e.Wandteile.size());
+    Ini.WriteInt64(kKwert, P(u"Typ"), e.Typ);
     for (qsizetype j = 0; j < e.Wandteile.size(); ++j) {
         schichtAustausch(Ini, i, j, e.Wandteile[j]);
     }
@@ -564,17 +601,18 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
                              Grenzen.Liste(QStringLiteral("Wand")));
     QList<tWand> NeueWaende;
     NeueWaende.reserve(n);
+    Schluessel P;
     for (int i = 0; i < n; ++i) {
-        const QString Praefix = QStringLiteral("Wand") + nummer(i) + u'_';
+        P.Praefix(u"Wand", i);
         // Read at 64 bits so that no kind outside 0..8 slips in as a default.
-        const qint64 Art = Ini.ReadInt64(Sektion, Praefix + QStringLiteral("Typ"), 0);
+        const qint64 Art = Ini.ReadInt64(Sektion, P(u"Typ"), 0);
         if (Art < 0 || Art >= WandTypAnzahl) {
-            Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + Praefix + QStringLiteral("Typ=")
-                        + myIntToStr(Art) + QStringLiteral(" außerhalb 0..8, Fläche übergangen"),
+            Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + P(u"Typ=") + myIntToStr(Art)
+                        + QStringLiteral(" außerhalb 0..8, Fläche übergangen"),
                 0);
             continue;
         }
-        NeueWaende.append(liesWand(Ini, Sektion, Praefix, int(Art)));
+        NeueWaende.append(liesWand(Ini, Sektion, P, int(Art)));
     }
     Waende = std::move(NeueWaende);
 
@@ -589,8 +627,10 @@ void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
     KopfdatenIni(Ini, Sektion, false);
 
     schreibeAnzahl(Ini, Sektion, QStringLiteral("WandAnz"), Waende.size());
+    Schluessel P;
     for (qsizetype i = 0; i < Waende.size(); ++i) {
-        schreibeWand(Ini, Sektion, QStringLiteral("Wand") + nummer(i) + u'_', Waende.at(i));
+        P.Praefix(u"Wand", i);
+        schreibeWand(Ini, Sektion, P, Waende.at(i));
     }
     lastListenAustausch(Ini, Sektion, *this, Satzgrenzen());
 }

@@ -652,91 +652,109 @@ VdiTabellen::VdiTabellen()
 
 double VdiTabellen::TabelleA05(int Zeile, int Stunde) const
 {
+    bereit(0);
     return m_a05[a05Index(Zeile, Stunde)];
 }
 
 double &VdiTabellen::TabelleA05(int Zeile, int Stunde)
 {
+    bereit(0);
     return m_a05[a05Index(Zeile, Stunde)];
 }
 
 double VdiTabellen::TabelleB1(int Zone, int Monat, int Index) const
 {
+    bereit(1);
     return m_b1[b1Index(Zone, Monat, Index)];
 }
 
 double &VdiTabellen::TabelleB1(int Zone, int Monat, int Index)
 {
+    bereit(1);
     return m_b1[b1Index(Zone, Monat, Index)];
 }
 
 int VdiTabellen::TabelleA15Hoehe(int Monat, int Stunde) const
 {
+    bereit(2);
     return m_a15Hoehe[a15Index(Monat, Stunde)];
 }
 
 int &VdiTabellen::TabelleA15Hoehe(int Monat, int Stunde)
 {
+    bereit(2);
     return m_a15Hoehe[a15Index(Monat, Stunde)];
 }
 
 int VdiTabellen::TabelleA15Azimut(int Monat, int Stunde) const
 {
+    bereit(2);
     return m_a15Azimut[a15Index(Monat, Stunde)];
 }
 
 int &VdiTabellen::TabelleA15Azimut(int Monat, int Stunde)
 {
+    bereit(2);
     return m_a15Azimut[a15Index(Monat, Stunde)];
 }
 
 double VdiTabellen::TabelleA18(int Gruppe, int Zeile, int Stunde) const
 {
+    bereit(3);
     return m_a18[gruppenIndex("TabelleA18", kA18Zeilen, Gruppe, Zeile, Stunde)];
 }
 
 double &VdiTabellen::TabelleA18(int Gruppe, int Zeile, int Stunde)
 {
+    bereit(3);
     return m_a18[gruppenIndex("TabelleA18", kA18Zeilen, Gruppe, Zeile, Stunde)];
 }
 
 double VdiTabellen::TabelleA21(int Gruppe, int Zeile, int Stunde) const
 {
+    bereit(4);
     return m_a21[gruppenIndex("TabelleA21", kA21Zeilen, Gruppe, Zeile, Stunde)];
 }
 
 double &VdiTabellen::TabelleA21(int Gruppe, int Zeile, int Stunde)
 {
+    bereit(4);
     return m_a21[gruppenIndex("TabelleA21", kA21Zeilen, Gruppe, Zeile, Stunde)];
 }
 
 Strahlungswerte VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde) const
 {
+    bereit(5);
     return m_b2[strahlungIndex("TabelleB2", Monat, Zeile, Stunde)];
 }
 
 Strahlungswerte &VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde)
 {
+    bereit(5);
     return m_b2[strahlungIndex("TabelleB2", Monat, Zeile, Stunde)];
 }
 
 Strahlungswerte VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde) const
 {
+    bereit(6);
     return m_b6[strahlungIndex("TabelleB6", Monat, Zeile, Stunde)];
 }
 
 Strahlungswerte &VdiTabellen::TabelleB6(int Monat, int Zeile, int Stunde)
 {
+    bereit(6);
     return m_b6[strahlungIndex("TabelleB6", Monat, Zeile, Stunde)];
 }
 
 KuehllastfaktorSaWerte VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const
 {
+    bereit(7);
     return m_b8[b8Index(Monat, Raumtyp, Zeile, Stunde)];
 }
 
 KuehllastfaktorSaWerte &VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde)
 {
+    bereit(7);
     return m_b8[b8Index(Monat, Raumtyp, Zeile, Stunde)];
 }
 
@@ -760,6 +778,23 @@ const QStringList &VdiBlockNamen()
                                       QStringLiteral("B6"),
                                       QStringLiteral("B8")};
     return namen;
+}
+
+void VdiTabellen::blockLesen(int Block) const
+{
+    m_wartend &= ~(1u << Block);
+    // The loader writes through the non-const accessors, into the mutable tables only.
+    ladeBlock(*m_leser,
+              VdiBlockNamen().at(Block),
+              const_cast<VdiTabellen &>(*this),
+              kLader[size_t(Block)]);
+}
+
+void VdiTabellenBeiBedarf(VdiTabellen &t, VdiBlockLeser Leser)
+{
+    t = VdiTabellen();
+    t.m_leser = std::make_shared<const VdiBlockLeser>(std::move(Leser));
+    t.m_wartend = (1u << kLader.size()) - 1;
 }
 
 void LadeVDITabellen(VdiTabellen &t, const VdiBlockLeser &Leser)

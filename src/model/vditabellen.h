@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,16 @@ struct KuehllastfaktorSaWerte
     double mit = 0.0;
 };
 
-// The VDI 2078 tables, all zero until LadeVDITabellen fills them. Every accessor checks its
-// indexes against the ranges given with it and throws RangeError outside them; the
-// non-const overloads are for the loader and for tests.
+class VdiTabellen;
+
+// Hands out the text lines of a table block by name ("A05", "B1_Aussenlufttemp", "A15",
+// "A18", "A21", "B2", "B6", "B8"); std::nullopt when there is no such block.
+using VdiBlockLeser = std::function<std::optional<QStringList>(const QString &Name)>;
+
+// The VDI 2078 tables, all zero until LadeVDITabellen fills them, or until their first look
+// after VdiTabellenBeiBedarf. Every accessor checks its indexes against the ranges given
+// with it and throws RangeError outside them; the non-const overloads are for the loader and
+// for tests.
 class VdiTabellen
 {
 public:
@@ -77,20 +85,31 @@ public:
     KuehllastfaktorSaWerte &TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde);
 
 private:
-    std::vector<double> m_a05;
-    std::vector<double> m_b1;
-    std::vector<int> m_a15Hoehe;
-    std::vector<int> m_a15Azimut;
-    std::vector<double> m_a18;
-    std::vector<double> m_a21;
-    std::vector<Strahlungswerte> m_b2;
-    std::vector<Strahlungswerte> m_b6;
-    std::vector<KuehllastfaktorSaWerte> m_b8;
-};
+    friend void VdiTabellenBeiBedarf(VdiTabellen &t, VdiBlockLeser Leser);
 
-// Hands out the text lines of a table block by name ("A05", "B1_Aussenlufttemp", "A15",
-// "A18", "A21", "B2", "B6", "B8"); std::nullopt when there is no such block.
-using VdiBlockLeser = std::function<std::optional<QStringList>(const QString &Name)>;
+    // Block is the index of a table's block in VdiBlockNamen(): read now when it still waits.
+    void bereit(int Block) const
+    {
+        if (m_wartend & (1u << Block)) [[unlikely]] {
+            blockLesen(Block);
+        }
+    }
+    void blockLesen(int Block) const;
+
+    // Filled by the loader, also at the first look through a const accessor.
+    mutable std::vector<double> m_a05;
+    mutable std::vector<double> m_b1;
+    mutable std::vector<int> m_a15Hoehe;
+    mutable std::vector<int> m_a15Azimut;
+    mutable std::vector<double> m_a18;
+    mutable std::vector<double> m_a21;
+    mutable std::vector<Strahlungswerte> m_b2;
+    mutable std::vector<Strahlungswerte> m_b6;
+    mutable std::vector<KuehllastfaktorSaWerte> m_b8;
+    // The blocks still to be read (bit i: block i of VdiBlockNamen()) and their reader.
+    mutable unsigned m_wartend = 0;
+    std::shared_ptr<const VdiBlockLeser> m_leser;
+};
 
 // The names of the eight table blocks, in the order LadeVDITabellen reads them.
 const QStringList &VdiBlockNamen();
@@ -106,6 +125,9 @@ std::optional<QStringList> VdiBlockAusProgramm(const QString &Name);
 // skipped; a "B8" title line without its leading double quote shows "Fehler". Loading
 // always goes on with the next line or block.
 void LadeVDITabellen(VdiTabellen &t, const VdiBlockLeser &Leser);
+// Clears t; each table is then read from its block as LadeVDITabellen reads it, at the first
+// look at it (a calculation reads only the blocks its method needs).
+void VdiTabellenBeiBedarf(VdiTabellen &t, VdiBlockLeser Leser);
 
 // The program's tables: zero until LadeVDITabellen() has run at start.
 const VdiTabellen &vdiTabellen();

@@ -59,6 +59,36 @@ int Blocksatzluecken(const QString &Zeile)
     return int(text.count(u' ') - text.count(QStringLiteral("°(")));
 }
 
+bool BleibenZusammen(QStringView Vorher, QStringView Nachher)
+{
+    if (Vorher.isEmpty() || Nachher.isEmpty()) {
+        return false;
+    }
+    if (Vorher.endsWith(u'=') || Nachher == u"=") {
+        return true;
+    }
+    if (!Vorher.endsWith(u':')) {
+        return false;
+    }
+    const qsizetype ziffer = Nachher.startsWith(u'-') || Nachher.startsWith(u'+') ? 1 : 0;
+    return ziffer < Nachher.size() && Nachher.at(ziffer).isDigit();
+}
+
+QStringList Umbrucheinheiten(const QString &Text)
+{
+    QStringList woerter = Text.split(u' ');
+    qsizetype ziel = 0;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        if (ziel > 0 && BleibenZusammen(woerter.at(ziel - 1), woerter.at(i))) {
+            woerter[ziel - 1] += u' ' + woerter.at(i);
+        } else {
+            woerter[ziel++] = woerter.at(i);
+        }
+    }
+    woerter.resize(ziel);
+    return woerter;
+}
+
 QString AbsatzZeilenbau::mit(const QString &Wort) const
 {
     if (Wort.isEmpty()) {
@@ -110,7 +140,7 @@ void DruckLauf::absatz(const QString &Text)
     const bool blocksatz = m_f.Ausrichtung == Textausrichtung::Blocksatz;
     AbsatzZeilenbau zeile;
     int vorschub = 0;
-    const QStringList woerter = Text.split(u' ');
+    const QStringList woerter = Umbrucheinheiten(Text);
     for (const QString &wort : woerter) {
         if (m_c.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {
             zeile.anhaengen(wort);

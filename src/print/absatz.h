@@ -3,6 +3,8 @@
 #include "druckbefehle.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 namespace frigano {
 
@@ -25,6 +27,17 @@ QString Listenmarke(ListenArt Art, int Zaehler);
 // The word gaps of a justified line: its blanks (after trimming) less the occurrences of
 // "°(" (a markup command holds a blank that is no gap).
 int Blocksatzluecken(const QString &Zeile);
+
+// Whether two words that one blank parts stay on one line, as a label and its figure do
+// ("Si = 0,96", "Si= 0,96", "Anzahl: 1"): never on either side of a lone "=", nor after a word
+// that ends with "=", nor after one that ends with ":" when a figure (a digit, perhaps after
+// a sign) follows. Both print routes wrap by it, paragraphs and table cells alike.
+bool BleibenZusammen(QStringView Vorher, QStringView Nachher);
+
+// The words of Text as a line may break it: cut at blanks as Text.split(' ') cuts (empty
+// words for runs of blanks), the words that stay together (BleibenZusammen) joined again
+// with their blank.
+QStringList Umbrucheinheiten(const QString &Text);
 
 // Collects the words of a paragraph into a line. Words are cut at single blanks; two blanks
 // in a row put one blank into the line and the next word follows it directly.

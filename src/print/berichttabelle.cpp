@@ -1,5 +1,6 @@
 #include "berichttabelle.h"
 
+#include "absatz.h"
 #include "drucklauf.h"
 #include "textausgabe.h"
 #include "zusammenhalt.h"
@@ -16,6 +17,25 @@ namespace {
 
 constexpr QChar kZeilenumbruch{0x00FE};
 constexpr QChar kGrad{0x00B0};
+
+// Whether the body row at Index closes the entries before it, so that it goes on with the
+// last of them: a sum (its first cell, in Format, spans columns and is right-aligned), or the
+// table's last row (only cell formats and an empty line after it) with no figure beyond its
+// first cell.
+bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &Format)
+{
+    const QString &zeile = Zeilen.at(Index);
+    const qsizetype trenner = zeile.indexOf(u'|');
+    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
+    const bool ohneZahl = OhneZahl(andere);
+    qsizetype danach = Index + 1;
+    while (ohneZahl && danach < Zeilen.size()
+           && Zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
+        ++danach;
+    }
+    const bool letzte = ohneZahl && (danach >= Zeilen.size() || Zeilen.at(danach).isEmpty());
+    return IstSchlusszeile(FormatSpanne(Format) + 1, Format.contains(u'r'), letzte, ohneZahl);
+}
 
 bool istZiffer(QChar c)
 {
@@ -370,11 +390,24 @@ QList<QStringList> ZeileUmbrechen(QStringList Zellen,
             // switch before a figure, stay with the word after them.
             bool etwas = false;
             bool woerter = false;
+            // The end of the word from Ab on, at a blank or the line-break character.
+            const auto wortEnde = [&text](qsizetype Ab) {
+                while (Ab < text.size() && text.at(Ab) != u' ' && text.at(Ab) != kZeilenumbruch) {
+                    ++Ab;
+                }
+                return Ab;
+            };
             while (!text.isEmpty()) {
-                qsizetype ende = 0;
-                while (ende < text.size() && text.at(ende) != u' '
-                       && text.at(ende) != kZeilenumbruch) {
-                    ++ende;
+                qsizetype ende = wortEnde(0);
+                // Words that stay together go as one (a label and its figure).
+                for (qsizetype anfang = 0; ende < text.size() && text.at(ende) == u' ';) {
+                    const qsizetype naechstes = wortEnde(ende + 1);
+                    if (!BleibenZusammen(QStringView(text).mid(anfang, ende - anfang),
+                                         QStringView(text).mid(ende + 1, naechstes - ende - 1))) {
+                        break;
+                    }
+                    anfang = ende + 1;
+                    ende = naechstes;
                 }
                 const QString wort = text.left(ende);
                 const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
@@ -577,22 +610,20 @@ void DruckLauf::eintragBeginnen()
     // The first body row of a table begins an entry whatever it holds.
     if (t.Zustand != 1
         && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
+        // A closing line never begins a page alone. Where the entry began at the top of the
+        // page, so that no break goes back to it, and turns out too tall to go with what
+        // closes it, the entry gives way: its last row goes with the closing lines.
+        const bool obenBegonnen = m_halt.Zeile < 0 || m_halt.Y <= m_seitenOben
+                                  || m_halt.Zeile <= m_seitenStartZeile;
+        if (obenBegonnen && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
+            haltepunktSetzen(m_index, Halteart::Eintrag);
+        }
         return;
     }
     const QString &format = t.Formate.at(0);
     const int spanne = FormatSpanne(format) + 1;
     const bool rechts = format.contains(u'r');
-    // A sum, or an empty last row, goes on with the entry before it. The lines after a row
-    // without a figure, its cell formats aside: an empty line ends the table.
-    const QStringView andere = trenner >= 0 ? QStringView(zeile).mid(trenner + 1) : QStringView();
-    const bool ohneZahl = OhneZahl(andere);
-    qsizetype danach = m_index + 1;
-    while (ohneZahl && danach < m_zeilen.size()
-           && m_zeilen.at(danach).startsWith(QStringLiteral("°Z"))) {
-        ++danach;
-    }
-    const bool letzte = ohneZahl && (danach >= m_zeilen.size() || m_zeilen.at(danach).isEmpty());
-    if (t.Zustand != 1 && IstSchlusszeile(spanne, rechts, letzte, ohneZahl)) {
+    if (t.Zustand != 1 && schlusszeile(m_zeilen, m_index, format)) {
         m_schluss = true;
         return;
     }
@@ -616,6 +647,26 @@ void DruckLauf::eintragBeginnen()
     } else {
         einheit(m_index, true);
     }
+}
+
+bool DruckLauf::letzteVorSchluss() const
+{
+    const ttab &t = m_f.Tabelle;
+    tforma formate = t.Formate;
+    for (qsizetype i = m_index + 1; i < m_zeilen.size(); ++i) {
+        const QString &zeile = m_zeilen.at(i);
+        if (zeile.isEmpty()) {
+            return SchlussgruppeAb(m_zeilen, i + 1) > 0;
+        }
+        const DruckZeile art = zeileEinordnen(zeile);
+        if (art.Befehl == Druckbefehl::Zellformat) {
+            ZellformateAnwenden(formate, t.LetzteSpalte, zellformatTokens(zeile));
+            continue;
+        }
+        return art.Art == ZeilenArt::Text && !SetztEintragFort(zeile.section(u'|', 0, 0))
+               && schlusszeile(m_zeilen, i, formate.at(0));
+    }
+    return false;
 }
 
 void DruckLauf::tabZeileZeichnen(int Kopfzeile)
@@ -650,6 +701,9 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         gedreht = gedreht || formate.at(c).contains(u'Q');
     }
     if (gedreht) {
+        // A turned text is drawn in the surface's font as it stands, whatever script mode a
+        // text before it left: it is measured so.
+        m_c.SetSubSuper(ssNormal);
         const QStringList texte = zellTexte();
         int spanne = 0;
         for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
@@ -674,6 +728,8 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         const int spalte = c + spanne;
         const QString format = formate.at(spalte);
         const QString text = c < texte.size() ? texte.at(c) : QString();
+        // Each cell begins in normal script, whatever the cell before it left open.
+        m_c.SetSubSuper(ssNormal);
         m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
         if (Kopfzeile >= 0 && format.contains(u'B') && spalte < t.Breiten.size()) {
             t.Breiten[spalte] = std::max(t.Breiten.at(spalte), m_c.MarkupWidth(text));

@@ -92,10 +92,11 @@ void ZellformateAnwenden(tforma &Formate, int LetzteSpalte, const QStringList &T
 int Spaltenbreite(const ttab &Tabelle, const tforma &Formate, int Spalte, int &Weitere);
 
 // Wraps a body row (cells separated by "|") into printed rows that fit the columns of
-// Tabelle: each cell's words (cut at a blank or at the line-break byte 0xFE) are collected
-// while the markup width (Messen) of the collected text stays within the column's width less
-// Luft (the gaps to its rules); a word wider than that stands alone, together with words of
-// no width (markup codes) before it; 0xFE ends the cell's part of a printed row.
+// Tabelle: each cell's words (cut at a blank or at the line-break byte 0xFE, the words that
+// stay together, BleibenZusammen, as one) are collected while the markup width (Messen) of
+// the collected text stays within the column's width less Luft (the gaps to its rules); a
+// word wider than that stands alone, together with words of no width (markup codes) before
+// it; 0xFE ends the cell's part of a printed row.
 // Cells beyond the last column are dropped. Returns the cells of each printed row; one row
 // when nothing wraps. Every printed row uses up at least one word of each cell with text
 // left, so the result is finite.

@@ -1,6 +1,7 @@
 #include "diagrammmaler.h"
 
 #include "diagramm.h"
+#include "diagrammlayout.h"
 
 #include "draw/canvas.h"
 

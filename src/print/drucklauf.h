@@ -147,6 +147,9 @@ private:
     bool ueberschriftOffen() const;
     // A block's keep point that still waits for lines.
     bool blockOffen() const;
+    // A heading's keep point that waits for units, has its first and lies at the top of the
+    // page, so that no break goes back to it.
+    bool ersteEinheitOben() const;
     // First pass: the heading at line Zeile keeps its first units with it, or, when it heads
     // text (Textgruppe; not a row of a table heading other rows), all the lines of its group
     // where they are a block.
@@ -168,6 +171,10 @@ private:
     // First pass: a body row of the open table at the current line begins an entry or a group
     // of rows, or carries on the entry before it.
     void eintragBeginnen();
+    // Whether the body row at the current line is its entry's last before what closes it: a
+    // closing row follows (the cell-format lines between applied), or the table's end and a
+    // closing group after it.
+    bool letzteVorSchluss() const;
     Flusszustand sichern() const;
     void wiederherstellen(const Flusszustand &Zustand);
     bool seiteHatInhalt() const { return m_y != m_seitenOben; }

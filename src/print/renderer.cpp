@@ -220,6 +220,9 @@ void DruckLauf::zeileBearbeiten()
     m_weiter = true;
     m_schluss = false;
     m_bildBezug = m_index;
+    // A subscript or superscript that a line leaves open ends with it, so that a text such as
+    // "V°(sub R : 52,8" sets neither the lines nor the tables after it small.
+    m_c.SetSubSuper(ssNormal);
     zeileAusfuehren(m_zeilen.at(m_index));
 }
 
@@ -742,12 +745,22 @@ bool DruckLauf::blockOffen() const
     return m_halt.Zeile >= 0 && m_halt.Art == Halteart::Block && m_halt.Rest > 0;
 }
 
+bool DruckLauf::ersteEinheitOben() const
+{
+    return ueberschriftOffen() && m_halt.Rest < kUeberschriftEinheiten
+           && (m_halt.Y <= m_seitenOben || m_halt.Zeile <= m_seitenStartZeile);
+}
+
 void DruckLauf::ueberschriftHalten(int Zeile, bool Textgruppe)
 {
     // A heading whose lines are a block keeps them all, else its first units.
     const int zeilen = Textgruppe ? TextgruppeAb(m_zeilen, Zeile + 1).Zeilen : 0;
     const bool block = zeilen > 0 && zeilen <= kBlockZeilen;
-    if (ueberschriftOffen() || blockOffen()) {
+    if (ersteEinheitOben()) {
+        // The heading before it begins the page and has its first unit: this one goes with
+        // its own units, to the next page where they do not fit.
+        haltepunktSetzen(Zeile);
+    } else if (ueberschriftOffen() || blockOffen()) {
         // Headings one after the other go together with the units of the last.
     } else if (haltWeich()) {
         haltepunktSetzen(Zeile);
@@ -761,6 +774,12 @@ void DruckLauf::ueberschriftHalten(int Zeile, bool Textgruppe)
 
 void DruckLauf::einheit(int Zeile, bool Eintrag)
 {
+    // A heading at the top of the page (no break goes back to it) has its first unit: an
+    // entry after it that does not fit begins the next page whole rather than break.
+    if (Eintrag && ersteEinheitOben()) {
+        haltepunktSetzen(Zeile, Halteart::Eintrag);
+        return;
+    }
     if (ueberschriftOffen() || blockOffen()) {
         --m_halt.Rest;
         m_schluss = m_halt.Art == Halteart::Block && m_halt.Schluss;

@@ -12,6 +12,13 @@ namespace frigano {
 // the rows that carry on without a first cell), unless it is taller than a page; a heading
 // with the first lines it heads; a block of a few lines that belongs together; a closing line
 // with the last entry or block it closes.
+// Where these rules conflict, they give way in this order. First a heading's second unit: a
+// heading that begins a page keeps its first unit, and an entry after that which does not
+// fit there begins the next page whole. Then an entry no taller than a page: it breaks where
+// it is the first unit of a heading that begins the page and does not fit there with it, and
+// where it does not fit on a page with the closing lines after it (a sum, an empty rest, the
+// result after the table), its last row going with them. Never: a closing line begins a page
+// alone, or a heading ends one.
 
 // A heading goes with this many of the units that follow it: entries of a table, paragraphs
 // of text, charts (all of them when fewer follow before the next empty line, and all the

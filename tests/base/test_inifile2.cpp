@@ -7,6 +7,7 @@
 
 #include "support/fakes.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -608,11 +609,13 @@ TEST_F(IniTest, IndexedReadsAgreeWithAScanAfterEveryChange)
                               QStringLiteral("K"),
                               QStringLiteral("x"),
                               QStringLiteral("a=b"),
-                              QStringLiteral(" k")};
+                              QStringLiteral(" k"),
+                              QStringLiteral("ä")};
     const char *fileLines[] = {"[A]",
                                "[b]",
                                "[C]",
                                "[Ä]",
+                               "\xC4=7",
                                "k=1",
                                "K=2",
                                "x=3",
@@ -767,4 +770,95 @@ TEST_F(IniTest, GarbageInputNeitherCrashesNorBreaksTheLineStructure)
         TIniFile2 again(file);
         EXPECT_EQ(again.Lines(), before);
     }
+}
+
+// Every file a store writes is fixed byte for byte: a long run of writes of every kind (new
+// keys in front of a section's separator and at the end, keys replaced, floats at their
+// default taking their line away, erased sections, text beyond the code page, "=" in a key,
+// line breaks in a value) over hand-made files gives the files whose digest is below.
+TEST_F(IniTest, WritesGiveTheKnownFilesByteForByte)
+{
+    std::mt19937 rng(98u);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const QString sections[] = {QStringLiteral("A"),
+                                QStringLiteral("a"),
+                                QStringLiteral("Raum 1"),
+                                QStringLiteral("ärger"),
+                                QStringLiteral("Ω"),
+                                QStringLiteral("List")};
+    const QString idents[] = {QStringLiteral("k"),
+                              QStringLiteral("K"),
+                              QStringLiteral("Wand0_Breite"),
+                              QStringLiteral("a=b"),
+                              QStringLiteral("GebäudeH"),
+                              QStringLiteral("GEBÄUDEH"),
+                              QStringLiteral("€uro"),
+                              QStringLiteral("Ω"),
+                              QStringLiteral(" k")};
+    const QString values[] = {QString(),
+                              QStringLiteral("1"),
+                              QStringLiteral("Büro|Nord"),
+                              QStringLiteral("a\r\nb\nc\rd"),
+                              QStringLiteral("x=y"),
+                              QStringLiteral("Ωmega €"),
+                              QStringLiteral("\U0001F600")};
+    const char *fileLines[] = {"[A]",
+                               "[RAUM 1]",
+                               "[\xC4RGER]",
+                               "[List]",
+                               "k=1",
+                               "K=2",
+                               "wand0_breite=3",
+                               "a=b=4",
+                               " k=5",
+                               "",
+                               "",
+                               "garbage",
+                               "=6"};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (int round = 0; round < 80; ++round) {
+        QByteArray content;
+        for (int i = pick(24); i > 0; --i) {
+            content += QByteArray(fileLines[pick(std::size(fileLines))]) + "\r\n";
+        }
+        writeFile(content);
+        TIniFile2 ini(file);
+        ini.setPacked(round % 4 == 0);
+        for (int op = 0; op < 40; ++op) {
+            const QString &s = pick(5) == 0 ? QStringLiteral("S%1").arg(pick(4))
+                                            : sections[pick(std::size(sections))];
+            const QString &k = idents[pick(std::size(idents))];
+            switch (pick(8)) {
+            case 0:
+            case 1:
+            case 2:
+                ini.WriteString(s, k, values[pick(std::size(values))]);
+                break;
+            case 3:
+                ini.WriteInt64(s, k, qint64(pick(2001)) - 1000);
+                break;
+            case 4:
+                ini.WriteBool(s, k, pick(2) == 0);
+                break;
+            case 5: {
+                const double value = double(pick(7)) / 4.0;
+                const int decimals = pick(4) - 1;
+                ini.WriteFloat(s, k, value, decimals, 0.5);
+                break;
+            }
+            case 6:
+                if (pick(4) == 0) {
+                    ini.EraseSection(s);
+                }
+                break;
+            default:
+                ini.ReadString(s, k, QString());
+                break;
+            }
+        }
+        ASSERT_TRUE(ini.Close());
+        digest.addData(readFile());
+    }
+    EXPECT_EQ(digest.result().toHex().toStdString(),
+              "c00ff028db30c4dc5c76a969abb4e7a1e25fbdea1c9527b215b87e9a5d0c4c16");
 }

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 // Readable failure messages for texts.
@@ -125,6 +127,54 @@ TEST_F(NumberTexts, FloatToTextRoundsEighteenDigitHalvesAwayFromZero)
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.decimals << ' ' << c.value);
         EXPECT_EQ(myFloatToStr(c.decimals, true, true, c.value), QString::fromUtf8(c.text));
+    }
+}
+
+// Away from a half at the last kept place, and within 15 digits, the 18 digits round as the
+// exact value does, so C's fixed-point text of the exact value is the reference there: up to
+// 9 decimals, magnitudes from 10^-12 to 10^12, both signs, and values right beside a half.
+TEST_F(NumberTexts, FloatToTextAwayFromHalvesRoundsAsTheExactValue)
+{
+    setNumberFormat(NumberFormat::german());
+    std::mt19937_64 rng(1102u);
+    auto zufall = [&rng] { return double(rng() >> 11) / double(1ULL << 53); };
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = int(rng() % 10);
+        const bool dropZeros = rng() % 3 == 0;
+        double value = 0;
+        if (i % 4 == 0) {
+            // Close to a half: n + 0.5 ± 2e-6 .. 1e-4 at the last kept place.
+            const double n = std::floor(zufall() * 1e6);
+            const double abstand = (2e-6 + zufall() * 1e-4) * (rng() % 2 ? 1 : -1);
+            value = (n + 0.5 + abstand) / std::pow(10.0, decimals);
+        } else {
+            value = zufall() * std::pow(10.0, int(rng() % 25) - 12);
+        }
+        if (rng() % 2) {
+            value = -value;
+        }
+        // Beyond 10^15 at the last kept place the 18 digits end before the exact value's; near
+        // a half they decide.
+        const double skaliert = std::fabs(value) * std::pow(10.0, decimals);
+        if (skaliert >= 1e15 || std::fabs(skaliert - std::floor(skaliert) - 0.5) < 1e-6) {
+            continue;
+        }
+        char c[400];
+        std::snprintf(c, sizeof c, "%.*f", decimals, value);
+        std::string erwartet(c);
+        std::replace(erwartet.begin(), erwartet.end(), '.', ',');
+        if (dropZeros && erwartet.find(',') != std::string::npos) {
+            erwartet.erase(erwartet.find_last_not_of('0') + 1);
+            if (erwartet.back() == ',') {
+                erwartet.pop_back();
+            }
+        }
+        if (erwartet.find_first_not_of("-0,") == std::string::npos && erwartet[0] == '-') {
+            erwartet.erase(0, 1); // a zero carries no sign
+        }
+        ASSERT_EQ(myFloatToStr(dropZeros ? -decimals : decimals, false, false, value).toStdString(),
+                  erwartet)
+                << decimals << " decimals of " << c;
     }
 }
 

@@ -197,7 +197,7 @@ TEST_F(ProgramStartTest, SecondStartEndsBeforeTheFoldersAreChosen)
     }
 }
 
-TEST_F(ProgramStartTest, FirstStartHoldsTheInstanceUntilTheEnd)
+TEST_F(ProgramStartTest, StartHoldsTheInstanceUntilTheEndAndRunsAgainAfterIt)
 {
     ASSERT_TRUE(ProgrammStart(true));
     EXPECT_EQ(instance.claims, QStringList{QStringLiteral("FRIGANO")});
@@ -206,6 +206,12 @@ TEST_F(ProgramStartTest, FirstStartHoldsTheInstanceUntilTheEnd)
 
     ProgrammEnde();
     EXPECT_EQ(instance.releases, 1);
+    EXPECT_TRUE(ProgrammEndet);
+
+    // Started again in the same process: the program runs again.
+    ASSERT_TRUE(ProgrammStart(true));
+    EXPECT_FALSE(ProgrammEndet);
+    ProgrammEnde();
 }
 
 TEST_F(ProgramStartTest, RestartSkipsTheInstanceCheckAndMayNameTheStartFolder)

@@ -178,6 +178,38 @@ TEST(Bildreihe, CountGivenWithTheLoaderAnswersBeforeTheLoad)
     EXPECT_EQ(laeufe, 2);
 }
 
+// A list whose images are made one by one makes each at its first look, once for all copies
+// made before, and the rest at the first look at the whole list.
+TEST(Bildreihe, CellLoaderMakesEachImageAtItsFirstLook)
+{
+    QList<qsizetype> gemacht;
+    Bildreihe reihe;
+    reihe.setZellenLader(
+            [&gemacht](qsizetype i) {
+                gemacht.append(i);
+                QImage bild(16, 16, QImage::Format_ARGB32);
+                bild.fill(QColor(int(i), 0, 0));
+                return bild;
+            },
+            4);
+    const Bildreihe kopie = reihe;
+    EXPECT_EQ(reihe.size(), 4);
+    EXPECT_FALSE(kopie.isEmpty());
+    EXPECT_TRUE(gemacht.isEmpty());
+    EXPECT_EQ(reihe.at(2).pixelColor(0, 0), QColor(2, 0, 0));
+    EXPECT_EQ(kopie[2].pixelColor(0, 0), QColor(2, 0, 0));
+    EXPECT_EQ(kopie.value(3).pixelColor(0, 0), QColor(3, 0, 0));
+    EXPECT_TRUE(kopie.value(4).isNull());
+    EXPECT_EQ(gemacht, (QList<qsizetype>{2, 3}));
+
+    ASSERT_EQ(kopie.bilder().size(), 4);
+    EXPECT_EQ(gemacht, (QList<qsizetype>{2, 3, 0, 1}));
+    EXPECT_EQ(reihe.at(1).pixelColor(0, 0), QColor(1, 0, 0));
+    reihe.append(QImage(16, 16, QImage::Format_ARGB32));
+    EXPECT_EQ(reihe.size(), 5);
+    EXPECT_EQ(gemacht.size(), 4);
+}
+
 TEST_F(StilTest, ResetRestoresAllThreeInstances)
 {
     currentStil().Modern = false;

@@ -72,7 +72,8 @@ TEST_F(NebenraumTest, HandComputedTemperatureAndReport)
             {QStringLiteral("°ÜNorm-Wärmebedarfsberechnung nach DIN 4701 (März 1983)"),
              QStringLiteral("Ermittlung der Temperatur von unbeheizten Nebenräumen (DIN 4701, "
                             "Abschnitt 7.6)"),
-             QStringLiteral("Raumvolumen V°(sub R : 0,0 [m³]   Mindestluftwechsel: 0,5 [1/h]"),
+             QStringLiteral(
+                     "Raumvolumen V°(sub R°(-sub  : 0,0 [m³]   Mindestluftwechsel: 0,5 [1/h]"),
              QString(),
              QStringLiteral("°TK3,1,-5,6,-5,-5,-7,-7,-7,4,-7,-8,-7,-10,-10,-5"),
              QStringLiteral("°ZAQLOR"),

@@ -212,6 +212,63 @@ TEST_F(VdiTabellenTest, LoadsEveryBlockIntoItsTable)
     EXPECT_FALSE(log().contains(QStringLiteral("Tabelle")));
 }
 
+// Tables handed their blocks read each block at the first look at one of its tables (the
+// non-const accessors included), once, and then hold what the load of all blocks gives; the
+// reports of a damaged block come at that look.
+TEST_F(VdiTabellenTest, TablesReadTheirBlocksAtTheirFirstLook)
+{
+    QMap<QString, QStringList> bloecke = alleBloecke();
+    bloecke[QStringLiteral("B6")].append(QStringLiteral("1;2"));
+    VdiTabellen alle;
+    LadeVDITabellen(alle, leserVon(bloecke));
+    ASSERT_EQ(infoBoxes(), 1);
+    ui.requests.clear();
+
+    QStringList gelesen;
+    const VdiBlockLeser leser = leserVon(bloecke);
+    VdiTabellenBeiBedarf(t, [&gelesen, leser](const QString &Name) {
+        gelesen.append(Name);
+        return leser(Name);
+    });
+    const VdiTabellen &tabellen = t;
+    EXPECT_TRUE(gelesen.isEmpty());
+    EXPECT_EQ(tabellen.TabelleB2(7, 3, 4).Gesamt, 7304);
+    EXPECT_EQ(tabellen.TabelleA15Azimut(7, 12), alle.TabelleA15Azimut(7, 12));
+    EXPECT_EQ(tabellen.TabelleA15Hoehe(6, 12), alle.TabelleA15Hoehe(6, 12));
+    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("B2"), QStringLiteral("A15")}));
+    EXPECT_EQ(infoBoxes(), 0);
+    t.TabelleB8(5, 0, 0, 1).mit = 0.5;
+    EXPECT_NEAR(tabellen.TabelleB8(5, 0, 0, 1).ohne, 5000.01, kTol);
+    EXPECT_NEAR(tabellen.TabelleB8(5, 0, 0, 1).mit, 0.5, kTol);
+    EXPECT_EQ(tabellen.TabelleB6(1, 0, 4).Gesamt, 501004);
+    EXPECT_EQ(infoBoxes(), 1);
+
+    for (int m = 1; m <= 12; ++m) {
+        for (int h = 1; h <= 24; ++h) {
+            EXPECT_NEAR(tabellen.TabelleB1(2, m, h), alle.TabelleB1(2, m, h), kTol);
+            EXPECT_EQ(tabellen.TabelleA15Hoehe(m, h), alle.TabelleA15Hoehe(m, h));
+            for (int g = 1; g <= 12; ++g) {
+                EXPECT_NEAR(tabellen.TabelleA18(g, m % 9, h), alle.TabelleA18(g, m % 9, h), kTol);
+                EXPECT_NEAR(tabellen.TabelleA21(g, m % 2, h), alle.TabelleA21(g, m % 2, h), kTol);
+            }
+            if (h >= 4 && h <= 20) {
+                EXPECT_EQ(tabellen.TabelleB6(m, 5, h).Diffus, alle.TabelleB6(m, 5, h).Diffus);
+            }
+        }
+    }
+    EXPECT_NEAR(tabellen.TabelleA05(47, 24), alle.TabelleA05(47, 24), kTol);
+    gelesen.sort();
+    EXPECT_EQ(gelesen,
+              (QStringList{QStringLiteral("A05"),
+                           QStringLiteral("A15"),
+                           QStringLiteral("A18"),
+                           QStringLiteral("A21"),
+                           QStringLiteral("B1_Aussenlufttemp"),
+                           QStringLiteral("B2"),
+                           QStringLiteral("B6"),
+                           QStringLiteral("B8")}));
+}
+
 TEST_F(VdiTabellenTest, A18LineOf19ValuesFills24Hours)
 {
     LadeVDITabellen(t, leserVon({{QStringLiteral("A18"), a18Block()}}));

@@ -78,6 +78,29 @@ TEST(Absatz, WordsAndBlanks)
     EXPECT_EQ(Blocksatzluecken(QStringLiteral("°(colfett Wort und mehr")), 2);
 }
 
+// A label and its figure are one unit of a line's break; other words, and the blanks of a run,
+// stay as the blanks cut them.
+TEST(Absatz, LabelAndFigureAreOneUnit)
+{
+    struct Fall
+    {
+        QString text;
+        QStringList einheiten;
+    };
+    const Fall faelle[] = {
+            {QStringLiteral("Drehbank  Si = 0,96"), {"Drehbank", "", "Si = 0,96"}},
+            {QStringLiteral("Leuchte  Si= 0,80"), {"Leuchte", "", "Si= 0,80"}},
+            {QStringLiteral("Anzahl: 1  P:500 W,"), {"Anzahl: 1", "", "P:500", "W,"}},
+            {QStringLiteral("kA: -5 %"), {"kA: -5", "%"}},
+            // A colon before a word or a code, and an equal sign after a run of blanks.
+            {QStringLiteral("Raumes: °(colfett 8,5"), {"Raumes:", "°(colfett", "8,5"}},
+            {QStringLiteral("a  = b c"), {"a", "", "= b", "c"}},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        EXPECT_EQ(Umbrucheinheiten(fall.text), fall.einheiten);
+    }
+}
 TEST(Absatz, TabStopsEvery720Twips)
 {
     EXPECT_DOUBLE_EQ(zuTwips(127.0), 720.0);

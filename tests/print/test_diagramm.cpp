@@ -1,4 +1,5 @@
 #include "print/diagramm.h"
+#include "print/diagrammlayout.h"
 #include "print/diagrammmaler.h"
 
 #include "draw/canvas.h"

@@ -1,5 +1,7 @@
 #include "bindungsfeld.h"
 
+#include "app/logic/katalogpruefung.h"
+
 #include "controls/core/formbau.h"
 #include "controls/edit/edit2.h"
 
@@ -46,9 +48,12 @@ Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B)
     return ZahlLesen(B, Feld->Text());
 }
 
-void KwertBoxBinden(TEdit2 *Box)
+void KwertBoxBinden(TEdit2 *Box, std::function<const tProjekt *()> Projekt)
 {
-    Box->OnCheck = [Box](QObject *, QString &Fehler) { Fehler = KwertTextAbgelehnt(Box->Text()); };
+    Box->OnCheck = [Box, Projekt = std::move(Projekt)](QObject *, QString &Fehler) {
+        const tProjekt *p = Projekt ? Projekt() : nullptr;
+        Fehler = p ? KwertVerweisPruefen(Box->Text(), *p) : KwertTextAbgelehnt(Box->Text());
+    };
     Box->Check();
 }
 

@@ -4,11 +4,14 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 namespace frigano {
 
 class TEdit2;
+class tProjekt;
 
 // A number field built from its binding (decimals, bounds, negatives), right aligned, at Ort
 // on Owner (height 0: its own), with Caption on its left when not empty; its messages name it
@@ -27,8 +30,10 @@ void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert);
 // The field's text read through the binding (ZahlLesen).
 Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B);
-// A "k-Wert" box, which takes a catalogue title or a number: the field's own check judges a
-// number as the catalogue field does (KwertTextAbgelehnt) and shows a refusal as its error.
-void KwertBoxBinden(TEdit2 *Box);
+// A "k-Wert" box, which takes a catalogue title or a number: the field's own check judges its
+// text as the check before a calculation does, a number as the catalogue field does and a
+// title by the entry it finds in the project Projekt gives (KwertVerweisPruefen; none yet: the
+// number alone, KwertTextAbgelehnt), and shows a refusal as its error.
+void KwertBoxBinden(TEdit2 *Box, std::function<const tProjekt *()> Projekt);
 
 } // namespace frigano

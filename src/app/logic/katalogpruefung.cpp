@@ -1,5 +1,9 @@
 #include "katalogpruefung.h"
 
+#include "controls/edit/logic/editrules.h"
+
+#include "base/textcollector.h"
+
 #include <array>
 
 namespace frigano {
@@ -9,6 +13,13 @@ namespace {
 bool ausSchichten(const tKwert &K)
 {
     return K.Typ == 1;
+}
+
+// A title the catalogue of the sheet Karte lacks, named with the field that refers to it.
+QString nichtHinterlegt(const QString &Feld, const QString &Titel, const QString &Karte)
+{
+    return Feld + QStringLiteral(": \"") + Titel + QStringLiteral("\" ist auf der Registerkarte \"")
+           + Karte + QStringLiteral("\" nicht hinterlegt.");
 }
 
 template<class Satz>
@@ -79,14 +90,14 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
     return zeilen;
 }
 
-QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung)
+QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Zahlbindung **Bindung)
 {
     // In the page's order: the opening, its U-value box, the other fields, then the glazing.
     constexpr size_t kOeffnung = 2;
     const std::span<const Satzzeile<tFenster>> seite = Fensterseitenzeilen();
     QString m = pruefen(seite.first(kOeffnung), Fenster, Bindung);
     if (m.isEmpty()) {
-        m = KwertTextAbgelehnt(Fenster.kwerts);
+        m = KwertVerweisPruefen(Fenster.kwerts, Projekt);
         if (!m.isEmpty() && Bindung) {
             *Bindung = &bindung::KwertK;
         }
@@ -100,6 +111,36 @@ QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung)
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
 {
     return pruefen(Kwertzeilen(), Kwert, Bindung);
+}
+
+QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt)
+{
+    const Zahlbindung &b = bindung::KwertK;
+    const QString t = Ks.trimmed();
+    if (t.isEmpty()) {
+        return b.Name + QStringLiteral(": keine Angabe");
+    }
+    if (QString m = KwertTextAbgelehnt(Ks); !m.isEmpty()) {
+        return m;
+    }
+    if (tProjekt::KwertTitel(Ks).isEmpty() || Projekt.KwertEintrag(Ks)) {
+        return QString();
+    }
+    // A number of 0 or below, which the calculation would look up as a title.
+    if (isNumberText(t)) {
+        return TranslateText(ZahlLesen(b, t).Meldung);
+    }
+    return nichtHinterlegt(b.Name, Ks, QStringLiteral("k-Werte"));
+}
+
+QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt)
+{
+    const QString feld = QStringLiteral("Fenstertyp");
+    if (Titel.isEmpty() || Titel == QStringLiteral("-")) {
+        return feld + QStringLiteral(": keine Auswahl");
+    }
+    return Projekt.FensterZuTitel(Titel) ? QString()
+                                         : nichtHinterlegt(feld, Titel, QStringLiteral("Fenster"));
 }
 
 bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B)

@@ -27,10 +27,24 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen();
 // A stored window type or U-value entry against the fields of the forms that show it: the
 // first value one of them would refuse, its message naming the field; empty when both the
 // window-type page and the glazing dialog (or the U-value page) take it. Bindung: the field's
-// binding, when set. A window type's U-value given as a number is judged as its box judges
-// it (KwertTextAbgelehnt; Bindung: bindung::KwertK).
-QString FensterPruefen(const tFenster &Fenster, const Zahlbindung **Bindung = nullptr);
+// binding, when set. A window type's U-value is judged as its box judges it, a reference into
+// the U-value catalogue of Projekt (KwertVerweisPruefen; Bindung: bindung::KwertK).
+QString FensterPruefen(const tFenster &Fenster,
+                       const tProjekt &Projekt,
+                       const Zahlbindung **Bindung = nullptr);
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr);
+
+// A reference to a catalogue entry, as the calculation follows it: a surface's or window
+// type's U-value text Ks (a number above 0, else the title of an entry of Projekt's U-value
+// catalogue, tProjekt::KwertEintrag), and a window's window type Titel (an entry of the
+// window-type catalogue, tProjekt::FensterZuTitel). The refusal with the field's name: a number
+// its field refuses (KwertTextAbgelehnt; 0 and below "k-Wert: Die Zahl ist zu klein (mindestens
+// 0,01)."), an empty text ("k-Wert: keine Angabe", "Fenstertyp: keine Auswahl", also for "-"),
+// a title no entry has ('k-Wert: "XYZ" ist auf der Registerkarte "k-Werte" nicht
+// hinterlegt.', 'Fenstertyp: "XYZ" ist auf der Registerkarte "Fenster" nicht hinterlegt.');
+// empty when the reference finds its value.
+QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt);
+QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt);
 
 // Whether the glazing dialog's values of A differ from B's: its choices (window and glass
 // kind, deductions, sun-protection devices) or a number as its field shows it.

@@ -467,9 +467,7 @@ public:
                                              P.Feld->Name)));
             break;
         case LastGrund::NichtPositiv:
-            fehler(TranslateText(withCaption(numberTooSmallMessage(std::pow(10.0, -P.Feld->Stellen),
-                                                                   P.Feld->Stellen),
-                                             P.Feld->Name)));
+            fehler(KleinsteStufeMeldung(*P.Feld));
             break;
         case LastGrund::Auswahl:
             wahl(P.Wahl, Gespeichert);
@@ -483,11 +481,7 @@ public:
     // A stored value that is no item of the choice Wahl.
     void wahl(const char16_t *Wahl, int Gespeichert)
     {
-        fehler(QString::fromUtf16(Wahl)
-               + (Gespeichert == -1
-                          ? QStringLiteral(": keine Auswahl")
-                          : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Gespeichert)
-                                    + QStringLiteral(" steht nicht in der Auswahl.")));
+        fehler(AuswahlAbgelehnt(QString::fromUtf16(Wahl), Gespeichert, 0));
     }
 
 private:

@@ -38,6 +38,21 @@ std::span<const Projektzeile> Projektzeilen()
     return zeilen;
 }
 
+std::span<const Projektwahl> Projektwahlen()
+{
+    static const std::array<Projektwahl, 3> wahlen{{
+            {QStringLiteral("Kühllastzone"), &tProjekt::Klimazone, 1, 5},
+            {QStringLiteral("Berechnung für Monat"), &tProjekt::Monat, 1, 12},
+            {QStringLiteral("Uhrzeit oder max"), &tProjekt::Uhrzeit, 0, 25},
+    }};
+    return wahlen;
+}
+
+QString WahlAbgelehnt(const Projektwahl &Wahl, const tProjekt &Projekt)
+{
+    return AuswahlAbgelehnt(Wahl.Name, Projekt.*Wahl.Glied, Wahl.Anzahl, Wahl.Erster);
+}
+
 QString ProjektPruefen(const tProjekt &Projekt)
 {
     for (const Projektzeile &z : Projektzeilen()) {
@@ -47,6 +62,11 @@ QString ProjektPruefen(const tProjekt &Projekt)
         const double wert = z.Wert(Projekt);
         const QString meldung = ZahlUebernehmen(*z.Bindung, ZahlText(*z.Bindung, wert), wert).Meldung;
         if (!meldung.isEmpty()) {
+            return meldung;
+        }
+    }
+    for (const Projektwahl &w : Projektwahlen()) {
+        if (QString meldung = WahlAbgelehnt(w, Projekt); !meldung.isEmpty()) {
             return meldung;
         }
     }

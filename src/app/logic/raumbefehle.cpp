@@ -1,5 +1,6 @@
 #include "raumbefehle.h"
 
+#include "projektpruefung.h"
 #include "raumpruefung.h"
 #include "raumtexte.h"
 
@@ -29,6 +30,24 @@ void hinweis(RaumBericht &b, const QString &Text)
     } else {
         Log(Text, 0);
     }
+}
+
+// A choice of the project that no box lists (a hand-edited zone) is named; no table is read
+// with it. (The commands that apply the editor have it checked there, with the project's
+// numbers.)
+bool wahlenGeprueft(RaumBericht &b)
+{
+    for (const Projektwahl &w : Projektwahlen()) {
+        if (const QString m = WahlAbgelehnt(w, b.Projekt); !m.isEmpty()) {
+            if (b.ProjektAbgelehnt) {
+                b.ProjektAbgelehnt(m);
+            } else {
+                hinweis(b, m);
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 // A room the check refuses is named, not computed.
@@ -206,7 +225,7 @@ bool HeizBericht(RaumBericht &b)
 
 bool RaumaufbauBericht(RaumBericht &b)
 {
-    if (!b.Raum.Listeneintrag || !geprueft(b)) {
+    if (!b.Raum.Listeneintrag || !wahlenGeprueft(b) || !geprueft(b)) {
         return false;
     }
     leeren(b);

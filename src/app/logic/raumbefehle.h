@@ -46,6 +46,9 @@ struct RaumBericht
     std::function<void(bool edv, int Modus)> Diagramm;
     // Shows an information box. Unset: the note is only logged.
     std::function<void(const QString &Text)> Hinweis;
+    // A choice of the project that "Raumaufbau" reads is refused (WahlAbgelehnt): its message,
+    // to go to its box. Unset: said through Hinweis.
+    std::function<void(const QString &Text)> ProjektAbgelehnt;
 };
 
 // The notes "EDV-Verfahren" gives for a room that lacks a floor, walls, or a ceiling or roof,
@@ -69,7 +72,8 @@ bool KurzBericht(RaumBericht &b);
 // "Wärmebedarf": cover "Wärmebedarfsberechnung", room head, the heating load with its report.
 bool HeizBericht(RaumBericht &b);
 // "Raumaufbau": the properties of the room as last applied (the editor is not applied), for
-// the project's method ("WerteEDV"), after acalc.
+// the project's method ("WerteEDV"), after acalc; false, after ProjektAbgelehnt, when a choice
+// of the project that the properties read is refused (WahlAbgelehnt: the zone, the month).
 bool RaumaufbauBericht(RaumBericht &b);
 
 } // namespace frigano

@@ -85,17 +85,6 @@ QString wahlName(RaumWahl Wahl)
     return QString();
 }
 
-QString auswahlFehler(const QString &Name, int Wert, int Anzahl)
-{
-    if (Wert >= 0 && Wert < Anzahl) {
-        return QString();
-    }
-    return Name
-           + (Wert == -1 ? QStringLiteral(": keine Auswahl")
-                         : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Wert)
-                                   + QStringLiteral(" steht nicht in der Auswahl."));
-}
-
 RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, const QString &Text)
 {
     RaumFehler f;
@@ -129,7 +118,7 @@ public:
                                                                   : RaumAblehnung::Keine;
         const QString text = Wert == -1 && keine != RaumAblehnung::Keine
                                      ? RaumAblehnungText(keine)
-                                     : auswahlFehler(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
+                                     : AuswahlAbgelehnt(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
         if (!text.isEmpty()) {
             m_fehler.append(neuerFehler(nullptr, Wahl, -1, text));
         }
@@ -171,11 +160,12 @@ private:
     int m_typ = -1;
 };
 
-void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
+void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const tProjekt &Projekt)
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
-        P.wand(Zeile, auswahlFehler(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
+        P.wand(Zeile,
+               AuswahlAbgelehnt(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
         return;
     }
     // Each number the panel shows for the code, as it shows it.
@@ -185,9 +175,13 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
         }
     }
     const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
-    // The U-value box of the codes with a width: a number as the box judges it.
+    // The U-value box of the codes with a width: a number as the box judges it, a title by the
+    // entry it finds; a window's window type by its entry.
     if (teile.Masse) {
-        P.wand(Zeile, KwertTextAbgelehnt(W.Ks));
+        P.wand(Zeile, KwertVerweisPruefen(W.Ks, Projekt));
+    }
+    if (teile.Fenster) {
+        P.wand(Zeile, FenstertypVerweisPruefen(W.fenstertyp, Projekt));
     }
     if (Kuehlung && WandNachbarOffen(W)) {
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
@@ -195,12 +189,12 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung)
     if (teile.Aussenwand) {
         // "-" and below 0 count with the room's class.
         if (W.Bauart >= WandklassenAnzahl) {
-            P.wand(Zeile, auswahlFehler(QStringLiteral("Bauartklasse"), W.Bauart, 0));
+            P.wand(Zeile, AuswahlAbgelehnt(QStringLiteral("Bauartklasse"), W.Bauart, 0));
         }
         P.wand(Zeile,
-               auswahlFehler(QStringLiteral("Farbe"),
-                             W.abso,
-                             W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
+               AuswahlAbgelehnt(QStringLiteral("Farbe"),
+                                W.abso,
+                                W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
     }
 }
 
@@ -223,7 +217,7 @@ void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
         if (w.Typ == WandAF) {
             if (const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp)) {
                 const Zahlbindung *b = nullptr;
-                if (const QString m = FensterPruefen(*f, &b); !m.isEmpty()) {
+                if (const QString m = FensterPruefen(*f, Projekt, &b); !m.isEmpty()) {
                     P.katalog(RaumFehlerOrt::Fenstertyp, f->titel, m, b);
                 }
                 kwertPruefen(P, Projekt, f->kwerts);
@@ -365,7 +359,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
                                   RaumAblehnungText(RaumAblehnung::Raumvolumen)));
     }
     for (int i = 0; i < Raum.Waende.size(); ++i) {
-        wandPruefen(p, i, Raum.Waende.at(i), kuehl);
+        wandPruefen(p, i, Raum.Waende.at(i), kuehl, Projekt);
     }
     katalogPruefen(p, Raum, Projekt);
     // The load records sit on the sheet "Kühllast": asked with the cooling load.

@@ -93,12 +93,14 @@ struct RaumFehler
 // is asked, a number against its field's binding (stored value shown and read back, as the
 // editor takes it), a choice against its list (no choice counts as beyond it); an unheated
 // room's volume of at least 1 m³; each surface's kind, its numbers against the surface
-// panel's rows (Wandzeilen), with the cooling load the summer neighbour temperature as the
-// panel takes it and an outer wall's or roof's colour and construction class; then the
-// window types and U-value entries of the project (Projekt) that the surfaces name, against
-// the rows of their pages and the glazing dialog (each once, at its first surface); with the
-// cooling load the load records as their dialogs would take them. Every fault in that order;
-// empty when the room may be computed.
+// panel's rows (Wandzeilen), its U-value text and a window's window type as references that
+// must find their entry in Projekt (KwertVerweisPruefen, FenstertypVerweisPruefen), with the
+// cooling load the summer neighbour temperature as the panel takes it and an outer wall's or
+// roof's colour and construction class; then the window types (their U-value a reference too)
+// and U-value entries of the project that the surfaces name, against the rows of their pages
+// and the glazing dialog (each once, at its first surface); with the cooling load the load
+// records as their dialogs would take them. Every fault in that order; empty when the room may
+// be computed.
 QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt);
 
 // Whether a calculation of a room with the surfaces Waende reads the catalogue record of Art

@@ -1,5 +1,6 @@
 #include "wandpanel.h"
 
+#include "katalogpruefung.h"
 #include "zahlbindung.h"
 
 #include "model/konstanten.h"
@@ -293,7 +294,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
     if (teile.Fenster) {
         w.fenstertyp = E.Fenstertyp;
-        if (E.Fenstertyp.isEmpty() || E.Fenstertyp == QStringLiteral("-")) {
+        // None, or one the catalogue lacks (from a file): the window waits for its type.
+        if (!FenstertypVerweisPruefen(E.Fenstertyp, Projekt).isEmpty()) {
             z.FehlerTyp = true;
             fehlt(QStringLiteral("Fenstertyp"), &WandpanelEingabe::Fenstertyp);
         }

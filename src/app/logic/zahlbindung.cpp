@@ -147,6 +147,36 @@ QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert)
     return TranslateText(ZahlUebernehmen(B, ZahlText(B, Wert), Wert).Meldung);
 }
 
+QString KleinsteStufeMeldung(const Zahlbindung &B)
+{
+    return TranslateText(
+            withCaption(numberTooSmallMessage(std::pow(10.0, -B.Stellen), B.Stellen), B.Name));
+}
+
+QString AuswahlAbgelehnt(const QString &Name, int Wert, int Anzahl, int Erster)
+{
+    if (Wert >= Erster && Wert - Erster < Anzahl) {
+        return QString();
+    }
+    return Name
+           + (Wert == -1 ? QStringLiteral(": keine Auswahl")
+                         : QStringLiteral(": Der gespeicherte Wert ") + myIntToStr(Wert)
+                                   + QStringLiteral(" steht nicht in der Auswahl."));
+}
+
+QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
+{
+    // Not 0, but shown as a 0 (or with its exponent, below half a step): the field's smallest
+    // step is the least it holds.
+    if (std::isfinite(Wert) && !nearlyEqual(Wert, 0.0, 0.0)) {
+        const QString text = ZahlText(B, Wert);
+        if (!isNumberText(text) || nearlyEqual(numberTextValue(text, B.Stellen), 0.0, 0.0)) {
+            return KleinsteStufeMeldung(B);
+        }
+    }
+    return GespeichertAbgelehnt(B, Wert);
+}
+
 QString KwertTextAbgelehnt(const QString &Text)
 {
     // As the calculation reads the text (tProjekt::KWert): a number above 0, else a title.
@@ -157,7 +187,13 @@ QString KwertTextAbgelehnt(const QString &Text)
     const Zahlbindung &b = bindung::KwertK;
     const QString t = Text.trimmed();
     QString meldung = ZahlLesen(b, t).Meldung;
-    if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
+    if (!isNumberText(t) && (gelesen > b.Max || gelesen < b.Min)) {
+        // Written otherwise than the field writes a number ("1e5"): beyond the bounds as the
+        // calculation reads it, it is refused with them, as "500" is.
+        meldung = withCaption(gelesen > b.Max ? numberTooLargeMessage(b.Max, b.Stellen)
+                                              : numberTooSmallMessage(b.Min, b.Stellen),
+                              b.Name);
+    } else if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
         // The field keeps two decimals: a third is refused, not rounded away.
         const qsizetype komma = t.indexOf(numberFormat().decimalSeparator);
         meldung = withCaption(komma >= 0 && t.size() - komma - 1 > b.Stellen

@@ -81,11 +81,29 @@ Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wer
 // the bounds makes no text (a building of many rooms runs it for every value).
 QString GespeichertAbgelehnt(const Zahlbindung &B, double Wert);
 
+// The refusal of a value below the smallest step of B's decimals where the field needs more
+// than 0 ("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1).").
+QString KleinsteStufeMeldung(const Zahlbindung &B);
+
+// A stored choice against its list of Anzahl items, the values Erster to Erster + Anzahl - 1,
+// named by its field's caption Name: "Name: keine Auswahl" for -1, "Name: Der gespeicherte
+// Wert 7 steht nicht in der Auswahl." for another value beyond the list; empty for an item of
+// it.
+QString AuswahlAbgelehnt(const QString &Name, int Wert, int Anzahl, int Erster = 0);
+
+// A size the program computes into the field of B (a room's volume or floor area from its
+// dimensions) before it writes it there: the field's message when the field would refuse it
+// (beyond its bounds: "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).") or show
+// it as a 0 that it is not (below the smallest step of its decimals: "... zu klein (mindestens
+// 0,1)."); empty when the field shows and takes it.
+QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert);
+
 // A U-value given as text where a catalogue title or a number is taken (a surface's and a
 // window type's "k-Wert" box): a text that tProjekt::KWert reads as a number (above 0) has
 // the catalogue field's bounds and decimals (bindung::KwertK). The field's message with its
-// name, placeholders filled ("k-Wert: Die Zahl ist zu groß (höchstens 9,99)."); empty for a
-// number the catalogue field takes, and for a title.
+// name, placeholders filled ("k-Wert: Die Zahl ist zu groß (höchstens 9,99)."), also for a
+// number written otherwise ("1e5"); empty for a number the catalogue field takes, and for a
+// title.
 QString KwertTextAbgelehnt(const QString &Text);
 
 // The bindings of the forms' bounded fields.

@@ -105,8 +105,6 @@ void FlaechenPanel::verbinden()
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
     Wandverweise::Binden(list->Core());
-    // A sort of the rows is the surfaces' order.
-    list->Core().OnSortAfter = [](ListViewCore *View) { Wandverweise::Ordnen(*View); };
     list->Core().OnClick = [this](ListViewCore *) { listClick(); };
     list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
     typbox->OnChange = ruft(&FlaechenPanel::typboxChange);
@@ -248,13 +246,16 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
                              "l",
                              "a",
                              "A/N"};
+    // The rows stand in the order of the room's surfaces, which is data (a surface flagged
+    // "-" is deducted from the next row): no head sorts them.
     for (int i = 0; i < 16; ++i) {
         const bool zahl = i >= 2 && i != 6 && i != 8 && i != 9 && i != 15;
         list->Core().Columns().Add(QString::fromUtf8(spalten[i]),
                                    -1,
                                    -1,
-                                   zahl ? QStringLiteral("z") : QStringLiteral("t"));
+                                   zahl ? QStringLiteral("r") : QStringLiteral("l"));
     }
+    list->Core().SetSortSpalte(-1);
     list->SetAlign(alClient);
 
     QWidget *p = Panel1;
@@ -287,7 +288,7 @@ void FlaechenPanel::wandpanelAufbauen(QWidget *Owner)
     kwertbox->setGeometry(44, 4 + 2 * kZeile, 172, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
     kwertbox->SetExaktString(true);
-    KwertBoxBinden(kwertbox);
+    KwertBoxBinden(kwertbox, [this] { return &Daten().Projekt; });
     minuschk = formbau::haken(BreitePanel, "minuschk", QStringLiteral("-"), {106, 4, 34, 20});
     minuschk->SetHint(QStringLiteral("von der nachfolgenden Zeile abziehen"));
 

@@ -18,7 +18,9 @@ KuehlAnwendung::~KuehlAnwendung()
 void KuehlAnwendung::TabellenLaden()
 {
     Log(QStringLiteral("Tabellen laden"), 0);
-    LadeVDITabellen(*Daten.Tabellen, VdiBlockAusProgramm);
+    // Each table's block is read at the first look at the table: the computer method shown
+    // at the start needs neither the short method's factors (A05, B8) nor A18 and A21.
+    VdiTabellenBeiBedarf(*Daten.Tabellen, VdiBlockAusProgramm);
     m_tabellenGeladen = true;
 }
 

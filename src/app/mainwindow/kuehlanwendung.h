@@ -20,9 +20,9 @@ public:
 
     Projektdaten Daten;
 
-    // Loads the VDI 2078 tables from the program's blocks.
+    // Hands the VDI 2078 tables the program's blocks, each read at its table's first look.
     void TabellenLaden();
-    // The VDI 2078 tables, loaded at their first need.
+    // The VDI 2078 tables, handed their blocks at their first need.
     const VdiTabellen &Tabellen();
     bool TabellenGeladen() const { return m_tabellenGeladen; }
 

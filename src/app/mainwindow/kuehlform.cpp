@@ -166,6 +166,10 @@ void bericht(TKuehlForm &Form,
     b.Deckblatt = std::move(Deckblatt);
     b.Diagramm = Form.Diagrammschreiber;
     b.Hinweis = [](const QString &Text) { ShowInfo(Text); };
+    b.ProjektAbgelehnt = [&steuerung](const QString &Text) {
+        ShowInfo(Text);
+        steuerung.ProjektfeldZeigen();
+    };
     if (!Ausfuehren(b)) {
         return;
     }

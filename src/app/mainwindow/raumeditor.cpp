@@ -969,21 +969,43 @@ bool RaumEditor::masseProdukt(std::initializer_list<const TEdit2 *> Felder,
     return !leer;
 }
 
+void RaumEditor::masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
+                                TEdit2 *Feld,
+                                const Zahlbindung &Bindung)
+{
+    double produkt = 0.0;
+    if (!masseProdukt(Masse, produkt)) {
+        return;
+    }
+    const QString meldung = ErrechnetAbgelehnt(Bindung, produkt);
+    if (meldung.isEmpty()) {
+        // The field's change flags the edit when the value differs.
+        BindungZeigen(Feld, Bindung, produkt);
+        return;
+    }
+    // Said at the size that weighs most: of a product too large the one nearest its field's
+    // maximum, of one too small the one farthest from it.
+    const bool gross = produkt > Bindung.Max;
+    const TEdit2 *mass = nullptr;
+    double anteil = 0.0;
+    for (const TEdit2 *f : Masse) {
+        const double a = feldWert(f).Wert / raumFeld(f).Bindung->Max;
+        if (!mass || (gross ? a > anteil : a < anteil)) {
+            mass = f;
+            anteil = a;
+        }
+    }
+    feldAblehnen(mass, meldung);
+}
+
 void RaumEditor::MyLabel18Click()
 {
-    // The field's change flags the edit when the volume differs.
-    double volumen = 0.0;
-    if (masseProdukt({raumbtxt, raumhtxt, raumltxt}, volumen)) {
-        BindungZeigen(vraumtxt, bindung::VRaum, volumen);
-    }
+    masseErrechnen({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum);
 }
 
 void RaumEditor::MyLabel2Click()
 {
-    double flaeche = 0.0;
-    if (masseProdukt({raumbtxt, raumltxt}, flaeche)) {
-        BindungZeigen(Araumtxt, bindung::ARaum, flaeche);
-    }
+    masseErrechnen({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum);
 }
 
 void RaumEditor::masseNachfuehren()
@@ -998,7 +1020,8 @@ void RaumEditor::masseNachfuehren()
                           && (jetzt.Leer || jetzt.Wert == 0.0
                               || (Nach >= 0.0 && jetzt.Wert == Nach));
         double produkt = 0.0;
-        if (!frei || !masseProdukt(Masse, produkt, false) || produkt > Bindung.Max) {
+        if (!frei || !masseProdukt(Masse, produkt, false)
+            || !ErrechnetAbgelehnt(Bindung, produkt).isEmpty()) {
             return;
         }
         BindungZeigen(Feld, Bindung, produkt);

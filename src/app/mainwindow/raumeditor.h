@@ -210,12 +210,19 @@ private:
     bool masseProdukt(std::initializer_list<const TEdit2 *> Felder,
                       double &Produkt,
                       bool Melden = true);
+    // The product of the sizes Masse written into Feld (bound by Bindung); one the field would
+    // refuse (ErrechnetAbgelehnt) or show as a 0 it is not is said at the size that caused it
+    // and not written.
+    void masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
+                        TEdit2 *Feld,
+                        const Zahlbindung &Bindung);
     void SiboxChange();
     void anzraeumetxtExit();
     void MyLabel18Click();
     void MyLabel2Click();
     // After an edit of a dimension: a volume or floor area not given, or filled in from the
-    // dimensions before, takes the product of the dimensions as they are now.
+    // dimensions before, takes the product of the dimensions as they are now, when its field
+    // takes it (ErrechnetAbgelehnt); else it stays.
     void masseNachfuehren();
     void unbeheiztchkClick();
     void bauartHboxChange();

@@ -138,7 +138,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
     kwertbox->setObjectName(QStringLiteral("kwertbox"));
     kwertbox->setGeometry(kFeldX, 100, 60, kwertbox->height());
     kwertbox->SetCapLinks(QStringLiteral("k-Wert "));
-    KwertBoxBinden(kwertbox);
+    KwertBoxBinden(kwertbox, [this]() -> const tProjekt * { return Projekt; });
     gVtxt = BindungsFeld(editpanel,
                          QStringLiteral("gVtxt"),
                          QStringLiteral("Glasflächenanteil gV"),
@@ -401,11 +401,12 @@ bool TFrame_Fenster::speichern()
         ablehnen(f->Feld, meldung);
         return false;
     }
-    if (const QString kwert = KwertTextAbgelehnt(kwertbox->Text()); !kwert.isEmpty()) {
-        ablehnen(kwertbox, kwert);
+    if (!Projekt) {
         return false;
     }
-    if (!Projekt) {
+    // A number its field refuses, or a title the U-value catalogue lacks.
+    if (const QString kwert = KwertVerweisPruefen(kwertbox->Text(), *Projekt); !kwert.isEmpty()) {
+        ablehnen(kwertbox, kwert);
         return false;
     }
     m_zahlfelder.Nehmen(m_fenster);

@@ -595,18 +595,30 @@ QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
 
 void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
 {
-    const auto *zeile = m_felder.Ablehnung(bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt),
-                                           nullptr,
-                                           Stand != nullptr);
-    if (!zeile) {
+    const tProjekt projekt = bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt);
+    TEdit2 *feld = nullptr;
+    if (const auto *zeile = m_felder.Ablehnung(projekt, nullptr, Stand != nullptr)) {
+        feld = zeile->Feld;
+    } else {
+        // Then a stored choice that its box does not list, as the project's check goes.
+        for (const Projektwahl &w : Projektwahlen()) {
+            if (!WahlAbgelehnt(w, projekt).isEmpty()) {
+                feld = w.Glied == &tProjekt::Klimazone ? klimabox
+                       : w.Glied == &tProjekt::Monat   ? monatbox
+                                                       : uhrbox;
+                break;
+            }
+        }
+    }
+    if (!feld) {
         return;
     }
     for (TmyTabSheet *blatt : {kuehlsheet, waermesheet}) {
-        if (blatt->isAncestorOf(zeile->Feld)) {
+        if (blatt->isAncestorOf(feld)) {
             configsheet->SetActivePage(blatt);
         }
     }
-    zeile->Feld->setFocus();
+    feld->setFocus();
 }
 
 void TFrame_Projekt::drucken(const QString &Titel)

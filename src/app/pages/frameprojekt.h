@@ -53,7 +53,8 @@ public:
     // runs while one does. With Stand: only a field whose text differs from Stand's value,
     // which a save would drop.
     QString Ablehnung(const tProjekt *Stand = nullptr) const;
-    // Selects the sheet of the field Ablehnung names and puts the focus into it.
+    // Selects the sheet of the field Ablehnung names and puts the focus into it; without one,
+    // the box of the first choice the project's check refuses (WahlAbgelehnt).
     void AblehnungZeigen(const tProjekt *Stand = nullptr);
     // Appends the cover sheet with Titel ("Kühllastberechnung", "Wärmebedarfsberechnung")
     // of the running program's project to the print preview's report document; nothing

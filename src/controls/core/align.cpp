@@ -1,6 +1,7 @@
 #include "align.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -9,9 +10,8 @@ namespace frigano {
 
 namespace {
 
-const char *const kAlignProperty = "friganoAlign";
-
-// Watches aligned children and their containers and arranges again after a change.
+// Watches aligned children and their containers and arranges again after a change; keeps
+// each widget's Align (a widget it never saw has alNone).
 class AlignWatcher : public QObject
 {
 public:
@@ -27,7 +27,22 @@ public:
         if (!m_watched.contains(w)) {
             m_watched.insert(w);
             w->installEventFilter(this);
-            connect(w, &QObject::destroyed, this, [this, w] { m_watched.remove(w); });
+            connect(w, &QObject::destroyed, this, [this, w] {
+                m_watched.remove(w);
+                m_align.remove(w);
+            });
+        }
+    }
+
+    TAlign align(const QObject *w) const { return m_align.value(w, alNone); }
+    // Only for a watched widget, whose entry goes with it.
+    void setAlign(QWidget *w, TAlign Align)
+    {
+        watch(w);
+        if (Align == alNone) {
+            m_align.remove(w);
+        } else {
+            m_align.insert(w, Align);
         }
     }
 
@@ -64,6 +79,7 @@ public:
 
 private:
     QSet<QObject *> m_watched;
+    QHash<const QObject *, TAlign> m_align;
 };
 
 // Containers being arranged: setting a child's bounds resizes it, which asks again.
@@ -77,7 +93,7 @@ QSet<const QWidget *> &busy()
 
 TAlign GetAlign(const QWidget *Widget)
 {
-    return Widget ? TAlign(Widget->property(kAlignProperty).toInt()) : alNone;
+    return Widget ? AlignWatcher::instance().align(Widget) : alNone;
 }
 
 void SetAlign(QWidget *Widget, TAlign Align)
@@ -85,8 +101,7 @@ void SetAlign(QWidget *Widget, TAlign Align)
     if (!Widget) {
         return;
     }
-    Widget->setProperty(kAlignProperty, int(Align));
-    AlignWatcher::instance().watch(Widget);
+    AlignWatcher::instance().setAlign(Widget, Align);
     if (QWidget *parent = Widget->parentWidget()) {
         AlignWatcher::instance().watch(parent);
         RealignChildren(parent);

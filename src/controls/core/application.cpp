@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "anwendungsstil.h"
+
 #include "base/log.h"
 #include "base/rangeerror.h"
 #include "base/uiservices.h"
@@ -12,7 +14,9 @@ namespace frigano {
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
-{ }
+{
+    setStyle(new Anwendungsstil);
+}
 
 Application::~Application() = default;
 

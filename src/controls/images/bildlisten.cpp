@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 namespace frigano {
 
 namespace {
@@ -50,18 +53,27 @@ bool leereZelle(const QImage &Bilder, int X, int Y, int Size)
     return true;
 }
 
-// kStreifenBilder when the plain PNG block ResourceName holds at least one whole Size x Size
-// cell by its header, within the picture loader's limit; -1 when only decoding can tell.
-qsizetype streifenAnzahlNachKopf(const QString &ResourceName, int Size)
+// The grid of a strip by its block's header.
+struct Streifenkopf
+{
+    // kStreifenBilder when the plain PNG block holds at least one whole cell by its header,
+    // within the picture loader's limit; -1 when only decoding can tell.
+    qsizetype Anzahl = -1;
+    int Breite = 0;
+    int Spalten = 0;
+    int Zeilen = 0;
+};
+
+Streifenkopf streifenkopf(const QString &ResourceName, int Size)
 {
     TBinaryData block;
     if (Size < 1 || !block.Load(ResourceName) || block.Compressed()
         || block.Extension().compare(QStringLiteral("PNG"), Qt::CaseInsensitive) != 0) {
-        return -1;
+        return {};
     }
     QBuffer &stream = block.DataStream();
     if (BildTypVonStream(&stream) != im_PNG) {
-        return -1;
+        return {};
     }
     stream.seek(0);
     QImageReader leser(&stream, "PNG");
@@ -70,10 +82,97 @@ qsizetype streifenAnzahlNachKopf(const QString &ResourceName, int Size)
     const QSize groesse = leser.size();
     if (groesse.width() < Size || groesse.height() < Size
         || qint64(groesse.width()) * groesse.height() > kMaxPicturePixels) {
-        return -1;
+        return {};
     }
-    return kStreifenBilder;
+    return {kStreifenBilder, groesse.width(), groesse.width() / Size, groesse.height() / Size};
 }
+
+// The whole strip's images as the lazy list promised them: data that do not decode behind a
+// sound header give empty images, as many as the header promised.
+QList<QImage> ganzerStreifen(const QString &ResourceName, int Size, qsizetype Anzahl)
+{
+    TImageList geladen;
+    LoadImageStrip(ResourceName, geladen, Size);
+    QList<QImage> bilder = geladen.Images.bilder();
+    if (Anzahl >= 0 && !softAssert(bilder.size() == Anzahl, "Bildgitter wie sein Kopf")) {
+        QImage leer(Size, Size, QImage::Format_ARGB32);
+        leer.fill(Qt::transparent);
+        bilder = QList<QImage>(Anzahl, leer);
+    }
+    return bilder;
+}
+
+// The block of row Zeile of a strip's cells, which the build keeps beside the strip
+// (data/CMakeLists.txt).
+QString zeilenblock(const QString &ResourceName, int Zeile)
+{
+    return ResourceName + QStringLiteral("_Z") + QString::number(Zeile);
+}
+
+// A strip whose rows of cells are blocks of their own as well: a look at a cell decodes its
+// row only. At any doubt (a row block missing or not of the strip's width and the cell's
+// height, or without alpha) the whole strip is decoded instead, for every cell, so that each
+// cell is the one LoadImageStripFromStream makes.
+class Streifenzeilen
+{
+public:
+    Streifenzeilen(const QString &ResourceName, int Size, const Streifenkopf &Kopf)
+        : m_name(ResourceName)
+        , m_size(Size)
+        , m_kopf(Kopf)
+        , m_zeilen(size_t(Kopf.Zeilen))
+        , m_leer(Size, Size, QImage::Format_ARGB32)
+    {
+        m_leer.fill(Qt::transparent);
+    }
+
+    QImage Zelle(qsizetype n)
+    {
+        if (m_ganz.isEmpty() && n >= qsizetype(m_kopf.Spalten) * m_kopf.Zeilen) {
+            return m_leer;
+        }
+        const QImage *zeile = m_ganz.isEmpty() ? this->zeile(int(n / m_kopf.Spalten)) : nullptr;
+        if (!zeile) {
+            if (m_ganz.isEmpty()) {
+                m_ganz = ganzerStreifen(m_name, m_size, m_kopf.Anzahl);
+            }
+            return m_ganz.value(n);
+        }
+        const int x = int(n % m_kopf.Spalten) * m_size;
+        return leereZelle(*zeile, x, 0, m_size) ? m_leer : zeile->copy(x, 0, m_size, m_size);
+    }
+
+private:
+    // Row Nr decoded, nullptr when it is in doubt.
+    const QImage *zeile(int Nr)
+    {
+        Zeile &z = m_zeilen[size_t(Nr)];
+        if (!z.versucht) {
+            z.versucht = true;
+            QBuffer stream;
+            QImage bild;
+            if (LoadResourceToStream(zeilenblock(m_name, Nr), QStringLiteral("PNG"), stream)
+                && LadeBildAusStream(&stream, bild) == im_PNG
+                && bild.size() == QSize(m_kopf.Breite, m_size) && bild.hasAlphaChannel()) {
+                z.bild = bild.convertToFormat(QImage::Format_ARGB32);
+            }
+        }
+        return z.bild.isNull() ? nullptr : &z.bild;
+    }
+
+    struct Zeile
+    {
+        bool versucht = false;
+        QImage bild;
+    };
+
+    QString m_name;
+    int m_size;
+    Streifenkopf m_kopf;
+    std::vector<Zeile> m_zeilen;
+    QImage m_leer;
+    QList<QImage> m_ganz;
+};
 
 } // namespace
 
@@ -135,27 +234,22 @@ QImage LoadKeyedBitmap(const QString &ResourceName)
 
 void LoadImageStripLazy(const QString &ResourceName, TImageList &List, int Size)
 {
-    // Decoded when its images are first looked at; its header tells how many there will be,
-    // so a size or emptiness test decodes nothing.
+    // Decoded when its images are first looked at, by rows of cells where the build keeps them
+    // as blocks; the header tells how many images there will be, so that a size or emptiness
+    // test decodes nothing.
     List.Width = Size;
     List.Height = Size;
-    const qsizetype anzahl = streifenAnzahlNachKopf(ResourceName, Size);
-    List.Images.setLader(
-            [ResourceName, Size, anzahl] {
-                TImageList geladen;
-                LoadImageStrip(ResourceName, geladen, Size);
-                QList<QImage> bilder = geladen.Images.bilder();
-                // Data that do not decode behind a sound header: empty images, as many as the
-                // list promised.
-                if (anzahl >= 0
-                    && !softAssert(bilder.size() == anzahl, "Bildgitter wie sein Kopf")) {
-                    QImage leer(Size, Size, QImage::Format_ARGB32);
-                    leer.fill(Qt::transparent);
-                    bilder = QList<QImage>(anzahl, leer);
-                }
-                return bilder;
-            },
-            anzahl);
+    const Streifenkopf kopf = streifenkopf(ResourceName, Size);
+    if (kopf.Anzahl >= 0 && TBinaryData().Load(zeilenblock(ResourceName, 0))) {
+        auto zeilen = std::make_shared<Streifenzeilen>(ResourceName, Size, kopf);
+        List.Images.setZellenLader([zeilen](qsizetype n) { return zeilen->Zelle(n); }, kopf.Anzahl);
+        return;
+    }
+    List.Images
+            .setLader([ResourceName,
+                       Size,
+                       anzahl = kopf.Anzahl] { return ganzerStreifen(ResourceName, Size, anzahl); },
+                      kopf.Anzahl);
 }
 
 void LoadImageLists()

@@ -665,6 +665,7 @@ bool TTool_Print_Table::zeileDrucken(
             // Turned by 90°: the row grows to the text's length; it is drawn with the borders,
             // once the row's height is known, and never continues on the next page.
             Canvas.SetFontStyle(TFontStyles());
+            Canvas.SetSubSuper(ssNormal);
             const QString gedreht = gedrehterText(zelle);
             zelle.Hoehe = gedreht.isEmpty() ? 0 : Canvas.TextWidth(gedreht) + 2 * L.P;
             text.Fortsetzung = false;
@@ -758,6 +759,8 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             Canvas.SetCanvasStyle(StilStart);
         }
     }
+    // Neither the measure of the cells nor their texts take a script mode left open before.
+    Canvas.SetSubSuper(ssNormal);
     l.P = std::max(Zeilenhoehe / 8, 2);
     l.E = ZellEinzug(Canvas.GetFontHeight());
     l.Luft = ZellLuft(Canvas.GetFontHeight());
@@ -827,12 +830,15 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     bool kopfGedruckt = false;
     bool fortsetzen = zeileOffen;
     int gedruckt = 0;
+    // Only rows that head others printed so far: a heading never ends a page, so the first
+    // entry after them prints here as the part's first row would.
+    bool nurKoepfe = true;
     // The entry being printed fits on this page part as a whole.
     bool eintragPasst = false;
     while (AktuelleZeile < BodyRowCount()) {
         TZeile &zeile = BodyRow(AktuelleZeile);
         const int reserve = zeile.Uebertrag.isEmpty() ? 0 : Zeilenhoehe;
-        const bool gezwungen = zwingen && gedruckt == 0;
+        const bool gezwungen = zwingen && (gedruckt == 0 || nurKoepfe);
         // An entry (or a row with the entries it heads) begins where it fits as a whole;
         // nothing of a part that would end before its first entry is printed.
         const qint64 noetig = begrenzt ? zusammenHoehe(AktuelleZeile) : 0;
@@ -872,8 +878,18 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
             kopfGedruckt = true;
         }
         const bool imEintrag = noetig == 0 && eintragPasst;
-        if (begrenzt && !gezwungen && !imEintrag
-            && qint64(l.Y) > qint64(l.S) + l.H - Zeilenhoehe - reserve) {
+        // The row must leave a line's room, a closing row fit whole. A closing line never
+        // begins a page alone: where an entry and what closes it do not fit on the page, the
+        // entry gives way and its last row goes with the closing lines.
+        const qint64 frei = qint64(l.S) + l.H - reserve - l.Y;
+        const int schluss = begrenzt && noetig == 0 && !imEintrag ? schlussNach(AktuelleZeile) : 0;
+        bool voll = frei < Zeilenhoehe;
+        if (schluss > 0) {
+            voll = frei < qint64(zeile.GemesseneHoehe) + schluss;
+        } else if (noetig == 0 && schliesst(AktuelleZeile)) {
+            voll = frei < zeile.GemesseneHoehe;
+        }
+        if (begrenzt && !gezwungen && !imEintrag && voll) {
             if (NurMessen) {
                 Umbrueche.append(AktuelleZeile);
             }
@@ -883,6 +899,7 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
         }
         const bool abgeschnitten = zeileDrucken(Canvas, zeile, l, fortsetzen, gezwungen);
         ++gedruckt;
+        nurKoepfe = nurKoepfe && gruppenkopf(AktuelleZeile);
         fortsetzen = false;
         if (abgeschnitten) {
             ZeileOffen = true;
@@ -1005,6 +1022,25 @@ int TTool_Print_Table::schlussHoehe(int Zeile) const
     qint64 hoehe = ende >= BodyRowCount() ? Nachlauf : 0;
     for (int i = ende - 1; i > Zeile && schliesst(i); --i) {
         hoehe += BodyRow(i).GemesseneHoehe;
+    }
+    return int(std::min<qint64>(hoehe, 1'000'000'000));
+}
+
+int TTool_Print_Table::schlussNach(int Zeile) const
+{
+    if (Zeile < 0 || Zeile >= BodyRowCount() || schliesst(Zeile)) {
+        return 0;
+    }
+    qint64 hoehe = 0;
+    int i = Zeile + 1;
+    for (; i < BodyRowCount() && setztFort(i); ++i) {
+        if (!schliesst(i)) {
+            return 0;
+        }
+        hoehe += BodyRow(i).GemesseneHoehe;
+    }
+    if (i >= BodyRowCount()) {
+        hoehe += Nachlauf;
     }
     return int(std::min<qint64>(hoehe, 1'000'000'000));
 }

@@ -213,6 +213,9 @@ private:
     // Of that height, what closes the rows (their closing rows at the end, and Nachlauf when
     // they end the table).
     int schlussHoehe(int Zeile) const;
+    // Where row Zeile is its entry's last before what closes the entry (closing rows, or the
+    // table's end with a Nachlauf): their height; else 0.
+    int schlussNach(int Zeile) const;
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
     QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
 

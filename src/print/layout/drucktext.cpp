@@ -251,6 +251,8 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
                                        Haltepunkte &H)
 {
     Kandidat &halt = H.Jetzt;
+    // A subscript or superscript that a line leaves open ends with it, as in the report.
+    Canvas.SetSubSuper(ssNormal);
     if (Zeile.isEmpty()) {
         if (halt.Rest <= 0 && NurMessen && Hoehenlimit > 0 && !Besitzer) {
             H.Vorige = halt;
@@ -367,7 +369,7 @@ void TTool_Print_Text::absatz(TmyCanvas &Canvas, const QString &Text, int &Y0)
         Y0 += letzte;
     };
     AbsatzZeilenbau zeile;
-    const QStringList woerter = Text.split(u' ');
+    const QStringList woerter = Umbrucheinheiten(Text);
     for (const QString &wort0 : woerter) {
         QString wort = wort0;
         if (Canvas.MarkupWidth(zeile.mit(wort)) <= verfuegbar) {

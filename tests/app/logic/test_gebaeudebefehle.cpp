@@ -239,6 +239,7 @@ TEST_F(GebaeudeTest, FehlerStelltMonatUndAufzeichnungWiederHer)
     z.Waende.append(tWand{});
     z.Waende[0].Typ = 0;
     z.Waende[0].HR = QStringLiteral("S");
+    z.Waende[0].Ks = QStringLiteral("1,5");
     Jahresschalter Schalter;
     Schalter.Drehen = true;
     l.Kuehllast = [&](tRaum &, bool) {

@@ -19,7 +19,7 @@ class ProjektPruefenTest : public test::FoundationTest
 { };
 
 // A stored project is refused as its page's fields refuse what they show: the first row in
-// the page's order, the altitude only in zone 5.
+// the page's order, the altitude only in zone 5; then a choice its box does not list.
 TEST_F(ProjektPruefenTest, StoredNumbersAreRefusedAsTheirFieldsRefuseThem)
 {
     const struct
@@ -57,6 +57,37 @@ TEST_F(ProjektPruefenTest, StoredNumbersAreRefusedAsTheirFieldsRefuseThem)
             {"soil conductivity no number",
              [](tProjekt &p) { p.LambdaErdreich = std::numeric_limits<double>::quiet_NaN(); },
              QStringLiteral("Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig.")},
+            // The choices against the lists of their boxes, after the numbers.
+            {"zone 5", [](tProjekt &p) { p.Klimazone = 5; }, QString()},
+            {"zone -1 (no number in the file)",
+             [](tProjekt &p) { p.Klimazone = -1; },
+             QStringLiteral("Kühllastzone: keine Auswahl")},
+            {"zone 0",
+             [](tProjekt &p) { p.Klimazone = 0; },
+             QStringLiteral("Kühllastzone: Der gespeicherte Wert 0 steht nicht in der Auswahl.")},
+            {"zone 9, its altitude not asked",
+             [](tProjekt &p) {
+                 p.Klimazone = 9;
+                 p.Klimazone5h = -5000;
+             },
+             QStringLiteral("Kühllastzone: Der gespeicherte Wert 9 steht nicht in der Auswahl.")},
+            {"numbers before choices",
+             [](tProjekt &p) {
+                 p.Klimazone = 9;
+                 p.Grundwassertiefe = -3;
+             },
+             QStringLiteral("Tiefe bis zum Grundwasser [m]: Die Zahl ist zu klein (mindestens "
+                            "0).")},
+            {"month 13",
+             [](tProjekt &p) { p.Monat = 13; },
+             QStringLiteral("Berechnung für Monat: Der gespeicherte Wert 13 steht nicht in der "
+                            "Auswahl.")},
+            {"hour 0, the maximum", [](tProjekt &p) { p.Uhrzeit = 0; }, QString()},
+            {"hour 24", [](tProjekt &p) { p.Uhrzeit = 24; }, QString()},
+            {"hour 25",
+             [](tProjekt &p) { p.Uhrzeit = 25; },
+             QStringLiteral("Uhrzeit oder max: Der gespeicherte Wert 25 steht nicht in der "
+                            "Auswahl.")},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);

@@ -176,7 +176,7 @@ TEST_F(RaumbefehleTest, EdvNotesNameMissingFloorWallsAndCeilingAndGoOn)
     EXPECT_TRUE(EdvHinweise(a).isEmpty());
 
     a.Waende = {test::flaeche(WandAW, QStringLiteral("S"), 5, 3, QStringLiteral("0,5")),
-                test::flaeche(WandAF, QStringLiteral("S"), 2, 1, QStringLiteral("2,5"))};
+                test::fenster(QStringLiteral("Fensterband Zeichensaal"), QStringLiteral("S"))};
     RaumBericht b = bericht(kKeine);
     ASSERT_TRUE(EdvBericht(b));
     EXPECT_EQ(hinweise, QStringList({fussboden, decke}));
@@ -261,6 +261,53 @@ TEST_F(RaumbefehleTest, ARoomTheCheckRefusesIsNamedAndNothingIsBuilt)
                           "gespeicherte Wert 7 steht nicht in der Auswahl.")});
         EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
     }
+}
+
+// "Raumaufbau", which does not apply the editor, reads the zone and the month (the outdoor
+// temperature of its properties): one its box does not list is named, through
+// ProjektAbgelehnt when set, and nothing is built; no table is read with it.
+TEST_F(RaumbefehleTest, BuildUpRefusesAZoneOrMonthNoBoxLists)
+{
+    const struct
+    {
+        const char *fall;
+        std::function<void(tProjekt &)> setzen;
+        QString meldung;
+    } faelle[] = {
+            {"zone -1",
+             [](tProjekt &p) { p.Klimazone = -1; },
+             QStringLiteral("Kühllastzone: keine Auswahl")},
+            {"zone 6",
+             [](tProjekt &p) { p.Klimazone = 6; },
+             QStringLiteral("Kühllastzone: Der gespeicherte Wert 6 steht nicht in der Auswahl.")},
+            {"month 0",
+             [](tProjekt &p) { p.Monat = 0; },
+             QStringLiteral("Berechnung für Monat: Der gespeicherte Wert 0 steht nicht in der "
+                            "Auswahl.")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        raum(1);
+        const tProjekt vorher = daten.Projekt;
+        f.setzen(daten.Projekt);
+        for (const bool lenkt : {false, true}) {
+            hinweise.clear();
+            QStringList gelenkt;
+            RaumBericht b = bericht(kAlle);
+            if (lenkt) {
+                b.ProjektAbgelehnt = [&gelenkt](const QString &Text) { gelenkt << Text; };
+            }
+            EXPECT_FALSE(RaumaufbauBericht(b));
+            EXPECT_EQ(lenkt ? gelenkt : hinweise, QStringList{f.meldung});
+            EXPECT_TRUE((lenkt ? hinweise : gelenkt).isEmpty());
+            EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
+        }
+        daten.Projekt = vorher;
+    }
+    raum(1);
+    daten.Projekt.Klimazone = 5;
+    RaumBericht b = bericht(kAlle);
+    EXPECT_TRUE(RaumaufbauBericht(b));
 }
 
 // A calculation the project's data refuse shows its reasons under the report's room head and

@@ -54,7 +54,8 @@ TEST(Raumpruefung, RefusalTexts)
 }
 
 // A heated cooling room with one surface of each kind the check looks at: outer wall, inner
-// wall, outer door, window, roof, girder.
+// wall, outer door, window (of the type "F1" of pruefprojekt), roof, girder; each with a width
+// gives its U-value as a number.
 tRaum pruefraum()
 {
     tRaum r;
@@ -65,6 +66,7 @@ tRaum pruefraum()
         w.Typ = Typ;
         w.Breite = 4.0;
         w.Hoehe = 3.0;
+        w.Ks = QStringLiteral("1,5");
         return w;
     };
     tWand aw = wand(WandAW);
@@ -74,8 +76,22 @@ tRaum pruefraum()
     tWand af = wand(WandAF);
     af.Breite = 0.0;
     af.Hoehe = 0.0;
-    r.Waende = {aw, wand(WandIW), at, af, wand(WandDA), wand(WandIR)};
+    af.Ks.clear();
+    af.fenstertyp = QStringLiteral("F1");
+    tWand ir = wand(WandIR);
+    ir.Ks.clear();
+    r.Waende = {aw, wand(WandIW), at, af, wand(WandDA), ir};
     return r;
+}
+
+// The window type "F1" the window of pruefraum names, its U-value a number.
+tProjekt pruefprojekt()
+{
+    tProjekt p;
+    tFenster f;
+    f.titel = QStringLiteral("F1");
+    p.Fenster = {f};
+    return p;
 }
 
 class RaumPruefenTest : public test::FoundationTest
@@ -83,7 +99,7 @@ class RaumPruefenTest : public test::FoundationTest
 
 TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
 {
-    const tProjekt projekt;
+    const tProjekt projekt = pruefprojekt();
     ASSERT_TRUE(RaumPruefen(pruefraum(), projekt).isEmpty());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     using W = RaumWahl;
@@ -486,10 +502,56 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
              0},
             {"U-value 1e5 given as a number",
              [](tRaum &r) { r.Waende[1].Ks = QStringLiteral("1e5"); },
-             "Wände Zeile 2 (IW): k-Wert: Zahl ist ungültig.",
+             "Wände Zeile 2 (IW): k-Wert: Die Zahl ist zu groß (höchstens 9,99).",
              nullptr,
              W::Keine,
              1},
+            // A title must find its entry in the catalogue; a window's type likewise. Neither
+            // is computed as U-value -1 or as a window of no size.
+            {"U-value naming no entry",
+             [](tRaum &r) { r.Waende[1].Ks = QStringLiteral("XYZ"); },
+             "Wände Zeile 2 (IW): k-Wert: \"XYZ\" ist auf der Registerkarte \"k-Werte\" nicht "
+             "hinterlegt.",
+             nullptr,
+             W::Keine,
+             1},
+            {"U-value empty",
+             [](tRaum &r) { r.Waende[4].Ks.clear(); },
+             "Wände Zeile 5 (DA): k-Wert: keine Angabe",
+             nullptr,
+             W::Keine,
+             4},
+            {"U-value 0, looked up as a title",
+             [](tRaum &r) { r.Waende[2].Ks = QStringLiteral("0"); },
+             "Wände Zeile 3 (AT): k-Wert: Die Zahl ist zu klein (mindestens 0,01).",
+             nullptr,
+             W::Keine,
+             2},
+            {"U-value -2,5",
+             [](tRaum &r) { r.Waende[0].Ks = QStringLiteral("-2,5"); },
+             "Wände Zeile 1 (AW): k-Wert: Die Zahl ist zu klein (mindestens 0,01).",
+             nullptr,
+             W::Keine,
+             0},
+            {"window type naming no entry",
+             [](tRaum &r) { r.Waende[3].fenstertyp = QStringLiteral("XYZ"); },
+             "Wände Zeile 4 (AF): Fenstertyp: \"XYZ\" ist auf der Registerkarte \"Fenster\" "
+             "nicht hinterlegt.",
+             nullptr,
+             W::Keine,
+             3},
+            {"window type \"-\"",
+             [](tRaum &r) { r.Waende[3].fenstertyp = QStringLiteral("-"); },
+             "Wände Zeile 4 (AF): Fenstertyp: keine Auswahl",
+             nullptr,
+             W::Keine,
+             3},
+            {"a girder's U-value text",
+             [](tRaum &r) { r.Waende[5].Ks = QStringLiteral("XYZ"); },
+             "",
+             nullptr,
+             W::Keine,
+             -1},
             {"U-value 2,6 given as a number",
              [](tRaum &r) { r.Waende[0].Ks = QStringLiteral("2,6"); },
              "",
@@ -620,6 +682,17 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
              "",
              RaumFehlerOrt::Raum,
              nullptr},
+            {"the window's U-value naming no entry",
+             [](tProjekt &q) { q.Fenster[0].kwerts = QStringLiteral("XYZ"); },
+             "Fenstertyp \"Band\": k-Wert: \"XYZ\" ist auf der Registerkarte \"k-Werte\" "
+             "nicht hinterlegt.",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::KwertK},
+            {"the window's U-value empty",
+             [](tProjekt &q) { q.Fenster[0].kwerts.clear(); },
+             "Fenstertyp \"Band\": k-Wert: keine Angabe",
+             RaumFehlerOrt::Fenstertyp,
+             &bindung::KwertK},
             {"U-value 15 of the wall's entry",
              [](tProjekt &q) { q.KWerte[0].k = 15.0; },
              "k-Wert \"IW1\": k-Wert: Die Zahl ist zu groß (höchstens 9,99).",
@@ -662,6 +735,22 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
         EXPECT_EQ(fehler.first().Bindung, c.bindung);
     }
 
+    // The entry the wall and the window type name, renamed: both name nothing now, the
+    // surface first, then the window type.
+    {
+        tProjekt q = p;
+        q.KWerte[0].Titel = QStringLiteral("IW9");
+        QStringList texte;
+        for (const RaumFehler &fehler : RaumPruefen(r, q)) {
+            texte << fehler.Text;
+        }
+        EXPECT_EQ(texte,
+                  (QStringList{QStringLiteral("Wände Zeile 2 (IW): k-Wert: \"IW1\" ist auf der "
+                                              "Registerkarte \"k-Werte\" nicht hinterlegt."),
+                               QStringLiteral("Fenstertyp \"Band\": k-Wert: \"iw1\" ist auf der "
+                                              "Registerkarte \"k-Werte\" nicht hinterlegt.")}));
+    }
+
     // After the room's own faults; the entry the wall and the window both name, once.
     tProjekt q = p;
     q.KWerte[0].k = 0.0;
@@ -688,7 +777,7 @@ TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
     r.Bauart = 12;
     r.Anzahl = 0;
     QStringList texte;
-    for (const RaumFehler &f : RaumPruefen(r, tProjekt())) {
+    for (const RaumFehler &f : RaumPruefen(r, pruefprojekt())) {
         texte << f.Text.section(u':', 0, 0);
     }
     // The editor's fields in their order (the norm temperature before the window height),

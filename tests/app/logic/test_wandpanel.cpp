@@ -21,6 +21,9 @@ protected:
         aw.Titel = QStringLiteral("AW1");
         aw.k = 0.5;
         projekt.KWerte << aw;
+        tFenster band;
+        band.titel = QStringLiteral("Fensterband");
+        projekt.Fenster << band;
     }
     // A complete outer wall of a cooled room, as typed.
     static WandpanelEingabe aussenwand()
@@ -238,8 +241,10 @@ TEST_F(Wandpanel, UValueIsATitleOrANumberWithinTheCataloguesBounds)
             {"500", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
             {"10", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
             {"0,0001", true, "k-Wert: Die Zahl ist zu klein (mindestens 0,01)."},
-            {"1e5", true, "k-Wert: Zahl ist ungültig."},
-            {"1e308", true, "k-Wert: Zahl ist ungültig."},
+            {"1e5", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"1e308", true, "k-Wert: Die Zahl ist zu groß (höchstens 9,99)."},
+            {"1e-5", true, "k-Wert: Die Zahl ist zu klein (mindestens 0,01)."},
+            {"1e0", true, "k-Wert: Zahl ist ungültig."},
             {"2,6x", true, "k-Wert: Zahl ist ungültig."},
             {"1,234", true, "k-Wert: Die Zahl hat zu viele Nachkommastellen (höchstens 2)."},
     };
@@ -424,13 +429,19 @@ TEST_F(Wandpanel, GroundFloorWithoutNeighbourTemperaturesIsComplete)
 
 TEST_F(Wandpanel, IncompleteEntries)
 {
-    // A window without a window type marks the type button.
+    // A window without a window type, or with one the catalogue lacks (from a file), marks the
+    // type button.
     WandpanelEingabe e = aussenwand();
     e.Typ = WandAF;
-    e.Fenstertyp = QStringLiteral("-");
-    WandpanelZustand z = WandpanelPruefen(e, projekt);
-    EXPECT_TRUE(z.FehlerTyp);
-    EXPECT_FALSE(z.Einfuegen);
+    WandpanelZustand z;
+    for (const char *typ : {"-", "", "Fensterband Süd"}) {
+        SCOPED_TRACE(typ);
+        e.Fenstertyp = QString::fromUtf8(typ);
+        z = WandpanelPruefen(e, projekt);
+        EXPECT_TRUE(z.FehlerTyp);
+        EXPECT_FALSE(z.Einfuegen);
+        EXPECT_EQ(z.Wartet, QStringLiteral("Fenstertyp"));
+    }
     e.Fenstertyp = QStringLiteral("Fensterband");
     z = WandpanelPruefen(e, projekt);
     EXPECT_TRUE(z.Einfuegen);

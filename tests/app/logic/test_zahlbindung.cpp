@@ -236,5 +236,33 @@ TEST_F(Zahlbindungen, ValuesBelowTheSmallestShownStepAreNeverTakenAsZero)
     EXPECT_GT(geschrieben, 0);
 }
 
+// A size the program computes into a field: written when the field shows and takes it, else
+// refused with the field's message, a product too small for the decimals with their step.
+TEST_F(Zahlbindungen, ComputedSizesStayWithinTheirFields)
+{
+    const QString klein = QStringLiteral("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1).");
+    const struct
+    {
+        double wert;
+        QString meldung;
+    } faelle[] = {
+            {0.0, {}},
+            {0.12, {}},
+            {4e-4, klein},
+            {0.04, klein},
+            {5e-324, klein},
+            {20000000.0, {}},
+            {20000000.04, {}},
+            {20000000.1,
+             QStringLiteral("Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")},
+            {2e8, QStringLiteral("Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.wert);
+        EXPECT_EQ(ErrechnetAbgelehnt(bindung::VRaum, f.wert), f.meldung);
+    }
+    EXPECT_EQ(ErrechnetAbgelehnt(bindung::ARaum, 1e6), QString());
+}
+
 } // namespace
 } // namespace frigano

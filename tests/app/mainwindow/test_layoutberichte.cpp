@@ -4,6 +4,7 @@
 #include "app/logic/jahresverlauf.h"
 #include "app/logic/rechenlauf.h"
 
+#include "controls/choice/mycheckbox.h"
 #include "controls/pages/mypagecontrol.h"
 #include "controls/pages/mytabsheet.h"
 
@@ -18,6 +19,7 @@
 
 #include "support/recordingcanvas.h"
 
+#include "support/beispielbericht.h"
 #include "support/langesprojekt.h"
 #include "support/poppler.h"
 
@@ -178,6 +180,16 @@ void layoutWeg(const DruckDokument &Dokument,
     renderer.ausgabe(Oberflaeche);
     if (Seiten) {
         *Seiten = renderer.Seiten();
+    }
+}
+
+// Dokument on A4 through the layout route (UeberLayout) or the preview route.
+void aufA4(const DruckDokument &Dokument, Aufnahme &Oberflaeche, bool UeberLayout)
+{
+    if (UeberLayout) {
+        ASSERT_NO_FATAL_FAILURE(layoutWeg(Dokument, Oberflaeche, kA4Hochformat));
+    } else {
+        vorschauWeg(Dokument, Oberflaeche, kA4Hochformat);
     }
 }
 
@@ -416,6 +428,35 @@ TEST_F(Layoutberichte, ComputerMethodReportKeepsItsTextsThroughTheLayout)
     }
 }
 
+// The program ended and started again in the same process draws the charts of "KurzVerfahren"
+// through the layout as at its first start: the same pages, no chart line printed as text.
+TEST_F(Layoutberichte, ChartsPrintAlikeAfterARestartInTheSameProcess)
+{
+    static const QRegularExpression punkt(QStringLiteral("^\\s*-?[0-9.,]+\\|-?[0-9.,]+\\s*$"),
+                                          QRegularExpression::MultilineOption);
+    QList<QStringList> laeufe;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        lauf.reset();
+        starten();
+        klickeZeile(QStringLiteral("Zeichensaal"));
+        const QStringList zeilen = berichtZeilen(fenster().Teile().kurzbtn);
+        ASSERT_TRUE(std::any_of(zeilen.begin(), zeilen.end(), [](const QString &z) {
+            return z.startsWith(QStringLiteral("°Dc"));
+        }));
+        const QStringList seiten = layoutSeiten(zeilen, QStringLiteral("kurz.pdf"));
+        if (seiten.isEmpty()) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        for (const QString &seite : seiten) {
+            EXPECT_FALSE(punkt.match(seite).hasMatch()) << seite.toStdString();
+        }
+        laeufe.append(seiten);
+        ASSERT_TRUE(schliessen());
+    }
+    EXPECT_EQ(laeufe.at(1).size(), laeufe.at(0).size());
+}
+
 // "Raumaufbau" of "Zeichensaal": each of its ten surfaces with its code and its values.
 TEST_F(Layoutberichte, BuildUpReportShowsEverySurfaceWhole)
 {
@@ -577,6 +618,20 @@ QStringList ueberdruckt(const QList<PdfWort> &Woerter, double RechterRand)
     return fehler;
 }
 
+// The words of a report's PDF on A4, each failing that overprints another or runs past the
+// type area (A4 less the right margin of 20 mm, with a point for rounding); nullopt when
+// poppler-utils are missing.
+std::optional<QList<PdfWort>> woerterEinzeln(const QString &Pdf)
+{
+    const std::optional<QList<PdfWort>> woerter = pdfWoerter(Pdf);
+    if (woerter) {
+        EXPECT_GT(woerter->size(), 50);
+        const QStringList fehler = ueberdruckt(*woerter, (2100 - 200) / 254.0 * 72.0 + 1.0);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
+    }
+    return woerter;
+}
+
 // The smallest figure that a route drew (a text of digits, points and commas): its font
 // size in points and its text, all texts of that size after it.
 struct KleinsteZahl
@@ -630,8 +685,6 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
     ASSERT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Anzahl, 400);
     ASSERT_DOUBLE_EQ(daten().Arbeitsraum.Waende.at(7).Breite, 100.0);
 
-    // A4 less the right margin of 20 mm, with a point for rounding.
-    const double rechterRand = (2100 - 200) / 254.0 * 72.0 + 1.0;
     // Short figures at the normal size: the hours of the building's table of megawatts at
     // the height of its head "Jan", the annual course's loads at that of their month.
     auto normaleGroesse = [&](Tmybtn *Knopf, const QList<PdfWort> &Woerter) {
@@ -690,11 +743,7 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         // No figure below 6.5 pt on the pages of A4 of either route.
         for (const bool ueberLayout : {false, true}) {
             Aufnahme aufnahme;
-            if (ueberLayout) {
-                ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-            } else {
-                vorschauWeg(dokument, aufnahme, kA4Hochformat);
-            }
+            ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
             const KleinsteZahl k = kleinsteZahl(aufnahme);
             EXPECT_GE(k.Punkt, 6.5) << (ueberLayout ? "layout: " : "preview: ")
                                     << k.Texte.mid(0, 20).join(u' ').toStdString();
@@ -706,13 +755,10 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         }
         for (const QString &pdf : {vorschau, layout}) {
             SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
-            const std::optional<QList<PdfWort>> woerter = pdfWoerter(pdf);
+            const std::optional<QList<PdfWort>> woerter = woerterEinzeln(pdf);
             if (!woerter) {
                 GTEST_SKIP() << "pdftotext fehlt";
             }
-            ASSERT_GT(woerter->size(), 50);
-            const QStringList fehler = ueberdruckt(*woerter, rechterRand);
-            EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 20).join(u'\n').toStdString();
             normaleGroesse(knopf, *woerter);
         }
         if (knopf == fenster().Teile().gebaeudeCoolbtn) {
@@ -743,6 +789,137 @@ TEST_F(Layoutberichte, FiguresOfAMegawattBuildingStayInTheirCells)
         }
     }
     EXPECT_TRUE(gross) << "no surface of 10.000 m²";
+}
+
+// The turned texts of a recording that leave the row they stand in: each must end below the
+// nearest horizontal rule above its foot that crosses it, the row's top.
+QStringList gedrehteAusserhalb(Aufnahme &A)
+{
+    QStringList fehler;
+    A.SetFontStyle({});
+    A.SetSubSuper(ssNormal);
+    for (const test::RecordedText &t : std::as_const(A.turnedTexts)) {
+        A.SetFontHeight(t.height);
+        const int oben = t.y - A.TextWidth(t.text);
+        int zeileOben = INT_MIN;
+        for (const test::RecordedLine &l : std::as_const(A.lines)) {
+            const bool kreuzt = l.page == t.page && l.y1 == l.y2 && std::min(l.x1, l.x2) <= t.x
+                                && std::max(l.x1, l.x2) >= t.x;
+            if (kreuzt && l.y1 < t.y) {
+                zeileOben = std::max(zeileOben, l.y1);
+            }
+        }
+        if (zeileOben == INT_MIN || oben < zeileOben) {
+            fehler << QStringLiteral("S%1 \"%2\" from %3 up to %4, its row's top at %5")
+                              .arg(t.page)
+                              .arg(t.text)
+                              .arg(t.y)
+                              .arg(oben)
+                              .arg(zeileOben);
+        }
+    }
+    return fehler;
+}
+
+// The heating report of "01 Hobbyraum" made unheated: the table of its neighbours'
+// temperatures turns its heads ("Durchgangskoeffizient", "Himmelsrichtung"). Through both
+// routes on A4 no two words of the report overprint each other, none runs past the type area,
+// and each turned head stands whole inside its column, between the table's top rule and the
+// row below.
+TEST_F(Layoutberichte, UnheatedRoomsTurnedHeadsStayInTheirHeadRow)
+{
+    starten();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    teile().ArtControl->SetActivePage(teile().WaermeSheet);
+    QApplication::processEvents();
+    QTest::mouseClick(teile().unbeheiztchk,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      QPoint(6, teile().unbeheiztchk->height() / 2));
+    ASSERT_TRUE(teile().unbeheiztchk->Checked());
+    const QString vorschau = pfad(QStringLiteral("unbeheizt_vorschau.pdf"));
+    const QString layout = pfad(QStringLiteral("unbeheizt_layout.pdf"));
+    DruckDokument dokument;
+    vorschauPdf(fenster().Teile().heizbtn, vorschau, dokument);
+    ASSERT_TRUE(dokument.Zeilen().contains(QStringLiteral("°ZAQLOR")));
+    layoutPdf(dokument, layout);
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
+        EXPECT_GE(aufnahme.turnedTexts.size(), 14);
+        const QStringList fehler = gedrehteAusserhalb(aufnahme);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        // No figure below 2.5 mm (7.09 pt), neither in the lines nor in the tables.
+        const KleinsteZahl k = kleinsteZahl(aufnahme);
+        EXPECT_GE(k.Punkt, 7.08) << k.Texte.mid(0, 20).join(u' ').toStdString();
+    }
+    for (const QString &pdf : {vorschau, layout}) {
+        SCOPED_TRACE(QFileInfo(pdf).fileName().toStdString());
+        const std::optional<QList<PdfWort>> woerter = woerterEinzeln(pdf);
+        if (!woerter) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+        for (const QString &kopf :
+             {QStringLiteral("Durchgangskoeffizient"), QStringLiteral("Himmelsrichtung")}) {
+            EXPECT_EQ(std::count_if(woerter->begin(),
+                                    woerter->end(),
+                                    [&](const PdfWort &w) { return w.Text == kopf; }),
+                      1)
+                    << kopf.toStdString();
+        }
+    }
+}
+
+// The short method's report of "01 Hobbyraum" with its lathe's description made longer letter
+// by letter, so that the machine row's text breaks at each of its places: through both routes
+// on A4 its load factor "Si = 0,96" stays on one line with its label.
+TEST_F(Layoutberichte, ALabelAndItsFigureBreakAsOne)
+{
+    VdiTabellen tabellen;
+    LadeVDITabellen(tabellen, &VdiBlockAusProgramm);
+    const QString frg = pfad(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(test::schreibeBeispielprojekt(frg));
+    tProjekt projekt;
+    tRaum hobbyraum;
+    {
+        TIniFile2 ini(frg);
+        ASSERT_TRUE(projekt.Laden(ini));
+        projekt.Fenster = FensterLaden(ini);
+        hobbyraum.Laden(ini, QStringLiteral("3"));
+    }
+    ASSERT_EQ(hobbyraum.Maschinen.size(), 1);
+    ASSERT_EQ(hobbyraum.Maschinen.at(0).Text, QStringLiteral("Drehbank"));
+    static const QRegularExpression ganz(QStringLiteral("\\bSi = 0,96$"));
+    int geprueft = 0;
+    for (int n = 0; n <= 30; ++n) {
+        SCOPED_TRACE(n);
+        tRaum raum = hobbyraum;
+        raum.Maschinen[0].Text = QStringLiteral("Drehbank") + QString(n, u'x');
+        DruckDokument dokument;
+        raum.acalc(projekt);
+        raum.kuehllast(dokument, projekt, tabellen, false, false);
+        for (const bool ueberLayout : {false, true}) {
+            SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+            Aufnahme aufnahme;
+            ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
+            // The row's last piece of text ends with the figure after its label, whether
+            // it begins a printed line or goes on after the description.
+            int beisammen = 0;
+            QStringList zeilen;
+            for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+                const QString text = t.text.simplified();
+                beisammen += ganz.match(text).hasMatch() ? 1 : 0;
+                if (text.contains(QStringLiteral("Drehbank")) || text.startsWith(u'=')
+                    || text.startsWith(QStringLiteral("0,96"))) {
+                    zeilen.append(text);
+                }
+            }
+            EXPECT_EQ(beisammen, 1) << zeilen.join(u'\n').toStdString();
+            ++geprueft;
+        }
+    }
+    EXPECT_EQ(geprueft, 62);
 }
 
 // "Jahresverlauf" of both methods with all three notes and the rotation study after it: the
@@ -989,7 +1166,14 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
                 }
                 b.Eintrag = eintrag;
                 b.Inhalt = true;
-                b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "));
+                // A floor's row, or any row with nothing beyond its first cell that rows
+                // follow: it heads them.
+                const QString andere = z.section(u'|', 1);
+                const bool andereLeer = std::all_of(andere.begin(), andere.end(), [](QChar C) {
+                    return C == u'|' || C.isSpace();
+                });
+                b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "))
+                                 || (andereLeer && !b.Schluss && !letzte);
             }
             continue;
         }
@@ -1104,7 +1288,11 @@ struct Seitenbeginn
 // a page; a closing line (a sum, an empty rest, a result) at the top of a page; a block of at
 // most ten lines cut; a heading (or a heading and the lines leading from it into its table) as
 // the last lines of a page; a heading with fewer of its units on its page than two (or all it
-// has).
+// has). Where these rules conflict they give way in this order: a heading that begins a page
+// keeps its first unit only, the second beginning the next page; then the page's first entry
+// breaks (it is taller than the page with its heading and the table's head, or its last row
+// goes with the closing lines after it); a closing line never begins a page, nor does a
+// heading end one.
 QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &Seiten)
 {
     const QList<Berichtszeile> g = gliedern(Zeilen);
@@ -1119,8 +1307,18 @@ QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &
                                    .arg(p + 1)
                                    .arg(s.Erste)
                                    .arg(Zeilen.at(s.Erste).left(60));
+        // No unit but headings on the page before ahead of line Bis.
+        auto ersteEinheit = [&](int Bis) {
+            for (int j = vorher; j < Bis; ++j) {
+                if (g.at(j).Einheit && !g.at(j).Ueberschrift) {
+                    return false;
+                }
+            }
+            return vorher >= 0;
+        };
         const int eintrag = g.at(s.Erste).Eintrag;
-        const bool hoch = vorher >= 0 && eintrag >= 0 && eintrag <= vorher;
+        const bool hoch = vorher >= 0 && eintrag >= 0
+                          && (eintrag <= vorher || ersteEinheit(eintrag));
         if (eintrag >= 0 && (eintrag != s.Erste || s.Geteilt) && !hoch) {
             fehler.append(wo
                           + QStringLiteral("an entry from line %1 (%2) runs over the page")
@@ -1151,7 +1349,10 @@ QStringList umbruchFehler(const QStringList &Zeilen, const QList<Seitenbeginn> &
         for (int j = s.Erste - 1; j >= 0 && j >= vorher; --j) {
             const Berichtszeile &b = g.at(j);
             if (b.Ueberschrift) {
-                if (nurVorspann || einheiten < std::min(2, b.Einheiten)) {
+                // A table's heading that begins the page keeps its first entry, whole or up
+                // to the page's end.
+                const bool ersteBehalten = einheiten == 1 && eintrag >= 0 && ersteEinheit(j);
+                if (nurVorspann || (einheiten < std::min(2, b.Einheiten) && !ersteBehalten)) {
                     fehler.append(wo
                                   + QStringLiteral("the page before ends with %1 of the %2 "
                                                    "units of the heading \"%3\"")
@@ -1304,6 +1505,84 @@ TEST_F(Layoutberichte, ExampleReportsKeepEntriesAndHeadingsOnTheirPages)
     EXPECT_EQ(berichte, 3 * 7 - 3);
 }
 
+// Documents of texts "tNNN" whose table ends with an entry of about a page and then its
+// closing line (a sum, an empty rest, the result after the table): through both routes on A4
+// the closing line never begins a page alone, and nothing else of the page breaks goes wrong.
+TEST_F(Layoutberichte, AClosingLineNeverBeginsAPageAfterAnEntryOfAboutAPage)
+{
+    for (const char *name : {"schluss-vorschau.txt",
+                             "schluss-layout.txt",
+                             "schluss-beide-1.txt",
+                             "schluss-beide-2.txt"}) {
+        SCOPED_TRACE(name);
+        QFile datei(QDir(QStringLiteral(FRIGANO_UMBRUCH_DIR)).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        DruckDokument dokument;
+        dokument.Zeilen() = QString::fromUtf8(datei.readAll()).split(u'\n');
+        ASSERT_GT(dokument.Zeilen().size(), 500);
+        const QStringList fehler = seitenPruefen(dokument);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+// Documents of that shape made here: some lines of text (none, or enough to start the table
+// lower down), a table with a few short entries, then an entry of 36 to 52 rows, and what
+// closes it (a sum, an empty rest, or the result after the table). Through both routes on A4
+// every page break keeps to the rules, a closing line beginning no page.
+TEST_F(Layoutberichte, GeneratedTablesEndingInAnEntryOfAboutAPageKeepTheirClosingLine)
+{
+    enum class Schluss { Summe, Rest, Ergebnis };
+    int dokumente = 0;
+    for (const Schluss schluss : {Schluss::Summe, Schluss::Rest, Schluss::Ergebnis}) {
+        for (const int vorText : {0, 12}) {
+            for (int zeilen = 36; zeilen <= 52; ++zeilen) {
+                SCOPED_TRACE(QStringLiteral("Schluss %1, %2 lines before, entry of %3 rows")
+                                     .arg(int(schluss))
+                                     .arg(vorText)
+                                     .arg(zeilen)
+                                     .toStdString());
+                QStringList z;
+                int t = 0;
+                auto text = [&t] { return QStringLiteral("t%1").arg(t++); };
+                for (int i = 0; i < vorText; ++i) {
+                    z << QStringLiteral("Text ") + text();
+                }
+                z << QStringLiteral("°ÜTab ") + text() << QStringLiteral("°T1,10,70,-20")
+                  << QStringLiteral("Nr|Kopf|Wert");
+                for (int e = 1; e <= 3; ++e) {
+                    z << QStringLiteral("E|%1|%2").arg(text()).arg(e) << u'|' + text() + u'|';
+                }
+                z << QStringLiteral("E|%1|4").arg(text());
+                for (int r = 1; r < zeilen; ++r) {
+                    z << u'|' + text() + u'|';
+                }
+                switch (schluss) {
+                case Schluss::Summe:
+                    z << QStringLiteral("°Z||O") << QStringLiteral("°ZOC2r|Or")
+                      << QStringLiteral("Summe %1|99").arg(text()) << QString();
+                    break;
+                case Schluss::Rest:
+                    z << QStringLiteral("IR %1|Rest|").arg(text()) << QString();
+                    break;
+                case Schluss::Ergebnis:
+                    z << QString() << QStringLiteral("Ergebnis ") + text() << QString();
+                    break;
+                }
+                // A page of text after it: the section does not end on the closing line's page.
+                for (int i = 0; i < 60; ++i) {
+                    z << QStringLiteral("Text ") + text();
+                }
+                DruckDokument dokument;
+                dokument.Zeilen() = z;
+                const QStringList fehler = seitenPruefen(dokument);
+                EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+                ++dokumente;
+            }
+        }
+    }
+    EXPECT_EQ(dokumente, 3 * 2 * 17);
+}
+
 // "KurzVerfahren" of "01 Hobbyraum" on A4 through both routes: the transmission table's sum
 // stands on the page of the entry it closes (its last, "8 FB erdberührt"), in the layout
 // route on page 4, whose body the rule for short section ends shortened although the sum
@@ -1317,11 +1596,7 @@ TEST_F(Layoutberichte, HobbyRoomShortMethodKeepsItsSumsWithTheirRows)
     for (const bool ueberLayout : {false, true}) {
         SCOPED_TRACE(ueberLayout ? "layout" : "preview");
         Aufnahme aufnahme;
-        if (ueberLayout) {
-            ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat));
-        } else {
-            vorschauWeg(dokument, aufnahme, kA4Hochformat);
-        }
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
         auto seite = [&](const QString &Beginn) {
             QList<int> seiten;
             for (const test::RecordedText &t : aufnahme.texts) {

@@ -818,6 +818,16 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
             {"no clear height", "10|20||0,3", "", "1,0", "200,0", {}},
             {"high", "10|20|250|0,3", "", "1,0", "200,0", {hoch}},
             {"thick ceiling", "10|20|3|12", "", "600,0", "200,0", {}},
+            // A product below the smallest step of the volume's and area's field: not written
+            // as a 0 it is not, or with its exponent, but said at the narrowest size.
+            {"tiny",
+             "0,01|0,04|1|",
+             "Geschoßhöhe: 1,00 [m]",
+             "1,0",
+             "1,0",
+             {QStringLiteral("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1)."),
+              QStringLiteral("Fußbodenfläche: Die Zahl ist zu klein (mindestens 0,1).")}},
+            {"small", "0,5|0,6|0,4|", "Geschoßhöhe: 0,40 [m]", "0,1", "0,3", {}},
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.name);
@@ -837,21 +847,29 @@ TEST_F(RaumeditorTest, SizeHelpersTakeOnlyWhatTheFieldsTake)
     setze("10,00|20,00|3,00|");
     EXPECT_EQ(teile().Label38->Caption(), QStringLiteral("Geschoßhöhe: 3,00 [m]"));
 
-    // A hall at the bounds: its volume is shown as it is, beyond the volume's bound, and the
-    // apply refuses it.
+    // A hall at the bounds: its volume, beyond the volume's bound, is refused with the
+    // volume's message at the size nearest its own bound (all are at theirs: the width) and
+    // not written; its floor area, at its bound, is.
     setze("1.000,00|1.000,00|200,00|");
+    teile().vraumtxt->SetText(QStringLiteral("1,0"));
     ui.requests.clear();
     QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu groß (höchstens "
+                                         "20.000.000,0).")});
+    EXPECT_EQ(f().focusWidget(), teile().raumbtxt);
     QTest::mouseClick(teile().MyLabel2, Qt::LeftButton);
-    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(teile().vraumtxt->Text().remove(u'.'), QStringLiteral("200000000,0"));
-    EXPECT_TRUE(teile().vraumtxt->Fehler());
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("1,0"));
+    EXPECT_FALSE(teile().vraumtxt->Fehler());
     EXPECT_EQ(teile().Araumtxt->Text().remove(u'.'), QStringLiteral("1000000,0"));
     EXPECT_FALSE(teile().Araumtxt->Fehler());
-    EXPECT_FALSE(editor().Form2cool());
-    EXPECT_EQ(ui.texts(),
-              QStringList{QStringLiteral("Raum \"Zeichensaal\": Raumvolumen: Die Zahl ist zu groß "
-                                         "(höchstens 20.000.000,0).")});
+    // The size that weighs most: a length at its bound beside a width of 150 m and a clear
+    // height of 150 m.
+    setze("150|1.000|150|");
+    ui.requests.clear();
+    QTest::mouseClick(teile().MyLabel18, Qt::LeftButton);
+    EXPECT_EQ(ui.texts().size(), 1);
+    EXPECT_EQ(f().focusWidget(), teile().raumltxt);
 }
 
 TEST_F(RaumeditorTest, ResultBeyondTheRoomsRangeIsNamedNotThrown)
@@ -1003,8 +1021,8 @@ TEST_F(RaumeditorTest, UpdateFollowsTheSelectedRowsCode)
 
 // The surface rows hold no surfaces of their own: row i refers to record i of the working
 // room's surfaces. What "aktualisieren" takes is in that record at once, also while the room's
-// apply is refused, and the row shows it from there; "einfügen", "löschen" and a sort keep
-// rows and records in step.
+// apply is refused, and the row shows it from there; "einfügen" and "löschen" keep rows and
+// records in step, and a click on a column's head leaves both in their order.
 TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
 {
     const QList<tWand> &waende = daten().Arbeitsraum.Waende;
@@ -1052,12 +1070,15 @@ TEST_F(RaumeditorTest, SurfaceRowsReferToTheWorkingRoomsRecords)
     EXPECT_EQ(wandliste().ItemIndex(), 3);
     EXPECT_EQ(waende.at(3).Typ, waende.at(2).Typ);
     imSchritt();
-    wandliste().SetSortSpalte(0);
-    wandliste().SortByColumn(false);
+    // A click on a column's head sorts nothing: the rows keep the surfaces' order.
+    QList<int> typen;
+    for (const tWand &w : waende) {
+        typen << w.Typ;
+    }
+    wandliste().Columns().HeaderClick(0);
     imSchritt();
-    for (int i = 1; i < waende.size(); ++i) {
-        EXPECT_LE(wandliste().Items().GetItem(i - 1)->GetCellText(0),
-                  wandliste().Items().GetItem(i)->GetCellText(0));
+    for (int i = 0; i < waende.size(); ++i) {
+        EXPECT_EQ(waende.at(i).Typ, typen.at(i));
     }
 }
 
@@ -1165,10 +1186,10 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
     }
 }
 
-// Every bound of the surface panel's rows and every kind of summer neighbour temperature,
-// stored in a surface of the room: the panel refuses it ("aktualisieren" disabled, or refused
-// with its message) exactly when the check before a calculation refuses the surface, and says
-// it in the check's words.
+// Every bound of the surface panel's rows, every kind of summer neighbour temperature and the
+// references to the catalogues (U-value, window type), stored in a surface of the room: the
+// panel refuses it ("aktualisieren" disabled, or refused with its message) exactly when the
+// check before a calculation refuses the surface, and says it in the check's words.
 TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
 {
     const tRaum vorher = daten().Arbeitsraum;
@@ -1238,6 +1259,18 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
                             "99999999999999999999"}) {
         SCOPED_TRACE(tnr);
         vergleichen(nachbar, [tnr](tWand &w) { w.tnr = QString::fromUtf8(tnr); });
+    }
+    // The references: an outer wall's U-value (a title the catalogue holds or lacks, none, a
+    // number, 0, which the calculation would look up as a title) and a window's window type.
+    ASSERT_EQ(vorher.Waende[1].Typ, WandAW);
+    for (const char *ks : {"AW1", "aw1", "XYZ", "", "0", "2,6", "1e5", "1e308"}) {
+        SCOPED_TRACE(ks);
+        vergleichen(1, [ks](tWand &w) { w.Ks = QString::fromUtf8(ks); });
+    }
+    ASSERT_EQ(vorher.Waende[0].Typ, WandAF);
+    for (const char *typ : {"Fensterband Zeichensaal", "Holzfenster 101/126", "XYZ", "-", ""}) {
+        SCOPED_TRACE(typ);
+        vergleichen(0, [typ](tWand &w) { w.fenstertyp = QString::fromUtf8(typ); });
     }
 }
 

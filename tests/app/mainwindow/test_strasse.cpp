@@ -1087,6 +1087,34 @@ TEST_F(Strasse, RoomReportThroughTheLayoutPrintForm)
     ende();
 }
 
+// The program ended and started again in the same process: the short method's report of
+// "Zeichensaal" holds the same lines as at the first start, its charts included, and goes
+// through the layout print form to as many pages.
+TEST_F(Strasse, ASecondStartInTheSameProcessReportsTheChartsAsTheFirst)
+{
+    QList<QStringList> berichte;
+    QList<int> seiten;
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        lauf.reset();
+        start();
+        klickeZeile(QStringLiteral("Zeichensaal"));
+        berichte.append(berichtZeilen(fenster().Teile().kurzbtn));
+        Druck2Ausgabe &ausgabe = lauf->Formen().Druck2().Ausgabe();
+        ausgabe.clear();
+        ausgabe.Dokument().Zeilen() = berichte.last();
+        ausgabe.zeigen(1000);
+        seiten.append(ausgabe.Seiten().Anzahl());
+        ausgabe.schliessen(150);
+        ende();
+    }
+    EXPECT_TRUE(std::any_of(berichte.first().begin(), berichte.first().end(), [](const QString &z) {
+        return z.startsWith(QStringLiteral("°Dc"));
+    }));
+    EXPECT_EQ(berichte.last(), berichte.first());
+    EXPECT_EQ(seiten.last(), seiten.first());
+}
+
 // Damaged layout files in the working folder, where the layout print form reads them: each
 // is told once, naming it, not for every report; the report goes out through the built-in
 // layout, and the file stays as it was, also after the program's end.
@@ -3110,6 +3138,51 @@ protected:
         return ui.texts();
     }
     QString acalc() const { return teile().acalclabel->Caption(); }
+    // Where a refused U-value of a surface led: the sheet "Raum" with the row Zeile selected,
+    // its U-value box showing Gezeigt in its error state. Given the U-value Neu, taken with
+    // "aktualisieren".
+    void wandKwertBessern(int Zeile, const QString &Gezeigt, const QString &Neu)
+    {
+        EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
+        EXPECT_EQ(flaechen().list->Core().ItemIndex(), Zeile);
+        EXPECT_EQ(flaechen().kwertbox->Text(), Gezeigt);
+        EXPECT_TRUE(flaechen().kwertbox->Fehler());
+        EXPECT_FALSE(flaechen().updatebtn->isEnabled());
+        tippe(flaechen().kwertbox, Neu);
+        EXPECT_FALSE(flaechen().kwertbox->Fehler());
+        ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(daten().Arbeitsraum.Waende.value(Zeile).Ks, Neu);
+    }
+    // "sichern": the room takes its surfaces.
+    void raumSichern()
+    {
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    // Where a refused U-value of the drawing room's window type led: the window-type page,
+    // the type open for editing, its U-value box showing Gezeigt in its error state; given
+    // "2,6" and saved.
+    void fensterKwertBessern(const QString &Gezeigt)
+    {
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().SheetFenster);
+        ASSERT_TRUE(seite.EditMode());
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(),
+                  QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(seite.kwertbox->Text(), Gezeigt);
+        EXPECT_TRUE(seite.kwertbox->Fehler());
+        // Saved as it stands, it is refused with the same words.
+        seite.kSave();
+        EXPECT_TRUE(seite.EditMode());
+        ui.requests.clear();
+        tippe(seite.kwertbox, QStringLiteral("2,6"));
+        seite.kSave();
+        EXPECT_FALSE(seite.EditMode());
+        EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, QStringLiteral("2,6"));
+    }
     // Where a refused load record led: the sheet "Kühllast" with its row Zeile of Liste
     // selected; its dialog opened there shows the field Feld as Gezeigt, in its error state
     // and OK disabled; typed over with Neu, OK and "sichern" take it.
@@ -3322,6 +3395,79 @@ TEST_F(Beschaedigt, RefusedProjectValueLeadsTheRoomCommandsToItsField)
     EXPECT_EQ(daten().Projekt.Grundwassertiefe, 4);
 }
 
+// A cooling-load zone outside its list 1..5, from a hand-edited file (-1, 0, 9, and "x", which
+// reads as -1): the load names the field and leads to its box on the project page, on the
+// sheet "Kühllast"; every room command and both building commands say it, before any report,
+// and no table lookup raises the error report. The zone chosen in its box, the room is
+// computed.
+TEST_F(Beschaedigt, ClimateZoneOutsideItsListIsRefusedBeforeAnyReport)
+{
+    start();
+    const KuehlFormTeile &t = fenster().Teile();
+    const QString keine = QStringLiteral("Kühllastzone: keine Auswahl");
+    const auto gespeichert = [](const char *Wert) {
+        return QStringLiteral("Kühllastzone: Der gespeicherte Wert ") + QString::fromUtf8(Wert)
+               + QStringLiteral(" steht nicht in der Auswahl.");
+    };
+    const struct
+    {
+        const char *zeile;
+        QString meldung;
+    } faelle[] = {
+            {"Klimazone=-1", keine},
+            {"Klimazone=0", gespeichert("0")},
+            {"Klimazone=9", gespeichert("9")},
+            {"Klimazone=x", keine},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+        ladenMit(QStringLiteral("zone.frg"), {{"Allgemein", "Klimazone=4", f.zeile}});
+        const TFrame_Projekt &seite = fenster().Projektseite();
+        const auto imFeld = [&] {
+            EXPECT_EQ(t.PageControl1->ActivePage(), t.Projektsheet);
+            EXPECT_EQ(seite.configsheet->ActivePage(), seite.kuehlsheet);
+            EXPECT_EQ(fenster().focusWidget(), seite.klimabox);
+            EXPECT_EQ(seite.klimabox->Text(), QString());
+        };
+        EXPECT_EQ(ui.texts(), QStringList{f.meldung});
+        imFeld();
+        test::saveShot(&fenster(), QStringLiteral("zone_abgelehnt"));
+        EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+        fenster().activateWindow();
+        QApplication::setActiveWindow(&fenster());
+        for (Tmybtn *knopf : {t.edvbtn,
+                              t.kurzbtn,
+                              t.heizbtn,
+                              t.Jahresbtn,
+                              t.Raumaufbaubtn,
+                              t.gebaeudeCoolbtn,
+                              t.gebaeudeHeatbtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            // The building commands sit on the sheet "Projekt"; the page shown on its other
+            // sheet, the focus in the tree.
+            const bool gebaeude = knopf == t.gebaeudeCoolbtn || knopf == t.gebaeudeHeatbtn;
+            t.PageControl1->SetActivePage(gebaeude ? t.Projektsheet : t.Raumsheet);
+            seite.configsheet->SetActivePage(seite.waermesheet);
+            t.tree->setFocus();
+            EXPECT_EQ(ohneBericht(knopf), QStringList{f.meldung});
+            imFeld();
+        }
+    }
+    // Chosen in its box: counted at once, the room is computed, and the file takes it.
+    ui.requests.clear();
+    TFrame_Projekt &seite = fenster().Projektseite();
+    seite.klimabox->SetItemIndex(2);
+    hauptTab(t.Raumsheet);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
+            << flaechen().heizlabel->Caption().toStdString();
+    EXPECT_EQ(daten().Projekt.Klimazone, 3);
+    EXPECT_FALSE(berichtZeilen(t.edvbtn).isEmpty());
+    klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
+    EXPECT_TRUE(zeilen(QStringLiteral("zone.frg")).contains(QStringLiteral("Klimazone=3")));
+}
+
 // A value of what the drawing room uses that its form refuses, from a hand-edited file: a
 // window type's, a U-value entry's, a machine's (named by its description), a lighting
 // simultaneity below 0, a surface's summer neighbour code, an outer wall's U-value given as a
@@ -3461,6 +3607,81 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
                            QStringLiteral("AW1"));
              },
              [this] { return flaechen().kwertbox; }},
+            // References that lead nowhere: computed, they gave the U-value -1 or windows of
+            // 0 W.
+            {"outer wall's U-value naming no entry",
+             "1",
+             "Wand1_ks=AW1",
+             "Wand1_ks=XYZ",
+             QStringLiteral("Wände Zeile 2 (AW): k-Wert: \"XYZ\" ist auf der Registerkarte "
+                            "\"k-Werte\" nicht hinterlegt."),
+             [this] {
+                 wandKwertBessern(1, QStringLiteral("XYZ"), QStringLiteral("AW1"));
+                 raumSichern();
+             },
+             [this] { return flaechen().kwertbox; }},
+            {"U-value entry renamed",
+             "kWert",
+             "0_Titel=AW1",
+             "0_Titel=AW9",
+             QStringLiteral("Wände Zeile 2 (AW): k-Wert: \"AW1\" ist auf der Registerkarte "
+                            "\"k-Werte\" nicht hinterlegt."),
+             [this, raum] {
+                 // The other surface naming the old title is said and shown next.
+                 wandKwertBessern(1, QStringLiteral("AW1"), QStringLiteral("AW9"));
+                 EXPECT_EQ(ui.texts(),
+                           QStringList{raum
+                                       + QStringLiteral("Wände Zeile 4 (AW): k-Wert: \"AW1\" ist "
+                                                        "auf der Registerkarte \"k-Werte\" nicht "
+                                                        "hinterlegt.")});
+                 ui.requests.clear();
+                 wandKwertBessern(3, QStringLiteral("AW1"), QStringLiteral("AW9"));
+                 raumSichern();
+             },
+             [this] { return flaechen().kwertbox; }},
+            {"window type's U-value naming no entry",
+             "Fenster_0",
+             "kwerts=2,6",
+             "kwerts=XYZ",
+             QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": k-Wert: \"XYZ\" ist auf der "
+                            "Registerkarte \"k-Werte\" nicht hinterlegt."),
+             [this] { fensterKwertBessern(QStringLiteral("XYZ")); }},
+            {"window type's U-value empty",
+             "Fenster_0",
+             "kwerts=2,6",
+             "kwerts=",
+             QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": k-Wert: keine Angabe"),
+             [this] { fensterKwertBessern(QString()); }},
+            {"window's window type naming no entry",
+             "1",
+             "Wand0_fenstertyp=Fensterband Zeichensaal",
+             "Wand0_fenstertyp=XYZ",
+             QStringLiteral("Wände Zeile 1 (AF): Fenstertyp: \"XYZ\" ist auf der Registerkarte "
+                            "\"Fenster\" nicht hinterlegt."),
+             [this] {
+                 EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(),
+                           fenster().Teile().Raumsheet);
+                 EXPECT_EQ(flaechen().list->Core().ItemIndex(), 0);
+                 EXPECT_EQ(flaechen().fensterLabel->Caption(), QStringLiteral("XYZ"));
+                 EXPECT_TRUE(flaechen().fenstertypbtn->Fehler());
+                 EXPECT_FALSE(flaechen().updatebtn->isEnabled());
+                 // The pick list's first window type.
+                 answerNextModal({test::inspect([](QWidget *modal) {
+                                      auto *v = modal->findChild<Tmylistview *>(
+                                              QStringLiteral("View"));
+                                      ASSERT_NE(v, nullptr);
+                                      v->Core().SelectItem(v->Core().FirstItem());
+                                  }),
+                                  test::clickOn(QStringLiteral("BtnOk"))});
+                 QTest::mouseClick(flaechen().fenstertypbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+                 QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+                 QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_EQ(RaumVon(zeile(QStringLiteral("Zeichensaal")))->Waende[0].fenstertyp,
+                           QStringLiteral("Fensterband Zeichensaal"));
+             }},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -3513,6 +3734,183 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
         EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
         EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
                 << flaechen().heizlabel->Caption().toStdString();
+    }
+}
+
+// The order of a room's surfaces is data: a window flagged "-" is deducted from the wall in the
+// next row. A click on every column head of the surface list, in the views of the sheets
+// "Kühllast" and "Wärmebedarf", and on every head of the load lists, leaves the rows, the
+// room's figures, its report and the saved file as they were, and marks nothing changed. No
+// head offers a sort, so none shows a sort arrow, also after a reload.
+TEST_F(Strasse, ColumnHeadsOfTheSurfaceAndLoadListsLeaveTheRoomInItsOrder)
+{
+    start();
+    speichern();
+    const QStringList gespeichert = zeilen(QStringLiteral("beispiel.frg"));
+    const auto zellen = [](const Tmylistview *Liste) {
+        const ListViewCore &v = Liste->Core();
+        QStringList z;
+        for (int i = 0; i < v.ItemCount(); ++i) {
+            z << v.Items().GetItem(i)->GetText();
+        }
+        return z;
+    };
+    // A mouse click on the middle of the head of each visible column.
+    const auto koepfeKlicken = [this](Tmylistview *Liste, const std::function<void()> &Danach) {
+        const ListViewCore &v = Liste->Core();
+        for (int i = 0; i < v.Columns().Count(); ++i) {
+            const tMyColumn *c = v.Columns().GetColumn(i);
+            if (!c->Visible()) {
+                continue;
+            }
+            SCOPED_TRACE(c->Caption().toStdString());
+            const int x = std::min(c->LeftEdge() + c->Width / 2, Liste->width() - 12);
+            QTest::mouseClick(Liste, Qt::LeftButton, Qt::NoModifier, {x, v.HeaderHeight() / 2});
+            QApplication::processEvents();
+            Danach();
+        }
+    };
+    const auto ohneSortierung = [](const Tmylistview *Liste) {
+        const ListViewCore &v = Liste->Core();
+        for (int i = 0; i < v.Columns().Count(); ++i) {
+            EXPECT_EQ(v.Columns().GetColumn(i)->Sort, styNone) << Liste->objectName().toStdString();
+        }
+    };
+
+    for (TmyTabSheet *blatt : {teile().KuehlSheet, teile().WaermeSheet}) {
+        SCOPED_TRACE(blatt->objectName().toStdString());
+        raumTab(blatt);
+        const QString ergebnis = flaechen().heizlabel->Caption();
+        ASSERT_FALSE(ergebnis.isEmpty());
+        const QStringList zeilenVorher = zellen(flaechen().list);
+        const QList<tWand> waende = daten().Arbeitsraum.Waende;
+        Tmybtn *knopf = blatt == teile().KuehlSheet ? fenster().Teile().edvbtn
+                                                    : fenster().Teile().heizbtn;
+        const QStringList bericht = berichtZeilen(knopf);
+        koepfeKlicken(flaechen().list, [&] {
+            EXPECT_EQ(zellen(flaechen().list), zeilenVorher);
+            ASSERT_EQ(daten().Arbeitsraum.Waende.size(), waende.size());
+            for (int w = 0; w < waende.size(); ++w) {
+                EXPECT_EQ(daten().Arbeitsraum.Waende.at(w).Typ, waende.at(w).Typ);
+                EXPECT_EQ(daten().Arbeitsraum.Waende.at(w).HR, waende.at(w).HR);
+            }
+            EXPECT_EQ(flaechen().heizlabel->Caption(), ergebnis);
+            EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        });
+        EXPECT_EQ(berichtZeilen(knopf), bericht);
+    }
+    raumTab(teile().KuehlSheet);
+    TLastlisten &listen = *teile().Lastlisten;
+    for (LastListe art : {LastListe::Personen,
+                          LastListe::Beleuchtung,
+                          LastListe::Stoffe,
+                          LastListe::Maschinen,
+                          LastListe::Anlagen}) {
+        Tmylistview *liste = listen.Liste(art);
+        SCOPED_TRACE(liste->objectName().toStdString());
+        const QStringList vorher = zellen(liste);
+        koepfeKlicken(liste, [&] { EXPECT_EQ(zellen(liste), vorher); });
+    }
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    speichern();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), gespeichert);
+
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    ohneSortierung(flaechen().list);
+    for (LastListe art : {LastListe::Personen,
+                          LastListe::Beleuchtung,
+                          LastListe::Stoffe,
+                          LastListe::Maschinen,
+                          LastListe::Anlagen}) {
+        ohneSortierung(listen.Liste(art));
+    }
+}
+
+// The volume and floor area the labels "V" and "A" compute from the typed dimensions are never
+// written beyond their fields: 0,01 × 0,04 × 1 m is below their smallest step, and 1.000 ×
+// 1.000 × 200 m is a volume above its bound. Each is said at the click, with the field's
+// message, at the size that caused it; the field keeps its value. The floor area of the hall
+// is written, and "sichern" takes it.
+TEST_F(Strasse, ComputedVolumeAndFloorAreaStayWithinTheirFields)
+{
+    start();
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    raumTab(teile().Raum2Sheet);
+    const auto klicke = [this](TMyLabel *Label) {
+        ui.requests.clear();
+        QTest::mouseClick(Label, Qt::LeftButton);
+        QApplication::processEvents();
+        return ui.texts();
+    };
+    tippe(teile().raumbtxt, QStringLiteral("0,01"));
+    tippe(teile().raumltxt, QStringLiteral("0,04"));
+    tippe(teile().raumhtxt, QStringLiteral("1"));
+    EXPECT_EQ(klicke(teile().MyLabel18),
+              QStringList{QStringLiteral("Raumvolumen: Die Zahl ist zu klein (mindestens 0,1).")});
+    EXPECT_EQ(fenster().focusWidget(), teile().raumbtxt);
+    EXPECT_EQ(klicke(teile().MyLabel2),
+              QStringList{
+                      QStringLiteral("Fußbodenfläche: Die Zahl ist zu klein (mindestens 0,1).")});
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("96,0"));
+
+    tippe(teile().raumbtxt, QStringLiteral("1000"));
+    tippe(teile().raumltxt, QStringLiteral("1000"));
+    tippe(teile().raumhtxt, QStringLiteral("200"));
+    EXPECT_EQ(klicke(teile().MyLabel18),
+              QStringList{QStringLiteral(
+                      "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).")});
+    EXPECT_TRUE(klicke(teile().MyLabel2).isEmpty());
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("1.000.000,0"));
+    for (TEdit2 *feld : {teile().vraumtxt, teile().Araumtxt}) {
+        EXPECT_FALSE(feld->Fehler()) << feld->objectName().toStdString();
+    }
+    ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    const tRaum *raum = RaumVon(zeile(QStringLiteral("Zeichensaal")));
+    EXPECT_DOUBLE_EQ(raum->VRaum, 307.2);
+    EXPECT_DOUBLE_EQ(raum->ARaum, 1e6);
+}
+
+// A U-value written with an exponent is a number as the calculation reads it: typed into the
+// outer wall's U-value box or the window type's, "1e5" and "1e308" are refused with the bounds
+// that "500" gets, and the row and the window type keep their U-value.
+TEST_F(Strasse, AUValueWithAnExponentIsRefusedWithTheBounds)
+{
+    start();
+    const QString grenzen = QStringLiteral("k-Wert: Die Zahl ist zu groß (höchstens 9,99).");
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    for (const QString &kwert :
+         {QStringLiteral("500"), QStringLiteral("1e5"), QStringLiteral("1e308")}) {
+        SCOPED_TRACE(kwert.toStdString());
+        hauptTab(fenster().Teile().Raumsheet);
+        flaechen().list->Core().SelectItem(flaechen().list->Core().Items().GetItem(1));
+        tippe(flaechen().kwertbox, kwert);
+        EXPECT_TRUE(flaechen().kwertbox->Fehler());
+        EXPECT_EQ(flaechen().kwertbox->Fehlertext(), grenzen);
+        ui.requests.clear();
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        EXPECT_EQ(ui.texts(), QStringList{grenzen});
+        EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).Ks, QStringLiteral("AW1"));
+        flaechen().list->Core().SelectItem(flaechen().list->Core().Items().GetItem(1));
+
+        hauptTab(fenster().Teile().SheetFenster);
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        seite.view->Core().SelectItem(seite.view->Core().FirstItem());
+        seite.kEdit();
+        tippe(seite.kwertbox, kwert);
+        EXPECT_TRUE(seite.kwertbox->Fehler());
+        ui.requests.clear();
+        seite.kSave();
+        EXPECT_EQ(ui.texts(), QStringList{grenzen});
+        EXPECT_TRUE(seite.EditMode());
+        seite.kCancel();
+        EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, QStringLiteral("2,6"));
     }
 }
 

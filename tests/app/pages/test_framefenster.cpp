@@ -171,6 +171,7 @@ TEST_F(FrameFensterTest, RowsAreTheProjectsWindowTypes)
         seite().name1->SetText(neu);
         seite().fugenLtxt->SetValr(5.4);
         seite().fugenAtxt->SetItemIndex(0);
+        seite().kwertbox->SetText(QStringLiteral("2,6"));
         seite().kSave();
     }
     const QStringList zwei{QStringLiteral("Fenster A"), QStringLiteral("Fenster B")};
@@ -192,6 +193,7 @@ TEST_F(FrameFensterTest, ATitleWithABarStaysWhole)
     seite().name1->SetText(titel);
     seite().fugenLtxt->SetValr(5.4);
     seite().fugenAtxt->SetItemIndex(0);
+    seite().kwertbox->SetText(QStringLiteral("2,6"));
     seite().kSave();
     ASSERT_EQ(daten().Projekt.Fenster.size(), 3);
     EXPECT_EQ(daten().Projekt.Fenster[2].titel, titel);
@@ -370,22 +372,24 @@ TEST_F(FrameFensterTest, FormsAndTheCalculationsCheckRefuseAlike)
                 glas->done(mrOk);
                 gesagt << ui.texts();
                 glas->hide();
-                EXPECT_EQ(FensterPruefen(f), gesagt.value(0));
+                EXPECT_EQ(FensterPruefen(f, daten().Projekt), gesagt.value(0));
             }
         }
     }
     EXPECT_GT(faelle, 0);
-    // The U-value box: a title, or a number with the catalogue field's bounds and decimals,
-    // shown in the box's error state and refused by the save as by the check.
+    // The U-value box: a title the catalogue holds, or a number with the catalogue field's
+    // bounds and decimals, shown in the box's error state and refused by the save as by the
+    // check; so are a title the catalogue lacks and an empty box.
     int abgelehnt = 0;
-    for (const char *kwert : {"2,6", "9,99", "IW1", "10", "500", "0,001", "1,234", "1e5"}) {
+    for (const char *kwert :
+         {"2,6", "9,99", "IW1", "iw1", "10", "500", "0,001", "1,234", "1e5", "XYZ", "", "0"}) {
         SCOPED_TRACE(kwert);
         tFenster f = vorher;
         f.kwerts = QString::fromUtf8(kwert);
         *FensterVon(liste().Items().GetItem(1)) = f;
         waehle(1);
         seite().kEdit();
-        const QString meldung = FensterPruefen(f);
+        const QString meldung = FensterPruefen(f, daten().Projekt);
         EXPECT_EQ(seite().kwertbox->Fehler(), !meldung.isEmpty());
         ui.requests.clear();
         seite().kSave();
@@ -396,7 +400,7 @@ TEST_F(FrameFensterTest, FormsAndTheCalculationsCheckRefuseAlike)
             seite().kCancel();
         }
     }
-    EXPECT_EQ(abgelehnt, 5);
+    EXPECT_EQ(abgelehnt, 8);
     *FensterVon(liste().Items().GetItem(1)) = vorher;
 }
 
@@ -411,6 +415,7 @@ TEST_F(FrameFensterTest, TypedNumbersAreTakenAsTypedOrRefused)
     QTest::mouseClick(seite().Lbtn, Qt::LeftButton);
     EXPECT_EQ(seite().fugenLtxt->Text(), QStringLiteral("65,00"));
     seite().fugenAtxt->SetItemIndex(0);
+    seite().kwertbox->SetText(QStringLiteral("2,6"));
     ui.requests.clear();
     seite().kSave();
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
@@ -420,7 +425,7 @@ TEST_F(FrameFensterTest, TypedNumbersAreTakenAsTypedOrRefused)
     EXPECT_EQ(band.Hoehe, 2.5);
     EXPECT_EQ(band.fugenLaenge, 65.0);
     EXPECT_EQ(zeile(2),
-              QStringLiteral("Fensterband 30 m|30,00|2,50||1,00|0,00|0,00|0,00|0,00|0,00"));
+              QStringLiteral("Fensterband 30 m|30,00|2,50|2,6|1,00|0,00|0,00|0,00|0,00|0,00"));
 
     const QString negativ = QStringLiteral("Breite: Zahl ist ungültig.");
     waehle(2);
@@ -512,6 +517,7 @@ TEST_F(FrameFensterTest, WindowTypeInUseIsNotDeleted)
     seite().name1->SetText(QStringLiteral("weg"));
     seite().fugenLtxt->SetValr(1);
     seite().fugenAtxt->SetItemIndex(1);
+    seite().kwertbox->SetText(QStringLiteral("2,6"));
     seite().kSave();
     ASSERT_EQ(liste().ItemCount(), 3);
     waehle(2);

@@ -1,3 +1,4 @@
+#include "app/logic/projektpruefung.h"
 #include "app/mainwindow/friganofenster.h"
 #include "app/mainwindow/kuehlanwendung.h"
 #include "app/pages/frameprojekt.h"
@@ -273,6 +274,39 @@ TEST_F(FrameProjektTest, HandEditedValuesShowNoChoiceAndAreKept)
         const QString vorher = f->Text();
         EXPECT_EQ(f->Core().KeyPress('x'), 0);
         EXPECT_EQ(f->Text(), vorher);
+    }
+}
+
+// The page's choice boxes and the check before a calculation agree on every choice of the
+// project: a stored value shows as an item of its box (the item's value taken back) exactly
+// when the check takes it; the first refused one is the box the refusal leads to.
+TEST_F(FrameProjektTest, ChoiceBoxesAndTheCalculationsCheckRefuseAlike)
+{
+    const auto box = [this](const Projektwahl &W) {
+        return W.Glied == &tProjekt::Klimazone ? frame->klimabox
+               : W.Glied == &tProjekt::Monat   ? frame->monatbox
+                                               : frame->uhrbox;
+    };
+    for (const Projektwahl &w : Projektwahlen()) {
+        SCOPED_TRACE(w.Name.toStdString());
+        EXPECT_EQ(box(w)->ItemCount(), w.Anzahl);
+        for (const int wert :
+             {-1, w.Erster - 1, w.Erster, w.Erster + w.Anzahl - 1, w.Erster + w.Anzahl}) {
+            SCOPED_TRACE(wert);
+            tProjekt p;
+            p.*w.Glied = wert;
+            frame->LadeProjekt(p);
+            const bool genommen = WahlAbgelehnt(w, p).isEmpty();
+            EXPECT_EQ(box(w)->ItemIndex() >= 0, genommen);
+            EXPECT_EQ(ProjektPruefen(p).isEmpty(), genommen);
+            tProjekt q;
+            frame->SpeichereProjekt(q);
+            EXPECT_EQ(q.*w.Glied, wert);
+            if (!genommen) {
+                frame->AblehnungZeigen(&p);
+                EXPECT_EQ(frame->focusWidget(), box(w));
+            }
+        }
     }
 }
 

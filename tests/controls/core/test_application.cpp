@@ -1,13 +1,16 @@
 #include "controls/core/application.h"
 #include "controls/core/mycontrol.h"
 #include "controls/core/myform.h"
+#include "controls/menus/mymainmenu.h"
 
 #include "base/rangeerror.h"
 
 #include "support/uitest.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -51,6 +54,25 @@ TEST_F(ApplicationTest, EscapingExceptionIsReportedOnceAndTheLoopGoesOn)
         ASSERT_EQ(ui.requests.size(), 2);
         EXPECT_EQ(ui.requests[1].text, QStringLiteral("kaputt"));
     });
+}
+
+// The application's style is the platform's; a menu bar's extension picture, made at its
+// first look, is the platform style's picture.
+TEST_F(ApplicationTest, StyleDrawsTheExtensionPictureOfThePlatformStyle)
+{
+    auto *stil = qobject_cast<QProxyStyle *>(QApplication::style());
+    ASSERT_NE(stil, nullptr);
+    ASSERT_NE(stil->baseStyle(), nullptr);
+    EXPECT_FALSE(stil->baseStyle()->name().isEmpty());
+    const QIcon spaet = stil->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon echt = stil->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    EXPECT_FALSE(spaet.isNull());
+    for (const QSize groesse : {QSize(8, 16), QSize(16, 32), QSize(12, 12)}) {
+        EXPECT_EQ(spaet.pixmap(groesse).toImage(), echt.pixmap(groesse).toImage());
+        EXPECT_EQ(spaet.actualSize(groesse), echt.actualSize(groesse));
+    }
+    tmyMainMenu menu;
+    EXPECT_FALSE(menu.findChild<QToolButton *>()->icon().isNull());
 }
 
 } // namespace

@@ -56,6 +56,29 @@ TEST_F(BildlistenTest, ListsHold512ImagesInGridOrder)
     EXPECT_EQ(stil.Bilder16.Images[33], grid.copy(16, 16, 16, 16));
 }
 
+// The strips the build also keeps row by row give, cell by cell and looked at in any order,
+// the images of the whole strip.
+TEST_F(BildlistenTest, StripsReadByRowsGiveTheWholeStripsCells)
+{
+    for (const QString &name : {QStringLiteral("IMAGES16"), QStringLiteral("KUEHLFORM16")}) {
+        SCOPED_TRACE(name.toStdString());
+        TImageList ganz;
+        ASSERT_TRUE(LoadImageStrip(name, ganz, 16));
+        TImageList zeilenweise;
+        LoadImageStripLazy(name, zeilenweise, 16);
+        ASSERT_EQ(zeilenweise.Images.size(), 512);
+        for (int i = 511; i >= 0; i -= 7) {
+            EXPECT_EQ(zeilenweise.Images.at(i), ganz.Images.at(i)) << i;
+        }
+        const QList<QImage> &alle = zeilenweise.Images.bilder();
+        ASSERT_EQ(alle.size(), 512);
+        for (int i = 0; i < 512; ++i) {
+            EXPECT_EQ(alle.at(i), ganz.Images.at(i)) << i;
+        }
+        EXPECT_EQ(alle.at(400).constBits(), alle.at(511).constBits());
+    }
+}
+
 TEST_F(BildlistenTest, EmptyCellsShareOneTransparentImage)
 {
     QImage grid(64, 16, QImage::Format_ARGB32);
