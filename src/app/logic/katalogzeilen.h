@@ -11,8 +11,9 @@
 
 namespace frigano {
 
-// The rows of a list view that shows a list of records the project holds (the catalogues'
-// window types and U-value entries, the working room's surfaces). Each row refers to its
+// The rows of a list view that shows a list of records the project or a working record holds
+// (the catalogues' window types and U-value entries, the working room's surfaces, the layers
+// of the U-value entry the U-value page edits). Each row refers to its
 // record, an entry of that list, and owns no copy of it: the list is the one store, and what
 // the page adds, changes, deletes or reorders it does there. The rows stand in the list's
 // order.

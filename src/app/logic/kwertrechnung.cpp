@@ -34,12 +34,6 @@ QString zelle(const Zahlbindung &B, double Wert)
     return t.isEmpty() ? QStringLiteral("-") : t;
 }
 
-double zelleLesen(const QString &Zelle)
-{
-    const QString t = Zelle.trimmed();
-    return t == u'-' ? 0.0 : myStrToFloat(t, true);
-}
-
 // Pixel position of a computed coordinate; hand-edited extremes stay far off the picture
 // instead of overflowing, and what is no number at all (infinite thicknesses) counts 0.
 int pixel(double Wert)
@@ -122,20 +116,6 @@ QString SchichtZeile(const tKwertwandteil &Schicht)
             .join(u'|');
 }
 
-tKwertwandteil SchichtAusZeile(const QString &Zeile)
-{
-    const QStringList z = Zeile.split(u'|');
-    const auto zelle = [&z](int i) { return i < z.size() ? z.at(i) : QString(); };
-    tKwertwandteil s;
-    s.Titel = zelle(0);
-    s.s = zelleLesen(zelle(1));
-    s.lambda = zelleLesen(zelle(2));
-    s.roh = zelleLesen(zelle(3));
-    s.c = zelleLesen(zelle(4));
-    s.mueh = zelleLesen(zelle(5));
-    return s;
-}
-
 int SchichtEinfuegePosition(int Anzahl, int Gewaehlt)
 {
     if (Gewaehlt < 0 || Gewaehlt >= Anzahl - 1) {
@@ -162,11 +142,10 @@ QStringList KWertItems(const QList<tKwert> &Katalog)
     return items;
 }
 
-int KwertZeileSuchen(const ListViewCore &View, const QString &Titel)
+qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel)
 {
-    const tmylistitems &zeilen = View.Items();
-    for (int i = 0; i < zeilen.Count(); ++i) {
-        if (zeilen.GetItem(i)->GetCaption().compare(Titel, Qt::CaseInsensitive) == 0) {
+    for (qsizetype i = 0; i < Katalog.size(); ++i) {
+        if (Katalog.at(i).Titel.compare(Titel, Qt::CaseInsensitive) == 0) {
             return i;
         }
     }

@@ -50,9 +50,6 @@ QString KwertMessungText(std::optional<double> Ri,
 // A row of the layer list: name | d | λ | ρ | c | µ, each number as its field shows it (the
 // bindings Schicht*: 3, 3, 1, 3 and 0 decimals); each of ρ, c and µ is "-" when it is 0.
 QString SchichtZeile(const tKwertwandteil &Schicht);
-// The layer of a row: the first cell as the name, the numbers parsed in the system's
-// number format; "-", an empty or a missing cell reads 0.
-tKwertwandteil SchichtAusZeile(const QString &Zeile);
 
 // Where "Einfügen" puts a new layer into a list of Anzahl rows with row Gewaehlt selected
 // (-1: none): at the end without a selection or with the last row selected, at 0 with the
@@ -65,8 +62,9 @@ QString KwertZeile(const tKwert &Eintrag);
 // One item per catalogue entry, in catalogue order.
 QStringList KWertItems(const QList<tKwert> &Katalog);
 
-// The first row of View whose first cell equals Titel ignoring case; -1 when none.
-int KwertZeileSuchen(const ListViewCore &View, const QString &Titel);
+// The position of the first entry of Katalog whose title equals Titel ignoring case; -1 when
+// none.
+qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel);
 // The first cell of the first room row (level 1) of the project tree with a surface whose
 // U-value refers to Titel as tProjekt::KWert finds it (a positive number refers to no
 // title; any other text upper-cased equals Titel); empty when no room uses it.

@@ -309,9 +309,6 @@ void TFrame_Fenster::SetEditMode(bool On)
     if (On) {
         fugenAtxt->SetItems(FugenEintraege(Projekt ? Projekt->GebaeudeH : tProjekt().GebaeudeH));
     } else {
-        if (m_neu && view->Core().SelectedItem()) {
-            Fensterverweise::Entfernen(view->Core().SelectedItem());
-        }
         m_neu = false;
     }
     k->SetEditMode(On);
@@ -482,7 +479,7 @@ void TFrame_Fenster::kDel()
             return;
         }
     }
-    m_neu = true;
+    Fensterverweise::Entfernen(view->Core().SelectedItem());
     SetEditMode(false);
 }
 

@@ -64,7 +64,7 @@ public:
     // The cells of row i from its record.
     void ZeileSetzen(int i);
 
-    // Browse (false) or edit mode.
+    // Browse (false) or edit mode; leaving edit mode ends a new entry and deletes nothing.
     void SetEditMode(bool On);
     bool EditMode() const;
     bool NeuerEintrag() const { return m_neu; }
@@ -76,6 +76,8 @@ public:
     void kEdit();
     void kSave();
     void kCancel();
+    // Deletes the selected window type and leaves edit mode; one a room still uses is kept and
+    // the message names the room.
     void kDel();
     void gVtxtButtonClick();
     void MyLabel9Click();

@@ -63,15 +63,11 @@ private:
 };
 
 using Kwertverweise = Katalogzeilen<tKwert>;
+using Schichtverweise = Katalogzeilen<tKwertwandteil>;
 
 tKwert *eintragVon(const tmylistitem *Zeile)
 {
     return Kwertverweise::Von(Zeile);
-}
-
-tKwertwandteil *schichtVon(const tmylistitem *Zeile)
-{
-    return Zeile ? static_cast<tKwertwandteil *>(Zeile->Data) : nullptr;
 }
 
 // Selects Zeile (nullptr: none) without the click handling.
@@ -402,15 +398,7 @@ void Tkuehl_kWertform::verbinden()
         }
     };
     katalog.OnClick = [this](ListViewCore *) { viewKlick(); };
-    list2->Core().OnItemAdd = [](ListViewCore *, tmylistitem *Zeile) {
-        Zeile->Data = new tKwertwandteil();
-    };
-    list2->Core().OnItemDelete = [](ListViewCore *, tmylistitem *Zeile) {
-        if (Zeile) {
-            delete schichtVon(Zeile);
-            Zeile->Data = nullptr;
-        }
-    };
+    Schichtverweise::Binden(list2->Core());
     for (TEdit2 *f : {titeltxt, btxt}) {
         f->OnChange = [this](QObject *) { Pruefen(); };
     }
@@ -444,7 +432,8 @@ void Tkuehl_kWertform::LadeProjekt(tProjekt &Projekt)
 {
     AktuellesProjekt = &Projekt;
     // Nothing of the last project's entry stays, its layers neither.
-    schichtenZeigen({});
+    m_eintrag = tKwert();
+    schichtenZeigen();
     List2Click();
     ListViewCore &katalog = view->Core();
     Kwertverweise::Zeigen(katalog, Projekt.KWerte, KwertZeile);
@@ -460,21 +449,25 @@ void Tkuehl_kWertform::anzahlZeigen()
     }
 }
 
+tKwert Tkuehl_kWertform::Eintrag() const
+{
+    tKwert e = m_eintrag;
+    e.Titel = titeltxt->Text();
+    e.Text = btxt->Text();
+    // The way is the active sheet's.
+    e.Typ = PageControl->ActivePage() == Sheet2 ? 1 : 0;
+    if (e.Typ != 1) {
+        e.Wandteile.clear();
+    }
+    // A number its field refuses leaves the entry's value; Ri and Ra only from "Berechnung".
+    m_eintragfelder.NehmenGeltende(e);
+    return e;
+}
+
 bool Tkuehl_kWertform::Pruefen()
 {
     delbtn->SetEnabled(view->Core().SelectedItem() != nullptr);
-    m_eintrag.Titel = titeltxt->Text();
-    m_eintrag.Text = btxt->Text();
-    if (PageControl->ActivePage() != Sheet2) {
-        m_eintrag.Typ = 0;
-        m_eintrag.Wandteile.clear();
-    } else {
-        m_eintrag.Typ = 1;
-        m_eintrag.Wandteile = schichten();
-    }
-    // A number its field refuses leaves the entry's value; Ri and Ra only from "Berechnung".
-    m_eintragfelder.NehmenGeltende(m_eintrag);
-    const bool speicherbar = !titeltxt->Fehler() && !m_eintragfelder.Ablehnung(m_eintrag);
+    const bool speicherbar = !titeltxt->Fehler() && !m_eintragfelder.Ablehnung(Eintrag());
     Addbtn->SetEnabled(speicherbar);
     return speicherbar;
 }
@@ -482,20 +475,21 @@ bool Tkuehl_kWertform::Pruefen()
 void Tkuehl_kWertform::EintragZeigen(const QString &Titel, const Zahlbindung *Bindung)
 {
     ListViewCore &katalog = view->Core();
-    for (int i = 0; i < katalog.ItemCount(); ++i) {
-        tmylistitem *zeile = katalog.Items().GetItem(i);
-        if (zeile->GetCaption() == Titel) {
-            // As a click: a pending edit of another entry is asked about first, and after "a"
-            // the editor keeps it.
-            katalog.SelectItem(zeile);
-            if (m_gezeigt != zeile) {
-                return;
-            }
-            if (const auto *z = m_eintragfelder.Finden(Bindung)) {
-                z->Feld->setFocus();
-            }
-            return;
-        }
+    tmylistitem *zeile = AktuellesProjekt
+                                 ? Kwertverweise::Zeile(katalog,
+                                                        AktuellesProjekt->KwertEintrag(Titel))
+                                 : nullptr;
+    if (!zeile) {
+        return;
+    }
+    // As a click: a pending edit of another entry is asked about first, and after "a" the
+    // editor keeps it.
+    katalog.SelectItem(zeile);
+    if (m_gezeigt != zeile) {
+        return;
+    }
+    if (const auto *z = m_eintragfelder.Finden(Bindung)) {
+        z->Feld->setFocus();
     }
 }
 
@@ -521,42 +515,38 @@ void Tkuehl_kWertform::viewClick()
 {
     m_gezeigt = view->Core().SelectedItem();
     const tKwert *e = eintragVon(m_gezeigt);
+    const bool berechnet = e && e->Typ == 1;
+    // An entry given directly shows the layer list as it was: the working record keeps its
+    // layers, and their rows stay.
+    QList<tKwertwandteil> schichten = std::move(m_eintrag.Wandteile);
     m_eintrag = e ? *e : tKwert();
-    // The entry's sheet first: the fields' changes below take the editor into the entry by the
-    // active sheet, and the last entry's would take the resistances shown for this one.
-    PageControl->SetActivePage(e && e->Typ == 1 ? Sheet2 : Sheet1);
+    if (berechnet) {
+        schichtenZeigen();
+    } else {
+        m_eintrag.Wandteile = std::move(schichten);
+    }
+    PageControl->SetActivePage(berechnet ? Sheet2 : Sheet1);
     m_eintragfelder.Zeigen(gezeigterEintrag(m_eintrag));
     if (e) {
         titeltxt->SetText(e->Titel);
         btxt->SetText(e->Text);
-        if (e->Typ == 1) {
-            schichtenZeigen(e->Wandteile);
-            PageControl->SetActivePage(Sheet2);
+        if (berechnet) {
             ListViewCore &schichtliste = list2->Core();
             schichtliste.SelectItem(schichtliste.FirstItem());
             List2Click();
-        } else {
-            PageControl->SetActivePage(Sheet1);
         }
     } else {
         titeltxt->SetText(QString());
         ktxt->SetText(QString());
         btxt->SetText(QString());
-        PageControl->SetActivePage(Sheet1);
     }
     Pruefen();
-    // An entry given directly shows the layer list as it was.
-    m_schichtenGezeigt = schichten();
+    m_schichtenGezeigt = m_eintrag.Wandteile;
 }
 
-void Tkuehl_kWertform::schichtenZeigen(const QList<tKwertwandteil> &Schichten)
+void Tkuehl_kWertform::schichtenZeigen()
 {
-    ListViewCore &schichtliste = list2->Core();
-    schichtliste.ClearItems();
-    for (int i = 0; i < Schichten.size(); ++i) {
-        schichtliste.AddItem(QString());
-        SchichtZeileSetzen(i, Schichten.at(i));
-    }
+    Schichtverweise::Zeigen(list2->Core(), m_eintrag.Wandteile, SchichtZeile);
 }
 
 QString Tkuehl_kWertform::titelGespeichert() const
@@ -570,9 +560,11 @@ const tKwert *Tkuehl_kWertform::ziel() const
     if (titel.isEmpty()) {
         return eintragVon(m_gezeigt);
     }
-    const ListViewCore &katalog = view->Core();
-    const int i = KwertZeileSuchen(katalog, titel);
-    return i >= 0 ? eintragVon(katalog.Items().GetItem(i)) : nullptr;
+    if (!AktuellesProjekt) {
+        return nullptr;
+    }
+    const qsizetype i = KwertSuchen(AktuellesProjekt->KWerte, titel);
+    return i >= 0 ? &AktuellesProjekt->KWerte.at(i) : nullptr;
 }
 
 bool Tkuehl_kWertform::Offen() const
@@ -600,13 +592,14 @@ bool Tkuehl_kWertform::schichtseiteOffen(const tKwert *Satz) const
     }
     const QList<tKwertwandteil> &liste = Satz && Satz->Typ == 1 ? Satz->Wandteile
                                                                 : m_schichtenGezeigt;
-    return SchichtenUnterscheiden(schichten(), liste) || schichtOffen();
+    return SchichtenUnterscheiden(m_eintrag.Wandteile, liste) || schichtOffen();
 }
 
 QString Tkuehl_kWertform::Titel() const
 {
     const QString titel = titelGespeichert();
-    return titel.isEmpty() && m_gezeigt ? m_gezeigt->GetCaption() : titel;
+    const tKwert *gezeigt = eintragVon(m_gezeigt);
+    return titel.isEmpty() && gezeigt ? gezeigt->Titel : titel;
 }
 
 bool Tkuehl_kWertform::Uebernehmen()
@@ -632,10 +625,7 @@ bool Tkuehl_kWertform::Uebernehmen()
         PageControl->SetActivePage(Sheet1);
     }
     if (!Pruefen()) {
-        QString meldung;
-        if (const auto *z = m_eintragfelder.Ablehnung(m_eintrag, &meldung)) {
-            ablehnen(z->Feld, meldung);
-        }
+        eintragAblehnen();
         return false;
     }
     AddbtnClick();
@@ -645,7 +635,8 @@ bool Tkuehl_kWertform::Uebernehmen()
 void Tkuehl_kWertform::Verwerfen()
 {
     // An entry given directly gets back the layer list it showed.
-    schichtenZeigen(m_schichtenGezeigt);
+    m_eintrag.Wandteile = m_schichtenGezeigt;
+    schichtenZeigen();
     stillWaehlen(view->Core(), m_gezeigt);
     viewClick();
     List2Click();
@@ -658,28 +649,28 @@ void Tkuehl_kWertform::AddbtnClick()
         return;
     }
     if (!Pruefen()) {
-        QString meldung;
-        if (const auto *z = m_eintragfelder.Ablehnung(m_eintrag, &meldung)) {
-            ablehnen(z->Feld, meldung);
-        }
+        eintragAblehnen();
+        return;
+    }
+    if (!AktuellesProjekt) {
         return;
     }
     // Stored upper case, the form tProjekt::KWert looks titles up in.
-    tKwert eintrag = m_eintrag;
+    tKwert eintrag = Eintrag();
     eintrag.Titel = titel;
     ListViewCore &katalog = view->Core();
-    const int gefunden = KwertZeileSuchen(katalog, titel);
-    tmylistitem *zeile = katalog.Items().GetItem(gefunden);
-    if (tKwert *alt = eintragVon(zeile)) {
-        *alt = eintrag;
-        zeile->SetText(KwertZeile(eintrag));
-    } else if (AktuellesProjekt) {
-        Kwertverweise::Anhaengen(katalog, AktuellesProjekt->KWerte, eintrag, KwertZeile(eintrag));
+    QList<tKwert> &kwerte = AktuellesProjekt->KWerte;
+    if (const qsizetype gefunden = KwertSuchen(kwerte, titel); gefunden >= 0) {
+        tKwert &alt = kwerte[gefunden];
+        alt = eintrag;
+        if (tmylistitem *zeile = Kwertverweise::Zeile(katalog, &alt)) {
+            zeile->SetText(KwertZeile(alt));
+        }
     } else {
-        return;
+        Kwertverweise::Anhaengen(katalog, kwerte, eintrag, KwertZeile(eintrag));
     }
     // The layer list is the stored entry's now (or, stored as given directly, as it was).
-    m_schichtenGezeigt = schichten();
+    m_schichtenGezeigt = m_eintrag.Wandteile;
     katalogGeaendert();
 }
 
@@ -727,41 +718,34 @@ void Tkuehl_kWertform::ablehnen(TEdit2 *Feld, const QString &Meldung)
 
 void Tkuehl_kWertform::SchichtZeileSetzen(int i, const tKwertwandteil &Schicht)
 {
-    if (tmylistitem *zeile = list2->Core().Items().GetItem(i)) {
+    tmylistitem *zeile = list2->Core().Items().GetItem(i);
+    if (tKwertwandteil *s = Schichtverweise::Von(zeile)) {
+        *s = Schicht;
         zeile->SetText(SchichtZeile(Schicht));
-        if (tKwertwandteil *s = schichtVon(zeile)) {
-            *s = Schicht;
-        }
     }
 }
 
 tKwertwandteil Tkuehl_kWertform::SchichtLesen(int i) const
 {
-    // The row's layer as stored; the text only for a row that owns none.
-    const tmylistitem *zeile = list2->Core().Items().GetItem(i);
-    if (const tKwertwandteil *s = schichtVon(zeile)) {
-        return *s;
-    }
-    return zeile ? SchichtAusZeile(zeile->GetText()) : tKwertwandteil();
+    const tKwertwandteil *s = Schichtverweise::Von(list2->Core().Items().GetItem(i));
+    return s ? *s : tKwertwandteil();
 }
 
-QList<tKwertwandteil> Tkuehl_kWertform::schichten() const
+tKwertwandteil Tkuehl_kWertform::Schicht() const
 {
-    QList<tKwertwandteil> liste;
-    for (int i = 0; i < list2->Core().ItemCount(); ++i) {
-        liste.append(SchichtLesen(i));
-    }
-    return liste;
+    tKwertwandteil s = m_schichtGezeigt.value_or(tKwertwandteil());
+    s.Titel = schichttxt->Text().trimmed();
+    // A number its field refuses leaves the shown layer's value.
+    m_schichtfelder.Nehmen(s);
+    return s;
 }
 
 void Tkuehl_kWertform::SchichtPruefen()
 {
     const bool gewaehlt = list2->Core().SelectedItem() != nullptr;
     delbtn2->SetEnabled(gewaehlt);
-    m_schicht.Titel = schichttxt->Text().trimmed();
-    // A number its field refuses leaves the working layer's value and the layer unstorable.
-    m_schichtfelder.Nehmen(m_schicht);
-    const bool speicherbar = !m_schicht.Titel.isEmpty() && !m_schichtfelder.Ablehnung(m_schicht);
+    const tKwertwandteil schicht = Schicht();
+    const bool speicherbar = !schicht.Titel.isEmpty() && !m_schichtfelder.Ablehnung(schicht);
     addbtn2->SetEnabled(speicherbar);
     updatebtn->SetEnabled(speicherbar && gewaehlt);
     Zeichnen();
@@ -787,7 +771,7 @@ bool Tkuehl_kWertform::schichtNehmen()
     if (schichtAblehnen()) {
         return false;
     }
-    if (m_schicht.Titel.isEmpty()) {
+    if (schichttxt->Text().trimmed().isEmpty()) {
         schichttxt->Check();
         ablehnen(schichttxt, schichttxt->Fehlertext());
         return false;
@@ -800,10 +784,18 @@ bool Tkuehl_kWertform::schichtNehmen()
     return true;
 }
 
+void Tkuehl_kWertform::eintragAblehnen()
+{
+    QString meldung;
+    if (const auto *z = m_eintragfelder.Ablehnung(Eintrag(), &meldung)) {
+        ablehnen(z->Feld, meldung);
+    }
+}
+
 bool Tkuehl_kWertform::schichtAblehnen()
 {
     QString meldung;
-    const auto *z = m_schichtfelder.Ablehnung(m_schicht, &meldung);
+    const auto *z = m_schichtfelder.Ablehnung(Schicht(), &meldung);
     if (z) {
         ablehnen(z->Feld, meldung);
     }
@@ -812,12 +804,12 @@ bool Tkuehl_kWertform::schichtAblehnen()
 
 void Tkuehl_kWertform::List2Click()
 {
-    const int i = list2->Core().SelectedItem() ? list2->Core().ItemIndex() : -1;
-    m_schicht = i >= 0 ? SchichtLesen(i) : tKwertwandteil();
-    m_schichtGezeigt = i >= 0 ? std::optional<tKwertwandteil>(m_schicht) : std::nullopt;
-    schichttxt->SetText(m_schicht.Titel);
+    const tKwertwandteil *s = Schichtverweise::Von(list2->Core().SelectedItem());
+    m_schichtGezeigt = s ? std::optional<tKwertwandteil>(*s) : std::nullopt;
+    const tKwertwandteil schicht = m_schichtGezeigt.value_or(tKwertwandteil());
+    schichttxt->SetText(schicht.Titel);
     // The layer's numbers as stored; without a row the fields are emptied.
-    m_schichtfelder.ZeigenGeltende(m_schicht, i >= 0);
+    m_schichtfelder.ZeigenGeltende(schicht, s != nullptr);
     SchichtPruefen();
 }
 
@@ -827,16 +819,15 @@ void Tkuehl_kWertform::addbtn2Click()
     if (schichtAblehnen() || !addbtn2->Enabled()) {
         return;
     }
+    const tKwertwandteil schicht = Schicht();
     ListViewCore &schichtliste = list2->Core();
-    const int position = SchichtEinfuegePosition(schichtliste.ItemCount(), schichtliste.ItemIndex());
-    // SchichtEinfuegePosition gives the row count itself for an appended row.
-    if (position >= schichtliste.ItemCount()) {
-        schichtliste.AddItem(QString());
-    } else {
-        schichtliste.InsertItem(position, QString());
-    }
-    SchichtZeileSetzen(position, m_schicht);
-    schichtenGeaendert();
+    Schichtverweise::Einfuegen(schichtliste,
+                               m_eintrag.Wandteile,
+                               SchichtEinfuegePosition(schichtliste.ItemCount(),
+                                                       schichtliste.ItemIndex()),
+                               schicht,
+                               SchichtZeile(schicht));
+    schichtenGeaendert(schicht);
 }
 
 void Tkuehl_kWertform::updatebtnClick()
@@ -845,27 +836,28 @@ void Tkuehl_kWertform::updatebtnClick()
     if (schichtAblehnen() || !updatebtn->Enabled()) {
         return;
     }
+    const tKwertwandteil schicht = Schicht();
     const int i = list2->Core().ItemIndex();
     if (i >= 0) {
-        SchichtZeileSetzen(i, m_schicht);
+        SchichtZeileSetzen(i, schicht);
     }
-    schichtenGeaendert();
+    schichtenGeaendert(schicht);
 }
 
 void Tkuehl_kWertform::delbtn2Click()
 {
-    const int i = list2->Core().ItemIndex();
-    if (i >= 0) {
-        list2->Core().Items().Delete(i, false);
+    const tKwertwandteil schicht = Schicht();
+    if (tmylistitem *zeile = list2->Core().SelectedItem()) {
+        Schichtverweise::Entfernen(zeile);
         ohneAuswahl(list2->Core());
     }
-    schichtenGeaendert();
+    schichtenGeaendert(schicht);
 }
 
-void Tkuehl_kWertform::schichtenGeaendert()
+void Tkuehl_kWertform::schichtenGeaendert(const tKwertwandteil &Schicht)
 {
     // The layer editor shows the layer it took (or deleted).
-    m_schichtGezeigt = m_schicht;
+    m_schichtGezeigt = Schicht;
     Pruefen();
     // The result and the drawing show the layers as they now are.
     Zeichnen();
@@ -882,7 +874,7 @@ void Tkuehl_kWertform::Zeichnen()
     const std::optional<double> ti = m_rechenfelder.Wert(titxt, m_rechenwerte);
     const std::optional<double> ta = m_rechenfelder.Wert(tatxt, m_rechenwerte);
     if (PageControl->ActivePage() == Sheet2 && ri && ra && ti && ta) {
-        const QList<tKwertwandteil> liste = schichten();
+        const QList<tKwertwandteil> &liste = m_eintrag.Wandteile;
         const float r = KwertWiderstand(*ri, *ra, liste);
         erglabel->SetCaption(KwertErgebnisText(r, *ti, *ta));
         const TCanvasOri mass;

@@ -46,9 +46,11 @@ struct KwertRechenwerte
 // editor of one entry), on the right three ways to the U-value: direct entry ("direkte
 // Vorgabe"), the calculation from layers with its drawing ("Berechnung") and the
 // measurement ("Messung"). The list's rows refer to the entries of the project's catalogue
-// (no copies): "Hinzufügen/Update" and "löschen" change the catalogue itself. The entry's
-// editor and the layer editor are pending while their fields differ from the record they
-// show: "Hinzufügen/Update", "Einfügen" and "Update" take them.
+// (no copies): "Hinzufügen/Update" and "löschen" change the catalogue itself. The entry being
+// edited is a working record apart from the catalogue's: the layer list's rows refer to its
+// layers, which "Einfügen", "Update" and the layer "löschen" change, and it reaches the
+// catalogue only by "Hinzufügen/Update". The entry's editor and the layer editor are pending
+// while their fields and the working record's layers differ from the record they show.
 class Tkuehl_kWertform : public tmyFrame, public OffeneAenderung
 {
     Q_OBJECT
@@ -84,7 +86,7 @@ public:
     bool Uebernehmen() override;
     void Verwerfen() override;
 
-    // Editor -> working entry; buttons enabled; true when the entry may be stored.
+    // The buttons enabled by the editor; true when the entry may be stored. Writes nothing.
     bool Pruefen();
     // A click on a catalogue row (viewKlick): a pending edit is asked about first (Klaeren),
     // then the row is shown (viewClick).
@@ -97,7 +99,8 @@ public:
     void AddbtnClick();
     void delbtnClick();
 
-    // Layers: row i of the layer list from a layer and back; each row owns its layer.
+    // Layers: the layer that row i of the layer list refers to, in the working record, set
+    // (with the row's cells) and read; a row that refers to none is left, reads empty.
     void SchichtZeileSetzen(int i, const tKwertwandteil &Schicht);
     tKwertwandteil SchichtLesen(int i) const;
     void SchichtPruefen();
@@ -111,9 +114,13 @@ public:
     // The measurement's label.
     void ti2txtChangeHier();
 
-    // The working entry and layer as the editors last gave them.
-    const tKwert &Eintrag() const { return m_eintrag; }
-    const tKwertwandteil &Schicht() const { return m_schicht; }
+    // The entry as "Hinzufügen/Update" would store it (the title as typed): the working
+    // record with the editor's fields, computed from its layers on "Berechnung", else given
+    // directly without layers; a number its field refuses leaves the record's value.
+    tKwert Eintrag() const;
+    // The layer as "Einfügen" and "Update" would take it: the one the layer editor shows (none:
+    // an empty one) with the editor's fields.
+    tKwertwandteil Schicht() const;
     // What the picture shows.
     const KwertZeichnung &Zeichnung() const { return m_zeichnung; }
 
@@ -164,16 +171,18 @@ private:
     void katalogGeaendert();
     // The row count in the caption of the page's tab.
     void anzahlZeigen();
-    QList<tKwertwandteil> schichten() const;
-    // After "Einfügen", "Update" and the layer "löschen".
-    void schichtenGeaendert();
+    // After "Einfügen", "Update" and the layer "löschen" of Schicht, which the layer editor
+    // shows from then on.
+    void schichtenGeaendert(const tKwertwandteil &Schicht);
+    // Shows the first refusal of the entry's number fields and puts the focus into its field.
+    void eintragAblehnen();
     // Shows the first refusal of the layer fields and puts the focus into its field; false
     // when there is none.
     bool schichtAblehnen();
     // Shows the page's sheet and Meldung and puts the focus into Feld.
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
-    // The layer list of the entry shown, as it was.
-    void schichtenZeigen(const QList<tKwertwandteil> &Schichten);
+    // One row per layer of the working record.
+    void schichtenZeigen();
     // The typed title as "Hinzufügen/Update" stores it (upper case, trimmed).
     QString titelGespeichert() const;
     // The entry "Hinzufügen/Update" would write into; nullptr for a new one.
@@ -193,11 +202,12 @@ private:
     Feldtabelle<KwertRechenwerte> m_rechenfelder;
     const KwertRechenwerte m_rechenwerte;
 
+    // The working record: the entry shown (none: an empty one) with the layers the layer list
+    // shows and its rows refer to (one given directly keeps those of the entry before).
     tKwert m_eintrag;
-    tKwertwandteil m_schicht;
     // The catalogue row the editor shows (viewClick); nullptr: none, or deleted since.
     const tmylistitem *m_gezeigt = nullptr;
-    // The layer list as the entry was shown or last stored.
+    // The working record's layers as the entry was shown or last stored.
     QList<tKwertwandteil> m_schichtenGezeigt;
     // The layer the layer editor shows: its row's, or the one it last took; none when emptied.
     std::optional<tKwertwandteil> m_schichtGezeigt;

@@ -98,7 +98,7 @@ TEST_F(KwertRechnungTest, MeasurementLabel)
     }
 }
 
-TEST_F(KwertRechnungTest, LayerRowsAndBack)
+TEST_F(KwertRechnungTest, LayerRows)
 {
     tKwertwandteil putz = schicht(QStringLiteral("Kalkgipsputz"), 0.015, 0.7);
     putz.c = 1.0;
@@ -107,23 +107,6 @@ TEST_F(KwertRechnungTest, LayerRowsAndBack)
     const tKwertwandteil daemmung = schicht(QStringLiteral("Dämmung"), 0.08, 0.04);
     EXPECT_EQ(SchichtZeile(putz), QStringLiteral("Kalkgipsputz|0,015|0,700|1.400,0|1,000|10"));
     EXPECT_EQ(SchichtZeile(daemmung), QStringLiteral("Dämmung|0,080|0,040|-|-|-"));
-    for (const tKwertwandteil &s : {putz, daemmung}) {
-        const tKwertwandteil zurueck = SchichtAusZeile(SchichtZeile(s));
-        EXPECT_EQ(zurueck.Titel, s.Titel);
-        EXPECT_DOUBLE_EQ(zurueck.s, s.s);
-        EXPECT_DOUBLE_EQ(zurueck.lambda, s.lambda);
-        EXPECT_DOUBLE_EQ(zurueck.roh, s.roh);
-        EXPECT_DOUBLE_EQ(zurueck.c, s.c);
-        EXPECT_DOUBLE_EQ(zurueck.mueh, s.mueh);
-    }
-    // Cells that hold no number, and missing cells, read 0.
-    const tKwertwandteil kaputt = SchichtAusZeile(QStringLiteral("X|abc||-"));
-    EXPECT_EQ(kaputt.Titel, QStringLiteral("X"));
-    EXPECT_EQ(kaputt.s, 0.0);
-    EXPECT_EQ(kaputt.lambda, 0.0);
-    EXPECT_EQ(kaputt.roh, 0.0);
-    EXPECT_EQ(kaputt.c, 0.0);
-    EXPECT_EQ(kaputt.mueh, 0.0);
 }
 
 TEST_F(KwertRechnungTest, WhereEinfuegenPutsTheLayer)

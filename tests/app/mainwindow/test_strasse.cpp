@@ -2411,6 +2411,29 @@ TEST_F(Formstand, TitlesAndPathsWithABarAreNamedWhole)
                       + QStringLiteral("\" konnte nicht gelesen werden."));
 }
 
+// A U-value title holding "|" (which splits the row's cells) is one entry: taken twice, the
+// second take updates it; closing asks nothing, and the file holds it once.
+TEST_F(Formstand, AUValueTitleWithABarIsOneEntry)
+{
+    neuStarten();
+    hauptTab(fenster().Teile().sheetKwert);
+    zeileKlicken(kwerte().view, 1);
+    tippe(kwerte().titeltxt, QStringLiteral("a|b"));
+    for (const char *k : {"1", "1,1"}) {
+        tippeUndTab(kwerte().ktxt, QString::fromLatin1(k));
+        QTest::mouseClick(kwerte().Addbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(kwerte().view->Core().ItemCount(), 6);
+    ui.requests.clear();
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(wertInDatei("Allgemein", "kWertAnzahl"), QStringLiteral("6"));
+    EXPECT_EQ(wertInDatei("kWert", "5_Titel"), QStringLiteral("A|B"));
+    EXPECT_EQ(wertInDatei("kWert", "5_k"), QStringLiteral("1,10"));
+    EXPECT_EQ(wertInDatei("kWert", "1_k"), QStringLiteral("2,39"));
+}
+
 // The scripted walk: each page with a take button, edited, then each road out of it, answered
 // "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
 // answer, the file written at the end holds the typed value exactly when it was taken or kept,

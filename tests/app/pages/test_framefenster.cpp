@@ -528,6 +528,19 @@ TEST_F(FrameFensterTest, WindowTypeInUseIsNotDeleted)
     EXPECT_EQ(ui.requests.size(), 1);
 }
 
+// Only "löschen" deletes: a new entry left by "abbrechen" keeps every row, also one that got
+// selected meanwhile.
+TEST_F(FrameFensterTest, LeavingEditModeDeletesNothing)
+{
+    seite().kNeu();
+    waehle(1);
+    seite().kCancel();
+    EXPECT_FALSE(seite().EditMode());
+    EXPECT_FALSE(seite().NeuerEintrag());
+    EXPECT_EQ(zeilen().size(), 2);
+    EXPECT_EQ(daten().Projekt.Fenster.size(), 2);
+}
+
 TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
 {
     waehle(1);

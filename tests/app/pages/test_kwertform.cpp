@@ -188,6 +188,80 @@ TEST_F(KwertformTest, EinfuegenPutsTheLayerBySelection)
     EXPECT_EQ(seite->Eintrag().Wandteile.size(), 4);
 }
 
+// The layer rows refer to the layers of the entry being edited: each row gives back its
+// layer exactly, whatever its cells show, and the project's entry keeps its own layers until
+// "Hinzufügen/Update" takes the edited ones.
+TEST_F(KwertformTest, LayerRowsReferToTheEditedEntryUntilItIsStored)
+{
+    tKwertwandteil putz{QStringLiteral("Kalkgipsputz"), 0.0155, 0.7};
+    putz.c = 1.0;
+    putz.roh = 1400;
+    putz.mueh = 10;
+    const tKwertwandteil daemmung{QStringLiteral("Dämmung"), 0.08, 0.04};
+    projekt.KWerte = {eintrag(QStringLiteral("AW3"), 0.5, 1, {putz, daemmung})};
+    seite->LadeProjekt(projekt);
+    ASSERT_EQ(seite->list2->Core().ItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const tKwertwandteil &s = i == 0 ? putz : daemmung;
+        SCOPED_TRACE(s.Titel.toStdString());
+        QStringList zellen;
+        for (int z = 0; z < 6; ++z) {
+            zellen << seite->list2->Core().Items().GetItem(i)->GetCellText(z);
+        }
+        EXPECT_EQ(zellen.join(u'|'), SchichtZeile(s));
+        const tKwertwandteil zurueck = seite->SchichtLesen(i);
+        EXPECT_EQ(zurueck.Titel, s.Titel);
+        EXPECT_EQ(QList<double>({zurueck.s, zurueck.lambda, zurueck.roh, zurueck.c, zurueck.mueh}),
+                  QList<double>({s.s, s.lambda, s.roh, s.c, s.mueh}));
+    }
+
+    waehleSchicht(1);
+    seite->stxt->SetText(QStringLiteral("0,100"));
+    seite->updatebtnClick();
+    waehleSchicht(-1);
+    schichtEingeben(QStringLiteral("Luft"), QStringLiteral("0,1"), QStringLiteral("0,5"));
+    seite->addbtn2Click();
+    EXPECT_EQ(schichtNamen(),
+              (QStringList{QStringLiteral("Kalkgipsputz"),
+                           QStringLiteral("Dämmung"),
+                           QStringLiteral("Luft")}));
+    EXPECT_TRUE(seite->Offen());
+    ASSERT_EQ(projekt.KWerte.at(0).Wandteile.size(), 2);
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(0).Wandteile.at(1).s, 0.08);
+
+    seite->AddbtnClick();
+    EXPECT_FALSE(seite->Offen());
+    const QList<tKwertwandteil> &gespeichert = projekt.KWerte.at(0).Wandteile;
+    ASSERT_EQ(gespeichert.size(), 3);
+    EXPECT_EQ(gespeichert.at(0).s, 0.0155);
+    EXPECT_DOUBLE_EQ(gespeichert.at(1).s, 0.1);
+    EXPECT_EQ(gespeichert.at(2).Titel, QStringLiteral("Luft"));
+}
+
+// A title is the entry's, not the row's first cell: one with a "|" (which splits the row's
+// cells) is found again by "Hinzufügen/Update", by a refusal that leads to it and by the
+// question that names it.
+TEST_F(KwertformTest, ATitleWithABarIsOneEntry)
+{
+    waehle(2);
+    eintragen(QStringLiteral("a|b"), QStringLiteral("1,5"));
+    seite->AddbtnClick();
+    eintragen(QStringLiteral("a|b"), QStringLiteral("1,6"));
+    seite->AddbtnClick();
+    ASSERT_EQ(projekt.KWerte.size(), 4);
+    EXPECT_EQ(projekt.KWerte.at(3).Titel, QStringLiteral("A|B"));
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(3).k, 1.6);
+
+    waehle(0);
+    seite->EintragZeigen(QStringLiteral("A|B"), &bindung::KwertK);
+    EXPECT_EQ(seite->view->Core().ItemIndex(), 3);
+    EXPECT_EQ(seite->ktxt->Text(), QStringLiteral("1,60"));
+    seite->titeltxt->SetText(QString());
+    seite->ktxt->SetText(QStringLiteral("1,70"));
+    ASSERT_TRUE(seite->Offen());
+    EXPECT_EQ(seite->Titel(), QStringLiteral("A|B"));
+}
+
 TEST_F(KwertformTest, AnIncompleteLayerIsNotInserted)
 {
     waehleSchicht(-1);
