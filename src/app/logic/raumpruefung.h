@@ -51,9 +51,9 @@ int RaumWahlAnzahl(RaumWahl Wahl);
 bool RaumMitKuehlung(const tRaum &Raum);
 bool RaumBeheizt(const tRaum &Raum);
 
-// One value of the room the editor edits and the room check looks at: a number (a row of the
-// room's table: Bindung, the binding of its field, the member of tRaum and its condition) or
-// a choice (Wahl, its box's list; no binding).
+// One value of the room the editor edits and the room check looks at: a row of the room's
+// table, a number (Bindung, the binding of its field) or a choice (Auswahl, the list of its
+// box), with the member of tRaum and its condition; Wahl names a choice's box in the editor.
 struct Raumzeile : Satzzeile<tRaum>
 {
     RaumWahl Wahl = RaumWahl::Keine;
