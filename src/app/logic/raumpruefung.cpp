@@ -378,7 +378,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
 
 QString RaumMeldung(const tRaum &Raum, const QString &Text)
 {
-    return QStringLiteral("Raum \"") + Raum.Titel + QStringLiteral("\": ") + Text;
+    return PlatzhalterFuellen(QStringLiteral("Raum \"%a\": %b"), {Raum.Titel, Text});
 }
 
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler)

@@ -111,8 +111,9 @@ bool WaendeLesen(const QList<tWand> &Waende,
                  Aenderungsart Art,
                  const QString &Titel);
 
-// A refusal's information naming the room: "Raum "<title>": " + Text; every command says a
-// refused room so.
+// A refusal's information naming the room: "Raum "<title>": " + Text (a text with its
+// placeholders filled), the title and Text whole whatever they hold (PlatzhalterFuellen);
+// every command says a refused room so.
 QString RaumMeldung(const tRaum &Raum, const QString &Text);
 // The information of a refused room: RaumMeldung with the first fault's text.
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler);

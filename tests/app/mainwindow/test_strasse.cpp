@@ -3714,6 +3714,43 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
     }
 }
 
+// A refused room is named whole in every command's message, and so are its floor and the
+// record the message names, whatever their names hold: a "%a" or "|" in them is no placeholder (as the user sees
+// it: the word joiner that keeps "%a" from the placeholder filler is shown by no font).
+TEST_F(Beschaedigt, ARefusedRoomItsFloorAndItsRecordAreNamedWhole)
+{
+    start();
+    ladenMit(QStringLiteral("namen.frg"),
+             {{"0", "Etage=VDI 2078", "Etage=VDI %a|2078"},
+              {"1", "Titel=Zeichensaal", "Titel=Saal %a|x"},
+              {"1", "Wand0_fenstertyp=Fensterband Zeichensaal", "Wand0_fenstertyp=Fehlt %a|y"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Saal %a|x"));
+    const auto gezeigt = [this] {
+        QStringList t = ui.texts();
+        for (QString &z : t) {
+            z.remove(QChar(0x2060));
+        }
+        return t;
+    };
+    const QString meldung = QStringLiteral(
+            "Raum \"Saal %a|x\": Wände Zeile 1 (AF): Fenstertyp: \"Fehlt %a|y\" ist auf der "
+            "Registerkarte \"Fenster\" nicht hinterlegt.");
+    EXPECT_EQ(gezeigt(), QStringList{meldung});
+    const KuehlFormTeile &t = fenster().Teile();
+    for (Tmybtn *knopf : {t.edvbtn, t.heizbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        t.PageControl1->SetActivePage(t.Raumsheet);
+        ohneBericht(knopf);
+        EXPECT_EQ(gezeigt(), QStringList{meldung});
+    }
+    t.PageControl1->SetActivePage(t.Projektsheet);
+    ohneBericht(t.gebaeudeHeatbtn);
+    EXPECT_EQ(gezeigt(),
+              QStringList{QStringLiteral("Nicht berechnet. Diese Räume enthalten Werte, die die "
+                                         "Eingabe nicht annimmt:\nEtage \"VDI %a|2078\", ")
+                          + meldung});
+}
+
 // The order of a room's surfaces is data: a window flagged "-" is deducted from the wall in the
 // next row. A click on every column head of the surface list, in the views of the sheets
 // "Kühllast" and "Wärmebedarf", and on every head of the load lists, leaves the rows, the
