@@ -2353,6 +2353,35 @@ TEST_F(Formstand, OkOnAnUnchangedLoadRecordIsNoEdit)
     EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
 }
 
+// "aktualisieren" on a surface left as the panel shows it changes nothing: no edit of the
+// room, no question at a tree click or at closing, and the file keeps every surface as it was.
+TEST_F(Formstand, AktualisierenOnAnUnchangedSurfaceIsNoEdit)
+{
+    neuStarten();
+    const int zeilen = flaechen().list->Core().ItemCount();
+    ASSERT_GT(zeilen, 3);
+    int aktualisiert = 0;
+    for (int i = 0; i < zeilen; ++i) {
+        SCOPED_TRACE(i);
+        zeileKlicken(flaechen().list, i);
+        if (!flaechen().updatebtn->isEnabled()) {
+            continue;
+        }
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        QApplication::processEvents();
+        ++aktualisiert;
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    EXPECT_GT(aktualisiert, 3);
+    ui.requests.clear();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(ohneTreenode(), beispielMit({}));
+}
+
 // A record's title or a file's path holding "|" or "%a" is named whole in the question about
 // it and in the message about it (as the user sees it: the word joiner that keeps "%a" from
 // the placeholder filler is shown by no font).
