@@ -2,6 +2,8 @@
 
 #include "base/numformat.h"
 
+#include "support/raumbau.h"
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -145,20 +147,7 @@ TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
 {
     tProjekt p;
     p.Fenster = {fenster(QStringLiteral("F1"), 1.0, 0.3)};
-    tFenster f;
-    int n = 0;
-    for (const Fensterfeld &feld : Fensterfelder()) {
-        ++n;
-        std::visit(
-                [&f, n](auto Glied) {
-                    if constexpr (std::is_same_v<decltype(f.*Glied), QString &>) {
-                        f.*Glied = QStringLiteral("alt");
-                    } else {
-                        f.*Glied = n;
-                    }
-                },
-                feld.Glied);
-    }
+    tFenster f = test::jedesFensterfeldGesetzt();
 
     f = p.FensterVonTitel(QStringLiteral("f1"));
 

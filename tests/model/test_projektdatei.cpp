@@ -1128,22 +1128,7 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     EXPECT_NEAR(g[1].fugendurch, 0.431, kGenau);
 
     // Every field of the list, each away from its default, comes back from the file.
-    tFenster alle;
-    int n = 0;
-    for (const Fensterfeld &feld : Fensterfelder()) {
-        ++n;
-        std::visit(
-                [&alle, n](auto Glied) {
-                    if constexpr (std::is_same_v<decltype(alle.*Glied), QString &>) {
-                        alle.*Glied = QStringLiteral("x") + nr(n);
-                    } else if constexpr (std::is_same_v<decltype(alle.*Glied), double &>) {
-                        alle.*Glied = n + 0.25;
-                    } else {
-                        alle.*Glied = n;
-                    }
-                },
-                feld.Glied);
-    }
+    const tFenster alle = test::jedesFensterfeldGesetzt();
     TIniFile2 Alle;
     FensterSpeichern(Alle, {alle});
     const QList<tFenster> zurueck = FensterLaden(Alle);
