@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include <span>
+#include <variant>
+
 namespace frigano {
 
 class DruckDokument;
@@ -54,6 +57,20 @@ struct tFenster
     double fd = 0.0;
     double ff = 0.0;
 };
+
+// One field of a window type: its key in the project file, the member and, for a float, the
+// decimals the file writes it with. Its default is the new record's (tFenster{}).
+struct Fensterfeld
+{
+    using Glied_t = std::variant<QString tFenster::*, double tFenster::*, int tFenster::*>;
+
+    QString Schluessel;
+    Glied_t Glied;
+    int Stellen = 0;
+};
+// Every field of a window type in the order of its keys in the project file: the one list
+// the file exchange, the cleared record (tProjekt::LeererFenstertyp) and their tests read.
+std::span<const Fensterfeld> Fensterfelder();
 
 // The project: addresses, head data, climate settings of the cooling load, building data
 // of the heating load, the U-value and the window-type catalogue. A new project has the

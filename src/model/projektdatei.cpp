@@ -13,6 +13,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace frigano {
 
@@ -660,26 +662,25 @@ void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, Zeitr
 void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster)
 {
     Ini.setExchangeRead(Lesen);
-    const QString &S = Sektion;
-    Ini.ExchangeString(S, QStringLiteral("titel"), Fenster.titel, QStringLiteral("-"));
-    Ini.ExchangeFloat(S, QStringLiteral("Breite"), Fenster.Breite, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("Hoehe"), Fenster.Hoehe, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("b"), Fenster.b, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("gV"), Fenster.gV, 2, 1.0);
-    Ini.ExchangeFloat(S, QStringLiteral("fugenLaenge"), Fenster.fugenLaenge, 2, 1.0);
-    Ini.ExchangeFloat(S, QStringLiteral("fugendurch"), Fenster.fugendurch, 3, 0.431);
-    Ini.ExchangeFloat(S, QStringLiteral("bSz"), Fenster.bSz, 2, 0.0);
-    Ini.ExchangeInteger(S, QStringLiteral("bBauart"), Fenster.bBauart, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("gVBauart"), Fenster.gVBauart, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("gVabzug"), Fenster.gVabzug, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("szabwatt"), Fenster.szabwatt, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("SZinnen"), Fenster.SZinnen, 0);
-    Ini.ExchangeString(S, QStringLiteral("bSzbauart"), Fenster.bSzbauart, QString());
-    Ini.ExchangeString(S, QStringLiteral("kwerts"), Fenster.kwerts, QStringLiteral("2"));
-    Ini.ExchangeFloat(S, QStringLiteral("fb"), Fenster.fb, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("fc"), Fenster.fc, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("fd"), Fenster.fd, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("ff"), Fenster.ff, 2, 0.0);
+    static const tFenster standard;
+    for (const Fensterfeld &f : Fensterfelder()) {
+        std::visit(
+                [&](auto Glied) {
+                    using Wert = std::remove_reference_t<decltype(Fenster.*Glied)>;
+                    if constexpr (std::is_same_v<Wert, QString>) {
+                        Ini.ExchangeString(Sektion, f.Schluessel, Fenster.*Glied, standard.*Glied);
+                    } else if constexpr (std::is_same_v<Wert, double>) {
+                        Ini.ExchangeFloat(Sektion,
+                                          f.Schluessel,
+                                          Fenster.*Glied,
+                                          f.Stellen,
+                                          standard.*Glied);
+                    } else {
+                        Ini.ExchangeInteger(Sektion, f.Schluessel, Fenster.*Glied, standard.*Glied);
+                    }
+                },
+                f.Glied);
+    }
 }
 
 QList<tFenster> FensterLaden(TIniFile2 &Ini)

@@ -28,9 +28,9 @@ void ZeitraumAustausch(TIniFile2 &Ini,
                        bool Lesen,
                        ZeitraumEintrag &Zeitraum);
 
-// Exchanges one window type with Ini's section Sektion, every key in file order with its
-// default ("titel" "-", "gV" and "fugenLaenge" 1, "fugendurch" 0.431, "kwerts" "2", the other
-// numbers 0). Texts and integers are always written, floats only when they differ from
+// Exchanges one window type with Ini's section Sektion: each field of Fensterfelder in its
+// order, with the new record's value as its default ("titel" "-", "gV" and "fugenLaenge" 1,
+// "fugendurch" 0.431, "kwerts" "2", the other numbers 0). Texts and integers are always written, floats only when they differ from
 // their default. Lengths in m. Sets Ini's exchange direction.
 void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster);
 

@@ -2,7 +2,12 @@
 
 #include "base/numformat.h"
 
+#include "support/raumbau.h"
+
 #include <gtest/gtest.h>
+
+#include <type_traits>
+#include <variant>
 
 namespace frigano {
 namespace {
@@ -136,52 +141,28 @@ TEST_F(ProjektTest, FensterVonTitelCopiesFirstExactMatch)
     EXPECT_EQ(f.SZinnen, 50);
 }
 
+// Every field of a window type (the list of its fields) set; a title the catalogue lacks
+// (titles compare case-sensitively) reads as the record with every field cleared.
 TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
 {
     tProjekt p;
     p.Fenster = {fenster(QStringLiteral("F1"), 1.0, 0.3)};
-    tFenster f;
-    f.titel = QStringLiteral("alt");
-    f.Breite = 1;
-    f.Hoehe = 2;
-    f.fugenLaenge = 3;
-    f.fugendurch = 4;
-    f.b = 5;
-    f.gV = 0.6;
-    f.bSz = 7;
-    f.bBauart = 8;
-    f.gVBauart = 9;
-    f.gVabzug = 10;
-    f.szabwatt = 11;
-    f.SZinnen = 12;
-    f.kwerts = QStringLiteral("1,1");
-    f.bSzbauart = QStringLiteral("3");
-    f.fb = 13;
-    f.fc = 14;
-    f.fd = 15;
-    f.ff = 16;
+    tFenster f = test::jedesFensterfeldGesetzt();
 
-    f = p.FensterVonTitel(QStringLiteral("f1")); // titles compare case-sensitively
+    f = p.FensterVonTitel(QStringLiteral("f1"));
 
-    EXPECT_TRUE(f.titel.isEmpty());
-    EXPECT_DOUBLE_EQ(f.Breite, 0.0);
-    EXPECT_DOUBLE_EQ(f.Hoehe, 0.0);
-    EXPECT_DOUBLE_EQ(f.fugenLaenge, 0.0);
-    EXPECT_DOUBLE_EQ(f.fugendurch, 0.0);
-    EXPECT_DOUBLE_EQ(f.b, 0.0);
-    EXPECT_DOUBLE_EQ(f.gV, 0.0);
-    EXPECT_DOUBLE_EQ(f.bSz, 0.0);
-    EXPECT_EQ(f.bBauart, 0);
-    EXPECT_EQ(f.gVBauart, 0);
-    EXPECT_EQ(f.gVabzug, 0);
-    EXPECT_EQ(f.szabwatt, 0);
-    EXPECT_EQ(f.SZinnen, 0);
-    EXPECT_TRUE(f.kwerts.isEmpty());
-    EXPECT_TRUE(f.bSzbauart.isEmpty());
-    EXPECT_DOUBLE_EQ(f.fb, 0.0);
-    EXPECT_DOUBLE_EQ(f.fc, 0.0);
-    EXPECT_DOUBLE_EQ(f.fd, 0.0);
-    EXPECT_DOUBLE_EQ(f.ff, 0.0);
+    for (const Fensterfeld &feld : Fensterfelder()) {
+        SCOPED_TRACE(feld.Schluessel.toStdString());
+        std::visit(
+                [&f](auto Glied) {
+                    if constexpr (std::is_same_v<decltype(f.*Glied), QString &>) {
+                        EXPECT_TRUE((f.*Glied).isEmpty());
+                    } else {
+                        EXPECT_EQ(f.*Glied, 0);
+                    }
+                },
+                feld.Glied);
+    }
 }
 
 } // namespace

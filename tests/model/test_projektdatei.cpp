@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace frigano {
@@ -1124,6 +1126,25 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     EXPECT_EQ(g[0].bSzbauart, QStringLiteral("3,11"));
     EXPECT_NEAR(g[1].gV, 1.0, kGenau);
     EXPECT_NEAR(g[1].fugendurch, 0.431, kGenau);
+
+    // Every field of the list, each away from its default, comes back from the file.
+    const tFenster alle = test::jedesFensterfeldGesetzt();
+    TIniFile2 Alle;
+    FensterSpeichern(Alle, {alle});
+    const QList<tFenster> zurueck = FensterLaden(Alle);
+    ASSERT_EQ(zurueck.size(), 1);
+    for (const Fensterfeld &feld : Fensterfelder()) {
+        SCOPED_TRACE(feld.Schluessel.toStdString());
+        std::visit(
+                [&alle, &zurueck](auto Glied) {
+                    if constexpr (std::is_same_v<decltype(alle.*Glied), double &>) {
+                        EXPECT_NEAR(zurueck[0].*Glied, alle.*Glied, kGenau);
+                    } else {
+                        EXPECT_EQ(zurueck[0].*Glied, alle.*Glied);
+                    }
+                },
+                feld.Glied);
+    }
 
     ZeitraumEintrag Stunden{0, 8, 17};
     ZeitraumEintrag Andere{1, 3, 4};

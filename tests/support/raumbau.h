@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <type_traits>
+#include <variant>
+
 // Builders of room surfaces for the calculation tests and benchmarks. Header only, so the
 // benchmarks use them without the test libraries. One argument order throughout: kind,
 // orientation, size, construction, neighbour temperature.
@@ -92,6 +95,30 @@ inline void mitGebaeude(tProjekt &p)
     p.Grundwassertiefe = 3;
     p.LambdaErdreich = 1.5;
     p.tWasser = 10;
+}
+
+// A window type with every field of Fensterfelder away from its default, in the list's order
+// n = 1, 2, ...: a text "x<n>", a float n + 0.25, a whole number n.
+inline tFenster jedesFensterfeldGesetzt()
+{
+    tFenster f;
+    int n = 0;
+    for (const Fensterfeld &feld : Fensterfelder()) {
+        ++n;
+        std::visit(
+                [&f, n](auto Glied) {
+                    using Wert = std::remove_reference_t<decltype(f.*Glied)>;
+                    if constexpr (std::is_same_v<Wert, QString>) {
+                        f.*Glied = QStringLiteral("x") + QString::number(n);
+                    } else if constexpr (std::is_same_v<Wert, double>) {
+                        f.*Glied = n + 0.25;
+                    } else {
+                        f.*Glied = n;
+                    }
+                },
+                feld.Glied);
+    }
+    return f;
 }
 
 } // namespace frigano::test

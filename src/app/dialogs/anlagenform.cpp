@@ -31,7 +31,7 @@ void Tkuehl_AnlagenForm::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
     const int oben = Zeit->Bottom() + 8;
     formbau::label(this, QString(), QStringLiteral("Begrenzung"), {10, oben + 2, 0, 0});
-    Lastfeldbau<tAnlage> bau;
+    Feldbau<tAnlage> bau(QStringLiteral("Lastdialog"));
     cooltxt = bau.Feld(this, QStringLiteral("cooltxt"), {160, oben, 80, 0}, bindung::AnlageCool);
     heattxt = bau.Feld(this,
                        QStringLiteral("heattxt"),

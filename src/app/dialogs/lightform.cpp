@@ -41,7 +41,7 @@ void Tkuehl_Lightform::aufbauen()
     Zeit->OnChange = [this] { Pruefen(); };
 
     int oben = Zeit->Bottom() + 8;
-    Lastfeldbau<tBeleuchtung> bau;
+    Feldbau<tBeleuchtung> bau(QStringLiteral("Lastdialog"));
     ptxt = bau.Feld(this, QStringLiteral("ptxt"), {kFeldX, oben, 70, 0}, bindung::LichtP);
     Label10 = formbau::label(this, QString(), QStringLiteral("-"), {kFeldX + 76, oben + 2, 0, 0});
     Label10->setObjectName(QStringLiteral("Label10"));

@@ -56,7 +56,7 @@ void TKuehl_MaschinForm::aufbauen()
     panel1 = new TMyPanel(Artpanel);
     panel1->setObjectName(QStringLiteral("panel1"));
     panel1->setGeometry(20, 22, 400, 160);
-    Lastfeldbau<tMaschine> bau;
+    Feldbau<tMaschine> bau(QStringLiteral("Lastdialog"));
     constexpr auto m = LastArt<tMaschine, MaschineMotor>;
     anztxt = bau.Feld(panel1, QStringLiteral("anztxt"), {kFeldX, 2, 60, 0}, bindung::MaschineAnz, m);
     ltxt = bau.Feld(panel1, QStringLiteral("ltxt"), {kFeldX, 28, 60, 0}, bindung::MaschineL, m);

@@ -26,7 +26,7 @@ void TKuehl_PersonForm::aufbauen()
                          QStringLiteral("Hinweis: 8 - 12 bedeutet die Zeit von 8 bis 12:59 !"));
     Zeit->move(10, 10);
     Zeit->OnChange = [this] { Pruefen(); };
-    Lastfeldbau<tPerson> bau;
+    Feldbau<tPerson> bau(QStringLiteral("Lastdialog"));
     anztxt = bau.Feld(this,
                       QStringLiteral("anztxt"),
                       {150, Zeit->Bottom() + 8, 60, 0},

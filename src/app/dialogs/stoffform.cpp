@@ -43,7 +43,7 @@ void TKuehl_StoffForm::aufbauen()
     const std::span<const Lastwahl> arten = Stoffarten();
     chk1 = formbau::option(Artpanel, QStringLiteral("chk1"), arten[0].Caption(), {4, 0, 0, 0});
     panel1 = formbau::panel(Artpanel, QStringLiteral("panel1"), {20, 22, 400, 160});
-    Lastfeldbau<tStoff> bau;
+    Feldbau<tStoff> bau(QStringLiteral("Lastdialog"));
     constexpr auto d = LastArt<tStoff, StoffDurchsatz>;
     mtxt = bau.Feld(panel1, QStringLiteral("mtxt"), {kFeldX, 2, 70, 0}, bindung::StoffM, d);
     ctxt = bau.Feld(panel1, QStringLiteral("ctxt"), {kFeldX, 28, 70, 0}, bindung::StoffC, d);

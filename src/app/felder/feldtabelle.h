@@ -12,86 +12,78 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
-#include <variant>
 
 namespace frigano {
 
-// One number field of a form: the field, its binding and the member of the record (Satz) it
-// stands for; a whole-number member takes the value rounded. Gilt, when set, is the condition
-// under which the row is asked (the record's row's, read of the record the form is editing):
-// a row that is not asked refuses nothing, and a text it would refuse leaves the record's
-// value.
+// One number field of a form: the row of the record's table it stands for (its binding, the
+// member of the record, a whole-number member taking the value rounded, and its condition,
+// read of the record the form is editing: a row that is not asked refuses nothing, and a text
+// it would refuse leaves the record's value) and the field.
 template<class Satz>
-struct Feldzeile
+struct Feldzeile : Satzzeile<Satz>
 {
-    using Glied_t = std::variant<double Satz::*, int Satz::*>;
-
-    Feldzeile(TEdit2 *Feld_,
-              const Zahlbindung *Bindung_,
-              Glied_t Glied_,
-              bool (*Gilt_)(const Satz &S) = nullptr)
-        : Feld(Feld_)
-        , Bindung(Bindung_)
-        , Glied(Glied_)
-        , Gilt(Gilt_)
+    Feldzeile(TEdit2 *Feld_, const Satzzeile<Satz> &Zeile)
+        : Satzzeile<Satz>(Zeile)
+        , Feld(Feld_)
+    { }
+    // The field of a page's own number that no record's table holds (a small record of the
+    // values the page starts with).
+    Feldzeile(TEdit2 *Feld_, const Zahlbindung *Bindung_, typename Satzzeile<Satz>::Glied_t Glied_)
+        : Feldzeile(Feld_, Satzzeile<Satz>{Bindung_, Glied_})
     { }
 
     TEdit2 *Feld = nullptr;
-    const Zahlbindung *Bindung = nullptr;
-    Glied_t Glied;
-    bool (*Gilt)(const Satz &S) = nullptr;
 
     QString Text() const { return Feld->Text(); }
     bool Frei() const { return Feld->Enabled(); }
     void SetText(const QString &Text) const { Feld->SetText(Text); }
     void SetFrei(bool Frei) const { Feld->SetEnabled(Frei); }
-
-    double Wert(const Satz &S) const
-    {
-        return std::visit([&S](auto G) { return double(S.*G); }, Glied);
-    }
-    void Schreiben(Satz &S, double Wert) const
-    {
-        if (const auto *ganz = std::get_if<int Satz::*>(&Glied)) {
-            S.**ganz = roundToInt(Wert);
-        } else {
-            S.*std::get<double Satz::*>(Glied) = Wert;
-        }
-    }
-    // Whether the row is asked while the form edits S.
-    bool Zaehlt(const Satz &S) const { return !Gilt || Gilt(S); }
 };
 
-// A form's field for a row of a record's table: the binding it stands for and the field.
+// A form's field for the row of its binding in a record's table; Gilt: that row's condition,
+// where rows share a binding (nullptr: the row of the binding, whatever its condition).
+template<class Satz>
 struct Feldwahl
 {
     const Zahlbindung *Bindung = nullptr;
     TEdit2 *Feld = nullptr;
+    bool (*Gilt)(const Satz &S) = nullptr;
 };
 
-// The fields given for a record's rows (Zeilen: rows with their binding), in the rows' order,
-// each checked against its row: a row without its field, or a field of another binding, is a
-// fault of the form's build (RangeError naming Form and the row).
+// The one pairing of a form's fields with the rows of its record's table (Zeilen, rows of
+// Satzzeile or a row type derived from it): for each row of a number the field given for its
+// binding (and condition, where given), nullptr for a choice's row, in the rows' order,
+// whatever the order the fields are given in. A row without its field, or a field left
+// without a row, is a fault of the form's build (RangeError naming Form and the row or field).
 template<class Zeile>
 QList<TEdit2 *> FelderDerZeilen(std::span<const Zeile> Zeilen,
-                                std::initializer_list<Feldwahl> Felder,
+                                QList<Feldwahl<typename Zeile::SatzTyp>> Felder,
                                 const QString &Form)
 {
-    if (qsizetype(Zeilen.size()) != qsizetype(Felder.size())) {
-        throw RangeError(Form + QStringLiteral(": Felder und Zeilen passen nicht"));
-    }
     QList<TEdit2 *> felder;
-    auto feld = Felder.begin();
     for (const Zeile &z : Zeilen) {
-        if (feld->Bindung != z.Bindung || !feld->Feld) {
-            throw RangeError(Form + QStringLiteral(": kein passendes Feld für ") + z.Bindung->Name);
+        if (!z.Bindung) {
+            felder.append(nullptr);
+            continue;
         }
-        felder.append(feld->Feld);
-        ++feld;
+        const auto gegeben = std::find_if(Felder.begin(), Felder.end(), [&z](const auto &f) {
+            return f.Bindung == z.Bindung && (!f.Gilt || f.Gilt == z.Gilt) && f.Feld;
+        });
+        if (gegeben == Felder.end()) {
+            throw RangeError(Form + QStringLiteral(": kein Feld für ") + z.Bindung->Name);
+        }
+        felder.append(gegeben->Feld);
+        Felder.erase(gegeben);
+    }
+    if (!Felder.isEmpty()) {
+        const auto &f = Felder.first();
+        throw RangeError(Form + QStringLiteral(": keine Zeile für ")
+                         + (f.Feld ? f.Feld->objectName() : f.Bindung->Name));
     }
     return felder;
 }
@@ -114,18 +106,19 @@ public:
         : m_zeilen(std::move(Zeilen))
     { }
 
-    // The table of the record's rows (Zeilen), each with the form's field given for it, in the
-    // rows' order, and each with its row's condition (FelderDerZeilen checks the fields).
-    static Feldtabelle Aus(std::span<const Satzzeile<Satz>> Zeilen,
-                           std::initializer_list<Feldwahl> Felder)
+    // The table of the record's rows of numbers (Zeilen), each with the form's field given for
+    // it (FelderDerZeilen pairs them) and with its row's condition.
+    template<class Zeilentyp>
+    static Feldtabelle Aus(std::span<const Zeilentyp> Zeilen,
+                           QList<Feldwahl<Satz>> Felder,
+                           const QString &Form = QStringLiteral("Feldtabelle"))
     {
-        const QList<TEdit2 *> felder = FelderDerZeilen(Zeilen,
-                                                       Felder,
-                                                       QStringLiteral("Feldtabelle"));
+        const QList<TEdit2 *> felder = FelderDerZeilen(Zeilen, std::move(Felder), Form);
         QList<Zeile> zeilen;
         for (size_t i = 0; i < Zeilen.size(); ++i) {
-            const Satzzeile<Satz> &z = Zeilen[i];
-            zeilen.append(Zeile(felder.at(qsizetype(i)), z.Bindung, z.Glied, z.Gilt));
+            if (TEdit2 *feld = felder.at(qsizetype(i))) {
+                zeilen.append(Zeile(feld, Zeilen[i]));
+            }
         }
         return Feldtabelle(std::move(zeilen));
     }
@@ -175,7 +168,7 @@ public:
     void ZeigenGeltende(const Satz &S, bool Mit = true) const
     {
         for (const Zeile &z : m_zeilen) {
-            if (Mit && z.Zaehlt(S)) {
+            if (Mit && z.Gefragt(S)) {
                 zeigen(z, z.Wert(S));
             } else if (!z.Text().isEmpty()) {
                 z.SetText(QString());
@@ -204,7 +197,7 @@ public:
                            bool NurGeaendert = false) const
     {
         for (const Zeile &z : m_zeilen) {
-            if (!z.Zaehlt(S) || (NurGeaendert && !Unterscheidet(z, S))) {
+            if (!z.Gefragt(S) || (NurGeaendert && !Unterscheidet(z, S))) {
                 continue;
             }
             const Zahllesung l = Lesen(z, S);
@@ -234,7 +227,7 @@ public:
     {
         for (const Zeile &z : m_zeilen) {
             const Zahllesung l = Lesen(z, S);
-            if (z.Zaehlt(S) && l.Meldung.isEmpty()) {
+            if (z.Gefragt(S) && l.Meldung.isEmpty()) {
                 z.Schreiben(S, l.Wert);
             }
         }
@@ -276,6 +269,54 @@ private:
     static void zeigen(const Zeile &Z, double Wert) { BindungZeigen(Z.Feld, *Z.Bindung, Wert); }
 
     QList<Zeile> m_zeilen;
+};
+
+// The number fields of a form as it builds them, each from its binding (BindungsFeld) for the
+// row of that binding and condition in the record's table, then taken up by the rows into the
+// form's table (Feldtabelle::Aus, which names Form in a fault of the build).
+template<class Satz>
+class Feldbau
+{
+public:
+    using Bedingung = bool (*)(const Satz &S);
+
+    explicit Feldbau(QString Form)
+        : m_form(std::move(Form))
+    { }
+
+    // A number field for the row of B asked under Gilt (nullptr: the row of B whatever its
+    // condition), as BindungsFeld builds it.
+    TEdit2 *Feld(QWidget *Owner,
+                 const QString &Name,
+                 const QString &Caption,
+                 const QRect &Ort,
+                 const Zahlbindung &B,
+                 Bedingung Gilt = nullptr)
+    {
+        TEdit2 *f = BindungsFeld(Owner, Name, Caption, Ort, B);
+        m_felder.append({&B, f, Gilt});
+        return f;
+    }
+    // As above, captioned with the binding's name.
+    TEdit2 *Feld(QWidget *Owner,
+                 const QString &Name,
+                 const QRect &Ort,
+                 const Zahlbindung &B,
+                 Bedingung Gilt = nullptr)
+    {
+        return Feld(Owner, Name, B.Name + u' ', Ort, B, Gilt);
+    }
+
+    // The form's table of Zeilen with the fields built; the builder is empty afterwards.
+    template<class Zeile>
+    Feldtabelle<Satz> Tabelle(std::span<const Zeile> Zeilen)
+    {
+        return Feldtabelle<Satz>::Aus(Zeilen, std::exchange(m_felder, {}), m_form);
+    }
+
+private:
+    QString m_form;
+    QList<Feldwahl<Satz>> m_felder;
 };
 
 } // namespace frigano

@@ -14,6 +14,7 @@
 
 #include "base/log.h"
 #include "base/numeric.h"
+#include "base/textcollector.h"
 
 #include <QSet>
 
@@ -394,8 +395,8 @@ QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume)
                                   "Eingabe nicht annimmt:");
     for (qsizetype i = 0; i < Raeume.size() && i < kHoechstens; ++i) {
         const AbgelehnterRaum &r = Raeume.at(i);
-        text += QStringLiteral("\nEtage \"") + r.Etage + QStringLiteral("\", ")
-                + RaumFehlerMeldung(*r.Raum, r.Fehler);
+        text += PlatzhalterFuellen(QStringLiteral("\nEtage \"%a\", %b"),
+                                   {r.Etage, RaumFehlerMeldung(*r.Raum, r.Fehler)});
     }
     if (Raeume.size() > kHoechstens) {
         text += QStringLiteral("\n... und ") + ganz(Raeume.size() - kHoechstens)

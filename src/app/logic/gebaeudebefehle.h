@@ -29,7 +29,7 @@ QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
                                        int Nutzung,
                                        const tProjekt &Projekt);
 // One information naming every refused room with its floor and its first fault (at most 50
-// rooms, then how many more).
+// rooms, then how many more); the names whole, whatever they hold (PlatzhalterFuellen).
 QString GebaeudeAblehnungText(const QList<AbgelehnterRaum> &Raeume);
 
 // Both building commands compute nothing and write nothing when a value of the project is

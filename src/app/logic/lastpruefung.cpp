@@ -428,10 +428,8 @@ public:
             const Zahllesung l = feld(*z.Bindung, z.Wert(Gespeichert));
             if (!l.Meldung.isEmpty()) {
                 gueltig = false;
-            } else if (const auto *ganz = std::get_if<int Satz::*>(&z.Glied)) {
-                Ziel.**ganz = roundToInt(l.Wert);
             } else {
-                Ziel.*std::get<double Satz::*>(z.Glied) = l.Wert;
+                z.Schreiben(Ziel, l.Wert);
             }
         }
         return gueltig;

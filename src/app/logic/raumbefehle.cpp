@@ -37,8 +37,8 @@ void hinweis(RaumBericht &b, const QString &Text)
 // numbers.)
 bool wahlenGeprueft(RaumBericht &b)
 {
-    for (const Projektwahl &w : Projektwahlen()) {
-        if (const QString m = WahlAbgelehnt(w, b.Projekt); !m.isEmpty()) {
+    for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+        if (const QString m = z.Auswahl ? z.Abgelehnt(b.Projekt) : QString(); !m.isEmpty()) {
             if (b.ProjektAbgelehnt) {
                 b.ProjektAbgelehnt(m);
             } else {

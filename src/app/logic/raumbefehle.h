@@ -46,8 +46,8 @@ struct RaumBericht
     std::function<void(bool edv, int Modus)> Diagramm;
     // Shows an information box. Unset: the note is only logged.
     std::function<void(const QString &Text)> Hinweis;
-    // A choice of the project that "Raumaufbau" reads is refused (WahlAbgelehnt): its message,
-    // to go to its box. Unset: said through Hinweis.
+    // A choice of the project that "Raumaufbau" reads is refused (its row of Projektzeilen): its
+    // message, to go to its box. Unset: said through Hinweis.
     std::function<void(const QString &Text)> ProjektAbgelehnt;
 };
 
@@ -73,7 +73,8 @@ bool KurzBericht(RaumBericht &b);
 bool HeizBericht(RaumBericht &b);
 // "Raumaufbau": the properties of the room as last applied (the editor is not applied), for
 // the project's method ("WerteEDV"), after acalc; false, after ProjektAbgelehnt, when a choice
-// of the project that the properties read is refused (WahlAbgelehnt: the zone, the month).
+// of the project that the properties read is refused (the choices of Projektzeilen: the zone,
+// the month, the hour).
 bool RaumaufbauBericht(RaumBericht &b);
 
 } // namespace frigano

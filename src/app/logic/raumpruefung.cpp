@@ -85,6 +85,32 @@ QString wahlName(RaumWahl Wahl)
     return QString();
 }
 
+// The list of a choice's box as the room check judges its stored index: no construction class
+// or span is refused in the editor's words.
+const Wahlliste *wahlliste(RaumWahl Wahl)
+{
+    const auto liste = [](RaumWahl W, RaumAblehnung Keine) {
+        return Wahlliste{wahlName(W), int(wahlItems(W).size()), 0, RaumAblehnungText(Keine)};
+    };
+    static const Wahlliste bauart = liste(RaumWahl::Bauart, RaumAblehnung::Bauart);
+    static const Wahlliste spanne = liste(RaumWahl::SiBereich, RaumAblehnung::SiBereich);
+    static const Wahlliste regelung = liste(RaumWahl::Regelung, RaumAblehnung::Keine);
+    static const Wahlliste bauartH = liste(RaumWahl::BauartH, RaumAblehnung::Keine);
+    switch (Wahl) {
+    case RaumWahl::Bauart:
+        return &bauart;
+    case RaumWahl::SiBereich:
+        return &spanne;
+    case RaumWahl::Regelung:
+        return &regelung;
+    case RaumWahl::BauartH:
+        return &bauartH;
+    case RaumWahl::Keine:
+        break;
+    }
+    return nullptr;
+}
+
 RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, const QString &Text)
 {
     RaumFehler f;
@@ -103,26 +129,6 @@ public:
         : m_fehler(Fehler)
     { }
 
-    void zahl(const Zahlbindung &B, double Wert)
-    {
-        const QString text = GespeichertAbgelehnt(B, Wert);
-        if (!text.isEmpty()) {
-            m_fehler.append(neuerFehler(&B, RaumWahl::Keine, -1, text));
-        }
-    }
-    void wahl(RaumWahl Wahl, int Wert)
-    {
-        // No class or span is refused in the editor's words.
-        const RaumAblehnung keine = Wahl == RaumWahl::Bauart      ? RaumAblehnung::Bauart
-                                    : Wahl == RaumWahl::SiBereich ? RaumAblehnung::SiBereich
-                                                                  : RaumAblehnung::Keine;
-        const QString text = Wert == -1 && keine != RaumAblehnung::Keine
-                                     ? RaumAblehnungText(keine)
-                                     : AuswahlAbgelehnt(wahlName(Wahl), Wert, RaumWahlAnzahl(Wahl));
-        if (!text.isEmpty()) {
-            m_fehler.append(neuerFehler(nullptr, Wahl, -1, text));
-        }
-    }
     void wand(int Zeile, const QString &Text)
     {
         if (!Text.isEmpty()) {
@@ -171,7 +177,7 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
     // Each number the panel shows for the code, as it shows it.
     for (const Wandzeile &r : Wandzeilen()) {
         if (r.Gefragt(W, Kuehlung)) {
-            P.wand(Zeile, GespeichertAbgelehnt(*r.Bindung, r.Wert(W)));
+            P.wand(Zeile, r.Abgelehnt(W));
         }
     }
     const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
@@ -309,14 +315,14 @@ std::span<const Raumzeile> Raumzeilen()
             {{&bindung::RaumD, &tRaum::RaumD}},
             {{&bindung::VRaum, &tRaum::VRaum}},
             {{&bindung::ARaum, &tRaum::ARaum}},
-            {{nullptr, &tRaum::Bauart, kuehl}, W::Bauart},
+            {{nullptr, &tRaum::Bauart, kuehl, wahlliste(W::Bauart)}, W::Bauart},
             {{&bindung::Solltemp, &tRaum::Solltemp, kuehl}},
-            {{nullptr, &tRaum::SiBereich, kuehl}, W::SiBereich},
-            {{nullptr, &tRaum::Regelung, kuehl}, W::Regelung},
+            {{nullptr, &tRaum::SiBereich, kuehl, wahlliste(W::SiBereich)}, W::SiBereich},
+            {{nullptr, &tRaum::Regelung, kuehl, wahlliste(W::Regelung)}, W::Regelung},
             {{&bindung::Moeblierung, &tRaum::Moeblierung, kuehl}},
             {{&bindung::tNormI, &tRaum::tNormI, beheizt}},
             {{&bindung::HoeheErde, &tRaum::HoeheErde, beheizt}},
-            {{nullptr, &tRaum::BauartH, beheizt}, W::BauartH},
+            {{nullptr, &tRaum::BauartH, beheizt, wahlliste(W::BauartH)}, W::BauartH},
             {{&bindung::BetaMin, &tRaum::BetaMin}},
             {{&bindung::VAbluftstrom, &tRaum::VAbluftstrom}},
             {{&bindung::TAbluftstrom, &tRaum::TAbluftstrom}},
@@ -341,16 +347,10 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
     QList<RaumFehler> fehler;
     Raumpruefer p(fehler);
     const bool kuehl = RaumMitKuehlung(Raum);
-    for (const Raumzeile &z : Raumzeilen()) {
-        if (!z.Gefragt(Raum)) {
-            continue;
-        }
-        if (z.Bindung) {
-            p.zahl(*z.Bindung, z.Wert(Raum));
-        } else {
-            p.wahl(z.Wahl, int(z.Wert(Raum)));
-        }
-    }
+    ZeilenAblehnen(Raumzeilen(), Raum, [&fehler](const Raumzeile &z, const QString &Text) {
+        fehler.append(neuerFehler(z.Bindung, z.Wahl, -1, Text));
+        return true;
+    });
     if (RaumeingabenPruefen({false, 0, 0, Raum.unbeheizt, Raum.VRaum})
         == RaumAblehnung::Raumvolumen) {
         fehler.append(neuerFehler(&bindung::VRaum,
@@ -378,7 +378,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
 
 QString RaumMeldung(const tRaum &Raum, const QString &Text)
 {
-    return QStringLiteral("Raum \"") + Raum.Titel + QStringLiteral("\": ") + Text;
+    return PlatzhalterFuellen(QStringLiteral("Raum \"%a\": %b"), {Raum.Titel, Text});
 }
 
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler)

@@ -51,9 +51,9 @@ int RaumWahlAnzahl(RaumWahl Wahl);
 bool RaumMitKuehlung(const tRaum &Raum);
 bool RaumBeheizt(const tRaum &Raum);
 
-// One value of the room the editor edits and the room check looks at: a number (a row of the
-// room's table: Bindung, the binding of its field, the member of tRaum and its condition) or
-// a choice (Wahl, its box's list; no binding).
+// One value of the room the editor edits and the room check looks at: a row of the room's
+// table, a number (Bindung, the binding of its field) or a choice (Auswahl, the list of its
+// box), with the member of tRaum and its condition; Wahl names a choice's box in the editor.
 struct Raumzeile : Satzzeile<tRaum>
 {
     RaumWahl Wahl = RaumWahl::Keine;
@@ -111,8 +111,9 @@ bool WaendeLesen(const QList<tWand> &Waende,
                  Aenderungsart Art,
                  const QString &Titel);
 
-// A refusal's information naming the room: "Raum "<title>": " + Text; every command says a
-// refused room so.
+// A refusal's information naming the room: "Raum "<title>": " + Text (a text with its
+// placeholders filled), the title and Text whole whatever they hold (PlatzhalterFuellen);
+// every command says a refused room so.
 QString RaumMeldung(const tRaum &Raum, const QString &Text);
 // The information of a refused room: RaumMeldung with the first fault's text.
 QString RaumFehlerMeldung(const tRaum &Raum, const QList<RaumFehler> &Fehler);

@@ -2,6 +2,8 @@
 
 #include "zahlbindung.h"
 
+#include "base/numeric.h"
+
 #include <QString>
 
 #include <span>
@@ -9,55 +11,106 @@
 
 namespace frigano {
 
-// One number of a record (Satz) that a form shows in a number field and the check before a
-// calculation looks at: the binding of its field, the member of the record and when it is
-// asked (Gilt, a condition on the record alone; nullptr: always). The check asks it of the
-// stored record, a form of the record it is editing (its choices taken into it). A form
-// builds its field table from these rows, adding only each row's field.
+// The list of a choice's box: the caption its messages name, the number of its items and the
+// value the first stands for (item i stands for Erster + i); Keine, when set, the form's own
+// message for no choice (-1) in place of "<Name>: keine Auswahl".
+struct Wahlliste
+{
+    QString Name;
+    int Anzahl = 0;
+    int Erster = 0;
+    QString Keine = QString();
+};
+
+// One value of a record (Satz) that a form shows and the check before a calculation looks at:
+// a number, with the binding of its field, or a choice, with the list of its box (Auswahl; no
+// binding); the member of the record, and when it is asked (Gilt, a condition on the record
+// alone; nullptr: always). The check asks it of the stored record, a form of the record it is
+// editing (its choices taken into it). A form builds its field table from these rows, adding
+// only each number's field.
 template<class Satz>
 struct Satzzeile
 {
+    using SatzTyp = Satz;
     using Glied_t = std::variant<double Satz::*, int Satz::*>;
 
     const Zahlbindung *Bindung = nullptr;
     Glied_t Glied;
     bool (*Gilt)(const Satz &S) = nullptr;
+    const Wahlliste *Auswahl = nullptr;
 
     double Wert(const Satz &S) const
     {
         return std::visit([&S](auto G) { return double(S.*G); }, Glied);
     }
+    // Stores Wert into the member of S; a whole-number member takes it rounded.
+    void Schreiben(Satz &S, double Wert) const
+    {
+        if (const auto *ganz = std::get_if<int Satz::*>(&Glied)) {
+            S.**ganz = roundToInt(Wert);
+        } else {
+            S.*std::get<double Satz::*>(Glied) = Wert;
+        }
+    }
     bool Gefragt(const Satz &S) const { return !Gilt || Gilt(S); }
+    // What the form refuses of S's stored value, whether the row is asked or not: a number as
+    // its field refuses it when it shows it (GespeichertAbgelehnt), a choice its box does not
+    // list (AuswahlAbgelehnt, or Keine for no choice); empty when the form takes it.
+    QString Abgelehnt(const Satz &S) const
+    {
+        if (Bindung) {
+            return GespeichertAbgelehnt(*Bindung, Wert(S));
+        }
+        if (!Auswahl) {
+            return QString();
+        }
+        const int wert = int(Wert(S));
+        if (wert == -1 && !Auswahl->Keine.isEmpty()) {
+            return Auswahl->Keine;
+        }
+        return AuswahlAbgelehnt(Auswahl->Name, wert, Auswahl->Anzahl, Auswahl->Erster);
+    }
 };
 
-// The first row asked whose stored value its field refuses (GespeichertAbgelehnt): its
-// message, and the row in Zeile; empty (Zeile untouched) when the form takes every value.
-template<class Satz>
-QString ZeilenPruefen(std::span<const Satzzeile<Satz>> Zeilen,
-                      const Satz &S,
-                      const Satzzeile<Satz> **Zeile = nullptr)
+// The one walk of a record's rows (Zeilen, of Satzzeile or a row type derived from it): each
+// row asked of S whose stored value its form refuses (Abgelehnt) goes to Ablehnung with the
+// message, in the rows' order, until Ablehnung returns false.
+template<class Zeile, class Satz, class Fn>
+void ZeilenAblehnen(std::span<const Zeile> Zeilen, const Satz &S, Fn &&Ablehnung)
 {
-    for (const Satzzeile<Satz> &z : Zeilen) {
+    for (const Zeile &z : Zeilen) {
         if (!z.Gefragt(S)) {
             continue;
         }
-        if (QString m = GespeichertAbgelehnt(*z.Bindung, z.Wert(S)); !m.isEmpty()) {
-            if (Zeile) {
-                *Zeile = &z;
-            }
-            return m;
+        if (QString m = z.Abgelehnt(S); !m.isEmpty() && !Ablehnung(z, m)) {
+            return;
         }
     }
-    return QString();
 }
 
-// Whether a row's value of A shows otherwise in its field than B's (compared at the binding's
-// decimals, as ZahlUnterscheidet compares a field with a stored value).
+// The first row asked whose stored value its form refuses: its message, and the row in Zeile;
+// empty (Zeile untouched) when the form takes every value.
+template<class Zeile, class Satz>
+QString ZeilenPruefen(std::span<const Zeile> Zeilen, const Satz &S, const Zeile **Erste = nullptr)
+{
+    QString meldung;
+    ZeilenAblehnen(Zeilen, S, [&meldung, Erste](const Zeile &z, const QString &m) {
+        meldung = m;
+        if (Erste) {
+            *Erste = &z;
+        }
+        return false;
+    });
+    return meldung;
+}
+
+// Whether a number row's value of A shows otherwise in its field than B's (compared at the
+// binding's decimals, as ZahlUnterscheidet compares a field with a stored value).
 template<class Satz>
 bool SatzUnterscheidet(std::span<const Satzzeile<Satz>> Zeilen, const Satz &A, const Satz &B)
 {
     for (const Satzzeile<Satz> &z : Zeilen) {
-        if (ZahlUnterscheidet(*z.Bindung, ZahlText(*z.Bindung, z.Wert(A)), z.Wert(B))) {
+        if (z.Bindung && ZahlUnterscheidet(*z.Bindung, ZahlText(*z.Bindung, z.Wert(A)), z.Wert(B))) {
             return true;
         }
     }

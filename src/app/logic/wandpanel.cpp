@@ -12,7 +12,7 @@
 #include "base/numformat.h"
 #include "base/textcollector.h"
 
-#include <array>
+#include <QVarLengthArray>
 
 namespace frigano {
 
@@ -98,9 +98,6 @@ bool nachbarraum(const tWand &W)
     return !(W.Typ == WandFB && (W.erde || W.FBS));
 }
 
-// The rows' places in Wandzeilen.
-enum Wandfeld : size_t { FeldAnz, FeldBreite, FeldHoehe, FeldTnrH, FeldZ, FeldFugenA, Wandfelder };
-
 } // namespace
 
 WandTeile WandpanelTeile(int Typ, bool Kuehlung)
@@ -136,14 +133,14 @@ std::span<const Wandzeile> Wandzeilen()
 {
     using E = WandpanelEingabe;
     using T = WandTeile;
-    static const std::array<Wandzeile, Wandfelder> zeilen{{
+    static const Wandzeile zeilen[] = {
             {{&bindung::WandAnz, &tWand::Anz}, &E::Anz},
             {{&bindung::WandBreite, &tWand::Breite}, &E::Breite, &T::Masse},
             {{&bindung::WandHoehe, &tWand::Hoehe}, &E::Hoehe, &T::Masse},
             {{&bindung::WandTnrH, &tWand::tnrh, nachbarraum}, &E::TnrH, &T::Nachbar},
             {{&bindung::WandZ, &tWand::z}, &E::Z, &T::Aussenwand},
             {{&bindung::WandFugenA, &tWand::FugenA}, &E::FugenA, &T::Fugen},
-    }};
+    };
     return zeilen;
 }
 
@@ -238,21 +235,27 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     z.Loeschen = E.HatZeilen && E.ZeileTyp >= 0;
     // Every number field the code shows, read once in the rows' order; the others stay.
-    std::array<Feldwert, Wandfelder> werte{};
-    {
-        const tWand art = artVon(E);
-        const std::span<const Wandzeile> zeilen = Wandzeilen();
-        for (size_t i = 0; i < zeilen.size(); ++i) {
-            const Wandzeile &r = zeilen[i];
-            const double gespeichert = r.Wert(E.Wand);
-            QString ablehnung;
-            werte[i] = r.Gefragt(art, E.Kuehlung)
-                               ? feldLesen(*r.Bindung, E.*r.Text, gespeichert, ablehnung)
-                               : Feldwert{gespeichert, false};
-            ablehnen(ablehnung, r.Text);
-        }
+    const tWand art = artVon(E);
+    const std::span<const Wandzeile> zeilen = Wandzeilen();
+    QVarLengthArray<Feldwert, 8> werte;
+    for (const Wandzeile &r : zeilen) {
+        const double gespeichert = r.Wert(E.Wand);
+        QString ablehnung;
+        werte.append(r.Gefragt(art, E.Kuehlung)
+                             ? feldLesen(*r.Bindung, E.*r.Text, gespeichert, ablehnung)
+                             : Feldwert{gespeichert, false});
+        ablehnen(ablehnung, r.Text);
     }
-    const Feldwert anz = werte[FeldAnz];
+    // The value read for the row of binding B.
+    const auto gelesen = [&zeilen, &werte](const Zahlbindung &B) {
+        for (size_t i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i].Bindung == &B) {
+                return werte.at(qsizetype(i));
+            }
+        }
+        return Feldwert{};
+    };
+    const Feldwert anz = gelesen(bindung::WandAnz);
     if (anz.Leer) {
         fehlt(bindung::WandAnz.Name, &WandpanelEingabe::Anz);
     }
@@ -317,12 +320,12 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
 
     z.TnrSichtbar = E.Kuehlung;
     if (z.NRpanel) {
-        z.NRpanelAn = !(erde && z.erdpanel) && !(t == WandFB && E.FBS);
+        z.NRpanelAn = WandNachbarOffen(art);
     }
 
     if (teile.Masse) {
-        const Feldwert breite = werte[FeldBreite];
-        const Feldwert hoehe = werte[FeldHoehe];
+        const Feldwert breite = gelesen(bindung::WandBreite);
+        const Feldwert hoehe = gelesen(bindung::WandHoehe);
         w.Breite = breite.Wert;
         w.Hoehe = hoehe.Wert;
         if (breite.Leer) {
@@ -369,7 +372,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         } else {
             w.tnr = QStringLiteral("20");
         }
-        const Feldwert tnrh = werte[FeldTnrH];
+        const Feldwert tnrh = gelesen(bindung::WandTnrH);
         w.tnrh = tnrh.Wert;
         // Missing, not a temperature of -1 °C, while the field is open.
         if (tnrh.Leer && z.NRpanelAn) {
@@ -383,7 +386,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     w.Bauart = -1;
     if (z.AWpanel) {
         w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
-        const Feldwert zeit = werte[FeldZ];
+        const Feldwert zeit = gelesen(bindung::WandZ);
         w.z = roundToInt(zeit.Wert);
         const int liste = t == WandAW ? 1 : 2;
         if (E.AbsoListe != liste) {
@@ -408,7 +411,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (z.fugenPanel) {
-        const Feldwert fugen = werte[FeldFugenA];
+        const Feldwert fugen = gelesen(bindung::WandFugenA);
         if (fugen.Leer) {
             fehlt(bindung::WandFugenA.Name, &WandpanelEingabe::FugenA);
         }

@@ -804,6 +804,10 @@ void FlaechenPanel::updatebtnClick()
         ShowInfo(QStringLiteral("Kein Eintrag ausgewählt"));
         return;
     }
+    // The row's surface as the panel showed it, nothing typed: no edit of the room.
+    if (w == eigeneZeile() && !WandpanelUnterscheidet(eingabe(), m_gezeigt)) {
+        return;
+    }
     aktualisieren(*w);
 }
 

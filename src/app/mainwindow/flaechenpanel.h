@@ -91,7 +91,8 @@ struct FlaechenPanelTeile
 // What is typed into the panel reaches a row only through "einfügen" and "aktualisieren": it
 // is pending (WandOffen) while the panel's inputs differ from the surface it last showed (the
 // selected row's record, or the cleared panel of a new surface); the editor asks about it as
-// about the room's edits.
+// about the room's edits. "aktualisieren" on the row the panel shows, nothing typed, changes
+// nothing.
 class FlaechenPanel : private FlaechenPanelTeile
 {
 public:

@@ -39,7 +39,6 @@
 #include "base/log.h"
 #include "base/textcollector.h"
 #include "base/numformat.h"
-#include "base/rangeerror.h"
 #include "base/uiservices.h"
 
 #include <QBuffer>
@@ -443,34 +442,16 @@ TEdit2 *RaumEditor::zahlFeld(QWidget *Owner,
                              const QRect &Ort,
                              const Zahlbindung &B)
 {
-    TEdit2 *feld = BindungsFeld(Owner, Name, Caption, Ort, B);
-    m_zahlfelder.insert(&B, feld);
-    return feld;
+    return m_zahlfelder.Feld(Owner, Name, Caption, Ort, B);
 }
 
 void RaumEditor::raumFelderBinden()
 {
     // The rows of the room's numbers, each with the field built from its binding and its
     // condition, read of the working room: its cooling load as the hidden box CheckBox1 shows
-    // it (both only filled from the room), "unbeheizt" taken from its box at each click; a row
-    // without its field, or a field without a row, is a fault of the editor's build.
-    QList<Feldtabelle<tRaum>::Zeile> zeilen;
-    for (const Raumzeile &r : Raumzeilen()) {
-        if (!r.Bindung) {
-            continue;
-        }
-        TEdit2 *feld = m_zahlfelder.take(r.Bindung);
-        if (!feld) {
-            throw RangeError(QStringLiteral("Raumeditor: kein Feld für ") + r.Bindung->Name);
-        }
-        // An unheated room's rows are not asked: their fields are disabled too.
-        zeilen.append(Feldtabelle<tRaum>::Zeile(feld, r.Bindung, r.Glied, r.Gilt));
-    }
-    if (!m_zahlfelder.isEmpty()) {
-        throw RangeError(QStringLiteral("Raumeditor: kein Raumwert für ")
-                         + m_zahlfelder.cbegin().value()->objectName());
-    }
-    m_felder = Feldtabelle<tRaum>(std::move(zeilen));
+    // it (both only filled from the room), "unbeheizt" taken from its box at each click. An
+    // unheated room's rows are not asked: their fields are disabled too.
+    m_felder = m_zahlfelder.Tabelle(Raumzeilen());
 }
 
 TEdit2 *RaumEditor::wahlFeld(RaumWahl Wahl) const
@@ -518,7 +499,7 @@ bool RaumEditor::felderUnterscheiden() const
     const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
     // The rows the edited room asks.
     return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {
-        return z.Zaehlt(a) && Feldtabelle<tRaum>::Unterscheidet(z, raum);
+        return z.Gefragt(a) && Feldtabelle<tRaum>::Unterscheidet(z, raum);
     });
 }
 

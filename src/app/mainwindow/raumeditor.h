@@ -9,7 +9,6 @@
 
 #include "model/raum.h"
 
-#include <QHash>
 #include <QRect>
 
 #include <functional>
@@ -245,8 +244,8 @@ private:
     double m_flaecheNach = -1.0;
     // The room's number fields, in the order the apply takes them.
     Feldtabelle<tRaum> m_felder;
-    // The number fields while they are built, by binding.
-    QHash<const Zahlbindung *, TEdit2 *> m_zahlfelder;
+    // The number fields while they are built.
+    Feldbau<tRaum> m_zahlfelder{QStringLiteral("Raumeditor")};
     // Set while a refusal is shown: an apply from the focus it moves is refused quietly.
     bool m_meldet = false;
     // Set while leaving a field applies: a refusal is not shown (the field shows its error).

@@ -27,7 +27,6 @@
 #include "print/vorschau/druckform.h"
 
 #include "base/binarydata.h"
-#include "base/rangeerror.h"
 #include "base/numeric.h"
 #include "base/colorvalues.h"
 #include "base/stringlib.h"
@@ -35,7 +34,6 @@
 
 #include "model/projekt.h"
 
-#include <QHash>
 #include <QLocale>
 
 #include <tuple>
@@ -390,29 +388,19 @@ void TFrame_Projekt::eigenschaftenAufbauen()
 
 void TFrame_Projekt::verbinden()
 {
-    // The project's rows in their order, each with its field; the altitude is asked in zone 5
-    // only. A row without a field is a fault of the page's build.
-    const QHash<const Zahlbindung *, TEdit2 *> felder{
-            {&bindung::tNormA, tNormAtxt},
-            {&bindung::tWasser, twassertxt},
-            {&bindung::tAUlang, tAUlangtxt},
-            {&bindung::Klimazone5h, k5txt},
-            {&bindung::GebaeudeH, gebaeudehtxt},
-            {&bindung::GebaeudeL, Glaengetxt},
-            {&bindung::GebaeudeB, GBreitetxt},
-            {&bindung::ABoden, Abodentxt},
-            {&bindung::Grundwassertiefe, gwtiefetxt},
-            {&bindung::LambdaErdreich, lamtxt},
-    };
-    QList<Feldtabelle<tProjekt>::Zeile> zeilen;
-    for (const Projektzeile &r : Projektzeilen()) {
-        TEdit2 *feld = felder.value(r.Bindung);
-        if (!feld) {
-            throw RangeError(QStringLiteral("Projektseite: kein Feld für ") + r.Bindung->Name);
-        }
-        zeilen.append({feld, r.Bindung, r.Glied, r.NurZone5 ? ProjektInZone5 : nullptr});
-    }
-    m_felder = Feldtabelle<tProjekt>(std::move(zeilen));
+    // The project's rows of numbers, each with its field; the altitude is asked in zone 5 only.
+    m_felder = Feldtabelle<tProjekt>::Aus(Projektzeilen(),
+                                          {{&bindung::tNormA, tNormAtxt},
+                                           {&bindung::tWasser, twassertxt},
+                                           {&bindung::tAUlang, tAUlangtxt},
+                                           {&bindung::Klimazone5h, k5txt},
+                                           {&bindung::GebaeudeH, gebaeudehtxt},
+                                           {&bindung::GebaeudeL, Glaengetxt},
+                                           {&bindung::GebaeudeB, GBreitetxt},
+                                           {&bindung::ABoden, Abodentxt},
+                                           {&bindung::Grundwassertiefe, gwtiefetxt},
+                                           {&bindung::LambdaErdreich, lamtxt}},
+                                          QStringLiteral("Projektseite"));
     const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
     for (TEdit2 *f : {createdatumtxt,
                       changetxt,
@@ -601,11 +589,9 @@ void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
         feld = zeile->Feld;
     } else {
         // Then a stored choice that its box does not list, as the project's check goes.
-        for (const Projektwahl &w : Projektwahlen()) {
-            if (!WahlAbgelehnt(w, projekt).isEmpty()) {
-                feld = w.Glied == &tProjekt::Klimazone ? klimabox
-                       : w.Glied == &tProjekt::Monat   ? monatbox
-                                                       : uhrbox;
+        for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+            if (z.Auswahl && !z.Abgelehnt(projekt).isEmpty()) {
+                feld = Wahlbox(z);
                 break;
             }
         }
@@ -619,6 +605,19 @@ void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
         }
     }
     feld->setFocus();
+}
+
+TMyComboBox *TFrame_Projekt::Wahlbox(const Satzzeile<tProjekt> &Zeile) const
+{
+    const std::pair<int tProjekt::*, TMyComboBox *> boxen[] = {{&tProjekt::Klimazone, klimabox},
+                                                               {&tProjekt::Monat, monatbox},
+                                                               {&tProjekt::Uhrzeit, uhrbox}};
+    for (const auto &[glied, box] : boxen) {
+        if (Zeile.Auswahl && Zeile.Glied == Satzzeile<tProjekt>::Glied_t(glied)) {
+            return box;
+        }
+    }
+    return nullptr;
 }
 
 void TFrame_Projekt::drucken(const QString &Titel)

@@ -54,8 +54,10 @@ public:
     // which a save would drop.
     QString Ablehnung(const tProjekt *Stand = nullptr) const;
     // Selects the sheet of the field Ablehnung names and puts the focus into it; without one,
-    // the box of the first choice the project's check refuses (WahlAbgelehnt).
+    // the box of the first choice the project's check refuses (a row of Projektzeilen).
     void AblehnungZeigen(const tProjekt *Stand = nullptr);
+    // The box of a choice's row of Projektzeilen; nullptr for a number's row.
+    TMyComboBox *Wahlbox(const Satzzeile<tProjekt> &Zeile) const;
     // Appends the cover sheet with Titel ("Kühllastberechnung", "Wärmebedarfsberechnung")
     // of the running program's project to the print preview's report document; nothing
     // before the preview exists.

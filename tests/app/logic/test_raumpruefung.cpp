@@ -5,6 +5,8 @@
 #include "model/projekt.h"
 #include "model/raum.h"
 
+#include "base/textcollector.h"
+
 #include "support/fakes.h"
 #include "support/qtprinters.h"
 
@@ -764,6 +766,55 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
               (QStringList{QStringLiteral("Anzahl gleicher Räume"),
                            QStringLiteral("k-Wert \"IW1\""),
                            QStringLiteral("Fenstertyp \"Band\"")}));
+}
+
+// A refused room is named whole, and so are the records its message names, whatever their
+// names hold: a "%a" or "|" in them is no placeholder of the message when it is shown (the
+// word joiner that keeps it so is shown by no font).
+TEST_F(RaumPruefenTest, ARefusedRoomAndItsRecordsAreNamedWhole)
+{
+    createSprachcollector();
+    const auto gezeigt = [](const QString &Meldung) {
+        QString t = TranslateText(Meldung);
+        t.remove(QChar(0x2060));
+        return t;
+    };
+    const struct
+    {
+        const char *fall;
+        std::function<void(tRaum &)> setzen;
+        QString meldung;
+    } faelle[] = {
+            {"room",
+             [](tRaum &r) {
+                 r.Titel = QStringLiteral("Saal %a|Nord");
+                 r.Anzahl = 0;
+             },
+             QStringLiteral("Raum \"Saal %a|Nord\": Anzahl gleicher Räume: Die Zahl ist zu klein "
+                            "(mindestens 1).")},
+            {"window type",
+             [](tRaum &r) { r.Waende[3].fenstertyp = QStringLiteral("Band %a|x"); },
+             QStringLiteral("Raum \"Büro\": Wände Zeile 4 (AF): Fenstertyp: \"Band %a|x\" ist auf "
+                            "der Registerkarte \"Fenster\" nicht hinterlegt.")},
+            {"machine",
+             [](tRaum &r) {
+                 tMaschine m;
+                 m.Text = QStringLiteral("Motor %a|x");
+                 m.Anz = 1;
+                 m.P = 100;
+                 m.kA = 101;
+                 r.Maschinen = {m};
+             },
+             QStringLiteral("Raum \"Büro\": Maschine \"Motor %a|x\": Konvektivanteil [%]: Die Zahl "
+                            "ist zu groß (höchstens 100).")},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        tRaum r = pruefraum();
+        f.setzen(r);
+        EXPECT_EQ(gezeigt(RaumFehlerMeldung(r, RaumPruefen(r, pruefprojekt()))), f.meldung);
+    }
+    freeSprachcollector();
 }
 
 TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)

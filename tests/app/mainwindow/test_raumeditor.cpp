@@ -2,6 +2,7 @@
 
 #include "app/felder/feldtabelle.h"
 #include "app/logic/baumzeilen.h"
+#include "app/logic/lastfelder.h"
 #include "app/logic/offeneaenderung.h"
 #include "app/logic/raumpruefung.h"
 #include "app/logic/raumtexte.h"
@@ -1274,42 +1275,81 @@ TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
     }
 }
 
-// The panel's number fields are paired with the rows of Wandzeilen by binding when it is
-// built: a field of another binding in a row's place, or a row without its field, is a fault
-// of the build that names the row.
-TEST_F(RaumeditorTest, SurfaceFieldsArePairedWithTheirRowsByBinding)
+// A form's number fields are paired with the rows of its record's table by binding when it is
+// built (the surface panel's with Wandzeilen): in the rows' order whatever the order given, a
+// load dialog's fields of one binding by their kind's condition; a row without its field, or a
+// field without its row, is a fault of the build that names the row or the field.
+TEST_F(RaumeditorTest, FieldsArePairedWithTheirRowsByBinding)
 {
     QWidget owner;
     std::vector<TEdit2 *> f;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         f.push_back(new TEdit2(&owner));
+        f.back()->setObjectName(QStringLiteral("f") + QString::number(i));
     }
-    const QList<TEdit2 *> gepaart = FelderDerZeilen(Wandzeilen(),
-                                                    {{&bindung::WandAnz, f[0]},
-                                                     {&bindung::WandBreite, f[1]},
-                                                     {&bindung::WandHoehe, f[2]},
-                                                     {&bindung::WandTnrH, f[3]},
-                                                     {&bindung::WandZ, f[4]},
-                                                     {&bindung::WandFugenA, f[5]}},
-                                                    QStringLiteral("Panel"));
-    EXPECT_EQ(gepaart, QList<TEdit2 *>(f.begin(), f.end()));
-    try {
-        FelderDerZeilen(Wandzeilen(),
-                        {{&bindung::WandAnz, f[0]},
-                         {&bindung::WandHoehe, f[2]},
-                         {&bindung::WandBreite, f[1]},
-                         {&bindung::WandTnrH, f[3]},
-                         {&bindung::WandZ, f[4]},
-                         {&bindung::WandFugenA, f[5]}},
-                        QStringLiteral("Panel"));
-        ADD_FAILURE() << "swapped fields taken";
-    } catch (const RangeError &e) {
-        EXPECT_STREQ(e.what(), "Panel: kein passendes Feld für Breite");
+    const QList<TEdit2 *> reihe(f.begin(), f.begin() + 6);
+    EXPECT_EQ(FelderDerZeilen(Wandzeilen(),
+                              {{&bindung::WandAnz, f[0]},
+                               {&bindung::WandBreite, f[1]},
+                               {&bindung::WandHoehe, f[2]},
+                               {&bindung::WandTnrH, f[3]},
+                               {&bindung::WandZ, f[4]},
+                               {&bindung::WandFugenA, f[5]}},
+                              QStringLiteral("Panel")),
+              reihe);
+    EXPECT_EQ(FelderDerZeilen(Wandzeilen(),
+                              {{&bindung::WandFugenA, f[5]},
+                               {&bindung::WandHoehe, f[2]},
+                               {&bindung::WandAnz, f[0]},
+                               {&bindung::WandBreite, f[1]},
+                               {&bindung::WandZ, f[4]},
+                               {&bindung::WandTnrH, f[3]}},
+                              QStringLiteral("Panel")),
+              reihe);
+    const auto fehler = [](auto Bauen) {
+        try {
+            Bauen();
+        } catch (const RangeError &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(fehler([&f] {
+                  FelderDerZeilen(Wandzeilen(),
+                                  {{&bindung::WandAnz, f[0]}, {&bindung::WandHoehe, f[2]}},
+                                  QStringLiteral("Panel"));
+              }),
+              QStringLiteral("Panel: kein Feld für Breite"));
+    EXPECT_EQ(fehler([&f] {
+                  FelderDerZeilen(Wandzeilen(),
+                                  {{&bindung::WandAnz, f[0]},
+                                   {&bindung::WandBreite, f[1]},
+                                   {&bindung::WandHoehe, f[2]},
+                                   {&bindung::WandTnrH, f[3]},
+                                   {&bindung::WandZ, f[4]},
+                                   {&bindung::WandFugenA, f[5]},
+                                   {&bindung::RaumB, f[6]}},
+                                  QStringLiteral("Panel"));
+              }),
+              QStringLiteral("Panel: keine Zeile für f6"));
+
+    // The machines' count, simultaneity and convective share have one binding for both kinds:
+    // each field goes to the row of its kind.
+    const auto motor = LastArt<tMaschine, MaschineMotor>;
+    QList<Feldwahl<tMaschine>> maschine;
+    QList<TEdit2 *> erwartet;
+    for (const Maschinenzeile &z : Maschinenzeilen()) {
+        erwartet << new TEdit2(&owner);
+        maschine.prepend({z.Bindung, erwartet.last(), z.Gilt});
     }
-    EXPECT_THROW(FelderDerZeilen(Wandzeilen(),
-                                 {{&bindung::WandAnz, f[0]}, {&bindung::WandBreite, f[1]}},
-                                 QStringLiteral("Panel")),
-                 RangeError);
+    EXPECT_EQ(FelderDerZeilen(Maschinenzeilen(), maschine, QStringLiteral("Lastdialog")), erwartet);
+    maschine.removeIf([motor](const Feldwahl<tMaschine> &w) {
+        return w.Bindung == &bindung::MaschineAnz && w.Gilt == motor;
+    });
+    EXPECT_EQ(fehler([&maschine] {
+                  FelderDerZeilen(Maschinenzeilen(), maschine, QStringLiteral("Lastdialog"));
+              }),
+              QStringLiteral("Lastdialog: kein Feld für ") + bindung::MaschineAnz.Name);
 }
 
 // A surface typed after "clear" is a new one, also while a row stays selected: it is named by

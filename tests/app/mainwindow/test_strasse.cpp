@@ -2353,6 +2353,35 @@ TEST_F(Formstand, OkOnAnUnchangedLoadRecordIsNoEdit)
     EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
 }
 
+// "aktualisieren" on a surface left as the panel shows it changes nothing: no edit of the
+// room, no question at a tree click or at closing, and the file keeps every surface as it was.
+TEST_F(Formstand, AktualisierenOnAnUnchangedSurfaceIsNoEdit)
+{
+    neuStarten();
+    const int zeilen = flaechen().list->Core().ItemCount();
+    ASSERT_GT(zeilen, 3);
+    int aktualisiert = 0;
+    for (int i = 0; i < zeilen; ++i) {
+        SCOPED_TRACE(i);
+        zeileKlicken(flaechen().list, i);
+        if (!flaechen().updatebtn->isEnabled()) {
+            continue;
+        }
+        QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+        QApplication::processEvents();
+        ++aktualisiert;
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    }
+    EXPECT_GT(aktualisiert, 3);
+    ui.requests.clear();
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(ohneTreenode(), beispielMit({}));
+}
+
 // A record's title or a file's path holding "|" or "%a" is named whole in the question about
 // it and in the message about it (as the user sees it: the word joiner that keeps "%a" from
 // the placeholder filler is shown by no font).
@@ -3735,6 +3764,43 @@ TEST_F(Beschaedigt, RefusedValuesOfWhatTheRoomUsesComputeNothing)
         EXPECT_TRUE(flaechen().heizlabel->Caption().startsWith(QStringLiteral("Kühllast (")))
                 << flaechen().heizlabel->Caption().toStdString();
     }
+}
+
+// A refused room is named whole in every command's message, and so are its floor and the
+// record the message names, whatever their names hold: a "%a" or "|" in them is no placeholder (as the user sees
+// it: the word joiner that keeps "%a" from the placeholder filler is shown by no font).
+TEST_F(Beschaedigt, ARefusedRoomItsFloorAndItsRecordAreNamedWhole)
+{
+    start();
+    ladenMit(QStringLiteral("namen.frg"),
+             {{"0", "Etage=VDI 2078", "Etage=VDI %a|2078"},
+              {"1", "Titel=Zeichensaal", "Titel=Saal %a|x"},
+              {"1", "Wand0_fenstertyp=Fensterband Zeichensaal", "Wand0_fenstertyp=Fehlt %a|y"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Saal %a|x"));
+    const auto gezeigt = [this] {
+        QStringList t = ui.texts();
+        for (QString &z : t) {
+            z.remove(QChar(0x2060));
+        }
+        return t;
+    };
+    const QString meldung = QStringLiteral(
+            "Raum \"Saal %a|x\": Wände Zeile 1 (AF): Fenstertyp: \"Fehlt %a|y\" ist auf der "
+            "Registerkarte \"Fenster\" nicht hinterlegt.");
+    EXPECT_EQ(gezeigt(), QStringList{meldung});
+    const KuehlFormTeile &t = fenster().Teile();
+    for (Tmybtn *knopf : {t.edvbtn, t.heizbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        t.PageControl1->SetActivePage(t.Raumsheet);
+        ohneBericht(knopf);
+        EXPECT_EQ(gezeigt(), QStringList{meldung});
+    }
+    t.PageControl1->SetActivePage(t.Projektsheet);
+    ohneBericht(t.gebaeudeHeatbtn);
+    EXPECT_EQ(gezeigt(),
+              QStringList{QStringLiteral("Nicht berechnet. Diese Räume enthalten Werte, die die "
+                                         "Eingabe nicht annimmt:\nEtage \"VDI %a|2078\", ")
+                          + meldung});
 }
 
 // The order of a room's surfaces is data: a window flagged "-" is deducted from the wall in the

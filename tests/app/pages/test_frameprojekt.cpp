@@ -282,29 +282,31 @@ TEST_F(FrameProjektTest, HandEditedValuesShowNoChoiceAndAreKept)
 // when the check takes it; the first refused one is the box the refusal leads to.
 TEST_F(FrameProjektTest, ChoiceBoxesAndTheCalculationsCheckRefuseAlike)
 {
-    const auto box = [this](const Projektwahl &W) {
-        return W.Glied == &tProjekt::Klimazone ? frame->klimabox
-               : W.Glied == &tProjekt::Monat   ? frame->monatbox
-                                               : frame->uhrbox;
-    };
-    for (const Projektwahl &w : Projektwahlen()) {
+    for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+        if (!z.Auswahl) {
+            continue;
+        }
+        const Wahlliste &w = *z.Auswahl;
+        int tProjekt::*glied = std::get<int tProjekt::*>(z.Glied);
+        TMyComboBox *box = frame->Wahlbox(z);
         SCOPED_TRACE(w.Name.toStdString());
-        EXPECT_EQ(box(w)->ItemCount(), w.Anzahl);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->ItemCount(), w.Anzahl);
         for (const int wert :
              {-1, w.Erster - 1, w.Erster, w.Erster + w.Anzahl - 1, w.Erster + w.Anzahl}) {
             SCOPED_TRACE(wert);
             tProjekt p;
-            p.*w.Glied = wert;
+            p.*glied = wert;
             frame->LadeProjekt(p);
-            const bool genommen = WahlAbgelehnt(w, p).isEmpty();
-            EXPECT_EQ(box(w)->ItemIndex() >= 0, genommen);
+            const bool genommen = z.Abgelehnt(p).isEmpty();
+            EXPECT_EQ(box->ItemIndex() >= 0, genommen);
             EXPECT_EQ(ProjektPruefen(p).isEmpty(), genommen);
             tProjekt q;
             frame->SpeichereProjekt(q);
-            EXPECT_EQ(q.*w.Glied, wert);
+            EXPECT_EQ(q.*glied, wert);
             if (!genommen) {
                 frame->AblehnungZeigen(&p);
-                EXPECT_EQ(frame->focusWidget(), box(w));
+                EXPECT_EQ(frame->focusWidget(), box);
             }
         }
     }
