@@ -174,6 +174,7 @@ TEST_F(Lastlisten, EveryRowKeepsItsRecordWhenTheRowsAreReordered)
     ASSERT_EQ(r.Personen.size(), 1);
     EXPECT_EQ(r.Personen[0].Von, 8);
     EXPECT_EQ(zeilen(LastListe::Personen), QStringList{QStringLiteral("8-17|3|1|")});
+    EXPECT_EQ(core(LastListe::Personen).ItemIndex(), 0);
     EXPECT_EQ(listen().PersonAusZeile(0).Anz, 3);
 }
 
