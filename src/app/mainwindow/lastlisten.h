@@ -39,8 +39,9 @@ struct LastDialoge
 // row refers to its record in the room's list and owns no copy and no text to read back, so a
 // row stays with its record whatever the rows' order (the lists' heads do not sort: the
 // records' order is data). A double click changes the selected row's record in its dialog, or
-// adds one without a selection; Delete removes the selected row and its record. Times are dragged from a row onto another list's row or onto the time-range list
-// ptree, and from ptree onto a row. Every change flags the room's edits and shows its results.
+// adds one without a selection; Delete removes the selected row and its record. Times are
+// dragged from a row onto another list's row or onto the time-range list ptree, and from ptree
+// onto a row. Every change flags the room's edits and shows its results.
 class TLastlisten : public TMyPanel
 {
     Q_OBJECT
