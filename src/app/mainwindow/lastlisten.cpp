@@ -6,6 +6,7 @@
 #include "app/dialogs/personform.h"
 #include "app/dialogs/stoffform.h"
 #include "app/logic/baumzeilen.h"
+#include "app/logic/katalogzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 
 #include "controls/choice/mygroupbox.h"
@@ -15,7 +16,7 @@
 
 #include "base/uiservices.h"
 
-#include <type_traits>
+#include <algorithm>
 
 namespace frigano {
 
@@ -23,72 +24,125 @@ namespace {
 
 constexpr quint16 kVkDelete = 46;
 
-// Each kind of load record: its list, where the room keeps the records, and the row's text.
+// Each kind of load record, the one table every operation of the lists reads (through
+// mitLastart): where the room keeps the records, the view whose rows refer to them, the dialog
+// that edits one and the dialog's record, the row's text and what a new item starts with.
+template<class S>
+struct LastartBasis
+{
+    using Satz = S;
+    using Verweise = Katalogzeilen<S>;
+};
+
 template<class Satz>
 struct Lastart;
 
 template<>
-struct Lastart<tPerson>
+struct Lastart<tPerson> : LastartBasis<tPerson>
 {
-    static constexpr LastListe Liste = LastListe::Personen;
     static constexpr QList<tPerson> tRaum::*Saetze = &tRaum::Personen;
+    static constexpr Tmylistview *TLastlisten::*Ansicht = &TLastlisten::personlist;
+    static constexpr TKuehl_PersonForm *LastDialoge::*Dialog = &LastDialoge::Personen;
+    static constexpr tPerson TKuehl_PersonForm::*Dialogsatz = &TKuehl_PersonForm::Person;
     static QString Text(const tPerson &P) { return PersonText(P); }
+    // The count not given; the activity level as a new record has it.
+    static void Neu(tPerson &P) { P = tPerson{0, 0, -1, 1}; }
 };
 
 template<>
-struct Lastart<tBeleuchtung>
+struct Lastart<tBeleuchtung> : LastartBasis<tBeleuchtung>
 {
-    static constexpr LastListe Liste = LastListe::Beleuchtung;
     static constexpr QList<tBeleuchtung> tRaum::*Saetze = &tRaum::Beleuchtung;
+    static constexpr Tmylistview *TLastlisten::*Ansicht = &TLastlisten::lightlist;
+    static constexpr Tkuehl_Lightform *LastDialoge::*Dialog = &LastDialoge::Beleuchtung;
+    static constexpr tBeleuchtung Tkuehl_Lightform::*Dialogsatz = &Tkuehl_Lightform::Licht;
     static QString Text(const tBeleuchtung &B) { return BeleuchtungText(B); }
+    // The power not given; simultaneity and µb as a new record has them.
+    static void Neu(tBeleuchtung &B) { B = tBeleuchtung{1, 0, -1, 50, 1.0, 1.0}; }
 };
 
 template<>
-struct Lastart<tStoff>
+struct Lastart<tStoff> : LastartBasis<tStoff>
 {
-    static constexpr LastListe Liste = LastListe::Stoffe;
     static constexpr QList<tStoff> tRaum::*Saetze = &tRaum::Stoffe;
+    static constexpr Tmylistview *TLastlisten::*Ansicht = &TLastlisten::Stofflist;
+    static constexpr TKuehl_StoffForm *LastDialoge::*Dialog = &LastDialoge::Stoffe;
+    static constexpr tStoff TKuehl_StoffForm::*Dialogsatz = &TKuehl_StoffForm::Stoff;
     static QString Text(const tStoff &S) { return StoffText(S); }
+    // Kind and convective share keep the values of the last use.
+    static void Neu(tStoff &S)
+    {
+        S.Von = 1;
+        S.Bis = 0;
+        S.M = -1.0;
+        S.c = 0.0;
+        S.tein = 0;
+        S.taus = 0;
+    }
 };
 
 template<>
-struct Lastart<tMaschine>
+struct Lastart<tMaschine> : LastartBasis<tMaschine>
 {
-    static constexpr LastListe Liste = LastListe::Maschinen;
     static constexpr QList<tMaschine> tRaum::*Saetze = &tRaum::Maschinen;
+    static constexpr Tmylistview *TLastlisten::*Ansicht = &TLastlisten::Maschinelist;
+    static constexpr TKuehl_MaschinForm *LastDialoge::*Dialog = &LastDialoge::Maschinen;
+    static constexpr tMaschine TKuehl_MaschinForm::*Dialogsatz = &TKuehl_MaschinForm::Maschine;
     static QString Text(const tMaschine &M) { return MaschineText(M); }
+    // Everything else keeps the values of the last use.
+    static void Neu(tMaschine &M) { M.Typ = -1; }
 };
 
 template<>
-struct Lastart<tAnlage>
+struct Lastart<tAnlage> : LastartBasis<tAnlage>
 {
-    static constexpr LastListe Liste = LastListe::Anlagen;
     static constexpr QList<tAnlage> tRaum::*Saetze = &tRaum::Anlagen;
+    static constexpr Tmylistview *TLastlisten::*Ansicht = &TLastlisten::anlagelist;
+    static constexpr Tkuehl_AnlagenForm *LastDialoge::*Dialog = &LastDialoge::Anlagen;
+    static constexpr tAnlage Tkuehl_AnlagenForm::*Dialogsatz = &Tkuehl_AnlagenForm::Anlage;
     static QString Text(const tAnlage &A) { return AnlageText(A); }
+    static void Neu(tAnlage &A) { A = tAnlage{0, 0, 0, 0}; }
 };
 
-// Tun with the room's records of the kind Liste names; nothing for none.
+// The five lists in the order of their numbers.
+constexpr LastListe kArten[] = {LastListe::Personen,
+                                LastListe::Beleuchtung,
+                                LastListe::Stoffe,
+                                LastListe::Maschinen,
+                                LastListe::Anlagen};
+
+// Tun with the kind Liste names, as Lastart<Satz>{}; nothing for none.
 template<class F>
-void mitSaetzen(tRaum &Raum, LastListe Liste, F &&Tun)
+void mitLastart(LastListe Liste, F &&Tun)
 {
     switch (Liste) {
     case LastListe::Personen:
-        Tun(Raum.Personen);
+        Tun(Lastart<tPerson>{});
         break;
     case LastListe::Beleuchtung:
-        Tun(Raum.Beleuchtung);
+        Tun(Lastart<tBeleuchtung>{});
         break;
     case LastListe::Stoffe:
-        Tun(Raum.Stoffe);
+        Tun(Lastart<tStoff>{});
         break;
     case LastListe::Maschinen:
-        Tun(Raum.Maschinen);
+        Tun(Lastart<tMaschine>{});
         break;
     case LastListe::Anlagen:
-        Tun(Raum.Anlagen);
+        Tun(Lastart<tAnlage>{});
         break;
     case LastListe::Keine:
         break;
+    }
+}
+
+// The record Zeile refers to made S, and the row shows it; nothing for a row without one.
+template<class Satz>
+void satzSetzen(tmylistitem *Zeile, const Satz &S)
+{
+    if (Satz *satz = Lastart<Satz>::Verweise::Von(Zeile)) {
+        *satz = S;
+        Zeile->SetText(Lastart<Satz>::Text(S));
     }
 }
 
@@ -101,39 +155,37 @@ TLastlisten::TLastlisten(QWidget *Owner, KuehlSteuerung &Steuerung, Tmylistview 
     , m_zeiten(Zeiten->Core())
 {
     setObjectName(QStringLiteral("Lastpanel"));
-    personlist = neueListe(Personbox,
-                           LastListe::Personen,
-                           QStringLiteral("personlist"),
-                           QStringLiteral("Personen"),
-                           {QStringLiteral("Zeit"), QStringLiteral("Anz"), QStringLiteral("Aktiv")});
-    lightlist = neueListe(Lightbox,
-                          LastListe::Beleuchtung,
-                          QStringLiteral("lightlist"),
-                          QStringLiteral("Beleuchtung"),
-                          {QStringLiteral("Zeit"),
-                           QStringLiteral("P [W]"),
-                           QStringLiteral("µ,b"),
-                           QStringLiteral("l"),
-                           QStringLiteral("kA %")});
+    neueListe(Personbox,
+              LastListe::Personen,
+              QStringLiteral("personlist"),
+              QStringLiteral("Personen"),
+              {QStringLiteral("Zeit"), QStringLiteral("Anz"), QStringLiteral("Aktiv")});
+    neueListe(Lightbox,
+              LastListe::Beleuchtung,
+              QStringLiteral("lightlist"),
+              QStringLiteral("Beleuchtung"),
+              {QStringLiteral("Zeit"),
+               QStringLiteral("P [W]"),
+               QStringLiteral("µ,b"),
+               QStringLiteral("l"),
+               QStringLiteral("kA %")});
     lightlist->Core().Columns().GetColumn(3)->SetVisible(false);
     lightlist->Core().Columns().GetColumn(4)->SetVisible(false);
-    Stofflist = neueListe(Stoffbox,
-                          LastListe::Stoffe,
-                          QStringLiteral("Stofflist"),
-                          QStringLiteral("Stoffdurchsatz / Nachbarraum"),
-                          {QStringLiteral("Zeit"), QStringLiteral("Info")});
-    Maschinelist = neueListe(Maschinebox,
-                             LastListe::Maschinen,
-                             QStringLiteral("Maschinelist"),
-                             QStringLiteral("Maschinen und Geräte"),
-                             {QStringLiteral("Zeit"), QStringLiteral("Info")});
-    anlagelist = neueListe(Anlagebox,
-                           LastListe::Anlagen,
-                           QStringLiteral("anlagelist"),
-                           QStringLiteral("Anlagenzeiten (nur EDV-Verfahren)"),
-                           {QStringLiteral("Zeit"),
-                            QStringLiteral("Kühllast"),
-                            QStringLiteral("Heizlast")});
+    neueListe(Stoffbox,
+              LastListe::Stoffe,
+              QStringLiteral("Stofflist"),
+              QStringLiteral("Stoffdurchsatz / Nachbarraum"),
+              {QStringLiteral("Zeit"), QStringLiteral("Info")});
+    neueListe(Maschinebox,
+              LastListe::Maschinen,
+              QStringLiteral("Maschinelist"),
+              QStringLiteral("Maschinen und Geräte"),
+              {QStringLiteral("Zeit"), QStringLiteral("Info")});
+    neueListe(Anlagebox,
+              LastListe::Anlagen,
+              QStringLiteral("anlagelist"),
+              QStringLiteral("Anlagenzeiten (nur EDV-Verfahren)"),
+              {QStringLiteral("Zeit"), QStringLiteral("Kühllast"), QStringLiteral("Heizlast")});
 
     m_zeiten.OnCanDragItem = [](ListViewCore *, tmylistitem *li) { return li != nullptr; };
     m_zeiten.OnDragOver =
@@ -147,6 +199,12 @@ TLastlisten::TLastlisten(QWidget *Owner, KuehlSteuerung &Steuerung, Tmylistview 
 
 TLastlisten::~TLastlisten()
 {
+    // The views free their rows without their handlers.
+    for (LastListe art : kArten) {
+        mitLastart(art, [this](auto A) {
+            decltype(A)::Verweise::AlleLoesen((this->*decltype(A)::Ansicht)->Core());
+        });
+    }
     if (m_zeitenView) {
         m_zeiten.OnCanDragItem = nullptr;
         m_zeiten.OnDragOver = nullptr;
@@ -154,11 +212,11 @@ TLastlisten::~TLastlisten()
     }
 }
 
-Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
-                                    LastListe Art,
-                                    const QString &Name,
-                                    const QString &Caption,
-                                    const QStringList &Spalten)
+void TLastlisten::neueListe(TMyGroupBox *&Box,
+                            LastListe Art,
+                            const QString &Name,
+                            const QString &Caption,
+                            const QStringList &Spalten)
 {
     Box = new TMyGroupBox(this);
     Box->setObjectName(Name + QStringLiteral("box"));
@@ -175,6 +233,11 @@ Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
         core.Columns().Add(spalte, zeit ? (info ? 50 : 40) : -1, -1, QString());
     }
     core.SpalteVariabel = info ? 1 : 2;
+    // The kind's view, whose rows refer to their records in the room's list.
+    mitLastart(Art, [this, liste, &core](auto A) {
+        this->*decltype(A)::Ansicht = liste;
+        decltype(A)::Verweise::Binden(core);
+    });
     liste->OnMouseDown = [this, Art](QObject *, TMouseButton, TShiftState, int, int) {
         m_zuletzt = Art;
     };
@@ -199,7 +262,6 @@ Tmylistview *TLastlisten::neueListe(TMyGroupBox *&Box,
     core.OnDragDrop = [this, Art](ListViewCore *, const void *Source, int, int) {
         ListeDragDrop(Art, Source);
     };
-    return liste;
 }
 
 void TLastlisten::resizeEvent(QResizeEvent *e)
@@ -232,21 +294,9 @@ void TLastlisten::anordnen()
 
 Tmylistview *TLastlisten::Liste(LastListe Liste) const
 {
-    switch (Liste) {
-    case LastListe::Personen:
-        return personlist;
-    case LastListe::Beleuchtung:
-        return lightlist;
-    case LastListe::Stoffe:
-        return Stofflist;
-    case LastListe::Maschinen:
-        return Maschinelist;
-    case LastListe::Anlagen:
-        return anlagelist;
-    case LastListe::Keine:
-        break;
-    }
-    return nullptr;
+    Tmylistview *view = nullptr;
+    mitLastart(Liste, [this, &view](auto A) { view = this->*decltype(A)::Ansicht; });
+    return view;
 }
 
 Tmylistview *TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
@@ -256,9 +306,16 @@ Tmylistview *TLastlisten::ZeileZeigen(LastListe Liste, int Zeile)
         return nullptr;
     }
     m_zuletzt = Liste;
-    if (tmylistitem *z = view->Core().Items().GetItem(Zeile)) {
-        view->Core().SelectItem(z);
-    }
+    mitLastart(Liste, [this, view, Zeile](auto A) {
+        using Art = decltype(A);
+        QList<typename Art::Satz> &saetze = Raum().*Art::Saetze;
+        if (Zeile < 0 || Zeile >= saetze.size()) {
+            return;
+        }
+        if (tmylistitem *z = Art::Verweise::Zeile(view->Core(), &saetze[Zeile])) {
+            view->Core().SelectItem(z);
+        }
+    });
     return view;
 }
 
@@ -269,53 +326,33 @@ tRaum &TLastlisten::Raum() const
 
 void TLastlisten::LastlistenFuellen()
 {
-    LastlistenLeeren();
-    const tRaum &raum = Raum();
-    const auto fuellen = [this](const auto &Saetze) {
-        using Satz = std::decay_t<decltype(Saetze.at(0))>;
-        ListViewCore &core = Liste(Lastart<Satz>::Liste)->Core();
-        for (const Satz &s : Saetze) {
-            core.AddItem(Lastart<Satz>::Text(s));
-        }
-    };
-    fuellen(raum.Personen);
-    fuellen(raum.Beleuchtung);
-    fuellen(raum.Stoffe);
-    fuellen(raum.Maschinen);
-    fuellen(raum.Anlagen);
+    for (LastListe art : kArten) {
+        mitLastart(art, [this](auto A) {
+            using Art = decltype(A);
+            Art::Verweise::Zeigen((this->*Art::Ansicht)->Core(), Raum().*Art::Saetze, &Art::Text);
+        });
+    }
 }
 
 void TLastlisten::LastlistenLeeren()
 {
-    for (Tmylistview *liste : {personlist, lightlist, Stofflist, Maschinelist, anlagelist}) {
-        liste->Core().ClearItems();
+    for (LastListe art : kArten) {
+        Liste(art)->Core().ClearItems();
     }
 }
 
 template<class Satz>
 void TLastlisten::zeileSetzen(int Index, const Satz &S)
 {
-    QList<Satz> &saetze = Raum().*Lastart<Satz>::Saetze;
-    tmylistitem *z = Liste(Lastart<Satz>::Liste)->Core().Items().GetItem(Index);
-    if (z && Index < saetze.size()) {
-        saetze[Index] = S;
-        z->SetText(Lastart<Satz>::Text(S));
-    }
-}
-
-template<class Satz>
-void TLastlisten::zeileAnhaengen(const Satz &S)
-{
-    (Raum().*Lastart<Satz>::Saetze).append(S);
-    Liste(Lastart<Satz>::Liste)->Core().AddItem(Lastart<Satz>::Text(S));
+    satzSetzen((this->*Lastart<Satz>::Ansicht)->Core().Items().GetItem(Index), S);
 }
 
 template<class Satz>
 Satz TLastlisten::satzDerZeile(int Index) const
 {
-    const QList<Satz> &saetze = Raum().*Lastart<Satz>::Saetze;
-    const bool zeile = Liste(Lastart<Satz>::Liste)->Core().Items().GetItem(Index) != nullptr;
-    return zeile && Index < saetze.size() ? saetze.at(Index) : Satz();
+    using Art = Lastart<Satz>;
+    const Satz *satz = Art::Verweise::Von((this->*Art::Ansicht)->Core().Items().GetItem(Index));
+    return satz ? *satz : Satz();
 }
 
 void TLastlisten::PersonZeile(int Index, const tPerson &Person)
@@ -360,126 +397,62 @@ void TLastlisten::MaschineZeile(int Index, const tMaschine &Maschine)
 
 void TLastlisten::Hinzufuegen(LastListe Liste)
 {
-    switch (Liste) {
-    case LastListe::Personen: {
-        TKuehl_PersonForm *d = m_dialoge.Personen;
+    bool neu = false;
+    mitLastart(Liste, [this, &neu](auto A) {
+        using Art = decltype(A);
+        auto *d = m_dialoge.*Art::Dialog;
         if (!d) {
             return;
         }
-        // The count not given; the activity level as a new record has it.
-        d->Person = tPerson{0, 0, -1, 1};
+        typename Art::Satz &satz = d->*Art::Dialogsatz;
+        Art::Neu(satz);
         if (d->ShowModal() != mrOk) {
             return;
         }
-        zeileAnhaengen(d->Person);
-        break;
+        Art::Verweise::Anhaengen((this->*Art::Ansicht)->Core(),
+                                 Raum().*Art::Saetze,
+                                 satz,
+                                 Art::Text(satz));
+        neu = true;
+    });
+    if (neu) {
+        geaendert();
     }
-    case LastListe::Beleuchtung: {
-        Tkuehl_Lightform *d = m_dialoge.Beleuchtung;
-        if (!d) {
-            return;
-        }
-        // The power not given; simultaneity and µb as a new record has them.
-        d->Licht = tBeleuchtung{1, 0, -1, 50, 1.0, 1.0};
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        zeileAnhaengen(d->Licht);
-        break;
-    }
-    case LastListe::Stoffe: {
-        TKuehl_StoffForm *d = m_dialoge.Stoffe;
-        if (!d) {
-            return;
-        }
-        // Kind and convective share keep the values of the last use.
-        d->Stoff.Von = 1;
-        d->Stoff.Bis = 0;
-        d->Stoff.M = -1.0;
-        d->Stoff.c = 0.0;
-        d->Stoff.tein = 0;
-        d->Stoff.taus = 0;
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        zeileAnhaengen(d->Stoff);
-        break;
-    }
-    case LastListe::Maschinen: {
-        TKuehl_MaschinForm *d = m_dialoge.Maschinen;
-        if (!d) {
-            return;
-        }
-        // Everything else keeps the values of the last use.
-        d->Maschine.Typ = -1;
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        zeileAnhaengen(d->Maschine);
-        break;
-    }
-    case LastListe::Anlagen: {
-        Tkuehl_AnlagenForm *d = m_dialoge.Anlagen;
-        if (!d) {
-            return;
-        }
-        d->Anlage = tAnlage{0, 0, 0, 0};
-        if (d->ShowModal() != mrOk) {
-            return;
-        }
-        zeileAnhaengen(d->Anlage);
-        break;
-    }
-    case LastListe::Keine:
-        return;
-    }
-    geaendert();
 }
 
-template<class Satz, class Dialog>
-bool TLastlisten::satzAendern(Dialog *D, Satz Dialog::*Feld, int Index)
+template<class Satz>
+bool TLastlisten::satzAendern(tmylistitem *Zeile)
 {
-    if (!D) {
+    using Art = Lastart<Satz>;
+    auto *d = m_dialoge.*Art::Dialog;
+    const Satz *satz = Art::Verweise::Von(Zeile);
+    if (!d || !satz) {
         return false;
     }
-    const Satz alt = satzDerZeile<Satz>(Index);
-    D->*Feld = alt;
-    if (D->ShowModal() != mrOk) {
+    const Satz alt = *satz;
+    d->*Art::Dialogsatz = alt;
+    if (d->ShowModal() != mrOk) {
         return false;
     }
-    zeileSetzen(Index, D->*Feld);
-    return !(D->*Feld == alt);
+    // OK on a record left as it was changes nothing.
+    if (d->*Art::Dialogsatz == alt) {
+        return false;
+    }
+    satzSetzen(Zeile, d->*Art::Dialogsatz);
+    return true;
 }
 
 void TLastlisten::Aendern(LastListe Liste)
 {
     Tmylistview *view = this->Liste(Liste);
-    const tmylistitem *zeile = view ? view->Core().SelectedItem() : nullptr;
+    tmylistitem *zeile = view ? view->Core().SelectedItem() : nullptr;
     if (!zeile) {
         return;
     }
-    const int i = zeile->Index();
     bool anders = false;
-    switch (Liste) {
-    case LastListe::Personen:
-        anders = satzAendern(m_dialoge.Personen, &TKuehl_PersonForm::Person, i);
-        break;
-    case LastListe::Beleuchtung:
-        anders = satzAendern(m_dialoge.Beleuchtung, &Tkuehl_Lightform::Licht, i);
-        break;
-    case LastListe::Stoffe:
-        anders = satzAendern(m_dialoge.Stoffe, &TKuehl_StoffForm::Stoff, i);
-        break;
-    case LastListe::Maschinen:
-        anders = satzAendern(m_dialoge.Maschinen, &TKuehl_MaschinForm::Maschine, i);
-        break;
-    case LastListe::Anlagen:
-        anders = satzAendern(m_dialoge.Anlagen, &Tkuehl_AnlagenForm::Anlage, i);
-        break;
-    case LastListe::Keine:
-        break;
-    }
-    // OK on a record left as it was changes nothing.
+    mitLastart(Liste, [this, zeile, &anders](auto A) {
+        anders = satzAendern<typename decltype(A)::Satz>(zeile);
+    });
     if (anders) {
         geaendert();
     }
@@ -488,56 +461,62 @@ void TLastlisten::Aendern(LastListe Liste)
 void TLastlisten::Loeschen(LastListe Liste)
 {
     Tmylistview *view = this->Liste(Liste);
-    const tmylistitem *zeile = view ? view->Core().SelectedItem() : nullptr;
+    tmylistitem *zeile = view ? view->Core().SelectedItem() : nullptr;
     if (!zeile) {
         return;
     }
     const int i = zeile->Index();
-    mitSaetzen(Raum(), Liste, [i](auto &Saetze) {
-        if (i < Saetze.size()) {
-            Saetze.removeAt(i);
+    bool entfernt = false;
+    mitLastart(Liste, [zeile, &entfernt](auto A) {
+        using Art = decltype(A);
+        if (Art::Verweise::Von(zeile)) {
+            Art::Verweise::Entfernen(zeile);
+            entfernt = true;
         }
     });
-    view->Core().Items().Delete(i, true);
+    if (!entfernt) {
+        return;
+    }
+    // The row now at its place is selected, or the one before it.
+    ListViewCore &core = view->Core();
+    if (tmylistitem *naechste = core.Items().GetItem(std::min(i, core.ItemCount() - 1))) {
+        naechste->SetSelected(true);
+    }
     geaendert();
 }
 
-ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, int Index) const
+ZeitSpanne TLastlisten::zeitDerZeile(LastListe Liste, const tmylistitem *Zeile) const
 {
     ZeitSpanne zeit;
-    mitSaetzen(Raum(), Liste, [&zeit, Index](const auto &Saetze) {
-        if (Index >= 0 && Index < Saetze.size()) {
-            zeit = {Saetze.at(Index).Von, Saetze.at(Index).Bis};
+    mitLastart(Liste, [&zeit, Zeile](auto A) {
+        if (const auto *satz = decltype(A)::Verweise::Von(Zeile)) {
+            zeit = {satz->Von, satz->Bis};
         }
     });
     return zeit;
 }
 
-void TLastlisten::zeitSetzen(LastListe Liste, int Index, int Von, int Bis)
+void TLastlisten::zeitSetzen(LastListe Liste, tmylistitem *Zeile, int Von, int Bis)
 {
     // The record keeps all its values but the time.
-    mitSaetzen(Raum(), Liste, [this, Index, Von, Bis](const auto &Saetze) {
-        using Satz = std::decay_t<decltype(Saetze.at(0))>;
-        Satz satz = satzDerZeile<Satz>(Index);
-        satz.Von = Von;
-        satz.Bis = Bis;
-        zeileSetzen(Index, satz);
+    mitLastart(Liste, [Zeile, Von, Bis](auto A) {
+        if (const auto *satz = decltype(A)::Verweise::Von(Zeile)) {
+            auto neu = *satz;
+            neu.Von = Von;
+            neu.Bis = Bis;
+            satzSetzen(Zeile, neu);
+        }
     });
 }
 
 bool TLastlisten::ZeitAufnehmen(const void *Source)
 {
     m_zeit = GezogeneZeit();
-    for (LastListe art : {LastListe::Personen,
-                          LastListe::Beleuchtung,
-                          LastListe::Stoffe,
-                          LastListe::Maschinen,
-                          LastListe::Anlagen}) {
+    for (LastListe art : kArten) {
         const ListViewCore &core = Liste(art)->Core();
         if (Source == &core) {
-            const tmylistitem *z = core.SelectedItem();
-            if (z) {
-                const ZeitSpanne zeit = zeitDerZeile(art, z->Index());
+            if (const tmylistitem *z = core.SelectedItem()) {
+                const ZeitSpanne zeit = zeitDerZeile(art, z);
                 m_zeit = frigano::ZeitAufnehmen(&zeit);
             }
             return m_zeit.Gueltig();
@@ -568,12 +547,12 @@ bool TLastlisten::ListeDragOver(LastListe Ziel, const void *Source, int X, int Y
 void TLastlisten::ListeDragDrop(LastListe Ziel, const void *Source)
 {
     ListViewCore &core = Liste(Ziel)->Core();
-    const tmylistitem *z = core.SelectedItem();
+    tmylistitem *z = core.SelectedItem();
     if (Source == &core || !ZeitAufnehmen(Source) || !z
         || !LastlisteNimmtZeit(Ziel, false, core.ItemCount(), m_zeit)) {
         return;
     }
-    zeitSetzen(Ziel, z->Index(), m_zeit.Von, m_zeit.Bis);
+    zeitSetzen(Ziel, z, m_zeit.Von, m_zeit.Bis);
     geaendert();
 }
 

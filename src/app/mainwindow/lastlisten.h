@@ -20,6 +20,7 @@ class TMyGroupBox;
 class Tkuehl_AnlagenForm;
 class Tkuehl_Lightform;
 class Tmylistview;
+class tmylistitem;
 
 // The dialogs the load lists open; not owned. A missing one leaves its add and change
 // commands without effect.
@@ -34,12 +35,13 @@ struct LastDialoge
 
 // The five load lists of the room editor's sheet "Kühllast", each in its group box:
 // persons, lighting, material throughput / neighbour-room air, machines and appliances, and
-// plant times (computer method only). They show and edit the working room's load records: row
-// i of a list stands for record i of the room's list (the lists neither sort nor move rows),
-// and owns no copy and no text to read back. A double click changes the selected row's record
-// in its dialog, or adds one without a selection; Delete removes the selected row and its
-// record. Times are dragged from a row onto another list's row or onto the time-range list
-// ptree, and from ptree onto a row. Every change flags the room's edits and shows its results.
+// plant times (computer method only). They show and edit the working room's load records: each
+// row refers to its record in the room's list and owns no copy and no text to read back, so a
+// row stays with its record whatever the rows' order (the lists' heads do not sort: the
+// records' order is data). A double click changes the selected row's record in its dialog, or
+// adds one without a selection; Delete removes the selected row and its record. Times are
+// dragged from a row onto another list's row or onto the time-range list ptree, and from ptree
+// onto a row. Every change flags the room's edits and shows its results.
 class TLastlisten : public TMyPanel
 {
     Q_OBJECT
@@ -54,12 +56,13 @@ public:
 
     // The room whose records the lists show: the working room.
     tRaum &Raum() const;
-    // The five lists rebuilt from the room's records, one row a record, in record order.
+    // The five lists rebuilt from the room's records, one row referring to each record, in
+    // record order.
     void LastlistenFuellen();
     // Empties the five lists (the room's records stay).
     void LastlistenLeeren();
 
-    // Row operations: row Index and the room's record it stands for. The setters make the
+    // Row operations: row Index and the room's record it refers to. The setters make the
     // record the given one and the row show it; the readers give the record (a default one
     // outside the rows).
     void PersonZeile(int Index, const tPerson &Person);
@@ -72,8 +75,8 @@ public:
     void MaschineZeile(int Index, const tMaschine &Maschine);
 
     // "Hinzufügen" and "Ändern" of a list: its dialog, preset with a new item or the selected
-    // row's record; OK appends the record (and its row) to the room's list or makes it the
-    // row's record, flags the edits and shows the results.
+    // row's record; OK appends the record (and its row) to the room's list, or makes it the
+    // row's record when it differs, flags the edits and shows the results.
     void Hinzufuegen(LastListe Liste);
     void Aendern(LastListe Liste);
     // Delete in a list: removes its selected row and the room's record (nothing without one),
@@ -92,9 +95,10 @@ public:
 
     // The list pressed last.
     LastListe Zuletzt() const { return m_zuletzt; }
-    // Leads to row Zeile (0-based) of a list: selects it and makes the list the one pressed
-    // last, so that "Ändern" opens that row's dialog. The list, nullptr for Keine; a row
-    // outside the list's rows leaves the selection as it is.
+    // Leads to the row of the room's record Zeile (0-based, its place in the room's list) of
+    // a list: selects it and makes the list the one pressed last, so that "Ändern" opens that
+    // record's dialog. The list, nullptr for Keine; a record without a row leaves the
+    // selection as it is.
     Tmylistview *ZeileZeigen(LastListe Liste, int Zeile);
 
     Tmylistview *Liste(LastListe Liste) const;
@@ -114,25 +118,26 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    Tmylistview *neueListe(TMyGroupBox *&Box,
-                           LastListe Art,
-                           const QString &Name,
-                           const QString &Caption,
-                           const QStringList &Spalten);
-    // The from and to hour of row Index's record of a list (0 and 0 outside its rows).
-    ZeitSpanne zeitDerZeile(LastListe Liste, int Index) const;
-    void zeitSetzen(LastListe Liste, int Index, int Von, int Bis);
-    // The room's records of a kind and their list: a record's row set, appended, read.
+    // The view of the kind Art in its box Box.
+    void neueListe(TMyGroupBox *&Box,
+                   LastListe Art,
+                   const QString &Name,
+                   const QString &Caption,
+                   const QStringList &Spalten);
+    // The from and to hour of the record a row of a list refers to (0 and 0 for none).
+    ZeitSpanne zeitDerZeile(LastListe Liste, const tmylistitem *Zeile) const;
+    // The record a row of a list refers to takes the hours, its row shows it.
+    void zeitSetzen(LastListe Liste, tmylistitem *Zeile, int Von, int Bis);
+    // Row Index of the list of a kind and the record it refers to: the record made S and
+    // shown, or read (a default record for no row or no record).
     template<class Satz>
     void zeileSetzen(int Index, const Satz &S);
     template<class Satz>
-    void zeileAnhaengen(const Satz &S);
-    template<class Satz>
     Satz satzDerZeile(int Index) const;
-    // The record of row Index in its dialog D (its member Feld), shown modally; on OK the row
-    // takes it. True when it differs from the record as it was.
-    template<class Satz, class Dialog>
-    bool satzAendern(Dialog *D, Satz Dialog::*Feld, int Index);
+    // The record Zeile refers to in its dialog's record, shown modally; OK on a record that
+    // differs makes it the row's record and shows it. True then.
+    template<class Satz>
+    bool satzAendern(tmylistitem *Zeile);
     // Flags the room's edits and shows the results.
     void geaendert();
     void anordnen();

@@ -113,6 +113,71 @@ TEST_F(Lastlisten, RowsShowTheRoomsLoadsWhichAnApplyKeepsAsTheyAre)
     EXPECT_EQ(listen().PersonAusZeile(1).Aktiv, 3);
 }
 
+// Rows exchanged as a move or a sort would exchange them: every gesture on a row reaches the
+// record the row shows, and the room's records keep their order.
+TEST_F(Lastlisten, EveryRowKeepsItsRecordWhenTheRowsAreReordered)
+{
+    tRaum &r = daten().Arbeitsraum;
+    r.Personen.append(tPerson{20, 6, 2, 3});
+    tMaschine m;
+    m.Von = 10;
+    m.Bis = 12;
+    m.P = 300;
+    r.Maschinen.append(m);
+    listen().LastlistenFuellen();
+    core(LastListe::Personen).MoveItem(0, 1);
+    core(LastListe::Maschinen).MoveItem(0, 1);
+    ASSERT_EQ(zeilen(LastListe::Personen),
+              (QStringList{QStringLiteral("20-6|2|3|"), QStringLiteral("8-17|3|1|")}));
+    ASSERT_EQ(zeilen(LastListe::Maschinen),
+              (QStringList{QStringLiteral("10-12|1x 300W kA:50%|"),
+                           QStringLiteral("7-9|1x 1.500W kA:50%|")}));
+    EXPECT_EQ(listen().PersonAusZeile(0).Von, 20);
+    EXPECT_EQ(listen().PersonAusZeile(1).Von, 8);
+
+    // "Ändern" opens the row's record and OK takes the dialog's record into it.
+    waehle(LastListe::Maschinen, 0);
+    answerNextModal({inspect([](QWidget *modal) {
+                         auto *d = qobject_cast<TKuehl_MaschinForm *>(modal);
+                         ASSERT_NE(d, nullptr);
+                         EXPECT_EQ(d->Teile().ptxt->Text(), QStringLiteral("300"));
+                         d->Teile().ptxt->SetText(QStringLiteral("400"));
+                     }),
+                     clickOn(QStringLiteral("BtnOk"))});
+    listen().Aendern(LastListe::Maschinen);
+    EXPECT_TRUE(fenster().RaumGeaendert());
+    ASSERT_EQ(r.Maschinen.size(), 2);
+    EXPECT_EQ(r.Maschinen[0].P, 1500);
+    EXPECT_EQ(r.Maschinen[1].P, 400);
+    EXPECT_EQ(zeilen(LastListe::Maschinen).value(0), QStringLiteral("10-12|1x 400W kA:50%|"));
+
+    // A time is taken from the dragged row's record and dropped into the target row's.
+    waehle(LastListe::Personen, 0);
+    const QPoint p = zeilenPunkt(LastListe::Maschinen, 1);
+    ASSERT_TRUE(listen().Maschinelist->DragOver(listen().personlist, p.x(), p.y(), dsDragMove));
+    listen().Maschinelist->DragDrop(listen().personlist, p.x(), p.y());
+    EXPECT_EQ(r.Maschinen[0].Von, 20);
+    EXPECT_EQ(r.Maschinen[0].Bis, 6);
+    EXPECT_EQ(r.Maschinen[0].P, 1500);
+    EXPECT_EQ(r.Maschinen[1].Von, 10);
+    EXPECT_EQ(zeilen(LastListe::Maschinen),
+              (QStringList{QStringLiteral("10-12|1x 400W kA:50%|"),
+                           QStringLiteral("20-6|1x 1.500W kA:50%|")}));
+
+    // The room check leads to the row of the record it names.
+    listen().ZeileZeigen(LastListe::Personen, 0);
+    EXPECT_EQ(core(LastListe::Personen).ItemIndex(), 1);
+
+    // Delete removes the selected row's record; the other row keeps its own.
+    waehle(LastListe::Personen, 0);
+    listen().Loeschen(LastListe::Personen);
+    ASSERT_EQ(r.Personen.size(), 1);
+    EXPECT_EQ(r.Personen[0].Von, 8);
+    EXPECT_EQ(zeilen(LastListe::Personen), QStringList{QStringLiteral("8-17|3|1|")});
+    EXPECT_EQ(core(LastListe::Personen).ItemIndex(), 0);
+    EXPECT_EQ(listen().PersonAusZeile(0).Anz, 3);
+}
+
 TEST_F(Lastlisten, PersonTimeDraggedOntoTheTimeRangesOnce)
 {
     Tmylistview *ptree = fenster().Teile().ptree;
