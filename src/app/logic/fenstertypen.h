@@ -7,7 +7,6 @@
 
 namespace frigano {
 
-
 // The items of the joint-permeability box for a building of height GebaeudeH (m): first the
 // value for windows that open ("0,431|..." above 8 m, else "0,215|..."), then "0,1|Fenster,
 // nicht zu öffnen". The box shows the number before the "|".

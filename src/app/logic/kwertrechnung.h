@@ -14,7 +14,6 @@
 
 namespace frigano {
 
-
 // The rules of the U-value page without its widgets: the U-value of a layered wall and its
 // heat flow, the measurement, the texts of the catalogue and layer rows, and the drawing of
 // the wall with its temperature course. Numbers in texts follow the system's number format
