@@ -108,9 +108,9 @@ QString IniZeilen::Sektion(qint64 Index) const
     return m_p + myIntToStr(Index);
 }
 
-bool IniZeilen::LevelLesen(qint64 Index, qint64 Tiefe, qint64 &Level, QString *Fehler)
+bool IniZeilen::LevelLesen(const QString &Abschnitt, qint64 Tiefe, qint64 &Level, QString *Fehler)
 {
-    const QString s = Sektion(Index);
+    const QString &s = Abschnitt;
     Level = m_ini.ReadInt64(s, kLevel, 0);
     if (Level < 0 || Level > Tiefe) {
         if (Fehler) {

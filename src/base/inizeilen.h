@@ -26,9 +26,10 @@ public:
     bool AnzahlLesen(qint64 &Anzahl, QString *Fehler);
     // Reading: the section of row Index.
     QString Sektion(qint64 Index) const;
-    // Reading a tree: the "Level" of row Index (default 0); false with Fehler when it is
-    // negative or above Tiefe, the number of levels open above it (its parent read before).
-    bool LevelLesen(qint64 Index, qint64 Tiefe, qint64 &Level, QString *Fehler);
+    // Reading a tree: the "Level" of the row of section Abschnitt (default 0); false with Fehler
+    // when it is negative or above Tiefe, the number of levels open above it (its parent read
+    // before).
+    bool LevelLesen(const QString &Abschnitt, qint64 Tiefe, qint64 &Level, QString *Fehler);
 
 private:
     TIniFile2 &m_ini;

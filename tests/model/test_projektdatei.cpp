@@ -3,6 +3,7 @@
 #include "model/etage.h"
 #include "model/konstanten.h"
 #include "model/projekt.h"
+#include "model/projektbaum.h"
 #include "model/raum.h"
 
 #include "base/binarydata.h"

@@ -17,7 +17,7 @@
 
 #include "model/etage.h"
 #include "model/konstanten.h"
-#include "model/projektdatei.h"
+#include "model/projektbaum.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"

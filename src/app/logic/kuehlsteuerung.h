@@ -7,7 +7,7 @@
 #include "raumbearbeitung.h"
 #include "projektdaten.h"
 
-#include "model/projektdatei.h"
+#include "model/projektbaum.h"
 
 #include <QByteArray>
 #include <QDateTime>

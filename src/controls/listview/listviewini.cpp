@@ -58,7 +58,7 @@ bool ListViewCore::LoadItemsFromIni(TIniFile2 &t, const QString &Prefix, bool Ke
         tmylistitem *row = nullptr;
         if (m_typ == myListTree) {
             qint64 level = 0;
-            if (!zeilen.LevelLesen(i, qint64(parents.size()), level, &text)) {
+            if (!zeilen.LevelLesen(s, qint64(parents.size()), level, &text)) {
                 return failure();
             }
             row = level == 0 ? AddItem(QString()) : AddChildItem(parents[size_t(level - 1)], {});

@@ -2,7 +2,7 @@
 
 #include "base/proginfo.h"
 
-#include "model/projektdatei.h"
+#include "model/projektbaum.h"
 
 #include <QCryptographicHash>
 
