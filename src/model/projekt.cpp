@@ -159,8 +159,17 @@ void tProjekt::RaumLoeschen(const Projektraum *Raum)
     if (!Raum) {
         return;
     }
-    if (tEtage *etage = Raum->Lesen().Etage) {
-        std::erase_if(etage->Raeume, [Raum](const auto &r) { return r.get() == Raum; });
+    const auto raus = [Raum](tEtage &Etage) {
+        return std::erase_if(Etage.Raeume, [Raum](const auto &r) { return r.get() == Raum; }) > 0;
+    };
+    // Its own floor first; a room whose floor pointer went astray is still found.
+    if (tEtage *etage = Raum->Lesen().Etage; etage && raus(*etage)) {
+        return;
+    }
+    for (const auto &e : Gebaeude.Etagen) {
+        if (raus(*e)) {
+            return;
+        }
     }
 }
 

@@ -344,6 +344,8 @@ TEST_F(ProjektdateiTest, TheDigestFollowsTheProjectsFloorsRoomsAndTimeRanges)
     EXPECT_EQ(neu.Lesen().Etage, &etage);
     EXPECT_EQ(etage.Raeume.back().get(), &neu);
     EXPECT_NE(ProjektdateiStand(p), geladen);
+    // Also without its floor pointer the room is found and goes.
+    neu.Aendern().Etage = nullptr;
     p.RaumLoeschen(&neu);
     EXPECT_EQ(ProjektdateiStand(p), geladen);
     tEtage &leer = p.EtageAnfuegen(QStringLiteral("OG"));
