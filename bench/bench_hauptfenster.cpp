@@ -289,10 +289,11 @@ BENCHMARK_CAPTURE(BM_Projekt, FrageNachZeigen, Schritt::FrageNachZeigen)->Apply(
 BENCHMARK_CAPTURE(BM_Projekt, FrageNachKopie, Schritt::FrageNachKopie)->Apply(raumzahlen);
 
 // The question "changed?" alone on the example project with its window types repeated up to
-// Typen and its U-value entries up to KWerte (copies of its last ones, each titled anew),
-// saved and loaded again, before the pages of the sheets "Fenster" and "k-Werte" were built
-// (Seiten 0) and with them built as their sheets' first show builds them (Seiten 1). Per
-// window type and per U-value entry it should cost no more than a room of BM_Projekt/Frage.
+// Typen and its U-value entries up to KWerte (copies of its last window type and of its first
+// U-value entry, a wall of three layers, each titled anew), saved and loaded again, before the
+// pages of the sheets "Fenster" and "k-Werte" were built (Seiten 0) and with them built as
+// their sheets' first show builds them (Seiten 1). Per window type and per U-value entry it
+// should cost no more than a room of BM_Projekt/Frage.
 void BM_FrageKataloge(benchmark::State &state)
 {
     const int typen = int(state.range(0));
@@ -316,7 +317,7 @@ void BM_FrageKataloge(benchmark::State &state)
         f.titel = QStringLiteral("Fenstertyp %1").arg(i);
         projekt.Fenster.append(f);
     }
-    const tKwert eintrag = projekt.KWerte.last();
+    const tKwert eintrag = projekt.KWerte.first();
     for (qsizetype i = projekt.KWerte.size(); i < kwerte; ++i) {
         tKwert k = eintrag;
         k.Titel = QStringLiteral("K%1").arg(i);
