@@ -669,6 +669,20 @@ TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
              {},
              [this] { daten().Projekt.Fenster[1].Breite += 1e-9; },
              false},
+            {"new project keeping a changed type, the type edited back",
+             {},
+             [&] {
+                 daten().Projekt.Fenster[1].Breite = 2.0;
+                 ui.inputs = {QStringLiteral("neu")};
+                 // "n": the project as it was is not saved.
+                 ui.answers = {1};
+                 steuerung().Neu();
+                 ASSERT_EQ(steuerung().Dateiname(), pfad(QStringLiteral("neu.frg")));
+                 ASSERT_FALSE(steuerung().ProjektGeaendert());
+                 ui.requests.clear();
+                 breiteSpeichern(1, 1.01);
+             },
+             true},
             {"loaded project's type edited back",
              [&] {
                  daten().Projekt.Fenster[1].Breite = 2.0;
