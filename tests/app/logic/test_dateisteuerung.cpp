@@ -495,7 +495,7 @@ TEST_F(DateisteuerungTest, EveryEditCountsAfterTheQuestionTookItsDigest)
 
 // The question keeps each U-value entry's digest while the entry stays as it was: a change of
 // any field, a layer, the entries' number or order counts, whoever made it; a value changed
-// below the decimals the file writes and an equal catalogue put in its place do not.
+// below the decimals the file writes and the catalogue read anew from its file do not.
 TEST_F(DateisteuerungTest, EveryChangeOfAUValueEntryCounts)
 {
     const auto geschichtet = [this]() -> tKwert & {
@@ -521,8 +521,14 @@ TEST_F(DateisteuerungTest, EveryChangeOfAUValueEntryCounts)
             {"entry removed", [this] { daten.Projekt.KWerte.removeLast(); }, true},
             {"entries swapped", [this] { daten.Projekt.KWerte.swapItemsAt(0, 1); }, true},
             {"entry appended", [this] { daten.Projekt.KWerte.append(tKwert{}); }, true},
-            {"equal catalogue",
-             [this] { daten.Projekt.KWerte = QList<tKwert>(daten.Projekt.KWerte); },
+            {"catalogue read anew from the file",
+             [this] {
+                 TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+                 tProjekt gelesen;
+                 ASSERT_TRUE(gelesen.Laden(ini));
+                 ini.Discard();
+                 daten.Projekt.KWerte = gelesen.KWerte;
+             },
              false},
             {"below the file's decimals", [this] { daten.Projekt.KWerte[0].k += 1e-9; }, false},
     };

@@ -598,9 +598,10 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
 
 // The question "changed?" keeps each window type's digest: every road that changes a window
 // type, after a question took the digests, counts as a change, which a save and a reload
-// leave unchanged; a value changed below the decimals the file writes is no change. Loading a
-// project whose type differs where the one asked about before stood, then editing it back to
-// that one, counts too (the file holds the other value).
+// leave unchanged; a value changed below the decimals the file writes, or the catalogue read
+// anew from its file, is no change. A type that differs, in a loaded project or one kept by
+// "Neu...", from the one asked about before at its place and is then edited back to that one
+// counts too (the file holds the other value).
 TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
 {
     const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
@@ -661,9 +662,13 @@ TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
                  seite().Austausch(ini, QStringLiteral("X"), true, daten().Projekt.Fenster[1]);
              },
              true},
-            {"catalogue replaced by an equal one",
+            {"catalogue read anew from the file",
              {},
-             [this] { daten().Projekt.Fenster = QList<tFenster>(daten().Projekt.Fenster); },
+             [&] {
+                 TIniFile2 ini(beispiel);
+                 daten().Projekt.Fenster = FensterLaden(ini);
+                 ini.Discard();
+             },
              false},
             {"width changed below the file's decimals",
              {},
