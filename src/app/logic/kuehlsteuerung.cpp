@@ -3,6 +3,7 @@
 #include "baumzeilen.h"
 #include "eingaberegeln.h"
 #include "raumpruefung.h"
+#include "standkette.h"
 
 #include "base/clock.h"
 #include "base/datetime.h"
@@ -23,10 +24,9 @@
 #include "controls/listview/mylistitem.h"
 
 #include <QFileInfo>
-#include <QHashFunctions>
 
-#include <cstring>
 #include <exception>
+#include <utility>
 
 namespace frigano {
 
@@ -88,33 +88,6 @@ void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
 } // namespace
 
 namespace {
-
-// A change check within the running program, not a seal: two chains of Qt's seeded hash,
-// 128 bits, each line hashed with its length and the chain so far as the seed (several
-// times faster than a cryptographic hash over the lines of 20,000 rooms).
-class StandKette
-{
-public:
-    void aufnehmen(QStringView Zeile)
-    {
-        const size_t laenge = size_t(Zeile.size());
-        const size_t bytes = laenge * sizeof(char16_t);
-        m_a = qHashBits(Zeile.utf16(), bytes, m_a ^ laenge);
-        m_b = qHashBits(Zeile.utf16(), bytes, (m_b + laenge) * 0x100000001b3u);
-    }
-
-    QByteArray stand() const
-    {
-        QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
-        std::memcpy(stand.data(), &m_a, sizeof m_a);
-        std::memcpy(stand.data() + sizeof m_a, &m_b, sizeof m_b);
-        return stand;
-    }
-
-private:
-    size_t m_a = 0x9e3779b97f4a7c15u;
-    size_t m_b = 0xc2b2ae3d27d4eb4fu;
-};
 
 // The key of a room row's section that stands for its keys while the digest is taken.
 const QString kRaumStand = QStringLiteral("Stand");
@@ -545,16 +518,22 @@ void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt 
     Projekt.Speichern(Ini);
     m_baum.SaveItemsToIni(Ini, QString());
     m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
-    FensterSpeichern(Ini, Projekt.Fenster);
+    // The question takes the window types' digest apart (projektStand).
+    if (!m_raumStaendeSchreiben) {
+        FensterSpeichern(Ini, Projekt.Fenster);
+    }
 }
 
 QByteArray KuehlSteuerung::projektStand()
 {
     // The project page's fields go into a copy of the project, so that the question changes
     // nothing; a store without a file takes the lines a save would write, never written
-    // anywhere. A room row's section holds the digest of its keys instead of them (raumStand).
+    // anywhere. A room row's section holds the digest of its keys instead of them (raumStand);
+    // the U-value entries and the window types are left out of the lines and count with their
+    // kept digests (Katalogstaende).
     tProjekt projekt = m_daten.Projekt;
     m_seiten->ProjektVonSeiten(projekt);
+    const QList<tKwert> kwerte = std::exchange(projekt.KWerte, {});
     TIniFile2 Ini;
     m_raumStaendeSchreiben = true;
     try {
@@ -566,6 +545,8 @@ QByteArray KuehlSteuerung::projektStand()
     m_raumStaendeSchreiben = false;
     QByteArray stand = ProjektStandAus(Ini.Lines());
     Ini.Discard();
+    stand += m_kwertstaende.Stand(kwerte);
+    stand += m_fensterstaende.Stand(projekt.Fenster);
     return stand;
 }
 
