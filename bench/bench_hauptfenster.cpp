@@ -9,6 +9,8 @@
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistview.h"
+#include "controls/pages/mypagecontrol.h"
+#include "controls/pages/mytabsheet.h"
 
 #include "model/druckdokument.h"
 
@@ -286,6 +288,74 @@ BENCHMARK_CAPTURE(BM_Projekt, FrageNachWaermebedarf, Schritt::FrageNachWaermebed
         ->Apply(nachBefehl);
 BENCHMARK_CAPTURE(BM_Projekt, FrageNachZeigen, Schritt::FrageNachZeigen)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, FrageNachKopie, Schritt::FrageNachKopie)->Apply(raumzahlen);
+
+// The question "changed?" alone on the example project with its window types repeated up to
+// Typen and its U-value entries up to KWerte (copies of its last window type and of its first
+// U-value entry, a wall of three layers, each titled anew), saved and loaded again, before the
+// pages of the sheets "Fenster" and "k-Werte" were built (Seiten 0) and with them built as
+// their sheets' first show builds them (Seiten 1). Per window type and per U-value entry it
+// should cost no more than a room of BM_Projekt/Frage.
+void BM_FrageKataloge(benchmark::State &state)
+{
+    const int typen = int(state.range(0));
+    const int kwerte = int(state.range(1));
+    const bool seiten = state.range(2) != 0;
+    programmumgebung();
+    QTemporaryDir ordner;
+    auto lauf = std::make_unique<Testlauf>(ordner.path());
+    TKuehlForm &fenster = lauf->Hauptfenster();
+    fenster.show();
+    QApplication::processEvents();
+    KuehlSteuerung &steuerung = fenster.Steuerung();
+    tProjekt &projekt = steuerung.Daten().Projekt;
+    if (projekt.Fenster.isEmpty() || projekt.KWerte.isEmpty()) {
+        state.SkipWithError("the example has no window type or no U-value entry");
+        return;
+    }
+    const tFenster typ = projekt.Fenster.last();
+    for (qsizetype i = projekt.Fenster.size(); i < typen; ++i) {
+        tFenster f = typ;
+        f.titel = QStringLiteral("Fenstertyp %1").arg(i);
+        projekt.Fenster.append(f);
+    }
+    const tKwert eintrag = projekt.KWerte.first();
+    for (qsizetype i = projekt.KWerte.size(); i < kwerte; ++i) {
+        tKwert k = eintrag;
+        k.Titel = QStringLiteral("K%1").arg(i);
+        projekt.KWerte.append(k);
+    }
+    const QString datei = ordner.filePath(QStringLiteral("kataloge.frg"));
+    if (!steuerung.ProjektSpeichernUnter(datei) || !steuerung.ProjektLadenAus(datei)) {
+        state.SkipWithError("the project was not made");
+        return;
+    }
+    if (seiten) {
+        for (TmyTabSheet *blatt : {fenster.Teile().SheetFenster, fenster.Teile().sheetKwert}) {
+            fenster.Teile().PageControl1->SetActivePage(blatt);
+            QApplication::processEvents();
+        }
+    }
+    if (steuerung.ProjektGeaendert()) {
+        state.SkipWithError("the loaded project counts as changed");
+        return;
+    }
+    for (auto _ : state) {
+        if (steuerung.ProjektGeaendert()) {
+            state.SkipWithError("the project counts as changed");
+            break;
+        }
+    }
+    state.counters["Typen"] = double(steuerung.Daten().Projekt.Fenster.size());
+    state.counters["KWerte"] = double(steuerung.Daten().Projekt.KWerte.size());
+}
+BENCHMARK(BM_FrageKataloge)
+        ->Args({2, 0, 0})
+        ->Args({200, 0, 0})
+        ->Args({2, 0, 1})
+        ->Args({200, 0, 1})
+        ->Args({2, 200, 1})
+        ->ArgNames({"Typen", "KWerte", "Seiten"})
+        ->Unit(benchmark::kMicrosecond);
 
 // The yardsticks of a load and a save: a plain reader of the project file (read, unpack with
 // the format's unpacker, split into lines, every key with its value into a list per hashed

@@ -9,10 +9,8 @@
 #include "base/inizeilen.h"
 #include "base/log.h"
 #include "base/proginfo.h"
+#include "base/standkette.h"
 
-#include <QHashFunctions>
-
-#include <cstring>
 #include <utility>
 
 namespace frigano {
@@ -20,33 +18,6 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
-
-// A change check within the running program, not a seal: two chains of Qt's seeded hash,
-// 128 bits, each line hashed with its length and the chain so far as the seed (several
-// times faster than a cryptographic hash over the lines of 20,000 rooms).
-class StandKette
-{
-public:
-    void aufnehmen(QStringView Zeile)
-    {
-        const size_t laenge = size_t(Zeile.size());
-        const size_t bytes = laenge * sizeof(char16_t);
-        m_a = qHashBits(Zeile.utf16(), bytes, m_a ^ laenge);
-        m_b = qHashBits(Zeile.utf16(), bytes, (m_b + laenge) * 0x100000001b3u);
-    }
-
-    QByteArray stand() const
-    {
-        QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
-        std::memcpy(stand.data(), &m_a, sizeof m_a);
-        std::memcpy(stand.data() + sizeof m_a, &m_b, sizeof m_b);
-        return stand;
-    }
-
-private:
-    size_t m_a = 0x9e3779b97f4a7c15u;
-    size_t m_b = 0xc2b2ae3d27d4eb4fu;
-};
 
 // The key of a room's section that stands for its keys while the digest is taken.
 const QString kRaumStand = QStringLiteral("Stand");
@@ -127,8 +98,12 @@ void zeitraeumeSchreiben(TIniFile2 &Ini, tProjekt &Projekt)
     }
 }
 
-void dateiSchreiben(
-        TIniFile2 &Ini, tProjekt &Kopf, tProjekt &Projekt, qint64 Treenode, Raumzeilen Art)
+void dateiSchreiben(TIniFile2 &Ini,
+                    tProjekt &Kopf,
+                    tProjekt &Projekt,
+                    qint64 Treenode,
+                    Raumzeilen Art,
+                    FensterImStand Fenster = FensterImStand::Mit)
 {
     const TProgInfo &info = progInfo();
     Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
@@ -138,7 +113,9 @@ void dateiSchreiben(
     Kopf.Speichern(Ini);
     etagenSchreiben(Ini, Projekt, Art);
     zeitraeumeSchreiben(Ini, Projekt);
-    FensterSpeichern(Ini, Kopf.Fenster);
+    if (Fenster == FensterImStand::Mit) {
+        FensterSpeichern(Ini, Kopf.Fenster);
+    }
 }
 
 void listeAbgelehnt(const QString &Text)
@@ -253,11 +230,11 @@ QByteArray ProjektStandAus(const QStringList &Zeilen)
     return kette.stand();
 }
 
-QByteArray ProjektdateiStand(tProjekt &Projekt, tProjekt *Kopf)
+QByteArray ProjektdateiStand(tProjekt &Projekt, tProjekt *Kopf, FensterImStand Fenster)
 {
     // A store without a file takes the lines a save would write, never written anywhere.
     TIniFile2 Ini;
-    dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand);
+    dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand, Fenster);
     QByteArray stand = ProjektStandAus(Ini.Lines());
     Ini.Discard();
     return stand;

@@ -37,10 +37,15 @@ bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt);
 // different ones differ but by a hash collision (128 bits). Only for comparing within one run
 // of the program: Qt's hash may differ between machines and versions.
 QByteArray ProjektStandAus(const QStringList &Zeilen);
+// Whether a digest takes the window types' lines in (Mit) or leaves them to its caller (Ohne).
+enum class FensterImStand { Mit, Ohne };
 // The digest (ProjektStandAus) of the file ProjektdateiSpeichern would write now, Treenode 0,
 // with Kopf's head data and catalogues (a copy that holds the pages' fields; nullptr: Projekt's
-// own) and Projekt's floors and time ranges. Nothing is written anywhere. A room counts with
-// the digest of its section, taken anew only when not known.
-QByteArray ProjektdateiStand(tProjekt &Projekt, tProjekt *Kopf = nullptr);
+// own) and Projekt's floors and time ranges; with FensterImStand::Ohne without the window
+// types. Nothing is written anywhere. A room counts with the digest of its section, taken anew
+// only when not known.
+QByteArray ProjektdateiStand(tProjekt &Projekt,
+                             tProjekt *Kopf = nullptr,
+                             FensterImStand Fenster = FensterImStand::Mit);
 
 } // namespace frigano

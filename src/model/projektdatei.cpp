@@ -547,7 +547,7 @@ void tProjekt::Speichern(TIniFile2 &Ini)
     }
     schreibeAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"), KWerte.size());
     for (qsizetype i = 0; i < KWerte.size(); ++i) {
-        kwertAustausch(Ini, i, KWerte[i], Satzgrenzen());
+        KwertSpeichern(Ini, i, KWerte.at(i));
     }
 }
 
@@ -696,6 +696,13 @@ QList<tFenster> FensterLaden(TIniFile2 &Ini)
         Liste.append(f);
     }
     return Liste;
+}
+
+void KwertSpeichern(TIniFile2 &Ini, qsizetype Index, const tKwert &Eintrag)
+{
+    Ini.setExchangeRead(false);
+    tKwert e = Eintrag;
+    kwertAustausch(Ini, Index, e, Satzgrenzen());
 }
 
 void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster)

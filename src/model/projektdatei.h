@@ -30,4 +30,9 @@ void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenst
 QList<tFenster> FensterLaden(TIniFile2 &Ini);
 void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster);
 
+// Writes entry Index (from 0) of the U-value catalogue into section "kWert" as
+// tProjekt::Speichern does: its keys, and for a layered entry (Typ 1) "Anz", "Typ" and the
+// layers. Sets Ini's exchange direction to writing.
+void KwertSpeichern(TIniFile2 &Ini, qsizetype Index, const tKwert &Eintrag);
+
 } // namespace frigano

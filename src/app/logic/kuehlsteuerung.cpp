@@ -25,6 +25,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <utility>
 
 namespace frigano {
 
@@ -413,10 +414,15 @@ KuehlSteuerung::Dateistempel KuehlSteuerung::stempelVon(const QString &Datei)
 QByteArray KuehlSteuerung::projektStand()
 {
     // The project page's fields go into a copy of the project's head data and catalogues, so
-    // that the question changes nothing.
+    // that the question changes nothing. The U-value entries and the window types are left out
+    // of the lines and count with their kept digests (Katalogstaende).
     tProjekt kopf = m_daten.Projekt;
     m_seiten->ProjektVonSeiten(kopf);
-    return ProjektdateiStand(m_daten.Projekt, &kopf);
+    const QList<tKwert> kwerte = std::exchange(kopf.KWerte, {});
+    QByteArray stand = ProjektdateiStand(m_daten.Projekt, &kopf, FensterImStand::Ohne);
+    stand += m_kwertstaende.Stand(kwerte);
+    stand += m_fensterstaende.Stand(kopf.Fenster);
+    return stand;
 }
 
 void KuehlSteuerung::StandMerken()

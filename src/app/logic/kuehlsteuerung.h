@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hauptansicht.h"
+#include "katalogstaende.h"
 #include "kopierquelle.h"
 #include "offeneaenderung.h"
 #include "projektseiten.h"
@@ -280,9 +281,12 @@ private:
     bool m_nurFelder = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
-    // The digest of the project as last loaded or saved (ProjektStandAus); empty: unknown,
+    // The digest of the project as last loaded or saved (projektStand); empty: unknown,
     // the project counts as changed.
     QByteArray m_stand;
+    // The catalogues' digests for the question, each record's kept while it stays as it was.
+    Katalogstaende<tFenster> m_fensterstaende = FensterStaende();
+    Katalogstaende<tKwert> m_kwertstaende = KwertStaende();
     static constexpr quint64 kKeinStand = ~quint64(0);
     QSet<QString> m_raumnamen;
     // The tree's Inhaltsstand that m_raumnamen belongs to.

@@ -1,5 +1,7 @@
 #include "steuerungfixture.h"
 
+#include "support/projektfrage.h"
+
 #include "base/binarydata.h"
 
 #include "model/etage.h"
@@ -487,12 +489,57 @@ TEST_F(DateisteuerungTest, EveryEditCountsAfterTheQuestionTookItsDigest)
         ui.inputs = f.eingaben;
         ui.answers = f.antworten;
         f.tun();
-        EXPECT_EQ(steuerung->ProjektGeaendert(), f.geaendert);
-        EXPECT_EQ(steuerung->ProjektGeaendert(), f.geaendert);
-        ASSERT_TRUE(steuerung->ProjektSpeichern());
-        EXPECT_FALSE(steuerung->ProjektGeaendert());
-        ASSERT_TRUE(steuerung->ProjektLaden());
-        EXPECT_FALSE(steuerung->ProjektGeaendert());
+        test::frageSpeichernLaden(*steuerung, f.geaendert);
+    }
+}
+
+// The question keeps each U-value entry's digest while the entry stays as it was: a change of
+// any field, a layer, the entries' number or order counts, whoever made it; a value changed
+// below the decimals the file writes and the catalogue read anew from its file do not.
+TEST_F(DateisteuerungTest, EveryChangeOfAUValueEntryCounts)
+{
+    const auto geschichtet = [this]() -> tKwert & {
+        for (tKwert &k : daten.Projekt.KWerte) {
+            if (k.Typ == 1 && !k.Wandteile.isEmpty()) {
+                return k;
+            }
+        }
+        ADD_FAILURE() << "no layered entry";
+        return daten.Projekt.KWerte.first();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> tun;
+        bool geaendert;
+    } faelle[] = {
+            {"U-value", [this] { daten.Projekt.KWerte[0].k += 0.1; }, true},
+            {"title", [this] { daten.Projekt.KWerte[1].Titel = QStringLiteral("NEU"); }, true},
+            {"description", [this] { daten.Projekt.KWerte[0].Text += u'x'; }, true},
+            {"layer thickness", [&] { geschichtet().Wandteile[0].s += 0.01; }, true},
+            {"layer added", [&] { geschichtet().Wandteile.append(tKwertwandteil{}); }, true},
+            {"entry removed", [this] { daten.Projekt.KWerte.removeLast(); }, true},
+            {"entries swapped", [this] { daten.Projekt.KWerte.swapItemsAt(0, 1); }, true},
+            {"entry appended", [this] { daten.Projekt.KWerte.append(tKwert{}); }, true},
+            {"catalogue read anew from the file",
+             [this] {
+                 TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
+                 tProjekt gelesen;
+                 ASSERT_TRUE(gelesen.Laden(ini));
+                 ini.Discard();
+                 daten.Projekt.KWerte = gelesen.KWerte;
+             },
+             false},
+            {"below the file's decimals", [this] { daten.Projekt.KWerte[0].k += 1e-9; }, false},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(test::schreibeBeispielprojekt(pfad(QStringLiteral("beispiel.frg"))));
+        ASSERT_TRUE(ladeBeispiel());
+        ASSERT_GE(daten.Projekt.KWerte.size(), 2);
+        ASSERT_FALSE(steuerung->ProjektGeaendert());
+        f.tun();
+        test::frageSpeichernLaden(*steuerung, f.geaendert);
     }
 }
 

@@ -165,9 +165,11 @@ protected:
     void zuoberst(QWidget *Fenster, const QWidget *Unter) const
     {
         gezeigt(Fenster);
+        // The window manager restacks after the frame appears: its stacking is polled.
+        EXPECT_TRUE(QTest::qWaitFor([Fenster] { return XStapel().oben(Fenster); }, test::kWarteMs))
+                << Fenster->windowTitle().toStdString();
         const XStapel stapel;
         EXPECT_GT(stapel.platz(Fenster), stapel.platz(Unter));
-        EXPECT_TRUE(stapel.oben(Fenster)) << Fenster->windowTitle().toStdString();
     }
 };
 
@@ -177,7 +179,7 @@ TEST_F(FenstersystemTest, MessagesOfTheCopyDialogOpenOnTopOfIt)
     klickeZeile(QStringLiteral("05 Schlafzimmer"));
     steuerung().DatenKopieren();
     gezeigt(&kopie);
-    ASSERT_TRUE(XStapel().oben(&kopie));
+    ASSERT_TRUE(QTest::qWaitFor([&kopie] { return XStapel().oben(&kopie); }, test::kWarteMs));
 
     // Asked by the copy dialog while the main window is the active one: the target itself.
     fenster().activateWindow();

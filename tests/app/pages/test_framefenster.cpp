@@ -22,7 +22,9 @@
 
 #include "base/inifile2.h"
 
+#include "support/beispielprojekt.h"
 #include "support/grenzwerte.h"
+#include "support/projektfrage.h"
 
 namespace frigano {
 namespace {
@@ -51,6 +53,31 @@ protected:
             zellen << liste().Items().GetItem(Zeile)->GetCellText(i);
         }
         return zellen.join(u'|');
+    }
+    // A new type titled Titel saved through the page (joint length 5.4, the first joint
+    // value, U-value 2.6).
+    void neuerTyp(const QString &Titel)
+    {
+        seite().kNeu();
+        seite().name1->SetText(Titel);
+        seite().fugenLtxt->SetValr(5.4);
+        seite().fugenAtxt->SetItemIndex(0);
+        seite().kwertbox->SetText(QStringLiteral("2,6"));
+        seite().kSave();
+    }
+    // The glazing dialog opened by the glass share's button, its construction Bauart chosen
+    // and the dialog left by the button Knopf ("okbtn", "cancelbtn").
+    void glasdialog(int Bauart, const QString &Knopf)
+    {
+        answerNextModal({test::inspect([Bauart](QWidget *modal) {
+                             auto *form = qobject_cast<TgvForm *>(modal);
+                             ASSERT_NE(form, nullptr);
+                             QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(Bauart),
+                                               Qt::LeftButton);
+                         }),
+                         test::clickOn(Knopf)});
+        QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
+        QApplication::processEvents();
     }
     QStringList zeilen() const
     {
@@ -167,12 +194,7 @@ TEST_F(FrameFensterTest, RowsAreTheProjectsWindowTypes)
 
     // New types are appended; deleting one leaves the rows after it on their records.
     for (const QString &neu : {QStringLiteral("Fenster A"), QStringLiteral("Fenster B")}) {
-        seite().kNeu();
-        seite().name1->SetText(neu);
-        seite().fugenLtxt->SetValr(5.4);
-        seite().fugenAtxt->SetItemIndex(0);
-        seite().kwertbox->SetText(QStringLiteral("2,6"));
-        seite().kSave();
+        neuerTyp(neu);
     }
     const QStringList zwei{QStringLiteral("Fenster A"), QStringLiteral("Fenster B")};
     EXPECT_EQ(titel(), absteigend + zwei);
@@ -189,12 +211,7 @@ TEST_F(FrameFensterTest, RowsAreTheProjectsWindowTypes)
 TEST_F(FrameFensterTest, ATitleWithABarStaysWhole)
 {
     const QString titel = QStringLiteral("Band|Ost");
-    seite().kNeu();
-    seite().name1->SetText(titel);
-    seite().fugenLtxt->SetValr(5.4);
-    seite().fugenAtxt->SetItemIndex(0);
-    seite().kwertbox->SetText(QStringLiteral("2,6"));
-    seite().kSave();
+    neuerTyp(titel);
     ASSERT_EQ(daten().Projekt.Fenster.size(), 3);
     EXPECT_EQ(daten().Projekt.Fenster[2].titel, titel);
     EXPECT_NE(daten().Projekt.FensterZuTitel(titel), nullptr);
@@ -572,19 +589,130 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     // Cancel keeps the record.
     waehle(1);
     seite().kEdit();
-    answerNextModal({test::inspect([](QWidget *modal) {
-                         auto *form = qobject_cast<TgvForm *>(modal);
-                         ASSERT_NE(form, nullptr);
-                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(7),
-                                           Qt::LeftButton);
-                     }),
-                     test::clickOn(QStringLiteral("cancelbtn"))});
-    QTest::mouseClick(seite().gVtxt->Button(), Qt::LeftButton);
-    QApplication::processEvents();
+    glasdialog(7, QStringLiteral("cancelbtn"));
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
     EXPECT_FALSE(seite().Offen());
     seite().kCancel();
+}
+
+// The question "changed?" keeps each window type's digest: every road that changes a window
+// type, after a question took the digests, counts as a change, which a save and a reload
+// leave unchanged; a value changed below the decimals the file writes, or the catalogue read
+// anew from its file, is no change. A type that differs, in a loaded project or one kept by
+// "Neu...", from the one asked about before at its place and is then edited back to that one
+// counts too (the file holds the other value).
+TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
+{
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QString anderes = pfad(QStringLiteral("anderes.frg"));
+    const auto breiteSpeichern = [this](int Zeile, double Breite) {
+        waehle(Zeile);
+        seite().kEdit();
+        seite().breitetxt->SetValr(Breite);
+        seite().kSave();
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> vorher;
+        std::function<void()> tun;
+        bool geaendert;
+    } faelle[] = {
+            {"width saved on the page", {}, [&] { breiteSpeichern(1, 1.11); }, true},
+            {"glazing dialog, then saved",
+             {},
+             [this] {
+                 waehle(1);
+                 seite().kEdit();
+                 glasdialog(4, QStringLiteral("okbtn"));
+                 seite().kSave();
+             },
+             true},
+            {"new type", {}, [this] { neuerTyp(QStringLiteral("Fenster A")); }, true},
+            {"type deleted",
+             [this] { neuerTyp(QStringLiteral("weg")); },
+             [this] {
+                 waehle(2);
+                 seite().kDel();
+                 ASSERT_EQ(daten().Projekt.Fenster.size(), 2);
+             },
+             true},
+            {"list sorted",
+             {},
+             [this] {
+                 liste().SetSortSpalte(0);
+                 liste().SetSortUp(false);
+                 liste().SortByColumn(false);
+             },
+             true},
+            {"title changed in the project",
+             {},
+             [this] { daten().Projekt.Fenster[1].titel = QStringLiteral("Holzfenster 2"); },
+             true},
+            {"glazing value changed in the project",
+             {},
+             [this] { daten().Projekt.Fenster[0].szabwatt = 300; },
+             true},
+            {"record read from a file section",
+             {},
+             [this] {
+                 TIniFile2 ini;
+                 ini.WriteString(QStringLiteral("X"), QStringLiteral("titel"), QStringLiteral("X"));
+                 seite().Austausch(ini, QStringLiteral("X"), true, daten().Projekt.Fenster[1]);
+             },
+             true},
+            {"catalogue read anew from the file",
+             {},
+             [&] {
+                 TIniFile2 ini(beispiel);
+                 daten().Projekt.Fenster = FensterLaden(ini);
+                 ini.Discard();
+             },
+             false},
+            {"width changed below the file's decimals",
+             {},
+             [this] { daten().Projekt.Fenster[1].Breite += 1e-9; },
+             false},
+            {"new project keeping a changed type, the type edited back",
+             {},
+             [&] {
+                 daten().Projekt.Fenster[1].Breite = 2.0;
+                 ui.inputs = {QStringLiteral("neu")};
+                 // "n": the project as it was is not saved.
+                 ui.answers = {1};
+                 steuerung().Neu();
+                 ASSERT_EQ(steuerung().Dateiname(), pfad(QStringLiteral("neu.frg")));
+                 ASSERT_FALSE(steuerung().ProjektGeaendert());
+                 ui.requests.clear();
+                 breiteSpeichern(1, 1.01);
+             },
+             true},
+            {"loaded project's type edited back",
+             [&] {
+                 daten().Projekt.Fenster[1].Breite = 2.0;
+                 ASSERT_TRUE(steuerung().ProjektSpeichernUnter(anderes));
+                 ASSERT_TRUE(steuerung().ProjektLadenAus(beispiel));
+                 ASSERT_FALSE(steuerung().ProjektGeaendert());
+                 ASSERT_TRUE(steuerung().ProjektLadenAus(anderes));
+             },
+             [&] { breiteSpeichern(1, 1.01); },
+             true},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(test::schreibeBeispielprojekt(beispiel));
+        ASSERT_TRUE(steuerung().ProjektLadenAus(beispiel));
+        if (f.vorher) {
+            f.vorher();
+            ASSERT_TRUE(steuerung().ProjektSpeichern());
+        }
+        ASSERT_FALSE(steuerung().ProjektGeaendert());
+        f.tun();
+        EXPECT_FALSE(seite().EditMode());
+        test::frageSpeichernLaden(steuerung(), f.geaendert);
+    }
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
 
 // In edit mode the editor is pending while a field shows another value than its row's

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QStringView>
+
+#include <cstring>
+
+namespace frigano {
+
+// A change check within the running program, not a seal: two chains of Qt's seeded hash,
+// 128 bits, each line hashed with its length and the chain so far as the seed (several
+// times faster than a cryptographic hash over the lines of 20,000 rooms).
+class StandKette
+{
+public:
+    void aufnehmen(QStringView Zeile)
+    {
+        bytesAufnehmen(Zeile.utf16(), size_t(Zeile.size()), sizeof(char16_t));
+    }
+    // Bytes taken as one line (a digest of lines, a count).
+    void aufnehmen(const QByteArray &Bytes)
+    {
+        bytesAufnehmen(Bytes.constData(), size_t(Bytes.size()), 1);
+    }
+
+    QByteArray stand() const
+    {
+        QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
+        std::memcpy(stand.data(), &m_a, sizeof m_a);
+        std::memcpy(stand.data() + sizeof m_a, &m_b, sizeof m_b);
+        return stand;
+    }
+
+private:
+    void bytesAufnehmen(const void *Daten, size_t Laenge, size_t Breite)
+    {
+        const size_t bytes = Laenge * Breite;
+        m_a = qHashBits(Daten, bytes, m_a ^ Laenge);
+        m_b = qHashBits(Daten, bytes, (m_b + Laenge) * 0x100000001b3u);
+    }
+
+    size_t m_a = 0x9e3779b97f4a7c15u;
+    size_t m_b = 0xc2b2ae3d27d4eb4fu;
+};
+
+} // namespace frigano
