@@ -176,7 +176,7 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
                               {}};
     // The building's rooms, taken for the calculation (which may change them) only there.
     const QList<Gebaeudeetage> etagen = Was == Schritt::Gebaeudekuehllast
-                                                ? GebaeudeetagenAusBaum(steuerung.Baum())
+                                                ? Gebaeudeetagen(steuerung.Daten().Projekt)
                                                 : QList<Gebaeudeetage>();
     for (auto _ : state) {
         bool ok = true;
@@ -217,16 +217,17 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
             // The rooms taken as the window's command takes them.
             druck.clear();
             ok = Was == Schritt::FrageNachKuehllast
-                         ? Gebaeudekuehllast(rechnung, GebaeudeetagenAusBaum(baum), {})
-                         : Gebaeudewaermebedarf(rechnung, GebaeudeetagenAusBaum(baum), {});
+                         ? Gebaeudekuehllast(rechnung, Gebaeudeetagen(steuerung.Daten().Projekt), {})
+                         : Gebaeudewaermebedarf(rechnung,
+                                                Gebaeudeetagen(steuerung.Daten().Projekt),
+                                                {});
             state.ResumeTiming();
             ok = ok && !steuerung.ProjektGeaendert();
             break;
         case Schritt::FrageNachZeigen:
             state.PauseTiming();
             steuerung.RaumZeigen(RaumLesen(baum.Items().GetItem(baum.ItemCount() - 1)));
-            ok = steuerung.Daten().Arbeitsraum.Listeneintrag
-                 == baum.Items().GetItem(baum.ItemCount() - 1);
+            ok = steuerung.ArbeitsraumZeile() == baum.Items().GetItem(baum.ItemCount() - 1);
             state.ResumeTiming();
             ok = ok && !steuerung.ProjektGeaendert();
             break;

@@ -3,6 +3,7 @@
 #include "base/numformat.h"
 #include "base/stringlib.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace frigano {
@@ -130,6 +131,63 @@ const tKwert *tProjekt::eintragMitTitel(const QString &Titel) const
         }
     }
     return nullptr;
+}
+
+tEtage &tProjekt::EtageAnfuegen(const QString &Name)
+{
+    auto etage = std::make_unique<tEtage>();
+    etage->Etage = Name;
+    return *Gebaeude.Etagen.emplace_back(std::move(etage));
+}
+
+Projektraum &tProjekt::RaumAnfuegen(tEtage &Etage, const QString &Titel)
+{
+    auto raum = std::make_unique<Projektraum>();
+    tRaum &r = raum->Aendern();
+    r.Etage = &Etage;
+    r.Titel = Titel;
+    return *Etage.Raeume.emplace_back(std::move(raum));
+}
+
+void tProjekt::EtageLoeschen(const tEtage *Etage)
+{
+    std::erase_if(Gebaeude.Etagen, [Etage](const auto &e) { return e.get() == Etage; });
+}
+
+void tProjekt::RaumLoeschen(const Projektraum *Raum)
+{
+    if (!Raum) {
+        return;
+    }
+    const auto raus = [Raum](tEtage &Etage) {
+        return std::erase_if(Etage.Raeume, [Raum](const auto &r) { return r.get() == Raum; }) > 0;
+    };
+    // Its own floor first; a room whose floor pointer went astray is still found.
+    if (tEtage *etage = Raum->Lesen().Etage; etage && raus(*etage)) {
+        return;
+    }
+    for (const auto &e : Gebaeude.Etagen) {
+        if (raus(*e)) {
+            return;
+        }
+    }
+}
+
+bool tProjekt::HatRaeume() const
+{
+    return std::any_of(Gebaeude.Etagen.begin(), Gebaeude.Etagen.end(), [](const auto &e) {
+        return !e->Raeume.empty();
+    });
+}
+
+ZeitraumEintrag &tProjekt::ZeitraumAnfuegen(const ZeitraumEintrag &Zeitraum)
+{
+    return *Gebaeude.Zeitraeume.emplace_back(std::make_unique<ZeitraumEintrag>(Zeitraum));
+}
+
+void tProjekt::ZeitraumLoeschen(const ZeitraumEintrag *Zeitraum)
+{
+    std::erase_if(Gebaeude.Zeitraeume, [Zeitraum](const auto &z) { return z.get() == Zeitraum; });
 }
 
 } // namespace frigano

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "etage.h"
+
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace frigano {
 
@@ -58,6 +62,33 @@ struct tFenster
     double ff = 0.0;
 };
 
+// One entry of the project's time-range list: Typ 0 is a span of hours uhrvon..uhrbis
+// (1..24, wrapping past midnight when uhrvon > uhrbis; uhrvon -1 = while persons are present,
+// -2 = the short-method span). Other kinds carry no hours.
+struct ZeitraumEintrag
+{
+    int Typ = 0;
+    int uhrvon = 1;
+    int uhrbis = 24;
+};
+
+// The project's floors, each with its rooms, and its time ranges, in file order. They have one
+// owner and addresses that tree rows and the working room refer to, so they are never copied:
+// a copy of a project carries its head data and catalogues and no floors, and assigning a
+// project's copy leaves the target's own floors.
+struct Raumbestand
+{
+    Raumbestand() = default;
+    Raumbestand(const Raumbestand &) { }
+    Raumbestand &operator=(const Raumbestand &) { return *this; }
+    Raumbestand(Raumbestand &&) = default;
+    Raumbestand &operator=(Raumbestand &&) = default;
+    ~Raumbestand() = default;
+
+    std::vector<std::unique_ptr<tEtage>> Etagen;
+    std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
+};
+
 // One field of a window type: its key in the project file, the member and, for a float, the
 // decimals the file writes it with. Its default is the new record's (tFenster{}).
 struct Fensterfeld
@@ -73,7 +104,8 @@ struct Fensterfeld
 std::span<const Fensterfeld> Fensterfelder();
 
 // The project: addresses, head data, climate settings of the cooling load, building data
-// of the heating load, the U-value and the window-type catalogue. A new project has the
+// of the heating load, the U-value and the window-type catalogue, the floors with their rooms
+// and the time ranges (Gebaeude). A new project has the
 // defaults given below. Temperatures in °C, lengths in m, areas in m².
 class tProjekt
 {
@@ -123,6 +155,24 @@ public:
     double ABoden = 0.0; // heated ground area of the building, m²
     double GebaeudeH = 10.0; // building height (file key "GebäudeH")
     QString OrtH; // place after DIN 4701
+
+    Raumbestand Gebaeude;
+
+    // A new floor named Name after the last one.
+    tEtage &EtageAnfuegen(const QString &Name);
+    // A new room titled Titel after the last room of Etage (a floor of this project); its
+    // floor is Etage.
+    Projektraum &RaumAnfuegen(tEtage &Etage, const QString &Titel);
+    // The floor and its rooms leave the project; nothing for one it does not hold.
+    void EtageLoeschen(const tEtage *Etage);
+    // The room leaves its floor; nothing for one the project does not hold.
+    void RaumLoeschen(const Projektraum *Raum);
+    // Some floor holds a room.
+    bool HatRaeume() const;
+    // A new time range after the last one.
+    ZeitraumEintrag &ZeitraumAnfuegen(const ZeitraumEintrag &Zeitraum);
+    // The time range leaves the list; nothing for one the project does not hold.
+    void ZeitraumLoeschen(const ZeitraumEintrag *Zeitraum);
 
     // The one lookup of a window type by its title: the first whose titel equals Titel
     // exactly; nullptr when there is none.

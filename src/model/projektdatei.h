@@ -9,16 +9,6 @@ namespace frigano {
 
 class TIniFile2;
 
-// One entry of the project's time-range list: Typ 0 is a span of hours uhrvon..uhrbis
-// (1..24, wrapping past midnight when uhrvon > uhrbis; uhrvon -1 = while persons are present,
-// -2 = the short-method span). Other kinds carry no hours.
-struct ZeitraumEintrag
-{
-    int Typ = 0;
-    int uhrvon = 1;
-    int uhrbis = 24;
-};
-
 // Exchanges one time-range entry with Ini's section Sektion: "Typ", "uhrvon", "uhrbis".
 // Writing writes all three. Reading reads "Typ" (default 0) and, only when it is 0,
 // "uhrvon" (default 1) and "uhrbis" (default 24); otherwise the hours keep their values.

@@ -80,7 +80,6 @@ void tRaum::KopiereTeileNach(tRaum &Ziel,
                              bool MitAnlagen) const
 {
     if (Kopf) {
-        Ziel.Listeneintrag = Listeneintrag;
         Ziel.Typ = Typ;
         Ziel.Anzahl = Anzahl;
         Ziel.Titel = Titel;

@@ -12,7 +12,6 @@ class tEtage;
 class tProjekt;
 class DruckDokument;
 class TIniFile2;
-class tmylistitem;
 class VdiTabellen;
 
 // One surface of a room. Typ is the surface kind 0..8 (WandTyp in konstanten.h), HR an
@@ -178,7 +177,6 @@ public:
     tEtage *Etage = nullptr; // the room's floor, not owned
     QString Titel = QStringLiteral("-");
     QString memo;
-    tmylistitem *Listeneintrag = nullptr; // project-tree row of the room, not owned
     int Anzahl = 1; // number of identical rooms
     int Typ = 0; // bit set: 1 heating load, 2 cooling load
     int Bauart = 1; // 0..5: room class 1..6; 6..9: room type XL, L, M, S

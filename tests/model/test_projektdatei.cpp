@@ -3,12 +3,14 @@
 #include "model/etage.h"
 #include "model/konstanten.h"
 #include "model/projekt.h"
+#include "model/projektbaum.h"
 #include "model/raum.h"
 
 #include "base/binarydata.h"
 #include "base/codec1252.h"
 #include "base/inifile2.h"
 #include "base/numformat.h"
+#include "base/proginfo.h"
 #include "base/rangeerror.h"
 
 #include "support/fakes.h"
@@ -36,33 +38,38 @@ constexpr double kGenau = 1e-12;
 
 const QString kRaum = QStringLiteral("R");
 
-// One row of the project tree, owning its floor or room as the tree does.
+// One row of the project tree as a save writes it: a floor or one of its rooms.
 struct Baumzeile
 {
     int Level = 0;
-    std::unique_ptr<tEtage> Etage;
-    std::unique_ptr<tRaum> Raum;
+    const tEtage *Etage = nullptr;
+    const tRaum *Raum = nullptr;
 };
 
-// A whole project file as the main window holds it.
+// A whole project file: the program's name and address it was written with, the selected
+// row and the project.
 struct Projektdatei
 {
     QString Prog;
     QString www;
     int Treenode = 0;
     tProjekt Projekt;
-    std::vector<Baumzeile> Baum;
-    QList<ZeitraumEintrag> Zeiten;
-    QList<tFenster> Fenster;
+
+    // The tree's rows in file order.
+    std::vector<Baumzeile> Baum() const
+    {
+        std::vector<Baumzeile> zeilen;
+        for (const auto &e : Projekt.Gebaeude.Etagen) {
+            zeilen.push_back({0, e.get(), nullptr});
+            for (const auto &r : e->Raeume) {
+                zeilen.push_back({1, nullptr, &r->Lesen()});
+            }
+        }
+        return zeilen;
+    }
 };
 
-QString nr(int i)
-{
-    return myIntToStr(i);
-}
-
-// The main window's load: the project, the tree and the time-range list through the list
-// view's section layout with the model's row routines, then the window types.
+// The model's load of the whole file.
 bool lade(TIniFile2 &Ini, Projektdatei &d)
 {
     d.Prog = Ini.ReadString(QStringLiteral("Info"), QStringLiteral("Prog"), QString());
@@ -71,58 +78,15 @@ bool lade(TIniFile2 &Ini, Projektdatei &d)
                                int(Ini.ReadInt64(QStringLiteral("Allgemein"),
                                                  QStringLiteral("Treenode"),
                                                  0)));
-    if (!d.Projekt.Laden(Ini)) {
-        return false;
-    }
-    const int n = int(Ini.ReadInt64(QStringLiteral("list"), QStringLiteral("Count"), 0));
-    tEtage *etage = nullptr;
-    for (int i = 0; i < n; ++i) {
-        Baumzeile z;
-        z.Level = int(Ini.ReadInt64(nr(i), QStringLiteral("Level"), 0));
-        if (z.Level == 0) {
-            z.Etage = std::make_unique<tEtage>();
-            z.Etage->Laden(Ini, nr(i));
-            etage = z.Etage.get();
-        } else {
-            z.Raum = std::make_unique<tRaum>();
-            z.Raum->Etage = etage;
-            z.Raum->Laden(Ini, nr(i));
-        }
-        d.Baum.push_back(std::move(z));
-    }
-    const int m = int(Ini.ReadInt64(QStringLiteral("p_list"), QStringLiteral("Count"), 0));
-    for (int i = 0; i < m; ++i) {
-        ZeitraumEintrag z;
-        ZeitraumAustausch(Ini, QStringLiteral("p_") + nr(i), true, z);
-        d.Zeiten.append(z);
-    }
-    d.Fenster = FensterLaden(Ini);
-    return true;
+    return ProjektdateiLaden(Ini, d.Projekt);
 }
 
-// The main window's save into an emptied store, sections in the order of a saved file.
+// The model's save of the whole file into an emptied store.
 void speichere(TIniFile2 &Ini, Projektdatei &d)
 {
-    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), d.Prog);
-    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), d.www);
-    Ini.WriteInt64(QStringLiteral("Allgemein"), QStringLiteral("Version"), 1);
-    Ini.WriteInt64(QStringLiteral("Allgemein"), QStringLiteral("Treenode"), d.Treenode);
-    d.Projekt.Speichern(Ini);
-    Ini.WriteInt64(QStringLiteral("List"), QStringLiteral("Count"), qint64(d.Baum.size()));
-    for (size_t i = 0; i < d.Baum.size(); ++i) {
-        const QString s = nr(int(i));
-        Ini.WriteInt64(s, QStringLiteral("Level"), d.Baum[i].Level);
-        if (d.Baum[i].Etage) {
-            d.Baum[i].Etage->Speichern(Ini, s);
-        } else {
-            d.Baum[i].Raum->Speichern(Ini, s);
-        }
-    }
-    Ini.WriteInt64(QStringLiteral("p_List"), QStringLiteral("Count"), d.Zeiten.size());
-    for (int i = 0; i < d.Zeiten.size(); ++i) {
-        ZeitraumAustausch(Ini, QStringLiteral("p_") + nr(i), false, d.Zeiten[i]);
-    }
-    FensterSpeichern(Ini, d.Fenster);
+    progInfo().Titel = d.Prog;
+    progInfo().WWW = d.www;
+    ProjektdateiSpeichern(Ini, d.Projekt, d.Treenode);
 }
 
 // The key lines of a section as the store holds them.
@@ -314,7 +278,8 @@ TEST_F(ProjektdateiTest, ExampleProjectHoldsTheDescribedProject)
     }
     EXPECT_EQ(Geschichtet, 1);
 
-    ASSERT_EQ(d.Baum.size(), 5u);
+    const std::vector<Baumzeile> baum = d.Baum();
+    ASSERT_EQ(baum.size(), 5u);
     const QStringList Namen = {QStringLiteral("VDI 2078"),
                                QStringLiteral("Zeichensaal"),
                                QStringLiteral("DIN 4701"),
@@ -322,34 +287,85 @@ TEST_F(ProjektdateiTest, ExampleProjectHoldsTheDescribedProject)
                                QStringLiteral("05 Schlafzimmer")};
     const std::vector<int> Ebenen = {0, 1, 0, 1, 1};
     const std::vector<size_t> Etagen = {0, 0, 2, 2, 2};
-    for (size_t i = 0; i < d.Baum.size(); ++i) {
+    for (size_t i = 0; i < baum.size(); ++i) {
         SCOPED_TRACE(i);
-        const Baumzeile &z = d.Baum[i];
+        const Baumzeile &z = baum[i];
         ASSERT_EQ(z.Level, Ebenen[i]);
         if (z.Level == 0) {
             EXPECT_EQ(z.Etage->Etage, Namen[qsizetype(i)]);
             continue;
         }
         EXPECT_EQ(z.Raum->Titel, Namen[qsizetype(i)]);
-        EXPECT_EQ(z.Raum->Etage, d.Baum[Etagen[i]].Etage.get());
+        EXPECT_EQ(z.Raum->Etage, baum[Etagen[i]].Etage);
         EXPECT_GE(z.Raum->Waende.size(), 8);
         EXPECT_FALSE(z.Raum->Personen.isEmpty());
         EXPECT_FALSE(z.Raum->Beleuchtung.isEmpty());
     }
-    const tRaum &Zeichensaal = *d.Baum[1].Raum;
+    const tRaum &Zeichensaal = *baum[1].Raum;
     EXPECT_FALSE(Zeichensaal.Stoffe.isEmpty());
     EXPECT_FALSE(Zeichensaal.Maschinen.isEmpty());
     EXPECT_FALSE(Zeichensaal.Anlagen.isEmpty());
     // No "ARaum" key: the floor area is length × width at full precision.
-    const tRaum &Schlafzimmer = *d.Baum[4].Raum;
+    const tRaum &Schlafzimmer = *baum[4].Raum;
     EXPECT_NEAR(Schlafzimmer.ARaum, Schlafzimmer.RaumL * Schlafzimmer.RaumB, kGenau);
 
-    ASSERT_EQ(d.Zeiten.size(), 1);
-    EXPECT_EQ(d.Zeiten[0].Typ, 0);
-    EXPECT_EQ(d.Zeiten[0].uhrvon, 1);
-    EXPECT_EQ(d.Zeiten[0].uhrbis, 24);
-    EXPECT_EQ(d.Fenster.size(), 2);
+    const auto &zeiten = d.Projekt.Gebaeude.Zeitraeume;
+    ASSERT_EQ(zeiten.size(), 1u);
+    EXPECT_EQ(zeiten[0]->Typ, 0);
+    EXPECT_EQ(zeiten[0]->uhrvon, 1);
+    EXPECT_EQ(zeiten[0]->uhrbis, 24);
+    EXPECT_EQ(d.Projekt.Fenster.size(), 2);
     EXPECT_EQ(d.Treenode, 1);
+}
+
+// The digest of what a save writes follows every change of a floor, a room or a time range,
+// and a room keeps the digest of its section only until it is taken for changing.
+TEST_F(ProjektdateiTest, TheDigestFollowsTheProjectsFloorsRoomsAndTimeRanges)
+{
+    schreibeDatei(QStringLiteral("beispiel.frg"), beispiel());
+    Projektdatei d;
+    TIniFile2 Ini(pfad(QStringLiteral("beispiel.frg")));
+    ASSERT_TRUE(lade(Ini, d));
+    tProjekt &p = d.Projekt;
+    const QByteArray geladen = ProjektdateiStand(p);
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
+
+    Projektraum &raum = *p.Gebaeude.Etagen.at(0)->Raeume.at(0);
+    EXPECT_FALSE(raum.Stand().isEmpty()) << "kept from the lines read";
+    const QString memo = raum.Lesen().memo;
+    raum.Aendern().memo = QStringLiteral("anders");
+    EXPECT_TRUE(raum.Stand().isEmpty());
+    EXPECT_NE(ProjektdateiStand(p), geladen);
+    raum.Aendern().memo = memo;
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
+
+    tEtage &etage = *p.Gebaeude.Etagen.at(1);
+    Projektraum &neu = p.RaumAnfuegen(etage, QStringLiteral("Neu"));
+    EXPECT_EQ(neu.Lesen().Etage, &etage);
+    EXPECT_EQ(etage.Raeume.back().get(), &neu);
+    EXPECT_NE(ProjektdateiStand(p), geladen);
+    // Also without its floor pointer the room is found and goes.
+    neu.Aendern().Etage = nullptr;
+    p.RaumLoeschen(&neu);
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
+    tEtage &leer = p.EtageAnfuegen(QStringLiteral("OG"));
+    EXPECT_NE(ProjektdateiStand(p), geladen);
+    p.EtageLoeschen(&leer);
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
+    ZeitraumEintrag &zeit = p.ZeitraumAnfuegen({0, 8, 17});
+    EXPECT_NE(ProjektdateiStand(p), geladen);
+    p.ZeitraumLoeschen(&zeit);
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
+
+    // A copy carries the head and the catalogues, never the floors; written with the
+    // project's floors, its head counts.
+    tProjekt kopf = p;
+    EXPECT_TRUE(kopf.Gebaeude.Etagen.empty());
+    EXPECT_TRUE(kopf.Gebaeude.Zeitraeume.empty());
+    EXPECT_EQ(ProjektdateiStand(p, &kopf), geladen);
+    kopf.pb1 = QStringLiteral("anders");
+    EXPECT_NE(ProjektdateiStand(p, &kopf), geladen);
+    EXPECT_EQ(p.Gebaeude.Etagen.size(), 2u);
 }
 
 TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)

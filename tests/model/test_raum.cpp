@@ -81,7 +81,6 @@ TEST(Raum, NewRoomHasDocumentedDefaults)
     EXPECT_EQ(r.Titel, QStringLiteral("-"));
     EXPECT_TRUE(r.memo.isEmpty());
     EXPECT_EQ(r.Etage, nullptr);
-    EXPECT_EQ(r.Listeneintrag, nullptr);
     EXPECT_EQ(r.Typ, 0);
     EXPECT_EQ(r.Bauart, 1);
     EXPECT_EQ(r.Moeblierung, 20);
@@ -382,11 +381,10 @@ TEST(Raum, SpiegelnMapsEachAxis)
     EXPECT_THROW(r.Spiegeln(-1), RangeError);
 }
 
-tRaum volleQuelle(tEtage *etage, tmylistitem *zeile)
+tRaum volleQuelle(tEtage *etage)
 {
     tRaum q;
     q.Etage = etage;
-    q.Listeneintrag = zeile;
     q.Titel = QStringLiteral("Büro");
     q.memo = QStringLiteral("Notiz");
     q.Anzahl = 3;
@@ -442,13 +440,11 @@ tRaum volleQuelle(tEtage *etage, tmylistitem *zeile)
 TEST(Raum, KopiereTeileNachCopiesHeadButNotMemoDerivedValuesOrResults)
 {
     tEtage etage;
-    auto *zeile = reinterpret_cast<tmylistitem *>(&etage); // only compared, never used
-    const tRaum q = volleQuelle(&etage, zeile);
+    const tRaum q = volleQuelle(&etage);
     tRaum z;
     q.KopiereTeileNach(z, true, false, false, false, false, false, false);
 
     EXPECT_EQ(z.Etage, &etage);
-    EXPECT_EQ(z.Listeneintrag, zeile);
     EXPECT_EQ(z.Titel, q.Titel);
     EXPECT_EQ(z.Anzahl, 3);
     EXPECT_EQ(z.Typ, 2);
@@ -504,7 +500,7 @@ TEST(Raum, KopiereTeileNachCopiesHeadButNotMemoDerivedValuesOrResults)
 
 TEST(Raum, KopiereTeileNachReplacesOnlyTheChosenLists)
 {
-    const tRaum q = volleQuelle(nullptr, nullptr);
+    const tRaum q = volleQuelle(nullptr);
     // Each switch alone: exactly its own list takes the source's length.
     for (int teil = 0; teil < 6; ++teil) {
         SCOPED_TRACE(teil);
@@ -532,7 +528,7 @@ TEST(Raum, KopiereTeileNachReplacesOnlyTheChosenLists)
 
 TEST(Raum, KopiereNachCopiesEveryListRecordByRecord)
 {
-    tRaum q = volleQuelle(nullptr, nullptr);
+    tRaum q = volleQuelle(nullptr);
     tRaum z;
     q.KopiereNach(z);
     q.Maschinen[0].Text = QStringLiteral("geändert"); // the copy is independent

@@ -1,20 +1,13 @@
 #include "baumzeilen.h"
 
 #include "model/etage.h"
+#include "model/projekt.h"
 #include "model/raum.h"
 
+#include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
 
 namespace frigano {
-
-namespace {
-
-BaumObjekt *objektVon(const tmylistitem *Zeile)
-{
-    return Zeile ? static_cast<BaumObjekt *>(Zeile->Data) : nullptr;
-}
-
-} // namespace
 
 int RaumBild(int Typ)
 {
@@ -27,44 +20,36 @@ int RaumBild(int Typ)
 
 tEtage *EtageVon(const tmylistitem *Zeile)
 {
-    const BaumObjekt *o = objektVon(Zeile);
-    return o ? o->Etage.get() : nullptr;
+    return Zeile && Zeile->Level() == 0 ? static_cast<tEtage *>(Zeile->Data) : nullptr;
+}
+
+Projektraum *ProjektraumVon(const tmylistitem *Zeile)
+{
+    return Zeile && Zeile->Level() == 1 ? static_cast<Projektraum *>(Zeile->Data) : nullptr;
 }
 
 tRaum *RaumVon(const tmylistitem *Zeile)
 {
-    BaumObjekt *o = objektVon(Zeile);
-    if (!o || !o->Raum) {
-        return nullptr;
-    }
-    o->RaumStand.clear();
-    return o->Raum.get();
+    Projektraum *r = ProjektraumVon(Zeile);
+    return r ? &r->Aendern() : nullptr;
 }
 
 const tRaum *RaumLesen(const tmylistitem *Zeile)
 {
-    const BaumObjekt *o = objektVon(Zeile);
-    return o ? o->Raum.get() : nullptr;
+    const Projektraum *r = ProjektraumVon(Zeile);
+    return r ? &r->Lesen() : nullptr;
 }
 
 tRaum *RaumFuerErgebnisse(const tmylistitem *Zeile)
 {
-    const BaumObjekt *o = objektVon(Zeile);
-    return o ? o->Raum.get() : nullptr;
+    Projektraum *r = ProjektraumVon(Zeile);
+    return r ? &r->FuerErgebnisse() : nullptr;
 }
 
 QByteArray RaumStandVon(const tmylistitem *Zeile)
 {
-    const BaumObjekt *o = objektVon(Zeile);
-    return o && o->Raum ? o->RaumStand : QByteArray();
-}
-
-void SetRaumStand(const tmylistitem *Zeile, const QByteArray &Stand)
-{
-    BaumObjekt *o = objektVon(Zeile);
-    if (o && o->Raum) {
-        o->RaumStand = Stand;
-    }
+    const Projektraum *r = ProjektraumVon(Zeile);
+    return r ? r->Stand() : QByteArray();
 }
 
 tmylistitem *EtagenZeile(tmylistitem *Zeile)
@@ -78,28 +63,45 @@ tmylistitem *EtagenZeile(tmylistitem *Zeile)
     return nullptr;
 }
 
-void BaumObjektFreigeben(tmylistitem *Zeile)
+tmylistitem *EtagenzeileAnfuegen(ListViewCore &Baum, tEtage &Etage)
 {
-    if (Zeile) {
-        delete objektVon(Zeile);
-        Zeile->Data = nullptr;
+    tmylistitem *zeile = Baum.AddItem(QString());
+    zeile->Data = &Etage;
+    BaumZeileAnzeigen(zeile);
+    return zeile;
+}
+
+tmylistitem *RaumzeileAnfuegen(ListViewCore &Baum, tmylistitem *Etagenzeile, Projektraum &Raum)
+{
+    tmylistitem *zeile = Baum.AddChildItem(Etagenzeile, QString());
+    zeile->Data = &Raum;
+    BaumZeileAnzeigen(zeile);
+    return zeile;
+}
+
+void BaumAufbauen(ListViewCore &Baum, tProjekt &Projekt)
+{
+    Baum.ClearItems();
+    for (const auto &e : Projekt.Gebaeude.Etagen) {
+        tmylistitem *etage = EtagenzeileAnfuegen(Baum, *e);
+        for (const auto &r : e->Raeume) {
+            RaumzeileAnfuegen(Baum, etage, *r);
+        }
     }
 }
 
-void BaumObjektAnlegen(tmylistitem *Zeile)
+tmylistitem *ZeileVon(const ListViewCore &Baum, const Projektraum *Raum)
 {
-    BaumObjektFreigeben(Zeile);
-    auto o = std::make_unique<BaumObjekt>();
-    if (Zeile->Level() == 0) {
-        o->Etage = std::make_unique<tEtage>();
-    } else if (Zeile->Level() == 1) {
-        o->Raum = std::make_unique<tRaum>();
-        o->Raum->Etage = EtageVon(Zeile->Parent());
-        o->Raum->Listeneintrag = Zeile;
-    } else {
-        return;
+    if (!Raum) {
+        return nullptr;
     }
-    Zeile->Data = o.release();
+    for (int i = 0; i < Baum.ItemCount(); ++i) {
+        tmylistitem *zeile = Baum.Items().GetItem(i);
+        if (ProjektraumVon(zeile) == Raum) {
+            return zeile;
+        }
+    }
+    return nullptr;
 }
 
 void BaumZeileAnzeigen(tmylistitem *Zeile)
@@ -144,6 +146,22 @@ void ZeitZeileAnzeigen(tmylistitem *Zeile)
         Zeile->SetImageIndex(ZeitraumBild(*z));
         Zeile->SetCaption(ZeitraumText(*z));
     }
+}
+
+void ZeitenAufbauen(ListViewCore &Zeiten, tProjekt &Projekt)
+{
+    Zeiten.ClearItems();
+    for (const auto &z : Projekt.Gebaeude.Zeitraeume) {
+        ZeitzeileAnfuegen(Zeiten, *z);
+    }
+}
+
+tmylistitem *ZeitzeileAnfuegen(ListViewCore &Zeiten, ZeitraumEintrag &Zeitraum)
+{
+    tmylistitem *zeile = Zeiten.AddItem(QString());
+    zeile->Data = &Zeitraum;
+    ZeitZeileAnzeigen(zeile);
+    return zeile;
 }
 
 } // namespace frigano

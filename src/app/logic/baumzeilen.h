@@ -5,11 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
 namespace frigano {
 
+class ListViewCore;
+class Projektraum;
 class tEtage;
+class tProjekt;
 class tRaum;
 class tmylistitem;
 
@@ -39,39 +40,36 @@ constexpr int RaumBeide = 89;
 // 0 -> 73, 1 -> 87, 2 -> 88, 3 -> 89; higher bits are ignored.
 int RaumBild(int Typ);
 
-// What a row of the project tree carries and owns: a floor (level 0) or a room (level 1).
-// Rows of other levels carry nothing. RaumStand is the digest of the room row's section as
-// a save writes it ("Level" and the room's keys, KuehlSteuerung), kept while nobody took the
-// room for changing; empty: not known.
-struct BaumObjekt
-{
-    std::unique_ptr<tEtage> Etage;
-    std::unique_ptr<tRaum> Raum;
-    QByteArray RaumStand;
-};
+// The rows of the project tree refer to the project's records and own nothing: a floor row
+// (level 0) to its tEtage, a room row (level 1) to its Projektraum. Rows of other levels refer
+// to nothing. What is added, deleted or renamed goes through the project first.
 
 // The floor of a floor row; nullptr for any other row or none.
 tEtage *EtageVon(const tmylistitem *Zeile);
-// The room of a room row, to change: the row's RaumStand is forgotten. nullptr for any other
-// row or none.
+// The project's room of a room row; nullptr for any other row or none.
+Projektraum *ProjektraumVon(const tmylistitem *Zeile);
+// The room of a room row, to change (Projektraum::Aendern: its digest is forgotten). nullptr
+// for any other row or none.
 tRaum *RaumVon(const tmylistitem *Zeile);
 // The room of a room row, to read only; nullptr for any other row or none.
 const tRaum *RaumLesen(const tmylistitem *Zeile);
 // The room of a room row for a calculation that leaves in it only what a save does not write
-// (a building run's yearly maxima): the row's RaumStand stays. nullptr for any other row or
-// none.
+// (Projektraum::FuerErgebnisse: the digest stays). nullptr for any other row or none.
 tRaum *RaumFuerErgebnisse(const tmylistitem *Zeile);
-// The room row's RaumStand; empty for any other row.
+// The digest the project keeps for the room row's room; empty for any other row.
 QByteArray RaumStandVon(const tmylistitem *Zeile);
-// Keeps Stand as the room row's RaumStand; nothing for any other row.
-void SetRaumStand(const tmylistitem *Zeile, const QByteArray &Stand);
 // The floor row of a row: the row itself for a floor, its parent for a room; nullptr else.
 tmylistitem *EtagenZeile(tmylistitem *Zeile);
-// Frees what the row carries and forgets it.
-void BaumObjektFreigeben(tmylistitem *Zeile);
-// Gives a new floor row its floor and a new room row its room (floor := the parent row's
-// floor); nothing for other rows.
-void BaumObjektAnlegen(tmylistitem *Zeile);
+
+// A new floor row for Etage after the last row, shown.
+tmylistitem *EtagenzeileAnfuegen(ListViewCore &Baum, tEtage &Etage);
+// A new room row for Raum as the last child of the floor row Etagenzeile, shown.
+tmylistitem *RaumzeileAnfuegen(ListViewCore &Baum, tmylistitem *Etagenzeile, Projektraum &Raum);
+// The tree emptied and filled anew with a row for each floor of Projekt and each of its rooms,
+// in the project's order.
+void BaumAufbauen(ListViewCore &Baum, tProjekt &Projekt);
+// The row of the project's room Raum; nullptr for none.
+tmylistitem *ZeileVon(const ListViewCore &Baum, const Projektraum *Raum);
 
 // Row presentation: a floor shows picture 72 and its name, a room its title and RaumBild.
 void BaumZeileAnzeigen(tmylistitem *Zeile);
@@ -81,9 +79,13 @@ void BaumZeileAnzeigen(tmylistitem *Zeile);
 QString ZeitraumText(const ZeitraumEintrag &Zeitraum);
 // Picture of a time-range row: 86 for kind 0, else 0.
 int ZeitraumBild(const ZeitraumEintrag &Zeitraum);
-// The time range a row of the time-range list carries; nullptr for none.
+// The time range a row of the time-range list refers to; nullptr for none.
 ZeitraumEintrag *ZeitraumVon(const tmylistitem *Zeile);
 // Shows the row's time range (text and picture); nothing for a row without one.
 void ZeitZeileAnzeigen(tmylistitem *Zeile);
+// The time-range list emptied and filled anew with a row for each of Projekt's time ranges.
+void ZeitenAufbauen(ListViewCore &Zeiten, tProjekt &Projekt);
+// A new row for the project's time range Zeitraum after the last row, shown.
+tmylistitem *ZeitzeileAnfuegen(ListViewCore &Zeiten, ZeitraumEintrag &Zeitraum);
 
 } // namespace frigano

@@ -1,10 +1,5 @@
 #include "fenstertypen.h"
 
-#include "baumzeilen.h"
-
-#include "controls/listview/listviewcore.h"
-#include "controls/listview/mylistitem.h"
-
 #include "model/raum.h"
 
 #include "base/numformat.h"
@@ -50,17 +45,15 @@ QStringList FensterZellen(const tFenster &Fenster)
             zahl(Fenster.fc)};
 }
 
-QString FensterVerwendetIn(const ListViewCore &Baum, const QString &Titel)
+QString FensterVerwendetIn(const tProjekt &Projekt, const QString &Titel)
 {
-    for (int i = 0; i < Baum.ItemCount(); ++i) {
-        const tmylistitem *zeile = Baum.Items().GetItem(i);
-        const tRaum *raum = RaumLesen(zeile);
-        if (zeile->Level() != 1 || !raum) {
-            continue;
-        }
-        for (const tWand &w : raum->Waende) {
-            if (w.Typ == kAussenfenster && w.fenstertyp == Titel) {
-                return zeile->GetCaption();
+    for (const auto &etage : Projekt.Gebaeude.Etagen) {
+        for (const auto &r : etage->Raeume) {
+            const tRaum &raum = r->Lesen();
+            for (const tWand &w : raum.Waende) {
+                if (w.Typ == kAussenfenster && w.fenstertyp == Titel) {
+                    return raum.Titel;
+                }
             }
         }
     }

@@ -7,8 +7,6 @@
 
 namespace frigano {
 
-class ListViewCore;
-
 // The items of the joint-permeability box for a building of height GebaeudeH (m): first the
 // value for windows that open ("0,431|..." above 8 m, else "0,215|..."), then "0,1|Fenster,
 // nicht zu öffnen". The box shows the number before the "|".
@@ -21,8 +19,8 @@ double FensterUmfang(double Breite, double Hoehe);
 // gV, b, then the drawing's b, d, f and c; numbers with 2 decimals in the system's format.
 QStringList FensterZellen(const tFenster &Fenster);
 
-// The first room row (level 1) of the project tree Baum with a window surface ("AF") whose
-// window type is Titel (exact); its caption, or an empty text when no room uses it.
-QString FensterVerwendetIn(const ListViewCore &Baum, const QString &Titel);
+// The first room of Projekt (tree order) with a window surface ("AF") whose window type is
+// Titel (exact); its title, or an empty text when no room uses it.
+QString FensterVerwendetIn(const tProjekt &Projekt, const QString &Titel);
 
 } // namespace frigano

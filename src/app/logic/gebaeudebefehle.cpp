@@ -1,10 +1,6 @@
 #include "gebaeudebefehle.h"
 
-#include "baumzeilen.h"
 #include "projektpruefung.h"
-
-#include "controls/listview/listviewcore.h"
-#include "controls/listview/mylistitem.h"
 
 #include "model/berichtzahlen.h"
 #include "model/druckdokument.h"
@@ -354,18 +350,19 @@ void gleichzeitigkeit(const Rechenlauf &Lauf,
 
 } // namespace
 
-QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum)
+QList<Gebaeudeetage> Gebaeudeetagen(tProjekt &Projekt)
 {
     QList<Gebaeudeetage> Etagen;
-    for (int i = 0; i < Baum.ItemCount(); ++i) {
-        tmylistitem *Zeile = Baum.Items().GetItem(i);
-        if (EtageVon(Zeile) != nullptr) {
-            Etagen.append({Zeile->GetCaption(), {}});
-        } else if (tRaum *Raum = RaumFuerErgebnisse(Zeile); Raum != nullptr && !Etagen.isEmpty()) {
-            Etagen.last().Raeume.append(Raum);
+    for (const auto &Etage : Projekt.Gebaeude.Etagen) {
+        if (Etage->Raeume.empty()) {
+            continue;
+        }
+        Gebaeudeetage &e = Etagen.emplace_back(Gebaeudeetage{Etage->Etage, {}});
+        e.Raeume.reserve(qsizetype(Etage->Raeume.size()));
+        for (const auto &Raum : Etage->Raeume) {
+            e.Raeume.append(&Raum->FuerErgebnisse());
         }
     }
-    Etagen.removeIf([](const Gebaeudeetage &e) { return e.Raeume.isEmpty(); });
     return Etagen;
 }
 

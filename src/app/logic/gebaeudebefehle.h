@@ -10,11 +10,10 @@
 
 namespace frigano {
 
-class ListViewCore;
-
-// The floor rows of the project tree that hold rooms, in tree order, each with its rooms. The
-// rows keep their digests: the building commands change nothing in a room that a save writes.
-QList<Gebaeudeetage> GebaeudeetagenAusBaum(const ListViewCore &Baum);
+// The floors of Projekt that hold rooms, in the project's order, each with its name and its
+// rooms. The rooms keep their digests (Projektraum::FuerErgebnisse): the building commands
+// change nothing in a room that a save writes.
+QList<Gebaeudeetage> Gebaeudeetagen(tProjekt &Projekt);
 
 // A room of the building that the room check refuses, with its floor's caption.
 struct AbgelehnterRaum

@@ -1,8 +1,7 @@
 #include "katalogstaende.h"
 
-#include "standkette.h"
-
 #include "base/inifile2.h"
+#include "base/standkette.h"
 
 #include "model/projektdatei.h"
 

@@ -3,7 +3,6 @@
 #include "baumzeilen.h"
 #include "eingaberegeln.h"
 #include "raumpruefung.h"
-#include "standkette.h"
 
 #include "base/clock.h"
 #include "base/datetime.h"
@@ -18,7 +17,7 @@
 
 #include "model/etage.h"
 #include "model/konstanten.h"
-#include "model/projektdatei.h"
+#include "model/projektbaum.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -87,44 +86,6 @@ void raumKopieren(const tRaum &Quelle, tRaum &Ziel)
 
 } // namespace
 
-namespace {
-
-// The key of a room row's section that stands for its keys while the digest is taken.
-const QString kRaumStand = QStringLiteral("Stand");
-
-// The digest of the room row's section: lines First to End - 1 of Ini ("Level" and the
-// room's keys).
-QByteArray raumStandAus(const TIniFile2 &Ini, int First, int End)
-{
-    StandKette kette;
-    for (int i = First; i < End; ++i) {
-        kette.aufnehmen(Ini.Lines().at(i));
-    }
-    return kette.stand();
-}
-
-} // namespace
-
-QByteArray ProjektStandAus(const QStringList &Zeilen)
-{
-    StandKette kette;
-    const QString allgemein = QStringLiteral("[Allgemein]");
-    const QString treenode = QStringLiteral("Treenode=");
-    bool inAllgemein = false;
-    bool treenodeGesehen = false;
-    for (const QString &z : Zeilen) {
-        if (z.startsWith(u'[')) {
-            inAllgemein = z == allgemein;
-        } else if (inAllgemein && !treenodeGesehen && z.startsWith(treenode)) {
-            treenodeGesehen = true;
-            kette.aufnehmen(treenode);
-            continue;
-        }
-        kette.aufnehmen(z);
-    }
-    return kette.stand();
-}
-
 KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
                                ListViewCore &Baum,
                                ListViewCore &Zeiten,
@@ -134,56 +95,21 @@ KuehlSteuerung::KuehlSteuerung(Projektdaten &Daten,
     , m_zeiten(Zeiten)
     , m_ansicht(Ansicht)
 {
-    m_baum.OnItemLoad = [this](TIniFile2 &t, const QString &nr, tmylistitem *li) {
-        baumZeileLaden(t, nr, li);
-    };
-    m_baum.OnItemSave = [this](TIniFile2 &t, const QString &nr, tmylistitem *li) {
-        baumZeileSpeichern(t, nr, li);
-    };
-    m_baum.OnItemDelete = [this](ListViewCore *, tmylistitem *li) {
-        tRaum &a = m_daten.Arbeitsraum;
-        if (li && (a.Listeneintrag == li || (a.Etage && a.Etage == EtageVon(li)))) {
-            arbeitsraumLoesen();
-        }
-        BaumObjektFreigeben(li);
-    };
     m_baum.OnClick = [this](ListViewCore *) { BaumKlick(); };
-    m_zeiten.OnItemAdd = [](ListViewCore *, tmylistitem *li) {
-        if (li && !li->Data) {
-            li->Data = new ZeitraumEintrag;
-        }
-    };
-    m_zeiten.OnItemLoad = [this](TIniFile2 &t, const QString &nr, tmylistitem *li) {
-        zeitZeileLaden(t, nr, li);
-    };
-    m_zeiten.OnItemSave = [this](TIniFile2 &t, const QString &nr, tmylistitem *li) {
-        zeitZeileSpeichern(t, nr, li);
-    };
-    m_zeiten.OnItemDelete = [](ListViewCore *, tmylistitem *li) {
-        if (li) {
-            delete ZeitraumVon(li);
-            li->Data = nullptr;
-        }
-    };
+    // The rows show the project's records.
+    BaumAufbauen(m_baum, m_daten.Projekt);
+    ZeitenAufbauen(m_zeiten, m_daten.Projekt);
     m_raumAenderung = std::make_unique<RaumAenderung>(*this);
     m_stand = projektStand();
 }
 
 KuehlSteuerung::~KuehlSteuerung()
 {
-    m_daten.Arbeitsraum.Listeneintrag = nullptr;
+    m_daten.Bearbeitet = nullptr;
     m_daten.Arbeitsraum.Etage = nullptr;
     m_baum.OnClick = nullptr;
-    m_baum.OnItemDelete = [](ListViewCore *, tmylistitem *li) { BaumObjektFreigeben(li); };
     m_baum.ClearItems();
     m_zeiten.ClearItems();
-    m_baum.OnItemLoad = nullptr;
-    m_baum.OnItemSave = nullptr;
-    m_baum.OnItemDelete = nullptr;
-    m_zeiten.OnItemAdd = nullptr;
-    m_zeiten.OnItemLoad = nullptr;
-    m_zeiten.OnItemSave = nullptr;
-    m_zeiten.OnItemDelete = nullptr;
 }
 
 void KuehlSteuerung::SetEditor(Raumbearbeitung *Editor)
@@ -213,25 +139,9 @@ void KuehlSteuerung::RaumFelderGeaendert(bool Abweichend)
     }
 }
 
-void KuehlSteuerung::zeitZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile)
-{
-    if (!Zeile->Data) {
-        Zeile->Data = new ZeitraumEintrag;
-    }
-    ZeitraumAustausch(Ini, Sektion, true, *ZeitraumVon(Zeile));
-    ZeitZeileAnzeigen(Zeile);
-}
-
-void KuehlSteuerung::zeitZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile)
-{
-    ZeitraumEintrag leer;
-    ZeitraumEintrag *z = ZeitraumVon(Zeile);
-    ZeitraumAustausch(Ini, Sektion, false, z ? *z : leer);
-}
-
 void KuehlSteuerung::arbeitsraumLoesen()
 {
-    m_daten.Arbeitsraum.Listeneintrag = nullptr;
+    m_daten.Bearbeitet = nullptr;
     m_daten.Arbeitsraum.Etage = nullptr;
     SetRaumGeaendert(false);
 }
@@ -246,12 +156,7 @@ void KuehlSteuerung::stillWaehlen(ListViewCore &View, tmylistitem *Zeile)
 
 bool KuehlSteuerung::HatRaeume() const
 {
-    for (int i = 0; i < m_baum.ItemCount(); ++i) {
-        if (RaumLesen(m_baum.Items().GetItem(i))) {
-            return true;
-        }
-    }
-    return false;
+    return m_daten.Projekt.HatRaeume();
 }
 
 void KuehlSteuerung::RaumsheetPruefen()
@@ -308,24 +213,22 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     const qint64 Treenode = qMax<qint64>(0,
                                          Ini.ReadInt64(kAllgemein, QStringLiteral("Treenode"), 0));
-    // The editor's room belongs to the tree that goes now.
+    // The editor's room and the rows belong to the floors that go now.
     arbeitsraumLoesen();
-    bool vollstaendig = m_daten.Projekt.Laden(Ini);
-    m_dateiname = Datei;
-    SeitenAktualisieren();
+    m_baum.ClearItems();
+    m_zeiten.ClearItems();
+    bool vollstaendig = false;
     try {
-        QString fehler;
-        vollstaendig = m_baum.LoadItemsFromIni(Ini, QString(), false, &fehler) && vollstaendig;
-        tiefeZeilenEntfernen();
-        vollstaendig = m_zeiten.LoadItemsFromIni(Ini, QStringLiteral("p"), false, &fehler)
-                       && vollstaendig;
-        m_daten.Projekt.Fenster = FensterLaden(Ini);
-        m_seiten->FensterZeigen(m_daten.Projekt);
+        vollstaendig = ProjektdateiLaden(Ini, m_daten.Projekt);
     } catch (const std::exception &e) {
         Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
-        tiefeZeilenEntfernen();
         vollstaendig = false;
     }
+    m_dateiname = Datei;
+    BaumAufbauen(m_baum, m_daten.Projekt);
+    ZeitenAufbauen(m_zeiten, m_daten.Projekt);
+    SeitenAktualisieren();
+    m_seiten->FensterZeigen(m_daten.Projekt);
     Ini.Discard();
     m_gesperrt = vollstaendig ? QString() : Datei;
     m_bekannt = vollstaendig ? stempel : Dateistempel();
@@ -340,7 +243,7 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     RaumsheetPruefen();
     BaumKlick();
-    if (!m_daten.Arbeitsraum.Listeneintrag) {
+    if (!m_daten.Bearbeitet) {
         editorLeeren();
     }
     StandMerken();
@@ -473,7 +376,7 @@ bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
         Ini.Clear();
         Ini.setPacked(true);
         m_seiten->SpeichereProjekt(m_daten.Projekt);
-        projektSchreiben(Ini, Treenode(), m_daten.Projekt);
+        ProjektdateiSpeichern(Ini, m_daten.Projekt, Treenode());
     } catch (...) {
         // A half-written project never replaces the file.
         Ini.Discard();
@@ -508,61 +411,17 @@ KuehlSteuerung::Dateistempel KuehlSteuerung::stempelVon(const QString &Datei)
     return {info.absoluteFilePath(), info.size(), info.lastModified()};
 }
 
-void KuehlSteuerung::projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt)
-{
-    const TProgInfo &info = progInfo();
-    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
-    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), info.WWW);
-    Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
-    Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode);
-    Projekt.Speichern(Ini);
-    m_baum.SaveItemsToIni(Ini, QString());
-    m_zeiten.SaveItemsToIni(Ini, QStringLiteral("p"));
-    // The question takes the window types' digest apart (projektStand).
-    if (!m_raumStaendeSchreiben) {
-        FensterSpeichern(Ini, Projekt.Fenster);
-    }
-}
-
 QByteArray KuehlSteuerung::projektStand()
 {
-    // The project page's fields go into a copy of the project, so that the question changes
-    // nothing; a store without a file takes the lines a save would write, never written
-    // anywhere. A room row's section holds the digest of its keys instead of them (raumStand);
-    // the U-value entries and the window types are left out of the lines and count with their
-    // kept digests (Katalogstaende).
-    tProjekt projekt = m_daten.Projekt;
-    m_seiten->ProjektVonSeiten(projekt);
-    const QList<tKwert> kwerte = std::exchange(projekt.KWerte, {});
-    TIniFile2 Ini;
-    m_raumStaendeSchreiben = true;
-    try {
-        projektSchreiben(Ini, 0, projekt);
-    } catch (...) {
-        m_raumStaendeSchreiben = false;
-        throw;
-    }
-    m_raumStaendeSchreiben = false;
-    QByteArray stand = ProjektStandAus(Ini.Lines());
-    Ini.Discard();
+    // The project page's fields go into a copy of the project's head data and catalogues, so
+    // that the question changes nothing. The U-value entries and the window types are left out
+    // of the lines and count with their kept digests (Katalogstaende).
+    tProjekt kopf = m_daten.Projekt;
+    m_seiten->ProjektVonSeiten(kopf);
+    const QList<tKwert> kwerte = std::exchange(kopf.KWerte, {});
+    QByteArray stand = ProjektdateiStand(m_daten.Projekt, &kopf, FensterImStand::Ohne);
     stand += m_kwertstaende.Stand(kwerte);
-    stand += m_fensterstaende.Stand(projekt.Fenster);
-    return stand;
-}
-
-QByteArray KuehlSteuerung::raumStand(tmylistitem *Zeile)
-{
-    QByteArray stand = RaumStandVon(Zeile);
-    if (stand.isEmpty()) {
-        // The section as the tree's save writes it: "Level", then the room's keys.
-        TIniFile2 Ini;
-        const QString sektion = QStringLiteral("R");
-        Ini.WriteInt64(sektion, QStringLiteral("Level"), Zeile->Level());
-        RaumVon(Zeile)->Speichern(Ini, sektion);
-        stand = raumStandAus(Ini, 1, int(Ini.Lines().size()));
-        Ini.Discard();
-        SetRaumStand(Zeile, stand);
-    }
+    stand += m_fensterstaende.Stand(kopf.Fenster);
     return stand;
 }
 
@@ -666,10 +525,12 @@ void KuehlSteuerung::Neu()
     m_editor->ListenLeeren();
     m_baum.ClearItems();
     editorLeeren();
-    // The window types stay.
+    // The window types and the time ranges (their rows too) stay.
     const QList<tFenster> fenster = m_daten.Projekt.Fenster;
+    auto zeitraeume = std::move(m_daten.Projekt.Gebaeude.Zeitraeume);
     m_daten.Projekt = tProjekt();
     m_daten.Projekt.Fenster = fenster;
+    m_daten.Projekt.Gebaeude.Zeitraeume = std::move(zeitraeume);
     m_daten.Projekt.BeDatum = DateTextShort(false, Now());
     SeitenAktualisieren();
     // The window types are shown anew, an entry opened on the page left.
@@ -680,78 +541,30 @@ void KuehlSteuerung::Neu()
                             "Projekt, bevor Sie einen Raum berechnen."));
 }
 
-void KuehlSteuerung::baumZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile)
-{
-    BaumObjektAnlegen(Zeile);
-    if (tEtage *e = EtageVon(Zeile)) {
-        e->Laden(Ini, Sektion);
-    } else if (tRaum *r = RaumVon(Zeile)) {
-        r->Laden(Ini, Sektion);
-        r->Etage = EtageVon(Zeile->Parent());
-        r->Listeneintrag = Zeile;
-        // The digest of the section as read: the lines a save writes for an unchanged room
-        // of a file this program wrote.
-        int von = 0;
-        int bis = 0;
-        if (Ini.SectionLines(Sektion, von, bis)) {
-            SetRaumStand(Zeile, raumStandAus(Ini, von, bis));
-        }
-    }
-    BaumZeileAnzeigen(Zeile);
-}
-
-void KuehlSteuerung::baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile)
-{
-    if (const tEtage *e = EtageVon(Zeile)) {
-        e->Speichern(Ini, Sektion);
-    } else if (m_raumStaendeSchreiben && RaumLesen(Zeile)) {
-        const QByteArray stand = raumStand(Zeile);
-        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(stand.toHex()));
-    } else if (RaumLesen(Zeile)) {
-        const QByteArray alt = RaumStandVon(Zeile);
-        RaumVon(Zeile)->Speichern(Ini, Sektion);
-        // The digest of the lines just written ("Level" and the room's keys). An unchanged one
-        // keeps its block: a new one among the save's passing memory would hold its page.
-        int von = 0;
-        int bis = 0;
-        if (Ini.SectionLines(Sektion, von, bis)) {
-            const QByteArray neu = raumStandAus(Ini, von, bis);
-            SetRaumStand(Zeile, neu == alt ? alt : neu);
-        }
-    }
-}
-
-void KuehlSteuerung::tiefeZeilenEntfernen()
-{
-    for (int i = m_baum.ItemCount() - 1; i >= 0; --i) {
-        const tmylistitem *z = m_baum.Items().GetItem(i);
-        if (z && z->Level() == 2) {
-            Log(QStringLiteral("Projektbaum: Zeile ") + QString::number(i) + QStringLiteral(" (")
-                        + z->Parent()->GetCaption()
-                        + QStringLiteral(") unter einem Raum ausgelassen"),
-                0);
-            // Deeper rows go with their level-2 ancestor.
-            m_baum.Items().Delete(i, false);
-            i = qMin(i, m_baum.ItemCount());
-        }
-    }
-}
-
-void KuehlSteuerung::raumUebernehmen(tmylistitem *Zeile)
+void KuehlSteuerung::raumUebernehmen(Projektraum &Raum)
 {
     tRaum &a = m_daten.Arbeitsraum;
     // From a fresh room: the results of the room edited before are not this room's.
     a = tRaum();
-    raumKopieren(*RaumLesen(Zeile), a);
-    a.Listeneintrag = Zeile;
-    a.Titel = Zeile->GetCaption();
-    a.Etage = EtageVon(Zeile->Parent());
+    raumKopieren(Raum.Lesen(), a);
+    m_daten.Bearbeitet = &Raum;
+}
+
+tmylistitem *KuehlSteuerung::zeileVon(const Projektraum *Raum) const
+{
+    tmylistitem *zeile = m_baum.SelectedItem();
+    return Raum && ProjektraumVon(zeile) == Raum ? zeile : ZeileVon(m_baum, Raum);
+}
+
+tmylistitem *KuehlSteuerung::ArbeitsraumZeile() const
+{
+    return zeileVon(m_daten.Bearbeitet);
 }
 
 bool KuehlSteuerung::aenderungenAbfragen()
 {
     const tRaum &a = m_daten.Arbeitsraum;
-    if (!a.Listeneintrag) {
+    if (!m_daten.Bearbeitet) {
         return true;
     }
     // The editor's own pending edits first (a surface typed and not taken): taken, they are
@@ -783,7 +596,8 @@ void KuehlSteuerung::BaumKlick()
     if (Kopierquelle && Kopierquelle(zeile)) {
         return;
     }
-    if (!RaumLesen(zeile)) {
+    Projektraum *raum = ProjektraumVon(zeile);
+    if (!raum) {
         return;
     }
     // Kept in the editor: the tree selects its row again.
@@ -791,7 +605,7 @@ void KuehlSteuerung::BaumKlick()
         EditorraumWaehlen();
         return;
     }
-    raumUebernehmen(zeile);
+    raumUebernehmen(*raum);
     m_editor->RaumZuForm();
     SetRaumGeaendert(false);
     m_editor->WandpanelPruefen();
@@ -816,18 +630,18 @@ void KuehlSteuerung::RaumZeigen(const tRaum *Raum)
 bool KuehlSteuerung::Sichern()
 {
     tRaum &a = m_daten.Arbeitsraum;
-    if (!RaumLesen(a.Listeneintrag)) {
+    Projektraum *ziel = m_daten.Bearbeitet;
+    if (!ziel) {
         ShowInfo(QStringLiteral("Es wurde kein Raum ausgewählt."));
         return false;
     }
     if (!m_editor->Form2cool()) {
         return false;
     }
-    tmylistitem *zeile = a.Listeneintrag;
-    tRaum *ziel = RaumVon(zeile);
-    raumKopieren(a, *ziel);
-    ziel->Listeneintrag = zeile;
-    BaumZeileAnzeigen(zeile);
+    raumKopieren(a, ziel->Aendern());
+    if (tmylistitem *zeile = zeileVon(ziel)) {
+        BaumZeileAnzeigen(zeile);
+    }
     SetRaumGeaendert(false);
     return true;
 }
@@ -842,10 +656,7 @@ void KuehlSteuerung::NeueEtage()
     if (name.isEmpty()) {
         return;
     }
-    tmylistitem *zeile = m_baum.AddItem(QString());
-    BaumObjektAnlegen(zeile);
-    EtageVon(zeile)->Etage = name;
-    BaumZeileAnzeigen(zeile);
+    tmylistitem *zeile = EtagenzeileAnfuegen(m_baum, m_daten.Projekt.EtageAnfuegen(name));
     stillWaehlen(m_baum, zeile);
 }
 
@@ -883,13 +694,10 @@ void KuehlSteuerung::NeuerRaum()
         return;
     }
     SetRaumGeaendert(false);
-    tmylistitem *zeile = m_baum.AddChildItem(etage, QString());
-    BaumObjektAnlegen(zeile);
-    tRaum *raum = RaumVon(zeile);
-    raum->Titel = name;
-    raum->Typ = keineKuehllast ? 1 : 3;
-    BaumZeileAnzeigen(zeile);
-    raumUebernehmen(zeile);
+    Projektraum &raum = m_daten.Projekt.RaumAnfuegen(*EtageVon(etage), name);
+    raum.Aendern().Typ = keineKuehllast ? 1 : 3;
+    tmylistitem *zeile = RaumzeileAnfuegen(m_baum, etage, raum);
+    raumUebernehmen(raum);
     RaumsheetPruefen();
     stillWaehlen(m_baum, zeile);
     BaumKlick();
@@ -920,7 +728,7 @@ void KuehlSteuerung::Umbenennen()
         return;
     }
     if (raum) {
-        if (m_daten.Arbeitsraum.Listeneintrag == zeile) {
+        if (m_daten.Bearbeitet == ProjektraumVon(zeile)) {
             m_daten.Arbeitsraum.Titel = name;
         }
         RaumVon(zeile)->Titel = name;
@@ -950,14 +758,13 @@ void KuehlSteuerung::Dublizieren()
     const QSet<QString> &raeume = raumnamen();
     const auto vergeben = [&raeume](const QString &Gross) { return raeume.contains(Gross); };
     const QString titel = KopieName(vergeben, zeile->GetCaption());
-    tmylistitem *neu = m_baum.AddChildItem(zeile->Parent(), QString());
-    BaumObjektAnlegen(neu);
-    tRaum *kopie = RaumVon(neu);
-    raumKopieren(*raum, *kopie);
-    kopie->Listeneintrag = neu;
-    kopie->Etage = EtageVon(neu->Parent());
-    kopie->Titel = titel;
-    BaumZeileAnzeigen(neu);
+    tEtage *etage = EtageVon(zeile->Parent());
+    Projektraum &neuerRaum = m_daten.Projekt.RaumAnfuegen(*etage, titel);
+    tRaum &kopie = neuerRaum.Aendern();
+    raumKopieren(*raum, kopie);
+    kopie.Etage = etage;
+    kopie.Titel = titel;
+    tmylistitem *neu = RaumzeileAnfuegen(m_baum, zeile->Parent(), neuerRaum);
     // The copy's name joins the names; the tree changed by nothing else meanwhile.
     m_raumnamen.insert(ansiUpper(titel));
     m_raumnamenStand = m_baum.Inhaltsstand();
@@ -999,8 +806,20 @@ void KuehlSteuerung::Loeschen()
         ShowInfo(QStringLiteral("Enthält noch Räume."));
         return;
     }
-    const bool imEditor = m_daten.Arbeitsraum.Listeneintrag == zeile;
+    Projektraum *raum = ProjektraumVon(zeile);
+    tEtage *etage = EtageVon(zeile);
+    const tRaum &a = m_daten.Arbeitsraum;
+    const bool imEditor = raum && m_daten.Bearbeitet == raum;
+    if (imEditor || (etage && a.Etage == etage)) {
+        arbeitsraumLoesen();
+    }
+    // The row goes first: it refers to the record.
     m_baum.Items().Delete(zeile->Index(), false);
+    if (raum) {
+        m_daten.Projekt.RaumLoeschen(raum);
+    } else {
+        m_daten.Projekt.EtageLoeschen(etage);
+    }
     RaumsheetPruefen();
     if (imEditor) {
         m_editor->RaumZuForm();
@@ -1050,15 +869,15 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
         ShowInfo(QStringLiteral("Nicht kopiert. ") + RaumFehlerMeldung(*quelle, fehler));
         return false;
     }
-    const bool imEditor = m_daten.Arbeitsraum.Listeneintrag == Ziel;
+    Projektraum *zielraum = ProjektraumVon(Ziel);
+    const bool imEditor = m_daten.Bearbeitet == zielraum;
     if (imEditor && !aenderungenAbfragen()) {
         return false;
     }
     // "Sonstige Angaben" brings the header values; the target stays what and where it is.
-    tRaum *ziel = RaumVon(Ziel);
+    tRaum *ziel = &zielraum->Aendern();
     const QString titel = ziel->Titel;
     tEtage *etage = ziel->Etage;
-    tmylistitem *eintrag = ziel->Listeneintrag;
     const int typ = ziel->Typ;
     quelle->KopiereTeileNach(*ziel,
                              Teile.Sonstige,
@@ -1070,10 +889,9 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
                              Teile.Anlagen);
     ziel->Titel = titel;
     ziel->Etage = etage;
-    ziel->Listeneintrag = eintrag;
     ziel->Typ = typ;
     if (imEditor) {
-        raumUebernehmen(Ziel);
+        raumUebernehmen(*zielraum);
         m_editor->RaumZuForm();
         SetRaumGeaendert(false);
         m_editor->WandpanelPruefen();
@@ -1084,8 +902,8 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
 
 void KuehlSteuerung::EditorraumWaehlen()
 {
-    if (m_daten.Arbeitsraum.Listeneintrag) {
-        stillWaehlen(m_baum, m_daten.Arbeitsraum.Listeneintrag);
+    if (tmylistitem *zeile = ArbeitsraumZeile()) {
+        stillWaehlen(m_baum, zeile);
     }
 }
 
@@ -1174,7 +992,9 @@ void KuehlSteuerung::ZeitTaste(quint16 Key)
     }
     if (ShowMessageCodes(QStringLiteral("Eintrag löschen?"), mk_Bestaetigen, QStringLiteral("j|a"))
         == 0) {
+        const ZeitraumEintrag *zeitraum = ZeitraumVon(zeile);
         m_zeiten.Items().Delete(zeile->Index(), false);
+        m_daten.Projekt.ZeitraumLoeschen(zeitraum);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "raumbearbeitung.h"
 #include "projektdaten.h"
 
+#include "model/projektbaum.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QSet>
@@ -23,12 +25,6 @@ namespace frigano {
 class ListViewCore;
 class TIniFile2;
 class tmylistitem;
-
-// The digest of a project file's lines as a save writes them: every line in order, the
-// value of "Allgemein" "Treenode" (the selected row) left out. Equal lines give equal
-// digests; different ones differ but by a hash collision (128 bits). Only for comparing
-// within one run of the program: Qt's hash may differ between machines and versions.
-QByteArray ProjektStandAus(const QStringList &Zeilen);
 
 // Whether a save keeps the digest of what it wrote, against which ProjektGeaendert compares.
 // The save at closing does not need it: the project is unknown afterwards, so it counts as
@@ -58,9 +54,10 @@ struct BaumMenuZustand
 // (Hauptansicht); the room editor and the pages plug in through their interfaces. Questions
 // and notes go through the message boxes of uiservices.h.
 //
-// The tree rows own their floors and rooms (BaumObjekt), the time-range rows their
-// ZeitraumEintrag; the working room refers to the row it was taken from (Listeneintrag) and
-// loses that reference whenever the row goes.
+// The project holds the floors, rooms and time ranges; the rows of both views refer to them
+// (baumzeilen.h) and what the commands add, rename or delete goes through the project. The
+// working room refers to the project's room it was taken from (Projektdaten::Bearbeitet) and
+// loses that reference whenever the room goes.
 class KuehlSteuerung
 {
 public:
@@ -68,7 +65,7 @@ public:
                    ListViewCore &Baum,
                    ListViewCore &Zeiten,
                    Hauptansicht &Ansicht);
-    // Empties both views, which frees the objects of their rows.
+    // Empties both views; the project keeps its records.
     ~KuehlSteuerung();
     KuehlSteuerung(const KuehlSteuerung &) = delete;
     KuehlSteuerung &operator=(const KuehlSteuerung &) = delete;
@@ -184,6 +181,8 @@ public:
     // a value of the source in the chosen parts (the header for "Sonstige", the surfaces for
     // "Wandaufbau").
     bool RaumTeileKopieren(tmylistitem *Quelle, tmylistitem *Ziel, const KopierTeile &Teile);
+    // The tree row of the editor's room; nullptr when the editor has no room.
+    tmylistitem *ArbeitsraumZeile() const;
     // Selects the editor's room in the tree without the click handling (the copy dialog's
     // clicks chose its source meanwhile); nothing when the editor has no room.
     void EditorraumWaehlen();
@@ -223,13 +222,7 @@ public:
             EingabeMitHaken;
 
 private:
-    void baumZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
-    void baumZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
-    void zeitZeileLaden(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
-    void zeitZeileSpeichern(TIniFile2 &Ini, const QString &Sektion, tmylistitem *Zeile);
-    // Rows of level 2 or deeper leave the tree, logged.
-    void tiefeZeilenEntfernen();
-    // The working room forgets its row and floor (before rows go).
+    // The working room forgets its room and floor (before they go).
     void arbeitsraumLoesen();
     // Asks about pending edits of the working room ("Raumdaten sichern?", "j|n"); false when
     // the room stays in the editor: a closed box or Esc, or a "yes" apply refused.
@@ -244,20 +237,17 @@ private:
     bool speichern(StandNachSpeichern Stand, Nachfrage Frage);
     // Selects Zeile without the click handling.
     void stillWaehlen(ListViewCore &View, tmylistitem *Zeile);
-    // The row's room into the working room (with its memo), the row as its row.
-    void raumUebernehmen(tmylistitem *Zeile);
+    // The project's room into the working room (with its memo), Raum as the room it edits.
+    void raumUebernehmen(Projektraum &Raum);
+    // The tree row of the project's room; the selected row when it is Raum's.
+    tmylistitem *zeileVon(const Projektraum *Raum) const;
     // The working room becomes an empty room without a row and the editor shows none.
     void editorLeeren();
     // ProjektLadenAus; Ersetzt tells whether the project was replaced (and its stand taken).
     bool ladenAus(const QString &Datei, bool &Ersetzt);
-    // The project's sections as a save writes them, Treenode given, with Projekt as the
-    // project's own sections (the model's project, or a copy that holds the pages' fields).
-    void projektSchreiben(TIniFile2 &Ini, qint64 Treenode, tProjekt &Projekt);
-    // The digest of what a save would write now (Treenode aside), the model left alone; a
-    // room row counts with the digest of its section (raumStand).
+    // The digest of what a save would write now (Treenode aside), the model left alone: the
+    // project page's fields count (ProjektdateiStand).
     QByteArray projektStand();
-    // The room row's RaumStand, taken anew from what a save writes when not known.
-    QByteArray raumStand(tmylistitem *Zeile);
     // The room rows' captions, upper-cased (ansiUpper); read anew only when the tree changed
     // since (ListViewCore::Inhaltsstand).
     const QSet<QString> &raumnamen();
@@ -294,9 +284,6 @@ private:
     // The digest of the project as last loaded or saved (projektStand); empty: unknown,
     // the project counts as changed.
     QByteArray m_stand;
-    // While projektStand writes: a room row writes its digest instead of its keys, and the
-    // window types are left to m_fensterstaende.
-    bool m_raumStaendeSchreiben = false;
     // The catalogues' digests for the question, each record's kept while it stays as it was.
     Katalogstaende<tFenster> m_fensterstaende = FensterStaende();
     Katalogstaende<tKwert> m_kwertstaende = KwertStaende();

@@ -1,11 +1,6 @@
 #include "kwertrechnung.h"
 
-#include "baumzeilen.h"
 #include "zahlbindung.h"
-
-#include "controls/listview/listviewcore.h"
-#include "controls/listview/mylistitem.h"
-#include "controls/listview/mylistitems.h"
 
 #include "model/raum.h"
 
@@ -152,18 +147,15 @@ qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel)
     return -1;
 }
 
-QString KwertVerwendetIn(const ListViewCore &Baum, const QString &Titel)
+QString KwertVerwendetIn(const tProjekt &Projekt, const QString &Titel)
 {
-    const tmylistitems &zeilen = Baum.Items();
-    for (int i = 0; i < zeilen.Count(); ++i) {
-        const tmylistitem *zeile = zeilen.GetItem(i);
-        const tRaum *raum = zeile->Level() == 1 ? RaumLesen(zeile) : nullptr;
-        if (!raum) {
-            continue;
-        }
-        for (const tWand &w : raum->Waende) {
-            if (myStrToFloat(w.Ks, true) <= 0.0 && myUpperCase(w.Ks) == Titel) {
-                return zeile->GetCaption();
+    for (const auto &etage : Projekt.Gebaeude.Etagen) {
+        for (const auto &r : etage->Raeume) {
+            const tRaum &raum = r->Lesen();
+            for (const tWand &w : raum.Waende) {
+                if (myStrToFloat(w.Ks, true) <= 0.0 && myUpperCase(w.Ks) == Titel) {
+                    return raum.Titel;
+                }
             }
         }
     }

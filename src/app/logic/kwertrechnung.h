@@ -14,8 +14,6 @@
 
 namespace frigano {
 
-class ListViewCore;
-
 // The rules of the U-value page without its widgets: the U-value of a layered wall and its
 // heat flow, the measurement, the texts of the catalogue and layer rows, and the drawing of
 // the wall with its temperature course. Numbers in texts follow the system's number format
@@ -65,10 +63,10 @@ QStringList KWertItems(const QList<tKwert> &Katalog);
 // The position of the first entry of Katalog whose title equals Titel ignoring case; -1 when
 // none.
 qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel);
-// The first cell of the first room row (level 1) of the project tree with a surface whose
-// U-value refers to Titel as tProjekt::KWert finds it (a positive number refers to no
-// title; any other text upper-cased equals Titel); empty when no room uses it.
-QString KwertVerwendetIn(const ListViewCore &Baum, const QString &Titel);
+// The title of the first room of Projekt (tree order) with a surface whose U-value refers to
+// Titel as tProjekt::KWert finds it (a positive number refers to no title; any other text
+// upper-cased equals Titel); empty when no room uses it.
+QString KwertVerwendetIn(const tProjekt &Projekt, const QString &Titel);
 // The message that keeps an entry that Raum still uses.
 QString KwertVerwendetText(const QString &Raum);
 

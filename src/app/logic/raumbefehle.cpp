@@ -66,7 +66,7 @@ bool geprueft(RaumBericht &b)
 // computed then.
 bool anwenden(RaumBericht &b)
 {
-    if (!b.Raum.Listeneintrag) {
+    if (!b.Bearbeitet) {
         Log(QStringLiteral("Raumbericht: kein Raum im Editor"), 0);
         return false;
     }
@@ -225,7 +225,7 @@ bool HeizBericht(RaumBericht &b)
 
 bool RaumaufbauBericht(RaumBericht &b)
 {
-    if (!b.Raum.Listeneintrag || !wahlenGeprueft(b) || !geprueft(b)) {
+    if (!b.Bearbeitet || !wahlenGeprueft(b) || !geprueft(b)) {
         return false;
     }
     leeren(b);

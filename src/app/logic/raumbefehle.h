@@ -9,12 +9,13 @@
 namespace frigano {
 
 class DruckDokument;
+class Projektraum;
 class tProjekt;
 class tRaum;
 class VdiTabellen;
 
 // What the room calculation commands work on and with. The room is the working room of
-// the editor; a room without a tree row (Listeneintrag) is no room in the editor.
+// the editor; without the project's room it edits (Bearbeitet) it is no room in the editor.
 struct RaumBericht
 {
     RaumBericht(DruckDokument &Druck_,
@@ -34,6 +35,8 @@ struct RaumBericht
     const tProjekt &Projekt;
     const VdiTabellen &Tabellen;
     KuehlEinstellungen Einstellungen;
+    // The project's room the working room edits; nullptr: none, nothing is computed.
+    const Projektraum *Bearbeitet = nullptr;
     // Copies the editor into the room; false when an entry is refused. Unset: accepted.
     std::function<bool()> Anwenden;
     // Empties the report document for a new report (the preview's clear). Unset: the

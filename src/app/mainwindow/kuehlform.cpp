@@ -161,6 +161,7 @@ void bericht(TKuehlForm &Form,
                   Form.Anwendung().Tabellen(),
                   Form.Berichtseinstellungen ? Form.Berichtseinstellungen() : KuehlEinstellungen{});
     KuehlSteuerung &steuerung = Form.Steuerung();
+    b.Bearbeitet = d.Bearbeitet;
     b.Anwenden = [&steuerung] { return steuerung.Editor().Form2cool(); };
     b.Leeren = [druck] { druck->clear(); };
     b.Deckblatt = std::move(Deckblatt);
@@ -238,7 +239,6 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     seiten.Anwendung = &m_anwendung;
     seiten.Steuerung = m_steuerung.get();
     seiten.Editor = m_raumEditor;
-    seiten.Baum = &tree->Core();
     seiten.ProjektGeaendert = [this] { PageControl1Change(); };
     KuehlFormTeile &teile = *this;
     m_seiten = std::make_unique<Seitenhalter>(teile, seiten);
@@ -921,14 +921,15 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
                                  const QString &Titel,
                                  const QString &Art)
 {
-    // A pending edit of a window type or U-value entry a room of the tree uses is asked about
-    // first.
-    const ListViewCore &baum = tree->Core();
-    const auto liest = [this, &baum](Aenderungsart Satzart, const QString &Satztitel) {
-        for (int i = 0; i < baum.ItemCount(); ++i) {
-            const tRaum *raum = RaumLesen(baum.Items().GetItem(i));
-            if (raum && WaendeLesen(raum->Waende, Daten().Projekt, Satzart, Satztitel)) {
-                return true;
+    // A pending edit of a window type or U-value entry a room of the project uses is asked
+    // about first.
+    const tProjekt &projekt = Daten().Projekt;
+    const auto liest = [&projekt](Aenderungsart Satzart, const QString &Satztitel) {
+        for (const auto &etage : projekt.Gebaeude.Etagen) {
+            for (const auto &raum : etage->Raeume) {
+                if (WaendeLesen(raum->Lesen().Waende, projekt, Satzart, Satztitel)) {
+                    return true;
+                }
             }
         }
         return false;
@@ -942,7 +943,7 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
         m_steuerung->ProjektfeldZeigen();
         return;
     }
-    const QList<Gebaeudeetage> etagen = GebaeudeetagenAusBaum(tree->Core());
+    const QList<Gebaeudeetage> etagen = Gebaeudeetagen(Daten().Projekt);
     if (etagen.isEmpty()) {
         return;
     }

@@ -568,22 +568,16 @@ void TLastlisten::ptreeDragDrop(const void *Source)
         return;
     }
     const ZeitraumEintrag neu = ZeitraumAus(m_zeit);
+    tProjekt &projekt = m_steuerung.Daten().Projekt;
     QList<ZeitraumEintrag> vorhanden;
-    for (int i = 0; i < m_zeiten.ItemCount(); ++i) {
-        if (const ZeitraumEintrag *e = ZeitraumVon(m_zeiten.Items().GetItem(i))) {
-            vorhanden.append(*e);
-        }
+    for (const auto &e : projekt.Gebaeude.Zeitraeume) {
+        vorhanden.append(*e);
     }
     if (ZeitraumVorhanden(vorhanden, neu)) {
         ShowInfo(QStringLiteral("Eintrag existiert bereits."));
         return;
     }
-    tmylistitem *zeile = m_zeiten.AddItem(QString());
-    if (!zeile->Data) {
-        zeile->Data = new ZeitraumEintrag;
-    }
-    *ZeitraumVon(zeile) = neu;
-    ZeitZeileAnzeigen(zeile);
+    ZeitzeileAnfuegen(m_zeiten, projekt.ZeitraumAnfuegen(neu));
 }
 
 void TLastlisten::geaendert()

@@ -288,7 +288,7 @@ void RaumEditor::waermedatenZeigen()
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
     const tRaum &a = Daten().Arbeitsraum;
     // A room is shown when it has a row (RaumZuForm); without one the controls stay empty.
-    if (a.Listeneintrag) {
+    if (Daten().Bearbeitet) {
         // Also for a room without the heating load, which an apply gives it: its own
         // heaviness, not the one of the room shown before.
         zeigeWahl(bauartHbox, a.BauartH);
@@ -494,8 +494,8 @@ bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
 bool RaumEditor::felderUnterscheiden() const
 {
     const tRaum &a = Daten().Arbeitsraum;
-    const tRaum *gespeichert = RaumLesen(a.Listeneintrag);
-    const tRaum &raum = gespeichert ? *gespeichert : a;
+    const Projektraum *gespeichert = Daten().Bearbeitet;
+    const tRaum &raum = gespeichert ? gespeichert->Lesen() : a;
     const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
     // The rows the edited room asks.
     return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {
@@ -640,7 +640,7 @@ void RaumEditor::RaumZuForm()
     m_flaecheNach = -1.0;
     // The result line is the shown room's, written when its results are shown.
     m_flaechen->Teile().heizlabel->SetCaption(QString());
-    const bool mitZeile = a.Listeneintrag != nullptr;
+    const bool mitZeile = Daten().Bearbeitet != nullptr;
     if (RaumFreigeben) {
         RaumFreigeben(mitZeile);
     }

@@ -114,7 +114,6 @@ void Seitenhalter::fensterseiteAufbauen()
     m_teile.FrameFenster = seite;
     seite->SetAlign(alClient);
     seite->Projekt = &projekt();
-    seite->Baum = m_kontext.Baum;
     seite->Sheet = m_kontext.SheetFenster;
     seite->gvForm = m_gvForm;
     seite->Init();
@@ -127,7 +126,6 @@ void Seitenhalter::kwertseiteAufbauen()
 {
     auto *seite = new Tkuehl_kWertform(m_kontext.sheetKwert);
     m_teile.kWertform = seite;
-    seite->Baum = m_kontext.Baum;
     RaumEditor *editor = m_kontext.Editor;
     seite->KWerteGeaendert = [editor] { editor->KWertListeFuellen(); };
     KuehlSteuerung *steuerung = m_kontext.Steuerung;

@@ -12,7 +12,6 @@ namespace frigano {
 
 class KuehlAnwendung;
 class KuehlSteuerung;
-class ListViewCore;
 class RaumEditor;
 class TFrame_Fenster;
 class TFrame_Projekt;
@@ -46,7 +45,6 @@ struct SeitenKontext
     KuehlAnwendung *Anwendung = nullptr;
     KuehlSteuerung *Steuerung = nullptr;
     RaumEditor *Editor = nullptr;
-    ListViewCore *Baum = nullptr;
     std::function<void()> ProjektGeaendert;
 };
 

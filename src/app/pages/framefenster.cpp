@@ -470,8 +470,8 @@ void TFrame_Fenster::kDel()
     if (!f) {
         return;
     }
-    if (Baum) {
-        const QString raum = FensterVerwendetIn(*Baum, f->titel);
+    if (Projekt) {
+        const QString raum = FensterVerwendetIn(*Projekt, f->titel);
         if (!raum.isEmpty()) {
             ShowInfo(PlatzhalterFuellen(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" "
                                                        "verwendet."),

@@ -14,7 +14,6 @@
 
 namespace frigano {
 
-class ListViewCore;
 class PlainImage;
 class TEdit2;
 class TIniFile2;
@@ -43,11 +42,10 @@ public:
     ~TFrame_Fenster() override;
 
     // What the page works with: the project (building height, the catalogue the rows show and
-    // edit), the project tree (the delete check), the sheet whose tab shows the row count and
+    // edit, the rooms the delete check reads), the sheet whose tab shows the row count and
     // the glazing dialog. Not owned; each may be nullptr (without a project nothing is shown
     // or stored).
     tProjekt *Projekt = nullptr;
-    const ListViewCore *Baum = nullptr;
     TmyTabSheet *Sheet = nullptr;
     QPointer<TgvForm> gvForm;
 

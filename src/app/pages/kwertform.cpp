@@ -681,8 +681,8 @@ void Tkuehl_kWertform::delbtnClick()
     if (!e) {
         return;
     }
-    if (Baum) {
-        const QString raum = KwertVerwendetIn(*Baum, e->Titel);
+    if (AktuellesProjekt) {
+        const QString raum = KwertVerwendetIn(*AktuellesProjekt, e->Titel);
         if (!raum.isEmpty()) {
             ShowInfo(KwertVerwendetText(raum));
             return;

@@ -58,12 +58,11 @@ public:
     explicit Tkuehl_kWertform(QWidget *Owner = nullptr);
     ~Tkuehl_kWertform() override;
 
-    // The project whose catalogue the page shows and edits (LadeProjekt sets it), the project
-    // tree the deletion checks and the refresh of the U-value boxes after every change of the
+    // The project whose catalogue the page shows and edits (LadeProjekt sets it; its rooms
+    // the deletion checks) and the refresh of the U-value boxes after every change of the
     // catalogue. Not owned; without them nothing is stored, nothing counts as used, nothing is
     // refreshed.
     tProjekt *AktuellesProjekt = nullptr;
-    ListViewCore *Baum = nullptr;
     std::function<void()> KWerteGeaendert;
     // Asks about the editor's pending edit before a click on another catalogue row shows that
     // row (KuehlSteuerung::AenderungKlaeren); false keeps the entry shown. Unset: not asked.

@@ -101,7 +101,7 @@ TEST_F(RaumdialogeTest, CopyDialogTakesTheSourceFromTheTree)
     EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
     // The tree selects the room the editor shows, the target.
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
-    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+    EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), baum().SelectedItem());
 }
 
 // The copy dialog stays on top of the other windows. The program's own messages it asks

@@ -202,7 +202,7 @@ TEST_F(BaumsteuerungTest, NewRoomWithoutCoolingLoadBecomesTheEditorsRoom)
     EXPECT_EQ(baum.view.ItemIndex(), 5);
     EXPECT_EQ(RaumVon(zeile(5))->Typ, 1);
     EXPECT_EQ(RaumVon(zeile(5))->Etage, EtageVon(zeile(2)));
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(5));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(5));
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Büro"));
     EXPECT_EQ(ui.requests[0].checkText, QStringLiteral("keine Kühllast"));
     EXPECT_EQ(ansicht.calls.last(), QStringLiteral("Raumdaten"));
@@ -229,7 +229,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
     EXPECT_EQ(RaumVon(zeile(2))->Titel, QStringLiteral("Flur"));
     EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 1);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(2));
     EXPECT_FALSE(steuerung->RaumGeaendert());
 
     // "n": the edits go, the new room comes without a second question.
@@ -267,7 +267,7 @@ TEST_F(BaumsteuerungTest, ClickAsksAboutTheEditedRoom)
     EXPECT_EQ(ui.texts(),
               QStringList{QStringLiteral(
                       "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_EQ(daten.Arbeitsraum.Anzahl, 3);
     EXPECT_TRUE(steuerung->RaumGeaendert());
 
@@ -277,7 +277,7 @@ TEST_F(BaumsteuerungTest, ClickAsksAboutTheEditedRoom)
     waehle(1);
     baum.view.SetItemIndex(3);
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 3);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(3));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(3));
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
     EXPECT_EQ(daten.Arbeitsraum.memo, QStringLiteral("Nordseite"));
     EXPECT_EQ(daten.Arbeitsraum.Etage->Etage, QStringLiteral("DIN 4701"));
@@ -287,7 +287,7 @@ TEST_F(BaumsteuerungTest, ClickAsksAboutTheEditedRoom)
     // A floor changes nothing.
     editor.calls.clear();
     baum.view.SetItemIndex(0);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(3));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(3));
     EXPECT_TRUE(editor.calls.isEmpty());
 }
 
@@ -298,7 +298,7 @@ TEST_F(BaumsteuerungTest, SaveButtonWritesTheWorkingRoomIntoItsRowWithTheMemo)
     steuerung->SetRaumGeaendert(true);
     ASSERT_TRUE(steuerung->Sichern());
     EXPECT_EQ(RaumVon(zeile(1))->memo, QStringLiteral("neu"));
-    EXPECT_EQ(RaumVon(zeile(1))->Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, ProjektraumVon(zeile(1))), zeile(1));
     EXPECT_EQ(zeile(1)->ImageIndex(), 87);
     EXPECT_FALSE(steuerung->RaumGeaendert());
 }
@@ -375,7 +375,7 @@ TEST_F(BaumsteuerungTest, RenameAndDeleteTouchTheEditorOnlyForItsRow)
     waehle(3);
     ui.answers = {0};
     steuerung->BaumTaste(kDelete);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_TRUE(editor.calls.isEmpty());
 
     // Deleting the editor's room clears it.
@@ -383,7 +383,7 @@ TEST_F(BaumsteuerungTest, RenameAndDeleteTouchTheEditorOnlyForItsRow)
     waehle(1);
     ui.answers = {0};
     steuerung->Loeschen();
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
     EXPECT_EQ(editor.calls, QStringList{QStringLiteral("RaumZuForm")});
     EXPECT_FALSE(steuerung->RaumGeaendert());
     EXPECT_TRUE(ansicht.raumsheet);
@@ -425,12 +425,12 @@ TEST_F(BaumsteuerungTest, DuplicateRefersToItsOwnRowAndKeepsTheMemo)
     EXPECT_EQ(baumZeilen().at(5), QStringLiteral("  Kopie 01 Hobbyraum 89"));
     EXPECT_EQ(baum.view.ItemIndex(), 5);
     const tRaum *kopie = RaumVon(zeile(5));
-    EXPECT_EQ(kopie->Listeneintrag, zeile(5));
+    EXPECT_NE(kopie, RaumLesen(zeile(3)));
     EXPECT_EQ(kopie->Etage, EtageVon(zeile(2)));
     EXPECT_EQ(kopie->memo, QStringLiteral("Kellerraum"));
     EXPECT_EQ(kopie->Waende.size(), RaumVon(zeile(3))->Waende.size());
     // The editor shows the copy the tree selects.
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(5));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(5));
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Kopie 01 Hobbyraum"));
     EXPECT_EQ(daten.Arbeitsraum.memo, QStringLiteral("Kellerraum"));
     EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
@@ -455,7 +455,7 @@ TEST_F(BaumsteuerungTest, DuplicateSettlesPendingEditsAndNamesEachCopyApart)
                       "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 4);
     EXPECT_EQ(RaumVon(zeile(2))->Anzahl, 4);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(2));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(2));
     EXPECT_FALSE(steuerung->RaumGeaendert());
 
     // No name twice, in any case and on any floor.
@@ -484,7 +484,7 @@ TEST_F(BaumsteuerungTest, DuplicateSettlesPendingEditsAndNamesEachCopyApart)
     waehle(1);
     steuerung->Dublizieren();
     EXPECT_EQ(baum.view.ItemCount(), 8);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(4));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(4));
 }
 
 // A header value of a room and the value a room made in the program starts with.
@@ -671,7 +671,7 @@ TEST_F(BaumsteuerungTest, CopyingPartsKeepsTheTargetsIdentityThroughSaveAndReloa
     EXPECT_EQ(ziel->Titel, QStringLiteral("05 Schlafzimmer"));
     EXPECT_EQ(ziel->Typ, 1);
     EXPECT_EQ(ziel->Etage, EtageVon(zeile(2)));
-    EXPECT_EQ(ziel->Listeneintrag, zeile(4));
+    EXPECT_EQ(ZeileVon(baum.view, ProjektraumVon(zeile(4))), zeile(4));
     EXPECT_EQ(ziel->Waende.size(), waende);
     EXPECT_EQ(ziel->Personen.size(), personen);
     EXPECT_FALSE(steuerung->RaumTeileKopieren(zeile(1), zeile(2), teile));
@@ -737,7 +737,7 @@ TEST_F(BaumsteuerungTest, CopyingIntoTheEditedRoomAsksAndReloadsTheEditor)
     ASSERT_TRUE(steuerung->RaumTeileKopieren(zeile(1), zeile(4), teile));
     EXPECT_TRUE(ui.requests.at(0).text.startsWith(QStringLiteral("Sie haben Änderungen im Raum ")));
     EXPECT_EQ(daten.Arbeitsraum.Waende.size(), RaumVon(zeile(1))->Waende.size());
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(4));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(4));
     EXPECT_FALSE(steuerung->RaumGeaendert());
     EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
 }

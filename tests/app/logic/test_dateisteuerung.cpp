@@ -47,7 +47,7 @@ TEST_F(DateisteuerungTest, ExampleProjectFillsTreeTimeRangesAndWorkingRoom)
     EXPECT_EQ(baum.view.ItemIndex(), 1);
     const tRaum &a = daten.Arbeitsraum;
     EXPECT_EQ(a.Titel, QStringLiteral("Zeichensaal"));
-    EXPECT_EQ(a.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     ASSERT_NE(a.Etage, nullptr);
     EXPECT_EQ(a.Etage->Etage, QStringLiteral("VDI 2078"));
     EXPECT_EQ(RaumVon(zeile(4))->Etage, EtageVon(zeile(2)));
@@ -109,7 +109,7 @@ TEST_F(DateisteuerungTest, MissingFileChangesNothingAndSaysNothing)
     steuerung->SetDateiname(pfad(QStringLiteral("fehlt.frg")));
     EXPECT_FALSE(steuerung->ProjektLaden());
     EXPECT_EQ(baumZeilen(), kBeispielbaum);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_TRUE(editor.calls.isEmpty());
     EXPECT_TRUE(ui.requests.isEmpty());
 }
@@ -131,7 +131,7 @@ TEST_F(DateisteuerungTest, UnreadableFileKeepsProjectAndFileName)
                       + QStringLiteral("\" konnte nicht gelesen werden."));
     EXPECT_EQ(steuerung->Dateiname(), pfad(QStringLiteral("beispiel.frg")));
     EXPECT_EQ(baumZeilen(), kBeispielbaum);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
 }
 
@@ -195,7 +195,7 @@ TEST_F(DateisteuerungTest, HandEditedFiles)
         EXPECT_EQ(baumZeilen(), f.baum);
         EXPECT_EQ(baum.view.ItemIndex(), f.auswahl);
         // A floor row never fills the editor.
-        EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+        EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
         if (f.gelesen) {
             EXPECT_TRUE(ui.requests.isEmpty());
             continue;
@@ -312,7 +312,7 @@ TEST_F(DateisteuerungTest, NewProjectStartsEmptyInTheWorkingFolder)
     EXPECT_EQ(daten.Projekt.Fenster.size(), 2);
     EXPECT_EQ(daten.Projekt.pb1, QString());
     EXPECT_EQ(daten.Projekt.BeDatum, QStringLiteral("05.03.2024"));
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
     EXPECT_EQ(daten.Arbeitsraum.Etage, nullptr);
     EXPECT_FALSE(steuerung->RaumGeaendert());
     EXPECT_FALSE(ansicht.raumsheet);
@@ -377,7 +377,7 @@ TEST_F(DateisteuerungTest, LoadingDropsTheWorkingRoomsRowBeforeTheRowsGo)
     steuerung->SetRaumGeaendert(true);
     daten.Arbeitsraum.Anzahl = 9;
     ASSERT_TRUE(steuerung->ProjektLaden());
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_EQ(RaumVon(zeile(1))->Anzahl, 1);
     EXPECT_FALSE(steuerung->RaumGeaendert());
     EXPECT_TRUE(ui.requests.isEmpty());
@@ -670,11 +670,11 @@ TEST_F(DateisteuerungTest, ReplacingTheProjectAsksAboutUnsavedChanges)
                 EXPECT_EQ(baum.view.ItemCount(), neu ? 0 : 1);
                 EXPECT_FALSE(steuerung->RaumGeaendert());
                 EXPECT_FALSE(steuerung->ProjektGeaendert());
-                EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+                EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
             } else {
                 // Everything as it was: the tree, the working room and its pending flag.
                 EXPECT_EQ(baumZeilen(), kBeispielbaum);
-                EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, zeile(1));
+                EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
                 EXPECT_EQ(daten.Arbeitsraum.Anzahl, 7);
                 EXPECT_EQ(RaumVon(zeile(1))->Anzahl, f.gesichert ? 7 : 1);
                 EXPECT_EQ(steuerung->RaumGeaendert(), !f.gesichert);
@@ -692,7 +692,7 @@ TEST_F(DateisteuerungTest, AfterLoadingAFloorTheEditorShowsNoRoom)
     editor.calls.clear();
     ASSERT_TRUE(steuerung->Laden(pfad(QStringLiteral("etage.frg"))));
     EXPECT_EQ(baum.view.ItemIndex(), 0);
-    EXPECT_EQ(daten.Arbeitsraum.Listeneintrag, nullptr);
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
     EXPECT_EQ(daten.Arbeitsraum.Titel, tRaum().Titel);
     EXPECT_TRUE(daten.Arbeitsraum.Waende.isEmpty());
     EXPECT_EQ(editor.calls.last(), QStringLiteral("RaumZuForm"));

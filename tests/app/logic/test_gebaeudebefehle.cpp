@@ -351,14 +351,14 @@ TEST_F(BeispielGebaeudeTest, ReadingTheRoomsKeepsTheirDigests)
     } Faelle[] = {
             {"Gebäudekühllast",
              [this] {
-                 ASSERT_TRUE(Gebaeudekuehllast(lauf(), GebaeudeetagenAusBaum(baum.view), {}));
+                 ASSERT_TRUE(Gebaeudekuehllast(lauf(), Gebaeudeetagen(daten.Projekt), {}));
                  EXPECT_GT(RaumLesen(zeile(1))->JahresMaxKuehllast, 0);
              },
              {},
              false},
             {"Gebäudewärmebedarf",
              [this] {
-                 ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), GebaeudeetagenAusBaum(baum.view), {}));
+                 ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Gebaeudeetagen(daten.Projekt), {}));
              },
              {},
              false},
@@ -416,7 +416,7 @@ TEST_F(BeispielGebaeudeTest, ReadingTheRoomsKeepsTheirDigests)
 
 TEST_F(BeispielGebaeudeTest, WaermebedarfDesBeispiels)
 {
-    const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+    const QList<Gebaeudeetage> Etagen = Gebaeudeetagen(daten.Projekt);
     ASSERT_FALSE(Etagen.isEmpty());
     ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Etagen, {}));
     EXPECT_TRUE(druck.Zeilen().contains(QStringLiteral(
@@ -490,7 +490,7 @@ TEST_F(BeispielGebaeudeTest, RaeumeAusserhalbDesBereichsWerdenNichtSummiert)
             ASSERT_TRUE(ini.Close());
         }
         ASSERT_TRUE(ladeBeispiel());
-        const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+        const QList<Gebaeudeetage> Etagen = Gebaeudeetagen(daten.Projekt);
 
         // Heat demand: the room listed as not computable, the sums over the others only.
         ASSERT_TRUE(Gebaeudewaermebedarf(lauf(), Etagen, {}));
@@ -562,7 +562,7 @@ TEST_F(BeispielGebaeudeTest, RoomsTheCheckRefusesAreNamedAndNotComputed)
         ASSERT_TRUE(ini.Close());
     }
     ASSERT_TRUE(ladeBeispiel());
-    const QList<Gebaeudeetage> Etagen = GebaeudeetagenAusBaum(baum.view);
+    const QList<Gebaeudeetage> Etagen = Gebaeudeetagen(daten.Projekt);
     Rechenlauf l = lauf();
     QStringList Texte;
     l.Abgelehnt = [&Texte](const QString &Text, tRaum &) { Texte << Text; };

@@ -31,11 +31,12 @@ protected:
     {
         waehle(i);
         steuerung->BaumKlick();
-        ASSERT_NE(daten.Arbeitsraum.Listeneintrag, nullptr);
+        ASSERT_NE(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
     }
     RaumBericht bericht(const KuehlEinstellungen &e)
     {
         RaumBericht b(druck, daten.Arbeitsraum, daten.Projekt, *daten.Tabellen, e);
+        b.Bearbeitet = daten.Bearbeitet;
         b.Anwenden = [this] {
             ++angewandt;
             return !ablehnen;
@@ -216,7 +217,7 @@ TEST_F(RaumbefehleTest, NothingIsBuiltWithoutARoomOrWhenTheEditorRefuses)
     }
 
     // The working room lost its row: old values in the editor compute nothing.
-    daten.Arbeitsraum.Listeneintrag = nullptr;
+    daten.Bearbeitet = nullptr;
     ablehnen = false;
     for (const auto &[name, befehl] : befehle) {
         SCOPED_TRACE(name);

@@ -2,6 +2,8 @@
 
 #include "base/proginfo.h"
 
+#include "model/projektbaum.h"
+
 #include <QCryptographicHash>
 
 #include <random>
@@ -13,6 +15,24 @@ namespace {
 class SpeicherbytesTest : public test::SteuerungTest
 {
 protected:
+    // The model alone, without a list view: the file Von read into a project and written
+    // packed into Nach with the Treenode it holds.
+    void ohneListen(const QString &Von, const QString &Nach)
+    {
+        tProjekt projekt;
+        qint64 treenode = 0;
+        {
+            TIniFile2 ini(pfad(Von));
+            treenode = ini.ReadInt64(QStringLiteral("Allgemein"), QStringLiteral("Treenode"), 0);
+            ASSERT_TRUE(ProjektdateiLaden(ini, projekt));
+            ini.Discard();
+        }
+        TIniFile2 ini(pfad(Nach), IniOpen::Overwrite);
+        ini.Clear();
+        ini.setPacked(true);
+        ProjektdateiSpeichern(ini, projekt, treenode);
+        ASSERT_TRUE(ini.Close());
+    }
     // SHA-256 of the file Name in the working folder, in hex.
     std::string digest(const QString &Name) const
     {
@@ -195,6 +215,24 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
                   "19ab112450ef342ba12d674d311686ba930d1a7b7b6f7dc198f6fd628031ce8b");
     }
+    // Loaded and saved again, the model alone writes what the window's logic writes, and a
+    // file read and written once stays as it is. (A number that rounds to its default at its
+    // written decimals, as "0,001" at 2, is written once and read back as the default.)
+    for (const QString &name : {QStringLiteral("beispiel.frg"), QStringLiteral("gross.frg")}) {
+        SCOPED_TRACE(name.toStdString());
+        ohneListen(name, QStringLiteral("modell.frg"));
+        ASSERT_TRUE(steuerung->ProjektLadenAus(pfad(name)));
+        ASSERT_TRUE(steuerung->ProjektSpeichern());
+        const std::string wieder = digest(name);
+        EXPECT_EQ(digest(QStringLiteral("modell.frg")), wieder);
+        ohneListen(name, QStringLiteral("modell.frg"));
+        EXPECT_EQ(digest(QStringLiteral("modell.frg")), wieder);
+        ASSERT_TRUE(steuerung->ProjektLadenAus(pfad(name)));
+        ASSERT_TRUE(steuerung->ProjektSpeichern());
+        EXPECT_EQ(digest(name), wieder);
+    }
+    EXPECT_EQ(digest(QStringLiteral("beispiel.frg")),
+              "e11893b2726aae08306e18dbe1de7a32cd7f8c5fc1d615fd76a36685dccbb3e1");
     EXPECT_TRUE(ui.requests.isEmpty());
 }
 

@@ -469,7 +469,7 @@ TEST_F(RaumeditorTest, RoomWithoutHeatingLoadKeepsItsOwnHeaviness)
     });
     tippe(teile().anzraeumetxt, QStringLiteral("3"));
     ASSERT_TRUE(steuerung().Sichern());
-    const tRaum *gespeichert = RaumVon(daten().Arbeitsraum.Listeneintrag);
+    const tRaum *gespeichert = RaumVon(ZeileVon(baum(), daten().Bearbeitet));
     ASSERT_NE(gespeichert, nullptr);
     EXPECT_EQ(gespeichert->Typ, 3);
     EXPECT_EQ(gespeichert->BauartH, 0);
@@ -512,7 +512,7 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     EXPECT_TRUE(steuerung().RaumGeaendert());
     ui.requests.clear();
     ASSERT_TRUE(steuerung().Sichern());
-    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->TAbluftstrom, -10);
+    EXPECT_EQ(RaumVon(ZeileVon(baum(), daten().Bearbeitet))->TAbluftstrom, -10);
     EXPECT_TRUE(ui.requests.isEmpty());
 
     // Typed beyond the bounds: kept in the field with its error, "sichern" refuses with the
@@ -526,7 +526,7 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
               QStringList{QStringLiteral(
                       "Raum \"Zeichensaal\": Norminnentemperatur: Die Zahl ist zu groß "
                       "(höchstens 50).")});
-    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 20);
+    EXPECT_EQ(RaumVon(ZeileVon(baum(), daten().Bearbeitet))->tNormI, 20);
     EXPECT_EQ(daten().Arbeitsraum.tNormI, 20);
 
     // An emptied required field is refused, not taken as -1.
@@ -538,7 +538,7 @@ TEST_F(RaumeditorTest, TypedValuesAreAppliedAsTypedOrRefused)
     tippe(teile().tnormitxt, QStringLiteral("22"));
     ui.requests.clear();
     ASSERT_TRUE(steuerung().Sichern());
-    EXPECT_EQ(RaumVon(daten().Arbeitsraum.Listeneintrag)->tNormI, 22);
+    EXPECT_EQ(RaumVon(ZeileVon(baum(), daten().Bearbeitet))->tNormI, 22);
 }
 
 TEST_F(RaumeditorTest, RefusedApplyLeavesTheRoomAndItsUseAsTheyWere)
@@ -547,7 +547,7 @@ TEST_F(RaumeditorTest, RefusedApplyLeavesTheRoomAndItsUseAsTheyWere)
     QApplication::setActiveWindow(&fenster());
     // Cooling only and a width beyond its field, as a file may hold them, in the tree and in
     // the editor: the load's apply (results) refuses already.
-    tRaum *gespeichert = RaumVon(daten().Arbeitsraum.Listeneintrag);
+    tRaum *gespeichert = RaumVon(ZeileVon(baum(), daten().Bearbeitet));
     ASSERT_NE(gespeichert, nullptr);
     const auto ausDatei = [](tRaum &a) {
         a.Typ = 2;
@@ -631,7 +631,7 @@ TEST_F(RaumeditorTest, EnteringAndLeavingAFieldIsNoEdit)
     // its digest.
     tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
-    EXPECT_FALSE(RaumStandVon(daten().Arbeitsraum.Listeneintrag).isEmpty());
+    EXPECT_FALSE(RaumStandVon(ZeileVon(baum(), daten().Bearbeitet)).isEmpty());
 }
 
 TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
@@ -1096,7 +1096,7 @@ TEST_F(RaumeditorTest, AnInsertedWindowIsSavedWithItsTypesMeasures)
     QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     const int zeile = wandliste().ItemIndex();
     ASSERT_TRUE(steuerung().Sichern());
-    const tWand &w = RaumVon(daten().Arbeitsraum.Listeneintrag)->Waende.at(zeile);
+    const tWand &w = RaumVon(ZeileVon(baum(), daten().Bearbeitet))->Waende.at(zeile);
     EXPECT_EQ(w.Typ, WandAF);
     EXPECT_EQ(w.Breite, typ.Breite);
     EXPECT_EQ(w.Hoehe, typ.Hoehe);

@@ -119,7 +119,7 @@ protected:
         EXPECT_EQ(a.Titel, Raum);
         ASSERT_NE(a.Etage, nullptr);
         EXPECT_EQ(a.Etage->Etage, Etage);
-        EXPECT_EQ(a.Listeneintrag, baum().SelectedItem());
+        EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), baum().SelectedItem());
     }
     // "Projekt" / "Speichern": the file is written packed.
     void speichern()
@@ -956,7 +956,7 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     EXPECT_TRUE(bericht.join(u'\n').contains(QStringLiteral("05 Schlafzimmer|")));
     // The working room is still the editor's.
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
-    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+    EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), baum().SelectedItem());
 
     // A pending width edit survives the building command and "sichern" writes it into its
     // own room only.
@@ -1271,7 +1271,7 @@ protected:
     // The editor shows no room: empty and disabled, nothing to secure.
     void keinRaumImEditor()
     {
-        EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, nullptr);
+        EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), nullptr);
         EXPECT_EQ(teile().raumbtxt->Text(), QString());
         EXPECT_EQ(teile().Memo1->GetText(), QString());
         EXPECT_EQ(flaechen().heizlabel->Caption(), QString());
@@ -1384,7 +1384,7 @@ TEST_F(Projektwechsel, TheEditorShowsARoomOfTheNewProjectOrNone)
     ladenMit(bueroProjekt(1), {});
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Buero"));
-    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, zeile(QStringLiteral("Buero")));
+    EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), zeile(QStringLiteral("Buero")));
     EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("4,50"));
     EXPECT_TRUE(fenster().Teile().Raumsheet->isEnabled());
 
@@ -1609,7 +1609,7 @@ TEST_F(Strasse, DuplicatedRoomGoesIntoTheEditorUnderANameOfItsOwn)
     const tmylistitem *kopie = zeile(QStringLiteral("Kopie 01 Hobbyraum"));
     ASSERT_NE(kopie, nullptr);
     EXPECT_EQ(baum().SelectedItem(), kopie);
-    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, kopie);
+    EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), kopie);
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Kopie 01 Hobbyraum"));
 
     // An edit goes into the copy the user sees, not into the original.
@@ -1622,7 +1622,7 @@ TEST_F(Strasse, DuplicatedRoomGoesIntoTheEditorUnderANameOfItsOwn)
     // A second copy of the same room gets a name no other room has.
     baumMenu(QStringLiteral("01 Hobbyraum"), fenster().Teile().TreeKopieerstellen, {});
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Kopie (2) 01 Hobbyraum"));
-    EXPECT_EQ(baum().SelectedItem(), daten().Arbeitsraum.Listeneintrag);
+    EXPECT_EQ(baum().SelectedItem(), ZeileVon(baum(), daten().Bearbeitet));
     EXPECT_EQ(baumZeilen(),
               (QStringList{QStringLiteral("VDI 2078"),
                            QStringLiteral("  Zeichensaal"),
@@ -1663,7 +1663,7 @@ TEST_F(Strasse, AfterTheCopyDialogTheTreeSelectsTheEditorsRoom)
     QApplication::processEvents();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("05 Schlafzimmer")));
-    EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, baum().SelectedItem());
+    EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), baum().SelectedItem());
 
     // A click on a room afterwards loads it as usual.
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
@@ -2270,7 +2270,7 @@ TEST_F(Formstand, AClosedRoomQuestionKeepsTheRoomAndItsEdit)
             EXPECT_EQ(gefragt(), QStringList{kRaumSichernFrage});
             EXPECT_EQ(ui.requests.value(0).buttons, QStringLiteral("j|n"));
             EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
-            EXPECT_EQ(daten().Arbeitsraum.Listeneintrag, zeile(QStringLiteral("Zeichensaal")));
+            EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), zeile(QStringLiteral("Zeichensaal")));
             // The click's row gives way to the editor's (a menu's keeps the row it was opened on).
             if (w.name == std::string("tree click")) {
                 EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));

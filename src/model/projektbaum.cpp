@@ -1,0 +1,243 @@
+#include "projektbaum.h"
+
+#include "etage.h"
+#include "projekt.h"
+#include "projektraum.h"
+#include "raum.h"
+
+#include "base/inifile2.h"
+#include "base/inizeilen.h"
+#include "base/log.h"
+#include "base/proginfo.h"
+#include "base/standkette.h"
+
+#include <utility>
+
+namespace frigano {
+
+namespace {
+
+const QString kAllgemein = QStringLiteral("Allgemein");
+
+// The key of a room's section that stands for its keys while the digest is taken.
+const QString kRaumStand = QStringLiteral("Stand");
+const QString kZeitraeume = QStringLiteral("p");
+
+// The digest of a room's section: lines First to End - 1 of Ini ("Level" and the room's
+// keys).
+QByteArray raumStandAus(const TIniFile2 &Ini, int First, int End)
+{
+    StandKette kette;
+    for (int i = First; i < End; ++i) {
+        kette.aufnehmen(Ini.Lines().at(i));
+    }
+    return kette.stand();
+}
+
+// Whether a room's section holds its keys or, for the project's digest, the digest of them.
+enum class Raumzeilen { Schluessel, Stand };
+
+// The room's digest, taken anew from what a save writes when not known.
+const QByteArray &raumStand(Projektraum &Raum)
+{
+    if (Raum.Stand().isEmpty()) {
+        // The section as the tree's save writes it: "Level", then the room's keys.
+        TIniFile2 Ini;
+        const QString sektion = QStringLiteral("R");
+        Ini.WriteInt64(sektion, QStringLiteral("Level"), 1);
+        // Writing leaves the room as it is.
+        Raum.FuerErgebnisse().Speichern(Ini, sektion);
+        Raum.SetStand(raumStandAus(Ini, 1, int(Ini.Lines().size())));
+        Ini.Discard();
+    }
+    return Raum.Stand();
+}
+
+void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Raumzeilen Art)
+{
+    if (Art == Raumzeilen::Stand) {
+        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(raumStand(Raum).toHex()));
+        return;
+    }
+    const QByteArray alt = Raum.Stand();
+    Raum.FuerErgebnisse().Speichern(Ini, Sektion);
+    // The digest of the lines just written ("Level" and the room's keys). An unchanged one
+    // keeps its block: a new one among the save's passing memory would hold its page.
+    int von = 0;
+    int bis = 0;
+    if (Ini.SectionLines(Sektion, von, bis)) {
+        const QByteArray neu = raumStandAus(Ini, von, bis);
+        Raum.SetStand(neu == alt ? alt : neu);
+    }
+}
+
+void etagenSchreiben(TIniFile2 &Ini, tProjekt &Projekt, Raumzeilen Art)
+{
+    IniZeilen zeilen(Ini, QString());
+    qint64 n = 0;
+    for (const auto &e : Projekt.Gebaeude.Etagen) {
+        n += 1 + qint64(e->Raeume.size());
+    }
+    zeilen.AnzahlSchreiben(n);
+    qint64 i = 0;
+    for (const auto &e : Projekt.Gebaeude.Etagen) {
+        e->Speichern(Ini, zeilen.ZeileSchreiben(i++, 0));
+        for (const auto &r : e->Raeume) {
+            raumSchreiben(Ini, zeilen.ZeileSchreiben(i++, 1), *r, Art);
+        }
+    }
+}
+
+void zeitraeumeSchreiben(TIniFile2 &Ini, tProjekt &Projekt)
+{
+    IniZeilen zeilen(Ini, kZeitraeume);
+    const auto &liste = Projekt.Gebaeude.Zeitraeume;
+    zeilen.AnzahlSchreiben(qint64(liste.size()));
+    for (size_t i = 0; i < liste.size(); ++i) {
+        ZeitraumAustausch(Ini, zeilen.ZeileSchreiben(qint64(i)), false, *liste[i]);
+    }
+}
+
+void dateiSchreiben(TIniFile2 &Ini,
+                    tProjekt &Kopf,
+                    tProjekt &Projekt,
+                    qint64 Treenode,
+                    Raumzeilen Art,
+                    FensterImStand Fenster = FensterImStand::Mit)
+{
+    const TProgInfo &info = progInfo();
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("Prog"), info.Titel);
+    Ini.WriteString(QStringLiteral("Info"), QStringLiteral("www"), info.WWW);
+    Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
+    Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode);
+    Kopf.Speichern(Ini);
+    etagenSchreiben(Ini, Projekt, Art);
+    zeitraeumeSchreiben(Ini, Projekt);
+    if (Fenster == FensterImStand::Mit) {
+        FensterSpeichern(Ini, Kopf.Fenster);
+    }
+}
+
+void listeAbgelehnt(const QString &Text)
+{
+    Log(QStringLiteral("Projektdatei: ") + Text, 0);
+}
+
+} // namespace
+
+bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt)
+{
+    auto &etagen = Projekt.Gebaeude.Etagen;
+    etagen.clear();
+    IniZeilen zeilen(Ini, QString());
+    QString fehler;
+    qint64 n = 0;
+    if (!zeilen.AnzahlLesen(n, &fehler)) {
+        listeAbgelehnt(fehler);
+        return false;
+    }
+    // Levels open above the next row: a row may be a child of the last row of each.
+    qint64 tiefe = 0;
+    const tRaum *letzterRaum = nullptr;
+    QStringList ausgelassen;
+    bool ok = true;
+    for (qint64 i = 0; i < n; ++i) {
+        const QString s = zeilen.Sektion(i);
+        qint64 level = 0;
+        if (!zeilen.LevelLesen(s, tiefe, level, &fehler)) {
+            listeAbgelehnt(fehler);
+            ok = false;
+            break;
+        }
+        tiefe = qMax(tiefe, level + 1);
+        if (level == 0) {
+            etagen.emplace_back(std::make_unique<tEtage>())->Laden(Ini, s);
+        } else if (level == 1) {
+            Projektraum &raum = Projekt.RaumAnfuegen(*etagen.back(), QString());
+            tRaum &r = raum.Aendern();
+            r.Laden(Ini, s);
+            r.Etage = etagen.back().get();
+            letzterRaum = &r;
+            // The digest of the section as read: the lines a save writes for an unchanged room
+            // of a file this program wrote.
+            int von = 0;
+            int bis = 0;
+            if (Ini.SectionLines(s, von, bis)) {
+                raum.SetStand(raumStandAus(Ini, von, bis));
+            }
+        } else if (level == 2 && letzterRaum) {
+            ausgelassen.prepend(QStringLiteral("Projektbaum: Zeile ") + QString::number(i)
+                                + QStringLiteral(" (") + letzterRaum->Titel
+                                + QStringLiteral(") unter einem Raum ausgelassen"));
+        }
+    }
+    for (const QString &z : std::as_const(ausgelassen)) {
+        Log(z, 0);
+    }
+    return ok;
+}
+
+bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt)
+{
+    auto &liste = Projekt.Gebaeude.Zeitraeume;
+    liste.clear();
+    IniZeilen zeilen(Ini, kZeitraeume);
+    QString fehler;
+    qint64 n = 0;
+    if (!zeilen.AnzahlLesen(n, &fehler)) {
+        listeAbgelehnt(fehler);
+        return false;
+    }
+    for (qint64 i = 0; i < n; ++i) {
+        ZeitraumEintrag z;
+        ZeitraumAustausch(Ini, zeilen.Sektion(i), true, z);
+        Projekt.ZeitraumAnfuegen(z);
+    }
+    return true;
+}
+
+void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
+{
+    dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
+}
+
+bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
+{
+    bool vollstaendig = Projekt.Laden(Ini);
+    vollstaendig = EtagenLaden(Ini, Projekt) && vollstaendig;
+    vollstaendig = ZeitraeumeLaden(Ini, Projekt) && vollstaendig;
+    Projekt.Fenster = FensterLaden(Ini);
+    return vollstaendig;
+}
+
+QByteArray ProjektStandAus(const QStringList &Zeilen)
+{
+    StandKette kette;
+    const QString allgemein = QStringLiteral("[Allgemein]");
+    const QString treenode = QStringLiteral("Treenode=");
+    bool inAllgemein = false;
+    bool treenodeGesehen = false;
+    for (const QString &z : Zeilen) {
+        if (z.startsWith(u'[')) {
+            inAllgemein = z == allgemein;
+        } else if (inAllgemein && !treenodeGesehen && z.startsWith(treenode)) {
+            treenodeGesehen = true;
+            kette.aufnehmen(treenode);
+            continue;
+        }
+        kette.aufnehmen(z);
+    }
+    return kette.stand();
+}
+
+QByteArray ProjektdateiStand(tProjekt &Projekt, tProjekt *Kopf, FensterImStand Fenster)
+{
+    // A store without a file takes the lines a save would write, never written anywhere.
+    TIniFile2 Ini;
+    dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand, Fenster);
+    QByteArray stand = ProjektStandAus(Ini.Lines());
+    Ini.Discard();
+    return stand;
+}
+
+} // namespace frigano

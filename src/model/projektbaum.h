@@ -1,0 +1,51 @@
+#pragma once
+
+#include "projektdatei.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace frigano {
+
+class TIniFile2;
+class tProjekt;
+
+// The project tree of the file: "List" / "Count", then the rows "0", "1", ... in order, each
+// with "Level" 0 for a floor (tEtage::Laden) or 1 for a room of the floor before
+// (tRaum::Laden; its digest kept from the section's lines as read). Rows below a room are
+// left out, logged with their row number and the room's title. False, logged, when "Count"
+// exceeds the file's sections or a "Level" names no row read before; the floors and rooms
+// read up to then stay. Projekt's floors are replaced.
+bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt);
+// The time-range list: "p_List" / "Count", then "p_0", "p_1", ... (ZeitraumAustausch).
+// False, logged, when "Count" exceeds the file's sections. Projekt's time ranges are replaced.
+bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt);
+
+// The whole project file as a save writes it: "Info" ("Prog", "www" of progInfo),
+// "Allgemein" "Version" 1 and "Treenode" (index of the selected tree row), the project's own
+// keys (tProjekt::Speichern), the project tree (floors and their rooms), the time ranges and
+// the window types. Each room keeps the digest of the lines written for it.
+void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode);
+// Reads what ProjektdateiSpeichern writes: tProjekt::Laden, the tree, the time ranges and the
+// window types. False when the file could not be read or a list was read only in part (see
+// EtagenLaden). An exception leaves the floors read up to it.
+bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt);
+
+// The digest of the lines as a save writes them: every line in order, the value of
+// "Allgemein" "Treenode" (the selected row) left out. Equal lines give equal digests;
+// different ones differ but by a hash collision (128 bits). Only for comparing within one run
+// of the program: Qt's hash may differ between machines and versions.
+QByteArray ProjektStandAus(const QStringList &Zeilen);
+// Whether a digest takes the window types' lines in (Mit) or leaves them to its caller (Ohne).
+enum class FensterImStand { Mit, Ohne };
+// The digest (ProjektStandAus) of the file ProjektdateiSpeichern would write now, Treenode 0,
+// with Kopf's head data and catalogues (a copy that holds the pages' fields; nullptr: Projekt's
+// own) and Projekt's floors and time ranges; with FensterImStand::Ohne without the window
+// types. Nothing is written anywhere. A room counts with the digest of its section, taken anew
+// only when not known.
+QByteArray ProjektdateiStand(tProjekt &Projekt,
+                             tProjekt *Kopf = nullptr,
+                             FensterImStand Fenster = FensterImStand::Mit);
+
+} // namespace frigano

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "raum.h"
+
+#include <QByteArray>
+
+namespace frigano {
+
+// One room of the project with the digest of its section as a save writes it ("Level" and the
+// room's keys), kept while nobody took the room for changing; empty: not known. The project's
+// floors own their rooms in this form; tree rows and the working room refer to it.
+class Projektraum
+{
+public:
+    // The room to read.
+    const tRaum &Lesen() const { return m_raum; }
+    // The room to change: the digest is forgotten. The one way to change a room.
+    tRaum &Aendern()
+    {
+        m_stand.clear();
+        return m_raum;
+    }
+    // The room for a calculation that leaves in it only what a save does not write (a
+    // building run's yearly maxima): the digest stays.
+    tRaum &FuerErgebnisse() { return m_raum; }
+
+    const QByteArray &Stand() const { return m_stand; }
+    void SetStand(const QByteArray &Stand) { m_stand = Stand; }
+
+private:
+    tRaum m_raum;
+    QByteArray m_stand;
+};
+
+} // namespace frigano
