@@ -127,9 +127,9 @@ void BM_RaumPruefen20000(benchmark::State &state)
 BENCHMARK(BM_RaumPruefen20000)->Unit(benchmark::kMillisecond);
 
 // Whether some room reads a catalogue record with a pending edit, as both building commands ask
-// before anything is computed: 20,000 offices on 20 floors, 200 window types, an edit of a
-// window type and of a U-value entry that no room reads, one room taken for changing before
-// each question (as the user's last edit does).
+// before anything is computed: 20,000 offices on 20 floors, 200 window types (the offices' one
+// the last), an edit of a window type and of a U-value entry that no room reads, one room taken
+// for changing before each question (as the user's last edit does).
 [[gnu::noinline]] bool liestEinRaum(const tProjekt &Projekt, Aenderungsart Art, const QString &Titel)
 {
     return ProjektLiest(Projekt, Art, Titel);
@@ -142,7 +142,7 @@ void BM_KatalogLiest20000(benchmark::State &state)
         tFenster f = p.Fenster.front();
         f.titel = QStringLiteral("Typ ") + QString::number(n);
         f.kwerts = QStringLiteral("AW1");
-        p.Fenster.append(f);
+        p.Fenster.insert(p.Fenster.size() - 1, f);
     }
     for (int e = 0; e < 20; ++e) {
         tEtage &etage = p.EtageAnfuegen(QString::number(e));
@@ -153,7 +153,8 @@ void BM_KatalogLiest20000(benchmark::State &state)
     Projektraum &zuletzt = *p.Gebaeude.Etagen.back()->Raeume.back();
     const QString typ = QStringLiteral("Typ 150");
     const QString kwert = QStringLiteral("UNBENUTZT");
-    benchmark::DoNotOptimize(liestEinRaum(p, Aenderungsart::Fenstertyp, typ));
+    // The counts of a project just loaded are taken at its first question.
+    benchmark::DoNotOptimize(ProjektLiest(p, Aenderungsart::Fenstertyp, typ));
     for (auto _ : state) {
         zuletzt.Aendern().Titel = QStringLiteral("Büro");
         const bool liest = liestEinRaum(p, Aenderungsart::Fenstertyp, typ)
