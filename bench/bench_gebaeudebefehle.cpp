@@ -126,6 +126,46 @@ void BM_RaumPruefen20000(benchmark::State &state)
 }
 BENCHMARK(BM_RaumPruefen20000)->Unit(benchmark::kMillisecond);
 
+// Whether some room reads a catalogue record with a pending edit, as both building commands ask
+// before anything is computed: 20,000 offices on 20 floors, 200 window types (the offices' one
+// the last), an edit of a window type and of a U-value entry that no room reads, one room taken
+// for changing before each question (as the user's last edit does).
+[[gnu::noinline]] bool liestEinRaum(const tProjekt &Projekt, Aenderungsart Art, const QString &Titel)
+{
+    return ProjektLiest(Projekt, Art, Titel);
+}
+
+void BM_KatalogLiest20000(benchmark::State &state)
+{
+    tProjekt p = bueroProjekt();
+    for (int n = 1; n < 200; ++n) {
+        tFenster f = p.Fenster.front();
+        f.titel = QStringLiteral("Typ ") + QString::number(n);
+        f.kwerts = QStringLiteral("AW1");
+        p.Fenster.insert(p.Fenster.size() - 1, f);
+    }
+    for (int e = 0; e < 20; ++e) {
+        tEtage &etage = p.EtageAnfuegen(QString::number(e));
+        for (int n = 0; n < 1000; ++n) {
+            p.RaumAnfuegen(etage, QStringLiteral("Büro")).Aendern() = buero(QStringLiteral("S"));
+        }
+    }
+    Projektraum &zuletzt = *p.Gebaeude.Etagen.back()->Raeume.back();
+    const QString typ = QStringLiteral("Typ 150");
+    const QString kwert = QStringLiteral("UNBENUTZT");
+    // The counts of a project just loaded are taken at its first question.
+    benchmark::DoNotOptimize(ProjektLiest(p, Aenderungsart::Fenstertyp, typ));
+    for (auto _ : state) {
+        zuletzt.Aendern().Titel = QStringLiteral("Büro");
+        const bool liest = liestEinRaum(p, Aenderungsart::Fenstertyp, typ)
+                           || liestEinRaum(p, Aenderungsart::Kwert, kwert);
+        if (liest) {
+            state.SkipWithError("Kein Raum liest die Einträge.");
+        }
+    }
+}
+BENCHMARK(BM_KatalogLiest20000)->Unit(benchmark::kMillisecond);
+
 // The annual course of one office, both methods and the rotation study (120 calculations),
 // against the same 120 calculations bare.
 void BM_Jahresverlauf(benchmark::State &state, bool Bare)

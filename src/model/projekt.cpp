@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace frigano {
 
@@ -142,7 +143,7 @@ tEtage &tProjekt::EtageAnfuegen(const QString &Name)
 
 Projektraum &tProjekt::RaumAnfuegen(tEtage &Etage, const QString &Titel)
 {
-    auto raum = std::make_unique<Projektraum>();
+    auto raum = std::make_unique<Projektraum>(Gebaeude.Verweise.get());
     tRaum &r = raum->Aendern();
     r.Etage = &Etage;
     r.Titel = Titel;
@@ -171,6 +172,49 @@ void tProjekt::RaumLoeschen(const Projektraum *Raum)
             return;
         }
     }
+}
+
+Raumbestand::Raumbestand(Raumbestand &&Andere) noexcept
+    : Verweise(std::exchange(Andere.Verweise, std::make_unique<Verweisindex>()))
+    , Etagen(std::move(Andere.Etagen))
+    , Zeitraeume(std::move(Andere.Zeitraeume))
+{ }
+
+Raumbestand &Raumbestand::operator=(Raumbestand &&Andere) noexcept
+{
+    if (this != &Andere) {
+        // The rooms go before the index they tell.
+        Etagen.clear();
+        Verweise = std::exchange(Andere.Verweise, std::make_unique<Verweisindex>());
+        Etagen = std::move(Andere.Etagen);
+        Zeitraeume = std::move(Andere.Zeitraeume);
+    }
+    return *this;
+}
+
+bool tProjekt::RaumLiestFenstertyp(const QString &Titel) const
+{
+    return Gebaeude.Verweise->Fenstertyp(Titel);
+}
+
+bool tProjekt::RaumLiestKwert(const QString &Titel) const
+{
+    if (Titel.isEmpty()) {
+        return false;
+    }
+    if (Gebaeude.Verweise->Kwert(Titel)) {
+        return true;
+    }
+    // Through the window types the windows name: per type, not per room.
+    return FenstertypLiestKwert(Gebaeude.Verweise->Fenstertypen(), Titel);
+}
+
+bool tProjekt::FenstertypLiestKwert(const QStringList &Typen, const QString &Titel) const
+{
+    return std::any_of(Typen.begin(), Typen.end(), [this, &Titel](const QString &Typ) {
+        const tFenster *f = FensterZuTitel(Typ);
+        return f && KwertTitel(f->kwerts) == Titel;
+    });
 }
 
 bool tProjekt::HatRaeume() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "etage.h"
+#include "verweisindex.h"
 
 #include <QList>
 #include <QString>
@@ -81,10 +82,13 @@ struct Raumbestand
     Raumbestand() = default;
     Raumbestand(const Raumbestand &) { }
     Raumbestand &operator=(const Raumbestand &) { return *this; }
-    Raumbestand(Raumbestand &&) = default;
-    Raumbestand &operator=(Raumbestand &&) = default;
+    Raumbestand(Raumbestand &&Andere) noexcept;
+    Raumbestand &operator=(Raumbestand &&Andere) noexcept;
     ~Raumbestand() = default;
 
+    // The catalogue titles the rooms' surfaces name (tProjekt::RaumLiestFenstertyp,
+    // RaumLiestKwert); declared first, so that it outlives the rooms that tell it they go.
+    std::unique_ptr<Verweisindex> Verweise = std::make_unique<Verweisindex>();
     std::vector<std::unique_ptr<tEtage>> Etagen;
     std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
 };
@@ -173,6 +177,15 @@ public:
     ZeitraumEintrag &ZeitraumAnfuegen(const ZeitraumEintrag &Zeitraum);
     // The time range leaves the list; nothing for one the project does not hold.
     void ZeitraumLoeschen(const ZeitraumEintrag *Zeitraum);
+    // Whether a calculation of some room reads the window type titled Titel (a window of
+    // that type), or the U-value entry titled Titel (a surface naming it, or a window whose
+    // window type, as FensterZuTitel finds it, names it in kwerts). Costs nothing per room
+    // that did not change since the last question. False for an empty title.
+    bool RaumLiestFenstertyp(const QString &Titel) const;
+    bool RaumLiestKwert(const QString &Titel) const;
+    // Whether one of the window types titled Typen, as FensterZuTitel finds it, names the
+    // U-value entry titled Titel in kwerts.
+    bool FenstertypLiestKwert(const QStringList &Typen, const QString &Titel) const;
 
     // The one lookup of a window type by its title: the first whose titel equals Titel
     // exactly; nullptr when there is none.

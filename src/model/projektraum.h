@@ -6,20 +6,26 @@
 
 namespace frigano {
 
+class Verweisindex;
+
 // One room of the project with the digest of its section as a save writes it ("Level" and the
 // room's keys), kept while nobody took the room for changing; empty: not known. The project's
-// floors own their rooms in this form; tree rows and the working room refer to it.
+// floors own their rooms in this form; tree rows and the working room refer to it. A room of
+// a project tells the project's index of catalogue references (Index) when it is taken for
+// changing and when it goes.
 class Projektraum
 {
 public:
+    explicit Projektraum(Verweisindex *Index = nullptr);
+    ~Projektraum();
+    Projektraum(const Projektraum &) = delete;
+    Projektraum &operator=(const Projektraum &) = delete;
+
     // The room to read.
     const tRaum &Lesen() const { return m_raum; }
-    // The room to change: the digest is forgotten. The one way to change a room.
-    tRaum &Aendern()
-    {
-        m_stand.clear();
-        return m_raum;
-    }
+    // The room to change: the digest is forgotten and the index counts its surfaces anew. The
+    // one way to change a room.
+    tRaum &Aendern();
     // The room for a calculation that leaves in it only what a save does not write (a
     // building run's yearly maxima): the digest stays.
     tRaum &FuerErgebnisse() { return m_raum; }
@@ -30,6 +36,7 @@ public:
 private:
     tRaum m_raum;
     QByteArray m_stand;
+    Verweisindex *m_index;
 };
 
 } // namespace frigano

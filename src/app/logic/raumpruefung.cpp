@@ -8,6 +8,7 @@
 #include "model/konstanten.h"
 #include "model/projekt.h"
 #include "model/raum.h"
+#include "model/verweisindex.h"
 
 #include "controls/edit/logic/editrules.h"
 
@@ -241,22 +242,32 @@ bool WaendeLesen(const QList<tWand> &Waende,
                  Aenderungsart Art,
                  const QString &Titel)
 {
-    if (Art == Aenderungsart::Raum || Titel.isEmpty()) {
+    if (Titel.isEmpty()) {
         return false;
     }
-    for (const tWand &w : Waende) {
-        if (w.Typ == WandAF) {
-            if (Art == Aenderungsart::Fenstertyp && w.fenstertyp == Titel) {
-                return true;
-            }
-            const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp);
-            if (Art == Aenderungsart::Kwert && f && tProjekt::KwertTitel(f->kwerts) == Titel) {
-                return true;
-            }
-        } else if (Art == Aenderungsart::Kwert && w.Typ != WandIR
-                   && tProjekt::KwertTitel(w.Ks) == Titel) {
-            return true;
-        }
+    const Katalogverweise v = KatalogverweiseVon(Waende);
+    switch (Art) {
+    case Aenderungsart::Fenstertyp:
+        return v.Fenstertypen.contains(Titel);
+    case Aenderungsart::Kwert:
+        return v.Kwerte.contains(Titel) || Projekt.FenstertypLiestKwert(v.Fenstertypen, Titel);
+    case Aenderungsart::Raum:
+    case Aenderungsart::Wand:
+        break;
+    }
+    return false;
+}
+
+bool ProjektLiest(const tProjekt &Projekt, Aenderungsart Art, const QString &Titel)
+{
+    switch (Art) {
+    case Aenderungsart::Fenstertyp:
+        return Projekt.RaumLiestFenstertyp(Titel);
+    case Aenderungsart::Kwert:
+        return Projekt.RaumLiestKwert(Titel);
+    case Aenderungsart::Raum:
+    case Aenderungsart::Wand:
+        break;
     }
     return false;
 }

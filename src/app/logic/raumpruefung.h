@@ -110,6 +110,9 @@ bool WaendeLesen(const QList<tWand> &Waende,
                  const tProjekt &Projekt,
                  Aenderungsart Art,
                  const QString &Titel);
+// The same for the rooms of Projekt: whether a calculation of some room reads the record;
+// it costs nothing per room that did not change since the last question.
+bool ProjektLiest(const tProjekt &Projekt, Aenderungsart Art, const QString &Titel);
 
 // A refusal's information naming the room: "Raum "<title>": " + Text (a text with its
 // placeholders filled), the title and Text whole whatever they hold (PlatzhalterFuellen);

@@ -925,14 +925,7 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
     // about first.
     const tProjekt &projekt = Daten().Projekt;
     const auto liest = [&projekt](Aenderungsart Satzart, const QString &Satztitel) {
-        for (const auto &etage : projekt.Gebaeude.Etagen) {
-            for (const auto &raum : etage->Raeume) {
-                if (WaendeLesen(raum->Lesen().Waende, projekt, Satzart, Satztitel)) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return ProjektLiest(projekt, Satzart, Satztitel);
     };
     if (!m_steuerung->KatalogeKlaeren(liest)) {
         return;
