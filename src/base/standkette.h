@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHashFunctions>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstring>
@@ -43,5 +44,15 @@ private:
     size_t m_a = 0x9e3779b97f4a7c15u;
     size_t m_b = 0xc2b2ae3d27d4eb4fu;
 };
+
+// The digest of lines Von to Bis - 1 of Zeilen, one line after the other.
+inline QByteArray ZeilenStand(const QStringList &Zeilen, qsizetype Von, qsizetype Bis)
+{
+    StandKette kette;
+    for (qsizetype i = Von; i < Bis; ++i) {
+        kette.aufnehmen(Zeilen.at(i));
+    }
+    return kette.stand();
+}
 
 } // namespace frigano

@@ -23,17 +23,6 @@ const QString kAllgemein = QStringLiteral("Allgemein");
 const QString kRaumStand = QStringLiteral("Stand");
 const QString kZeitraeume = QStringLiteral("p");
 
-// The digest of a room's section: lines First to End - 1 of Ini ("Level" and the room's
-// keys).
-QByteArray raumStandAus(const TIniFile2 &Ini, int First, int End)
-{
-    StandKette kette;
-    for (int i = First; i < End; ++i) {
-        kette.aufnehmen(Ini.Lines().at(i));
-    }
-    return kette.stand();
-}
-
 // Whether a room's section holds its keys or, for the project's digest, the digest of them.
 enum class Raumzeilen { Schluessel, Stand };
 
@@ -47,7 +36,7 @@ const QByteArray &raumStand(Projektraum &Raum)
         Ini.WriteInt64(sektion, QStringLiteral("Level"), 1);
         // Writing leaves the room as it is.
         Raum.FuerErgebnisse().Speichern(Ini, sektion);
-        Raum.SetStand(raumStandAus(Ini, 1, int(Ini.Lines().size())));
+        Raum.SetStand(ZeilenStand(Ini.Lines(), 1, Ini.Lines().size()));
         Ini.Discard();
     }
     return Raum.Stand();
@@ -66,7 +55,7 @@ void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Ra
     int von = 0;
     int bis = 0;
     if (Ini.SectionLines(Sektion, von, bis)) {
-        const QByteArray neu = raumStandAus(Ini, von, bis);
+        const QByteArray neu = ZeilenStand(Ini.Lines(), von, bis);
         Raum.SetStand(neu == alt ? alt : neu);
     }
 }
@@ -163,7 +152,7 @@ bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt)
             int von = 0;
             int bis = 0;
             if (Ini.SectionLines(s, von, bis)) {
-                raum.SetStand(raumStandAus(Ini, von, bis));
+                raum.SetStand(ZeilenStand(Ini.Lines(), von, bis));
             }
         } else if (level == 2 && letzterRaum) {
             ausgelassen.prepend(QStringLiteral("Projektbaum: Zeile ") + QString::number(i)

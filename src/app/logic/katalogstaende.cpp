@@ -28,16 +28,6 @@ bool schichtGleich(const tKwertwandteil &A, const tKwertwandteil &B)
 
 } // namespace
 
-QByteArray ZeilenStand(const TIniFile2 &Ini, qsizetype Ab)
-{
-    StandKette kette;
-    const QStringList &zeilen = Ini.Lines();
-    for (qsizetype i = Ab; i < zeilen.size(); ++i) {
-        kette.aufnehmen(zeilen.at(i));
-    }
-    return kette.stand();
-}
-
 template<typename Satz>
 QByteArray Katalogstaende<Satz>::Stand(const QList<Satz> &Liste)
 {
@@ -97,7 +87,7 @@ Katalogstaende<tFenster> FensterStaende()
                 tFenster f = S;
                 FensterAustausch(Ini, QStringLiteral("F"), false, f);
                 // Line 0 is the section's head.
-                QByteArray stand = ZeilenStand(Ini, 1);
+                QByteArray stand = ZeilenStand(Ini.Lines(), 1, Ini.Lines().size());
                 Ini.Discard();
                 return stand;
             }};
@@ -108,7 +98,7 @@ Katalogstaende<tKwert> KwertStaende()
     return {KwertGleich, [](qsizetype Index, const tKwert &S) {
                 TIniFile2 Ini;
                 KwertSpeichern(Ini, Index, S);
-                QByteArray stand = ZeilenStand(Ini, 1);
+                QByteArray stand = ZeilenStand(Ini.Lines(), 1, Ini.Lines().size());
                 Ini.Discard();
                 return stand;
             }};

@@ -9,11 +9,6 @@
 
 namespace frigano {
 
-class TIniFile2;
-
-// The digest of the lines Ini holds from line Ab on.
-QByteArray ZeilenStand(const TIniFile2 &Ini, qsizetype Ab);
-
 // The digest of a catalogue (the window types, the U-value entries) as a save writes it: its
 // count and each record's lines in the list's order. Each record's lines are written and
 // hashed once: its digest is kept with a copy of the record it was taken from, and taken anew
