@@ -74,14 +74,13 @@ struct ZeitraumEintrag
 };
 
 // The project's floors, each with its rooms, and its time ranges, in file order. They have one
-// owner and addresses that tree rows and the working room refer to, so they are never copied:
-// a copy of a project carries its head data and catalogues and no floors, and assigning a
-// project's copy leaves the target's own floors.
+// owner and addresses that tree rows and the working room refer to, so they are never copied,
+// only moved (a load's fresh project replacing the running one).
 struct Raumbestand
 {
     Raumbestand() = default;
-    Raumbestand(const Raumbestand &) { }
-    Raumbestand &operator=(const Raumbestand &) { return *this; }
+    Raumbestand(const Raumbestand &) = delete;
+    Raumbestand &operator=(const Raumbestand &) = delete;
     Raumbestand(Raumbestand &&Andere) noexcept;
     Raumbestand &operator=(Raumbestand &&Andere) noexcept;
     ~Raumbestand() = default;
@@ -93,27 +92,13 @@ struct Raumbestand
     std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
 };
 
-// One field of a window type: its key in the project file, the member and, for a float, the
-// decimals the file writes it with. Its default is the new record's (tFenster{}).
-struct Fensterfeld
+// The project's head data and catalogues, a value of its own: addresses, head data, climate
+// settings of the cooling load, building data of the heating load, the U-value and the
+// window-type catalogue. Its members are declared once in its table (Felder<Projektkopf>,
+// satzfelder.h), the catalogues aside. A new head has the defaults given below. Temperatures
+// in °C, lengths in m, areas in m².
+struct Projektkopf
 {
-    using Glied_t = std::variant<QString tFenster::*, double tFenster::*, int tFenster::*>;
-
-    QString Schluessel;
-    Glied_t Glied;
-    int Stellen = 0;
-};
-// Every field of a window type in the order of its keys in the project file: the one list
-// the file exchange, the cleared record (tProjekt::LeererFenstertyp) and their tests read.
-std::span<const Fensterfeld> Fensterfelder();
-
-// The project: addresses, head data, climate settings of the cooling load, building data
-// of the heating load, the U-value and the window-type catalogue, the floors with their rooms
-// and the time ranges (Gebaeude). A new project has the
-// defaults given below. Temperatures in °C, lengths in m, areas in m².
-class tProjekt
-{
-public:
     // Address block.
     QString pnr; // project number
     QString pstrasse; // building site: street
@@ -159,6 +144,43 @@ public:
     double ABoden = 0.0; // heated ground area of the building, m²
     double GebaeudeH = 10.0; // building height (file key "GebäudeH")
     QString OrtH; // place after DIN 4701
+
+    // Project file (projektdatei.cpp).
+    // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD" (the
+    // rows of Felder<Projektkopf> but the zone-5 keys): Lesen reads them (an absent key gives
+    // the default of a new project), else writes them. Sets Ini's exchange direction.
+    void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
+    // Reads the project's head: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
+    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
+    // of "kWert". False, with the head unchanged, when Ini's file could not be read or
+    // unpacked (Ini then never saves over it).
+    bool Laden(TIniFile2 &Ini);
+    // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
+    // catalogue.
+    void Speichern(TIniFile2 &Ini) const;
+};
+
+// The project: its head data and catalogues (Projektkopf) and its building, the floors with
+// their rooms and the time ranges (Gebaeude). The building has one owner, so a project is
+// never copied: a copy says what it copies (Kopf(), or a project made of a head, without a
+// building); it is moved whole (a load's fresh project replacing the running one).
+class tProjekt : public Projektkopf
+{
+public:
+    tProjekt() = default;
+    // A project of Kopf's head data and catalogues without floors or time ranges.
+    explicit tProjekt(const Projektkopf &Kopf)
+        : Projektkopf(Kopf)
+    { }
+    tProjekt(const tProjekt &) = delete;
+    tProjekt &operator=(const tProjekt &) = delete;
+    tProjekt(tProjekt &&) noexcept = default;
+    tProjekt &operator=(tProjekt &&) noexcept = default;
+    ~tProjekt() = default;
+
+    // The head data and catalogues, the building aside.
+    Projektkopf &Kopf() { return *this; }
+    const Projektkopf &Kopf() const { return *this; }
 
     Raumbestand Gebaeude;
 
@@ -209,20 +231,6 @@ public:
     // Page head of building reports (berichtseiten.cpp): project number, designation,
     // editor, then Titel with the change date.
     void druckkopf(DruckDokument &Druck, const QString &Titel) const;
-
-    // Project file (projektdatei.cpp).
-    // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD":
-    // Lesen reads them (an absent key gives the default of a new project), else writes them.
-    // Sets Ini's exchange direction. The zone-5 keys and the catalogue are not part of it.
-    void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
-    // Reads the project: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
-    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
-    // of "kWert". False, with the project unchanged, when Ini's file could not be read or
-    // unpacked (Ini then never saves over it).
-    bool Laden(TIniFile2 &Ini);
-    // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
-    // catalogue.
-    void Speichern(TIniFile2 &Ini);
 
 private:
     // The first catalogue entry titled Titel exactly.

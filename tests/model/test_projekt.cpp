@@ -151,8 +151,8 @@ TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
 
     f = p.FensterVonTitel(QStringLiteral("f1"));
 
-    for (const Fensterfeld &feld : Fensterfelder()) {
-        SCOPED_TRACE(feld.Schluessel.toStdString());
+    for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
+        SCOPED_TRACE(feld.Schluessel.toString().toStdString());
         std::visit(
                 [&f](auto Glied) {
                     if constexpr (std::is_same_v<decltype(f.*Glied), QString &>) {

@@ -357,11 +357,9 @@ TEST_F(ProjektdateiTest, TheDigestFollowsTheProjectsFloorsRoomsAndTimeRanges)
     p.ZeitraumLoeschen(&zeit);
     EXPECT_EQ(ProjektdateiStand(p), geladen);
 
-    // A copy carries the head and the catalogues, never the floors; written with the
-    // project's floors, its head counts.
-    tProjekt kopf = p;
-    EXPECT_TRUE(kopf.Gebaeude.Etagen.empty());
-    EXPECT_TRUE(kopf.Gebaeude.Zeitraeume.empty());
+    // A copy of the head carries the head data and the catalogues; written with the
+    // project's floors, it counts.
+    Projektkopf kopf = p.Kopf();
     EXPECT_EQ(ProjektdateiStand(p, &kopf), geladen);
     kopf.pb1 = QStringLiteral("anders");
     EXPECT_NE(ProjektdateiStand(p, &kopf), geladen);
@@ -400,7 +398,7 @@ TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)
     // A new project and one read from an empty store write the same keys.
     TIniFile2 a;
     TIniFile2 b;
-    tProjekt(Neu).Speichern(a);
+    Neu.Speichern(a);
     p.Speichern(b);
     EXPECT_EQ(a.Lines(), b.Lines());
 
@@ -1149,8 +1147,8 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     FensterSpeichern(Alle, {alle});
     const QList<tFenster> zurueck = FensterLaden(Alle);
     ASSERT_EQ(zurueck.size(), 1);
-    for (const Fensterfeld &feld : Fensterfelder()) {
-        SCOPED_TRACE(feld.Schluessel.toStdString());
+    for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
+        SCOPED_TRACE(feld.Schluessel.toString().toStdString());
         std::visit(
                 [&alle, &zurueck](auto Glied) {
                     if constexpr (std::is_same_v<decltype(alle.*Glied), double &>) {

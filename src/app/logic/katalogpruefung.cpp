@@ -4,16 +4,12 @@
 
 #include "base/textcollector.h"
 
+#include <algorithm>
 #include <array>
 
 namespace frigano {
 
 namespace {
-
-bool ausSchichten(const tKwert &K)
-{
-    return K.Typ == 1;
-}
 
 // A title the catalogue of the sheet Karte lacks, named with the field that refers to it.
 QString nichtHinterlegt(const QString &Feld, const QString &Titel, const QString &Karte)
@@ -35,57 +31,56 @@ QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Za
 
 } // namespace
 
-bool GlasEigenerAnteil(const tFenster &F)
-{
-    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
-}
-
 std::span<const Satzzeile<tFenster>> Fensterseitenzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tFenster>(B); };
     static const std::array<Satzzeile<tFenster>, 10> zeilen{{
-            {&bindung::FensterBreite, &tFenster::Breite},
-            {&bindung::FensterHoehe, &tFenster::Hoehe},
-            {&bindung::FensterGV, &tFenster::gV},
-            {&bindung::FensterB, &tFenster::b},
-            {&bindung::FensterFugenL, &tFenster::fugenLaenge},
-            {&bindung::FensterFugenA, &tFenster::fugendurch},
-            {&bindung::FensterFb, &tFenster::fb},
-            {&bindung::FensterFc, &tFenster::fc},
-            {&bindung::FensterFd, &tFenster::fd},
-            {&bindung::FensterFf, &tFenster::ff},
+            zeile(bindung::FensterBreite),
+            zeile(bindung::FensterHoehe),
+            zeile(bindung::FensterGV),
+            zeile(bindung::GlasB1),
+            zeile(bindung::FensterFugenL),
+            zeile(bindung::FensterFugenA),
+            zeile(bindung::FensterFb),
+            zeile(bindung::FensterFc),
+            zeile(bindung::FensterFd),
+            zeile(bindung::FensterFf),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tFenster>> Glaszeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tFenster>(B); };
     static const std::array<Satzzeile<tFenster>, 4> zeilen{{
-            {&bindung::GlasB1, &tFenster::b},
-            {&bindung::GlasB2, &tFenster::bSz},
-            {&bindung::GlasSZinnen, &tFenster::SZinnen, GlasEigenerAnteil},
-            {&bindung::GlasSzabwatt, &tFenster::szabwatt},
+            zeile(bindung::GlasB1),
+            zeile(bindung::GlasB2),
+            zeile(bindung::GlasSZinnen),
+            zeile(bindung::GlasSzabwatt),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tKwert>> Kwertzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tKwert>(B); };
     static const std::array<Satzzeile<tKwert>, 3> zeilen{{
-            {&bindung::KwertK, &tKwert::k},
-            {&bindung::KwertRi, &tKwert::Ri, ausSchichten},
-            {&bindung::KwertRa, &tKwert::Ra, ausSchichten},
+            zeile(bindung::KwertK),
+            zeile(bindung::KwertRi),
+            zeile(bindung::KwertRa),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tKwertwandteil>(B); };
     static const std::array<Satzzeile<tKwertwandteil>, 5> zeilen{{
-            {&bindung::SchichtD, &tKwertwandteil::s},
-            {&bindung::SchichtLambda, &tKwertwandteil::lambda},
-            {&bindung::SchichtRoh, &tKwertwandteil::roh},
-            {&bindung::SchichtC, &tKwertwandteil::c},
-            {&bindung::SchichtMueh, &tKwertwandteil::mueh},
+            zeile(bindung::SchichtD),
+            zeile(bindung::SchichtLambda),
+            zeile(bindung::SchichtRoh),
+            zeile(bindung::SchichtC),
+            zeile(bindung::SchichtMueh),
     }};
     return zeilen;
 }
@@ -105,7 +100,19 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
     if (m.isEmpty()) {
         m = pruefen(seite.subspan(kOeffnung), Fenster, Bindung);
     }
-    return m.isEmpty() ? pruefen(Glaszeilen(), Fenster, Bindung) : m;
+    if (!m.isEmpty()) {
+        return m;
+    }
+    // The glazing dialog's values the page does not show (b it shows, through the same row).
+    for (const Satzzeile<tFenster> &z : Glaszeilen()) {
+        const bool aufSeite = std::any_of(seite.begin(), seite.end(), [&z](const auto &S) {
+            return S.Bindung == z.Bindung;
+        });
+        if (m = aufSeite ? QString() : pruefen(std::span(&z, 1), Fenster, Bindung); !m.isEmpty()) {
+            break;
+        }
+    }
+    return m;
 }
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)

@@ -213,17 +213,24 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     const qint64 Treenode = qMax<qint64>(0,
                                          Ini.ReadInt64(kAllgemein, QStringLiteral("Treenode"), 0));
+    // The file is read into a project of its own, which replaces the running one only when its
+    // read ran to the end: a failure part-way leaves the running project as it was, never a
+    // mix of both.
+    tProjekt neu;
+    bool vollstaendig = false;
+    try {
+        vollstaendig = ProjektdateiLaden(Ini, neu);
+    } catch (const std::exception &e) {
+        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
+        Ini.Discard();
+        nichtGelesen(Datei);
+        return false;
+    }
     // The editor's room and the rows belong to the floors that go now.
     arbeitsraumLoesen();
     m_baum.ClearItems();
     m_zeiten.ClearItems();
-    bool vollstaendig = false;
-    try {
-        vollstaendig = ProjektdateiLaden(Ini, m_daten.Projekt);
-    } catch (const std::exception &e) {
-        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
-        vollstaendig = false;
-    }
+    m_daten.Projekt = std::move(neu);
     m_dateiname = Datei;
     BaumAufbauen(m_baum, m_daten.Projekt);
     ZeitenAufbauen(m_zeiten, m_daten.Projekt);
@@ -416,7 +423,7 @@ QByteArray KuehlSteuerung::projektStand()
     // The project page's fields go into a copy of the project's head data and catalogues, so
     // that the question changes nothing. The U-value entries and the window types are left out
     // of the lines and count with their kept digests (Katalogstaende).
-    tProjekt kopf = m_daten.Projekt;
+    Projektkopf kopf = m_daten.Projekt.Kopf();
     m_seiten->ProjektVonSeiten(kopf);
     const QList<tKwert> kwerte = std::exchange(kopf.KWerte, {});
     QByteArray stand = ProjektdateiStand(m_daten.Projekt, &kopf, FensterImStand::Ohne);

@@ -150,7 +150,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
                         QStringLiteral("btxt"),
                         QStringLiteral("Fenster Durchlaßfaktor b"),
                         {kFeldX, 152, 60, 0},
-                        bindung::FensterB);
+                        bindung::GlasB1);
     btxt->SetReadOnly(true);
     btxt->SetCaptionWrap(true);
     fugenLtxt = BindungsFeld(editpanel,
@@ -205,7 +205,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
                                               {{&bindung::FensterBreite, breitetxt},
                                                {&bindung::FensterHoehe, hoehetxt},
                                                {&bindung::FensterGV, gVtxt},
-                                               {&bindung::FensterB, btxt},
+                                               {&bindung::GlasB1, btxt},
                                                {&bindung::FensterFugenL, fugenLtxt},
                                                {&bindung::FensterFugenA, fugenAtxt},
                                                {&bindung::FensterFb, fbtxt},
@@ -524,9 +524,9 @@ void TFrame_Fenster::gVtxtButtonClick()
         // The computed shares as their fields show them and the file keeps them, so that a
         // calculation gives the same before and after a save.
         m_fenster.gV = ZahlLesen(bindung::FensterGV, ZahlText(bindung::FensterGV, m_fenster.gV)).Wert;
-        m_fenster.b = ZahlLesen(bindung::FensterB, ZahlText(bindung::FensterB, m_fenster.b)).Wert;
+        m_fenster.b = ZahlLesen(bindung::GlasB1, ZahlText(bindung::GlasB1, m_fenster.b)).Wert;
         BindungZeigen(gVtxt, bindung::FensterGV, m_fenster.gV);
-        BindungZeigen(btxt, bindung::FensterB, m_fenster.b);
+        BindungZeigen(btxt, bindung::GlasB1, m_fenster.b);
         Pruefen();
     }
 }

@@ -1,0 +1,924 @@
+#include "satzfelder.h"
+
+#include "konstanten.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace frigano {
+
+bool RaumMitKuehlung(const tRaum &Raum)
+{
+    return (Raum.Typ & 2) != 0;
+}
+
+bool RaumBeheizt(const tRaum &Raum)
+{
+    return !Raum.unbeheizt;
+}
+
+bool WandartMitMassen(int Typ)
+{
+    return Typ >= 0 && Typ < WandTypAnzahl && Typ != WandAF && Typ != WandIR;
+}
+
+bool WandartMitNachbar(int Typ)
+{
+    return Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
+}
+
+bool WandartAussenflaeche(int Typ)
+{
+    return Typ == WandAW || Typ == WandDA;
+}
+
+bool WandartMitFugen(int Typ)
+{
+    return Typ == WandAT;
+}
+
+bool WandNachbarOffen(const tWand &W)
+{
+    // A floor on the ground or against outdoor air has no neighbour room.
+    return WandartMitNachbar(W.Typ) && !(W.Typ == WandFB && (W.erde || W.FBS));
+}
+
+bool GlasEigenerAnteil(const tFenster &F)
+{
+    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
+}
+
+bool KwertAusSchichten(const tKwert &K)
+{
+    return K.Typ == 1;
+}
+
+bool ProjektInZone5(const Projektkopf &P)
+{
+    return P.Klimazone == 5;
+}
+
+namespace wahl {
+const Wahlliste Raumbauart{QStringLiteral("Bauart (Kühllast)"),
+                           RaumbauartAnzahl,
+                           0,
+                           QStringLiteral("Bitte Bauart wählen.")};
+const Wahlliste KurzZeitSpanne{QStringLiteral("KurzZeitSpanne"),
+                               KurzZeitSpannenAnzahl,
+                               0,
+                               QStringLiteral("Kein Bereich für Si gewählt")};
+const Wahlliste Regelung{QStringLiteral("Soll-Temperatur"), RegelungAnzahl};
+const Wahlliste BauartH{QStringLiteral("Bauart (Wärmebedarf)"), BauartHAnzahl};
+const Wahlliste Flaechenart{QStringLiteral("Flächenart"), WandTypAnzahl};
+const Wahlliste Wandklasse{QStringLiteral("Bauartklasse"), WandklassenAnzahl, 0, QString(), true};
+const Wahlliste Wandfarbe{QStringLiteral("Farbe"), WandfarbenAnzahl};
+const Wahlliste Dachfarbe{QStringLiteral("Farbe"), DachfarbenAnzahl};
+const Wahlliste Klimazone{QStringLiteral("Kühllastzone"), 5, 1};
+const Wahlliste Monat{QStringLiteral("Berechnung für Monat"), 12, 1};
+const Wahlliste Uhrzeit{QStringLiteral("Uhrzeit oder max"), 25, 0};
+} // namespace wahl
+
+namespace bindung {
+
+namespace {
+constexpr double kGanz = std::numeric_limits<int>::max();
+} // namespace
+
+const Zahlbindung Anzahl = Zahlfeld(QStringLiteral("Anzahl gleicher Räume"), 0, 1, 9999);
+const Zahlbindung RaumB = MitLeerfeld(Zahlfeld(QStringLiteral("Raumbreite"), 2, 0, 1000),
+                                      Leerfeld::NichtPositiv,
+                                      -1);
+const Zahlbindung RaumL = MitLeerfeld(Zahlfeld(QStringLiteral("Raumlänge"), 2, 0, 1000),
+                                      Leerfeld::NichtPositiv,
+                                      -1);
+const Zahlbindung RaumH = MitLeerfeld(Zahlfeld(QStringLiteral("lichte Raumhöhe"), 2, 0, 200),
+                                      Leerfeld::NichtPositiv,
+                                      -1);
+const Zahlbindung RaumD = MitLeerfeld(Zahlfeld(QStringLiteral("Deckendicke"), 2, 0, 10),
+                                      Leerfeld::NichtPositiv,
+                                      -1);
+const Zahlbindung VRaum = MitLeerfeld(Zahlfeld(QStringLiteral("Raumvolumen"), 1, 0, 20000000),
+                                      Leerfeld::Leerwert,
+                                      -1);
+const Zahlbindung ARaum = MitLeerfeld(Zahlfeld(QStringLiteral("Fußbodenfläche"), 1, 0, 1000000),
+                                      Leerfeld::Leerwert,
+                                      -1);
+const Zahlbindung Solltemp = Zahlfeld(QStringLiteral("Solltemperatur [°C]"), 1, -50, 100);
+const Zahlbindung Moeblierung = Zahlfeld(QStringLiteral("Möblierung %"), 0, 0, 100);
+const Zahlbindung VzuT = Zahlfeld(QStringLiteral("Zuluft-Temperatur [°C]"), 0, -50, 100);
+const Zahlbindung tNormI = Zahlfeld(QStringLiteral("Norminnentemperatur"), 0, 5, 50);
+const Zahlbindung HoeheErde = Zahlfeld(QStringLiteral("Höhe UK Fenster über Erdboden h"),
+                                       2,
+                                       0,
+                                       1000);
+const Zahlbindung BetaMin = Zahlfeld(QStringLiteral("Mindestaußenluftwechsel"), 1, 0, 100);
+const Zahlbindung VAbluftstrom
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Abluftüberschuß [m³/h]"), 0, 0, 10000000),
+                      Leerfeld::Leerwert,
+                      0);
+const Zahlbindung TAbluftstrom = Zahlfeld(QStringLiteral("Temperatur der nachströmenden Luft "
+                                                         "[°C]"),
+                                          0,
+                                          -50,
+                                          200);
+const Zahlbindung Innentueren
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Anzahl der Innentüren"), 0, 0, 99),
+                      Leerfeld::Leerwert,
+                      0);
+
+const Zahlbindung WandAnz = Zahlfeld(QStringLiteral("Anzahl"), 0, 0, 999);
+const Zahlbindung WandBreite = Zahlfeld(QStringLiteral("Breite"), 2, 0, 1000);
+const Zahlbindung WandHoehe = Zahlfeld(QStringLiteral("Höhe"), 2, 0, 1000);
+const Zahlbindung WandZ = Zahlfeld(QStringLiteral("z [h]"), 0, 0, 24);
+const Zahlbindung WandTnrH = Zahlfeld(QStringLiteral("Nachbarraumtemperatur im Winterfall"),
+                                      0,
+                                      -50,
+                                      100);
+const Zahlbindung WandFugenA = Zahlfeld(QStringLiteral("Fugendurchlässigkeit"), 2, 0, 100);
+
+const Zahlbindung PersonAnz
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Anzahl der Personen"), 0, 1, kGanz),
+                      Leerfeld::Leerwert,
+                      -1);
+const Zahlbindung AnlageCool = MitLeerfeld(Zahlfeld(QStringLiteral("Kühllast"), 0, 0, kGanz),
+                                           Leerfeld::Leerwert,
+                                           -1);
+const Zahlbindung AnlageHeat = MitLeerfeld(Zahlfeld(QStringLiteral("Heizlast"), 0, 0, kGanz),
+                                           Leerfeld::Leerwert,
+                                           -1);
+const Zahlbindung LichtP
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Installierte Beleuchtung [W]"), 0, 1, kGanz),
+                      Leerfeld::Leerwert,
+                      -1);
+const Zahlbindung LichtL = Zahlfeld(QStringLiteral("Gleichzeitigkeitsfaktor"), 2, 0, 1);
+const Zahlbindung LichtMueh = Zahlfeld(QStringLiteral("Raumbelastungsgrad µb"), 2, 0, 1);
+const Zahlbindung LichtKA = Zahlfeld(QStringLiteral("Konvektivanteil %"), 0, 0, 100);
+const Zahlbindung StoffM = MitLeerfeld(Zahlfeld(QStringLiteral("Massenstrom [kg/s]"), 2, 0, 0),
+                                       Leerfeld::Leerwert,
+                                       -1);
+const Zahlbindung StoffC = MitLeerfeld(Zahlfeld(QStringLiteral("c [kJ/kgK]"), 2, 0, 20),
+                                       Leerfeld::Leerwert,
+                                       0);
+const Zahlbindung StoffTein = Zahlfeld(QStringLiteral("θein [°C]"), 0, -200, 200);
+const Zahlbindung StoffTaus = Zahlfeld(QStringLiteral("θaus [°C]"), 0, -200, 200);
+const Zahlbindung StoffKA = Zahlfeld(QStringLiteral("Konvektivanteil [%]"), 0, 0, 100);
+const Zahlbindung StoffVolumen
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Volmenstrom aus Nachbarraum [m³/h]"), 0, 0, kGanz),
+                      Leerfeld::Leerwert,
+                      -1);
+const Zahlbindung StoffNachbarT = Zahlfeld(QStringLiteral("θein [°C]"), 0, -50, 200);
+const Zahlbindung StoffAussenluft = MitLeerfeld(Zahlfeld(QStringLiteral("V [m³/h]"), 0, 0, kGanz),
+                                                Leerfeld::Leerwert,
+                                                -1);
+const Zahlbindung MaschineAnz = Zahlfeld(QStringLiteral("Anzahl"), 0, 0, kGanz);
+const Zahlbindung MaschineL = Zahlfeld(QStringLiteral("Gleichzeitigkeitsfaktor l [%]"), 0, 0, 100);
+const Zahlbindung MaschineP = Zahlfeld(QStringLiteral("Nennleistung P [W]"), 0, 0, kGanz);
+const Zahlbindung GeraetP = Zahlfeld(QStringLiteral("Geräteleistung P [W]"), 0, 0, kGanz);
+const Zahlbindung MaschineEta = Zahlfeld(QStringLiteral("mittlerer Motorenwirkungsgrad η"), 2, 0, 1);
+const Zahlbindung MaschineMueh = Zahlfeld(QStringLiteral("Belastungsgrad µ"), 2, 0, 1);
+const Zahlbindung MaschineKA = Zahlfeld(QStringLiteral("Konvektivanteil [%]"), 0, 0, 100);
+
+const Zahlbindung tNormA = Zahlfeld(QStringLiteral("Außentemperatur"), 0, -60, 50);
+const Zahlbindung tWasser = Zahlfeld(QStringLiteral("Grundwassertemperatur"), 0, 0, 40);
+const Zahlbindung tAUlang = Zahlfeld(QStringLiteral("Mittlere Außentemperatur über eine längere "
+                                                    "Kälteperiode"),
+                                     0,
+                                     -60,
+                                     50);
+const Zahlbindung Klimazone5h = Zahlfeld(QStringLiteral("Höhe über NN"), 0, -1000, 10000);
+const Zahlbindung GebaeudeH = Massfeld(QStringLiteral("Gebäudehöhe"));
+const Zahlbindung GebaeudeL = Massfeld(QStringLiteral("Länge (l) des Gebäudes"));
+const Zahlbindung GebaeudeB = Massfeld(QStringLiteral("Breite (b) des Gebäudes"));
+const Zahlbindung ABoden = Massfeld(QStringLiteral("Beheizte Grundfläche des Gebäudes"), 1);
+const Zahlbindung LambdaErdreich = Massfeld(QStringLiteral("Wärmeleitfähigkeit des Erdreichs"));
+const Zahlbindung Grundwassertiefe
+        = MitLeerfeld(Zahlfeld(QStringLiteral("Tiefe bis zum Grundwasser [m]"), 0, 0, kGanz),
+                      Leerfeld::Zahl,
+                      0);
+
+const Zahlbindung FensterBreite = Massfeld(QStringLiteral("Breite"));
+const Zahlbindung FensterHoehe = Massfeld(QStringLiteral("Höhe"));
+const Zahlbindung FensterGV = Massfeld(QStringLiteral("Glasflächenanteil gV"));
+const Zahlbindung FensterFugenL = Zahlfeld(QStringLiteral("Fugenlänge l"), 2, 0.01, 100);
+const Zahlbindung FensterFugenA = Zahlfeld(QStringLiteral("Fugendurchlässigkeit"), 3, 0.001, 20);
+const Zahlbindung FensterFb = Massfeld(QStringLiteral("Maß b"));
+const Zahlbindung FensterFc = Massfeld(QStringLiteral("Maß c"));
+const Zahlbindung FensterFd = Massfeld(QStringLiteral("Maß d"));
+const Zahlbindung FensterFf = Massfeld(QStringLiteral("Maß f"));
+const Zahlbindung GlasB1 = Zahlfeld(QStringLiteral("b1 Vorgabe"), 2, 0, 2);
+const Zahlbindung GlasB2 = Zahlfeld(QStringLiteral("b2 Vorgabe"), 2, 0, 1);
+const Zahlbindung GlasSZinnen = Zahlfeld(QStringLiteral("Vorgabe kA"), 0, 0, 100);
+const Zahlbindung GlasSzabwatt = Zahlfeld(QStringLiteral("Sonnenschutz gezogen ab"), 0, 0, 1000);
+
+const Zahlbindung KwertK = Zahlfeld(QStringLiteral("k-Wert"), 2, 0.01, 9.99);
+const Zahlbindung KwertRi = MitLeerfeld(Zahlfeld(QStringLiteral("Ri [m²K/W]"), 2, 0, 1),
+                                        Leerfeld::Zahl,
+                                        0);
+const Zahlbindung KwertRa = MitLeerfeld(Zahlfeld(QStringLiteral("Ra [m²K/W]"), 2, 0, 1),
+                                        Leerfeld::Zahl,
+                                        0);
+const Zahlbindung SchichtD = Zahlfeld(QStringLiteral("d [m]"), 3, 0.001, 10);
+const Zahlbindung SchichtLambda = Zahlfeld(QStringLiteral("λ"), 3, 0.001, 99);
+const Zahlbindung SchichtRoh = MitLeerfeld(Zahlfeld(QStringLiteral("ρ"), 1, 0.1, 9999),
+                                           Leerfeld::Leerwert,
+                                           0);
+const Zahlbindung SchichtC = MitLeerfeld(Zahlfeld(QStringLiteral("c"), 3, 0.1, 19),
+                                         Leerfeld::Leerwert,
+                                         0);
+const Zahlbindung SchichtMueh = MitLeerfeld(Zahlfeld(QStringLiteral("µ"), 0, 1, 1000000),
+                                            Leerfeld::Leerwert,
+                                            0);
+
+} // namespace bindung
+
+namespace {
+
+using Art = Feldart;
+using Rolle = Feldrolle;
+
+// The writing rules of a surface's keys: a girder ("IR") keeps only its kind, orientation and
+// size; the others mostly leave out what their reader's default gives.
+bool keinTraeger(const tWand &W)
+{
+    return W.Typ != WandIR;
+}
+bool aussenflaeche(const tWand &W)
+{
+    return WandartAussenflaeche(W.Typ);
+}
+bool aussenwand(const tWand &W)
+{
+    return W.Typ == WandAW;
+}
+bool dach(const tWand &W)
+{
+    return W.Typ == WandDA;
+}
+bool mitMassen(const tWand &W)
+{
+    return WandartMitMassen(W.Typ);
+}
+bool mitFugen(const tWand &W)
+{
+    return WandartMitFugen(W.Typ);
+}
+
+double raumGrundflaeche(const tRaum &R)
+{
+    return R.RaumL * R.RaumB;
+}
+
+} // namespace
+
+template<>
+std::span<const Satzfeld<tRaum>> Felder<tRaum>()
+{
+    using R = tRaum;
+    constexpr auto kuehl = RaumMitKuehlung;
+    constexpr auto beheizt = RaumBeheizt;
+    // The head's keys in the file's order, then what a room keeps in memory only.
+    static const Satzfeld<tRaum> felder[] = {
+            {.Schluessel = u"Titel", .Glied = &R::Titel, .Art = Art::Text},
+            {.Schluessel = u"Typ", .Glied = &R::Typ, .Vorgabe = 3},
+            {.Schluessel = u"Anzahl", .Glied = &R::Anzahl, .Vorgabe = 1, .Bindung = &bindung::Anzahl},
+            {.Schluessel = u"memo", .Glied = &R::memo, .Art = Art::Text, .MitKopf = false},
+            {.Schluessel = u"Bauart",
+             .Glied = &R::Bauart,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::Raumbauart,
+             .Gilt = kuehl},
+            {.Schluessel = u"Solltemp",
+             .Glied = &R::Solltemp,
+             .Stellen = 1,
+             .Vorgabe = 26,
+             .Bindung = &bindung::Solltemp,
+             .Gilt = kuehl},
+            {.Schluessel = u"SiBereich",
+             .Glied = &R::SiBereich,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::KurzZeitSpanne,
+             .Gilt = kuehl},
+            {.Schluessel = u"Moeblierung",
+             .Glied = &R::Moeblierung,
+             .Vorgabe = 20,
+             .Bindung = &bindung::Moeblierung,
+             .Gilt = kuehl},
+            {.Schluessel = u"Regelung",
+             .Glied = &R::Regelung,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::Regelung,
+             .Gilt = kuehl},
+            {.Schluessel = u"VZuermitteln", .Glied = &R::VZuermitteln, .Art = Art::Schalter},
+            {.Schluessel = u"VzuT", .Glied = &R::VzuT, .Vorgabe = 18, .Bindung = &bindung::VzuT},
+            {.Schluessel = u"BauartH",
+             .Glied = &R::BauartH,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::BauartH,
+             .Gilt = beheizt},
+            {.Schluessel = u"tNormI",
+             .Glied = &R::tNormI,
+             .Vorgabe = 20,
+             .Bindung = &bindung::tNormI,
+             .Gilt = beheizt},
+            {.Schluessel = u"HoeheErde",
+             .Glied = &R::HoeheErde,
+             .Stellen = 2,
+             .Bindung = &bindung::HoeheErde,
+             .Gilt = beheizt},
+            {.Schluessel = u"RaumH", .Glied = &R::RaumH, .Stellen = 2, .Bindung = &bindung::RaumH},
+            {.Schluessel = u"RaumB", .Glied = &R::RaumB, .Stellen = 2, .Bindung = &bindung::RaumB},
+            {.Schluessel = u"RaumL", .Glied = &R::RaumL, .Stellen = 2, .Bindung = &bindung::RaumL},
+            {.Schluessel = u"RaumD", .Glied = &R::RaumD, .Stellen = 2, .Bindung = &bindung::RaumD},
+            {.Schluessel = u"VRaum", .Glied = &R::VRaum, .Stellen = 1, .Bindung = &bindung::VRaum},
+            {.Schluessel = u"ARaum",
+             .Glied = &R::ARaum,
+             .Stellen = 1,
+             .VorgabeVon = raumGrundflaeche,
+             .Bindung = &bindung::ARaum},
+            {.Schluessel = u"BetaMin",
+             .Glied = &R::BetaMin,
+             .Stellen = 1,
+             .Vorgabe = 0.5,
+             .Bindung = &bindung::BetaMin},
+            {.Schluessel = u"VAbluftstrom",
+             .Glied = &R::VAbluftstrom,
+             .Bindung = &bindung::VAbluftstrom},
+            {.Schluessel = u"TAbluftstrom",
+             .Glied = &R::TAbluftstrom,
+             .Vorgabe = 20,
+             .Bindung = &bindung::TAbluftstrom},
+            // A negative count from a file is refused; an unheated room keeps it.
+            {.Schluessel = u"Innentueren",
+             .Glied = &R::Innentueren,
+             .Bindung = &bindung::Innentueren,
+             .Gilt = beheizt},
+            {.Schluessel = u"unbeheizt", .Glied = &R::unbeheizt, .Art = Art::Schalter},
+
+            {.Schluessel = {},
+             .Glied = &R::TuerMitSchwelle,
+             .Art = Art::Schalter,
+             .Rolle = Rolle::Speicher},
+            {.Schluessel = {}, .Glied = &R::Raumtypindex, .Rolle = Rolle::Ergebnis, .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::Raumklasse, .Rolle = Rolle::Ergebnis, .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::Zone5Offset, .Rolle = Rolle::Ergebnis, .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::Tage, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &R::Umschliessungsflaeche, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &R::QNachbarraum, .Rolle = Rolle::Ergebnis, .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::JahresMaxKuehllast, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &R::JahresMaxMonat, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &R::JahresMaxStunde, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {},
+             .Glied = &R::MaxKuehllastStunde,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::MaxKuehllast, .Rolle = Rolle::Ergebnis, .MitKopf = false},
+            {.Schluessel = {},
+             .Glied = &R::MaxWaermelast,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+            {.Schluessel = {},
+             .Glied = &R::MaxWaermelastStunde,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+            {.Schluessel = {}, .Glied = &R::InnentuerenGezaehlt, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {},
+             .Glied = &R::tNormAKorrigiert,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+            {.Schluessel = {},
+             .Glied = &R::Lueftungswaermebedarf,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+            {.Schluessel = {},
+             .Glied = &R::NennerNull,
+             .Art = Art::Schalter,
+             .Rolle = Rolle::Ergebnis,
+             .MitKopf = false},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tWand>> Felder<tWand>()
+{
+    using W = tWand;
+    static const Satzfeld<tWand> felder[] = {
+            {.Schluessel = u"Typ", .Glied = &W::Typ, .Art = Art::Wahl, .Auswahl = &wahl::Flaechenart},
+            {.Schluessel = u"HR",
+             .Glied = &W::HR,
+             .Art = Art::Text,
+             .Textvorgabe = QStringLiteral("-")},
+            {.Schluessel = u"Breite",
+             .Glied = &W::Breite,
+             .Stellen = 2,
+             .Bindung = &bindung::WandBreite,
+             .Gilt = mitMassen},
+            {.Schluessel = u"Hoehe",
+             .Glied = &W::Hoehe,
+             .Stellen = 2,
+             .Bindung = &bindung::WandHoehe,
+             .Gilt = mitMassen},
+            {.Schluessel = u"tnr",
+             .Glied = &W::tnr,
+             .Art = Art::Text,
+             .Textvorgabe = QStringLiteral("30"),
+             .Geschrieben = [](const W &S) { return keinTraeger(S) && S.tnr != u"30"; }},
+            {.Schluessel = u"tnrh",
+             .Glied = &W::tnrh,
+             .Stellen = 1,
+             .Vorgabe = 20,
+             .Bindung = &bindung::WandTnrH,
+             .Gilt = WandNachbarOffen,
+             .Geschrieben = keinTraeger},
+            {.Schluessel = u"Bauart",
+             .Glied = &W::Bauart,
+             .Art = Art::Wahl,
+             .Vorgabe = 1,
+             .Auswahl = &wahl::Wandklasse,
+             .Gilt = aussenflaeche,
+             .Geschrieben = aussenflaeche},
+            {.Schluessel = u"z",
+             .Glied = &W::z,
+             .Bindung = &bindung::WandZ,
+             .Gilt = aussenflaeche,
+             .Geschrieben = [](const W &S) { return aussenflaeche(S) && S.z != 0; }},
+            {.Schluessel = u"abso",
+             .Glied = &W::abso,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::Wandfarbe,
+             .Gilt = aussenwand,
+             .Geschrieben = [](const W &S) { return aussenflaeche(S) && S.abso > 0; }},
+            {.Schluessel = {},
+             .Glied = &W::abso,
+             .Art = Art::Wahl,
+             .Rolle = Rolle::Weitere,
+             .Auswahl = &wahl::Dachfarbe,
+             .Gilt = dach},
+            {.Schluessel = u"-",
+             .Glied = &W::Abzug,
+             .Art = Art::Schalter,
+             .Geschrieben = keinTraeger},
+            {.Schluessel = u"Anz",
+             .Glied = &W::Anz,
+             .Vorgabe = 1,
+             .Bindung = &bindung::WandAnz,
+             .Geschrieben = [](const W &S) { return keinTraeger(S) && S.Anz != 1; }},
+            {.Schluessel = u"ks",
+             .Glied = &W::Ks,
+             .Art = Art::Verweis,
+             .Verweist = Katalog::Kwert,
+             .Gilt = mitMassen,
+             .Geschrieben = keinTraeger},
+            {.Schluessel = u"FugenA",
+             .Glied = &W::FugenA,
+             .Stellen = 2,
+             .Bindung = &bindung::WandFugenA,
+             .Gilt = mitFugen,
+             .Geschrieben = keinTraeger},
+            {.Schluessel = u"FugenL", .Glied = &W::FugenL, .Stellen = 2, .Geschrieben = keinTraeger},
+            {.Schluessel = u"Anstrom",
+             .Glied = &W::Anstrom,
+             .Art = Art::Schalter,
+             .Vorgabe = 1,
+             .Geschrieben = [](const W &S) { return keinTraeger(S) && !S.Anstrom; }},
+            {.Schluessel = u"erde",
+             .Glied = &W::erde,
+             .Art = Art::Schalter,
+             .Geschrieben = [](const W &S) { return keinTraeger(S) && S.erde; }},
+            {.Schluessel = u"fenstertyp",
+             .Glied = &W::fenstertyp,
+             .Art = Art::Verweis,
+             .Textvorgabe = QStringLiteral("-"),
+             .Verweist = Katalog::Fenstertyp,
+             .Gilt = [](const W &S) { return S.Typ == WandAF; },
+             .Geschrieben = keinTraeger},
+            {.Schluessel = u"FBS",
+             .Glied = &W::FBS,
+             .Art = Art::Schalter,
+             .Geschrieben =
+                     [](const W &S) {
+                         return S.FBS
+                                && (S.Typ == WandAF || S.Typ == WandAW || S.Typ == WandDA
+                                    || S.Typ == WandFB);
+                     }},
+
+            {.Schluessel = {}, .Glied = &W::kWert, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &W::Flaeche, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &W::Kuehllast, .Rolle = Rolle::Ergebnis},
+            {.Schluessel = {}, .Glied = &W::Heizlast, .Rolle = Rolle::Ergebnis},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tPerson>> Felder<tPerson>()
+{
+    using P = tPerson;
+    static const Satzfeld<tPerson> felder[] = {
+            {.Schluessel = u"Von", .Glied = &P::Von},
+            {.Schluessel = u"Bis", .Glied = &P::Bis},
+            {.Schluessel = u"Anz", .Glied = &P::Anz, .Bindung = &bindung::PersonAnz},
+            {.Schluessel = u"Aktiv", .Glied = &P::Aktiv, .Art = Art::Wahl, .Vorgabe = 1},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tBeleuchtung>> Felder<tBeleuchtung>()
+{
+    using B = tBeleuchtung;
+    static const Satzfeld<tBeleuchtung> felder[] = {
+            {.Schluessel = u"Von", .Glied = &B::Von},
+            {.Schluessel = u"Bis", .Glied = &B::Bis},
+            {.Schluessel = u"P", .Glied = &B::P, .Bindung = &bindung::LichtP},
+            {.Schluessel = u"L",
+             .Glied = &B::L,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::LichtL},
+            {.Schluessel = u"Mueh",
+             .Glied = &B::Mueh,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::LichtMueh},
+            {.Schluessel = u"kA", .Glied = &B::kA, .Vorgabe = 50, .Bindung = &bindung::LichtKA},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tStoff>> Felder<tStoff>()
+{
+    using S = tStoff;
+    constexpr auto durchsatz = LastArt<tStoff, StoffDurchsatz>;
+    constexpr auto nachbar = LastArt<tStoff, StoffNachbarluft>;
+    static const Satzfeld<tStoff> felder[] = {
+            {.Schluessel = u"Typ", .Glied = &S::Typ, .Art = Art::Wahl},
+            {.Schluessel = u"Von", .Glied = &S::Von},
+            {.Schluessel = u"Bis", .Glied = &S::Bis},
+            {.Schluessel = u"M",
+             .Glied = &S::M,
+             .Stellen = 2,
+             .Bindung = &bindung::StoffM,
+             .Gilt = durchsatz},
+            {.Schluessel = {},
+             .Glied = &S::M,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::StoffVolumen,
+             .Gilt = nachbar},
+            {.Schluessel = {},
+             .Glied = &S::M,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::StoffAussenluft,
+             .Gilt = LastArt<tStoff, StoffAussenluft>},
+            {.Schluessel = u"c",
+             .Glied = &S::c,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::StoffC,
+             .Gilt = durchsatz},
+            {.Schluessel = u"tein",
+             .Glied = &S::tein,
+             .Bindung = &bindung::StoffTein,
+             .Gilt = durchsatz},
+            {.Schluessel = {},
+             .Glied = &S::tein,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::StoffNachbarT,
+             .Gilt = nachbar},
+            {.Schluessel = u"taus",
+             .Glied = &S::taus,
+             .Bindung = &bindung::StoffTaus,
+             .Gilt = durchsatz},
+            {.Schluessel = u"kA",
+             .Glied = &S::kA,
+             .Vorgabe = 50,
+             .Bindung = &bindung::StoffKA,
+             .Gilt = durchsatz},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tMaschine>> Felder<tMaschine>()
+{
+    using M = tMaschine;
+    constexpr auto motor = LastArt<tMaschine, MaschineMotor>;
+    constexpr auto geraet = LastArt<tMaschine, MaschineGeraet>;
+    static const Satzfeld<tMaschine> felder[] = {
+            {.Schluessel = u"Anz",
+             .Glied = &M::Anz,
+             .Vorgabe = 1,
+             .Bindung = &bindung::MaschineAnz,
+             .Gilt = motor},
+            {.Schluessel = {},
+             .Glied = &M::Anz,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::MaschineAnz,
+             .Gilt = geraet},
+            {.Schluessel = u"Typ", .Glied = &M::Typ, .Art = Art::Wahl},
+            {.Schluessel = u"Von", .Glied = &M::Von},
+            {.Schluessel = u"Bis", .Glied = &M::Bis},
+            {.Schluessel = u"P", .Glied = &M::P, .Bindung = &bindung::MaschineP, .Gilt = motor},
+            {.Schluessel = {},
+             .Glied = &M::P,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::GeraetP,
+             .Gilt = geraet},
+            // Written as the float "L", read as the whole number "l" (keys ignore case).
+            {.Schluessel = u"L",
+             .Glied = &M::l,
+             .Stellen = 2,
+             .Vorgabe = 100,
+             .Bindung = &bindung::MaschineL,
+             .Gilt = motor,
+             .Kommazahl = true},
+            {.Schluessel = {},
+             .Glied = &M::l,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::MaschineL,
+             .Gilt = geraet},
+            {.Schluessel = u"eta",
+             .Glied = &M::eta,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::MaschineEta,
+             .Gilt = motor},
+            {.Schluessel = u"mueh",
+             .Glied = &M::mueh,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::MaschineMueh,
+             .Gilt = motor},
+            {.Schluessel = u"kA",
+             .Glied = &M::kA,
+             .Vorgabe = 50,
+             .Bindung = &bindung::MaschineKA,
+             .Gilt = motor},
+            {.Schluessel = {},
+             .Glied = &M::kA,
+             .Rolle = Rolle::Weitere,
+             .Bindung = &bindung::MaschineKA,
+             .Gilt = geraet},
+            {.Schluessel = u"Text",
+             .Glied = &M::Text,
+             .Art = Art::Text,
+             .Geschrieben = [](const M &S) { return !S.Text.isEmpty(); }},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tAnlage>> Felder<tAnlage>()
+{
+    using A = tAnlage;
+    static const Satzfeld<tAnlage> felder[] = {
+            {.Schluessel = u"Von", .Glied = &A::Von},
+            {.Schluessel = u"Bis", .Glied = &A::Bis},
+            {.Schluessel = u"Cool", .Glied = &A::Cool, .Bindung = &bindung::AnlageCool},
+            {.Schluessel = u"Heat", .Glied = &A::Heat, .Bindung = &bindung::AnlageHeat},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tKwert>> Felder<tKwert>()
+{
+    using K = tKwert;
+    // "Typ" comes last: a layered entry writes its layer count "Anz" in front of it.
+    static const Satzfeld<tKwert> felder[] = {
+            {.Schluessel = u"k", .Glied = &K::k, .Stellen = 2, .Bindung = &bindung::KwertK},
+            {.Schluessel = u"Titel",
+             .Glied = &K::Titel,
+             .Art = Art::Text,
+             .Textvorgabe = QStringLiteral("-")},
+            {.Schluessel = u"Text", .Glied = &K::Text, .Art = Art::Text},
+            {.Schluessel = u"Ri",
+             .Glied = &K::Ri,
+             .Stellen = 3,
+             .Vorgabe = 0.13,
+             .Bindung = &bindung::KwertRi,
+             .Gilt = KwertAusSchichten},
+            {.Schluessel = u"Ra",
+             .Glied = &K::Ra,
+             .Stellen = 3,
+             .Vorgabe = 0.04,
+             .Bindung = &bindung::KwertRa,
+             .Gilt = KwertAusSchichten},
+            {.Schluessel = u"Typ",
+             .Glied = &K::Typ,
+             .Art = Art::Wahl,
+             .Geschrieben = KwertAusSchichten},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tKwertwandteil>> Felder<tKwertwandteil>()
+{
+    using T = tKwertwandteil;
+    static const Satzfeld<tKwertwandteil> felder[] = {
+            {.Schluessel = u"Titel", .Glied = &T::Titel, .Art = Art::Text},
+            {.Schluessel = u"s", .Glied = &T::s, .Stellen = 3, .Bindung = &bindung::SchichtD},
+            {.Schluessel = u"c", .Glied = &T::c, .Stellen = 3, .Bindung = &bindung::SchichtC},
+            {.Schluessel = u"lambda",
+             .Glied = &T::lambda,
+             .Stellen = 3,
+             .Bindung = &bindung::SchichtLambda},
+            {.Schluessel = u"mueh",
+             .Glied = &T::mueh,
+             .Stellen = 3,
+             .Bindung = &bindung::SchichtMueh},
+            {.Schluessel = u"roh", .Glied = &T::roh, .Stellen = 3, .Bindung = &bindung::SchichtRoh},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<tFenster>> Felder<tFenster>()
+{
+    using F = tFenster;
+    static const Satzfeld<tFenster> felder[] = {
+            {.Schluessel = u"titel",
+             .Glied = &F::titel,
+             .Art = Art::Text,
+             .Textvorgabe = QStringLiteral("-")},
+            {.Schluessel = u"Breite",
+             .Glied = &F::Breite,
+             .Stellen = 2,
+             .Bindung = &bindung::FensterBreite},
+            {.Schluessel = u"Hoehe",
+             .Glied = &F::Hoehe,
+             .Stellen = 2,
+             .Bindung = &bindung::FensterHoehe},
+            {.Schluessel = u"b", .Glied = &F::b, .Stellen = 2, .Bindung = &bindung::GlasB1},
+            {.Schluessel = u"gV",
+             .Glied = &F::gV,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::FensterGV},
+            {.Schluessel = u"fugenLaenge",
+             .Glied = &F::fugenLaenge,
+             .Stellen = 2,
+             .Vorgabe = 1,
+             .Bindung = &bindung::FensterFugenL},
+            {.Schluessel = u"fugendurch",
+             .Glied = &F::fugendurch,
+             .Stellen = 3,
+             .Vorgabe = 0.431,
+             .Bindung = &bindung::FensterFugenA},
+            {.Schluessel = u"bSz", .Glied = &F::bSz, .Stellen = 2, .Bindung = &bindung::GlasB2},
+            {.Schluessel = u"bBauart", .Glied = &F::bBauart, .Art = Art::Wahl},
+            {.Schluessel = u"gVBauart", .Glied = &F::gVBauart, .Art = Art::Wahl},
+            {.Schluessel = u"gVabzug", .Glied = &F::gVabzug},
+            {.Schluessel = u"szabwatt", .Glied = &F::szabwatt, .Bindung = &bindung::GlasSzabwatt},
+            {.Schluessel = u"SZinnen",
+             .Glied = &F::SZinnen,
+             .Bindung = &bindung::GlasSZinnen,
+             .Gilt = GlasEigenerAnteil},
+            {.Schluessel = u"bSzbauart", .Glied = &F::bSzbauart, .Art = Art::Text},
+            {.Schluessel = u"kwerts",
+             .Glied = &F::kwerts,
+             .Art = Art::Verweis,
+             .Textvorgabe = QStringLiteral("2"),
+             .Verweist = Katalog::Kwert},
+            {.Schluessel = u"fb", .Glied = &F::fb, .Stellen = 2, .Bindung = &bindung::FensterFb},
+            {.Schluessel = u"fc", .Glied = &F::fc, .Stellen = 2, .Bindung = &bindung::FensterFc},
+            {.Schluessel = u"fd", .Glied = &F::fd, .Stellen = 2, .Bindung = &bindung::FensterFd},
+            {.Schluessel = u"ff", .Glied = &F::ff, .Stellen = 2, .Bindung = &bindung::FensterFf},
+    };
+    return felder;
+}
+
+template<>
+std::span<const Satzfeld<Projektkopf>> Felder<Projektkopf>()
+{
+    using P = Projektkopf;
+    const QString d = QStringLiteral("AllgemeinD");
+    // The keys of "Allgemein", then the addresses of "AllgemeinD", then the zone-5 keys, which
+    // follow the others in "Allgemein".
+    static const Satzfeld<Projektkopf> felder[] = {
+            {.Schluessel = u"Bearbeiter", .Glied = &P::Bearbeiter, .Art = Art::Text},
+            {.Schluessel = u"BeDatum", .Glied = &P::BeDatum, .Art = Art::Text},
+            {.Schluessel = u"ChDatum", .Glied = &P::ChDatum, .Art = Art::Text},
+            {.Schluessel = u"Bemerkung", .Glied = &P::Bemerkung, .Art = Art::Text},
+            {.Schluessel = u"OrtK", .Glied = &P::OrtK, .Art = Art::Text},
+            {.Schluessel = u"Klimazone",
+             .Glied = &P::Klimazone,
+             .Art = Art::Wahl,
+             .Vorgabe = 1,
+             .Auswahl = &wahl::Klimazone},
+            {.Schluessel = u"Monat",
+             .Glied = &P::Monat,
+             .Art = Art::Wahl,
+             .Vorgabe = 7,
+             .Auswahl = &wahl::Monat},
+            {.Schluessel = u"Uhrzeit",
+             .Glied = &P::Uhrzeit,
+             .Art = Art::Wahl,
+             .Auswahl = &wahl::Uhrzeit},
+            {.Schluessel = u"WerteEDV", .Glied = &P::WerteEDV, .Art = Art::Schalter, .Vorgabe = 1},
+            {.Schluessel = u"OrtH", .Glied = &P::OrtH, .Art = Art::Text},
+            {.Schluessel = u"tNormA",
+             .Glied = &P::tNormA,
+             .Vorgabe = -10,
+             .Bindung = &bindung::tNormA},
+            {.Schluessel = u"tWasser",
+             .Glied = &P::tWasser,
+             .Vorgabe = 10,
+             .Bindung = &bindung::tWasser},
+            {.Schluessel = u"tAUlang",
+             .Glied = &P::tAUlang,
+             .Vorgabe = 5,
+             .Bindung = &bindung::tAUlang},
+            {.Schluessel = u"ABoden", .Glied = &P::ABoden, .Stellen = 2, .Bindung = &bindung::ABoden},
+            {.Schluessel = u"GebäudeH",
+             .Glied = &P::GebaeudeH,
+             .Stellen = 2,
+             .Vorgabe = 10,
+             .Bindung = &bindung::GebaeudeH},
+            {.Schluessel = u"GebäudeL",
+             .Glied = &P::GebaeudeL,
+             .Stellen = 2,
+             .Bindung = &bindung::GebaeudeL},
+            {.Schluessel = u"GebäudeB",
+             .Glied = &P::GebaeudeB,
+             .Stellen = 2,
+             .Bindung = &bindung::GebaeudeB},
+            {.Schluessel = u"LambdaErdreich",
+             .Glied = &P::LambdaErdreich,
+             .Stellen = 2,
+             .Vorgabe = 1.2,
+             .Bindung = &bindung::LambdaErdreich},
+            {.Schluessel = u"Windschwach",
+             .Glied = &P::Windschwach,
+             .Art = Art::Schalter,
+             .Vorgabe = 1},
+            {.Schluessel = u"normaleLage",
+             .Glied = &P::normaleLage,
+             .Art = Art::Schalter,
+             .Vorgabe = 1},
+            {.Schluessel = u"Einzelhaustyp",
+             .Glied = &P::Einzelhaustyp,
+             .Art = Art::Schalter,
+             .Vorgabe = 1},
+            {.Schluessel = u"Grundwassertiefe",
+             .Glied = &P::Grundwassertiefe,
+             .Bindung = &bindung::Grundwassertiefe},
+            {.Schluessel = u"pnr", .Glied = &P::pnr, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"pstrasse", .Glied = &P::pstrasse, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"port", .Glied = &P::port, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"pb1", .Glied = &P::pb1, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"pb2", .Glied = &P::pb2, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"bname", .Glied = &P::bname, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"bstrasse", .Glied = &P::bstrasse, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"bort", .Glied = &P::bort, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"aname", .Glied = &P::aname, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"astrasse", .Glied = &P::astrasse, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"aort", .Glied = &P::aort, .Art = Art::Text, .Abschnitt = d},
+            {.Schluessel = u"Klimazone5h",
+             .Glied = &P::Klimazone5h,
+             .Bindung = &bindung::Klimazone5h,
+             .Gilt = ProjektInZone5,
+             .Geschrieben = ProjektInZone5,
+             .Gelesen = ProjektInZone5},
+            {.Schluessel = u"Klimazone5N",
+             .Glied = &P::Klimazone5N,
+             .Art = Art::Schalter,
+             .Vorgabe = 1,
+             .Geschrieben = ProjektInZone5,
+             .Gelesen = ProjektInZone5},
+    };
+    return felder;
+}
+
+template<>
+bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B)
+{
+    return FelderGleich(Felder<tKwert>(), A, B)
+           && std::equal(A.Wandteile.begin(),
+                         A.Wandteile.end(),
+                         B.Wandteile.begin(),
+                         B.Wandteile.end(),
+                         SatzGleich<tKwertwandteil>);
+}
+
+namespace {
+
+template<class Satz>
+bool listenGleich(const QList<Satz> &A, const QList<Satz> &B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), SatzGleich<Satz>);
+}
+
+} // namespace
+
+bool RaumGleich(const tRaum &A, const tRaum &B)
+{
+    return FelderGleich(Felder<tRaum>(), A, B) && listenGleich(A.Waende, B.Waende)
+           && listenGleich(A.Personen, B.Personen) && listenGleich(A.Beleuchtung, B.Beleuchtung)
+           && listenGleich(A.Stoffe, B.Stoffe) && listenGleich(A.Maschinen, B.Maschinen)
+           && listenGleich(A.Anlagen, B.Anlagen);
+}
+
+} // namespace frigano
