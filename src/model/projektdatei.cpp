@@ -14,6 +14,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <type_traits>
 #include <variant>
 
@@ -190,6 +192,153 @@ void schreibeAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schlu
     Ini.WriteInt64(Sektion, Schluessel, n);
 }
 
+// The value the store's reader gives for Text (a float's value as written).
+double gelesen(const QString &Text)
+{
+    return myStrToFloat(Text, false, QStringLiteral(","));
+}
+
+// Text of Wert that the store's reader gives back as Wert bit for bit: its shortest decimals
+// ("0,0001", "12,345"), or, very small or large, its shortest spelling with an exponent
+// ("5e-324"). A NaN or an infinity, which no text reads back as, keeps the store's spelling.
+QString genauerText(double Wert)
+{
+    if (!std::isfinite(Wert)) {
+        return myFloatToStr(0, false, false, Wert);
+    }
+    const double betrag = std::abs(Wert);
+    const std::chars_format art = betrag == 0.0 || (betrag >= 1e-6 && betrag < 1e15)
+                                          ? std::chars_format::fixed
+                                          : std::chars_format::general;
+    char puffer[64];
+    const std::to_chars_result r = std::to_chars(std::begin(puffer), std::end(puffer), Wert, art);
+    QString text = QString::fromLatin1(puffer, r.ptr - puffer);
+    text.replace(u'.', u',');
+    return text;
+}
+
+// What a number field makes of a stored value, as far as its binding tells without the field's
+// rules: taken (0: as itself, or beyond a bound but shown within it), shown empty (1), not
+// finite (2), shown as a 0 or with its exponent below the smallest step (3), beyond the upper
+// (4) or the lower bound (5), too long for the field (6), negative where the field takes none
+// (7), else undecided (8). Two values of one kind but 8 meet the same answer of the check.
+int zahlklasse(const Zahlbindung &B, double Wert)
+{
+    // As the field shows a value: an empty field first.
+    if (ZahlZeigtLeer(B, Wert)) {
+        return 1;
+    }
+    if (ZahlZeigtSich(B, Wert)) {
+        return 0;
+    }
+    if (!std::isfinite(Wert)) {
+        return 2;
+    }
+    if (ZahlUnterStufe(B, Wert)) {
+        return 3;
+    }
+    if (B.Min < B.Max) {
+        // Beyond a bound but shown within it, at the field's decimals: taken as shown.
+        const double gezeigt = gelesen(myFloatToStr(B.Stellen, false, false, Wert));
+        if (gezeigt >= B.Min && gezeigt <= B.Max) {
+            return 0;
+        }
+        return Wert > B.Max ? 4 : Wert < B.Min ? 5 : 8;
+    }
+    if (std::abs(Wert) >= 1e9) {
+        return 6;
+    }
+    return Wert < 0.0 && !B.Negativ ? 7 : 8;
+}
+
+// Whether the check gives Wert and Zurueck (the value a save's text or a left-out key reads
+// back as) the same answer, row by row of the member of Felder[i] (its own row and the rows of
+// its further bindings, which follow it) that it asks of R: a number of the same kind
+// (zahlklasse), a choice both of its list; else they must be the same value.
+template<class Satz>
+bool gleichesUrteil(std::span<const Satzfeld<Satz>> Felder,
+                    size_t i,
+                    const Satz &R,
+                    double Wert,
+                    double Zurueck)
+{
+    if (BitGleich(Wert, Zurueck)) {
+        return true;
+    }
+    for (size_t j = i; j < Felder.size() && (j == i || !Felder[j].Eigen()); ++j) {
+        const Satzfeld<Satz> &f = Felder[j];
+        if (!f.Gefragt(R)) {
+            continue;
+        }
+        if (f.Bindung) {
+            const int klasse = zahlklasse(*f.Bindung, Wert);
+            if (klasse == 8 || klasse != zahlklasse(*f.Bindung, Zurueck)) {
+                return false;
+            }
+        } else if (f.Auswahl
+                   && !(AuswahlZulaessig(*f.Auswahl, int(Wert))
+                        && AuswahlZulaessig(*f.Auswahl, int(Zurueck)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every row of the member of Felder[i] that the check asks of R shows Wert as itself
+// and takes it (SicherZulaessig): the common case, told without a text.
+template<class Satz>
+bool sicherZulaessig(std::span<const Satzfeld<Satz>> Felder, size_t i, const Satz &R)
+{
+    for (size_t j = i; j < Felder.size() && (j == i || !Felder[j].Eigen()); ++j) {
+        if (Felder[j].Gefragt(R) && !SicherZulaessig(Felder[j], R)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The float of Felder[i] as a save writes it, Wert beyond the reader's default Vorgabe: with
+// the row's decimals, as ever, unless its text would read back as a value the check answers
+// otherwise (a height of 0,0001 as 0,00, which it takes): then so that it reads back as
+// itself. A save thus never turns a refused value into one the check takes, and ordinary values
+// keep their text.
+template<class Satz>
+void zahlSchreiben(TIniFile2 &Ini,
+                   const QString &S,
+                   const QString &K,
+                   std::span<const Satzfeld<Satz>> Felder,
+                   size_t i,
+                   const Satz &R,
+                   double Wert,
+                   double Vorgabe)
+{
+    const Satzfeld<Satz> &f = Felder[i];
+    // The default is left out, as ever: the reader gives it back.
+    if (Wert == Vorgabe || sicherZulaessig(Felder, i, R)) {
+        Ini.WriteFloat(S, K, Wert, f.Stellen, Vorgabe);
+        return;
+    }
+    QString text = myFloatToStr(f.Stellen, false, false, Wert);
+    if (!gleichesUrteil(Felder, i, R, Wert, gelesen(text))) {
+        text = genauerText(Wert);
+    }
+    Ini.WriteString(S, K, text);
+}
+
+// Whether the key of Felder[i] that the row's writing rule leaves out is written all the same:
+// the reader's default Vorgabe would stand for a value the check answers otherwise than Wert
+// (a wall's colour -1, no choice, left out would read back as colour 0).
+template<class Satz>
+bool dochSchreiben(std::span<const Satzfeld<Satz>> Felder,
+                   size_t i,
+                   const Satz &R,
+                   double Wert,
+                   double Vorgabe)
+{
+    return !BitGleich(Wert, Vorgabe) && !sicherZulaessig(Felder, i, R)
+           && !gleichesUrteil(Felder, i, R, Wert, Vorgabe);
+}
+
 // The rows' keys of R, each Wort prefixed as P holds it, in section S (or the row's own);
 // exchange direction read.
 template<class Satz>
@@ -238,7 +387,8 @@ void felderLesen(TIniFile2 &Ini,
 
 // The rows' keys of R as their writing rules have them: texts, whole numbers and yes / no when
 // the rule says so (always, unless Geschrieben), floats besides only when they differ from
-// their default.
+// their default; a key left out that would read back as another value the check may refuse is
+// written all the same (dochSchreiben).
 template<class Satz>
 void felderSchreiben(TIniFile2 &Ini,
                      const QString &S,
@@ -246,7 +396,8 @@ void felderSchreiben(TIniFile2 &Ini,
                      const Satz &R,
                      std::span<const Satzfeld<Satz>> Felder)
 {
-    for (const Satzfeld<Satz> &f : Felder) {
+    for (size_t i = 0; i < Felder.size(); ++i) {
+        const Satzfeld<Satz> &f = Felder[i];
         if (f.Schluessel.isNull()) {
             continue;
         }
@@ -265,7 +416,7 @@ void felderSchreiben(TIniFile2 &Ini,
                             Ini.WriteBool(abschnitt, P(f.Schluessel), wert);
                         }
                     } else if constexpr (std::is_same_v<W, int>) {
-                        if (!geschrieben) {
+                        if (!geschrieben && !dochSchreiben(Felder, i, R, double(wert), f.Vorgabe)) {
                             return;
                         }
                         if (f.Kommazahl) {
@@ -274,12 +425,16 @@ void felderSchreiben(TIniFile2 &Ini,
                             Ini.WriteInt64(abschnitt, P(f.Schluessel), wert);
                         }
                     } else {
-                        if (geschrieben) {
-                            Ini.WriteFloat(abschnitt,
-                                           P(f.Schluessel),
-                                           wert,
-                                           f.Stellen,
-                                           f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe);
+                        const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
+                        if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
+                            zahlSchreiben(Ini,
+                                          abschnitt,
+                                          P(f.Schluessel),
+                                          Felder,
+                                          i,
+                                          R,
+                                          wert,
+                                          vorgabe);
                         }
                     }
                 },

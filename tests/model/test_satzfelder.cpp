@@ -474,7 +474,7 @@ void jedesGliedIstDeklariert(const std::vector<std::function<void(Satz &)>> &Tei
     }
 }
 
-// A row of a further binding names a member a row before declares; keys are unique in their
+// A row of a further binding follows the row that declares its member; keys are unique in their
 // section, ignoring case as the file does; a number's row has its binding or none, a choice's
 // its list or none, a reference its catalogue.
 template<class Satz>
@@ -486,11 +486,10 @@ void zeilenStimmig()
         const Satzfeld<Satz> &f = felder[i];
         SCOPED_TRACE(i);
         if (!f.Eigen()) {
+            // Right behind its member's own row (or another further binding of it).
             EXPECT_TRUE(f.Schluessel.isNull());
-            const bool vorher = std::any_of(felder.begin(), felder.begin() + i, [&f](const auto &E) {
-                return E.Eigen() && E.Glied == f.Glied;
-            });
-            EXPECT_TRUE(vorher);
+            ASSERT_GT(i, 0u);
+            EXPECT_TRUE(felder[i - 1].Glied == f.Glied);
         }
         if (!f.Schluessel.isNull()) {
             EXPECT_EQ(f.Rolle, Feldrolle::Datei);
