@@ -89,7 +89,7 @@ tEtage &tProjekt::EtageAnfuegen(const QString &Name)
 
 Projektraum &tProjekt::RaumAnfuegen(tEtage &Etage, const QString &Titel)
 {
-    auto raum = std::make_unique<Projektraum>(Gebaeude.Verweise.get());
+    auto raum = std::make_unique<Projektraum>(Gebaeude.Verweise.get(), Gebaeude.Raeumestand.get());
     tRaum &r = raum->Aendern();
     r.Etage = &Etage;
     r.Titel = Titel;
@@ -122,6 +122,7 @@ void tProjekt::RaumLoeschen(const Projektraum *Raum)
 
 Raumbestand::Raumbestand(Raumbestand &&Andere) noexcept
     : Verweise(std::exchange(Andere.Verweise, std::make_unique<Verweisindex>()))
+    , Raeumestand(std::exchange(Andere.Raeumestand, std::make_unique<Raumstand>()))
     , Etagen(std::move(Andere.Etagen))
     , Zeitraeume(std::move(Andere.Zeitraeume))
 { }
@@ -132,6 +133,7 @@ Raumbestand &Raumbestand::operator=(Raumbestand &&Andere) noexcept
         // The rooms go before the index they tell.
         Etagen.clear();
         Verweise = std::exchange(Andere.Verweise, std::make_unique<Verweisindex>());
+        Raeumestand = std::exchange(Andere.Raeumestand, std::make_unique<Raumstand>());
         Etagen = std::move(Andere.Etagen);
         Zeitraeume = std::move(Andere.Zeitraeume);
     }

@@ -88,6 +88,8 @@ struct Raumbestand
     // The catalogue titles the rooms' surfaces name (tProjekt::RaumLiestFenstertyp,
     // RaumLiestKwert); declared first, so that it outlives the rooms that tell it they go.
     std::unique_ptr<Verweisindex> Verweise = std::make_unique<Verweisindex>();
+    // Moves whenever a room may have changed (Projektraum); declared before the rooms too.
+    std::unique_ptr<Raumstand> Raeumestand = std::make_unique<Raumstand>();
     std::vector<std::unique_ptr<tEtage>> Etagen;
     std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
 };
@@ -195,6 +197,9 @@ public:
     void RaumLoeschen(const Projektraum *Raum);
     // Some floor holds a room.
     bool HatRaeume() const;
+    // A mark of the rooms (Raumstand): the same value while no room was taken for changing,
+    // added or removed; never a value of another time or project.
+    quint64 RaumMarke() const { return Gebaeude.Raeumestand->Wert(); }
     // A new time range after the last one.
     ZeitraumEintrag &ZeitraumAnfuegen(const ZeitraumEintrag &Zeitraum);
     // The time range leaves the list; nothing for one the project does not hold.

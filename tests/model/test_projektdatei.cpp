@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -997,6 +998,63 @@ TEST_F(ProjektdateiTest, SurfaceOfUnknownKindIsDroppedWithLogLine)
     TIniFile2 Ini;
     EXPECT_THROW(falsch.Speichern(Ini, kRaum), RangeError);
     EXPECT_TRUE(Ini.IsEmpty());
+}
+
+// A read that stops part-way (here a log line of the tree's read throws) leaves the project it
+// was to replace as it was: its head, its floors and its window types, never a mix of both
+// files.
+TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
+{
+    tProjekt p;
+    p.pb1 = QStringLiteral("alt");
+    p.Fenster = {tFenster{}};
+    p.EtageAnfuegen(QStringLiteral("EG"));
+
+    const QStringList zeilen = {QStringLiteral("[AllgemeinD]"),
+                                QStringLiteral("pb1=neu"),
+                                QStringLiteral("[List]"),
+                                QStringLiteral("Count=2"),
+                                QStringLiteral("[0]"),
+                                QStringLiteral("Level=0"),
+                                QStringLiteral("[1]"),
+                                QStringLiteral("Level=1"),
+                                QStringLiteral("WandAnz=1"),
+                                QStringLiteral("Wand0_Typ=99"),
+                                QStringLiteral("[Fenster]"),
+                                QStringLiteral("Anzahl=0")};
+    TIniFile2 Ini;
+    QString sektion;
+    for (const QString &z : zeilen) {
+        if (z.startsWith(u'[')) {
+            sektion = z.mid(1, z.size() - 2);
+        } else {
+            Ini.WriteString(sektion, z.section(u'=', 0, 0), z.section(u'=', 1));
+        }
+    }
+    struct Werfend : DebugSink
+    {
+        void write(const QString &Zeile) override
+        {
+            if (Zeile.contains(QStringLiteral("außerhalb 0..8"))) {
+                throw std::runtime_error("beim Lesen");
+            }
+        }
+    } werfend;
+    setDebugSink(&werfend);
+    EXPECT_THROW(ProjektdateiLaden(Ini, p), std::runtime_error);
+    setDebugSink(&debug);
+    EXPECT_EQ(p.pb1, QStringLiteral("alt"));
+    EXPECT_EQ(p.Fenster.size(), 1);
+    ASSERT_EQ(p.Gebaeude.Etagen.size(), 1u);
+    EXPECT_EQ(p.Gebaeude.Etagen[0]->Etage, QStringLiteral("EG"));
+
+    // Read whole, the file's project replaces it.
+    ASSERT_TRUE(ProjektdateiLaden(Ini, p));
+    EXPECT_EQ(p.pb1, QStringLiteral("neu"));
+    EXPECT_TRUE(p.Fenster.isEmpty());
+    ASSERT_EQ(p.Gebaeude.Etagen.size(), 1u);
+    ASSERT_EQ(p.Gebaeude.Etagen[0]->Raeume.size(), 1u);
+    EXPECT_TRUE(p.Gebaeude.Etagen[0]->Raeume[0]->Lesen().Waende.isEmpty());
 }
 
 TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)

@@ -354,8 +354,13 @@ void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bind
     if (zeile) {
         view->Core().SelectItem(zeile);
         kEdit();
+        // A value the glazing dialog sets (b, which the page shows read-only, too): in "gV",
+        // whose button opens it.
         const auto *z = m_zahlfelder.Finden(Bindung);
-        (z ? z->Feld : Bindung == &bindung::KwertK ? kwertbox : gVtxt)->setFocus();
+        TEdit2 *feld = z && !z->Feld->ReadOnly()     ? z->Feld
+                       : Bindung == &bindung::KwertK ? kwertbox
+                                                     : gVtxt;
+        feld->setFocus();
     }
 }
 

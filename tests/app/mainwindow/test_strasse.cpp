@@ -4155,6 +4155,38 @@ TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero
     EXPECT_TRUE(ohneInf(getippt));
 }
 
+// A window type's b has one binding: "b=3" in the file is refused by both building commands
+// with the glazing dialog's bound, and the window-type page, where the refusal leads, shows the
+// entry open with its b marked in error for the same reason.
+TEST_F(Beschaedigt, WindowTypesBAboveItsBoundIsMarkedOnThePageAsTheCheckRefusesIt)
+{
+    start();
+    ladenMit(QStringLiteral("b3.frg"), {{"Fenster_0", "b=1,00", "b=3"}});
+    const QString grund = QStringLiteral("Die Zahl ist zu groß (höchstens 2,00).");
+    const QString meldung = QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": b1 Vorgabe: ")
+                            + grund;
+    const KuehlFormTeile &t = fenster().Teile();
+    for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(t.Projektsheet);
+        const QStringList gesagt = ohneBericht(knopf);
+        ASSERT_EQ(gesagt.size(), 1);
+        EXPECT_TRUE(gesagt[0].endsWith(meldung)) << gesagt[0].toStdString();
+
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        EXPECT_EQ(t.PageControl1->ActivePage(), t.SheetFenster);
+        ASSERT_TRUE(seite.EditMode());
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(),
+                  QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(seite.btxt->Text(), QStringLiteral("3,00"));
+        EXPECT_TRUE(seite.btxt->Fehler());
+        EXPECT_TRUE(TranslateText(seite.btxt->Fehlertext()).endsWith(grund))
+                << seite.btxt->Fehlertext().toStdString();
+        test::saveShot(&fenster(), QStringLiteral("fenster_b3"));
+        seite.kCancel();
+    }
+}
+
 // A damaged file holds a value the check refuses that the file's decimals cannot hold (a
 // height or width of 0,0001, a winter neighbour temperature of 5e-324) or that the writing rule
 // leaves out (a wall's colour read as -1): both building commands refuse it with the field's
