@@ -44,7 +44,10 @@ bool ZahlZeigtLeer(const Zahlbindung &B, double Wert)
     return false;
 }
 
-bool ZahlUnterStufe(const Zahlbindung &B, double Wert)
+namespace {
+
+// A building of many rooms asks it for every value: kept beside its callers.
+inline bool unterStufe(const Zahlbindung &B, double Wert)
 {
     static constexpr double halbeStufe[] = {0.5, 0.05, 0.005, 0.0005, 0.00005};
     const double halb = B.Stellen >= 0 && B.Stellen < 5 ? halbeStufe[B.Stellen]
@@ -52,12 +55,19 @@ bool ZahlUnterStufe(const Zahlbindung &B, double Wert)
     return std::abs(Wert) < halb && !nearlyEqual(Wert, 0.0, 0.0);
 }
 
+} // namespace
+
+bool ZahlUnterStufe(const Zahlbindung &B, double Wert)
+{
+    return unterStufe(B, Wert);
+}
+
 bool ZahlZeigtSich(const Zahlbindung &B, double Wert)
 {
     // Within the bounds the shown value is too (they have the field's decimals).
     const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
                                          : std::abs(Wert) < 1e9 && (Wert >= 0.0 || B.Negativ);
-    return imBereich && !ZahlUnterStufe(B, Wert);
+    return imBereich && !unterStufe(B, Wert);
 }
 
 bool AuswahlZulaessig(const Wahlliste &Liste, int Wert)

@@ -60,6 +60,11 @@ public:
         m_text.append(Wort);
         return m_text;
     }
+    // The same for a key word of a table; without a prefix the word itself.
+    const QString &operator()(const QString &Wort)
+    {
+        return m_praefix == 0 ? Wort : (*this)(QStringView(Wort));
+    }
 
 private:
     // The decimal digits of n >= 0 and "_".
@@ -355,33 +360,30 @@ void felderLesen(TIniFile2 &Ini,
         const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
         const QString &k = P(f.Schluessel);
         const bool lesen = !f.Gelesen || f.Gelesen(R);
-        std::visit(
-                [&](auto G) {
-                    auto &wert = R.*G;
-                    using W = std::remove_cvref_t<decltype(wert)>;
-                    if constexpr (std::is_same_v<W, QString>) {
-                        wert = lesen ? Ini.ReadString(abschnitt, k, f.Textvorgabe) : f.Textvorgabe;
-                    } else if constexpr (std::is_same_v<W, bool>) {
-                        wert = lesen ? Ini.ReadBool(abschnitt, k, f.Vorgabe != 0.0)
-                                     : f.Vorgabe != 0.0;
-                    } else if constexpr (std::is_same_v<W, int>) {
-                        wert = int(f.Vorgabe);
-                        if (lesen) {
-                            Ini.ExchangeInteger(abschnitt, k, wert, int(f.Vorgabe));
-                        }
-                    } else if (f.VorgabeVon) {
-                        // An absent key is taken at full precision: the store rounds a float
-                        // default to three decimals, which would make the next save write a
-                        // key the file did not hold.
-                        const double vorgabe = f.VorgabeVon(R);
-                        wert = lesen && hatSchluessel(Ini, abschnitt, k)
-                                       ? Ini.ReadFloat(abschnitt, k, vorgabe)
-                                       : vorgabe;
-                    } else {
-                        wert = lesen ? Ini.ReadFloat(abschnitt, k, f.Vorgabe) : f.Vorgabe;
-                    }
-                },
-                f.Glied);
+        f.Besuchen([&](auto G) {
+            auto &wert = R.*G;
+            using W = std::remove_cvref_t<decltype(wert)>;
+            if constexpr (std::is_same_v<W, QString>) {
+                wert = lesen ? Ini.ReadString(abschnitt, k, f.Textvorgabe) : f.Textvorgabe;
+            } else if constexpr (std::is_same_v<W, bool>) {
+                wert = lesen ? Ini.ReadBool(abschnitt, k, f.Vorgabe != 0.0) : f.Vorgabe != 0.0;
+            } else if constexpr (std::is_same_v<W, int>) {
+                wert = int(f.Vorgabe);
+                if (lesen) {
+                    Ini.ExchangeInteger(abschnitt, k, wert, int(f.Vorgabe));
+                }
+            } else if (f.VorgabeVon) {
+                // An absent key is taken at full precision: the store rounds a float
+                // default to three decimals, which would make the next save write a
+                // key the file did not hold.
+                const double vorgabe = f.VorgabeVon(R);
+                wert = lesen && hatSchluessel(Ini, abschnitt, k)
+                               ? Ini.ReadFloat(abschnitt, k, vorgabe)
+                               : vorgabe;
+            } else {
+                wert = lesen ? Ini.ReadFloat(abschnitt, k, f.Vorgabe) : f.Vorgabe;
+            }
+        });
     }
 }
 
@@ -403,42 +405,33 @@ void felderSchreiben(TIniFile2 &Ini,
         }
         const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
         const bool geschrieben = !f.Geschrieben || f.Geschrieben(R);
-        std::visit(
-                [&](auto G) {
-                    const auto &wert = R.*G;
-                    using W = std::remove_cvref_t<decltype(wert)>;
-                    if constexpr (std::is_same_v<W, QString>) {
-                        if (geschrieben) {
-                            Ini.WriteString(abschnitt, P(f.Schluessel), wert);
-                        }
-                    } else if constexpr (std::is_same_v<W, bool>) {
-                        if (geschrieben) {
-                            Ini.WriteBool(abschnitt, P(f.Schluessel), wert);
-                        }
-                    } else if constexpr (std::is_same_v<W, int>) {
-                        if (!geschrieben && !dochSchreiben(Felder, i, R, double(wert), f.Vorgabe)) {
-                            return;
-                        }
-                        if (f.Kommazahl) {
-                            Ini.WriteFloat(abschnitt, P(f.Schluessel), wert, f.Stellen, f.Vorgabe);
-                        } else {
-                            Ini.WriteInt64(abschnitt, P(f.Schluessel), wert);
-                        }
-                    } else {
-                        const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
-                        if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
-                            zahlSchreiben(Ini,
-                                          abschnitt,
-                                          P(f.Schluessel),
-                                          Felder,
-                                          i,
-                                          R,
-                                          wert,
-                                          vorgabe);
-                        }
-                    }
-                },
-                f.Glied);
+        f.Besuchen([&](auto G) {
+            const auto &wert = R.*G;
+            using W = std::remove_cvref_t<decltype(wert)>;
+            if constexpr (std::is_same_v<W, QString>) {
+                if (geschrieben) {
+                    Ini.WriteString(abschnitt, P(f.Schluessel), wert);
+                }
+            } else if constexpr (std::is_same_v<W, bool>) {
+                if (geschrieben) {
+                    Ini.WriteBool(abschnitt, P(f.Schluessel), wert);
+                }
+            } else if constexpr (std::is_same_v<W, int>) {
+                if (!geschrieben && !dochSchreiben(Felder, i, R, double(wert), f.Vorgabe)) {
+                    return;
+                }
+                if (f.Kommazahl) {
+                    Ini.WriteFloat(abschnitt, P(f.Schluessel), wert, f.Stellen, f.Vorgabe);
+                } else {
+                    Ini.WriteInt64(abschnitt, P(f.Schluessel), wert);
+                }
+            } else {
+                const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
+                if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
+                    zahlSchreiben(Ini, abschnitt, P(f.Schluessel), Felder, i, R, wert, vorgabe);
+                }
+            }
+        });
     }
 }
 

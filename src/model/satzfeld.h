@@ -3,7 +3,6 @@
 #include "feldgrenzen.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <bit>
 #include <cstdint>
@@ -54,7 +53,7 @@ struct Satzfeld
 
     // The key word in the file ("Breite"; a list's record prefixes it, "Wand3_Breite"); null
     // for a member the file does not hold.
-    QStringView Schluessel;
+    QString Schluessel;
     Glied_t Glied;
     Feldart Art = Feldart::Zahl;
     Feldrolle Rolle = Feldrolle::Datei;
@@ -86,18 +85,33 @@ struct Satzfeld
     // A room's head member that tRaum::KopiereTeileNach copies with the head.
     bool MitKopf = true;
 
+    // Fn called with the member pointer Glied holds, as std::visit does but without its table of
+    // calls (the file exchange and the comparisons run it for every key).
+    template<class Fn>
+    decltype(auto) Besuchen(Fn &&F) const
+    {
+        switch (Glied.index()) {
+        case 0:
+            return F(*std::get_if<0>(&Glied));
+        case 1:
+            return F(*std::get_if<1>(&Glied));
+        case 2:
+            return F(*std::get_if<2>(&Glied));
+        default:
+            return F(*std::get_if<3>(&Glied));
+        }
+    }
+
     // The value of a number, a choice or a yes / no (1 for yes); 0 for a text.
     double Wert(const Satz &S) const
     {
-        return std::visit(
-                [&S](auto G) -> double {
-                    if constexpr (std::is_same_v<decltype(S.*G), const QString &>) {
-                        return 0.0;
-                    } else {
-                        return double(S.*G);
-                    }
-                },
-                Glied);
+        return Besuchen([&S](auto G) -> double {
+            if constexpr (std::is_same_v<decltype(S.*G), const QString &>) {
+                return 0.0;
+            } else {
+                return double(S.*G);
+            }
+        });
     }
     bool Gefragt(const Satz &S) const { return !Gilt || Gilt(S); }
     // The row declares its member (a row of another binding does not).
@@ -124,15 +138,13 @@ inline bool BitGleich(double A, double B)
 template<class Satz>
 bool FeldGleich(const Satzfeld<Satz> &F, const Satz &A, const Satz &B)
 {
-    return std::visit(
-            [&A, &B](auto G) {
-                if constexpr (std::is_same_v<decltype(A.*G), const double &>) {
-                    return BitGleich(A.*G, B.*G);
-                } else {
-                    return A.*G == B.*G;
-                }
-            },
-            F.Glied);
+    return F.Besuchen([&A, &B](auto G) {
+        if constexpr (std::is_same_v<decltype(A.*G), const double &>) {
+            return BitGleich(A.*G, B.*G);
+        } else {
+            return A.*G == B.*G;
+        }
+    });
 }
 
 // Whether A and B hold the same value in every member of Felder that is a value of the record
@@ -152,7 +164,7 @@ bool FelderGleich(std::span<const Satzfeld<Satz>> Felder, const Satz &A, const S
 template<class Satz>
 void FeldKopieren(const Satzfeld<Satz> &F, const Satz &Quelle, Satz &Ziel)
 {
-    std::visit([&](auto G) { Ziel.*G = Quelle.*G; }, F.Glied);
+    F.Besuchen([&](auto G) { Ziel.*G = Quelle.*G; });
 }
 
 // Whether the check takes the stored value of the row's member for certain, told from its

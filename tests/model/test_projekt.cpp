@@ -152,7 +152,7 @@ TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
     f = p.FensterVonTitel(QStringLiteral("f1"));
 
     for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
-        SCOPED_TRACE(feld.Schluessel.toString().toStdString());
+        SCOPED_TRACE(feld.Schluessel.toStdString());
         std::visit(
                 [&f](auto Glied) {
                     if constexpr (std::is_same_v<decltype(f.*Glied), QString &>) {

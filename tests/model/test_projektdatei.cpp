@@ -1314,7 +1314,7 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     const QList<tFenster> zurueck = FensterLaden(Alle);
     ASSERT_EQ(zurueck.size(), 1);
     for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
-        SCOPED_TRACE(feld.Schluessel.toString().toStdString());
+        SCOPED_TRACE(feld.Schluessel.toStdString());
         std::visit(
                 [&alle, &zurueck](auto Glied) {
                     if constexpr (std::is_same_v<decltype(alle.*Glied), double &>) {

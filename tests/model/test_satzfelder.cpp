@@ -452,7 +452,7 @@ void jedesGliedIstDeklariert(const std::vector<std::function<void(Satz &)>> &Tei
             continue;
         }
         const std::string name = f.Schluessel.isNull() ? std::string("(ohne Schlüssel)")
-                                                       : f.Schluessel.toString().toStdString();
+                                                       : f.Schluessel.toStdString();
         SCOPED_TRACE(name);
         Satz s = leer;
         aendern(f, s);
@@ -493,7 +493,7 @@ void zeilenStimmig()
         }
         if (!f.Schluessel.isNull()) {
             EXPECT_EQ(f.Rolle, Feldrolle::Datei);
-            const QString k = f.Abschnitt + u'.' + f.Schluessel.toString().toUpper();
+            const QString k = f.Abschnitt + u'.' + f.Schluessel.toUpper();
             EXPECT_FALSE(schluessel.contains(k)) << k.toStdString();
             schluessel.insert(k);
         } else {
@@ -603,7 +603,7 @@ TEST(Satzfelder, CopyAndEqualityFollowTheTable)
         if (!f.Eigen()) {
             continue;
         }
-        SCOPED_TRACE(f.Schluessel.toString().toStdString());
+        SCOPED_TRACE(f.Schluessel.toStdString());
         EXPECT_EQ(FeldGleich(f, voll, kopie), f.MitKopf);
     }
 
@@ -615,7 +615,7 @@ TEST(Satzfelder, CopyAndEqualityFollowTheTable)
         if (!f.Eigen()) {
             continue;
         }
-        SCOPED_TRACE(f.Schluessel.toString().toStdString());
+        SCOPED_TRACE(f.Schluessel.toStdString());
         tRaum b = a;
         aendern(f, b);
         EXPECT_EQ(RaumGleich(a, b), !f.Satzwert());

@@ -121,6 +121,22 @@ private:
     int m_typ = -1;
 };
 
+// The choices of tWand's table that an outer wall's or roof's panel shows: the wall class
+// ("-" and below 0 count with the room's class) and the colour of a wall or of a roof.
+std::span<const Satzzeile<tWand>> wandwahlzeilen()
+{
+    static const QList<Satzzeile<tWand>> zeilen = [] {
+        QList<Satzzeile<tWand>> z;
+        for (const Satzfeld<tWand> &f : Felder<tWand>()) {
+            if (f.Auswahl && !f.Von(&tWand::Typ)) {
+                z.append(Satzzeile<tWand>::Aus(f));
+            }
+        }
+        return z;
+    }();
+    return zeilen;
+}
+
 void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const tProjekt &Projekt)
 {
     P.setWandTyp(W.Typ);
@@ -147,11 +163,9 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
     }
     if (teile.Aussenwand) {
-        // The choices of the table asked of the kind: the wall class ("-" and below 0 count
-        // with the room's class) and the colour of a wall or a roof.
-        for (const Satzfeld<tWand> &f : Felder<tWand>()) {
-            if (f.Auswahl && !f.Von(&tWand::Typ) && f.Gefragt(W)) {
-                P.wand(Zeile, Satzzeile<tWand>::Aus(f).Abgelehnt(W));
+        for (const Satzzeile<tWand> &z : wandwahlzeilen()) {
+            if (z.Gefragt(W)) {
+                P.wand(Zeile, z.Abgelehnt(W));
             }
         }
     }
