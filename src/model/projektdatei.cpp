@@ -18,6 +18,7 @@
 #include <cmath>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace frigano {
 
@@ -33,16 +34,47 @@ QString nummer(qsizetype i)
     return myIntToStr(i);
 }
 
+// The keys of a list's records as a table's rows name them ("Wand3_Breite"), made once per run
+// for the list's first records: every room's surfaces, every load and every save name the
+// same. Records beyond them have their keys built anew.
+class Listenschluessel
+{
+public:
+    static constexpr qsizetype kGemerkt = 256;
+
+    Listenschluessel() { m_saetze.reserve(kGemerkt); }
+    // The keys of record Nummer by row, nullptr beyond the kept records. Valid while the list
+    // lives: its records do not move.
+    std::vector<QString> *Satz(qsizetype Nummer)
+    {
+        if (Nummer < 0 || Nummer >= kGemerkt) {
+            return nullptr;
+        }
+        if (qsizetype(m_saetze.size()) <= Nummer) {
+            m_saetze.resize(size_t(Nummer) + 1);
+        }
+        return &m_saetze[size_t(Nummer)];
+    }
+
+private:
+    std::vector<std::vector<QString>> m_saetze;
+};
+
 // The keys of a record: a prefix of a list word and record numbers ("Wand3_", "4_2_") and a
-// key word, built in one buffer that every key reuses; a key given out stays valid until
-// the next one.
+// key word. The keys of a table's rows (Zeile) come from the list's kept keys (Listenschluessel)
+// where the caller gives them; any other key is built in one buffer that every key reuses, and
+// stays valid until the next one.
 class Schluessel
 {
 public:
     Schluessel() { m_text.reserve(32); }
 
-    // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_".
-    void Praefix(QStringView Wort, qsizetype Nummer, qsizetype Schicht = -1)
+    // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_"; Gemerkt: the
+    // record's kept keys (Listenschluessel::Satz), or nullptr.
+    void Praefix(QStringView Wort,
+                 qsizetype Nummer,
+                 qsizetype Schicht = -1,
+                 std::vector<QString> *Gemerkt = nullptr)
     {
         m_text.truncate(0);
         m_text.append(Wort);
@@ -51,6 +83,7 @@ public:
             zifferAnhaengen(Schicht);
         }
         m_praefix = m_text.size();
+        m_gemerkt = Gemerkt;
     }
 
     // The prefix and Wort.
@@ -60,13 +93,36 @@ public:
         m_text.append(Wort);
         return m_text;
     }
-    // The same for a key word of a table; without a prefix the word itself.
-    const QString &operator()(const QString &Wort)
+
+    // The key of row Index of a record's table, whose key word is Wort: without a prefix the
+    // word itself.
+    const QString &Zeile(size_t Index, const QString &Wort)
     {
-        return m_praefix == 0 ? Wort : (*this)(QStringView(Wort));
+        if (m_praefix == 0) {
+            return Wort;
+        }
+        if (m_gemerkt && Index < m_gemerkt->size() && !(*m_gemerkt)[Index].isNull()) {
+            return (*m_gemerkt)[Index];
+        }
+        return zeileBauen(Index, Wort);
     }
 
 private:
+    [[gnu::noinline]] const QString &zeileBauen(size_t Index, const QString &Wort)
+    {
+        if (!m_gemerkt) {
+            return (*this)(QStringView(Wort));
+        }
+        if (m_gemerkt->size() <= Index) {
+            m_gemerkt->resize(Index + 1);
+        }
+        QString &k = (*m_gemerkt)[Index];
+        k.reserve(m_praefix + Wort.size());
+        k.append(QStringView(m_text).left(m_praefix));
+        k.append(Wort);
+        return k;
+    }
+
     // The decimal digits of n >= 0 and "_".
     void zifferAnhaengen(qsizetype n)
     {
@@ -82,6 +138,7 @@ private:
 
     QString m_text;
     qsizetype m_praefix = 0;
+    std::vector<QString> *m_gemerkt = nullptr;
 };
 
 // Whether the section holds the key: a present key answers its own value whatever the
@@ -295,7 +352,8 @@ template<class Satz>
 bool sicherZulaessig(std::span<const Satzfeld<Satz>> Felder, size_t i, const Satz &R)
 {
     for (size_t j = i; j < Felder.size() && (j == i || !Felder[j].Eigen()); ++j) {
-        if (Felder[j].Gefragt(R) && !SicherZulaessig(Felder[j], R)) {
+        // Told of the value first: the condition, a call, only for a value in doubt.
+        if (!SicherZulaessig(Felder[j], R) && Felder[j].Gefragt(R)) {
             return false;
         }
     }
@@ -353,12 +411,14 @@ void felderLesen(TIniFile2 &Ini,
                  Satz &R,
                  std::span<const Satzfeld<Satz>> Felder)
 {
+    // Keys by the row's place in the whole table, whatever part of it Felder is.
+    const Satzfeld<Satz> *tabelle = frigano::Felder<Satz>().data();
     for (const Satzfeld<Satz> &f : Felder) {
         if (f.Schluessel.isNull()) {
             continue;
         }
         const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
-        const QString &k = P(f.Schluessel);
+        const QString &k = P.Zeile(size_t(&f - tabelle), f.Schluessel);
         const bool lesen = !f.Gelesen || f.Gelesen(R);
         f.Besuchen([&](auto G) {
             auto &wert = R.*G;
@@ -398,6 +458,8 @@ void felderSchreiben(TIniFile2 &Ini,
                      const Satz &R,
                      std::span<const Satzfeld<Satz>> Felder)
 {
+    // Keys by the row's place in the whole table, whatever part of it Felder is.
+    const Satzfeld<Satz> *tabelle = frigano::Felder<Satz>().data();
     for (size_t i = 0; i < Felder.size(); ++i) {
         const Satzfeld<Satz> &f = Felder[i];
         if (f.Schluessel.isNull()) {
@@ -405,30 +467,33 @@ void felderSchreiben(TIniFile2 &Ini,
         }
         const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
         const bool geschrieben = !f.Geschrieben || f.Geschrieben(R);
+        const auto schluessel = [&P, &f, tabelle]() -> const QString & {
+            return P.Zeile(size_t(&f - tabelle), f.Schluessel);
+        };
         f.Besuchen([&](auto G) {
             const auto &wert = R.*G;
             using W = std::remove_cvref_t<decltype(wert)>;
             if constexpr (std::is_same_v<W, QString>) {
                 if (geschrieben) {
-                    Ini.WriteString(abschnitt, P(f.Schluessel), wert);
+                    Ini.WriteString(abschnitt, schluessel(), wert);
                 }
             } else if constexpr (std::is_same_v<W, bool>) {
                 if (geschrieben) {
-                    Ini.WriteBool(abschnitt, P(f.Schluessel), wert);
+                    Ini.WriteBool(abschnitt, schluessel(), wert);
                 }
             } else if constexpr (std::is_same_v<W, int>) {
                 if (!geschrieben && !dochSchreiben(Felder, i, R, double(wert), f.Vorgabe)) {
                     return;
                 }
                 if (f.Kommazahl) {
-                    Ini.WriteFloat(abschnitt, P(f.Schluessel), wert, f.Stellen, f.Vorgabe);
+                    Ini.WriteFloat(abschnitt, schluessel(), wert, f.Stellen, f.Vorgabe);
                 } else {
-                    Ini.WriteInt64(abschnitt, P(f.Schluessel), wert);
+                    Ini.WriteInt64(abschnitt, schluessel(), wert);
                 }
             } else {
                 const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
                 if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
-                    zahlSchreiben(Ini, abschnitt, P(f.Schluessel), Felder, i, R, wert, vorgabe);
+                    zahlSchreiben(Ini, abschnitt, schluessel(), Felder, i, R, wert, vorgabe);
                 }
             }
         });
@@ -456,6 +521,8 @@ void listeAustausch(TIniFile2 &Ini,
                     const Satzgrenzen &Grenzen)
 {
     Schluessel P;
+    // One list word per kind of record: its keys kept by kind.
+    thread_local Listenschluessel gemerkt;
     const std::span<const Satzfeld<T>> felder = Felder<T>();
     if (Ini.ExchangeRead()) {
         const int n = liesAnzahl(Ini, S, Zaehler, Grenzen.Liste(Wort));
@@ -463,7 +530,7 @@ void listeAustausch(TIniFile2 &Ini,
         Neu.reserve(n);
         for (int i = 0; i < n; ++i) {
             T Eintrag;
-            P.Praefix(Wort, i);
+            P.Praefix(Wort, i, -1, gemerkt.Satz(i));
             felderLesen(Ini, S, P, Eintrag, felder);
             Neu.append(Eintrag);
         }
@@ -472,7 +539,7 @@ void listeAustausch(TIniFile2 &Ini,
     }
     schreibeAnzahl(Ini, S, Zaehler, Liste.size());
     for (qsizetype i = 0; i < Liste.size(); ++i) {
-        P.Praefix(Wort, i);
+        P.Praefix(Wort, i, -1, gemerkt.Satz(i));
         felderSchreiben(Ini, S, P, Liste.at(i), felder);
     }
 }
@@ -520,8 +587,16 @@ void lastListenAustausch(TIniFile2 &Ini,
 // layers. The store's direction decides.
 void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &Grenzen)
 {
+    // The entries' keys, and each entry's layers' keys, kept.
+    thread_local Listenschluessel eintraege;
+    thread_local std::vector<Listenschluessel> schichten(size_t(Listenschluessel::kGemerkt));
+    Listenschluessel *eigeneSchichten = i < Listenschluessel::kGemerkt ? &schichten[size_t(i)]
+                                                                       : nullptr;
+    const auto schicht = [eigeneSchichten](qsizetype j) {
+        return eigeneSchichten ? eigeneSchichten->Satz(j) : nullptr;
+    };
     Schluessel P;
-    P.Praefix(u"", i);
+    P.Praefix(u"", i, -1, eintraege.Satz(i));
     const std::span<const Satzfeld<tKwert>> felder = Felder<tKwert>();
     const std::span<const Satzfeld<tKwertwandteil>> schichtfelder = Felder<tKwertwandteil>();
     Schluessel S;
@@ -535,7 +610,7 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
         e.Wandteile.reserve(n);
         for (int j = 0; j < n; ++j) {
             tKwertwandteil t;
-            S.Praefix(u"", i, j);
+            S.Praefix(u"", i, j, schicht(j));
             felderLesen(Ini, kKwert, S, t, schichtfelder);
             e.Wandteile.append(t);
         }
@@ -549,7 +624,7 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
     schreibeAnzahl(Ini, kKwert, P(u"Anz"), e.Wandteile.size());
     felderSchreiben(Ini, kKwert, P, std::as_const(e), felder.last(1));
     for (qsizetype j = 0; j < e.Wandteile.size(); ++j) {
-        S.Praefix(u"", i, j);
+        S.Praefix(u"", i, j, schicht(j));
         felderSchreiben(Ini, kKwert, S, e.Wandteile.at(j), schichtfelder);
     }
 }
@@ -571,6 +646,13 @@ std::span<const Satzfeld<Projektkopf>> kopffelder(bool Zone5)
     });
     const size_t n = size_t(zone5 - felder.begin());
     return Zone5 ? felder.subspan(n) : felder.first(n);
+}
+
+// The surfaces' keys, kept ("Wand3_Breite").
+Listenschluessel &wandschluessel()
+{
+    thread_local Listenschluessel gemerkt;
+    return gemerkt;
 }
 
 } // namespace
@@ -656,8 +738,9 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
     // The kind is read first, at 64 bits, so that no kind outside 0..8 slips in as a default;
     // it is the table's first row, the others follow.
     const std::span<const Satzfeld<tWand>> felder = Felder<tWand>().subspan(1);
+    Listenschluessel &gemerkt = wandschluessel();
     for (int i = 0; i < n; ++i) {
-        P.Praefix(u"Wand", i);
+        P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
         const qint64 Art = Ini.ReadInt64(Sektion, P(u"Typ"), 0);
         if (Art < 0 || Art >= WandTypAnzahl) {
             Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + P(u"Typ=") + myIntToStr(Art)
@@ -685,8 +768,9 @@ void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
     schreibeAnzahl(Ini, Sektion, QStringLiteral("WandAnz"), Waende.size());
     Schluessel P;
     const std::span<const Satzfeld<tWand>> felder = Felder<tWand>();
+    Listenschluessel &gemerkt = wandschluessel();
     for (qsizetype i = 0; i < Waende.size(); ++i) {
-        P.Praefix(u"Wand", i);
+        P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
         felderSchreiben(Ini, Sektion, P, Waende.at(i), felder);
     }
     lastListenAustausch(Ini, Sektion, *this, Satzgrenzen());

@@ -4,10 +4,13 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <cstdint>
 #include <span>
 #include <variant>
+#include <vector>
 
 namespace frigano {
 
@@ -147,18 +150,76 @@ bool FeldGleich(const Satzfeld<Satz> &F, const Satz &A, const Satz &B)
     });
 }
 
-// Whether A and B hold the same value in every member of Felder that is a value of the record
-// (Satzfeld::Satzwert).
+// The values of a record (the members of its table's rows that are values, Satzfeld::Satzwert),
+// made once per table for the comparisons, which run for every record of a catalogue at each
+// question "changed?": its numbers, whole numbers and yes / no as runs of the record's bytes
+// (members that lie side by side form one run; equal bytes are the same value, a number bit for
+// bit), its texts one by one.
 template<class Satz>
-bool FelderGleich(std::span<const Satzfeld<Satz>> Felder, const Satz &A, const Satz &B)
+class Satzwerte
 {
-    for (const Satzfeld<Satz> &f : Felder) {
-        if (f.Satzwert() && !FeldGleich(f, A, B)) {
-            return false;
+public:
+    explicit Satzwerte(std::span<const Satzfeld<Satz>> Felder)
+    {
+        const Satz muster{};
+        const char *basis = reinterpret_cast<const char *>(&muster);
+        std::vector<Lauf> glieder;
+        for (const Satzfeld<Satz> &f : Felder) {
+            if (!f.Eigen() || !f.Satzwert()) {
+                continue;
+            }
+            f.Besuchen([&](auto G) {
+                using W = std::remove_cvref_t<decltype(muster.*G)>;
+                if constexpr (std::is_same_v<W, QString>) {
+                    m_texte.push_back(G);
+                } else {
+                    const char *glied = reinterpret_cast<const char *>(&(muster.*G));
+                    glieder.push_back({size_t(glied - basis), sizeof(W)});
+                }
+            });
+        }
+        std::sort(glieder.begin(), glieder.end(), [](const Lauf &A, const Lauf &B) {
+            return A.Anfang < B.Anfang;
+        });
+        for (const Lauf &g : glieder) {
+            if (!m_laeufe.empty() && m_laeufe.back().Anfang + m_laeufe.back().Laenge == g.Anfang) {
+                m_laeufe.back().Laenge += g.Laenge;
+            } else {
+                m_laeufe.push_back(g);
+            }
         }
     }
-    return true;
-}
+
+    // Whether A and B hold the same values: texts alike, numbers bit for bit.
+    bool Gleich(const Satz &A, const Satz &B) const
+    {
+        const char *a = reinterpret_cast<const char *>(&A);
+        const char *b = reinterpret_cast<const char *>(&B);
+        for (const Lauf &l : m_laeufe) {
+            if (std::memcmp(a + l.Anfang, b + l.Anfang, l.Laenge) != 0) {
+                return false;
+            }
+        }
+        for (QString Satz::*g : m_texte) {
+            // A text shared with the copy it was taken from is the same without a look.
+            const QString &x = A.*g;
+            const QString &y = B.*g;
+            if (x.size() != y.size() || (x.constData() != y.constData() && x != y)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Lauf
+    {
+        size_t Anfang = 0; // bytes from the record's start
+        size_t Laenge = 0;
+    };
+    std::vector<Lauf> m_laeufe;
+    std::vector<QString Satz::*> m_texte;
+};
 
 // Copies the row's member from Quelle into Ziel.
 template<class Satz>

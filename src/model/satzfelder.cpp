@@ -1009,9 +1009,13 @@ bool listenGleich(const QList<Satz> &A, const QList<Satz> &B)
     if (A.size() != B.size()) {
         return false;
     }
-    const std::span<const Satzfeld<Satz>> felder = Felder<Satz>();
+    // Lists that share their records (a copy not written to since) hold the same.
+    if (A.constData() == B.constData()) {
+        return true;
+    }
+    const Satzwerte<Satz> &werte = WerteVon<Satz>();
     for (qsizetype i = 0; i < A.size(); ++i) {
-        if (!FelderGleich(felder, A.at(i), B.at(i))) {
+        if (!werte.Gleich(A.at(i), B.at(i))) {
             return false;
         }
     }
@@ -1023,12 +1027,12 @@ bool listenGleich(const QList<Satz> &A, const QList<Satz> &B)
 template<>
 bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B)
 {
-    return FelderGleich(Felder<tKwert>(), A, B) && listenGleich(A.Wandteile, B.Wandteile);
+    return WerteVon<tKwert>().Gleich(A, B) && listenGleich(A.Wandteile, B.Wandteile);
 }
 
 bool RaumGleich(const tRaum &A, const tRaum &B)
 {
-    return FelderGleich(Felder<tRaum>(), A, B) && listenGleich(A.Waende, B.Waende)
+    return WerteVon<tRaum>().Gleich(A, B) && listenGleich(A.Waende, B.Waende)
            && listenGleich(A.Personen, B.Personen) && listenGleich(A.Beleuchtung, B.Beleuchtung)
            && listenGleich(A.Stoffe, B.Stoffe) && listenGleich(A.Maschinen, B.Maschinen)
            && listenGleich(A.Anlagen, B.Anlagen);

@@ -87,12 +87,20 @@ Satz NeuerSatz()
     return s;
 }
 
+// The values of Satz's table by type (Satzwerte), made at the first call.
+template<class Satz>
+const Satzwerte<Satz> &WerteVon()
+{
+    static const Satzwerte<Satz> werte(Felder<Satz>());
+    return werte;
+}
+
 // Whether A and B hold the same record: every value of its table (texts alike, numbers bit
 // for bit), and of a U-value entry its layers too.
 template<class Satz>
 bool SatzGleich(const Satz &A, const Satz &B)
 {
-    return FelderGleich(Felder<Satz>(), A, B);
+    return WerteVon<Satz>().Gleich(A, B);
 }
 template<>
 bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B);

@@ -18,9 +18,11 @@ QByteArray Katalogstaende<Satz>::Stand(const QList<Satz> &Liste)
         const Satz &s = Liste.at(i);
         Eintrag &e = m_eintraege[i];
         if (e.Stand.isEmpty() || !m_gleich(e.S, s)) {
-            e.S = s;
             e.Stand = m_satzstand(i, s);
         }
+        // Kept as the record itself (its texts and lists shared), which the next question's
+        // comparison tells at a glance.
+        e.S = s;
         kette.aufnehmen(e.Stand);
     }
     return kette.stand();
