@@ -150,19 +150,13 @@ QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt)
                                          : nichtHinterlegt(feld, Titel, QStringLiteral("Fenster"));
 }
 
-bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B)
-{
-    return A.bBauart != B.bBauart || A.gVBauart != B.gVBauart || A.gVabzug != B.gVabzug
-           || A.bSzbauart != B.bSzbauart || SatzUnterscheidet(Glaszeilen(), A, B);
-}
-
 bool SchichtenUnterscheiden(const QList<tKwertwandteil> &A, const QList<tKwertwandteil> &B)
 {
     if (A.size() != B.size()) {
         return true;
     }
     for (qsizetype i = 0; i < A.size(); ++i) {
-        if (A.at(i).Titel != B.at(i).Titel || SatzUnterscheidet(Schichtzeilen(), A.at(i), B.at(i))) {
+        if (SatzZeigtAnders(A.at(i), B.at(i))) {
             return true;
         }
     }

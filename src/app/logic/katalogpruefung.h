@@ -44,11 +44,8 @@ QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr)
 QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt);
 QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt);
 
-// Whether the glazing dialog's values of A differ from B's: its choices (window and glass
-// kind, deductions, sun-protection devices) or a number as its field shows it.
-bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B);
-// Whether the layers A differ from B: their count, a name, or a number as the layer editor
-// shows it.
+// Whether the layers A differ from B: their count, or a layer as the layer editor shows it
+// (SatzZeigtAnders).
 bool SchichtenUnterscheiden(const QList<tKwertwandteil> &A, const QList<tKwertwandteil> &B);
 
 } // namespace frigano

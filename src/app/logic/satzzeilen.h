@@ -132,13 +132,23 @@ QString ZeilenPruefen(std::span<const Zeile> Zeilen, const Satz &S, const Zeile 
     return meldung;
 }
 
-// Whether a number row's value of A shows otherwise in its field than B's (compared at the
-// binding's decimals, as ZahlUnterscheidet compares a field with a stored value).
+// Whether A and B differ as the forms show them, read of Satz's table: a number with a binding
+// as its field shows it (at the binding's decimals, as ZahlUnterscheidet compares a field with
+// a stored value), every other value of the record exactly (a choice, a text, a yes / no). The
+// pending comparison of a record a form holds apart from the stored one (a window type's
+// working record with the glazing dialog's values, a layer).
 template<class Satz>
-bool SatzUnterscheidet(std::span<const Satzzeile<Satz>> Zeilen, const Satz &A, const Satz &B)
+bool SatzZeigtAnders(const Satz &A, const Satz &B)
 {
-    for (const Satzzeile<Satz> &z : Zeilen) {
-        if (z.Bindung && ZahlUnterscheidet(*z.Bindung, ZahlText(*z.Bindung, z.Wert(A)), z.Wert(B))) {
+    for (const Satzfeld<Satz> &f : Felder<Satz>()) {
+        if (!f.Eigen() || !f.Satzwert()) {
+            continue;
+        }
+        const bool anders = f.Bindung ? ZahlUnterscheidet(*f.Bindung,
+                                                          ZahlText(*f.Bindung, f.Wert(A)),
+                                                          f.Wert(B))
+                                      : !FeldGleich(f, A, B);
+        if (anders) {
             return true;
         }
     }

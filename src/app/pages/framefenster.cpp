@@ -448,9 +448,20 @@ bool TFrame_Fenster::Offen() const
         return false;
     }
     const tFenster satz = gespeichert ? *gespeichert : neuerEintrag();
-    // The glazing dialog's values reach only the working record.
-    return (m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
-           || kwertbox->Text() != satz.kwerts || VerglasungUnterscheidet(m_fenster, satz);
+    if ((m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
+        || kwertbox->Text() != satz.kwerts) {
+        return true;
+    }
+    // The glazing dialog's values reach only the working record, which the table compares
+    // with the record whole; what the page's fields show they have answered (the working
+    // record keeps the opening the dialog was last opened with).
+    tFenster dialog = m_fenster;
+    for (const auto &z : m_zahlfelder.Zeilen()) {
+        z.Schreiben(dialog, z.Wert(satz));
+    }
+    dialog.titel = satz.titel;
+    dialog.kwerts = satz.kwerts;
+    return SatzZeigtAnders(dialog, satz);
 }
 
 QString TFrame_Fenster::Titel() const
