@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -504,6 +505,14 @@ void zeilenStimmig()
         EXPECT_EQ(f.Art == Feldart::Verweis, f.Verweist != Katalog::Keiner);
     }
 }
+
+// The project's head data and catalogues are a value; the project with its building is never
+// copied, only moved whole, and a copy says what it copies.
+static_assert(std::is_copy_constructible_v<Projektkopf> && std::is_copy_assignable_v<Projektkopf>);
+static_assert(!std::is_copy_constructible_v<tProjekt> && !std::is_copy_assignable_v<tProjekt>);
+static_assert(std::is_nothrow_move_constructible_v<
+                      tProjekt> && std::is_nothrow_move_assignable_v<tProjekt>);
+static_assert(!std::is_convertible_v<const Projektkopf &, tProjekt>);
 
 TEST(Satzfelder, EveryMemberOfEveryRecordIsInItsTable)
 {
