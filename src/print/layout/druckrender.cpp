@@ -181,7 +181,10 @@ void TDruckRender::clear()
 
 bool TDruckRender::LayoutLaden(const QString &FileName)
 {
-    return m_layout.LoadFromFile(FileName, nullptr, &m_ausgabeZonen);
+    // The file's zones (a stored document's, or a template's bands) are left out: the body
+    // is always the report converted into the layout.
+    ZonenListe zonen;
+    return m_layout.LoadFromFile(FileName, nullptr, &zonen);
 }
 
 bool TDruckRender::LayoutLadenStream(QIODevice *Stream)

@@ -75,7 +75,8 @@ public:
 
     // Drops the field records and the output zones (not the layout's zones).
     void clear();
-    // Loads a layout file; its zones, with their tools, become the output zones.
+    // Loads a layout file for its paper, margins, font styles and page tools; its zones are
+    // left out (the body is the converted report).
     bool LayoutLaden(const QString &FileName);
     // Loads a layout from a stream (its zones without tools stay the layout's).
     bool LayoutLadenStream(QIODevice *Stream);
