@@ -192,9 +192,13 @@ int ZellBedarf(const QString &Text,
             breite = std::max(breite, Messen(zeile));
             continue;
         }
-        // Codes alone, such as the bold switch before a figure, stay with the word after them.
+        // Codes alone, such as the bold switch before a figure, stay with the word after them;
+        // a label with its figure is one unit.
         QString codes;
-        for (const QString &wort : zeile.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString &wort : Umbrucheinheiten(zeile)) {
+            if (wort.isEmpty()) {
+                continue;
+            }
             if (onlyMarkupCodes(wort)) {
                 codes += wort + u' ';
                 continue;

@@ -61,8 +61,8 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
 
 // The room a table cell's text needs in a column (0.1 mm) as measured by Messen (its markup
 // width in the cell's font): a head text or a right-aligned or centred one its widest line
-// (cut at the line-break byte 0xFE), a left-aligned body text its widest word; with the cell's
-// insets of Luft.
+// (cut at the line-break byte 0xFE), a left-aligned body text its widest word (a label with
+// its figure counting as one, Umbrucheinheiten); with the cell's insets of Luft.
 int ZellBedarf(const QString &Text,
                bool GanzeZeile,
                const std::function<int(const QString &)> &Messen,
