@@ -701,8 +701,8 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
     }
 
     bool gedreht = false;
-    for (int c = 0; c < 4 && c <= t.LetzteSpalte; ++c) {
-        gedreht = gedreht || formate.at(c).contains(u'Q');
+    for (int c = 0; c <= t.LetzteSpalte && !gedreht; ++c) {
+        gedreht = formate.at(c).contains(u'Q');
     }
     if (gedreht) {
         // A turned text is drawn in the surface's font as it stands, whatever script mode a
