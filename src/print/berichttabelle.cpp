@@ -19,7 +19,7 @@ constexpr QChar kZeilenumbruch{0x00FE};
 constexpr QChar kGrad{0x00B0};
 
 // Whether the body row at Index closes the entries before it, so that it goes on with the
-// last of them: a sum (its first cell, in Format, spans columns and is right-aligned), or the
+// last of them: a sum (its first cell, in Format, names a span and is right-aligned), or the
 // table's last row (only cell formats and an empty line after it) with no figure beyond its
 // first cell.
 bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &Format)
@@ -34,7 +34,7 @@ bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &For
         ++danach;
     }
     const bool letzte = ohneZahl && (danach >= Zeilen.size() || Zeilen.at(danach).isEmpty());
-    return IstSchlusszeile(FormatSpanne(Format) + 1, Format.contains(u'r'), letzte, ohneZahl);
+    return IstSchlusszeile(FormatNenntSpanne(Format), Format.contains(u'r'), letzte, ohneZahl);
 }
 
 bool istZiffer(QChar c)
@@ -258,12 +258,18 @@ bool TabelleDefinieren(ttab &Tabelle,
     return ok;
 }
 
-int FormatSpanne(const QString &Format)
+bool FormatNenntSpanne(const QString &Format)
 {
     const qsizetype pos = Format.indexOf(u'C');
-    if (pos < 0 || pos + 1 >= Format.size() || !istZiffer(Format.at(pos + 1))) {
+    return pos >= 0 && pos + 1 < Format.size() && istZiffer(Format.at(pos + 1));
+}
+
+int FormatSpanne(const QString &Format)
+{
+    if (!FormatNenntSpanne(Format)) {
         return 0;
     }
+    const qsizetype pos = Format.indexOf(u'C');
     int n = Format.at(pos + 1).unicode() - u'0';
     if (pos + 2 < Format.size() && istZiffer(Format.at(pos + 2))) {
         n = n * 10 + (Format.at(pos + 2).unicode() - u'0');
@@ -582,7 +588,7 @@ void DruckLauf::tabellenzeile()
         eintragBeginnen();
     }
     if (t.Zustand == 1) {
-        m_y += 10;
+        leerRaum(10);
     }
     if (kopf) {
         const QStringList zellen = m_zeilen.at(m_index).split(u'|');
@@ -614,12 +620,12 @@ void DruckLauf::eintragBeginnen()
     // The first body row of a table begins an entry whatever it holds.
     if (t.Zustand != 1
         && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
-        // A closing line never begins a page alone. Where the entry began at the top of the
-        // page, so that no break goes back to it, and turns out too tall to go with what
-        // closes it, the entry gives way: its last row goes with the closing lines.
-        const bool obenBegonnen = m_halt.Zeile < 0 || m_halt.Y <= m_seitenOben
-                                  || m_halt.Zeile <= m_seitenStartZeile;
-        if (obenBegonnen && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
+        // A closing line never begins a page alone. Where no break goes back to the entry's
+        // start (it began at the top of the page), and the entry turns out too tall to go
+        // with what closes it, the entry gives way: its last row goes with the closing lines.
+        const bool zurueck = m_halt.Zeile >= 0 && !m_halt.Oben && m_halt.Zeile > m_seitenStartZeile
+                             && m_halt.Zeile <= m_eintragAnfang;
+        if (!zurueck && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
             haltepunktSetzen(m_index, Halteart::Eintrag);
         }
         return;
@@ -631,6 +637,7 @@ void DruckLauf::eintragBeginnen()
         m_schluss = true;
         return;
     }
+    m_eintragAnfang = m_index;
     bool andereLeer = t.LetzteSpalte > 0;
     for (qsizetype i = trenner + 1; trenner >= 0 && i < zeile.size() && andereLeer; ++i) {
         andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
@@ -665,6 +672,10 @@ bool DruckLauf::letzteVorSchluss() const
         const DruckZeile art = zeileEinordnen(zeile);
         if (art.Befehl == Druckbefehl::Zellformat) {
             ZellformateAnwenden(formate, t.LetzteSpalte, zellformatTokens(zeile));
+            continue;
+        }
+        // The printed rows of the row in hand, where it wraps, are still the row.
+        if (m_umbruchZeilen.contains(int(i))) {
             continue;
         }
         return art.Art == ZeilenArt::Text && !SetztEintragFort(zeile.section(u'|', 0, 0))

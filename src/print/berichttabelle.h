@@ -78,6 +78,8 @@ int FormatMischen(QString &Format, const QString &Token);
 // Columns that a format spans beyond its own: n - 1 for "C" n (one or two digits, n at
 // least 1), else 0.
 int FormatSpanne(const QString &Format);
+// Whether a format names a span ("C" and a digit), also one of a single column.
+bool FormatNenntSpanne(const QString &Format);
 
 // Applies the tokens of a "°Z" line to Formate (columns 0..LetzteSpalte): a token with "A"
 // merges the token without "A" into this and every following column and ends the line;

@@ -50,10 +50,11 @@ bool SetztEintragFort(const QString &ErsteZelle);
 bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer);
 
 // Whether a body row closes the entries before it, so that it goes on with the last of them:
-// its first cell spans columns (Spanne above 1) and is right-aligned (a sum), or it is the
-// table's last row (Letzte) and shows no figure beyond its first cell (OhneZahl, an empty
-// rest, for which no head is repeated).
-bool IstSchlusszeile(int Spanne, bool Rechtsbuendig, bool Letzte, bool OhneZahl);
+// its first cell's format spans columns (Spannend: "C" n, also a span of one column, which a
+// table of two columns gives its sum) and is right-aligned (a sum), or it is the table's last
+// row (Letzte) and shows no figure beyond its first cell (OhneZahl, an empty rest, for which
+// no head is repeated).
+bool IstSchlusszeile(bool Spannend, bool Rechtsbuendig, bool Letzte, bool OhneZahl);
 
 // Whether Text holds no digit.
 bool OhneZahl(QStringView Text);
