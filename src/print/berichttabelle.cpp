@@ -195,7 +195,10 @@ int ZellBedarf(const QString &Text,
         // Codes alone, such as the bold switch before a figure, stay with the word after them;
         // a label with its figure is one unit.
         QString codes;
-        for (const QString &wort : Umbrucheinheiten(zeile)) {
+        // Words join only at "=" or ":".
+        const bool einheiten = zeile.contains(u'=') || zeile.contains(u':');
+        for (const QString &wort :
+             einheiten ? Umbrucheinheiten(zeile) : zeile.split(u' ', Qt::SkipEmptyParts)) {
             if (wort.isEmpty()) {
                 continue;
             }
@@ -255,7 +258,18 @@ bool TabelleDefinieren(ttab &Tabelle,
     for (int k = 1; k < kopfZeilen; ++k) {
         Tabelle.KopfFormate[k] = Tabelle.KopfFormate[0];
     }
+    Tabelle.Gedreht = FormateGedreht(Tabelle.Formate, Tabelle.LetzteSpalte);
     return ok;
+}
+
+bool FormateGedreht(const tforma &Formate, int LetzteSpalte)
+{
+    for (int c = 0; c <= LetzteSpalte && c < Formate.size(); ++c) {
+        if (Formate.at(c).contains(u'Q')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool FormatNenntSpanne(const QString &Format)
@@ -266,10 +280,10 @@ bool FormatNenntSpanne(const QString &Format)
 
 int FormatSpanne(const QString &Format)
 {
-    if (!FormatNenntSpanne(Format)) {
+    const qsizetype pos = Format.indexOf(u'C');
+    if (pos < 0 || pos + 1 >= Format.size() || !istZiffer(Format.at(pos + 1))) {
         return 0;
     }
-    const qsizetype pos = Format.indexOf(u'C');
     int n = Format.at(pos + 1).unicode() - u'0';
     if (pos + 2 < Format.size() && istZiffer(Format.at(pos + 2))) {
         n = n * 10 + (Format.at(pos + 2).unicode() - u'0');
@@ -576,6 +590,9 @@ void DruckLauf::zellformat(const QString &Zeile)
                            ? t.KopfFormate[m_f.KopfIndex]
                            : t.Formate;
     ZellformateAnwenden(ziel, t.LetzteSpalte, zellformatTokens(Zeile));
+    if (&ziel == &t.Formate) {
+        t.Gedreht = FormateGedreht(t.Formate, t.LetzteSpalte);
+    }
 }
 
 void DruckLauf::tabellenzeile()
@@ -711,11 +728,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         zeileUmbrechen();
     }
 
-    bool gedreht = false;
-    for (int c = 0; c <= t.LetzteSpalte && !gedreht; ++c) {
-        gedreht = formate.at(c).contains(u'Q');
-    }
-    if (gedreht) {
+    if (Kopfzeile >= 0 ? FormateGedreht(formate, t.LetzteSpalte) : t.Gedreht) {
         // A turned text is drawn in the surface's font as it stands, whatever script mode a
         // text before it left: it is measured so.
         m_c.SetSubSuper(ssNormal);

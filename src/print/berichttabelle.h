@@ -25,8 +25,9 @@ struct ttab
     // Sum of all widths except the "*" columns (64 bits: 101 columns of the largest width).
     qint64 Breitensumme = 0;
     QList<int> Breiten;
-    // Formats of the body cells.
+    // Formats of the body cells, and whether one of them turns its text ("Q").
     tforma Formate = leereForma();
+    bool Gedreht = false;
     // Head rows (0 with "K0").
     int KopfZeilen = 1;
     // Per head row its cell texts and its cell formats.
@@ -87,6 +88,9 @@ bool FormatNenntSpanne(const QString &Format);
 // empty result keeps the old format. Each token moves on by 1 + the columns its result
 // spans.
 void ZellformateAnwenden(tforma &Formate, int LetzteSpalte, const QStringList &Tokens);
+
+// Whether a format of the columns up to LetzteSpalte turns its text ("Q").
+bool FormateGedreht(const tforma &Formate, int LetzteSpalte);
 
 // Width (0.1 mm) of column Spalte of Tabelle with the columns that its format in Formate
 // spans ("C" n, stopping at the last column); Weitere gets the number of those further

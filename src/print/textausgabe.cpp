@@ -58,6 +58,11 @@ ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar,
     , m_jetzt(m_betrag)
 {
     static const QString kZeile = QStringLiteral("\u00c4_g");
+    // A text at the surface's size that fits stays as it is.
+    m_breite = Massstab < 1.0 ? 0 : Canvas.MarkupWidth(Text);
+    if (Massstab >= 1.0 && (Verfuegbar < 1 || m_breite <= Verfuegbar)) {
+        return;
+    }
     // No text is set below the smallest size (a font already smaller stays as it is).
     const qint64 kleinste = std::min<qint64>(
             m_betrag,
@@ -73,7 +78,9 @@ ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar,
                                        kleinste,
                                        m_betrag));
     }
-    m_breite = Canvas.MarkupWidth(Text);
+    if (Massstab < 1.0) {
+        m_breite = Canvas.MarkupWidth(Text);
+    }
     if (m_jetzt == m_betrag && klein && Verfuegbar >= 1 && m_breite > Verfuegbar) {
         zeileVorher = Canvas.TextHeight(kZeile);
     }
