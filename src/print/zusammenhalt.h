@@ -19,6 +19,9 @@ namespace frigano {
 // where it does not fit on a page with the closing lines after it (a sum, an empty rest, the
 // result after the table), its last row going with them. Never: a closing line begins a page
 // alone, or a heading ends one.
+// What a page holds before anything prints (empty lines, a table's gap before its rows)
+// counts as nothing: what follows it begins the page, and no page holds that alone. On a page
+// that the body ran onto, an empty line at the top takes no room either.
 
 // A heading goes with this many of the units that follow it: entries of a table, paragraphs
 // of text, charts (all of them when fewer follow before the next empty line, and all the
