@@ -179,11 +179,11 @@ private:
     bool letzteVorSchluss() const;
     Flusszustand sichern() const;
     void wiederherstellen(const Flusszustand &Zustand);
-    // Something is printed on the current page: room at its top that holds nothing (the gap
-    // before a table's first row) counts as nothing.
+    // Something is printed on the current page: room at its top that holds nothing (empty
+    // lines, the gap before a table's first row) counts as nothing.
     bool seiteHatInhalt() const { return m_y != m_leerBis; }
-    // Room of Hoehe that prints nothing (a table's gap before its rows): at the top of a page
-    // it stays part of the page's empty top.
+    // Room of Hoehe that prints nothing (an empty line, a table's gap before its rows): at the
+    // top of a page it stays part of the page's empty top.
     void leerRaum(int Hoehe);
     int zeilenhoehe() const;
     int grenze() const;

@@ -509,12 +509,8 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
 
 void DruckLauf::bildRaumVerschieben(int Sprung)
 {
-    const bool leer = !seiteHatInhalt();
-    m_y += Sprung;
     m_seitenOben += Sprung;
-    if (leer) {
-        m_leerBis = m_y;
-    }
+    leerRaum(Sprung);
 }
 
 void DruckLauf::leerRaum(int Hoehe)
