@@ -79,6 +79,16 @@ std::span<const Fensterfeld> Fensterfelder()
     return felder;
 }
 
+void KwertTitelAngleichen(QList<tKwert> &Katalog)
+{
+    for (tKwert &e : Katalog) {
+        e.Titel = tProjekt::KwertTitelForm(e.Titel);
+        for (tKwertwandteil &s : e.Wandteile) {
+            s.Titel = s.Titel.trimmed();
+        }
+    }
+}
+
 const tFenster *tProjekt::FensterZuTitel(const QString &Titel) const
 {
     for (const tFenster &f : Fenster) {
@@ -101,17 +111,57 @@ const tFenster &tProjekt::LeererFenstertyp()
     return leer;
 }
 
+QString tProjekt::KwertTitelForm(const QString &Titel)
+{
+    return myUpperCase(Titel).trimmed();
+}
+
 QString tProjekt::KwertTitel(const QString &Text)
 {
-    return myStrToFloat(Text, true) > 0.0 ? QString() : myUpperCase(Text);
+    return myStrToFloat(Text, true) > 0.0 ? QString() : KwertTitelForm(Text);
+}
+
+bool tProjekt::NenntKwert(const QString &Text, const QString &Titel)
+{
+    if (Titel.isEmpty()) {
+        return false;
+    }
+    const bool ascii = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) {
+        return c.unicode() < 0x80;
+    });
+    if (!ascii) {
+        return KwertTitel(Text) == Titel;
+    }
+    // ASCII keeps its characters through the code page, and upper-cases as plain ASCII does.
+    const QStringView t = QStringView(Text).trimmed();
+    if (t.size() != Titel.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        char16_t c = t[i].unicode();
+        if (c >= u'a' && c <= u'z') {
+            c = char16_t(c - u'a' + u'A');
+        }
+        if (c != Titel[i].unicode()) {
+            return false;
+        }
+    }
+    return !(myStrToFloat(Text, true) > 0.0);
+}
+
+qsizetype tProjekt::KwertPosition(const QString &Titel) const
+{
+    for (qsizetype i = 0; i < KWerte.size(); ++i) {
+        if (KWerte.at(i).Titel == Titel) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 const tKwert *tProjekt::KwertEintrag(const QString &Text) const
 {
-    if (myStrToFloat(Text, true) > 0.0) {
-        return nullptr;
-    }
-    return eintragMitTitel(myUpperCase(Text));
+    return eintragMitTitel(KwertTitel(Text));
 }
 
 double tProjekt::KWert(const QString &Text) const
@@ -120,18 +170,17 @@ double tProjekt::KWert(const QString &Text) const
     if (Wert > 0.0) {
         return Wert;
     }
-    const tKwert *Eintrag = eintragMitTitel(myUpperCase(Text));
+    const tKwert *Eintrag = eintragMitTitel(KwertTitelForm(Text));
     return Eintrag ? Eintrag->k : -1.0;
 }
 
 const tKwert *tProjekt::eintragMitTitel(const QString &Titel) const
 {
-    for (const tKwert &Eintrag : KWerte) {
-        if (Eintrag.Titel == Titel) {
-            return &Eintrag;
-        }
+    if (Titel.isEmpty()) {
+        return nullptr;
     }
-    return nullptr;
+    const qsizetype i = KwertPosition(Titel);
+    return i >= 0 ? &KWerte.at(i) : nullptr;
 }
 
 tEtage &tProjekt::EtageAnfuegen(const QString &Name)
@@ -202,19 +251,54 @@ bool tProjekt::RaumLiestKwert(const QString &Titel) const
     if (Titel.isEmpty()) {
         return false;
     }
-    if (Gebaeude.Verweise->Kwert(Titel)) {
+    Verweisindex &zaehler = *Gebaeude.Verweise;
+    if (zaehler.Kwert(Titel)) {
         return true;
     }
-    // Through the window types the windows name: per type, not per room.
-    return FenstertypLiestKwert(Gebaeude.Verweise->Fenstertypen(), Titel);
+    // Through the window types the windows name: the catalogue looked at once, each type that
+    // names it asked whether a window names the type and reads it (the first of its title).
+    return std::any_of(Fenster.cbegin(), Fenster.cend(), [&](const tFenster &f) {
+        return NenntKwert(f.kwerts, Titel) && zaehler.Fenstertyp(f.titel)
+               && FensterZuTitel(f.titel) == &f;
+    });
 }
 
 bool tProjekt::FenstertypLiestKwert(const QStringList &Typen, const QString &Titel) const
 {
     return std::any_of(Typen.begin(), Typen.end(), [this, &Titel](const QString &Typ) {
         const tFenster *f = FensterZuTitel(Typ);
-        return f && KwertTitel(f->kwerts) == Titel;
+        return f && NenntKwert(f->kwerts, Titel);
     });
+}
+
+Katalognutzer tProjekt::TitelGenanntVon(Wandbezug Katalog, const QString &Titel) const
+{
+    using Art = Katalognutzer::Art;
+    if (Titel.isEmpty() || Katalog == Wandbezug::Keiner) {
+        return {};
+    }
+    // The kept counts say whether a room names it; only then are the rooms walked for the first.
+    Verweisindex &zaehler = *Gebaeude.Verweise;
+    if (Katalog == Wandbezug::Fenstertyp ? zaehler.Fenstertyp(Titel) : zaehler.Kwert(Titel)) {
+        for (const auto &etage : Gebaeude.Etagen) {
+            for (const auto &r : etage->Raeume) {
+                const tRaum &raum = r->Lesen();
+                for (const tWand &w : raum.Waende) {
+                    if (WandNennt(w, Katalog, Titel)) {
+                        return {Art::Raum, raum.Titel};
+                    }
+                }
+            }
+        }
+    }
+    if (Katalog == Wandbezug::Kwert) {
+        for (const tFenster &f : Fenster) {
+            if (NenntKwert(f.kwerts, Titel)) {
+                return {Art::Fenstertyp, f.titel};
+            }
+        }
+    }
+    return {};
 }
 
 bool tProjekt::HatRaeume() const
