@@ -1,5 +1,7 @@
 #include "projekt.h"
 
+#include "fenstertypindex.h"
+
 #include "base/numformat.h"
 #include "base/stringlib.h"
 
@@ -91,6 +93,13 @@ void KwertTitelAngleichen(QList<tKwert> &Katalog)
 
 const tFenster *tProjekt::FensterZuTitel(const QString &Titel) const
 {
+    if (const Fenstertypindex *index = m_fenstertypindex.Index) {
+        const qsizetype i = index->Position(Fenster, Titel);
+        if (i >= 0 && i < Fenster.size() && Fenster.at(i).titel == Titel) {
+            return &Fenster.at(i);
+        }
+        // Not in the index: searched, in case a record was renamed in place since.
+    }
     for (const tFenster &f : Fenster) {
         if (f.titel == Titel) {
             return &f;

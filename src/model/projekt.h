@@ -112,6 +112,20 @@ std::span<const Fensterfeld> Fensterfelder();
 // file is made so once, so that every title is compared one way.
 void KwertTitelAngleichen(QList<tKwert> &Katalog);
 
+class Fenstertypindex;
+
+// The index of window-type titles a command set up for a project (Fenstertypindex). A copy of
+// the project has none, and assigning one leaves the target's own.
+struct Fenstertypverweis
+{
+    const Fenstertypindex *Index = nullptr;
+
+    Fenstertypverweis() = default;
+    Fenstertypverweis(const Fenstertypverweis &) { }
+    Fenstertypverweis &operator=(const Fenstertypverweis &) { return *this; }
+    ~Fenstertypverweis() = default;
+};
+
 // Who names a catalogue record (tProjekt::TitelGenanntVon): a room (Name its title), a window
 // type (Name its title), or nothing.
 struct Katalognutzer
@@ -209,7 +223,8 @@ public:
     Katalognutzer TitelGenanntVon(Wandbezug Katalog, const QString &Titel) const;
 
     // The one lookup of a window type by its title: the first whose titel equals Titel
-    // exactly; nullptr when there is none.
+    // exactly; nullptr when there is none. While a Fenstertypindex of the project lives it
+    // takes constant time.
     const tFenster *FensterZuTitel(const QString &Titel) const;
     // The window type FensterZuTitel finds; without a match LeererFenstertyp.
     const tFenster &FensterVonTitel(const QString &Titel) const;
@@ -257,8 +272,12 @@ public:
     void Speichern(TIniFile2 &Ini);
 
 private:
+    friend class Fenstertypindex;
+
     // The first catalogue entry titled Titel exactly.
     const tKwert *eintragMitTitel(const QString &Titel) const;
+
+    mutable Fenstertypverweis m_fenstertypindex;
 };
 
 } // namespace frigano

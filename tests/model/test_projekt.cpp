@@ -1,4 +1,5 @@
 #include "model/projekt.h"
+#include "model/fenstertypindex.h"
 #include "model/konstanten.h"
 
 #include "base/numformat.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <type_traits>
 #include <variant>
 
@@ -274,6 +277,91 @@ TEST_F(ProjektTest, WhoNamesATitleAsTheCalculationFollowsTheNames)
     p.Fenster[0].kwerts = QStringLiteral("2,6");
     EXPECT_FALSE(p.RaumLiestKwert(QStringLiteral("FE1")));
     EXPECT_EQ(p.TitelGenanntVon(Wandbezug::Kwert, QStringLiteral("FE1")).Wer, A::Keiner);
+}
+
+// With an index of window-type titles alive (a building command), FensterZuTitel answers as a
+// search from the first record does, through every change of the catalogue in a seeded random
+// order: records appended, inserted, removed, sorted (into a list of its own, as the page
+// sorts), the list replaced, a record renamed in place to a title of its own; titles twice (the
+// first wins). No road changes the order or the titles of the records in place while a command
+// runs. Nested indexes leave the first in charge; a copy of the project
+// has none; a catalogue of few types is searched.
+TEST_F(ProjektTest, WindowTypesFoundThroughTheIndexAsBySearching)
+{
+    const auto gesucht = [](const tProjekt &P, const QString &Titel) -> const tFenster * {
+        const auto it = std::find_if(P.Fenster.cbegin(), P.Fenster.cend(), [&](const tFenster &f) {
+            return f.titel == Titel;
+        });
+        return it == P.Fenster.cend() ? nullptr : &*it;
+    };
+    QStringList titel;
+    for (int i = 0; i < 40; ++i) {
+        titel << QStringLiteral("Typ ") + QString::number(i);
+    }
+    std::mt19937 zufall(4711);
+    const auto neuerTyp = [&] {
+        return fenster(titel.at(int(zufall() % titel.size())), double(zufall() % 100), 0.3);
+    };
+    tProjekt p;
+    for (int i = 0; i < 30; ++i) {
+        p.Fenster.append(neuerTyp());
+    }
+    int eigene = 0;
+    const Fenstertypindex index(p);
+    for (int schritt = 0; schritt < 400; ++schritt) {
+        SCOPED_TRACE(schritt);
+        switch (zufall() % 7) {
+        case 0:
+            p.Fenster.append(neuerTyp());
+            break;
+        case 1:
+            p.Fenster.insert(qsizetype(zufall() % (p.Fenster.size() + 1)), neuerTyp());
+            break;
+        case 2:
+            if (p.Fenster.size() > 20) {
+                p.Fenster.removeAt(qsizetype(zufall() % p.Fenster.size()));
+            }
+            break;
+        case 3: {
+            // Sorted into a list of its own, as the page's sort does.
+            QList<tFenster> neu = p.Fenster;
+            std::stable_sort(neu.begin(), neu.end(), [](const auto &a, const auto &b) {
+                return a.Breite < b.Breite;
+            });
+            p.Fenster = std::move(neu);
+            break;
+        }
+        case 4: {
+            QList<tFenster> neu;
+            for (int i = 0; i < 20 + int(zufall() % 20); ++i) {
+                neu.append(neuerTyp());
+            }
+            p.Fenster = neu;
+            break;
+        }
+        case 5:
+            p.Fenster[qsizetype(zufall() % p.Fenster.size())].titel = QStringLiteral("Eigen ")
+                                                                      + QString::number(eigene++);
+            break;
+        default:
+            break;
+        }
+        for (const QString &t :
+             titel + QStringList{QStringLiteral("Eigen 0"), QStringLiteral("-")}) {
+            ASSERT_EQ(p.FensterZuTitel(t), gesucht(p, t)) << t.toStdString();
+        }
+        {
+            const Fenstertypindex innen(p);
+            ASSERT_EQ(p.FensterZuTitel(titel.at(0)), gesucht(p, titel.at(0)));
+        }
+        const tProjekt kopie = p;
+        ASSERT_EQ(kopie.FensterZuTitel(titel.at(1)), gesucht(kopie, titel.at(1)));
+    }
+    tProjekt wenige;
+    wenige.Fenster = {fenster(QStringLiteral("F1"), 1.0, 0.3),
+                      fenster(QStringLiteral("F1"), 2.0, 0.3)};
+    const Fenstertypindex klein(wenige);
+    EXPECT_EQ(wenige.FensterZuTitel(QStringLiteral("F1")), &wenige.Fenster.at(0));
 }
 
 } // namespace
