@@ -249,8 +249,9 @@ BENCHMARK(BM_Fenstertypen)
         ->Unit(benchmark::kMillisecond);
 
 // Whether some room reads a U-value entry with a pending edit, as the building commands ask
-// before anything is computed, here for an entry no window type names: 2,000 window types, of
-// which Benannt are named by the windows of 2,000 offices in turn.
+// before anything is computed, here for an entry no window type names, "AW2", beside the "AW1"
+// every type names: 2,000 window types, of which Benannt are named by the windows of 2,000
+// offices in turn.
 [[gnu::noinline]] bool liestKwert(const tProjekt &Projekt, const QString &Titel)
 {
     return ProjektLiest(Projekt, Aenderungsart::Kwert, Titel);
@@ -280,7 +281,7 @@ void BM_FrageFenstertypen(benchmark::State &state)
             }
         }
     }
-    const QString kwert = QStringLiteral("UNBENUTZT");
+    const QString kwert = QStringLiteral("AW2");
     // The counts of a project just loaded are taken at its first question.
     benchmark::DoNotOptimize(ProjektLiest(p, Aenderungsart::Fenstertyp, QStringLiteral("Typ 0")));
     for (auto _ : state) {

@@ -132,26 +132,43 @@ QString tProjekt::KwertTitel(const QString &Text)
 
 bool tProjekt::NenntKwert(const QString &Text, const QString &Titel)
 {
-    if (Titel.isEmpty()) {
+    // The code page gives at most one character for each, and trimming takes some away: the
+    // form is never longer than the text.
+    const qsizetype n = Titel.size();
+    const qsizetype laenge = Text.size();
+    if (n == 0 || laenge < n) {
         return false;
     }
-    const bool ascii = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) {
-        return c.unicode() < 0x80;
-    });
-    if (!ascii) {
-        return KwertTitel(Text) == Titel;
+    // ASCII keeps its characters through the code page and upper-cases as plain ASCII does,
+    // and its blanks are those trimmed() takes: compared as it stands, character by character.
+    // Any other character goes the way of the form.
+    const char16_t *t = QStringView(Text).utf16();
+    const char16_t *titel = QStringView(Titel).utf16();
+    const auto leer = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype von = 0;
+    while (von < laenge && leer(t[von])) {
+        ++von;
     }
-    // ASCII keeps its characters through the code page, and upper-cases as plain ASCII does.
-    const QStringView t = QStringView(Text).trimmed();
-    if (t.size() != Titel.size()) {
+    if (laenge - von < n) {
         return false;
     }
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        char16_t c = t[i].unicode();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = t[von + i];
+        if (c >= 0x80) {
+            return KwertTitel(Text) == Titel;
+        }
         if (c >= u'a' && c <= u'z') {
             c = char16_t(c - u'a' + u'A');
         }
-        if (c != Titel[i].unicode()) {
+        if (c != titel[i]) {
+            return false;
+        }
+    }
+    for (qsizetype i = von + n; i < laenge; ++i) {
+        if (t[i] >= 0x80) {
+            return KwertTitel(Text) == Titel;
+        }
+        if (!leer(t[i])) {
             return false;
         }
     }
@@ -170,7 +187,10 @@ qsizetype tProjekt::KwertPosition(const QString &Titel) const
 
 const tKwert *tProjekt::KwertEintrag(const QString &Text) const
 {
-    return eintragMitTitel(KwertTitel(Text));
+    if (myStrToFloat(Text, true) > 0.0) {
+        return nullptr;
+    }
+    return eintragMitTitel(KwertTitelForm(Text));
 }
 
 double tProjekt::KWert(const QString &Text) const
@@ -188,8 +208,12 @@ const tKwert *tProjekt::eintragMitTitel(const QString &Titel) const
     if (Titel.isEmpty()) {
         return nullptr;
     }
-    const qsizetype i = KwertPosition(Titel);
-    return i >= 0 ? &KWerte.at(i) : nullptr;
+    for (const tKwert &Eintrag : KWerte) {
+        if (Eintrag.Titel == Titel) {
+            return &Eintrag;
+        }
+    }
+    return nullptr;
 }
 
 tEtage &tProjekt::EtageAnfuegen(const QString &Name)
@@ -267,8 +291,9 @@ bool tProjekt::RaumLiestKwert(const QString &Titel) const
     // Through the window types the windows name: the catalogue looked at once, each type that
     // names it asked whether a window names the type and reads it (the first of its title).
     return std::any_of(Fenster.cbegin(), Fenster.cend(), [&](const tFenster &f) {
-        return NenntKwert(f.kwerts, Titel) && zaehler.Fenstertyp(f.titel)
-               && FensterZuTitel(f.titel) == &f;
+        // A text shorter than the title cannot name it (NenntKwert), asked without a call.
+        return f.kwerts.size() >= Titel.size() && NenntKwert(f.kwerts, Titel)
+               && zaehler.Fenstertyp(f.titel) && FensterZuTitel(f.titel) == &f;
     });
 }
 

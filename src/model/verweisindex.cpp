@@ -6,14 +6,6 @@
 
 namespace frigano {
 
-Wandbezug WandBezug(int Typ)
-{
-    if (Typ < 0 || Typ >= WandTypAnzahl || Typ == WandIR) {
-        return Wandbezug::Keiner;
-    }
-    return Typ == WandAF ? Wandbezug::Fenstertyp : Wandbezug::Kwert;
-}
-
 Wandverweis WandVerweis(const tWand &W)
 {
     const Wandbezug bezug = WandBezug(W.Typ);

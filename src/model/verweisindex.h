@@ -1,5 +1,6 @@
 #pragma once
 
+#include "konstanten.h"
 #include "raum.h"
 
 #include <QHash>
@@ -18,7 +19,13 @@ class Projektraum;
 // catalogue record (tProjekt::TitelGenanntVon) go by it; a window's Ks is no reference, only
 // the copy of its type's U-value the calculation takes. Keiner for a Typ outside 0..8.
 enum class Wandbezug { Keiner, Fenstertyp, Kwert };
-Wandbezug WandBezug(int Typ);
+constexpr Wandbezug WandBezug(int Typ)
+{
+    if (Typ < 0 || Typ >= WandTypAnzahl || Typ == WandIR) {
+        return Wandbezug::Keiner;
+    }
+    return Typ == WandAF ? Wandbezug::Fenstertyp : Wandbezug::Kwert;
+}
 
 // What one surface names: its reference (WandBezug) and the title it names there, its window
 // type's title as it stands or its U-value title in the catalogue's form (tProjekt::KwertTitel);

@@ -183,6 +183,7 @@ TEST_F(ProjektTest, UValueTitlesAreComparedInTheCataloguesForm)
             {"aw1", "AW1"},
             {" AW1 ", "AW1"},
             {"Aw1\t", "AW1"},
+            {"\u00a0aw1", "AW1"}, // a blank of the code page beyond ASCII
             {"wä ", "WÄ"},
             {"a w", "A W"},
             {"2,6", ""},
