@@ -5,7 +5,6 @@
 #include "model/raum.h"
 
 #include "base/numeric.h"
-#include "base/stringlib.h"
 #include "base/textcollector.h"
 
 #include <QStringList>

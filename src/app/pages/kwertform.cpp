@@ -21,7 +21,6 @@
 
 #include "model/projekt.h"
 
-#include "base/stringlib.h"
 #include "base/uiservices.h"
 
 #include <QPainter>
