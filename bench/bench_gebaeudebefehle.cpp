@@ -276,7 +276,8 @@ void BM_FrageFenstertypen(benchmark::State &state)
             r = buero(QStringLiteral("S"));
             for (tWand &w : r.Waende) {
                 if (w.Typ == WandAF) {
-                    w.fenstertyp = QStringLiteral("Typ ") + QString::number((e * 1000 + n) % benannt);
+                    w.fenstertyp = QStringLiteral("Typ ")
+                                   + QString::number((e * 1000 + n) % benannt);
                 }
             }
         }
