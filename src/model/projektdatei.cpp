@@ -695,6 +695,7 @@ bool Projektkopf::Laden(TIniFile2 &Ini)
         kwertAustausch(Ini, i, e, Grenzen);
         Neu.append(e);
     }
+    KwertTitelAngleichen(Neu);
     KWerte = std::move(Neu);
     return true;
 }
