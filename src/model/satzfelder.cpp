@@ -17,26 +17,6 @@ bool RaumBeheizt(const tRaum &Raum)
     return !Raum.unbeheizt;
 }
 
-bool WandartMitMassen(int Typ)
-{
-    return Typ >= 0 && Typ < WandTypAnzahl && Typ != WandAF && Typ != WandIR;
-}
-
-bool WandartMitNachbar(int Typ)
-{
-    return Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
-}
-
-bool WandartAussenflaeche(int Typ)
-{
-    return Typ == WandAW || Typ == WandDA;
-}
-
-bool WandartMitFugen(int Typ)
-{
-    return Typ == WandAT;
-}
-
 bool WandNachbarOffen(const tWand &W)
 {
     // A floor on the ground or against outdoor air has no neighbour room.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "konstanten.h"
 #include "projekt.h"
 #include "raum.h"
 #include "satzfeld.h"
@@ -119,10 +120,22 @@ bool RaumBeheizt(const tRaum &Raum);
 // A surface kind with width, height and U-value (every kind but "AF" and "IR"); one of a
 // neighbour room ("IW", "IT", "DE", "FB"); an outer wall or roof ("AW", "DA"); an outer door
 // ("AT"). False for a kind outside 0..8.
-bool WandartMitMassen(int Typ);
-bool WandartMitNachbar(int Typ);
-bool WandartAussenflaeche(int Typ);
-bool WandartMitFugen(int Typ);
+inline bool WandartMitMassen(int Typ)
+{
+    return Typ >= 0 && Typ < WandTypAnzahl && Typ != WandAF && Typ != WandIR;
+}
+inline bool WandartMitNachbar(int Typ)
+{
+    return Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
+}
+inline bool WandartAussenflaeche(int Typ)
+{
+    return Typ == WandAW || Typ == WandDA;
+}
+inline bool WandartMitFugen(int Typ)
+{
+    return Typ == WandAT;
+}
 // The neighbour fields are open: a kind with a neighbour room, but not a floor on the ground
 // ("erdreichberührt") or against outdoor air ("außenluftberührt").
 bool WandNachbarOffen(const tWand &W);
