@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -43,7 +44,8 @@ Qt::MouseButton qtButton(TMouseButton Button)
 } // namespace
 
 // What the core needs of the control. Repaints are queued: the core's preparation (which may
-// fit columns, select and show a message) runs first, then the widget paints.
+// fit columns, select and show a message) runs first, then the widget paints, unless a paint
+// since the request has drawn it already.
 class tMylistviewBase::Host : public ListViewHost
 {
 public:
@@ -74,6 +76,10 @@ public:
     bool hasFocus() const override { return m_view.hasFocus(); }
     void repaint() override
     {
+        if (m_holding) {
+            return;
+        }
+        m_requested = true;
         if (m_queued) {
             return;
         }
@@ -83,9 +89,21 @@ public:
                 [this] {
                     m_queued = false;
                     m_view.m_core->PreparePaint();
-                    m_view.update();
+                    if (m_requested) {
+                        m_view.update();
+                    }
                 },
                 Qt::QueuedConnection);
+    }
+    // A paint begins: it draws every request made so far. Returns whether it fitted the
+    // columns (FitForPaint), whose own requests it draws as well.
+    bool paintBegins()
+    {
+        m_requested = false;
+        m_holding = true;
+        const bool fitted = m_view.m_core->FitForPaint();
+        m_holding = false;
+        return fitted;
     }
     void paintNow() override { m_view.repaint(); }
     TmyCanvas &canvas() override { return m_measure; }
@@ -196,6 +214,10 @@ private:
     TCanvasOri m_measure;
     ListCursor m_cursor = ListCursor::Default;
     bool m_queued = false;
+    // A repaint was asked for since the last paint began.
+    bool m_requested = false;
+    // Requests are not taken while a paint fits the columns it is about to draw.
+    bool m_holding = false;
     mutable QHash<QString, QImage> m_arrows;
 };
 
@@ -310,6 +332,15 @@ void tMylistviewBase::SetFrameRaised(bool Value)
 {
     m_frameRaised = Value;
     update();
+}
+
+void tMylistviewBase::paintEvent(QPaintEvent *e)
+{
+    const bool fitted = m_host->paintBegins();
+    TMyControl::paintEvent(e);
+    if (fitted && !QRegion(rect()).subtracted(e->region()).isEmpty()) {
+        update();
+    }
 }
 
 void tMylistviewBase::Paint(QPainter &Canvas)
