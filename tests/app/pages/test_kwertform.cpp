@@ -14,6 +14,7 @@
 #include "support/grenzwerte.h"
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
+#include "support/warten.h"
 
 #include "model/projekt.h"
 
@@ -83,7 +84,7 @@ protected:
     {
         seite->show();
         seite->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get(), 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get(), test::kWarteMs));
     }
     void waehle(int Zeile)
     {
