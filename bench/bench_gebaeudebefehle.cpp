@@ -189,9 +189,9 @@ std::unique_ptr<Fenstertypenbau> fenstertypenbau(int Typen)
         f.titel = QStringLiteral("Typ ") + QString::number(n);
         b->Projekt.Fenster.append(f);
     }
-    constexpr int kRaeume = 1000;
-    b->Raeume.reserve(kRaeume);
-    for (int n = 0; n < kRaeume; ++n) {
+    constexpr int kTypenraeume = 1000;
+    b->Raeume.reserve(kTypenraeume);
+    for (int n = 0; n < kTypenraeume; ++n) {
         tRaum r = buero(QStringLiteral("S"));
         r.Typ = 3;
         r.Titel = QStringLiteral("Büro ") + QString::number(n);
@@ -204,8 +204,8 @@ std::unique_ptr<Fenstertypenbau> fenstertypenbau(int Typen)
     }
     for (int e = 0; e < 10; ++e) {
         Gebaeudeetage etage{QString::number(e), {}};
-        for (int n = 0; n < kRaeume / 10; ++n) {
-            etage.Raeume.append(&b->Raeume[e * (kRaeume / 10) + n]);
+        for (int n = 0; n < kTypenraeume / 10; ++n) {
+            etage.Raeume.append(&b->Raeume[e * (kTypenraeume / 10) + n]);
         }
         b->Etagen.append(etage);
     }
