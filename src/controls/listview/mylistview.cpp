@@ -76,33 +76,32 @@ public:
     bool hasFocus() const override { return m_view.hasFocus(); }
     void repaint() override
     {
-        if (m_holding) {
-            return;
-        }
-        m_requested = true;
         if (m_queued) {
             return;
         }
         m_queued = true;
         QMetaObject::invokeMethod(
                 &m_view,
-                [this] {
+                [this, paints = m_paints] {
+                    // A paint since the request has drawn it; one the paint left for the
+                    // preparation it asked for again.
+                    if (paints != m_paints) {
+                        return;
+                    }
                     m_queued = false;
                     m_view.m_core->PreparePaint();
-                    if (m_requested) {
-                        m_view.update();
-                    }
+                    m_view.update();
                 },
                 Qt::QueuedConnection);
     }
-    // A paint begins: it draws every request made so far. Returns whether it fitted the
-    // columns (FitForPaint), whose own requests it draws as well.
+    // A paint begins: it draws every request made so far, and the fitting's (FitForPaint) it
+    // runs first; true when that fitted the columns.
     bool paintBegins()
     {
-        m_requested = false;
-        m_holding = true;
+        ++m_paints;
+        m_queued = true;
         const bool fitted = m_view.m_core->FitForPaint();
-        m_holding = false;
+        m_queued = false;
         return fitted;
     }
     void paintNow() override { m_view.repaint(); }
@@ -213,11 +212,10 @@ private:
     tMylistviewBase &m_view;
     TCanvasOri m_measure;
     ListCursor m_cursor = ListCursor::Default;
+    // A request's preparation is queued (or a paint is about to draw all requests).
     bool m_queued = false;
-    // A repaint was asked for since the last paint began.
-    bool m_requested = false;
-    // Requests are not taken while a paint fits the columns it is about to draw.
-    bool m_holding = false;
+    // Paints begun: a queued preparation older than the last paint is left out.
+    quint64 m_paints = 0;
     mutable QHash<QString, QImage> m_arrows;
 };
 

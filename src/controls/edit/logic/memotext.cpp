@@ -72,6 +72,9 @@ QList<qsizetype> MemoStueckanfaenge(QStringView EditorText, int Hoechstens)
 {
     const qsizetype hoechstens = std::max(Hoechstens, 2);
     QList<qsizetype> anfaenge;
+    if (EditorText.size() <= hoechstens) {
+        return anfaenge;
+    }
     qsizetype zeile = 0;
     while (zeile < EditorText.size()) {
         qsizetype ende = EditorText.indexOf(u'\n', zeile);
