@@ -82,11 +82,9 @@ void tRaum::KopiereTeileNach(tRaum &Ziel,
 {
     if (Kopf) {
         // The members of the room's table that go with the head, and the floor.
-        for (const Satzfeld<tRaum> &f : Felder<tRaum>()) {
-            if (f.Eigen() && f.MitKopf) {
-                FeldKopieren(f, *this, Ziel);
-            }
-        }
+        static const Satzwerte<tRaum> kopf(Felder<tRaum>(),
+                                           [](const Satzfeld<tRaum> &F) { return F.MitKopf; });
+        kopf.Kopieren(*this, Ziel);
         Ziel.Etage = Etage;
     }
     if (MitWaenden) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -150,22 +151,27 @@ bool FeldGleich(const Satzfeld<Satz> &F, const Satz &A, const Satz &B)
     });
 }
 
-// The values of a record (the members of its table's rows that are values, Satzfeld::Satzwert),
-// made once per table for the comparisons, which run for every record of a catalogue at each
-// question "changed?": its numbers, whole numbers and yes / no as runs of the record's bytes
-// (members that lie side by side form one run; equal bytes are the same value, a number bit for
-// bit), its texts one by one.
+// Members of a record chosen from its table's rows (by default those that are values,
+// Satzfeld::Satzwert), made once per table for the comparisons and copies, which run for every
+// record of a catalogue at each question "changed?" and for every room a command reads: its
+// numbers, whole numbers and yes / no as runs of the record's bytes (members that lie side by
+// side form one run; equal bytes are the same value, a number bit for bit), its texts one by
+// one.
 template<class Satz>
 class Satzwerte
 {
 public:
-    explicit Satzwerte(std::span<const Satzfeld<Satz>> Felder)
+    static bool Wert(const Satzfeld<Satz> &F) { return F.Satzwert(); }
+
+    // The members of the rows of Felder that Waehlen chooses, each once (Satzfeld::Eigen).
+    explicit Satzwerte(std::span<const Satzfeld<Satz>> Felder,
+                       bool (*Waehlen)(const Satzfeld<Satz> &) = Wert)
     {
         const Satz muster{};
         const char *basis = reinterpret_cast<const char *>(&muster);
         std::vector<Lauf> glieder;
         for (const Satzfeld<Satz> &f : Felder) {
-            if (!f.Eigen() || !f.Satzwert()) {
+            if (!f.Eigen() || !Waehlen(f)) {
                 continue;
             }
             f.Besuchen([&](auto G) {
@@ -173,6 +179,7 @@ public:
                 if constexpr (std::is_same_v<W, QString>) {
                     m_texte.push_back(G);
                 } else {
+                    static_assert(std::is_trivially_copyable_v<W>);
                     const char *glied = reinterpret_cast<const char *>(&(muster.*G));
                     glieder.push_back({size_t(glied - basis), sizeof(W)});
                 }
@@ -186,6 +193,20 @@ public:
                 m_laeufe.back().Laenge += g.Laenge;
             } else {
                 m_laeufe.push_back(g);
+            }
+        }
+        // The copy takes the runs in pieces of a fixed size, each without a call.
+        for (const Lauf &l : m_laeufe) {
+            size_t i = l.Anfang;
+            const size_t ende = l.Anfang + l.Laenge;
+            for (; ende - i >= 8; i += 8) {
+                m_achter.push_back(i);
+            }
+            for (; ende - i >= 4; i += 4) {
+                m_vierer.push_back(i);
+            }
+            for (; i < ende; ++i) {
+                m_einer.push_back(i);
             }
         }
     }
@@ -211,6 +232,25 @@ public:
         return true;
     }
 
+    // Copies the members from Quelle into Ziel.
+    void Kopieren(const Satz &Quelle, Satz &Ziel) const
+    {
+        const char *q = reinterpret_cast<const char *>(&Quelle);
+        char *z = reinterpret_cast<char *>(&Ziel);
+        for (const size_t i : m_achter) {
+            std::memcpy(z + i, q + i, 8);
+        }
+        for (const size_t i : m_vierer) {
+            std::memcpy(z + i, q + i, 4);
+        }
+        for (const size_t i : m_einer) {
+            z[i] = q[i];
+        }
+        for (QString Satz::*g : m_texte) {
+            Ziel.*g = Quelle.*g;
+        }
+    }
+
 private:
     struct Lauf
     {
@@ -218,15 +258,11 @@ private:
         size_t Laenge = 0;
     };
     std::vector<Lauf> m_laeufe;
+    std::vector<size_t> m_achter; // the runs' pieces of 8, 4 and 1 bytes, for the copy
+    std::vector<size_t> m_vierer;
+    std::vector<size_t> m_einer;
     std::vector<QString Satz::*> m_texte;
 };
-
-// Copies the row's member from Quelle into Ziel.
-template<class Satz>
-void FeldKopieren(const Satzfeld<Satz> &F, const Satz &Quelle, Satz &Ziel)
-{
-    F.Besuchen([&](auto G) { Ziel.*G = Quelle.*G; });
-}
 
 // Whether the check takes the stored value of the row's member for certain, told from its
 // declaration alone: a number its binding shows as itself and takes (ZahlZeigtSich), a choice

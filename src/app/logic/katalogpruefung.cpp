@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace frigano {
 
@@ -27,6 +28,25 @@ QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Za
         *Bindung = zeile->Bindung;
     }
     return m;
+}
+
+// The glazing dialog's rows the window-type page does not show (b it shows, through the same
+// row), in the dialog's order.
+std::span<const Satzzeile<tFenster>> nurGlaszeilen()
+{
+    static const std::vector<Satzzeile<tFenster>> zeilen = [] {
+        const std::span<const Satzzeile<tFenster>> seite = Fensterseitenzeilen();
+        std::vector<Satzzeile<tFenster>> z;
+        for (const Satzzeile<tFenster> &g : Glaszeilen()) {
+            if (std::none_of(seite.begin(), seite.end(), [&g](const auto &S) {
+                    return S.Bindung == g.Bindung;
+                })) {
+                z.push_back(g);
+            }
+        }
+        return z;
+    }();
+    return zeilen;
 }
 
 } // namespace
@@ -100,19 +120,8 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
     if (m.isEmpty()) {
         m = pruefen(seite.subspan(kOeffnung), Fenster, Bindung);
     }
-    if (!m.isEmpty()) {
-        return m;
-    }
-    // The glazing dialog's values the page does not show (b it shows, through the same row).
-    for (const Satzzeile<tFenster> &z : Glaszeilen()) {
-        const bool aufSeite = std::any_of(seite.begin(), seite.end(), [&z](const auto &S) {
-            return S.Bindung == z.Bindung;
-        });
-        if (m = aufSeite ? QString() : pruefen(std::span(&z, 1), Fenster, Bindung); !m.isEmpty()) {
-            break;
-        }
-    }
-    return m;
+    // Then the glazing dialog's values the page does not show.
+    return m.isEmpty() ? pruefen(nurGlaszeilen(), Fenster, Bindung) : m;
 }
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
