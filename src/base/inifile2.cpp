@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -31,28 +32,31 @@ const QString kBoolStr[2] = {QStringLiteral("0"), QStringLiteral("1")};
 const QString kStoredSeparator = QStringLiteral(",");
 constexpr int kDefaultFloatDecimals = 3;
 
-// Text as the file holds it, split at CR LF, LF and CR; a break at the very end opens no
-// further line.
-QStringList splitLines(const QString &text)
+// The file's bytes split at CR LF, LF and CR, each line taken from the code page; a break at
+// the very end opens no further line.
+QStringList splitLines(const QByteArray &bytes)
 {
+    const char *const anfang = bytes.constData();
+    const char *const ende = anfang + bytes.size();
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar ch = text.at(i);
-        if (ch != u'\r' && ch != u'\n') {
-            ++i;
+    // Lines end in CR LF or LF as a rule.
+    lines.reserve(qsizetype(std::count(anfang, ende, '\n')) + 1);
+    const char *zeile = anfang;
+    const char *p = anfang;
+    while (p != ende) {
+        const char ch = *p;
+        if (ch != '\r' && ch != '\n') {
+            ++p;
             continue;
         }
-        lines.append(text.mid(start, i - start));
-        if (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-            ++i;
+        lines.append(fromAnsi(zeile, p - zeile));
+        if (ch == '\r' && p + 1 != ende && p[1] == '\n') {
+            ++p;
         }
-        start = ++i;
+        zeile = ++p;
     }
-    if (start < n) {
-        lines.append(text.mid(start));
+    if (zeile != ende) {
+        lines.append(fromAnsi(zeile, ende - zeile));
     }
     return lines;
 }
@@ -212,7 +216,7 @@ void TIniFile2::load(IniOpen Open)
         bytes = dest.data();
     }
     if (Open == IniOpen::Read) {
-        m_lines = splitLines(fromAnsi(bytes));
+        m_lines = splitLines(bytes);
     }
     forgetIndexes();
 }
@@ -330,19 +334,25 @@ int TIniFile2::FindSection(const QString &Section)
     return m_sectionIndex;
 }
 
-QStringList TIniFile2::SectionUpperKeys(const QString &Section)
+void TIniFile2::SectionUpperKeys(const QString &Section,
+                                 const std::function<void(QStringView)> &Taken)
 {
     const int header = m_active ? FindSection(Section) : -1;
     if (header < 0) {
-        return {};
+        return;
     }
     const ZeilenIndex &index = keyIndex(header).Lines;
-    QStringList keys;
-    keys.reserve(index.Anzahl());
+    QVarLengthArray<QChar, 64> puffer;
     for (const int line : index.Zeilen()) {
-        keys.append(upperJoined(index.SchluesselVon(m_lines.at(line)), {}));
+        const QStringView key = index.SchluesselVon(m_lines.at(line));
+        puffer.resize(key.size());
+        QChar *ziel = puffer.data();
+        if (upperAsciiInto(key, ziel)) {
+            Taken(QStringView(puffer.data(), key.size()));
+        } else {
+            Taken(ansiUpper(key.toString()));
+        }
     }
-    return keys;
 }
 
 bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
@@ -631,7 +641,7 @@ double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double
     bool found = false;
     const QStringView value = findValue(Section, Ident, found);
     if (found) {
-        return myStrToFloat(value.toString(), false, kStoredSeparator);
+        return StoredToFloat(value);
     }
     // The default as its text with three decimals reads back; the few defaults a program
     // uses are kept with their results.
@@ -667,6 +677,11 @@ void TIniFile2::WriteFloat(
         if (!Ident.isEmpty()) {
             removeKeyLines(Section, Ident);
         }
+        return;
+    }
+    char16_t puffer[kStoredFloatChars];
+    if (const int n = StoredFloatChars(Decimals, Value, puffer); n >= 0) {
+        writeLine(Section, Ident, QStringView(puffer, n));
         return;
     }
     writeLine(Section, Ident, myFloatToStr(Decimals, false, false, Value));
