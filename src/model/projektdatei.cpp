@@ -11,6 +11,7 @@
 #include "base/stringlib.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <type_traits>
@@ -147,13 +148,25 @@ private:
         return i;
     }
 
-    // The count of the list Wort, looked up through one buffer, without a text per key.
+    // The count of the list Wort, without a text per key: the few words of a section are
+    // kept beside their counts (until a new word moves the table's entries).
     Zaehlung &liste(QStringView Wort)
     {
-        m_wort.resize(Wort.size());
-        std::copy(Wort.begin(), Wort.end(), m_wort.begin());
-        auto it = m_listen.find(m_wort);
-        return it != m_listen.end() ? *it : m_listen[m_wort];
+        for (qsizetype i = 0; i < m_zuletzt.size(); ++i) {
+            if (m_zuletzt[i].first == Wort) {
+                return *m_zuletzt[i].second;
+            }
+        }
+        QString wort = Wort.toString();
+        auto it = m_listen.find(wort);
+        if (it == m_listen.end()) {
+            it = m_listen.insert(wort, {});
+            m_zuletzt.clear();
+        }
+        if (m_zuletzt.size() < 8) {
+            m_zuletzt.append({std::move(wort), &*it});
+        }
+        return *it;
     }
 
     void zaehlen(QStringView schluessel)
@@ -176,7 +189,7 @@ private:
 
     QHash<QString, Zaehlung> m_listen;
     QHash<qint64, Zaehlung> m_schichten;
-    QString m_wort;
+    QVarLengthArray<std::pair<QString, Zaehlung *>, 8> m_zuletzt;
 };
 
 // A record count in read direction. No number or a negative count gives 0; a count above
