@@ -1,5 +1,7 @@
 #include "codec1252.h"
 
+#include "viererzeichen.h"
+
 #include <QStringView>
 
 #include <cstring>
@@ -45,9 +47,8 @@ char *toAnsiInto(QStringView text, char *dst)
     qsizetype i = 0;
     // Four ASCII characters at a time.
     for (; i + 4 <= n; i += 4) {
-        quint64 w = 0;
-        std::memcpy(&w, src + i, sizeof w);
-        if ((w & 0xFF80FF80FF80FF80ULL) != 0) {
+        const quint64 w = VierZeichen(text.utf16() + i);
+        if (VierNichtAscii(w)) {
             break;
         }
         for (int k = 0; k < 4; ++k) {

@@ -7,8 +7,10 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "packer.h"
+#include "speicherzahl.h"
 #include "stringlib.h"
 #include "uiservices.h"
+#include "viererzeichen.h"
 
 #include "platform/dateifehler.h"
 #include "platform/savefile.h"
@@ -123,7 +125,17 @@ QString keyLine(const QString &Ident, QStringView Value)
         *ziel++ = ch;
     }
     *ziel++ = u'=';
-    for (const QChar ch : Value) {
+    // Four ASCII characters at a time, none a line break.
+    qsizetype i = 0;
+    for (; i + 4 <= Value.size(); i += 4) {
+        const quint64 w = VierZeichen(Value.utf16() + i);
+        if (VierNichtAscii(w) || VierMit(w, u'\r') || VierMit(w, u'\n')) {
+            break;
+        }
+        std::memcpy(static_cast<void *>(ziel), &w, sizeof w);
+        ziel += 4;
+    }
+    for (const QChar ch : Value.mid(i)) {
         const char16_t c = ch.unicode();
         if (c == u'\r' || c == u'\n') {
             *ziel++ = u' ';
@@ -424,7 +436,7 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     m_keyIndex.Lines.Reservieren(ende - Header - 1);
     int i = Header + 1;
     for (; i < ende; ++i) {
-        if (m_lines.at(i).contains(u'=')) {
+        if (ErstesZeichen(m_lines.at(i), u'=') >= 0) {
             m_keyIndex.Lines.Aufnehmen(m_lines, i);
             m_keyIndex.Last = i;
         }
@@ -449,7 +461,7 @@ int TIniFile2::findKey(int Header, const QString &Ident, size_t Hash)
 void TIniFile2::addKey(const QString &Ident, size_t Hash, int Line)
 {
     // The line's key is Ident's unless Ident holds an "=".
-    if (Ident.contains(u'=')) {
+    if (ErstesZeichen(Ident, u'=') >= 0) {
         m_keyIndex.Lines.Aufnehmen(m_lines, Line);
     } else {
         m_keyIndex.Lines.Einfuegen(Hash, Line);
@@ -502,7 +514,7 @@ QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, b
     }
     Found = true;
     const QString &text = m_lines.at(line);
-    return QStringView(text).mid(text.indexOf(u'=') + 1);
+    return QStringView(text).mid(ErstesZeichen(text, u'=') + 1);
 }
 
 QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)

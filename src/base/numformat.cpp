@@ -1,6 +1,7 @@
 #include "numformat.h"
 
 #include "rangeerror.h"
+#include "speicherzahl.h"
 
 #include <QLocale>
 #include <QStringList>

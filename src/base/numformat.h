@@ -66,11 +66,6 @@ QString IntToStrZero(int MinWidth, qint64 Value);
 // Local = false: the stored form, decimal comma, grouped with "." only when Grouping.
 // NaN and infinities give "NAN", "INF", "-INF". A value that rounds to zero has no sign.
 QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value);
-// Room for StoredFloatChars.
-constexpr int kStoredFloatChars = 48;
-// myFloatToStr(Decimals, false, false, Value), the stored form, into Puffer for the common
-// values: the number of characters; -1 for a value that takes myFloatToStr.
-int StoredFloatChars(int Decimals, double Value, char16_t (&Puffer)[kStoredFloatChars]);
 // myFloatToStr(Decimals, true, true, Value); a negative Value's text is put in "(" ")".
 QString FloatToStrParen(int Decimals, double Value);
 // The locale's grouped number text of Value, halves away from zero. Decimals = -1: the
@@ -89,8 +84,6 @@ qint64 myStrToInt64(const QString &Text);
 // Separator (when not empty) taken as the point. The numeric prefix (sign, digits, point,
 // digits, exponent) is read; no number, or one outside the double range, gives 0.
 double myStrToFloat(const QString &Text, bool Local = true, const QString &Separator = {});
-// myStrToFloat(Text, false, ","), a stored number, without copies for plain digits.
-double StoredToFloat(QStringView Text);
 // Tolerant currency parse: blanks, the first "+" and thousand separators removed, then
 // sign, digits and decimals (rounded to four, halves to even) must make up the whole rest.
 // Otherwise, or outside the currency range, -1.

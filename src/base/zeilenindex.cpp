@@ -1,6 +1,7 @@
 #include "zeilenindex.h"
 
 #include "stringlib.h"
+#include "viererzeichen.h"
 
 #include <QHashSeed>
 
@@ -48,8 +49,7 @@ public:
             zeichen(*p++);
         }
         for (; n >= 4; n -= 4, p += 4) {
-            quint64 w = 0;
-            std::memcpy(&w, p, sizeof w);
+            const quint64 w = VierZeichen(p);
             m_oder |= w;
             mischen(asciiGrossVier(w));
         }
@@ -59,7 +59,7 @@ public:
     }
 
     // Whether every character was ASCII.
-    bool ascii() const { return (m_oder & 0xFF80FF80FF80FF80ULL) == 0; }
+    bool ascii() const { return !VierNichtAscii(m_oder); }
 
     size_t wert() const
     {
@@ -150,14 +150,9 @@ bool schluesselGleich(
         qsizetype j = 0;
         // Four characters at a time in front of the last, none of them an "=" nor beyond ASCII.
         for (; j + 4 <= teil.size() && i + 4 <= std::min(laenge, letztes); i += 4, j += 4) {
-            quint64 zw = 0;
-            quint64 qw = 0;
-            std::memcpy(&zw, z + i, sizeof zw);
-            std::memcpy(&qw, teil.utf16() + j, sizeof qw);
-            const quint64 ohneGleich = zw ^ 0x003D003D003D003DULL;
-            if (((zw | qw) & 0xFF80FF80FF80FF80ULL) != 0
-                || ((ohneGleich - 0x0001000100010001ULL) & ~ohneGleich & 0x8000800080008000ULL)
-                           != 0) {
+            const quint64 zw = VierZeichen(reinterpret_cast<const char16_t *>(z) + i);
+            const quint64 qw = VierZeichen(teil.utf16() + j);
+            if (VierNichtAscii(zw | qw) || VierMit(zw, u'=')) {
                 break;
             }
             if (asciiGrossVier(zw) != asciiGrossVier(qw)) {
@@ -172,7 +167,8 @@ bool schluesselGleich(
             const char16_t qc = q.unicode();
             if ((zc | qc) >= 0x80) {
                 const QStringView schluessel = Zeile;
-                const qsizetype gleichZeichen = BisGleich ? schluessel.indexOf(u'=') : laenge - 1;
+                const qsizetype gleichZeichen = BisGleich ? ErstesZeichen(schluessel, u'=')
+                                                          : laenge - 1;
                 return gleichZeichen >= 0 && gleich(schluessel.left(gleichZeichen + 1), A, B, C);
             }
             if (asciiGross(zc) != asciiGross(qc) || (BisGleich && zc == u'=' && i != letztes)) {
@@ -206,7 +202,7 @@ QStringView ZeilenIndex::SchluesselVon(const QString &Zeile) const
     if (m_art == Schluessel::GanzeZeile) {
         return Zeile;
     }
-    const qsizetype gleichZeichen = Zeile.indexOf(u'=');
+    const qsizetype gleichZeichen = ErstesZeichen(Zeile, u'=');
     return gleichZeichen < 0 ? QStringView() : QStringView(Zeile).left(gleichZeichen + 1);
 }
 
