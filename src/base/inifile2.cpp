@@ -65,7 +65,7 @@ QStringList splitLines(const QByteArray &bytes)
 
 bool isHeaderLine(const QString &line)
 {
-    return line.startsWith(u'[');
+    return !line.isEmpty() && line.front() == u'[';
 }
 
 // ansiUpper(a + b + c): plain ASCII, most keys and headers, without the code page's round trip.
@@ -330,7 +330,11 @@ bool TIniFile2::Save()
 
 int TIniFile2::FindSection(const QString &Section)
 {
-    if (m_sectionIndex >= 0 && m_sectionName == Section) {
+    // The name asked for again is mostly the very text kept, shared.
+    if (m_sectionIndex >= 0
+        && ((m_sectionName.constData() == Section.constData()
+             && m_sectionName.size() == Section.size())
+            || m_sectionName == Section)) {
         return m_sectionIndex;
     }
     m_sectionName = Section;

@@ -153,7 +153,7 @@ private:
     Zaehlung &liste(QStringView Wort)
     {
         for (qsizetype i = 0; i < m_zuletzt.size(); ++i) {
-            if (m_zuletzt[i].first == Wort) {
+            if (m_zuletzt[i].first.size() == Wort.size() && m_zuletzt[i].first == Wort) {
                 return *m_zuletzt[i].second;
             }
         }
