@@ -26,13 +26,19 @@ void ListViewCore::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, i
     SetColselected(-1);
     if (Button == Qt::RightButton) {
         if (m_host.hasPopupMenu()) {
+            bool menu = true;
             if (tmylistitem *row = ItemAtPos(X, Y)) {
                 if (!row->IsSelected()) {
                     SelectItem(row);
                 }
-                SetFocusedItem(row);
+                // The click handling may keep another row (a question that went back): the
+                // menu would act on that row, so it does not open.
+                menu = row->IsSelected();
+                if (menu) {
+                    SetFocusedItem(row);
+                }
             }
-            m_host.setPopupMenuAutoPopup(true);
+            m_host.setPopupMenuAutoPopup(menu);
         }
     } else if (Button == Qt::LeftButton) {
         if (ZellenSelect) {

@@ -290,6 +290,24 @@ TEST_F(ListInputTest, RightPressSelectsForThePopupMenu)
     host.menuHeader = true;
     view.MouseDown(Qt::RightButton, ssRight, 50, 5);
     EXPECT_EQ(host.headerPopups, 1);
+
+    // A click handler that keeps another row (a question gone back) opens no menu: its
+    // commands would act on that row.
+    view.SetItemIndex(1);
+    view.OnClick = [](ListViewCore *View) {
+        if (View->ItemIndex() == 0) {
+            View->FocusClick = false;
+            View->SetItemIndex(1);
+            View->FocusClick = true;
+        }
+    };
+    view.MouseDown(Qt::RightButton, ssRight, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("b"));
+    EXPECT_FALSE(host.popupAuto);
+    view.OnClick = nullptr;
+    view.MouseDown(Qt::RightButton, ssRight, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("a"));
+    EXPECT_TRUE(host.popupAuto);
 }
 
 TEST_F(ListInputTest, WheelMovesTheSelectionOrScrollsAPage)
