@@ -119,8 +119,8 @@ public:
     void SetGlasdialog(TgvForm *Form);
 
     QString Dateiname() const;
+    // The room in the editor differs from the project's room (KuehlSteuerung::RaumGeaendert).
     bool RaumGeaendert() const;
-    void SetRaumGeaendert(bool Value);
     bool SpeichernOk() const;
 
     // Refreshes the pages from the project and shows the sheet "Raum" only when rooms exist.
