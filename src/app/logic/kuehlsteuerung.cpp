@@ -23,6 +23,7 @@
 #include "controls/listview/mylistitem.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -148,7 +149,9 @@ bool KuehlSteuerung::RaumGeaendert() const
 
 void KuehlSteuerung::SichernPruefen()
 {
-    m_ansicht.SichernFreigeben(RaumGeaendert());
+    if (!m_zeigt) {
+        m_ansicht.SichernFreigeben(RaumGeaendert());
+    }
 }
 
 void KuehlSteuerung::arbeitsraumLoesen()
@@ -634,11 +637,16 @@ void KuehlSteuerung::BaumKlick()
 
 void KuehlSteuerung::raumZeigen(Projektraum &Raum)
 {
-    raumUebernehmen(Raum);
-    m_editor->RaumZuForm();
-    m_editor->WandpanelPruefen();
-    m_editor->RaumErgebnisAnzeigen();
-    SichernPruefen();
+    {
+        // Shown from the project, the room is its record: "sichern" goes dark without a
+        // comparison at each step of the fill (the questions still compare).
+        QScopedValueRollback<bool> zeigt(m_zeigt, true);
+        raumUebernehmen(Raum);
+        m_editor->RaumZuForm();
+        m_editor->WandpanelPruefen();
+        m_editor->RaumErgebnisAnzeigen();
+    }
+    m_ansicht.SichernFreigeben(false);
     if (SkizzeAktualisieren) {
         SkizzeAktualisieren(0);
     }

@@ -91,7 +91,8 @@ public:
     // undone is no edit. False without a room in the editor.
     bool RaumGeaendert() const;
     // Enables "sichern" exactly while RaumGeaendert; after whatever may have changed what the
-    // editor shows.
+    // editor shows. A room just shown from the project is its record: "sichern" is dark then
+    // without a comparison.
     void SichernPruefen();
     // Before a road that reads the project's rooms (a building command): the editor's pending
     // edits (the surface panel's, then the room's) asked about as by ProjektSpeichern: "j" takes
@@ -302,6 +303,8 @@ private:
         QByteArray Stand;
     };
     mutable Raumvergleich m_raumvergleich;
+    // Set while raumZeigen fills the editor: SichernPruefen waits for its end.
+    bool m_zeigt = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
     // The digest of the project as last loaded or saved (projektStand); empty: unknown,
