@@ -370,7 +370,7 @@ void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
     // As on a change of sheets: the first room of a new project finds its buttons enabled,
     // "sichern" only while the room has edits.
     kopfpanel->SetEnabled(Sichtbar);
-    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
+    UpdateRaumbtn->SetEnabled(m_sichernFrei);
     if (m_raumEditor) {
         m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
     }
@@ -395,6 +395,7 @@ void TKuehlForm::KuehlsheetWaehlen()
 
 void TKuehlForm::SichernFreigeben(bool Frei)
 {
+    m_sichernFrei = Frei;
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
@@ -411,7 +412,7 @@ void TKuehlForm::PageControl1Change()
     }
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
-    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
+    UpdateRaumbtn->SetEnabled(m_sichernFrei);
     m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
