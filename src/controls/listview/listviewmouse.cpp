@@ -46,7 +46,9 @@ void ListViewCore::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, i
         }
         tmylistitem *row = ItemAtPos(X, Y);
         SelectItem(row);
-        SetFocusedItem(row);
+        // The focus frame goes with the selection, also when the click handling kept another
+        // row (a question that went back).
+        SetFocusedItem(SelectedItem() && SelectedItem() != row ? SelectedItem() : row);
         m_downInRows = true;
         m_downX = X;
         m_downY = Y;

@@ -310,6 +310,27 @@ TEST_F(ListInputTest, RightPressSelectsForThePopupMenu)
     EXPECT_TRUE(host.popupAuto);
 }
 
+// A click whose handling keeps another row selected (a question that went back) leaves the
+// focus frame on that row.
+TEST_F(ListInputTest, AClickKeptOnAnotherRowLeavesTheFocusThere)
+{
+    addRows({QStringLiteral("a"), QStringLiteral("b")});
+    view.SetItemIndex(1);
+    view.OnClick = [](ListViewCore *View) {
+        if (View->ItemIndex() == 0) {
+            View->FocusClick = false;
+            View->SetItemIndex(1);
+            View->FocusClick = true;
+        }
+    };
+    view.MouseDown(Qt::LeftButton, ssLeft, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("b"));
+    EXPECT_EQ(view.FocusedIndex(), 1);
+    view.OnClick = nullptr;
+    view.MouseDown(Qt::LeftButton, ssLeft, 50, rowY(0));
+    EXPECT_EQ(view.FocusedIndex(), 0);
+}
+
 TEST_F(ListInputTest, WheelMovesTheSelectionOrScrollsAPage)
 {
     addRows(5);
