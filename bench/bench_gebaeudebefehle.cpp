@@ -8,6 +8,8 @@
 #include "app/logic/raumpruefung.h"
 
 #include "model/druckdokument.h"
+#include "model/etage.h"
+#include "model/konstanten.h"
 
 #include <QList>
 #include <QStringList>
@@ -165,6 +167,131 @@ void BM_KatalogLiest20000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_KatalogLiest20000)->Unit(benchmark::kMillisecond);
+
+// A building of 1,000 offices on 10 floors whose windows name the window types of a catalogue of
+// Typen in turn ("Typ 0", "Typ 1", ...: the office's band under its own title each), all valid.
+struct Fenstertypenbau
+{
+    tProjekt Projekt;
+    QList<tRaum> Raeume;
+    QList<Gebaeudeetage> Etagen;
+};
+
+std::unique_ptr<Fenstertypenbau> fenstertypenbau(int Typen)
+{
+    auto b = std::make_unique<Fenstertypenbau>();
+    b->Projekt = bueroProjekt();
+    b->Projekt.WerteEDV = false;
+    const tFenster band = b->Projekt.Fenster.front();
+    b->Projekt.Fenster.clear();
+    for (int n = 0; n < Typen; ++n) {
+        tFenster f = band;
+        f.titel = QStringLiteral("Typ ") + QString::number(n);
+        b->Projekt.Fenster.append(f);
+    }
+    constexpr int kTypenraeume = 1000;
+    b->Raeume.reserve(kTypenraeume);
+    for (int n = 0; n < kTypenraeume; ++n) {
+        tRaum r = buero(QStringLiteral("S"));
+        r.Typ = 3;
+        r.Titel = QStringLiteral("Büro ") + QString::number(n);
+        for (tWand &w : r.Waende) {
+            if (w.Typ == WandAF) {
+                w.fenstertyp = QStringLiteral("Typ ") + QString::number(n % Typen);
+            }
+        }
+        b->Raeume.append(r);
+    }
+    for (int e = 0; e < 10; ++e) {
+        Gebaeudeetage etage{QString::number(e), {}};
+        for (int n = 0; n < kTypenraeume / 10; ++n) {
+            etage.Raeume.append(&b->Raeume[e * (kTypenraeume / 10) + n]);
+        }
+        b->Etagen.append(etage);
+    }
+    return b;
+}
+
+enum class Fenstertypschritt { Pruefen, Waermebedarf, Kuehllast };
+
+// The room check of both building commands (GebaeudePruefen) and the whole
+// "Gebäudewärmebedarf" and "Gebäudekühllast" (short method) over the offices above, with 20 or
+// 2,000 window types: each window's type is looked up by its title in the check and in each
+// calculation of its room. Counted by callgrind per call (docs/DEVELOPING.md).
+void BM_Fenstertypen(benchmark::State &state)
+{
+    const auto b = fenstertypenbau(int(state.range(0)));
+    const auto schritt = static_cast<Fenstertypschritt>(state.range(1));
+    auto t = std::make_unique<VdiTabellen>();
+    fuelleJuliTabellen(*t);
+    DruckDokument druck;
+    const Rechenlauf lauf{druck, b->Projekt, *t, {}, DeutscheMonatsnamen(), {}};
+    for (auto _ : state) {
+        switch (schritt) {
+        case Fenstertypschritt::Pruefen:
+            if (!GebaeudePruefen(b->Etagen, 2, b->Projekt).isEmpty()) {
+                state.SkipWithError("Die Büros werden abgelehnt.");
+            }
+            break;
+        case Fenstertypschritt::Waermebedarf:
+            benchmark::DoNotOptimize(Gebaeudewaermebedarf(lauf, b->Etagen, {}));
+            break;
+        case Fenstertypschritt::Kuehllast:
+            benchmark::DoNotOptimize(Gebaeudekuehllast(lauf, b->Etagen, {}));
+            break;
+        }
+        benchmark::DoNotOptimize(druck.Zeilen().size());
+    }
+}
+BENCHMARK(BM_Fenstertypen)
+        ->ArgNames({"Typen", "Schritt"})
+        ->ArgsProduct({{20, 2000}, {0, 1, 2}})
+        ->Unit(benchmark::kMillisecond);
+
+// Whether some room reads a U-value entry with a pending edit, as the building commands ask
+// before anything is computed, here for an entry no window type names, "AW2", beside the "AW1"
+// every type names: 2,000 window types, of which Benannt are named by the windows of 2,000
+// offices in turn.
+[[gnu::noinline]] bool liestKwert(const tProjekt &Projekt, const QString &Titel)
+{
+    return ProjektLiest(Projekt, Aenderungsart::Kwert, Titel);
+}
+
+void BM_FrageFenstertypen(benchmark::State &state)
+{
+    const int benannt = int(state.range(0));
+    tProjekt p = bueroProjekt();
+    const tFenster band = p.Fenster.front();
+    p.Fenster.clear();
+    for (int n = 0; n < 2000; ++n) {
+        tFenster f = band;
+        f.titel = QStringLiteral("Typ ") + QString::number(n);
+        f.kwerts = QStringLiteral("AW1");
+        p.Fenster.append(f);
+    }
+    for (int e = 0; e < 2; ++e) {
+        tEtage &etage = p.EtageAnfuegen(QString::number(e));
+        for (int n = 0; n < 1000; ++n) {
+            tRaum &r = p.RaumAnfuegen(etage, QStringLiteral("Büro")).Aendern();
+            r = buero(QStringLiteral("S"));
+            for (tWand &w : r.Waende) {
+                if (w.Typ == WandAF) {
+                    w.fenstertyp = QStringLiteral("Typ ")
+                                   + QString::number((e * 1000 + n) % benannt);
+                }
+            }
+        }
+    }
+    const QString kwert = QStringLiteral("AW2");
+    // The counts of a project just loaded are taken at its first question.
+    benchmark::DoNotOptimize(ProjektLiest(p, Aenderungsart::Fenstertyp, QStringLiteral("Typ 0")));
+    for (auto _ : state) {
+        if (liestKwert(p, kwert)) {
+            state.SkipWithError("Kein Raum liest den Eintrag.");
+        }
+    }
+}
+BENCHMARK(BM_FrageFenstertypen)->ArgName("Benannt")->Arg(20)->Arg(2000);
 
 // The annual course of one office, both methods and the rotation study (120 calculations),
 // against the same 120 calculations bare.

@@ -1,5 +1,7 @@
 #include "projekt.h"
 
+#include "fenstertypindex.h"
+
 #include "base/numformat.h"
 #include "base/stringlib.h"
 
@@ -79,8 +81,25 @@ std::span<const Fensterfeld> Fensterfelder()
     return felder;
 }
 
+void KwertTitelAngleichen(QList<tKwert> &Katalog)
+{
+    for (tKwert &e : Katalog) {
+        e.Titel = tProjekt::KwertTitelForm(e.Titel);
+        for (tKwertwandteil &s : e.Wandteile) {
+            s.Titel = s.Titel.trimmed();
+        }
+    }
+}
+
 const tFenster *tProjekt::FensterZuTitel(const QString &Titel) const
 {
+    if (const Fenstertypindex *index = m_fenstertypindex.Index) {
+        const qsizetype i = index->Position(Fenster, Titel);
+        if (i >= 0 && i < Fenster.size() && Fenster.at(i).titel == Titel) {
+            return &Fenster.at(i);
+        }
+        // Not in the index: searched, in case a record was renamed in place since.
+    }
     for (const tFenster &f : Fenster) {
         if (f.titel == Titel) {
             return &f;
@@ -101,9 +120,69 @@ const tFenster &tProjekt::LeererFenstertyp()
     return leer;
 }
 
+QString tProjekt::KwertTitelForm(const QString &Titel)
+{
+    return myUpperCase(Titel).trimmed();
+}
+
 QString tProjekt::KwertTitel(const QString &Text)
 {
-    return myStrToFloat(Text, true) > 0.0 ? QString() : myUpperCase(Text);
+    return myStrToFloat(Text, true) > 0.0 ? QString() : KwertTitelForm(Text);
+}
+
+bool tProjekt::NenntKwert(const QString &Text, const QString &Titel)
+{
+    // The code page gives at most one character for each, and trimming takes some away: the
+    // form is never longer than the text.
+    const qsizetype n = Titel.size();
+    const qsizetype laenge = Text.size();
+    if (n == 0 || laenge < n) {
+        return false;
+    }
+    // ASCII keeps its characters through the code page and upper-cases as plain ASCII does,
+    // and its blanks are those trimmed() takes: compared as it stands, character by character.
+    // Any other character goes the way of the form.
+    const char16_t *t = QStringView(Text).utf16();
+    const char16_t *titel = QStringView(Titel).utf16();
+    const auto leer = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype von = 0;
+    while (von < laenge && leer(t[von])) {
+        ++von;
+    }
+    if (laenge - von < n) {
+        return false;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = t[von + i];
+        if (c >= 0x80) {
+            return KwertTitel(Text) == Titel;
+        }
+        if (c >= u'a' && c <= u'z') {
+            c = char16_t(c - u'a' + u'A');
+        }
+        if (c != titel[i]) {
+            return false;
+        }
+    }
+    for (qsizetype i = von + n; i < laenge; ++i) {
+        if (t[i] >= 0x80) {
+            return KwertTitel(Text) == Titel;
+        }
+        if (!leer(t[i])) {
+            return false;
+        }
+    }
+    return !(myStrToFloat(Text, true) > 0.0);
+}
+
+qsizetype tProjekt::KwertPosition(const QString &Titel) const
+{
+    for (qsizetype i = 0; i < KWerte.size(); ++i) {
+        if (KWerte.at(i).Titel == Titel) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 const tKwert *tProjekt::KwertEintrag(const QString &Text) const
@@ -111,7 +190,7 @@ const tKwert *tProjekt::KwertEintrag(const QString &Text) const
     if (myStrToFloat(Text, true) > 0.0) {
         return nullptr;
     }
-    return eintragMitTitel(myUpperCase(Text));
+    return eintragMitTitel(KwertTitelForm(Text));
 }
 
 double tProjekt::KWert(const QString &Text) const
@@ -120,12 +199,15 @@ double tProjekt::KWert(const QString &Text) const
     if (Wert > 0.0) {
         return Wert;
     }
-    const tKwert *Eintrag = eintragMitTitel(myUpperCase(Text));
+    const tKwert *Eintrag = eintragMitTitel(KwertTitelForm(Text));
     return Eintrag ? Eintrag->k : -1.0;
 }
 
 const tKwert *tProjekt::eintragMitTitel(const QString &Titel) const
 {
+    if (Titel.isEmpty()) {
+        return nullptr;
+    }
     for (const tKwert &Eintrag : KWerte) {
         if (Eintrag.Titel == Titel) {
             return &Eintrag;
@@ -202,19 +284,55 @@ bool tProjekt::RaumLiestKwert(const QString &Titel) const
     if (Titel.isEmpty()) {
         return false;
     }
-    if (Gebaeude.Verweise->Kwert(Titel)) {
+    Verweisindex &zaehler = *Gebaeude.Verweise;
+    if (zaehler.Kwert(Titel)) {
         return true;
     }
-    // Through the window types the windows name: per type, not per room.
-    return FenstertypLiestKwert(Gebaeude.Verweise->Fenstertypen(), Titel);
+    // Through the window types the windows name: the catalogue looked at once, each type that
+    // names it asked whether a window names the type and reads it (the first of its title).
+    return std::any_of(Fenster.cbegin(), Fenster.cend(), [&](const tFenster &f) {
+        // A text shorter than the title cannot name it (NenntKwert), asked without a call.
+        return f.kwerts.size() >= Titel.size() && NenntKwert(f.kwerts, Titel)
+               && zaehler.Fenstertyp(f.titel) && FensterZuTitel(f.titel) == &f;
+    });
 }
 
 bool tProjekt::FenstertypLiestKwert(const QStringList &Typen, const QString &Titel) const
 {
     return std::any_of(Typen.begin(), Typen.end(), [this, &Titel](const QString &Typ) {
         const tFenster *f = FensterZuTitel(Typ);
-        return f && KwertTitel(f->kwerts) == Titel;
+        return f && NenntKwert(f->kwerts, Titel);
     });
+}
+
+Katalognutzer tProjekt::TitelGenanntVon(Wandbezug Katalog, const QString &Titel) const
+{
+    using Art = Katalognutzer::Art;
+    if (Titel.isEmpty() || Katalog == Wandbezug::Keiner) {
+        return {};
+    }
+    // The kept counts say whether a room names it; only then are the rooms walked for the first.
+    Verweisindex &zaehler = *Gebaeude.Verweise;
+    if (Katalog == Wandbezug::Fenstertyp ? zaehler.Fenstertyp(Titel) : zaehler.Kwert(Titel)) {
+        for (const auto &etage : Gebaeude.Etagen) {
+            for (const auto &r : etage->Raeume) {
+                const tRaum &raum = r->Lesen();
+                for (const tWand &w : raum.Waende) {
+                    if (WandNennt(w, Katalog, Titel)) {
+                        return {Art::Raum, raum.Titel};
+                    }
+                }
+            }
+        }
+    }
+    if (Katalog == Wandbezug::Kwert) {
+        for (const tFenster &f : Fenster) {
+            if (NenntKwert(f.kwerts, Titel)) {
+                return {Art::Fenstertyp, f.titel};
+            }
+        }
+    }
+    return {};
 }
 
 bool tProjekt::HatRaeume() const

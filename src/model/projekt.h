@@ -33,7 +33,7 @@ struct tKwert
     double k = 0.0; // U-value, W/m²K
     double Ri = 0.13; // inner surface resistance, m²K/W
     double Ra = 0.04; // outer surface resistance, m²K/W
-    QString Titel = QStringLiteral("-"); // short title surfaces refer to (upper case)
+    QString Titel = QStringLiteral("-"); // short title surfaces refer to (tProjekt::KwertTitelForm)
     QString Text; // description
     int Typ = 0; // 1 = built up from Wandteile, else k given directly
     QList<tKwertwandteil> Wandteile; // layers, used only when Typ is 1
@@ -106,6 +106,34 @@ struct Fensterfeld
 // Every field of a window type in the order of its keys in the project file: the one list
 // the file exchange, the cleared record (tProjekt::LeererFenstertyp) and their tests read.
 std::span<const Fensterfeld> Fensterfelder();
+
+// The U-value entries' titles in the form the catalogue keeps them (tProjekt::KwertTitelForm)
+// and their layers' names trimmed, as the U-value page stores them: what a load reads from a
+// file is made so once, so that every title is compared one way.
+void KwertTitelAngleichen(QList<tKwert> &Katalog);
+
+class Fenstertypindex;
+
+// The index of window-type titles a command set up for a project (Fenstertypindex). A copy of
+// the project has none, and assigning one leaves the target's own.
+struct Fenstertypverweis
+{
+    const Fenstertypindex *Index = nullptr;
+
+    Fenstertypverweis() = default;
+    Fenstertypverweis(const Fenstertypverweis &) { }
+    Fenstertypverweis &operator=(const Fenstertypverweis &) { return *this; }
+    ~Fenstertypverweis() = default;
+};
+
+// Who names a catalogue record (tProjekt::TitelGenanntVon): a room (Name its title), a window
+// type (Name its title), or nothing.
+struct Katalognutzer
+{
+    enum class Art { Keiner, Raum, Fenstertyp };
+    Art Wer = Art::Keiner;
+    QString Name;
+};
 
 // The project: addresses, head data, climate settings of the cooling load, building data
 // of the heating load, the U-value and the window-type catalogue, the floors with their rooms
@@ -180,15 +208,23 @@ public:
     // Whether a calculation of some room reads the window type titled Titel (a window of
     // that type), or the U-value entry titled Titel (a surface naming it, or a window whose
     // window type, as FensterZuTitel finds it, names it in kwerts). Costs nothing per room
-    // that did not change since the last question. False for an empty title.
+    // that did not change since the last question, and as much with every window type named
+    // as with few (the catalogue is looked at once). False for an empty title.
     bool RaumLiestFenstertyp(const QString &Titel) const;
     bool RaumLiestKwert(const QString &Titel) const;
     // Whether one of the window types titled Typen, as FensterZuTitel finds it, names the
     // U-value entry titled Titel in kwerts.
     bool FenstertypLiestKwert(const QStringList &Typen, const QString &Titel) const;
+    // Who names the record titled Titel of the window-type catalogue (Wandbezug::Fenstertyp)
+    // or of the U-value catalogue (Wandbezug::Kwert), as a calculation follows the names
+    // (WandVerweis; a window type by its U-value text): the first room, in the project's order,
+    // with a surface naming it; else, for a U-value entry, the first window type naming it,
+    // whether a window uses that type or not. Nothing for an empty title.
+    Katalognutzer TitelGenanntVon(Wandbezug Katalog, const QString &Titel) const;
 
     // The one lookup of a window type by its title: the first whose titel equals Titel
-    // exactly; nullptr when there is none.
+    // exactly; nullptr when there is none. While a Fenstertypindex of the project lives it
+    // takes constant time.
     const tFenster *FensterZuTitel(const QString &Titel) const;
     // The window type FensterZuTitel finds; without a match LeererFenstertyp.
     const tFenster &FensterVonTitel(const QString &Titel) const;
@@ -196,9 +232,20 @@ public:
     // from the catalogue reads: it leaves no joint data or U-value text behind.
     static const tFenster &LeererFenstertyp();
 
-    // The title a surface's U-value text names in the catalogue: Text in upper case; empty
-    // when Text parses (local separators) to a number above 0, which is the U-value itself.
+    // A U-value entry's title as the catalogue keeps it and every reference is compared with
+    // it: upper case (code page, myUpperCase) and trimmed, as the U-value page stores it.
+    static QString KwertTitelForm(const QString &Titel);
+    // The title a surface's or a window type's U-value text names in the catalogue:
+    // KwertTitelForm(Text); empty when Text parses (local separators) to a number above 0,
+    // which is the U-value itself, or is blank.
     static QString KwertTitel(const QString &Text);
+    // Whether the U-value text Text names the title Titel (in the catalogue's form):
+    // KwertTitel(Text) == Titel, found without a copy for a text of ASCII characters. False
+    // for an empty title.
+    static bool NenntKwert(const QString &Text, const QString &Titel);
+    // The position of the first U-value entry whose Titel equals Titel (in the catalogue's
+    // form) exactly; -1 when there is none.
+    qsizetype KwertPosition(const QString &Titel) const;
     // The one lookup of a U-value entry by a surface's text: the first entry whose Titel
     // equals KwertTitel(Text); nullptr for a number above 0 or when there is none.
     const tKwert *KwertEintrag(const QString &Text) const;
@@ -217,16 +264,20 @@ public:
     void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
     // Reads the project: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
     // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
-    // of "kWert". False, with the project unchanged, when Ini's file could not be read or
-    // unpacked (Ini then never saves over it).
+    // of "kWert", its titles made alike (KwertTitelAngleichen). False, with the project
+    // unchanged, when Ini's file could not be read or unpacked (Ini then never saves over it).
     bool Laden(TIniFile2 &Ini);
     // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
     // catalogue.
     void Speichern(TIniFile2 &Ini);
 
 private:
+    friend class Fenstertypindex;
+
     // The first catalogue entry titled Titel exactly.
     const tKwert *eintragMitTitel(const QString &Titel) const;
+
+    mutable Fenstertypverweis m_fenstertypindex;
 };
 
 } // namespace frigano

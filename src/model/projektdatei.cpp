@@ -534,6 +534,7 @@ bool tProjekt::Laden(TIniFile2 &Ini)
         kwertAustausch(Ini, i, e, Grenzen);
         Neu.append(e);
     }
+    KwertTitelAngleichen(Neu);
     KWerte = std::move(Neu);
     return true;
 }

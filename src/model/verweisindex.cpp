@@ -6,19 +6,39 @@
 
 namespace frigano {
 
+Wandverweis WandVerweis(const tWand &W)
+{
+    const Wandbezug bezug = WandBezug(W.Typ);
+    switch (bezug) {
+    case Wandbezug::Fenstertyp:
+        return {bezug, W.fenstertyp};
+    case Wandbezug::Kwert:
+        return {bezug, tProjekt::KwertTitel(W.Ks)};
+    case Wandbezug::Keiner:
+        break;
+    }
+    return {};
+}
+
+bool WandNennt(const tWand &W, Wandbezug Katalog, const QString &Titel)
+{
+    if (Titel.isEmpty() || WandBezug(W.Typ) != Katalog) {
+        return false;
+    }
+    return Katalog == Wandbezug::Fenstertyp ? W.fenstertyp == Titel
+                                            : tProjekt::NenntKwert(W.Ks, Titel);
+}
+
 Katalogverweise KatalogverweiseVon(const QList<tWand> &Waende)
 {
     Katalogverweise v;
     for (const tWand &w : Waende) {
-        if (w.Typ == WandAF) {
-            if (!w.fenstertyp.isEmpty()) {
-                v.Fenstertypen.append(w.fenstertyp);
-            }
-        } else if (w.Typ != WandIR) {
-            if (const QString titel = tProjekt::KwertTitel(w.Ks); !titel.isEmpty()) {
-                v.Kwerte.append(titel);
-            }
+        Wandverweis verweis = WandVerweis(w);
+        if (verweis.Titel.isEmpty()) {
+            continue;
         }
+        (verweis.Bezug == Wandbezug::Fenstertyp ? v.Fenstertypen : v.Kwerte)
+                .append(std::move(verweis.Titel));
     }
     return v;
 }
@@ -42,12 +62,6 @@ bool Verweisindex::Fenstertyp(const QString &Titel)
 {
     aufarbeiten();
     return !Titel.isEmpty() && m_fenstertypen.contains(Titel);
-}
-
-QStringList Verweisindex::Fenstertypen()
-{
-    aufarbeiten();
-    return m_fenstertypen.keys();
 }
 
 bool Verweisindex::Kwert(const QString &Titel)

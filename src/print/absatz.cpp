@@ -64,7 +64,7 @@ bool BleibenZusammen(QStringView Vorher, QStringView Nachher)
     if (Vorher.isEmpty() || Nachher.isEmpty()) {
         return false;
     }
-    if (Vorher.endsWith(u'=') || Nachher == u"=") {
+    if (Vorher.endsWith(u'=') || Nachher.startsWith(u'=')) {
         return true;
     }
     if (!Vorher.endsWith(u':')) {

@@ -29,9 +29,10 @@ QString Listenmarke(ListenArt Art, int Zaehler);
 int Blocksatzluecken(const QString &Zeile);
 
 // Whether two words that one blank parts stay on one line, as a label and its figure do
-// ("Si = 0,96", "Si= 0,96", "Anzahl: 1"): never on either side of a lone "=", nor after a word
-// that ends with "=", nor after one that ends with ":" when a figure (a digit, perhaps after
-// a sign) follows. Both print routes wrap by it, paragraphs and table cells alike.
+// ("Si = 0,96", "Si= 0,96", "ß =66°", "Anzahl: 1"): never after a word that ends with "=",
+// nor before one that begins with "=", nor after one that ends with ":" when a figure (a
+// digit, perhaps after a sign) follows. Both print routes wrap by it, paragraphs and table
+// cells alike.
 bool BleibenZusammen(QStringView Vorher, QStringView Nachher);
 
 // The words of Text as a line may break it: cut at blanks as Text.split(' ') cuts (empty

@@ -19,7 +19,7 @@ constexpr QChar kZeilenumbruch{0x00FE};
 constexpr QChar kGrad{0x00B0};
 
 // Whether the body row at Index closes the entries before it, so that it goes on with the
-// last of them: a sum (its first cell, in Format, spans columns and is right-aligned), or the
+// last of them: a sum (its first cell, in Format, names a span and is right-aligned), or the
 // table's last row (only cell formats and an empty line after it) with no figure beyond its
 // first cell.
 bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &Format)
@@ -34,7 +34,7 @@ bool schlusszeile(const QStringList &Zeilen, qsizetype Index, const QString &For
         ++danach;
     }
     const bool letzte = ohneZahl && (danach >= Zeilen.size() || Zeilen.at(danach).isEmpty());
-    return IstSchlusszeile(FormatSpanne(Format) + 1, Format.contains(u'r'), letzte, ohneZahl);
+    return IstSchlusszeile(FormatNenntSpanne(Format), Format.contains(u'r'), letzte, ohneZahl);
 }
 
 bool istZiffer(QChar c)
@@ -192,9 +192,16 @@ int ZellBedarf(const QString &Text,
             breite = std::max(breite, Messen(zeile));
             continue;
         }
-        // Codes alone, such as the bold switch before a figure, stay with the word after them.
+        // Codes alone, such as the bold switch before a figure, stay with the word after them;
+        // a label with its figure is one unit.
         QString codes;
-        for (const QString &wort : zeile.split(u' ', Qt::SkipEmptyParts)) {
+        // Words join only at "=" or ":".
+        const bool einheiten = zeile.contains(u'=') || zeile.contains(u':');
+        for (const QString &wort :
+             einheiten ? Umbrucheinheiten(zeile) : zeile.split(u' ', Qt::SkipEmptyParts)) {
+            if (wort.isEmpty()) {
+                continue;
+            }
             if (onlyMarkupCodes(wort)) {
                 codes += wort + u' ';
                 continue;
@@ -251,7 +258,24 @@ bool TabelleDefinieren(ttab &Tabelle,
     for (int k = 1; k < kopfZeilen; ++k) {
         Tabelle.KopfFormate[k] = Tabelle.KopfFormate[0];
     }
+    Tabelle.Gedreht = FormateGedreht(Tabelle.Formate, Tabelle.LetzteSpalte);
     return ok;
+}
+
+bool FormateGedreht(const tforma &Formate, int LetzteSpalte)
+{
+    for (int c = 0; c <= LetzteSpalte && c < Formate.size(); ++c) {
+        if (Formate.at(c).contains(u'Q')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FormatNenntSpanne(const QString &Format)
+{
+    const qsizetype pos = Format.indexOf(u'C');
+    return pos >= 0 && pos + 1 < Format.size() && istZiffer(Format.at(pos + 1));
 }
 
 int FormatSpanne(const QString &Format)
@@ -566,6 +590,9 @@ void DruckLauf::zellformat(const QString &Zeile)
                            ? t.KopfFormate[m_f.KopfIndex]
                            : t.Formate;
     ZellformateAnwenden(ziel, t.LetzteSpalte, zellformatTokens(Zeile));
+    if (&ziel == &t.Formate) {
+        t.Gedreht = FormateGedreht(t.Formate, t.LetzteSpalte);
+    }
 }
 
 void DruckLauf::tabellenzeile()
@@ -578,7 +605,7 @@ void DruckLauf::tabellenzeile()
         eintragBeginnen();
     }
     if (t.Zustand == 1) {
-        m_y += 10;
+        leerRaum(10);
     }
     if (kopf) {
         const QStringList zellen = m_zeilen.at(m_index).split(u'|');
@@ -610,12 +637,12 @@ void DruckLauf::eintragBeginnen()
     // The first body row of a table begins an entry whatever it holds.
     if (t.Zustand != 1
         && (m_umbruchZeilen.contains(m_index) || SetztEintragFort(zeile.left(trenner)))) {
-        // A closing line never begins a page alone. Where the entry began at the top of the
-        // page, so that no break goes back to it, and turns out too tall to go with what
-        // closes it, the entry gives way: its last row goes with the closing lines.
-        const bool obenBegonnen = m_halt.Zeile < 0 || m_halt.Y <= m_seitenOben
-                                  || m_halt.Zeile <= m_seitenStartZeile;
-        if (obenBegonnen && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
+        // A closing line never begins a page alone. Where no break goes back to the entry's
+        // start (it began at the top of the page), and the entry turns out too tall to go
+        // with what closes it, the entry gives way: its last row goes with the closing lines.
+        const bool zurueck = m_halt.Zeile >= 0 && !m_halt.Oben && m_halt.Zeile > m_seitenStartZeile
+                             && m_halt.Zeile <= m_eintragAnfang;
+        if (!zurueck && !m_umbruchZeilen.contains(m_index) && letzteVorSchluss()) {
             haltepunktSetzen(m_index, Halteart::Eintrag);
         }
         return;
@@ -627,6 +654,7 @@ void DruckLauf::eintragBeginnen()
         m_schluss = true;
         return;
     }
+    m_eintragAnfang = m_index;
     bool andereLeer = t.LetzteSpalte > 0;
     for (qsizetype i = trenner + 1; trenner >= 0 && i < zeile.size() && andereLeer; ++i) {
         andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
@@ -663,6 +691,10 @@ bool DruckLauf::letzteVorSchluss() const
             ZellformateAnwenden(formate, t.LetzteSpalte, zellformatTokens(zeile));
             continue;
         }
+        // The printed rows of the row in hand, where it wraps, are still the row.
+        if (m_umbruchZeilen.contains(int(i))) {
+            continue;
+        }
         return art.Art == ZeilenArt::Text && !SetztEintragFort(zeile.section(u'|', 0, 0))
                && schlusszeile(m_zeilen, i, formate.at(0));
     }
@@ -696,11 +728,7 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
         zeileUmbrechen();
     }
 
-    bool gedreht = false;
-    for (int c = 0; c < 4 && c <= t.LetzteSpalte; ++c) {
-        gedreht = gedreht || formate.at(c).contains(u'Q');
-    }
-    if (gedreht) {
+    if (Kopfzeile >= 0 ? FormateGedreht(formate, t.LetzteSpalte) : t.Gedreht) {
         // A turned text is drawn in the surface's font as it stands, whatever script mode a
         // text before it left: it is measured so.
         m_c.SetSubSuper(ssNormal);

@@ -25,8 +25,9 @@ struct ttab
     // Sum of all widths except the "*" columns (64 bits: 101 columns of the largest width).
     qint64 Breitensumme = 0;
     QList<int> Breiten;
-    // Formats of the body cells.
+    // Formats of the body cells, and whether one of them turns its text ("Q").
     tforma Formate = leereForma();
+    bool Gedreht = false;
     // Head rows (0 with "K0").
     int KopfZeilen = 1;
     // Per head row its cell texts and its cell formats.
@@ -61,8 +62,8 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
 
 // The room a table cell's text needs in a column (0.1 mm) as measured by Messen (its markup
 // width in the cell's font): a head text or a right-aligned or centred one its widest line
-// (cut at the line-break byte 0xFE), a left-aligned body text its widest word; with the cell's
-// insets of Luft.
+// (cut at the line-break byte 0xFE), a left-aligned body text its widest word (a label with
+// its figure counting as one, Umbrucheinheiten); with the cell's insets of Luft.
 int ZellBedarf(const QString &Text,
                bool GanzeZeile,
                const std::function<int(const QString &)> &Messen,
@@ -78,6 +79,8 @@ int FormatMischen(QString &Format, const QString &Token);
 // Columns that a format spans beyond its own: n - 1 for "C" n (one or two digits, n at
 // least 1), else 0.
 int FormatSpanne(const QString &Format);
+// Whether a format names a span ("C" and a digit), also one of a single column.
+bool FormatNenntSpanne(const QString &Format);
 
 // Applies the tokens of a "°Z" line to Formate (columns 0..LetzteSpalte): a token with "A"
 // merges the token without "A" into this and every following column and ends the line;
@@ -85,6 +88,9 @@ int FormatSpanne(const QString &Format);
 // empty result keeps the old format. Each token moves on by 1 + the columns its result
 // spans.
 void ZellformateAnwenden(tforma &Formate, int LetzteSpalte, const QStringList &Tokens);
+
+// Whether a format of the columns up to LetzteSpalte turns its text ("Q").
+bool FormateGedreht(const tforma &Formate, int LetzteSpalte);
 
 // Width (0.1 mm) of column Spalte of Tabelle with the columns that its format in Formate
 // spans ("C" n, stopping at the last column); Weitere gets the number of those further

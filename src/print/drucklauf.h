@@ -90,6 +90,8 @@ private:
         bool Halb = false;
         // Block: a closing group's.
         bool Schluss = false;
+        // Nothing printed before it on its page: no page break goes back to it.
+        bool Oben = false;
     };
 
     struct DiagrammEintrag
@@ -177,7 +179,12 @@ private:
     bool letzteVorSchluss() const;
     Flusszustand sichern() const;
     void wiederherstellen(const Flusszustand &Zustand);
-    bool seiteHatInhalt() const { return m_y != m_seitenOben; }
+    // Something is printed on the current page: room at its top that holds nothing (empty
+    // lines, the gap before a table's first row) counts as nothing.
+    bool seiteHatInhalt() const { return m_y != m_leerBis; }
+    // Room of Hoehe that prints nothing (an empty line, a table's gap before its rows): at the
+    // top of a page it stays part of the page's empty top.
+    void leerRaum(int Hoehe);
     int zeilenhoehe() const;
     int grenze() const;
     void melden(const QString &Text);
@@ -227,6 +234,8 @@ private:
     // Places the page's head and foot pictures from YStart on (drawing them in the second
     // pass); returns how far they move the flow.
     int kopfFussBilder(int YStart);
+    // The head pictures' room grows by Sprung: the page's content moves down by it.
+    void bildRaumVerschieben(int Sprung);
     // "°KL" / "°KF": the picture text of this page and the following ones.
     void kopfFussBild(const QString &Text, bool Kopf);
     void kopfFussZeile(const QString &Zeile, int Y, int Seite, int Seiten, const QString &Datum);
@@ -250,6 +259,10 @@ private:
     // inside a paragraph); a keep point before it is never gone back to.
     int m_seitenStartZeile = 0;
     int m_seitenOben = 0;
+    // Down to here the current page holds nothing yet (its top, below its head pictures).
+    int m_leerBis = 0;
+    // The line at which the entry of the open table's body row in hand began.
+    int m_eintragAnfang = -1;
     int m_breite = 0;
     int m_hoehe = 0;
     bool m_quer = false;

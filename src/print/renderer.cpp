@@ -387,7 +387,9 @@ void DruckLauf::raenderSetzen(const QString &Zeile)
     befehl.anwenden(m_f.Raender);
     m_seitenOben = m_f.Raender.Oben;
     m_y = m_seitenOben;
+    m_leerBis = m_y;
     m_halt.Y = m_seitenOben;
+    m_halt.Oben = true;
     m_f.UntenReserve = m_f.Raender.Unten;
 }
 
@@ -395,11 +397,16 @@ void DruckLauf::leerzeile()
 {
     const int hoehe = zeilenhoehe();
     const bool tabelle = m_f.Tabelle.offen();
+    const int vorschub = tabelle ? truncToInt(1.1 * hoehe) / 2 : hoehe;
     if (tabelle) {
-        m_y += truncToInt(1.1 * hoehe) / 2;
         tabelleSchliessen();
-    } else {
-        m_y += hoehe;
+    }
+    // At the top of a page, where nothing is printed yet, the line counts as nothing: on a
+    // page that the body ran onto it takes no room either.
+    if (seiteHatInhalt()) {
+        m_y += vorschub;
+    } else if (m_seitenIndex >= m_seiten.size() || !m_seiten.at(m_seitenIndex).Ueberlauf) {
+        leerRaum(vorschub);
     }
     // What the line ends is complete: no page break goes back to it, unless a closing group
     // follows, which takes it along (with this line).
@@ -488,9 +495,7 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
     // The second pass draws this page's pictures at its start and moves the flow here by
     // what the first pass moved it.
     if (zeichnet()) {
-        const int sprung = m_bildRaumSprung.value(m_index);
-        m_y += sprung;
-        m_seitenOben += sprung;
+        bildRaumVerschieben(m_bildRaumSprung.value(m_index));
         return;
     }
     tseite &seite = m_seiten[m_seitenIndex];
@@ -499,8 +504,22 @@ void DruckLauf::kopfFussBild(const QString &Text, bool Kopf)
     const int sprung = raum - m_bildRaum;
     m_bildRaum = raum;
     m_bildRaumSprung.insert(m_index, sprung);
-    m_y += sprung;
-    m_seitenOben += sprung;
+    bildRaumVerschieben(sprung);
+}
+
+void DruckLauf::bildRaumVerschieben(int Sprung)
+{
+    m_seitenOben += Sprung;
+    leerRaum(Sprung);
+}
+
+void DruckLauf::leerRaum(int Hoehe)
+{
+    const bool leer = !seiteHatInhalt();
+    m_y += Hoehe;
+    if (leer) {
+        m_leerBis = m_y;
+    }
 }
 
 void DruckLauf::diagramm()
@@ -705,8 +724,7 @@ bool DruckLauf::zurueckMoeglich(int ErsteZeile) const
     if (m_halt.Halb && qint64(m_y) - m_halt.Y > (qint64(grenze()) - m_seitenOben) / 2) {
         return false;
     }
-    return m_halt.Y > m_seitenOben && m_halt.Zeile > m_seitenStartZeile
-           && m_halt.Zeile < ErsteZeile;
+    return !m_halt.Oben && m_halt.Zeile > m_seitenStartZeile && m_halt.Zeile < ErsteZeile;
 }
 
 void DruckLauf::haltepunktSetzen(int Zeile, Halteart Art, int Rest)
@@ -718,6 +736,7 @@ void DruckLauf::haltepunktSetzen(int Zeile, Halteart Art, int Rest)
     m_halt.Rest = Rest;
     m_halt.Halb = false;
     m_halt.Schluss = false;
+    m_halt.Oben = !seiteHatInhalt();
 }
 
 bool DruckLauf::haltWeich() const
@@ -732,7 +751,8 @@ bool DruckLauf::haltWeich() const
     case Halteart::Fest:
         break;
     }
-    return m_halt.Zeile < 0;
+    // A command's keep point at the top of its page holds nothing together any more.
+    return m_halt.Zeile < 0 || m_halt.Oben;
 }
 
 bool DruckLauf::ueberschriftOffen() const
@@ -748,7 +768,7 @@ bool DruckLauf::blockOffen() const
 bool DruckLauf::ersteEinheitOben() const
 {
     return ueberschriftOffen() && m_halt.Rest < kUeberschriftEinheiten
-           && (m_halt.Y <= m_seitenOben || m_halt.Zeile <= m_seitenStartZeile);
+           && (m_halt.Oben || m_halt.Zeile <= m_seitenStartZeile);
 }
 
 void DruckLauf::ueberschriftHalten(int Zeile, bool Textgruppe)

@@ -129,6 +129,7 @@ void DruckLauf::kopfFuss()
     m_bildRaum = m_seiten.at(m_seitenIndex).KopfBildRaum;
     m_y += m_bildRaum;
     m_seitenOben = m_y;
+    m_leerBis = m_y;
 
     if (zeichnet()) {
         QList<int> nummern;

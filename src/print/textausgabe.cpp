@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace frigano {
 
@@ -57,25 +58,38 @@ ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar,
     , m_jetzt(m_betrag)
 {
     static const QString kZeile = QStringLiteral("\u00c4_g");
-    const bool klein = m_betrag >= 2;
+    // A text at the surface's size that fits stays as it is.
+    m_breite = Massstab < 1.0 ? 0 : Canvas.MarkupWidth(Text);
+    if (Massstab >= 1.0 && (Verfuegbar < 1 || m_breite <= Verfuegbar)) {
+        return;
+    }
+    // No text is set below the smallest size (a font already smaller stays as it is).
+    const qint64 kleinste = std::min<qint64>(
+            m_betrag,
+            qint64(std::ceil(kKleinsteZellschrift * std::max(1, Canvas.GetPixelsPerInch()) / 72.0
+                             - 1e-9)));
+    const bool klein = m_betrag > kleinste;
     int zeileVorher = 0;
     if (klein && Massstab < 1.0) {
         zeileVorher = Canvas.TextHeight(kZeile);
         // The share is taken back to the height it came from (the small addend absorbs
         // the rounding of the division that made it).
         hoeheSetzen(std::clamp<qint64>(qint64(double(m_betrag) * std::max(Massstab, 0.0) + 1e-6),
-                                       1,
+                                       kleinste,
                                        m_betrag));
     }
-    m_breite = Canvas.MarkupWidth(Text);
+    if (Massstab < 1.0) {
+        m_breite = Canvas.MarkupWidth(Text);
+    }
     if (m_jetzt == m_betrag && klein && Verfuegbar >= 1 && m_breite > Verfuegbar) {
         zeileVorher = Canvas.TextHeight(kZeile);
     }
     // The height that fits follows from the measured width in one step; a text that the
     // rounding of its letters leaves a little too wide is scaled again from its new width.
-    while (klein && Verfuegbar >= 1 && m_breite > Verfuegbar && m_jetzt > 1) {
+    while (klein && Verfuegbar >= 1 && m_breite > Verfuegbar && m_jetzt > kleinste) {
         hoeheSetzen(
-                std::max<qint64>(1, std::min(m_jetzt - 1, m_jetzt * Verfuegbar / qint64(m_breite))));
+                std::max<qint64>(kleinste,
+                                 std::min(m_jetzt - 1, m_jetzt * Verfuegbar / qint64(m_breite))));
         m_breite = Canvas.MarkupWidth(Text);
     }
     if (m_jetzt != m_betrag) {

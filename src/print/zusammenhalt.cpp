@@ -83,9 +83,9 @@ bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer)
     return (Spanne > 1 && Linksbuendig) || AndereLeer;
 }
 
-bool IstSchlusszeile(int Spanne, bool Rechtsbuendig, bool Letzte, bool OhneZahl)
+bool IstSchlusszeile(bool Spannend, bool Rechtsbuendig, bool Letzte, bool OhneZahl)
 {
-    return (Spanne > 1 && Rechtsbuendig) || (Letzte && OhneZahl);
+    return (Spannend && Rechtsbuendig) || (Letzte && OhneZahl);
 }
 
 bool OhneZahl(QStringView Text)

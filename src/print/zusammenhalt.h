@@ -19,6 +19,9 @@ namespace frigano {
 // where it does not fit on a page with the closing lines after it (a sum, an empty rest, the
 // result after the table), its last row going with them. Never: a closing line begins a page
 // alone, or a heading ends one.
+// What a page holds before anything prints (empty lines, a table's gap before its rows)
+// counts as nothing: what follows it begins the page, and no page holds that alone. On a page
+// that the body ran onto, an empty line at the top takes no room either.
 
 // A heading goes with this many of the units that follow it: entries of a table, paragraphs
 // of text, charts (all of them when fewer follow before the next empty line, and all the
@@ -50,10 +53,11 @@ bool SetztEintragFort(const QString &ErsteZelle);
 bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer);
 
 // Whether a body row closes the entries before it, so that it goes on with the last of them:
-// its first cell spans columns (Spanne above 1) and is right-aligned (a sum), or it is the
-// table's last row (Letzte) and shows no figure beyond its first cell (OhneZahl, an empty
-// rest, for which no head is repeated).
-bool IstSchlusszeile(int Spanne, bool Rechtsbuendig, bool Letzte, bool OhneZahl);
+// its first cell's format spans columns (Spannend: "C" n, also a span of one column, which a
+// table of two columns gives its sum) and is right-aligned (a sum), or it is the table's last
+// row (Letzte) and shows no figure beyond its first cell (OhneZahl, an empty rest, for which
+// no head is repeated).
+bool IstSchlusszeile(bool Spannend, bool Rechtsbuendig, bool Letzte, bool OhneZahl);
 
 // Whether Text holds no digit.
 bool OhneZahl(QStringView Text);

@@ -40,6 +40,37 @@ bool liestKwertDurchsuchen(const tProjekt &P, const QString &Titel)
     return false;
 }
 
+// Who names a title, walked over every room in order and then the window types: a window its
+// window type, a surface but a girder its U-value title, a window type its U-value title.
+Katalognutzer genanntDurchsuchen(const tProjekt &P, Wandbezug Katalog, const QString &Titel)
+{
+    using A = Katalognutzer::Art;
+    if (Titel.isEmpty()) {
+        return {};
+    }
+    for (const auto &e : P.Gebaeude.Etagen) {
+        for (const auto &r : e->Raeume) {
+            for (const tWand &w : r->Lesen().Waende) {
+                const bool nennt = Katalog == Wandbezug::Fenstertyp
+                                           ? w.Typ == WandAF && w.fenstertyp == Titel
+                                           : w.Typ != WandAF && w.Typ != WandIR
+                                                     && tProjekt::KwertTitel(w.Ks) == Titel;
+                if (nennt) {
+                    return {A::Raum, r->Lesen().Titel};
+                }
+            }
+        }
+    }
+    if (Katalog == Wandbezug::Kwert) {
+        for (const tFenster &f : P.Fenster) {
+            if (tProjekt::KwertTitel(f.kwerts) == Titel) {
+                return {A::Fenstertyp, f.titel};
+            }
+        }
+    }
+    return {};
+}
+
 tWand wand(std::mt19937 &Zufall)
 {
     tWand w;
@@ -47,6 +78,8 @@ tWand wand(std::mt19937 &Zufall)
     case 0:
         w.Typ = WandAF;
         w.fenstertyp = kTypen.at(int(Zufall() % kTypen.size()));
+        // The copy of its type's U-value a calculation left: no reference.
+        w.Ks = kKwerte.at(int(Zufall() % kKwerte.size()));
         break;
     case 1:
         w.Typ = WandIR;
@@ -72,6 +105,15 @@ void vergleichen(const tProjekt &P, int Schritt)
     }
     for (const QString &t : kKwerte + QStringList{QString()}) {
         EXPECT_EQ(P.RaumLiestKwert(t), liestKwertDurchsuchen(P, t)) << t.toStdString();
+    }
+    for (const auto &[katalog, titel] :
+         {std::pair{Wandbezug::Fenstertyp, kTypen}, std::pair{Wandbezug::Kwert, kKwerte}}) {
+        for (const QString &t : titel + QStringList{QString()}) {
+            const Katalognutzer n = P.TitelGenanntVon(katalog, t);
+            const Katalognutzer d = genanntDurchsuchen(P, katalog, t);
+            EXPECT_EQ(n.Wer, d.Wer) << t.toStdString();
+            EXPECT_EQ(n.Name, d.Name) << t.toStdString();
+        }
     }
 }
 
@@ -104,7 +146,7 @@ TEST(Verweisindex, AnswersAsAWalkOverEveryRoomAfterEveryChange)
             p.EtageAnfuegen(QStringLiteral("E"));
         } else if (art <= 2) {
             tEtage &e = *p.Gebaeude.Etagen.at(zufall() % p.Gebaeude.Etagen.size());
-            tRaum &r = p.RaumAnfuegen(e, QStringLiteral("R")).Aendern();
+            tRaum &r = p.RaumAnfuegen(e, QStringLiteral("R") + QString::number(schritt)).Aendern();
             for (unsigned n = zufall() % 4; n > 0; --n) {
                 r.Waende.append(wand(zufall));
             }
@@ -124,7 +166,8 @@ TEST(Verweisindex, AnswersAsAWalkOverEveryRoomAfterEveryChange)
         } else if (art == 8) {
             // A window type that names another U-value entry: the same rooms, other answers.
             tFenster &f = p.Fenster[qsizetype(zufall() % p.Fenster.size())];
-            f.kwerts = kKwerte.at(int(zufall() % kKwerte.size()));
+            const QString t = kKwerte.at(int(zufall() % kKwerte.size()));
+            f.kwerts = zufall() % 2 ? t : t.toLower() + u' ';
         }
         vergleichen(p, schritt);
     }

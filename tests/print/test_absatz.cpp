@@ -92,6 +92,9 @@ TEST(Absatz, LabelAndFigureAreOneUnit)
             {QStringLiteral("Leuchte  Si= 0,80"), {"Leuchte", "", "Si= 0,80"}},
             {QStringLiteral("Anzahl: 1  P:500 W,"), {"Anzahl: 1", "", "P:500", "W,"}},
             {QStringLiteral("kA: -5 %"), {"kA: -5", "%"}},
+            // However the equal sign is spaced.
+            {QStringLiteral("h: 40°  a: 180° ß =66°"), {"h: 40°", "", "a: 180°", "ß =66°"}},
+            {QStringLiteral("b =0,50 x"), {"b =0,50", "x"}},
             // A colon before a word or a code, and an equal sign after a run of blanks.
             {QStringLiteral("Raumes: °(colfett 8,5"), {"Raumes:", "°(colfett", "8,5"}},
             {QStringLiteral("a  = b c"), {"a", "", "= b", "c"}},

@@ -1,14 +1,10 @@
 #include "fenstertypen.h"
 
-#include "model/raum.h"
-
 #include "base/numformat.h"
 
 namespace frigano {
 
 namespace {
-
-constexpr int kAussenfenster = 1;
 
 QString zahl(double Wert)
 {
@@ -43,21 +39,6 @@ QStringList FensterZellen(const tFenster &Fenster)
             zahl(Fenster.fd),
             zahl(Fenster.ff),
             zahl(Fenster.fc)};
-}
-
-QString FensterVerwendetIn(const tProjekt &Projekt, const QString &Titel)
-{
-    for (const auto &etage : Projekt.Gebaeude.Etagen) {
-        for (const auto &r : etage->Raeume) {
-            const tRaum &raum = r->Lesen();
-            for (const tWand &w : raum.Waende) {
-                if (w.Typ == kAussenfenster && w.fenstertyp == Titel) {
-                    return raum.Titel;
-                }
-            }
-        }
-    }
-    return QString();
 }
 
 } // namespace frigano

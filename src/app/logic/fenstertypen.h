@@ -19,8 +19,4 @@ double FensterUmfang(double Breite, double Hoehe);
 // gV, b, then the drawing's b, d, f and c; numbers with 2 decimals in the system's format.
 QStringList FensterZellen(const tFenster &Fenster);
 
-// The first room of Projekt (tree order) with a window surface ("AF") whose window type is
-// Titel (exact); its title, or an empty text when no room uses it.
-QString FensterVerwendetIn(const tProjekt &Projekt, const QString &Titel);
-
 } // namespace frigano

@@ -5,6 +5,7 @@
 #include "model/berichtzahlen.h"
 #include "model/druckdokument.h"
 #include "model/ergebnisbereich.h"
+#include "model/fenstertypindex.h"
 #include "model/projekt.h"
 #include "model/raum.h"
 
@@ -370,6 +371,8 @@ QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
                                        int Nutzung,
                                        const tProjekt &Projekt)
 {
+    // Each window's type is looked up by its title in the check of its room and its type's.
+    const Fenstertypindex Typen(Projekt);
     QList<AbgelehnterRaum> abgelehnt;
     for (const Gebaeudeetage &Etage : Etagen) {
         for (tRaum *Raum : Etage.Raeume) {
@@ -406,6 +409,8 @@ bool Gebaeudekuehllast(const Rechenlauf &Lauf,
                        const QList<Gebaeudeetage> &Etagen,
                        const Deckblattschreiber &Deckblatt)
 {
+    // The check and every room's calculation in every month look its windows' types up.
+    const Fenstertypindex Typen(Lauf.Projekt);
     if (Etagen.isEmpty() || !projektBerechenbar(Lauf)
         || !gebaeudeBerechenbar(Lauf, Etagen, kRaumKuehllast)) {
         return false;
@@ -492,6 +497,7 @@ bool Gebaeudewaermebedarf(const Rechenlauf &Lauf,
                           const Deckblattschreiber &Deckblatt,
                           const std::function<double(tRaum &Raum)> &Heizlast)
 {
+    const Fenstertypindex Typen(Lauf.Projekt);
     if (Etagen.isEmpty() || !projektBerechenbar(Lauf)
         || !gebaeudeBerechenbar(Lauf, Etagen, kRaumHeizlast)) {
         return false;

@@ -123,7 +123,9 @@ QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt)
     if (QString m = KwertTextAbgelehnt(Ks); !m.isEmpty()) {
         return m;
     }
-    if (tProjekt::KwertTitel(Ks).isEmpty() || Projekt.KwertEintrag(Ks)) {
+    // The title once, in the catalogue's form (tProjekt::KwertEintrag reads it so).
+    if (const QString titel = tProjekt::KwertTitel(Ks);
+        titel.isEmpty() || Projekt.KwertPosition(titel) >= 0) {
         return QString();
     }
     // A number of 0 or below, which the calculation would look up as a title.

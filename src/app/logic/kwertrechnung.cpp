@@ -5,7 +5,6 @@
 #include "model/raum.h"
 
 #include "base/numeric.h"
-#include "base/stringlib.h"
 #include "base/textcollector.h"
 
 #include <QStringList>
@@ -137,35 +136,25 @@ QStringList KWertItems(const QList<tKwert> &Katalog)
     return items;
 }
 
-qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel)
-{
-    for (qsizetype i = 0; i < Katalog.size(); ++i) {
-        if (Katalog.at(i).Titel.compare(Titel, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-QString KwertVerwendetIn(const tProjekt &Projekt, const QString &Titel)
-{
-    for (const auto &etage : Projekt.Gebaeude.Etagen) {
-        for (const auto &r : etage->Raeume) {
-            const tRaum &raum = r->Lesen();
-            for (const tWand &w : raum.Waende) {
-                if (myStrToFloat(w.Ks, true) <= 0.0 && myUpperCase(w.Ks) == Titel) {
-                    return raum.Titel;
-                }
-            }
-        }
-    }
-    return QString();
-}
-
 QString KwertVerwendetText(const QString &Raum)
 {
     return PlatzhalterFuellen(QStringLiteral("Dieser k-Wert wird noch im Raum \"%a\" verwendet."),
                               {Raum});
+}
+
+QString KwertGenanntText(const Katalognutzer &Nutzer)
+{
+    switch (Nutzer.Wer) {
+    case Katalognutzer::Art::Raum:
+        return KwertVerwendetText(Nutzer.Name);
+    case Katalognutzer::Art::Fenstertyp:
+        return PlatzhalterFuellen(
+                QStringLiteral("Dieser k-Wert wird noch im Fenstertyp \"%a\" verwendet."),
+                {Nutzer.Name});
+    case Katalognutzer::Art::Keiner:
+        break;
+    }
+    return QString();
 }
 
 QRect KwertTextFlaeche(const KwertZeichnung::Text &Text, const KwertSchrift &Schrift)

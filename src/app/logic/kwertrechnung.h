@@ -60,15 +60,12 @@ QString KwertZeile(const tKwert &Eintrag);
 // One item per catalogue entry, in catalogue order.
 QStringList KWertItems(const QList<tKwert> &Katalog);
 
-// The position of the first entry of Katalog whose title equals Titel ignoring case; -1 when
-// none.
-qsizetype KwertSuchen(const QList<tKwert> &Katalog, const QString &Titel);
-// The title of the first room of Projekt (tree order) with a surface whose U-value refers to
-// Titel as tProjekt::KWert finds it (a positive number refers to no title; any other text
-// upper-cased equals Titel); empty when no room uses it.
-QString KwertVerwendetIn(const tProjekt &Projekt, const QString &Titel);
-// The message that keeps an entry that Raum still uses.
+// The message that keeps an entry the room Raum still uses.
 QString KwertVerwendetText(const QString &Raum);
+// The message that keeps an entry something still names (tProjekt::TitelGenanntVon): a room
+// (KwertVerwendetText) or a window type ('Dieser k-Wert wird noch im Fenstertyp "…"
+// verwendet.'); empty when nothing names it.
+QString KwertGenanntText(const Katalognutzer &Nutzer);
 
 // The drawing of the layered wall on a picture of the given size (pixels): a white picture
 // with a black frame, one bar per layer and the temperature course in red with the

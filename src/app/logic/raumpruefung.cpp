@@ -182,13 +182,18 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
         }
     }
     const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
-    // The U-value box of the codes with a width: a number as the box judges it, a title by the
-    // entry it finds; a window's window type by its entry.
-    if (teile.Masse) {
+    // The reference the calculation follows (the one rule, WandBezug): a U-value text, a
+    // number as the box judges it or a title by the entry it finds; a window's window type by
+    // its entry.
+    switch (WandBezug(W.Typ)) {
+    case Wandbezug::Kwert:
         P.wand(Zeile, KwertVerweisPruefen(W.Ks, Projekt));
-    }
-    if (teile.Fenster) {
+        break;
+    case Wandbezug::Fenstertyp:
         P.wand(Zeile, FenstertypVerweisPruefen(W.fenstertyp, Projekt));
+        break;
+    case Wandbezug::Keiner:
+        break;
     }
     if (Kuehlung && WandNachbarOffen(W)) {
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
@@ -217,11 +222,12 @@ void kwertPruefen(Raumpruefer &P, const tProjekt &Projekt, const QString &Ks)
     }
 }
 
-// The window types and U-value entries the surfaces name, each once.
+// The window types and U-value entries the surfaces name (WandBezug), each once.
 void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
 {
     for (const tWand &w : Raum.Waende) {
-        if (w.Typ == WandAF) {
+        switch (WandBezug(w.Typ)) {
+        case Wandbezug::Fenstertyp:
             if (const tFenster *f = Projekt.FensterZuTitel(w.fenstertyp)) {
                 const Zahlbindung *b = nullptr;
                 if (const QString m = FensterPruefen(*f, Projekt, &b); !m.isEmpty()) {
@@ -229,8 +235,12 @@ void katalogPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
                 }
                 kwertPruefen(P, Projekt, f->kwerts);
             }
-        } else if (w.Typ != WandIR) {
+            break;
+        case Wandbezug::Kwert:
             kwertPruefen(P, Projekt, w.Ks);
+            break;
+        case Wandbezug::Keiner:
+            break;
         }
     }
 }

@@ -471,11 +471,11 @@ void TFrame_Fenster::kDel()
         return;
     }
     if (Projekt) {
-        const QString raum = FensterVerwendetIn(*Projekt, f->titel);
-        if (!raum.isEmpty()) {
+        const Katalognutzer n = Projekt->TitelGenanntVon(Wandbezug::Fenstertyp, f->titel);
+        if (n.Wer != Katalognutzer::Art::Keiner) {
             ShowInfo(PlatzhalterFuellen(QStringLiteral("Dieses Fenster wird noch im Raum \"%a\" "
                                                        "verwendet."),
-                                        {raum}));
+                                        {n.Name}));
             return;
         }
     }

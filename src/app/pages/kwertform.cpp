@@ -21,7 +21,6 @@
 
 #include "model/projekt.h"
 
-#include "base/stringlib.h"
 #include "base/uiservices.h"
 
 #include <QPainter>
@@ -550,8 +549,9 @@ void Tkuehl_kWertform::viewClick()
     }
     PageControl->SetActivePage(berechnet ? Sheet2 : Sheet1);
     m_eintragfelder.Zeigen(gezeigterEintrag(m_eintrag));
+    titeltxt->SetText(e ? e->Titel : QString());
+    m_titelGezeigt = titeltxt->Text();
     if (e) {
-        titeltxt->SetText(e->Titel);
         btxt->SetText(e->Text);
         if (berechnet) {
             // The entry's first layer in the layer editor: what was typed there goes with the
@@ -561,7 +561,6 @@ void Tkuehl_kWertform::viewClick()
             List2Click();
         }
     } else {
-        titeltxt->SetText(QString());
         ktxt->SetText(QString());
         btxt->SetText(QString());
     }
@@ -576,19 +575,26 @@ void Tkuehl_kWertform::schichtenZeigen()
 
 QString Tkuehl_kWertform::titelGespeichert() const
 {
-    return myUpperCase(titeltxt->Text()).trimmed();
+    if (const tKwert *e = eintragVon(m_gezeigt); e && titeltxt->Text() == m_titelGezeigt) {
+        return e->Titel;
+    }
+    return tProjekt::KwertTitelForm(titeltxt->Text());
 }
 
 const tKwert *Tkuehl_kWertform::ziel() const
 {
+    const tKwert *gezeigt = eintragVon(m_gezeigt);
+    if (gezeigt && titeltxt->Text() == m_titelGezeigt) {
+        return gezeigt;
+    }
     const QString titel = titelGespeichert();
     if (titel.isEmpty()) {
-        return eintragVon(m_gezeigt);
+        return gezeigt;
     }
     if (!AktuellesProjekt) {
         return nullptr;
     }
-    const qsizetype i = KwertSuchen(AktuellesProjekt->KWerte, titel);
+    const qsizetype i = AktuellesProjekt->KwertPosition(titel);
     return i >= 0 ? &AktuellesProjekt->KWerte.at(i) : nullptr;
 }
 
@@ -602,7 +608,7 @@ bool Tkuehl_kWertform::Offen() const
         return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty()
                || schichtseiteOffen(nullptr);
     }
-    return titel.compare(satz->Titel, Qt::CaseInsensitive) != 0 || btxt->Text() != satz->Text
+    return titel != satz->Titel || btxt->Text() != satz->Text
            || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)
            || schichtseiteOffen(satz);
 }
@@ -680,13 +686,13 @@ void Tkuehl_kWertform::AddbtnClick()
     if (!AktuellesProjekt) {
         return;
     }
-    // Stored upper case, the form tProjekt::KWert looks titles up in.
+    // Stored in the form every reference is compared with (tProjekt::KwertTitelForm).
     tKwert eintrag = Eintrag();
     eintrag.Titel = titel;
     ListViewCore &katalog = view->Core();
     QList<tKwert> &kwerte = AktuellesProjekt->KWerte;
-    if (const qsizetype gefunden = KwertSuchen(kwerte, titel); gefunden >= 0) {
-        tKwert &alt = kwerte[gefunden];
+    if (const tKwert *satz = ziel()) {
+        tKwert &alt = kwerte[satz - kwerte.constData()];
         alt = eintrag;
         if (tmylistitem *zeile = Kwertverweise::Zeile(katalog, &alt)) {
             zeile->SetText(KwertZeile(alt));
@@ -707,9 +713,10 @@ void Tkuehl_kWertform::delbtnClick()
         return;
     }
     if (AktuellesProjekt) {
-        const QString raum = KwertVerwendetIn(*AktuellesProjekt, e->Titel);
-        if (!raum.isEmpty()) {
-            ShowInfo(KwertVerwendetText(raum));
+        const QString meldung = KwertGenanntText(
+                AktuellesProjekt->TitelGenanntVon(Wandbezug::Kwert, e->Titel));
+        if (!meldung.isEmpty()) {
+            ShowInfo(meldung);
             return;
         }
     }

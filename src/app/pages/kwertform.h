@@ -188,9 +188,11 @@ private:
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
     // One row per layer of the working record.
     void schichtenZeigen();
-    // The typed title as "Hinzufügen/Update" stores it (upper case, trimmed).
+    // The title as "Hinzufügen/Update" stores it: the shown entry's own while the field shows
+    // what it showed for it, else the typed one in the catalogue's form (upper case, trimmed).
     QString titelGespeichert() const;
-    // The entry "Hinzufügen/Update" would write into; nullptr for a new one.
+    // The entry "Hinzufügen/Update" would write into: the shown one while the title field
+    // shows what it showed for it, else the first with the typed title; nullptr for a new one.
     const tKwert *ziel() const;
     // The resistances, the layer list or the layer editor differ from what the page shows for
     // Satz (nullptr: no entry).
@@ -216,6 +218,9 @@ private:
     tKwert m_eintrag;
     // The catalogue row the editor shows (viewClick); nullptr: none, or deleted since.
     const tmylistitem *m_gezeigt = nullptr;
+    // The title field's text as viewClick showed the entry's title: a title longer than the
+    // field, or with characters it leaves out, shows otherwise than it is stored.
+    QString m_titelGezeigt;
     // The working record's layers as the entry was shown or last stored.
     QList<tKwertwandteil> m_schichtenGezeigt;
     // The layer the layer editor shows: its row's, or the one it last took; none when emptied.

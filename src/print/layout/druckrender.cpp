@@ -61,14 +61,15 @@ void werkzeugZone(TTool_Layout &Layout, std::unique_ptr<TTool_grund> Werkzeug)
     Layout.AddZone(std::move(zone));
 }
 
-// A table of a zone of its own whose head rows hold no text (a report's page head is such a
-// table of its rows only).
-bool kopflosTabelle(const TTool_Print_Zone &Zone)
+// The program's page head of a room's or the project's report: a table of a zone of its own
+// whose head rows hold no text and whose first row begins with the project number (a table
+// of the document's own is no such head, however short).
+bool raumkopf(const TTool_Print_Zone &Zone)
 {
     const auto *tabelle = Zone.Tools.Count() == 1
                                   ? dynamic_cast<const TTool_Print_Table *>(Zone.Tools[0])
                                   : nullptr;
-    if (!tabelle) {
+    if (!tabelle || tabelle->BodyRowCount() == 0 || tabelle->BodyRow(0).CellCount() == 0) {
         return false;
     }
     for (int k = 0; k < tabelle->HeadRowCount(); ++k) {
@@ -81,7 +82,16 @@ bool kopflosTabelle(const TTool_Print_Zone &Zone)
             }
         }
     }
-    return true;
+    const QStringList &erste = tabelle->BodyRow(0).Cell(0).Text.Textzeilen;
+    return !erste.isEmpty() && erste.first().startsWith(QStringLiteral("Projekt-Nr: "));
+}
+
+// A zone of a text box whose last part printed nothing (empty lines at the top of a page
+// aside).
+bool nichtsGedruckt(TTool_Print_Zone &Zone)
+{
+    auto *text = Zone.Tools.Count() == 1 ? dynamic_cast<TTool_Text *>(Zone.Tools[0]) : nullptr;
+    return text && text->Drucktext().NichtsGedruckt();
 }
 
 // Font, size and alignment: what a text box carries from its lines before a heading.
@@ -181,7 +191,10 @@ void TDruckRender::clear()
 
 bool TDruckRender::LayoutLaden(const QString &FileName)
 {
-    return m_layout.LoadFromFile(FileName, nullptr, &m_ausgabeZonen);
+    // The file's zones (a stored document's, or a template's bands) are left out: the body
+    // is always the report converted into the layout.
+    ZonenListe zonen;
+    return m_layout.LoadFromFile(FileName, nullptr, &zonen);
 }
 
 bool TDruckRender::LayoutLadenStream(QIODevice *Stream)
@@ -550,6 +563,8 @@ ToolBereich TDruckRender::bereich(int Y, int Reserve) const
     // Right below the section head, or below a heading at the top that goes with what
     // follows, nothing is gained by moving on either.
     b.Seitenanfang = Y == m_oben || Y == m_koerperOben;
+    b.Folgeseite = m_seitenIndex >= 0 && m_seitenIndex < m_seiten.size()
+                   && m_seiten.at(m_seitenIndex).Ueberlauf;
     b.Seitenkoerper = m_nutzHoehe;
     b.Dehnung = m_dehnung;
     return b;
@@ -788,10 +803,10 @@ void TDruckRender::durchgang(Pass &P)
             nachlaufSetzen(i, y, reserve);
             zone.Measure(*m_c, bereich(y, reserve));
             if (P.Abschnittsanfang) {
-                // A section that opens with a short table without head rows (after zones
-                // that only set fonts) has it as its head.
+                // A section that opens with the program's page head (after zones that only
+                // set fonts) has it as its head.
                 P.Anfangszonen.append(i);
-                if (kopflosTabelle(zone) && zone.GemesseneHoehe <= m_nutzHoehe / 8) {
+                if (raumkopf(zone) && zone.GemesseneHoehe <= m_nutzHoehe / 8) {
                     m_abschnittsKoepfe.insert(i, P.Anfangszonen);
                     P.Abschnittsanfang = false;
                 } else if (zone.GemesseneHoehe > 0) {
@@ -804,7 +819,10 @@ void TDruckRender::durchgang(Pass &P)
             // the limit: the table's own check is strict).
             const qint64 unten = qint64(m_oben) + m_nutzHoehe;
             qint64 mit = 0;
-            if (zone.MitNaechster && y != m_oben) {
+            // Where nothing is printed above it (the top of the body, below the section
+            // head, a heading or empty lines there), moving on gains nothing.
+            const bool seitenanfang = y == m_oben || y == m_koerperOben;
+            if (zone.MitNaechster && !seitenanfang) {
                 for (int j = i + 1; j < anzahl; ++j) {
                     TTool_Print_Zone &naechste = *m_ausgabeZonen[std::size_t(j)];
                     if (naechste.Art == zaNormal) {
@@ -816,7 +834,8 @@ void TDruckRender::durchgang(Pass &P)
                     }
                 }
             }
-            if (y != m_oben && mit > 0 && unten <= qint64(y) + zone.GemesseneHoehe + mit + reserve) {
+            if (!seitenanfang && mit > 0
+                && unten <= qint64(y) + zone.GemesseneHoehe + mit + reserve) {
                 seite.NaechsteZone = i;
                 seitenwechsel(P, y);
             } else if (y != m_oben && unten < qint64(y) + zone.GemesseneHoehe + reserve) {
@@ -836,6 +855,8 @@ void TDruckRender::durchgang(Pass &P)
         int ohneFortschritt = 0;
         // The zone began at the top of the page's body.
         bool oben = false;
+        // Its last part began there.
+        bool teilOben = false;
         for (int teil = 0;; ++teil) {
             if (!P.Abschnittskopf.isEmpty() && !P.AbschnittskopfGedruckt) {
                 y = abschnittsKopf(P, y);
@@ -858,8 +879,9 @@ void TDruckRender::durchgang(Pass &P)
                 }
             }
             const int vorher = y;
+            teilOben = y == m_oben || y == m_koerperOben;
             if (teil == 0) {
-                oben = y == m_oben || y == m_koerperOben;
+                oben = teilOben;
             }
             y = zone.Paint(*m_c, bereich(y, reserve), m_prescan);
             if (!zone.FortsetzungOffen) {
@@ -881,8 +903,9 @@ void TDruckRender::durchgang(Pass &P)
             }
             seitenwechsel(P, y);
         }
-        if (zone.MitNaechster && oben) {
-            // What the heading heads begins below it as at the top of the page.
+        if ((oben && zone.MitNaechster) || (teilOben && nichtsGedruckt(zone))) {
+            // What the heading heads begins below it as at the top of the page; so does what
+            // follows empty lines there.
             m_koerperOben = y;
         }
         if (const auto kopf = m_abschnittsKoepfe.constFind(i);

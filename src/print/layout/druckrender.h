@@ -75,7 +75,8 @@ public:
 
     // Drops the field records and the output zones (not the layout's zones).
     void clear();
-    // Loads a layout file; its zones, with their tools, become the output zones.
+    // Loads a layout file for its paper, margins, font styles and page tools; its zones are
+    // left out (the body is the converted report).
     bool LayoutLaden(const QString &FileName);
     // Loads a layout from a stream (its zones without tools stay the layout's).
     bool LayoutLadenStream(QIODevice *Stream);
@@ -88,8 +89,9 @@ public:
     // margins leave.
     void Convert(const QStringList &Lines);
     // Paints the document into the store set by setVorschau (nothing without one). A section
-    // (up to a "°XA" zone) that opens with a short table without head rows (a report's page
-    // head) has it as its head, repeated at the top of every further page the section runs
+    // (up to a "°XA" zone) that opens with the program's page head of a room's or the
+    // project's report (a short table without head rows whose first row begins "Projekt-Nr: ")
+    // has it as its head, repeated at the top of every further page the section runs
     // on with half a line below it; a section's last page that would hold less than a quarter
     // of its body takes more from the page before (a closing line that fits the page before
     // stays there). As in the report's own route, an entry of a table is not split over two

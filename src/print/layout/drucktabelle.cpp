@@ -114,6 +114,7 @@ void TZelle::FormatLeeren()
     Fett = false;
     Gedreht = false;
     Spalten = 1;
+    SpanneBenannt = false;
     Ausrichtung = 0;
     AusrichtungV = 0;
 }
@@ -122,6 +123,7 @@ void TZelle::CopyFormat(const TZelle &Other)
 {
     Raender = Other.Raender;
     Spalten = Other.Spalten;
+    SpanneBenannt = Other.SpanneBenannt;
     Ausrichtung = Other.Ausrichtung;
     AusrichtungV = Other.AusrichtungV;
     Fett = Other.Fett;
@@ -156,6 +158,7 @@ void TZelle::ApplyFormat(const QString &Token)
                 Raender[rand].Breite = 0;
             } else if (b == u'C') {
                 Spalten = 1;
+                SpanneBenannt = false;
             } else if (b == u'F') {
                 Fett = false;
             } else if (b == u'Q') {
@@ -173,6 +176,7 @@ void TZelle::ApplyFormat(const QString &Token)
             Raender[rand].Breite = mitZahl ? zahl(i) : 1;
         } else if (c == u'C' && i < n && istZiffer(Token.at(i))) {
             Spalten = std::max(1, zahl(i));
+            SpanneBenannt = true;
         } else if (c == u'F') {
             Fett = true;
         } else if (c == u'Q') {
@@ -193,6 +197,7 @@ void TZelle::ReadXML(const TXMLitem &Item, const XmlKinder *Kinder)
         return int(std::clamp<qint64>(wert, 0, Max));
     };
     Spalten = std::max(1, zahl(QStringLiteral("colspan"), 1, kMaxSpanne));
+    SpanneBenannt = Spalten > 1;
     const QString align = Item.GetAttribute(QStringLiteral("align"), QString());
     Ausrichtung = align == u"center" ? 2 : (align == u"right" ? 1 : 0);
     const QString valign = Item.GetAttribute(QStringLiteral("valign"), QString());
@@ -959,7 +964,7 @@ bool TTool_Print_Table::schliesst(int Zeile) const
             ohneZahl = ohneZahl && OhneZahl(text);
         }
     }
-    return IstSchlusszeile(erste.Spalten, erste.Ausrichtung == 1, letzte, ohneZahl);
+    return IstSchlusszeile(erste.SpanneBenannt, erste.Ausrichtung == 1, letzte, ohneZahl);
 }
 
 int TTool_Print_Table::naechsterEintrag(int Zeile) const

@@ -53,6 +53,8 @@ public:
     // The text is drawn turned by 90° (bottom to top) in one line; the row grows to its length.
     bool Gedreht = false;
     int Spalten = 1;
+    // The format names the span ("C" n), also one of a single column.
+    bool SpanneBenannt = false;
     // 0 left, 1 right, 2 centred.
     int Ausrichtung = 0;
     // 0 top, 1 bottom, 2 centred (kept, not drawn).

@@ -113,6 +113,13 @@ int TTool_Print_Text::zeilenvorschub(const TmyCanvas &Canvas) const
 
 int TTool_Print_Text::Print(TmyCanvas &Canvas)
 {
+    const int y = drucken(Canvas);
+    m_nichtsGedruckt = y <= m_leerBis;
+    return y;
+}
+
+int TTool_Print_Text::drucken(TmyCanvas &Canvas)
+{
     if (Fortsetzung) {
         Canvas.SetCanvasStyle(Stil);
     } else {
@@ -127,6 +134,7 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
     }
     const bool weiter = Fortsetzung;
     int y = Y;
+    m_leerBis = Y;
     Fortsetzung = false;
     Haltepunkte halte;
     const Kandidat &halt = halte.Jetzt;
@@ -164,7 +172,7 @@ int TTool_Print_Text::Print(TmyCanvas &Canvas)
             // here.
             const bool gibtNach = halt.Halb && Seitenhoehe > 0
                                   && qint64(y) - halt.Y > Seitenhoehe / 2;
-            if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y != Y || leerErlaubt)
+            if (halt.Zeile >= 0 && halt.Zeile <= Zeilenindex && (halt.Y > m_leerBis || leerErlaubt)
                 && !gibtNach) {
                 bei = halt.Zeile;
                 yBei = halt.Y;
@@ -260,8 +268,16 @@ void TTool_Print_Text::zeileAusfuehren(TmyCanvas &Canvas,
             halt.Rest = halt.Zeile >= 0 ? SchlussgruppeAb(Textzeilen, Zeilenindex + 1) : 0;
         }
         halten(Canvas, Y0, halt, Zeilenindex);
+        // At the top of a page's body, where nothing is printed yet, the line counts as
+        // nothing.
+        const bool oben = Seitenanfang && Y0 == m_leerBis && !Besitzer;
         const int vorschub = zeilenvorschub(Canvas);
-        Y0 += std::max(vorschub, Canvas.TextHeight(QStringLiteral("Ä_")) + 4);
+        if (!oben || !Folgeseite) {
+            Y0 += std::max(vorschub, Canvas.TextHeight(QStringLiteral("Ä_")) + 4);
+        }
+        if (oben) {
+            m_leerBis = Y0;
+        }
         if (Listenart != 0) {
             if (Y0 != Y) {
                 Y0 -= vorschub;

@@ -42,6 +42,8 @@ public:
     // page (Seitenanfang false): then the whole text moves on. So a continuing run always
     // handles at least one line.
     int Print(TmyCanvas &Canvas);
+    // The last run printed nothing (empty lines at the top of a page aside).
+    bool NichtsGedruckt() const { return m_nichtsGedruckt; }
     // Copies the lines and Breite, Hoehenlimit, X, Y.
     void Assign(const TTool_Print_Text &Other);
     // Names Item "TEXT" and writes the lines (CR LF after each, Windows-1252) as the binary
@@ -71,8 +73,11 @@ public:
     quint8 Grundausrichtung = 0;
     bool Fortsetzung = false;
     bool NurMessen = false;
-    // The text starts at the top of its page's body: a first line taller than the room stays.
+    // The text starts at the top of its page's body: a first line taller than the room stays,
+    // and empty lines before anything printed count as nothing (a keep point after them is
+    // at the top), on a Folgeseite taking no room either.
     bool Seitenanfang = true;
+    bool Folgeseite = false;
     // Height of the page's body (0: unknown, no block gives way).
     int Seitenhoehe = 0;
     // Where the run's information boxes go (once per rendering); nullptr: shown every time.
@@ -97,7 +102,11 @@ private:
         Kandidat Vorige;
     };
 
+    int drucken(TmyCanvas &Canvas);
     void zeileAusfuehren(TmyCanvas &Canvas, const QString &Zeile, int &Y0, Haltepunkte &H);
+    // Down to here the run's part holds nothing yet but empty lines at the top of a page.
+    int m_leerBis = 0;
+    bool m_nichtsGedruckt = false;
     // A page part may end before line Zeile (unless a heading waits for its paragraphs).
     void halten(TmyCanvas &Canvas, int Yjetzt, Kandidat &Halt, int Zeile) const;
     // A heading at line Zeile: the part ends before it rather than right after it or its first

@@ -62,6 +62,20 @@ LayoutdateiUrteil LayoutdateiPruefen(const QByteArray &Inhalt,
     }
     const LayoutRaender &erste = layout.Raender[0];
     const LayoutRaender &folgende = layout.Raender[1];
+    u.Papier = Papier;
+    // Every page's body lies on the paper: no margin below 0, and the width that every page
+    // takes from the first page's margins ends on the paper at each page's own left margin.
+    for (int satz = 0; satz < 2; ++satz) {
+        const LayoutRaender &r = layout.Raender[std::size_t(satz)];
+        const bool negativ = r.Oben < 0 || r.Unten < 0 || r.Links < 0 || r.Rechts < 0;
+        const qint64 rechts = qint64(r.Links) + Papier.width() - erste.Links - erste.Rechts;
+        if (negativ || rechts > Papier.width()) {
+            u.Befund = LayoutdateiBefund::NebenDemPapier;
+            u.Seitensatz = satz;
+            u.Raender = {r.Oben, r.Unten, r.Links, r.Rechts};
+            return u;
+        }
+    }
     u.KoerperHoehe = std::min(koerper(Papier.height(), erste.Oben, erste.Unten),
                               koerper(Papier.height(), folgende.Oben, folgende.Unten));
     u.KoerperBreite = koerper(Papier.width(), erste.Links, erste.Rechts);
@@ -94,6 +108,21 @@ QString layoutdateiMeldung(const QString &Datei,
 {
     // The path whole, whatever it holds.
     const QString ersatz = QStringLiteral(" Es wird ") + Ersatz + QStringLiteral(" verwendet.");
+    if (Urteil.Befund == LayoutdateiBefund::NebenDemPapier) {
+        return PlatzhalterFuellen(QStringLiteral("Die Layoutdatei %a legt den Text %b neben das "
+                                                 "Papier: Ränder oben %c, unten %d, links %e, "
+                                                 "rechts %f mm auf %g × %h mm.")
+                                          + ersatz,
+                                  {Datei,
+                                   Urteil.Seitensatz == 0 ? QStringLiteral("der ersten Seite")
+                                                          : QStringLiteral("der Folgeseiten"),
+                                   mm(Urteil.Raender[0]),
+                                   mm(Urteil.Raender[1]),
+                                   mm(Urteil.Raender[2]),
+                                   mm(Urteil.Raender[3]),
+                                   mm(Urteil.Papier.width()),
+                                   mm(Urteil.Papier.height())});
+    }
     if (Urteil.Befund == LayoutdateiBefund::ZuWenigPlatz) {
         return PlatzhalterFuellen(QStringLiteral("Die Layoutdatei %a lässt zwischen den "
                                                  "Seitenrändern nur %b × %c mm für den Text; eine "

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
+
 namespace frigano {
 
 class TmyCanvas;
@@ -15,6 +17,9 @@ enum class LayoutdateiBefund {
     Unlesbar,
     // Its margins leave the body less room than one table row with its head.
     ZuWenigPlatz,
+    // A margin below 0, or the body reaching past the paper, on the first or the following
+    // pages (which take the first page's width at their own left margin).
+    NebenDemPapier,
 };
 
 // The verdict on a layout file; the sizes in 0.1 mm (for ZuWenigPlatz).
@@ -25,6 +30,11 @@ struct LayoutdateiUrteil
     // width every page gets (the first page's left and right margins), 0 at least.
     int KoerperHoehe = 0;
     int KoerperBreite = 0;
+    // NebenDemPapier: the paper and the margins of the page set at fault (0 first, 1 the
+    // following pages), in the order top, bottom, left, right.
+    QSize Papier;
+    int Seitensatz = 0;
+    std::array<int, 4> Raender{};
     // What a table row with its head needs, measured at that width in the renderer's base
     // font.
     int NoetigHoehe = 0;

@@ -752,6 +752,7 @@ int TTool_Text::Paint(TmyCanvas &Canvas)
         druck.Grundausrichtung = quint8(std::clamp(Alignment, 0, 3));
     }
     druck.Seitenanfang = Area.Seitenanfang;
+    druck.Folgeseite = Area.Folgeseite;
     druck.Seitenhoehe = Area.Seitenkoerper;
     druck.X = std::min(p0.x(), p1.x()) + XVersatz;
     druck.Breite = std::abs(p0.x() - p1.x());

@@ -33,6 +33,9 @@ struct ToolBereich
     int X = 0;
     int Y = 0;
     bool Seitenanfang = true;
+    // The page goes on with the body of the page before (it was full), not begun by a page
+    // break of the document: an empty line at the top of its body takes no room.
+    bool Folgeseite = false;
     // The height of the page's body (for what gives way beyond half of it); 0: unknown.
     int Seitenkoerper = 0;
     // How far below Hoehe what closes the entries before it (a sum, an empty rest, a result)

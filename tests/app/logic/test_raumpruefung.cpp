@@ -684,6 +684,11 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
              "",
              RaumFehlerOrt::Raum,
              nullptr},
+            {"the window's U-value naming its entry in other letters, blanks around",
+             [](tProjekt &q) { q.Fenster[0].kwerts = QStringLiteral(" Iw1\t"); },
+             "",
+             RaumFehlerOrt::Raum,
+             nullptr},
             {"the window's U-value naming no entry",
              [](tProjekt &q) { q.Fenster[0].kwerts = QStringLiteral("XYZ"); },
              "Fenstertyp \"Band\": k-Wert: \"XYZ\" ist auf der Registerkarte \"k-Werte\" "

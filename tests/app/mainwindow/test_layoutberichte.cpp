@@ -163,15 +163,15 @@ void vorschauWeg(const DruckDokument &Dokument,
     }
 }
 
-void layoutWeg(const DruckDokument &Dokument,
-               Aufnahme &Oberflaeche,
-               const QSize &Papier = kLangesPapier,
-               QList<LayoutSeite> *Seiten = nullptr)
+// Dokument through the layout route with the built-in layout into Ziel.
+void layoutIn(const DruckDokument &Dokument,
+              SeitenSpeicher &Ziel,
+              Aufnahme &Oberflaeche,
+              QList<LayoutSeite> *Seiten = nullptr)
 {
-    SeitenSpeicher seiten(Papier);
-    Oberflaeche.page = [&] { return seiten.Anzahl(); };
+    Oberflaeche.page = [&] { return Ziel.Anzahl(); };
     TDruckRender renderer;
-    renderer.setVorschau(&seiten);
+    renderer.setVorschau(&Ziel);
     QByteArray layout = StandardLayoutDaten();
     QBuffer puffer(&layout);
     puffer.open(QIODevice::ReadOnly);
@@ -181,6 +181,15 @@ void layoutWeg(const DruckDokument &Dokument,
     if (Seiten) {
         *Seiten = renderer.Seiten();
     }
+}
+
+void layoutWeg(const DruckDokument &Dokument,
+               Aufnahme &Oberflaeche,
+               const QSize &Papier = kLangesPapier,
+               QList<LayoutSeite> *Seiten = nullptr)
+{
+    SeitenSpeicher seiten(Papier);
+    layoutIn(Dokument, seiten, Oberflaeche, Seiten);
 }
 
 // Dokument on A4 through the layout route (UeberLayout) or the preview route.
@@ -1121,7 +1130,9 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
 {
     QList<Berichtszeile> g(Zeilen.size());
     static const QRegularExpression kopfzeilen(QStringLiteral("^°TK(\\d+)"));
-    static const QRegularExpression summe(QStringLiteral("^°Z[^|]*C[2-9][^|]*r"));
+    // A sum's first cell names its span (in a table of two columns one of a single column)
+    // and is right-aligned.
+    static const QRegularExpression summe(QStringLiteral("^°Z(?=[^|]*C[0-9])[^|]*r"));
     static const QRegularExpression ziffer(QStringLiteral("[0-9]"));
     int koepfe = -1;
     int eintrag = -1;
@@ -1443,18 +1454,36 @@ QStringList kopfAbstandFehler(const Rahmenaufnahme &A, const QList<LayoutSeite> 
 
 // Both routes' pages of Dokument on A4: the faults of their page breaks (umbruchFehler) and,
 // for the layout route, of the room head repeated on continued pages.
+// The pages of a route's recording of Seiten pages that print nothing of the body: a page
+// with its frame alone, or with an empty line alone.
+QStringList leereSeiten(const Aufnahme &A, qsizetype Seiten)
+{
+    const QMap<int, int> zeilen = zeilenJeSeite(A);
+    QStringList fehler;
+    // The recording counts pages from 1.
+    for (int s = 1; s <= Seiten; ++s) {
+        if (zeilen.value(s) == 0) {
+            fehler.append(QStringLiteral("page %1 holds nothing of the body").arg(s));
+        }
+    }
+    return fehler;
+}
+
 QStringList seitenPruefen(const DruckDokument &Dokument)
 {
     QStringList fehler;
     {
         SeitenSpeicher seiten(kA4Hochformat);
+        Aufnahme aufnahme;
+        aufnahme.page = [&] { return seiten.Anzahl(); };
         DruckRenderer renderer;
-        renderer.aufbauen(Dokument, seiten);
+        renderer.aufbauen(Dokument, seiten, aufnahme);
         QList<Seitenbeginn> beginne;
         for (const tseite &t : renderer.Seiten()) {
             beginne.append({t.ErsteZeile, false, t.Ueberlauf});
         }
-        for (const QString &f : umbruchFehler(renderer.Zeilen(), beginne)) {
+        for (const QString &f :
+             umbruchFehler(renderer.Zeilen(), beginne) + leereSeiten(aufnahme, beginne.size())) {
             fehler.append(QStringLiteral("preview, ") + f);
         }
     }
@@ -1465,7 +1494,8 @@ QStringList seitenPruefen(const DruckDokument &Dokument)
     for (const LayoutSeite &t : seiten) {
         beginne.append({t.ErsteZeile, t.ZeileGeteilt, t.Ueberlauf});
     }
-    for (const QString &f : umbruchFehler(Dokument.Zeilen(), beginne)) {
+    for (const QString &f :
+         umbruchFehler(Dokument.Zeilen(), beginne) + leereSeiten(aufnahme, beginne.size())) {
         fehler.append(QStringLiteral("layout, ") + f);
     }
     for (const QString &f : kopfAbstandFehler(aufnahme, seiten)) {
@@ -1691,6 +1721,339 @@ TEST_F(Layoutberichte, LongProjectReportsKeepEntriesAndHeadingsOnTheirPages)
     // The building's cooling load holds the floor "4. OG" with its rooms in both tables.
     EXPECT_TRUE(dokumente.first().second.Zeilen().join(u'\n').contains(
             QStringLiteral("Etage: 4. OG|")));
+}
+
+// A document of the report language read from a file of mainwindow/umbrueche.
+DruckDokument umbruchDokument(const char *Name)
+{
+    DruckDokument dokument;
+    QFile datei(QDir(QStringLiteral(FRIGANO_UMBRUCH_DIR)).filePath(QString::fromUtf8(Name)));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << Name;
+    dokument.Zeilen() = QString::fromUtf8(datei.readAll()).split(u'\n');
+    return dokument;
+}
+
+// The pages of Dokument on A4 through a route as pdftotext reads them from its PDF Pdf, one
+// entry per page; nullopt when poppler-utils are missing.
+std::optional<QStringList> pdfSeitenText(const DruckDokument &Dokument,
+                                         bool UeberLayout,
+                                         const QString &Pdf)
+{
+    SeitenSpeicher seiten(kA4Hochformat);
+    Aufnahme aufnahme;
+    if (UeberLayout) {
+        layoutIn(Dokument, seiten, aufnahme);
+    } else {
+        DruckRenderer renderer;
+        renderer.aufbauen(Dokument, seiten, aufnahme);
+    }
+    QString fehler;
+    EXPECT_TRUE(SaveAsPDF(seiten, Pdf, pdfDokumentInfo(), PdfWeg::Intern, fehler))
+            << fehler.toStdString();
+    const std::optional<QString> text = test::poppler(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-layout"),
+                                                       Pdf,
+                                                       QStringLiteral("-")});
+    if (!text) {
+        return std::nullopt;
+    }
+    QStringList ergebnis = text->split(u'\f');
+    if (!ergebnis.isEmpty() && ergebnis.last().trimmed().isEmpty()) {
+        ergebnis.removeLast();
+    }
+    EXPECT_EQ(ergebnis.size(), seiten.Anzahl()) << Pdf.toStdString();
+    return ergebnis;
+}
+
+// What the PDFs of both routes of Dokument show wrongly: a page with nothing of the body (its
+// frame alone: the date, the page number, the letterhead box), and a text "tN" of the
+// document (its texts' names; not those of head rows, which repeat) printed other than once.
+QStringList pdfFehler(const DruckDokument &Dokument, const QString &Pdf)
+{
+    static const QRegularExpression name(QStringLiteral("\\bt[0-9]+\\b"));
+    static const QRegularExpression rahmen(QStringLiteral(
+            "[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}|Seite [0-9]+ ?/ ?[0-9]+|Briefbogen / Bild"));
+    // Head rows repeat on every page a table runs on, and a chart's lines print no names.
+    const QList<Berichtszeile> g = gliedern(Dokument.Zeilen());
+    QMap<QString, int> imDokument;
+    for (qsizetype i = 0; i < Dokument.Zeilen().size(); ++i) {
+        const QString &zeile = Dokument.Zeilen().at(i);
+        const bool diagramm = zeile.startsWith(QStringLiteral("°D"))
+                              && !zeile.startsWith(QStringLiteral("°Dc"));
+        if (g.at(i).Kopfzeile || diagramm) {
+            continue;
+        }
+        for (auto it = name.globalMatch(zeile); it.hasNext();) {
+            ++imDokument[it.next().captured()];
+        }
+    }
+    QStringList fehler;
+    for (const bool ueberLayout : {false, true}) {
+        const QString weg = ueberLayout ? QStringLiteral("layout") : QStringLiteral("preview");
+        const std::optional<QStringList> seiten = pdfSeitenText(Dokument,
+                                                                ueberLayout,
+                                                                Pdf + u'_' + weg
+                                                                        + QStringLiteral(".pdf"));
+        if (!seiten) {
+            return {};
+        }
+        QMap<QString, int> gedruckt;
+        for (qsizetype p = 0; p < seiten->size(); ++p) {
+            QString koerper = seiten->at(p);
+            koerper.remove(rahmen);
+            if (koerper.trimmed().isEmpty()) {
+                fehler.append(weg
+                              + QStringLiteral(": page %1 holds nothing of the body").arg(p + 1));
+            }
+            for (auto it = name.globalMatch(koerper); it.hasNext();) {
+                ++gedruckt[it.next().captured()];
+            }
+        }
+        for (auto it = imDokument.cbegin(); it != imDokument.cend(); ++it) {
+            if (gedruckt.value(it.key()) != it.value()) {
+                fehler.append(weg
+                              + QStringLiteral(": \"%1\" printed %2 times")
+                                        .arg(it.key())
+                                        .arg(gedruckt.value(it.key())));
+            }
+        }
+    }
+    return fehler;
+}
+
+// The documents reduced from generated ones, each showing a fault of a route once: a
+// closing line alone after an entry whose last row wraps, a result group split after it, an
+// empty page before a table whose first entry is long, a page with an empty line alone, an
+// entry of three rows split before its result lines, turned cells beyond the fourth column,
+// labels with their figures in narrow columns. Through both routes on A4 the page check
+// finds nothing, and their PDFs show a body on every page and each text once.
+TEST_F(Layoutberichte, DocumentsOfEveryShapeBreakSoundly)
+{
+    for (const char *name : {"schluss-nach-umbruch.txt",
+                             "ergebnis-geteilt.txt",
+                             "leere-seite-vor-eintrag.txt",
+                             "leerzeile-oben.txt",
+                             "eintrag-geteilt.txt",
+                             "gedreht-fuenfte-spalte.txt",
+                             "beschriftung-klein.txt"}) {
+        SCOPED_TRACE(name);
+        const DruckDokument dokument = umbruchDokument(name);
+        ASSERT_GT(dokument.Zeilen().size(), 5);
+        const QStringList fehler = seitenPruefen(dokument) + pdfFehler(dokument, pfad(name));
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+// Generated documents of the shapes whose page breaks went wrong, through both routes on A4:
+// - a table with a head row at the top of a page (the document's first, or after "°XA")
+//   whose first entry is 44 to 64 rows long, then a short entry and its sum;
+// - an empty line that falls at the top of a page, then a heading over a short entry and a
+//   second entry of about a page;
+// - an entry of about a page whose last row wraps, then a result group of two lines;
+// - a chart at the top of a page, then a table of entries of three rows and the result;
+// - a table of two columns whose sum (its first cell spanning one column) falls at the top
+//   of a page.
+// The page check finds nothing: no page without the body, no entry no taller than a page
+// split, no closing line alone nor a closing group split.
+TEST_F(Layoutberichte, GeneratedDocumentsOfEveryShapeBreakSoundly)
+{
+    int dokumente = 0;
+    auto pruefen = [&](const QStringList &Zeilen, const QString &Fall) {
+        SCOPED_TRACE(Fall.toStdString());
+        DruckDokument dokument;
+        dokument.Zeilen() = Zeilen;
+        const QStringList fehler = seitenPruefen(dokument);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        ++dokumente;
+    };
+    auto text = [](QStringList &Z, const QString &Art, int Anzahl) {
+        for (int i = 0; i < Anzahl; ++i) {
+            Z << QStringLiteral("%1 Zeile %2").arg(Art).arg(i);
+        }
+    };
+    // A long first entry at the top of a page.
+    for (const bool umbruch : {false, true}) {
+        for (int zeilen = 44; zeilen <= 64; zeilen += 2) {
+            QStringList z;
+            if (umbruch) {
+                text(z, QStringLiteral("Vorher"), 5);
+                z << QStringLiteral("°XA");
+            }
+            z << QStringLiteral("°T1,10,70,-20") << QStringLiteral("Nr|Kopf|Wert")
+              << QStringLiteral("E|a0|1");
+            for (int r = 1; r < zeilen; ++r) {
+                z << QStringLiteral("|a%1|").arg(r);
+            }
+            z << QStringLiteral("E|b|2") << QStringLiteral("°Z||O") << QStringLiteral("°ZOC2r|Or")
+              << QStringLiteral("Summe|99") << QString();
+            text(z, QStringLiteral("Danach"), 30);
+            pruefen(z,
+                    QStringLiteral("first entry of %1 rows, page break %2").arg(zeilen).arg(umbruch));
+        }
+    }
+    // An empty line at the top of a page before a heading (the page the body ran onto, or
+    // one that "°XA" begins).
+    for (int zweite = 40; zweite <= 56; zweite += 8) {
+        for (int vor = 43; vor <= 62; ++vor) {
+            QStringList z;
+            text(z, QStringLiteral("Vorher"), vor);
+            if (vor == 43) {
+                z << QStringLiteral("°XA");
+            }
+            z << QString() << QStringLiteral("°ÜTabelle der Werte")
+              << QStringLiteral("°T1,10,70,-20") << QStringLiteral("Nr|Kopf|Wert")
+              << QStringLiteral("E|a|1") << QStringLiteral("E|b|2");
+            for (int r = 1; r < zweite; ++r) {
+                z << QStringLiteral("|b%1|").arg(r);
+            }
+            z << QString();
+            text(z, QStringLiteral("Danach"), 30);
+            pruefen(z, QStringLiteral("%1 lines, second entry of %2 rows").arg(vor).arg(zweite));
+        }
+    }
+    // An entry of about a page whose last row wraps, before its result group.
+    const QString lang = QStringLiteral("Zeile mit einem langen Text der in der schmalen Spalte "
+                                        "umbricht und zwei Zeilen braucht");
+    for (const int vor : {0, 42, 47, 52, 57}) {
+        for (int zeilen = 40; zeilen <= 48; zeilen += 2) {
+            QStringList z;
+            text(z, QStringLiteral("Vorher"), vor);
+            if (vor > 0) {
+                z << QString();
+            }
+            z << QStringLiteral("°T1,10,70,-20") << QStringLiteral("Nr|Kopf|Wert")
+              << QStringLiteral("E|a0|1");
+            for (int r = 1; r < zeilen; ++r) {
+                z << QStringLiteral("|a%1|").arg(r);
+            }
+            z << u'|' + lang + u'|' << QString() << QStringLiteral("Ergebnis eins")
+              << QStringLiteral("Ergebnis zwei") << QString();
+            text(z, QStringLiteral("Danach"), 30);
+            pruefen(z, QStringLiteral("%1 lines, entry of %2 rows").arg(vor).arg(zeilen));
+        }
+    }
+    // Entries of three rows after a chart at the top of a page.
+    for (int vor = 40; vor <= 64; vor += 3) {
+        QStringList z;
+        text(z, QStringLiteral("Vorher"), vor);
+        z << QString() << QStringLiteral("°Dctyp:6|links:0|breite:100|hoehe:33|text:Last")
+          << QStringLiteral("1|25") << QStringLiteral("2|24") << QString()
+          << QStringLiteral("°ÜWerte") << QStringLiteral("°TK0|3,38,-11,-51");
+        for (int e = 0; e < 24; ++e) {
+            z << QStringLiteral("E%1|%2|Si = 0,15").arg(e).arg(e * 100)
+              << QStringLiteral("|Text %1|").arg(e) << QStringLiteral("||27,10");
+        }
+        z << QString() << QStringLiteral("Ergebnis eins") << QStringLiteral("Ergebnis zwei")
+          << QString();
+        text(z, QStringLiteral("Danach"), 30);
+        pruefen(z, QStringLiteral("chart after %1 lines").arg(vor));
+    }
+    // The sum of a table of two columns.
+    for (int zeilen = 40; zeilen <= 60; zeilen += 2) {
+        QStringList z;
+        z << QStringLiteral("°T1,60,-40") << QStringLiteral("Bezeichnung|Wert");
+        for (int r = 0; r < zeilen; ++r) {
+            z << QStringLiteral("Posten %1|%2").arg(r).arg(r * 10);
+        }
+        z << QStringLiteral("°Z|O") << QStringLiteral("°ZOC1r|Or") << QStringLiteral("Summe|999")
+          << QString();
+        text(z, QStringLiteral("Danach"), 60);
+        pruefen(z, QStringLiteral("two columns, %1 rows").arg(zeilen));
+    }
+    EXPECT_EQ(dokumente, 2 * 11 + 3 * 20 + 5 * 5 + 9 + 11);
+}
+
+// A short table without head rows that begins a document (no page head of the program's):
+// the layout route prints its rows once, not on every page, and the page head of a room's
+// report still on every page it runs on.
+TEST_F(Layoutberichte, OnlyTheProgramsPageHeadRepeatsOnEveryPage)
+{
+    for (const bool raumkopf : {false, true}) {
+        SCOPED_TRACE(raumkopf ? "room head" : "short table");
+        QStringList z = {QStringLiteral("°H10"), QStringLiteral("°TK0|0,20,50,-30")};
+        z << (raumkopf ? QStringLiteral("Projekt-Nr: 7|Saal|Bearbeiter: t1")
+                       : QStringLiteral("Kunde t1|Saal|Nr. 4"));
+        z << QStringLiteral("°ZC2U|Ur") << QStringLiteral("Raum t2|Änderung: heute") << QString();
+        for (int i = 0; i < 150; ++i) {
+            z << QStringLiteral("Text %1 danach").arg(i);
+        }
+        DruckDokument dokument;
+        dokument.Zeilen() = z;
+        Aufnahme aufnahme;
+        QList<LayoutSeite> seiten;
+        ASSERT_NO_FATAL_FAILURE(layoutWeg(dokument, aufnahme, kA4Hochformat, &seiten));
+        ASSERT_GE(seiten.size(), 3);
+        EXPECT_EQ(aufnahme.count(QStringLiteral("Raum t2")), raumkopf ? int(seiten.size()) : 1);
+        if (!raumkopf) {
+            const QStringList fehler = pdfFehler(dokument, pfad(QStringLiteral("kopflos")));
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        }
+    }
+}
+
+// Turned cells in the fifth and sixth columns grow their row in both routes: each turned text
+// stands inside its row, from the top of the row's other cells down to the row after it.
+TEST_F(Layoutberichte, TurnedCellsGrowTheirRowInEveryColumn)
+{
+    const DruckDokument dokument = umbruchDokument("gedreht-fuenfte-spalte.txt");
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
+        ASSERT_EQ(aufnahme.turnedTexts.size(), 2);
+        const int zeileOben = aufnahme.find(QStringLiteral("Nr")).y;
+        const int naechste = aufnahme.find(QStringLiteral("E1")).y;
+        ASSERT_GT(zeileOben, aufnahme.find(QStringLiteral("Zeile davor drei")).y);
+        aufnahme.SetFontStyle({});
+        for (const test::RecordedText &t : std::as_const(aufnahme.turnedTexts)) {
+            aufnahme.SetFontHeight(t.height);
+            EXPECT_GE(t.y - aufnahme.TextWidth(t.text), zeileOben) << t.text.toStdString();
+            EXPECT_LE(t.y, naechste) << t.text.toStdString();
+        }
+    }
+}
+
+// A label and its figure in narrow columns: in both routes each stays whole ("ß =66°" as
+// well as "Si = 0,96", whatever the text before it in its cell), no text with a figure is set
+// below 6.5 pt, and none overprints another.
+TEST_F(Layoutberichte, ALabelStaysWithItsFigureAtAReadableSize)
+{
+    DruckDokument dokument = umbruchDokument("beschriftung-klein.txt");
+    QStringList &z = dokument.Zeilen();
+    const QString fenster = QStringLiteral("h: 40°  a: 180° ß =66°");
+    // In a column of 25 %, the window's row breaks before, inside and after its labels.
+    z << QStringLiteral("°TK0|1,5,-10,25");
+    for (int n = 0; n <= 40; ++n) {
+        z << QStringLiteral("%1|12,5|%2 %3").arg(n).arg(QString(n, u'x'), fenster);
+    }
+    z << QString();
+    for (const bool ueberLayout : {false, true}) {
+        SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+        Aufnahme aufnahme;
+        ASSERT_NO_FATAL_FAILURE(aufA4(dokument, aufnahme, ueberLayout));
+        int ganz = 0;
+        double kleinste = 1e9;
+        QString klein;
+        for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+            const QString text = t.text.simplified();
+            ganz += text.endsWith(QStringLiteral("ß =66°")) ? 1 : 0;
+            EXPECT_FALSE(text.startsWith(u'=')) << text.toStdString();
+            const double punkt = std::abs(t.height) * 72.0 / aufnahme.GetPixelsPerInch();
+            if (text.contains(QRegularExpression(QStringLiteral("[0-9]"))) && punkt < kleinste) {
+                kleinste = punkt;
+                klein = text;
+            }
+        }
+        EXPECT_EQ(ganz, 41);
+        EXPECT_GE(kleinste, 6.5) << klein.toStdString();
+        EXPECT_GE(aufnahme.count(QStringLiteral("Si = 0,96")), 1);
+        // Whole in their cells: no word overprints another or runs past the type area.
+        const QString pdf = pfad(ueberLayout ? QStringLiteral("beschriftung_layout.pdf")
+                                             : QStringLiteral("beschriftung_vorschau.pdf"));
+        if (!pdfSeitenText(dokument, ueberLayout, pdf) || !woerterEinzeln(pdf)) {
+            GTEST_SKIP() << "pdftotext fehlt";
+        }
+    }
 }
 
 } // namespace

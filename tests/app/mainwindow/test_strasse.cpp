@@ -2487,6 +2487,155 @@ TEST_F(Formstand, AUValueTitleWithABarIsOneEntry)
     EXPECT_EQ(wertInDatei("kWert", "1_k"), QStringLiteral("2,39"));
 }
 
+// A U-value entry is kept exactly while something names it, as the calculation follows the
+// names: "FE1" (1,4) taken on "k-Werte" and named by the window type "Fensterband Zeichensaal"
+// is kept with a message naming the type, and the drawing room computes its windows with it;
+// the type back at 2,6, nothing names FE1 and it goes without a word. A file whose windows
+// still hold "FE1" as the copy of their type's U-value, the type naming 2,6: FE1 goes.
+TEST_F(Formstand, AUValueEntryIsKeptExactlyWhileSomethingNamesIt)
+{
+    const auto typKwert = [this](const QString &K) {
+        fensterOeffnen();
+        tippe(typen().kwertbox, K);
+        QTest::mouseClick(typen().k->Knopf(kn_Speichern), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(typen().EditMode());
+        EXPECT_EQ(daten().Projekt.Fenster.value(0).kwerts, K);
+    };
+    const auto fe1Loeschen = [this] {
+        hauptTab(fenster().Teile().sheetKwert);
+        if (kwerte().view->Core().ItemCount() < 6) {
+            return QStringList{QStringLiteral("FE1 fehlt")};
+        }
+        zeileKlicken(kwerte().view, 5);
+        EXPECT_EQ(kwerte().titeltxt->Text(), QStringLiteral("FE1"));
+        ui.requests.clear();
+        QTest::mouseClick(kwerte().delbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        return gefragt();
+    };
+    neuStarten();
+    hauptTab(fenster().Teile().sheetKwert);
+    zeileKlicken(kwerte().view, 1);
+    tippe(kwerte().titeltxt, QStringLiteral("FE1"));
+    tippeUndTab(kwerte().ktxt, QStringLiteral("1,4"));
+    QTest::mouseClick(kwerte().Addbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(kwerte().view->Core().ItemCount(), 6);
+
+    typKwert(QStringLiteral("FE1"));
+    EXPECT_EQ(fe1Loeschen(),
+              QStringList{QStringLiteral("Dieser k-Wert wird noch im Fenstertyp \"Fensterband "
+                                         "Zeichensaal\" verwendet.")});
+    EXPECT_EQ(kwerte().view->Core().ItemCount(), 6);
+    EXPECT_EQ(daten().Projekt.KWerte.size(), 6);
+    EXPECT_EQ(daten().Projekt.KWerte.value(5).Titel, QStringLiteral("FE1"));
+    ui.requests.clear();
+    EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Waende.value(0).kWert, 1.4);
+
+    typKwert(QStringLiteral("2,6"));
+    EXPECT_EQ(fe1Loeschen(), QStringList());
+    EXPECT_EQ(daten().Projekt.KWerte.size(), 5);
+    ui.requests.clear();
+    EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Waende.value(0).kWert, 2.6);
+    EXPECT_TRUE(schliessen());
+    EXPECT_EQ(wertInDatei("Allgemein", "kWertAnzahl"), QStringLiteral("5"));
+
+    lauf.reset();
+    schreiben(QStringLiteral("beispiel.frg"),
+              {{"Allgemein", "kWertAnzahl=5", "kWertAnzahl=6"},
+               {"kWert", "4_Titel=FB1", "4_Titel=FB1\n5_k=1,40\n5_Titel=FE1\n5_Text=Fensterband"},
+               {"1", "Wand0_ks=2,6", "Wand0_ks=FE1"},
+               {"1", "Wand2_ks=2,6", "Wand2_ks=FE1"}});
+    ui.requests.clear();
+    starten();
+    ASSERT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+    EXPECT_EQ(fe1Loeschen(), QStringList());
+    EXPECT_EQ(daten().Projekt.KWerte.size(), 5);
+}
+
+// U-value titles as a file may hold them: "aw1", "AW1 ", a layer's name with a blank after it,
+// and "DECKE", longer than the title field, which the rooms name as "decke", "Decke" and
+// "DECKE ". Each is read in the catalogue's form (upper case, trimmed): both building commands
+// compute every room, the page shows each entry with nothing pending, and closing asks nothing
+// and adds no entry. A U-value typed for "DECKE", which the field shows as "DECK", is taken into
+// it under its whole title.
+TEST_F(Formstand, UValueTitlesOfAFileAreReadInTheCataloguesForm)
+{
+    using Aenderungen = QList<std::tuple<const char *, const char *, const char *>>;
+    const struct
+    {
+        const char *name;
+        Aenderungen aenderungen;
+        int zeile;
+        const char *titel;
+    } faelle[] = {
+            {"lower case", {{"kWert", "0_Titel=AW1", "0_Titel=aw1"}}, 0, "AW1"},
+            {"blank after", {{"kWert", "0_Titel=AW1", "0_Titel=AW1 "}}, 0, "AW1"},
+            {"layer with a blank after",
+             {{"kWert", "0_0_Titel=Kalkgipsputz", "0_0_Titel=Kalkgipsputz "}},
+             0,
+             "AW1"},
+            {"longer than the field",
+             {{"kWert", "2_Titel=DE1", "2_Titel=DECKE"},
+              {"1", "Wand8_ks=DE1", "Wand8_ks=decke"},
+              {"3", "Wand8_ks=DE1", "Wand8_ks=Decke"},
+              {"4", "Wand7_ks=DE1", "Wand7_ks=DECKE "}},
+             2,
+             "DECKE"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        lauf.reset();
+        schreiben(QStringLiteral("beispiel.frg"), f.aenderungen);
+        ui.requests.clear();
+        starten();
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        hauptTab(fenster().Teile().Projektsheet);
+        EXPECT_GT(berichtZeilen(fenster().Teile().gebaeudeHeatbtn).size(), 10);
+        EXPECT_GT(berichtZeilen(fenster().Teile().gebaeudeCoolbtn).size(), 10);
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        hauptTab(fenster().Teile().sheetKwert);
+        for (int i = 0; i < 5; ++i) {
+            zeileKlicken(kwerte().view, i);
+            EXPECT_FALSE(kwerte().Offen()) << i;
+        }
+        EXPECT_EQ(daten().Projekt.KWerte.value(f.zeile).Titel, QString::fromUtf8(f.titel));
+        EXPECT_EQ(daten().Projekt.KWerte.value(0).Wandteile.value(0).Titel,
+                  QStringLiteral("Kalkgipsputz"));
+        EXPECT_FALSE(steuerung().ProjektGeaendert());
+        ui.requests.clear();
+        EXPECT_TRUE(schliessen());
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_EQ(wertInDatei("Allgemein", "kWertAnzahl"), QStringLiteral("5"));
+        EXPECT_EQ(wertInDatei("kWert", f.zeile == 0 ? "0_Titel" : "2_Titel"),
+                  QString::fromUtf8(f.titel));
+    }
+
+    // The file just closed holds "DECKE": a U-value typed for it, "j" at closing.
+    lauf.reset();
+    ui.requests.clear();
+    starten();
+    hauptTab(fenster().Teile().sheetKwert);
+    zeileKlicken(kwerte().view, 2);
+    ASSERT_EQ(kwerte().titeltxt->Text(), QStringLiteral("DECK"));
+    tippeUndTab(kwerte().ktxt, QStringLiteral("0,5"));
+    ASSERT_TRUE(kwerte().Offen());
+    ui.requests.clear();
+    ui.answers = {0};
+    EXPECT_TRUE(schliessen());
+    EXPECT_EQ(gefragt(),
+              QStringList{QStringLiteral("Sie haben Änderungen am k-Wert \"DECKE\" vorgenommen. "
+                                         "Sollen diese übernommen werden?")});
+    EXPECT_EQ(wertInDatei("Allgemein", "kWertAnzahl"), QStringLiteral("5"));
+    EXPECT_EQ(wertInDatei("kWert", "2_Titel"), QStringLiteral("DECKE"));
+    EXPECT_EQ(wertInDatei("kWert", "2_k"), QStringLiteral("0,50"));
+}
+
 // The scripted walk: each page with a take button, edited, then each road out of it, answered
 // "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
 // answer, the file written at the end holds the typed value exactly when it was taken or kept,

@@ -12,9 +12,11 @@
 #include "controls/panels/mylabel.h"
 
 #include "support/grenzwerte.h"
+#include "support/raumbau.h"
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
 
+#include "model/konstanten.h"
 #include "model/projekt.h"
 
 #include "base/binarydata.h"
@@ -566,6 +568,80 @@ TEST_F(KwertformTest, DeletingWritesThrough)
     // Without a selection nothing goes.
     seite->delbtnClick();
     EXPECT_EQ(projekt.KWerte.size(), 2);
+}
+
+// Deleting asks who names the entry, as the calculation follows the names: a room's wall keeps
+// it (the room named), a window type's U-value keeps it (the type named); a girder's text and a
+// window's copy of its type's U-value name nothing, and the entry goes.
+TEST_F(KwertformTest, DeletingKeepsAnEntryExactlyWhileSomethingNamesIt)
+{
+    tEtage &etage = projekt.EtageAnfuegen(QStringLiteral("EG"));
+    tWand kopie = test::fenster(QStringLiteral("F1"), QStringLiteral("S"));
+    kopie.Ks = QStringLiteral("IW1");
+    projekt.RaumAnfuegen(etage, QStringLiteral("Büro")).Aendern().Waende
+            = {kopie,
+               test::flaeche(WandIR, QStringLiteral("-"), 1.0, 1.0, QStringLiteral("IW1")),
+               test::flaeche(WandAW, QStringLiteral("S"), 5.0, 3.0, QStringLiteral(" aw1"))};
+    tFenster typ;
+    typ.titel = QStringLiteral("F1");
+    typ.kwerts = QStringLiteral("aw2");
+    projekt.Fenster = {typ};
+    const struct
+    {
+        int zeile;
+        const char *meldung;
+    } faelle[] = {
+            {0, "Dieser k-Wert wird noch im Raum \"Büro\" verwendet."},
+            {1, "Dieser k-Wert wird noch im Fenstertyp \"F1\" verwendet."},
+            {2, ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        ui.requests.clear();
+        waehle(f.zeile);
+        seite->delbtnClick();
+        EXPECT_EQ(ui.texts(),
+                  f.meldung[0] ? QStringList{QString::fromUtf8(f.meldung)} : QStringList());
+    }
+    ASSERT_EQ(projekt.KWerte.size(), 2);
+    EXPECT_EQ(projekt.KWerte.at(1).Titel, QStringLiteral("AW2"));
+}
+
+// A title the field cannot show as stored (longer than its 4 characters) leaves the entry as
+// it is: nothing pending, and a U-value taken keeps the entry's whole title. A typed title is
+// taken in the catalogue's form (upper case, trimmed) and finds the entry of that form.
+TEST_F(KwertformTest, ATitleTheFieldCannotShowIsKeptWhole)
+{
+    projekt.KWerte.append(eintrag(QStringLiteral("DECKE"), 0.4, 0));
+    neueSeite();
+    for (int i = 0; i < 4; ++i) {
+        waehle(i);
+        EXPECT_FALSE(seite->Offen()) << i;
+    }
+    ASSERT_EQ(seite->titeltxt->Text(), QStringLiteral("DECK"));
+    EXPECT_EQ(seite->Titel(), QStringLiteral("DECKE"));
+    seite->ktxt->SetText(QStringLiteral("0,50"));
+    ASSERT_TRUE(seite->Offen());
+    ASSERT_TRUE(seite->Uebernehmen());
+    EXPECT_FALSE(seite->Offen());
+    ASSERT_EQ(projekt.KWerte.size(), 4);
+    EXPECT_EQ(projekt.KWerte.at(3).Titel, QStringLiteral("DECKE"));
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(3).k, 0.5);
+
+    eintragen(QStringLiteral(" dk"), QStringLiteral("0,6"));
+    seite->AddbtnClick();
+    ASSERT_EQ(projekt.KWerte.size(), 5);
+    EXPECT_EQ(projekt.KWerte.at(4).Titel, QStringLiteral("DK"));
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(3).k, 0.5);
+
+    waehle(3);
+    eintragen(QStringLiteral("iw1 "), QStringLiteral("1,10"));
+    EXPECT_EQ(seite->Titel(), QStringLiteral("IW1"));
+    ASSERT_TRUE(seite->Offen());
+    ASSERT_TRUE(seite->Uebernehmen());
+    ASSERT_EQ(projekt.KWerte.size(), 5);
+    EXPECT_DOUBLE_EQ(projekt.KWerte.at(2).k, 1.1);
+    EXPECT_EQ(projekt.KWerte.at(3).Titel, QStringLiteral("DECKE"));
 }
 
 TEST_F(KwertformTest, InvalidEntriesAreNotStored)

@@ -13,6 +13,8 @@
 
 #include <QBuffer>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using namespace frigano;
@@ -107,8 +109,13 @@ TEST_F(LayoutPruefungTest, TheBodyMustHoldATableRowWithItsHead)
              LayoutdateiBefund::ZuWenigPlatz},
             {"just wide enough", schmal, normal, LayoutdateiBefund::Brauchbar},
             {"too narrow", zuSchmal, normal, LayoutdateiBefund::ZuWenigPlatz},
-            // The following pages take the first page's width, as the renderer lays them out.
-            {"following pages narrow", normal, zuSchmal, LayoutdateiBefund::Brauchbar},
+            // The following pages take the first page's width, as the renderer lays them out:
+            // at a wider left margin it runs off the paper.
+            {"following pages narrow", normal, zuSchmal, LayoutdateiBefund::NebenDemPapier},
+            {"following pages narrow on the right",
+             normal,
+             {400, 400, 200, 900},
+             LayoutdateiBefund::Brauchbar},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -137,6 +144,39 @@ TEST_F(LayoutPruefungTest, TheBodyMustHoldATableRowWithItsHead)
                              "ist leer, unvollständig oder kein Layout. Es wird das eingebaute "
                              "Layout verwendet."));
     EXPECT_EQ(TranslateText(meldung), meldung);
+}
+
+// A margin below 0, or a body that reaches past the paper, on the first or the following
+// pages: the file is refused, its message naming the page set, its margins and the paper.
+TEST_F(LayoutPruefungTest, TheBodyMustLieOnThePaper)
+{
+    const LayoutRaender normal;
+    const struct
+    {
+        const char *fall;
+        LayoutRaender erste, folgende;
+        int satz;
+    } faelle[] = {
+            {"top far below 0", {INT_MIN, 400, 200, 200}, normal, 0},
+            {"left and right -30 mm", {400, 400, -300, -300}, normal, 0},
+            {"following pages' bottom below 0", normal, {400, -1, 200, 200}, 1},
+            // The first page's width at a left margin of 50 mm ends 30 mm past the paper.
+            {"following pages wider margins", normal, {400, 400, 500, 500}, 1},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const LayoutdateiUrteil u = pruefen(mitRaendern(f.erste, f.folgende));
+        EXPECT_EQ(u.Befund, LayoutdateiBefund::NebenDemPapier);
+        EXPECT_EQ(u.Seitensatz, f.satz);
+    }
+    const LayoutdateiUrteil u = pruefen(mitRaendern({400, 400, -300, -300}, normal));
+    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+                                 u,
+                                 QStringLiteral("das eingebaute Layout")),
+              QStringLiteral("Die Layoutdatei /daten/layout.xml legt den Text der ersten Seite "
+                             "neben das Papier: Ränder oben 40,0, unten 40,0, links -30,0, rechts "
+                             "-30,0 mm auf 210,0 × 297,0 mm. Es wird das eingebaute Layout "
+                             "verwendet."));
 }
 
 } // namespace

@@ -37,17 +37,24 @@ protected:
         puffer.open(QIODevice::ReadOnly);
         return Layout.LoadFromStream(&puffer, nullptr, Zonen);
     }
-    // Renders the zones of a layout document; the number of pages.
-    int rendern(const QByteArray &Daten)
+    // Renders a layout document as the layout the editor hands back (its zones the layout's
+    // own) or, AlsDatei, as a layout file; the number of pages.
+    int rendern(QByteArray Daten, bool AlsDatei = false)
     {
-        QTemporaryFile datei;
-        EXPECT_TRUE(datei.open());
-        datei.write(Daten);
-        datei.close();
         SeitenSpeicher seiten;
         TDruckRender renderer;
         renderer.setVorschau(&seiten);
-        EXPECT_TRUE(renderer.LayoutLaden(datei.fileName()));
+        if (AlsDatei) {
+            QTemporaryFile datei;
+            EXPECT_TRUE(datei.open());
+            datei.write(Daten);
+            datei.close();
+            EXPECT_TRUE(renderer.LayoutLaden(datei.fileName()));
+        } else {
+            QBuffer puffer(&Daten);
+            puffer.open(QIODevice::ReadOnly);
+            EXPECT_TRUE(renderer.LayoutLadenStream(&puffer));
+        }
         renderer.ausgabe();
         return seiten.Anzahl();
     }
@@ -123,7 +130,7 @@ TEST_F(LayoutSchlechtTest, NumbersAreHeldWithinTheirBounds)
 
 TEST_F(LayoutSchlechtTest, AbsurdZonesGiveFinitePages)
 {
-    const int seiten = rendern(dokument(
+    const QByteArray zonen = dokument(
             "<Layout><Zones>"
             "<Zone height=\"99999999999\"><Tool typ=\"TTool_Line\" pointp1.x=\"100\" /></Zone>"
             "<Zone height=\"-1\" /><Zone height=\"-1\" heightauto=\"1\" />"
@@ -131,9 +138,14 @@ TEST_F(LayoutSchlechtTest, AbsurdZonesGiveFinitePages)
             "pointp1.x=\"0\" /></Zone>"
             "<Zone typ=\"zo_tablerow\" /><Zone typ=\"zo_tablecarry\" /><Zone typ=\"zo_tableend\" />"
             "<Zone typ=\"zo_newpage\" pageNumber=\"0\" />"
-            "</Zones></Layout>"));
+            "</Zones><Tools><Tool typ=\"TTool_Line\" page=\"4\" pointp1.x=\"100\" "
+            "pointp1.y=\"99999999999\" /><Tool typ=\"TTool_Text\" page=\"4\" "
+            "text=\"°H500&#10;x\" pointp0.y=\"1000001\" pointp1.x=\"0\" /></Tools></Layout>");
+    const int seiten = rendern(zonen);
     EXPECT_GE(seiten, 2);
     EXPECT_LE(seiten, 5);
+    // A layout file's zones are left out: the body is the report's (none here).
+    EXPECT_EQ(rendern(zonen, true), 1);
 }
 
 TEST_F(LayoutSchlechtTest, ManyToolsAndWideTables)

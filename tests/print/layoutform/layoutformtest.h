@@ -56,13 +56,14 @@ inline QByteArray standardMitVerschobenemDatum(int Dy)
 }
 
 // A layout with a line running from (200, 100) almost a hundred metres down: held by its
-// zone (read in document mode), or else among the layout's tools on the flex pages (read by
-// the editor).
-inline QByteArray layoutMitLangerLinie(bool InDerZone = true)
+// zone (read in document mode), or else among the layout's tools on the pages Seite (4 the
+// flex pages, read by the editor; 3 every page).
+inline QByteArray layoutMitLangerLinie(bool InDerZone = true, int Seite = 4)
 {
-    const QByteArray linie = QByteArrayLiteral(
-            "<Tool typ=\"TTool_Line\" page=\"4\" pointp0.x=\"200\" pointp0.y=\"100\" "
-            "pointp1.x=\"1900\" pointp1.y=\"1000000\" />");
+    const QByteArray linie = QByteArrayLiteral("<Tool typ=\"TTool_Line\" page=\"")
+                             + QByteArray::number(Seite)
+                             + QByteArrayLiteral("\" pointp0.x=\"200\" pointp0.y=\"100\" "
+                                                 "pointp1.x=\"1900\" pointp1.y=\"1000000\" />");
     return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MAIN>\n"
                              "<Layout Version=\"2\">\n"
                              "<Paper Units=\"lometric\" width=\"2100\" height=\"2970\" />\n"

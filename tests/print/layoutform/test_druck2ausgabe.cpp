@@ -2,6 +2,8 @@
 
 #include "layoutformtest.h"
 
+#include "print/layout/zone.h"
+
 #include "print/drucktest.h"
 #include "print/vorschau/pdfdateidrucker.h"
 #include "print/vorschau/vorschauumgebung.h"
@@ -14,6 +16,7 @@
 #include "support/poppler.h"
 #include "support/strichaufnahme.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -249,20 +252,117 @@ TEST_F(Druck2AusgabeTest, DamagedLayoutFileIsToldOnceAndLeftAsItIs)
     EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus dem Editor")));
 }
 
+// A layout file with zones, a stored document's (its zones with their texts) or a
+// template's (an empty zone): the file gives the pages their tools, the body is the report
+// handed over, whole, and nothing is told.
+TEST_F(Druck2AusgabeTest, ZonesOfALayoutFileNeverReplaceTheReport)
+{
+    const QByteArray mitText = test::layoutMitText(QStringLiteral("Aus der Datei"), QString());
+    QByteArray leereZone = mitText;
+    leereZone.replace("</Layout>", "<Zones><Zone /></Zones></Layout>");
+    ASSERT_NE(leereZone, mitText);
+    QByteArray gespeichert;
+    {
+        TTool_Layout layout;
+        QByteArray daten = mitText;
+        QBuffer ein(&daten);
+        ein.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(layout.LoadFromStream(&ein));
+        ZonenListe zonen;
+        auto zone = std::make_unique<TTool_Print_Zone>(&layout);
+        zone->EigeneTools = true;
+        zone->heightauto = true;
+        zone->Tools.setBesitzt(true);
+        auto box = std::make_unique<TTool_Text>();
+        box->Layout = &layout;
+        box->page = pgFlex;
+        box->text = QStringLiteral("Gespeicherter Brief");
+        box->texttrans = box->text;
+        box->p1 = QPoint(1700, 60);
+        zone->Tools.Add(std::move(box));
+        zonen.push_back(std::move(zone));
+        QBuffer aus(&gespeichert);
+        aus.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(layout.SaveToStream(aus, &zonen));
+        ASSERT_TRUE(gespeichert.contains("Gespeicherter Brief"));
+    }
+    for (const QByteArray &datei : {leereZone, gespeichert}) {
+        schreibe(layoutXml(), datei);
+        ausgabe->clear();
+        zeilen(kBericht);
+        zeigen();
+        ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+        EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+        EXPECT_TRUE(texte(1).contains(QStringLiteral("Zweite Seite")));
+        EXPECT_TRUE(texte(0).contains(QStringLiteral("Aus der Datei")));
+        EXPECT_EQ(aufnahme->count(QStringLiteral("Gespeicherter Brief")), 0);
+        EXPECT_FALSE(ausgabe->Unvollstaendig());
+        EXPECT_TRUE(ui.requests.isEmpty());
+    }
+}
+
+// A layout file whose margins put the body off the paper, on the first or on the following
+// pages, is refused with the layout message; the report goes out whole through the built-in
+// layout.
+TEST_F(Druck2AusgabeTest, MarginsOffThePaperAreRefused)
+{
+    const QByteArray gut = test::layoutMitText(QStringLiteral("Aus der Datei"), QString());
+    const struct
+    {
+        const char *fall;
+        QByteArray von, nach;
+    } faelle[] = {
+            {"top far below 0", "page0top=\"400\"", "page0top=\"-2147483648\""},
+            {"left and right -30 mm",
+             "page0left=\"200\" page0right=\"200\"",
+             "page0left=\"-300\" page0right=\"-300\""},
+            {"following pages' wider margins",
+             "page1left=\"200\" page1right=\"200\"",
+             "page1left=\"600\" page1right=\"600\""},
+    };
+    qsizetype gesagt = 0;
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QByteArray datei = gut;
+        datei.replace(f.von, f.nach);
+        ASSERT_NE(datei, gut);
+        schreibe(layoutXml(), datei);
+        ausgabe->clear();
+        zeilen(kBericht);
+        zeigen();
+        ASSERT_EQ(ui.requests.size(), ++gesagt);
+        EXPECT_TRUE(ui.requests.last().text.startsWith(QStringLiteral("Die Layoutdatei ")
+                                                       + layoutXml()))
+                << ui.requests.last().text.toStdString();
+        EXPECT_TRUE(ui.requests.last().text.contains(QStringLiteral(" neben das Papier")));
+        ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+        EXPECT_FALSE(texte(0).contains(QStringLiteral("Aus der Datei")));
+        EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
+        EXPECT_TRUE(texte(1).contains(QStringLiteral("Zweite Seite")));
+        EXPECT_TRUE(texte(0).contains(QStringLiteral("Seite 1 / 2")));
+    }
+}
+
 // A line of the layout file far longer than the page: drawn where it lies on the page, in
 // no more steps than the page's part of it needs.
 TEST_F(Druck2AusgabeTest, LongLineIsDrawnOnlyWhereItLiesOnThePage)
 {
-    schreibe(layoutXml(), test::layoutMitLangerLinie());
+    schreibe(layoutXml(), test::layoutMitLangerLinie(false, 3));
     zeilen(kBericht);
     zeigen();
-    // The zone's line, moved to the zone's place, and the rule below the page head.
-    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 1);
-    ASSERT_EQ(aufnahme->lines.size(), 2);
-    const test::RecordedLine &linie = aufnahme->lines.first();
+    // The page's line and the rule below the report's first line.
+    ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
+    QList<test::RecordedLine> linien;
+    for (const test::RecordedLine &l : aufnahme->lines) {
+        if (l.page == 0) {
+            linien.append(l);
+        }
+    }
+    ASSERT_EQ(linien.size(), 2);
+    const test::RecordedLine &linie = linien.first();
     EXPECT_EQ(linie.x2 - linie.x1, 1700);
     EXPECT_EQ(linie.y2 - linie.y1, 999900);
-    EXPECT_EQ(aufnahme->lines.last().y1, aufnahme->lines.last().y2);
+    EXPECT_EQ(linien.last().y1, linien.last().y2);
 
     test::Strichaufnahme seite(ausgabe->Seiten().Groesse(0));
     QPainter maler(&seite);
