@@ -337,19 +337,24 @@ protected:
     // Danach answers the modal form it shows (empty: it shows none).
     void baumMenu(const QString &Caption, TmyMenuItem *Punkt, QList<test::ModalStep> Danach)
     {
-        const tmylistitem *z = zeile(Caption);
-        ASSERT_NE(z, nullptr);
-        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
         answerNextModal({test::waehlePunkt(Punkt)});
         if (!Danach.isEmpty()) {
             answerNextModal(std::move(Danach));
         }
-        QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse,
-                               punkt,
-                               fenster().Teile().tree->mapToGlobal(punkt));
-        QApplication::sendEvent(fenster().Teile().tree, &menu);
-        QTest::mouseRelease(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        rechtsklick(Caption);
+    }
+    // A right click on the tree row Caption, as the mouse gives it: press, the context-menu
+    // event, release.
+    void rechtsklick(const QString &Caption)
+    {
+        const tmylistitem *z = zeile(Caption);
+        ASSERT_NE(z, nullptr);
+        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+        QWidget *tree = fenster().Teile().tree;
+        QTest::mousePress(tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, tree->mapToGlobal(punkt));
+        QApplication::sendEvent(tree, &menu);
+        QTest::mouseRelease(tree, Qt::RightButton, Qt::NoModifier, punkt);
         QApplication::processEvents();
     }
     // "Neuer Raum..." on the floor of the row Caption, named in the input dialog.
@@ -389,6 +394,23 @@ protected:
                            Qt::LeftButton,
                            Qt::NoModifier,
                            QPoint(20, listen.lightlist->height() - 8));
+        QApplication::processEvents();
+    }
+    // "L" of the first lighting item typed over its four characters in its dialog, taken with
+    // OK (on the sheet "Kühllast").
+    void lichtLAendern(const QString &L)
+    {
+        TLastlisten &listen = *teile().Lastlisten;
+        ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, 0), nullptr);
+        answerNextModal({test::clickOn(QStringLiteral("Ltxt")),
+                         test::pressKey(Qt::Key_End),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::typeText(L),
+                         test::clickOn(QStringLiteral("BtnOk"))});
+        listen.Aendern(LastListe::Beleuchtung);
         QApplication::processEvents();
     }
     // The example's lines with, per change, the first line Von after the head "[Sektion]"
@@ -2867,16 +2889,10 @@ protected:
             break;
         case Ausweg::Kontextmenue: {
             // "Umbenennen..." on the row the menu was opened on, its input box cancelled.
-            const tmylistitem *z = zeile(baumziel());
-            ASSERT_NE(z, nullptr);
-            const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
             if (Menue) {
                 answerNextModal({test::waehlePunkt(t.TreeUmbenennen)});
             }
-            QTest::mousePress(t.tree, Qt::RightButton, Qt::NoModifier, punkt);
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, t.tree->mapToGlobal(punkt));
-            QApplication::sendEvent(t.tree, &menu);
-            QTest::mouseRelease(t.tree, Qt::RightButton, Qt::NoModifier, punkt);
+            rechtsklick(baumziel());
             break;
         }
         }
@@ -3138,6 +3154,20 @@ TEST_F(Formstand, AValueTypedWithTheFocusInItsFieldCounts)
         EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
         EXPECT_EQ(wertInDatei("1", f.schluessel), QString::fromUtf8(f.datei));
     }
+
+    // "Speichern unter..." asks the same; "n" writes the stored value and shows it again.
+    neuStarten();
+    raumTab(teile().KuehlSheet);
+    tippe(teile().solltxt, QStringLiteral("22"));
+    ui.requests.clear();
+    ui.answers = {1};
+    dialoge.answers = {pfad(QStringLiteral("gerettet.frg"))};
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
+    EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_EQ(wertInDatei("1", "Solltemp", QStringLiteral("gerettet.frg")), QStringLiteral("?"));
+    EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("26,0"));
+    EXPECT_FALSE(steuerung().RaumGeaendert());
 }
 
 // A command's report (Bericht, from a fresh start) with an edit (Bearbeiten) it asks about
@@ -3286,18 +3316,8 @@ TEST_F(Formstand, AnEditDeclinedAtSavingIsNeverWrittenLater)
     const QString l = wertInDatei("1", "Bel0_L");
     raumTab(teile().KuehlSheet);
     TLastlisten &listen = *teile().Lastlisten;
-    ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, 0), nullptr);
     const QString zeile = listen.lightlist->Core().Items().GetItem(0)->GetText();
-    answerNextModal({test::clickOn(QStringLiteral("Ltxt")),
-                     test::pressKey(Qt::Key_End),
-                     test::pressKey(Qt::Key_Backspace),
-                     test::pressKey(Qt::Key_Backspace),
-                     test::pressKey(Qt::Key_Backspace),
-                     test::pressKey(Qt::Key_Backspace),
-                     test::typeText(QStringLiteral("0,33")),
-                     test::clickOn(QStringLiteral("BtnOk"))});
-    listen.Aendern(LastListe::Beleuchtung);
-    QApplication::processEvents();
+    lichtLAendern(QStringLiteral("0,33"));
     ASSERT_TRUE(steuerung().RaumGeaendert());
     speichernNein();
     EXPECT_EQ(listen.lightlist->Core().Items().GetItem(0)->GetText(), zeile);
@@ -3311,21 +3331,6 @@ TEST_F(Formstand, AnEditDeclinedAtSavingIsNeverWrittenLater)
 // nothing about the room.
 TEST_F(Formstand, AnEditUndoneIsNoEdit)
 {
-    // "L" of the first lighting item typed over its four characters.
-    const auto lAendern = [this](const QString &L) {
-        TLastlisten &listen = *teile().Lastlisten;
-        ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, 0), nullptr);
-        answerNextModal({test::clickOn(QStringLiteral("Ltxt")),
-                         test::pressKey(Qt::Key_End),
-                         test::pressKey(Qt::Key_Backspace),
-                         test::pressKey(Qt::Key_Backspace),
-                         test::pressKey(Qt::Key_Backspace),
-                         test::pressKey(Qt::Key_Backspace),
-                         test::typeText(L),
-                         test::clickOn(QStringLiteral("BtnOk"))});
-        listen.Aendern(LastListe::Beleuchtung);
-        QApplication::processEvents();
-    };
     const struct
     {
         const char *name;
@@ -3344,12 +3349,12 @@ TEST_F(Formstand, AnEditUndoneIsNoEdit)
                  QApplication::processEvents();
              }},
             {"L changed and changed back",
-             [this, &lAendern] {
+             [this] {
                  raumTab(teile().KuehlSheet);
                  ASSERT_NEAR(daten().Arbeitsraum.Beleuchtung.value(0).L, 1.0, 1e-12);
-                 lAendern(QStringLiteral("0,90"));
+                 lichtLAendern(QStringLiteral("0,90"));
                  ASSERT_TRUE(steuerung().RaumGeaendert());
-                 lAendern(QStringLiteral("1,00"));
+                 lichtLAendern(QStringLiteral("1,00"));
              }},
             {"a window type made wider",
              [this] {
@@ -3386,20 +3391,8 @@ TEST_F(Formstand, TheContextMenuActsOnItsRowOnlyAfterTheQuestion)
     tippe(teile().raumbtxt, QStringLiteral("9,37"));
     ui.requests.clear();
     ui.answers = {-1};
-    const tmylistitem *z = zeile(schlafzimmer);
-    ASSERT_NE(z, nullptr);
-    const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
-    const auto rechtsklick = [&] {
-        QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse,
-                               punkt,
-                               fenster().Teile().tree->mapToGlobal(punkt));
-        QApplication::sendEvent(fenster().Teile().tree, &menu);
-        QTest::mouseRelease(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
-        QApplication::processEvents();
-    };
     // No menu: a modal popup would fail the test.
-    rechtsklick();
+    rechtsklick(schlafzimmer);
     EXPECT_EQ(gefragt(), QStringList{kRaumSichernFrage});
     EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
     EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,37"));
@@ -3408,7 +3401,7 @@ TEST_F(Formstand, TheContextMenuActsOnItsRowOnlyAfterTheQuestion)
     ui.requests.clear();
     ui.answers = {0, 1};
     answerNextModal({test::waehlePunkt(fenster().Teile().TreeLschen)});
-    rechtsklick();
+    rechtsklick(schlafzimmer);
     EXPECT_EQ(gefragt(),
               (QStringList{kRaumSichernFrage,
                            QStringLiteral("Wollen Sie den Raum \"05 Schlafzimmer\" wirklich "

@@ -36,6 +36,19 @@ protected:
         }
         view.PreparePaint();
     }
+    // Row 1 selected, and a click handler that keeps it when row 0 is clicked (as a question
+    // that went back does).
+    void zeileBehalten()
+    {
+        view.SetItemIndex(1);
+        view.OnClick = [](ListViewCore *View) {
+            if (View->ItemIndex() == 0) {
+                View->FocusClick = false;
+                View->SetItemIndex(1);
+                View->FocusClick = true;
+            }
+        };
+    }
     void buildTree()
     {
         view.SetTyp(myListTree);
@@ -293,14 +306,7 @@ TEST_F(ListInputTest, RightPressSelectsForThePopupMenu)
 
     // A click handler that keeps another row (a question gone back) opens no menu: its
     // commands would act on that row.
-    view.SetItemIndex(1);
-    view.OnClick = [](ListViewCore *View) {
-        if (View->ItemIndex() == 0) {
-            View->FocusClick = false;
-            View->SetItemIndex(1);
-            View->FocusClick = true;
-        }
-    };
+    zeileBehalten();
     view.MouseDown(Qt::RightButton, ssRight, 50, rowY(0));
     EXPECT_EQ(selected(), QStringLiteral("b"));
     EXPECT_FALSE(host.popupAuto);
@@ -315,14 +321,7 @@ TEST_F(ListInputTest, RightPressSelectsForThePopupMenu)
 TEST_F(ListInputTest, AClickKeptOnAnotherRowLeavesTheFocusThere)
 {
     addRows({QStringLiteral("a"), QStringLiteral("b")});
-    view.SetItemIndex(1);
-    view.OnClick = [](ListViewCore *View) {
-        if (View->ItemIndex() == 0) {
-            View->FocusClick = false;
-            View->SetItemIndex(1);
-            View->FocusClick = true;
-        }
-    };
+    zeileBehalten();
     view.MouseDown(Qt::LeftButton, ssLeft, 50, rowY(0));
     EXPECT_EQ(selected(), QStringLiteral("b"));
     EXPECT_EQ(view.FocusedIndex(), 1);
