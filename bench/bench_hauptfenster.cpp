@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
@@ -30,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -371,10 +373,12 @@ BENCHMARK(BM_FrageKataloge)
         ->ArgNames({"Typen", "KWerte", "Seiten"})
         ->Unit(benchmark::kMicrosecond);
 
-// The yardsticks of a load and a save: a plain reader of the project file (read, unpack with
-// the format's unpacker, split into lines, every key with its value into a list per hashed
-// section) and a plain writer of the same sections and keys (lines joined, code page, packed,
-// written atomically). Same files as BM_Projekt; s_je_Raum as there.
+// The yardsticks of a load and a save, as tight as a plain program: a plain reader of the
+// project file (read, unpacked with the format's unpacker, split into lines, each key and value
+// taken from the code page straight into its text, in a list per hashed section) and a plain
+// writer of the same sections and keys (each key and value turned into the code page as it is
+// appended to one byte array, packed with the format's packer, written atomically). Same files
+// as BM_Projekt; s_je_Raum as there.
 using SchlichteSektion = QList<std::pair<QString, QString>>;
 
 // Not inlined, so that callgrind counts each on its own.
@@ -382,41 +386,56 @@ using SchlichteSektion = QList<std::pair<QString, QString>>;
 {
     QFile f(Datei);
     QHash<QString, SchlichteSektion> sektionen;
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!f.open(QIODevice::ReadOnly) || !unpackBytes(f.readAll(), bytes)) {
         return sektionen;
     }
-    QByteArray bytes = f.readAll();
-    QBuffer quelle(&bytes);
-    quelle.open(QIODevice::ReadOnly);
-    QBuffer ziel;
-    ziel.open(QIODevice::ReadWrite);
-    if (!LZHUnpack(quelle, ziel, false)) {
-        return sektionen;
-    }
-    const QString text = fromAnsi(ziel.data());
     SchlichteSektion *aktuell = nullptr;
-    for (const QStringView zeile : QStringView(text).tokenize(u"\r\n", Qt::SkipEmptyParts)) {
-        if (zeile.startsWith(u'[')) {
-            aktuell = &sektionen[zeile.mid(1, zeile.size() - 2).toString().toUpper()];
-        } else if (const qsizetype gleich = zeile.indexOf(u'='); aktuell && gleich > 0) {
-            aktuell->append({zeile.left(gleich).toString(), zeile.mid(gleich + 1).toString()});
+    const char *zeile = bytes.constData();
+    const char *ende = zeile + bytes.size();
+    while (zeile < ende) {
+        const auto *lf = static_cast<const char *>(std::memchr(zeile, '\n', size_t(ende - zeile)));
+        const char *naechste = lf ? lf + 1 : ende;
+        qsizetype laenge = (lf ? lf : ende) - zeile;
+        if (laenge > 0 && zeile[laenge - 1] == '\r') {
+            --laenge;
         }
+        const QByteArrayView text(zeile, laenge);
+        if (text.startsWith('[')) {
+            aktuell = &sektionen[fromAnsi(zeile + 1, laenge - 2).toUpper()];
+        } else if (const qsizetype gleich = text.indexOf('='); aktuell && gleich > 0) {
+            aktuell->append(
+                    {fromAnsi(zeile, gleich), fromAnsi(zeile + gleich + 1, laenge - gleich - 1)});
+        }
+        zeile = naechste;
     }
     return sektionen;
+}
+
+// Text in the code page, appended to Bytes.
+void ansiAnhaengen(QByteArray &Bytes, QStringView Text)
+{
+    const qsizetype bisher = Bytes.size();
+    Bytes.resize(bisher + Text.size());
+    Bytes.truncate(toAnsiInto(Text, Bytes.data() + bisher) - Bytes.constData());
 }
 
 [[gnu::noinline]] bool schlichtSchreiben(
         const QList<std::pair<QString, SchlichteSektion>> &Sektionen, const QString &Datei)
 {
-    QString text;
+    QByteArray bytes;
     for (const auto &[name, schluessel] : Sektionen) {
-        text += u'[' + name + QStringLiteral("]\r\n");
+        bytes += '[';
+        ansiAnhaengen(bytes, name);
+        bytes += "]\r\n";
         for (const auto &[k, v] : schluessel) {
-            text += k + u'=' + v + QStringLiteral("\r\n");
+            ansiAnhaengen(bytes, k);
+            bytes += '=';
+            ansiAnhaengen(bytes, v);
+            bytes += "\r\n";
         }
-        text += QStringLiteral("\r\n");
+        bytes += "\r\n";
     }
-    QByteArray bytes = toAnsi(text);
     QBuffer quelle(&bytes);
     quelle.open(QIODevice::ReadOnly);
     QBuffer block;

@@ -7,6 +7,7 @@
 #include "benchprogramm.h"
 
 #include "controls/edit/edit2.h"
+#include "controls/edit/mymemo.h"
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistview.h"
 
@@ -20,12 +21,20 @@
 namespace frigano {
 namespace {
 
-// The example's "Zeichensaal" in the editor of the started program (its ten surfaces as
-// loaded with Flaechen 0, else its surfaces repeated to that many); false when it is not.
+// The program started in Ordner on the example, its main window shown.
+std::unique_ptr<Testlauf> gezeigt(const QTemporaryDir &Ordner)
+{
+    bench::programmumgebung();
+    auto lauf = std::make_unique<Testlauf>(Ordner.path());
+    lauf->Hauptfenster().show();
+    QApplication::processEvents();
+    return lauf;
+}
+
+// The example's "Zeichensaal" in the editor of the shown program (its ten surfaces as loaded
+// with Flaechen 0, else its surfaces repeated to that many); false when it is not.
 bool zeichensaal(TKuehlForm &Fenster, int Flaechen)
 {
-    Fenster.show();
-    QApplication::processEvents();
     tRaum &raum = Fenster.Daten().Arbeitsraum;
     if (Flaechen > 0) {
         const QList<tWand> waende = raum.Waende;
@@ -46,9 +55,8 @@ bool zeichensaal(TKuehlForm &Fenster, int Flaechen)
 // example's "Zeichensaal" (ten surfaces) as loaded; else its surfaces repeated to that many.
 void BM_RaumErgebnisAnzeigen(benchmark::State &state)
 {
-    bench::programmumgebung();
     QTemporaryDir ordner;
-    auto lauf = std::make_unique<Testlauf>(ordner.path());
+    const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
     TKuehlForm &fenster = lauf->Hauptfenster();
     const tRaum &raum = fenster.Daten().Arbeitsraum;
     if (!zeichensaal(fenster, int(state.range(0))) || raum.MaxKuehllast <= 0) {
@@ -68,14 +76,13 @@ BENCHMARK(BM_RaumErgebnisAnzeigen)->Arg(0)->Arg(200)->Unit(benchmark::kMilliseco
 // Flaechen as for BM_RaumErgebnisAnzeigen.
 void BM_RaumGeaendert(benchmark::State &state)
 {
-    bench::programmumgebung();
     QTemporaryDir ordner;
-    auto lauf = std::make_unique<Testlauf>(ordner.path());
+    const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
     TKuehlForm &fenster = lauf->Hauptfenster();
-    const bool gezeigt = zeichensaal(fenster, int(state.range(0)));
+    const bool imEditor = zeichensaal(fenster, int(state.range(0)));
     fenster.Raumeditor().Teile().raumbtxt->SetText(QStringLiteral("9,37"));
     KuehlSteuerung &steuerung = fenster.Steuerung();
-    if (!gezeigt || !steuerung.RaumGeaendert()) {
+    if (!imEditor || !steuerung.RaumGeaendert()) {
         state.SkipWithError("the example's room is not in the editor with an edit");
         return;
     }
@@ -85,6 +92,42 @@ void BM_RaumGeaendert(benchmark::State &state)
     state.counters["Flaechen"] = double(fenster.Daten().Arbeitsraum.Waende.size());
 }
 BENCHMARK(BM_RaumGeaendert)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A room shown whose note is one line of Zeichen characters without a blank (a damaged or
+// foreign file): the room into the editor (RaumZuForm) and its note painted, two notes that
+// differ in their last character in turns, so that each round shows a note anew.
+void BM_RaumMitLangerNotiz(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
+    TKuehlForm &fenster = lauf->Hauptfenster();
+    RaumEditor &editor = fenster.Raumeditor();
+    tRaum &raum = fenster.Daten().Arbeitsraum;
+    const auto zeichen = qsizetype(state.range(0));
+    QString notiz;
+    notiz.reserve(zeichen);
+    while (notiz.size() < zeichen) {
+        notiz += QStringLiteral("Raumnotiz");
+    }
+    notiz.truncate(zeichen - 1);
+    const QString notizen[] = {notiz + u'a', notiz + u'b'};
+    int runde = 0;
+    for (auto _ : state) {
+        raum.memo = notizen[runde++ % 2];
+        editor.RaumZuForm();
+        benchmark::DoNotOptimize(editor.Teile().Memo1->grab());
+    }
+    if (editor.Teile().Memo1->GetText() != raum.memo) {
+        state.SkipWithError("the note is not shown whole");
+    }
+    state.counters["Zeichen"] = double(zeichen);
+}
+BENCHMARK(BM_RaumMitLangerNotiz)
+        ->Arg(20000)
+        ->Arg(200000)
+        ->Arg(1000000)
+        ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace frigano

@@ -16,6 +16,7 @@ namespace frigano {
 
 class tRaum;
 class VdiTabellen;
+struct KuehllastfaktorSaWerte;
 
 // A neighbour temperature text (tWand::tnr) read once: a whole number of °C (-1 when the
 // text holds none), or "g" for the set temperature, optionally shifted by "+n" / "-n" K.
@@ -66,6 +67,16 @@ struct KuehlFlaeche
     // call with that hour; the short method shades every hour with the day's maximum hour.
     mutable int BesonnungStunde = 0;
     mutable Besonnung BesonnungWert;
+    // "AF", short method: the 24 hours of KuehllastfaktorSa of its radiation column and kind,
+    // looked up at its first hour (nullptr before).
+    mutable const KuehllastfaktorSaWerte *Sa = nullptr;
+    // "AW", "DA", short method: the 24 hours of the equivalent temperature difference of its
+    // construction class (Aeq1) and of its colour correction (Aeq2, only for a colour other
+    // than 0), looked up at its first hour (AeqGelesen); Aeq1 stays nullptr for a wall
+    // without orientation.
+    mutable bool AeqGelesen = false;
+    mutable const double *Aeq1 = nullptr;
+    mutable const double *Aeq2 = nullptr;
     // "AW", "DA": absorption and emissivity of the colour tWand::abso; FarbeGueltig false
     // when abso lies outside the kind's colour table (the routines then throw there).
     bool FarbeGueltig = false;

@@ -27,6 +27,7 @@ constexpr double kAlphaAussen = AlphaAussen;
 constexpr int kMittelwert = 26; // index of the day's mean in the outdoor temperature table
 constexpr int kErsteSonnenstunde = 4; // Tables B2 and B6 hold hours 4..20
 constexpr int kLetzteSonnenstunde = 20;
+constexpr int kStunden = 24;
 
 const QString kKWertUnbekannt = QStringLiteral("k-Wert unbekannt");
 const QString kFenstertypUnbekannt = QStringLiteral("Fenstertyp unbekannt");
@@ -172,31 +173,60 @@ void erdeKurz(KuehlKontext &K,
             + QStringLiteral(" K|") + dez(0, e.Q2));
 }
 
+// The column of Table A18 (walls) or A21 (roofs) of an outer wall or roof; -1 for a wall
+// without orientation.
+int aequivalentSpalte(const tWand &w, const KuehlFlaeche &f)
+{
+    if (w.Typ == WandDA) {
+        return w.FBS ? 1 : 0;
+    }
+    if (w.FBS) {
+        return 8;
+    }
+    return f.Richtung < 0 ? -1 : ZeileA18[static_cast<size_t>(f.Richtung)];
+}
+
+// The rows of wandKurz's surface, read at its first hour: what the hour's lookups would throw
+// (a colour outside its table, a class or column outside the table's) throws here, in their
+// order.
+void aequivalentLesen(const KuehlKontext &K,
+                      const tRaum &Raum,
+                      const tWand &w,
+                      const KuehlFlaeche &f)
+{
+    const bool dach = w.Typ == WandDA;
+    const int zeile = aequivalentSpalte(w, f);
+    if (zeile >= 0) {
+        static_cast<void>(dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso));
+        f.Aeq1 = Raum.AequivalenttemperaturZeile(K.Tabellen, dach, w.Bauart, zeile);
+        if (w.abso != 0) {
+            // The colour correction reads the group six above the surface's own class.
+            f.Aeq2 = Raum.AequivalenttemperaturZeile(K.Tabellen,
+                                                     dach,
+                                                     Raum.Wandklasse(w) + 6,
+                                                     zeile);
+        }
+    }
+    f.AeqGelesen = true;
+}
+
 // Short method: one outer wall or roof with the equivalent temperature differences of
 // VDI 2078 Tables A18 (walls) and A21 (roofs).
 void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int Nummer, int h)
 {
-    const bool dach = w.Typ == WandDA;
-    int zeile = -1;
-    if (dach) {
-        zeile = w.FBS ? 1 : 0;
-    } else if (w.FBS) {
-        zeile = 8;
-    } else {
-        zeile = f.Richtung < 0 ? -1 : ZeileA18[static_cast<size_t>(f.Richtung)];
+    if (!f.AeqGelesen) {
+        aequivalentLesen(K, Raum, w, f);
     }
-    if (zeile < 0) {
+    if (!f.Aeq1) {
         return;
     }
-    const QString &farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
+    const bool dach = w.Typ == WandDA;
     // z % 24 first: a time shift from a damaged file must not overflow the sum.
-    const int stunde = stundeDesTages(h + w.z % 24);
-    const double aeq1 = Raum.Aequivalenttemperatur(K.Tabellen, dach, w.Bauart, zeile, stunde);
+    const auto stunde = static_cast<size_t>(stundeDesTages(h + w.z % 24) - 1);
+    const double aeq1 = f.Aeq1[stunde];
     double aeq2 = 0.0;
     if (w.abso != 0) {
-        // The colour correction reads the group six above the surface's own class.
-        const int klasse = Raum.Wandklasse(w);
-        const double c = Raum.Aequivalenttemperatur(K.Tabellen, dach, klasse + 6, zeile, stunde);
+        const double c = f.Aeq2[stunde];
         if (dach) {
             aeq2 = w.abso == 1 ? -c : -2.0 * c;
         } else if (w.abso == 1) {
@@ -215,6 +245,7 @@ void wandKurz(KuehlKontext &K, tRaum &Raum, tWand &w, const KuehlFlaeche &f, int
     if (!K.Drucken) {
         return;
     }
+    const QString &farbe = dach ? farbwert(Dachfarben, w.abso) : farbwert(Wandfarben, w.abso);
     DruckDokument &D = K.Druck;
     D.Zeile(ganz(Nummer) + u'|' + (dach ? QStringLiteral("DA") : QStringLiteral("AW")) + u' '
             + (w.FBS ? QStringLiteral("FBS ") : QString()) + QStringLiteral("Hr:")
@@ -489,8 +520,9 @@ void fensterSumme(KuehlKontext &K, const tRaum &Raum, int h, bool edv)
 }
 
 // Both methods: solar radiation through the windows into rows ErgFensterTrans and
-// ErgFensterStrahlung.
-void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h, bool edv)
+// ErgFensterStrahlung. One loop per method, each without the other's steps.
+template<bool edv>
+void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten, int h)
 {
     const tProjekt &P = K.Projekt;
     const VdiTabellen &T = K.Tabellen;
@@ -528,14 +560,20 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
             l.s.I = l.s.Id;
         }
         l.bSZ = l.s.I >= F.szabwatt ? F.bSz : 1.0;
-        // The windows of one call mostly share their sun hour: its position is read once.
-        if (l.s.hs != sonnenStunde) {
-            sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, l.s.hs)));
-            sonnenAzimut = T.TabelleA15Azimut(P.Monat, l.s.hs);
-            sonnenStunde = l.s.hs;
+        // The short method's sun hour is the window's all day: its shading, the one use of
+        // the sun's position besides the report, is worked out once (a month outside the
+        // tables has thrown at the radiation before).
+        const bool schattig = l.s.I > 0 && !l.horizontal && !w.FBS;
+        if (edv || drucken || (schattig && f.BesonnungStunde != l.s.hs)) {
+            // The windows of one call mostly share their sun hour: its position is read once.
+            if (l.s.hs != sonnenStunde) {
+                sonnenHoehe = std::min(90, ohneFehlwert(T.TabelleA15Hoehe(P.Monat, l.s.hs)));
+                sonnenAzimut = T.TabelleA15Azimut(P.Monat, l.s.hs);
+                sonnenStunde = l.s.hs;
+            }
+            l.sonnenHoehe = sonnenHoehe;
+            l.sonnenAzimut = sonnenAzimut;
         }
-        l.sonnenHoehe = sonnenHoehe;
-        l.sonnenAzimut = sonnenAzimut;
         if (l.s.I > 0) {
             if (l.horizontal) {
                 l.Q = l.B * l.H * F.gV * l.s.I * F.b * l.bSZ;
@@ -555,7 +593,7 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
         // Computer method: the sun protection's convective share plus the furnishing's share
         // of the rest goes to the air at once, %.
         l.konvAnteil = F.SZinnen + (100.0 - F.SZinnen) * Raum.Moeblierung / 100.0;
-        if (edv) {
+        if constexpr (edv) {
             l.konv = l.Q * l.konvAnteil / 100.0;
             l.strahl = l.Q - l.konv;
             w.Kuehllast += l.strahl + l.konv;
@@ -563,7 +601,15 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
             zeileTrans += w.Anz * l.konv;
         } else {
             const int art = (F.bSz < 1.0 && F.SZinnen < 25) ? 1 : 0;
-            l.sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
+            if (h >= 1 && h <= kStunden) {
+                if (!f.Sa) {
+                    f.Sa = KuehllastfaktorSaZeile(T, P.Monat, Raum.Raumtypindex, spalte);
+                }
+                const KuehllastfaktorSaWerte &sa = f.Sa[h - 1];
+                l.sa = art == 0 ? sa.ohne : sa.mit;
+            } else {
+                l.sa = KuehllastfaktorSa(T, P.Monat, Raum.Raumtypindex, spalte, h, art);
+            }
             l.Q *= l.sa;
             w.Kuehllast += l.Q;
             zeileStrahlung += w.Anz * l.Q;
@@ -588,14 +634,15 @@ void fensterStrahlung(KuehlKontext &K, tRaum &Raum, const KuehlRaumdaten &Daten,
 
 void aeussereLast(KuehlKontext &K, tRaum &Raum, int h, const KuehlRaumdaten &daten)
 {
-    const bool edv = K.edv;
     Raum.Ergebnisse(ErgWaende, h) = 0.0;
     Raum.Ergebnisse(ErgFensterTrans, h) = 0.0;
     Raum.Ergebnisse(ErgFensterStrahlung, h) = 0.0;
-    if (!edv) {
-        transmissionKurz(K, Raum, daten, h);
+    if (K.edv) {
+        fensterStrahlung<true>(K, Raum, daten, h);
+        return;
     }
-    fensterStrahlung(K, Raum, daten, h, edv);
+    transmissionKurz(K, Raum, daten, h);
+    fensterStrahlung<false>(K, Raum, daten, h);
 }
 
 // Report rows of KombinierteAussentemperatur; only while printing, kept out of its loop.

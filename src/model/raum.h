@@ -283,6 +283,12 @@ public:
     // Equivalent temperature difference in K of an outer wall or roof; Stunde wraps once.
     double Aequivalenttemperatur(
             const VdiTabellen &t, bool Dach, int Gruppe, int Zeile, int Stunde) const;
+    // The 24 hours of Aequivalenttemperatur for Gruppe and Zeile, hour Stunde at
+    // [Stunde - 1], for a calculation that reads every hour; RangeError as there.
+    const double *AequivalenttemperaturZeile(const VdiTabellen &t,
+                                             bool Dach,
+                                             int Gruppe,
+                                             int Zeile) const;
     // Cooling-load factor of an internal load with convective share kA in %.
     double KuehllastfaktorSi(
             const VdiTabellen &t, int Raumtyp, bool FuenfzigProzent, int Stunde, int kA) const;

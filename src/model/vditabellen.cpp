@@ -722,6 +722,18 @@ double &VdiTabellen::TabelleA21(int Gruppe, int Zeile, int Stunde)
     return m_a21[gruppenIndex("TabelleA21", kA21Zeilen, Gruppe, Zeile, Stunde)];
 }
 
+const double *VdiTabellen::ZeileA18(int Gruppe, int Zeile) const
+{
+    bereit(3);
+    return &m_a18[gruppenIndex("TabelleA18", kA18Zeilen, Gruppe, Zeile, 1)];
+}
+
+const double *VdiTabellen::ZeileA21(int Gruppe, int Zeile) const
+{
+    bereit(4);
+    return &m_a21[gruppenIndex("TabelleA21", kA21Zeilen, Gruppe, Zeile, 1)];
+}
+
 Strahlungswerte VdiTabellen::TabelleB2(int Monat, int Zeile, int Stunde) const
 {
     bereit(5);
@@ -756,6 +768,12 @@ KuehllastfaktorSaWerte &VdiTabellen::TabelleB8(int Monat, int Raumtyp, int Zeile
 {
     bereit(7);
     return m_b8[b8Index(Monat, Raumtyp, Zeile, Stunde)];
+}
+
+const KuehllastfaktorSaWerte *VdiTabellen::ZeileB8(int Monat, int Raumtyp, int Zeile) const
+{
+    bereit(7);
+    return &m_b8[b8Index(Monat, Raumtyp, Zeile, 1)];
 }
 
 std::optional<QStringList> VdiBlockAusProgramm(const QString &Name)
@@ -831,6 +849,14 @@ double KuehllastfaktorSa(
     return Variante == 0 ? wert.ohne : wert.mit;
 }
 
+const KuehllastfaktorSaWerte *KuehllastfaktorSaZeile(const VdiTabellen &t,
+                                                     int Monat,
+                                                     int Raumtyp,
+                                                     int Zeile)
+{
+    return t.ZeileB8(std::clamp(Monat, kB8ErsterMonat, kB8LetzterMonat), Raumtyp, Zeile);
+}
+
 void Uebertragungsfaktoren(int Raumtyp, int Art, std::array<double, 6> &Koeff)
 {
     const int typ = stelle("Uebertragungsfaktoren", "Raumtyp", Raumtyp, 0, kRaumtypen - 1);
@@ -892,6 +918,23 @@ double tRaum::Aequivalenttemperatur(
         return t.TabelleA21(Gruppe, Zeile, Stunde);
     }
     return t.TabelleA18(Gruppe, Zeile, Stunde);
+}
+
+const double *tRaum::AequivalenttemperaturZeile(const VdiTabellen &t,
+                                                bool Dach,
+                                                int Gruppe,
+                                                int Zeile) const
+{
+    if (Gruppe < 1) {
+        Gruppe = Raumklasse;
+    }
+    if (Dach) {
+        if (Gruppe == 6) {
+            Gruppe = 1;
+        }
+        return t.ZeileA21(Gruppe, Zeile);
+    }
+    return t.ZeileA18(Gruppe, Zeile);
 }
 
 double tRaum::KuehllastfaktorSi(

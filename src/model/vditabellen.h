@@ -69,6 +69,10 @@ public:
     // Stunde 1..24.
     double TabelleA21(int Gruppe, int Zeile, int Stunde) const;
     double &TabelleA21(int Gruppe, int Zeile, int Stunde);
+    // One row of Table A18 or A21: its 24 hours, hour Stunde at [Stunde - 1]; Gruppe and
+    // Zeile checked as there. Valid while the tables are neither cleared nor reloaded.
+    const double *ZeileA18(int Gruppe, int Zeile) const;
+    const double *ZeileA21(int Gruppe, int Zeile) const;
 
     // Table B2, solar radiation through windows: Monat 1..12, Zeile 0..9 (ZeileB2 of an
     // orientation), Stunde 4..20.
@@ -83,6 +87,9 @@ public:
     // (ZeileB2 of an orientation), Stunde 1..24.
     KuehllastfaktorSaWerte TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde) const;
     KuehllastfaktorSaWerte &TabelleB8(int Monat, int Raumtyp, int Zeile, int Stunde);
+    // One row of Table B8: its 24 hours, hour Stunde at [Stunde - 1]; the other indexes
+    // checked as there. Valid while the tables are neither cleared nor reloaded.
+    const KuehllastfaktorSaWerte *ZeileB8(int Monat, int Raumtyp, int Zeile) const;
 
 private:
     friend void VdiTabellenBeiBedarf(VdiTabellen &t, VdiBlockLeser Leser);
@@ -141,6 +148,12 @@ void resetVdiTabellen();
 // else RangeError.
 double KuehllastfaktorSa(
         const VdiTabellen &t, int Monat, int Raumtyp, int Zeile, int Stunde, int Variante);
+// The 24 hours of KuehllastfaktorSa for Monat (clamped as there), Raumtyp and Zeile, hour
+// Stunde at [Stunde - 1], for a calculation that reads every hour; RangeError as there.
+const KuehllastfaktorSaWerte *KuehllastfaktorSaZeile(const VdiTabellen &t,
+                                                     int Monat,
+                                                     int Raumtyp,
+                                                     int Zeile);
 
 // Transfer-function coefficients of the computer method in the order B1, B2, A0, A1, A2,
 // A3, by room type 0..3 (XL, L, M, S) and load kind 3..6 (at index Art - 3).

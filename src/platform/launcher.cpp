@@ -26,6 +26,10 @@ LaunchResult missingFileResult(const QFileInfo &info)
 class DesktopLauncher : public Launcher
 {
 public:
+    explicit DesktopLauncher(int helperWaitMs)
+        : m_helperWaitMs(helperWaitMs)
+    { }
+
     LaunchResult startProgram(const QString &program,
                               const QStringList &arguments,
                               const QString &workingFolder) override
@@ -90,7 +94,7 @@ public:
         if (opener.isEmpty()) {
             return LaunchResult::NoHandler;
         }
-        switch (runAndWait(opener, {link}, kHelperWaitMs)) {
+        switch (runAndWait(opener, {link}, m_helperWaitMs)) {
         case HelperOutcome::NotStarted:
             return LaunchResult::NoHandler;
         case HelperOutcome::Failed:
@@ -101,6 +105,9 @@ public:
         }
         return LaunchResult::Started;
     }
+
+private:
+    int m_helperWaitMs;
 };
 
 Launcher *g_launcher = nullptr;
@@ -146,8 +153,13 @@ HelperOutcome runAndWait(const QString &program, const QStringList &arguments, i
 
 Launcher &launcher()
 {
-    static DesktopLauncher desktop;
+    static DesktopLauncher desktop(kHelperWaitMs);
     return g_launcher ? *g_launcher : desktop;
+}
+
+std::unique_ptr<Launcher> makeDesktopLauncher(int helperWaitMs)
+{
+    return std::make_unique<DesktopLauncher>(helperWaitMs);
 }
 
 void setLauncher(Launcher *l)

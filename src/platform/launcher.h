@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace frigano {
 
 // Outcome of a start, numbered as the shell's execute results: above 32 is success, the
@@ -66,6 +68,8 @@ HelperOutcome runAndWait(const QString &program, const QStringList &arguments, i
 // The launcher in use (the desktop one unless a test installed its own); nullptr restores it.
 Launcher &launcher();
 void setLauncher(Launcher *launcher);
+// A desktop launcher that waits up to helperWaitMs for the opener of a mail link.
+std::unique_ptr<Launcher> makeDesktopLauncher(int helperWaitMs);
 
 // True for an existing file that would run as a program when opened: an executable file, or
 // one whose suffix names a program or starter (".desktop", ".exe", ".sh", ".jar" ...).

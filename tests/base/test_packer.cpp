@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 
 #include "support/fakes.h"
+#include "support/warten.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -601,7 +602,7 @@ TEST(PackerOracle, LhasaExtractsOurCodeAsLh1)
         QProcess p;
         p.setWorkingDirectory(dir.path());
         p.start(lhasa, {QStringLiteral("xfq"), archive});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(test::kWarteMs));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         QFile extracted(dir.filePath(QString::fromLatin1(c.file)));
         ASSERT_TRUE(extracted.open(QIODevice::ReadOnly));

@@ -2,10 +2,13 @@
 
 #include "support/testfiles.h"
 #include "support/umgebung.h"
+#include "support/warten.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -85,9 +88,11 @@ TEST_F(DesktopLauncherTest, ReportsWhatItCannotStartBeforeStartingAnything)
     }
 }
 
-// A mail link waits for xdg-open: its exit code tells whether a program took the link.
+// A mail link waits for xdg-open: its exit code tells whether a program took the link. The
+// launcher here waits as long as a loaded machine may need to run the stand-in to its end.
 TEST_F(DesktopLauncherTest, MailLinkWaitsForTheOpener)
 {
+    const std::unique_ptr<Launcher> desktop = makeDesktopLauncher(test::kWarteMs);
     const QString link = QStringLiteral("mailto:anna@example.de?subject=K%C3%BChllast");
     const struct
     {
@@ -101,11 +106,11 @@ TEST_F(DesktopLauncherTest, MailLinkWaitsForTheOpener)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lines);
         const test::StandInHelper opener(tmp.path(), QStringLiteral("xdg-open"), c.lines);
-        EXPECT_EQ(launcher().openMailLink(link), c.expected);
+        EXPECT_EQ(desktop->openMailLink(link), c.expected);
         EXPECT_EQ(opener.arguments(), QFile::encodeName(link) + '\n');
     }
     const test::EnvSetting withoutOpener("PATH", QFile::encodeName(folder));
-    EXPECT_EQ(launcher().openMailLink(link), LaunchResult::NoHandler);
+    EXPECT_EQ(desktop->openMailLink(link), LaunchResult::NoHandler);
 }
 
 TEST(Launcher, UrlSchemeNeedsTwoCharactersBeforeTheColon)

@@ -112,7 +112,8 @@ TEST_F(DesktopMailHandoffTest, WithoutXdgEmailFallsBackToTheLink)
 }
 
 // xdg-email's exit decides: 0 has handed the mail over; without a mail program it ends with an
-// error, and the mail does not count as handed over.
+// error, and the mail does not count as handed over. The hand-off here waits as long as a loaded
+// machine may need to run the stand-in to its end.
 TEST_F(DesktopMailHandoffTest, TheHelpersExitCodeDecides)
 {
     MailMessage m;
@@ -131,7 +132,7 @@ TEST_F(DesktopMailHandoffTest, TheHelpersExitCodeDecides)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lines);
         const test::StandInHelper helper(tmp.path(), QStringLiteral("xdg-email"), c.lines);
-        EXPECT_EQ(mailHandoff().send(m, true), c.result);
+        EXPECT_EQ(makeDesktopMailHandoff(test::kWarteMs)->send(m, true), c.result);
         EXPECT_EQ(helper.arguments(),
                   "--utf8\n--to\nanna@example.de\n--attach\n" + QFile::encodeName(pdf) + '\n');
     }

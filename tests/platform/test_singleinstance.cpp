@@ -338,9 +338,9 @@ TEST_F(LocalSingleInstanceTest, ALateStartInItsGraceKeepsItsPlace)
     countRaises(*first);
     ASSERT_EQ(first->claim(productId), InstanceClaim::Claimed);
 
-    // Spins the event loop until Until holds, at most 10 s.
+    // Spins the event loop until Until holds, at most test::kWarteMs.
     const auto spin = [](const std::function<bool()> &Until) {
-        QDeadlineTimer limit(10000);
+        QDeadlineTimer limit(test::kWarteMs);
         while (!Until() && !limit.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }

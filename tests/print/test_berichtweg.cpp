@@ -17,6 +17,7 @@
 #include "support/beispielbericht.h"
 #include "support/fakes.h"
 #include "support/poppler.h"
+#include "support/warten.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -209,7 +210,7 @@ Bericht berichtMit(const QString &Text, const QString &Ordner)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    text.waitForFinished(30000);
+    text.waitForFinished(test::kWarteMs);
     bericht.Text = QString::fromUtf8(text.readAllStandardOutput());
     return bericht;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "warten.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,7 +22,8 @@ inline std::optional<QString> poppler(const QString &Programm, const QStringList
     }
     QProcess p;
     p.start(Programm, Argumente);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    if (!p.waitForFinished(kWarteMs) || p.exitStatus() != QProcess::NormalExit
+        || p.exitCode() != 0) {
         return QString();
     }
     return QString::fromUtf8(p.readAllStandardOutput());

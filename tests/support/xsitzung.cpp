@@ -1,5 +1,7 @@
 #include "xsitzung.h"
 
+#include "warten.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QStandardPaths>
@@ -22,7 +24,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 // How long a program of the session may take to come up.
-constexpr auto kAnlauf = std::chrono::seconds(20);
+constexpr auto kAnlauf = std::chrono::milliseconds(kWarteMs);
 
 const XSitzung *&sitzung()
 {

@@ -296,6 +296,9 @@ void TEditinternal::Moved()
 
 void TEditinternal::Resize()
 {
+    if (Image() != bi_none) {
+        placeButton();
+    }
     TMyControl::Resize();
     placeCaptions();
 }

@@ -534,15 +534,20 @@ void TEditinternal::ButtonAction()
     Core().ButtonAction();
 }
 
+void TEditinternal::placeButton()
+{
+    m_button->setGeometry(editButtonRect(GetInnerRect(),
+                                         height(),
+                                         BorderStyle() == bsSingle,
+                                         Core().ButtonWidth()));
+}
+
 void TEditinternal::syncButton()
 {
     const tbild image = Core().Image();
     m_button->SetImage(image);
     m_button->SetMargin(kEditButtonMargin);
-    m_button->setGeometry(editButtonRect(GetInnerRect(),
-                                         height(),
-                                         BorderStyle() == bsSingle,
-                                         Core().ButtonWidth()));
+    placeButton();
     m_button->setVisible(image != bi_none);
     m_button->SetEnabled(Core().ButtonEnabled());
     update();

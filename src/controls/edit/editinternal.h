@@ -241,6 +241,9 @@ private:
     // The caret blinks while the field has the focus.
     void startCaretTimer();
     void syncButton();
+    // The built-in button at the inner right edge for the field's size and border; set
+    // before a paint, so that the paint does not move it and paint again.
+    void placeButton();
     void syncButtonHandler();
     void captionChanged(CaptionSide Side);
     void placeCaptionWritten(CaptionSide Side);

@@ -111,8 +111,7 @@ void TEditinternal::PaintField(TmyCanvas &Canvas)
         }
     }
     if (Image() != bi_none) {
-        m_button->setGeometry(
-                editButtonRect(GetInnerRect(), height(), bordered, Core().ButtonWidth()));
+        placeButton();
     }
 
     const QRect r = paintTextRect();

@@ -18,7 +18,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace frigano {
 
@@ -31,6 +34,32 @@ constexpr quint16 kVkF4 = 0x73;
 constexpr int kEditButtonSize = 20;
 // Colour of the editor between disabling and the next paint.
 constexpr TColor kDisabledEditor = 0xF0F0F0;
+// Marks a block of the editor that continues the line of the block before it.
+constexpr int kFortsetzung = QTextFormat::UserProperty + 1;
+
+bool fortsetzung(const QTextBlock &Block)
+{
+    return Block.blockFormat().boolProperty(kFortsetzung);
+}
+
+// Block no longer continues the line before it; one edit with what the caller's edit block
+// holds.
+void eigeneZeile(const QTextBlock &Block)
+{
+    QTextBlockFormat format = Block.blockFormat();
+    format.clearProperty(kFortsetzung);
+    QTextCursor(Block).setBlockFormat(format);
+}
+
+// The breaks of the editor's raw text (between blocks, and Shift+Enter within one) as LF.
+void zeilenumbrueche(QString &Text)
+{
+    for (QChar &c : Text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            c = u'\n';
+        }
+    }
+}
 
 void setBaseColor(QWidget *Widget, TColor Color)
 {
@@ -65,7 +94,18 @@ protected:
     {
         e->accept();
         if (routeKey(e)) {
+            const int bloecke = document()->blockCount();
             QPlainTextEdit::keyPressEvent(e);
+            if (m_memo->m_stuecke && document()->blockCount() > bloecke) {
+                // Enter in a piece of a long line: the new block takes the piece's format
+                // and would continue the line, but begins a line of its own.
+                QTextCursor cursor = textCursor();
+                if (fortsetzung(cursor.block())) {
+                    cursor.joinPreviousEditBlock();
+                    eigeneZeile(cursor.block());
+                    cursor.endEditBlock();
+                }
+            }
         }
         e->accept();
     }
@@ -81,7 +121,10 @@ protected:
     void insertFromMimeData(const QMimeData *source) override
     {
         if (source && source->hasText()) {
-            insertPlainText(source->text());
+            QTextCursor cursor = textCursor();
+            m_memo->insertAt(cursor, source->text());
+            setTextCursor(cursor);
+            ensureCursorVisible();
         }
     }
 
@@ -255,21 +298,131 @@ TMyMemo::~TMyMemo()
 
 QString TMyMemo::GetText() const
 {
-    return MemoTextFromEditor(m_editor->toPlainText());
+    return MemoTextFromEditor(editorText());
 }
 
 void TMyMemo::SetText(const QString &Value)
 {
-    const QString editorText = MemoTextToEditor(Value);
-    if (editorText != m_editor->toPlainText()) {
-        m_editor->setPlainText(editorText);
+    const QString text = MemoTextToEditor(Value);
+    if (text != editorText()) {
+        fill(text);
     }
     CheckLength();
 }
 
+// The raw text, not toPlainText(): that gives a non-breaking space as a blank.
+QString TMyMemo::editorText() const
+{
+    const QTextDocument *document = m_editor->document();
+    QString text;
+    if (!m_stuecke) {
+        text = document->toRawText();
+    } else {
+        text.reserve(document->characterCount());
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+            if (b != document->begin() && !fortsetzung(b)) {
+                text.append(u'\n');
+            }
+            text.append(b.text());
+        }
+    }
+    zeilenumbrueche(text);
+    return text;
+}
+
+int TMyMemo::textPos(int DocPos) const
+{
+    if (!m_stuecke) {
+        return DocPos;
+    }
+    int stuecke = 0;
+    const QTextDocument *document = m_editor->document();
+    for (QTextBlock b = document->begin(); b.isValid() && b.position() <= DocPos; b = b.next()) {
+        stuecke += fortsetzung(b) ? 1 : 0;
+    }
+    return DocPos - stuecke;
+}
+
+int TMyMemo::docPos(int TextPos) const
+{
+    const QTextDocument *document = m_editor->document();
+    if (!m_stuecke) {
+        return TextPos;
+    }
+    int stuecke = 0;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+        stuecke += fortsetzung(b) ? 1 : 0;
+        if (TextPos + stuecke <= b.position() + b.length() - 1) {
+            return TextPos + stuecke;
+        }
+    }
+    return document->characterCount() - 1;
+}
+
+void TMyMemo::fill(const QString &EditorText)
+{
+    const QList<qsizetype> anfaenge = MemoStueckanfaenge(EditorText);
+    m_stuecke = !anfaenge.isEmpty();
+    if (!m_stuecke) {
+        m_editor->setPlainText(EditorText);
+        return;
+    }
+    QString stuecke;
+    stuecke.reserve(EditorText.size() + anfaenge.size());
+    qsizetype von = 0;
+    for (const qsizetype anfang : anfaenge) {
+        stuecke.append(QStringView(EditorText).mid(von, anfang - von));
+        stuecke.append(u'\n');
+        von = anfang;
+    }
+    stuecke.append(QStringView(EditorText).mid(von));
+    {
+        // One change for the memo's handlers, once the pieces are marked.
+        const QSignalBlocker ruhe(m_editor);
+        m_editor->setPlainText(stuecke);
+        QTextDocument *document = m_editor->document();
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        QTextBlockFormat format;
+        format.setProperty(kFortsetzung, true);
+        // The piece after the i-th break starts behind i + 1 inserted separators.
+        qsizetype i = 0;
+        for (QTextBlock b = document->begin(); b.isValid() && i < anfaenge.size(); b = b.next()) {
+            if (b.position() == anfaenge.at(i) + i + 1) {
+                cursor.setPosition(b.position());
+                cursor.mergeBlockFormat(format);
+                ++i;
+            }
+        }
+        cursor.endEditBlock();
+        document->clearUndoRedoStacks();
+    }
+    editorChanged();
+}
+
+void TMyMemo::insertAt(QTextCursor &Cursor, const QString &Text)
+{
+    if (!m_stuecke) {
+        Cursor.insertText(Text);
+        return;
+    }
+    Cursor.beginEditBlock();
+    const int von = Cursor.selectionStart();
+    Cursor.insertText(Text);
+    const int bis = Cursor.position();
+    const QTextDocument *document = m_editor->document();
+    for (QTextBlock b = document->findBlock(von).next(); b.isValid() && b.position() <= bis;
+         b = b.next()) {
+        if (fortsetzung(b)) {
+            eigeneZeile(b);
+        }
+    }
+    Cursor.endEditBlock();
+}
+
 QStringList TMyMemo::Lines() const
 {
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -280,7 +433,7 @@ void TMyMemo::SetLines(const QStringList &Value)
 
 int TMyMemo::TextLength() const
 {
-    return MemoEditorTextLength(m_editor->toPlainText());
+    return MemoEditorTextLength(editorText());
 }
 
 bool TMyMemo::CheckLength()
@@ -292,11 +445,11 @@ bool TMyMemo::CheckLength()
 
 void TMyMemo::InsertText(const QString &Text, bool Focus)
 {
-    const QString editorText = m_editor->toPlainText();
-    const int at = MemoInsertPosition(GetText(), SelStart());
+    const QString text = editorText();
+    const int at = MemoInsertPosition(MemoTextFromEditor(text), SelStart());
     QTextCursor cursor = m_editor->textCursor();
-    cursor.setPosition(EditorPosFromMemo(editorText, at));
-    cursor.insertText(MemoTextToEditor(Text));
+    cursor.setPosition(docPos(EditorPosFromMemo(text, at)));
+    insertAt(cursor, MemoTextToEditor(Text));
     m_editor->setTextCursor(cursor);
     if (Focus) {
         m_editor->setFocus();
@@ -305,6 +458,7 @@ void TMyMemo::InsertText(const QString &Text, bool Focus)
 
 void TMyMemo::Clear()
 {
+    m_stuecke = false;
     m_editor->clear();
 }
 
@@ -316,32 +470,32 @@ void TMyMemo::SelectAll()
 int TMyMemo::SelStart() const
 {
     const QTextCursor cursor = m_editor->textCursor();
-    return MemoPosFromEditor(m_editor->toPlainText(), cursor.selectionStart());
+    return MemoPosFromEditor(editorText(), textPos(cursor.selectionStart()));
 }
 
 void TMyMemo::SetSelStart(int Value)
 {
     QTextCursor cursor = m_editor->textCursor();
-    cursor.setPosition(EditorPosFromMemo(m_editor->toPlainText(), Value));
+    cursor.setPosition(docPos(EditorPosFromMemo(editorText(), Value)));
     m_editor->setTextCursor(cursor);
 }
 
 int TMyMemo::SelLength() const
 {
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
     const QTextCursor cursor = m_editor->textCursor();
-    return MemoPosFromEditor(text, cursor.selectionEnd())
-           - MemoPosFromEditor(text, cursor.selectionStart());
+    return MemoPosFromEditor(text, textPos(cursor.selectionEnd()))
+           - MemoPosFromEditor(text, textPos(cursor.selectionStart()));
 }
 
 void TMyMemo::SetSelLength(int Value)
 {
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
     QTextCursor cursor = m_editor->textCursor();
     const int start = cursor.selectionStart();
-    const int memoStart = MemoPosFromEditor(text, start);
+    const int memoStart = MemoPosFromEditor(text, textPos(start));
     cursor.setPosition(start);
-    cursor.setPosition(EditorPosFromMemo(text, memoStart + std::max(Value, 0)),
+    cursor.setPosition(docPos(EditorPosFromMemo(text, memoStart + std::max(Value, 0))),
                        QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
 }
@@ -374,7 +528,7 @@ void TMyMemo::FindNext(bool Report)
         return;
     }
     if (const auto match = MemoFindNext(Lines(), text, SelStart(), SelLength())) {
-        selectMatch(match->Line, match->Column, int(text.size()));
+        selectMatch(EditorPosFromMemo(editorText(), match->Start), int(text.size()));
     } else if (Report) {
         ShowInfoCaption(QStringLiteral("Vorwärtssuche"),
                         QStringLiteral("Der Suchtext \"%a\" wurde nicht gefunden.|") + text);
@@ -397,18 +551,17 @@ void TMyMemo::FindPrevious()
         return;
     }
     if (const auto match = MemoFindPrevious(Lines(), text, SelStart())) {
-        selectMatch(match->Line, match->Column, int(text.size()));
+        selectMatch(EditorPosFromMemo(editorText(), match->Start), int(text.size()));
     } else {
         notFound();
     }
 }
 
-void TMyMemo::selectMatch(int Line, int Column, int Length)
+void TMyMemo::selectMatch(int Start, int Length)
 {
-    const QTextBlock block = m_editor->document()->findBlockByNumber(Line);
     QTextCursor cursor = m_editor->textCursor();
-    cursor.setPosition(block.position() + Column);
-    cursor.setPosition(block.position() + Column + Length, QTextCursor::KeepAnchor);
+    cursor.setPosition(docPos(Start));
+    cursor.setPosition(docPos(Start + Length), QTextCursor::KeepAnchor);
     m_editor->setTextCursor(cursor);
     if (Enabled() && m_editor->isVisibleTo(window()) && m_editor->isEnabled()) {
         m_editor->setFocus();

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace frigano {
 
@@ -28,7 +29,10 @@ constexpr TColor kColorReadonlyStil = TColor(-2);
 // by all memos (progInfo().SuchText: Ctrl+F asks for it, F3 finds the next line's first
 // hit, Shift+F3 the previous one) and an edit button (F4) that opens the text in the edit
 // window "Text bearbeiten". The memo is no tab stop itself; the focus goes to its editor.
-// Text, positions and lengths count line breaks as CR LF.
+// Text, positions and lengths count line breaks as CR LF. A line longer than kMemoStueck
+// characters stands in the editor in pieces (its blocks after the first marked as continuing
+// the line), so that showing it takes moments whatever its length; the text, positions and
+// search see the whole line.
 class TMyMemo : public TMyControl
 {
     Q_OBJECT
@@ -155,10 +159,21 @@ private:
     friend class MemoEditor;
 
     void editorChanged();
+    // The editor's text as the memo holds it: the pieces of a line joined, LF between lines.
+    QString editorText() const;
+    // A position of the editor's document in editorText() and back.
+    int textPos(int DocPos) const;
+    int docPos(int TextPos) const;
+    // The editor holds EditorText (LF between lines), a long line in pieces; one change.
+    void fill(const QString &EditorText);
+    // Inserts Text (LF between lines) at Cursor, replacing its selection; the lines it
+    // begins are lines of their own, never pieces of the line it was inserted into.
+    void insertAt(QTextCursor &Cursor, const QString &Text);
     // The editor inside the border, the edit button shown or hidden at its corner.
     void placeInner();
     void placeCaptions();
-    void selectMatch(int Line, int Column, int Length);
+    // Selects Length characters from Start in editorText() and focuses the editor.
+    void selectMatch(int Start, int Length);
     QLabel *captionLabel(QPointer<QLabel> &Label, const QString &Text);
     void applyFont();
 
@@ -182,6 +197,8 @@ private:
     bool m_wordWrap = true;
     bool m_extraWindowAllowed = true;
     bool m_captionsAligned = false;
+    // The editor holds a line in pieces.
+    bool m_stuecke = false;
 };
 
 } // namespace frigano

@@ -193,6 +193,12 @@ public:
     // a change of the columns or of the scroll bar, and selecting the selected (or first) row
     // again when the top row lies past the rows. The host runs it queued, before painting.
     void PreparePaint();
+    // The column fitting of PreparePaint where it can show no message (a SpalteVariabel that
+    // names no column would): after a change of the columns and when the need of the vertical
+    // scroll bar changed, unless cells are selected (their layout pass may run handlers). The
+    // widget runs it right before it paints, so that a change made after the queued
+    // preparation ran is drawn by that paint and asks for no second one. True when it fitted.
+    bool FitForPaint();
     // Size of the off-screen picture the paint pass draws on.
     QSize PaintSize() const;
     // The paint pass on Canvas in client coordinates: background, rows from the top row,
@@ -385,6 +391,9 @@ private:
     int vScrollWidth() const;
     // Whether all shown rows fit below the header (or there are none).
     bool computeAllVisible();
+    // When whether all rows fit changed, or a paint asked for it: the columns fitted anew (the
+    // vertical scroll bar comes or goes), the top row 0 when all fit. True when it fitted.
+    bool fitForScrollBar();
     // Selects the row at Position again as if it were newly selected.
     void selectAgain(int Position);
     // Page scrolling of the wheel and the scroll bar.

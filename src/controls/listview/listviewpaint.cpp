@@ -47,19 +47,43 @@ void ListViewCore::PreparePaint()
         FitColumns(-1, 0);
     }
     UpdateLayout();
-    const bool all = computeAllVisible();
-    if (all != m_allVisible || m_fitPending) {
-        m_fitPending = false;
-        m_allVisible = all;
-        if (all) {
-            m_topIndex = 0;
-        }
-        FitColumns(-1, 0);
-    }
+    fitForScrollBar();
     if (ItemCount() > 0 && m_topIndex >= ItemCount()) {
         const tmylistitem *row = SelectedItem() ? SelectedItem() : FirstItem();
         selectAgain(row->Index());
     }
+}
+
+bool ListViewCore::FitForPaint()
+{
+    if (m_columns.Count() > 0 && SpalteVartyp != svKeine && SpalteVariabel < 0) {
+        return false;
+    }
+    bool fitted = false;
+    if (m_columns.Changed()) {
+        FitColumns(-1, 0);
+        fitted = true;
+    }
+    if (ZellenSelect) {
+        return fitted;
+    }
+    layoutPass();
+    return fitForScrollBar() || fitted;
+}
+
+bool ListViewCore::fitForScrollBar()
+{
+    const bool all = computeAllVisible();
+    if (all == m_allVisible && !m_fitPending) {
+        return false;
+    }
+    m_fitPending = false;
+    m_allVisible = all;
+    if (all) {
+        m_topIndex = 0;
+    }
+    FitColumns(-1, 0);
+    return true;
 }
 
 void ListViewCore::selectAgain(int Position)

@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -43,7 +44,8 @@ Qt::MouseButton qtButton(TMouseButton Button)
 } // namespace
 
 // What the core needs of the control. Repaints are queued: the core's preparation (which may
-// fit columns, select and show a message) runs first, then the widget paints.
+// fit columns, select and show a message) runs first, then the widget paints, unless a paint
+// since the request has drawn it already.
 class tMylistviewBase::Host : public ListViewHost
 {
 public:
@@ -80,12 +82,27 @@ public:
         m_queued = true;
         QMetaObject::invokeMethod(
                 &m_view,
-                [this] {
+                [this, paints = m_paints] {
+                    // A paint since the request has drawn it; one the paint left for the
+                    // preparation it asked for again.
+                    if (paints != m_paints) {
+                        return;
+                    }
                     m_queued = false;
                     m_view.m_core->PreparePaint();
                     m_view.update();
                 },
                 Qt::QueuedConnection);
+    }
+    // A paint begins: it draws every request made so far, and the fitting's (FitForPaint) it
+    // runs first; true when that fitted the columns.
+    bool paintBegins()
+    {
+        ++m_paints;
+        m_queued = true;
+        const bool fitted = m_view.m_core->FitForPaint();
+        m_queued = false;
+        return fitted;
     }
     void paintNow() override { m_view.repaint(); }
     TmyCanvas &canvas() override { return m_measure; }
@@ -195,7 +212,10 @@ private:
     tMylistviewBase &m_view;
     TCanvasOri m_measure;
     ListCursor m_cursor = ListCursor::Default;
+    // A request's preparation is queued (or a paint is about to draw all requests).
     bool m_queued = false;
+    // Paints begun: a queued preparation older than the last paint is left out.
+    quint64 m_paints = 0;
     mutable QHash<QString, QImage> m_arrows;
 };
 
@@ -310,6 +330,15 @@ void tMylistviewBase::SetFrameRaised(bool Value)
 {
     m_frameRaised = Value;
     update();
+}
+
+void tMylistviewBase::paintEvent(QPaintEvent *e)
+{
+    const bool fitted = m_host->paintBegins();
+    TMyControl::paintEvent(e);
+    if (fitted && !QRegion(rect()).subtracted(e->region()).isEmpty()) {
+        update();
+    }
 }
 
 void tMylistviewBase::Paint(QPainter &Canvas)

@@ -94,6 +94,9 @@ public:
     void FontChanged() override;
 
 protected:
+    // Fits what the columns' last change needs (ListViewCore::FitForPaint) and paints; a
+    // fitting for a paint of part of the view repaints the whole.
+    void paintEvent(QPaintEvent *e) override;
     void Paint(QPainter &Canvas) override;
     // Keeps where the double click is for DblClick.
     void mouseDoubleClickEvent(QMouseEvent *e) override;

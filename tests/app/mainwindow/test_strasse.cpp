@@ -3748,6 +3748,46 @@ TEST_F(Strasse, SecureGoesDarkWhenTheValuesAreTypedBack)
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
 
+// A room note of a million characters on one line (a damaged or foreign file) is shown at
+// "Laden..." and at a click on its room, the room counts as unchanged, and nothing of the note
+// is lost: typed at its end, it is saved whole with the addition.
+TEST_F(Strasse, ANoteOfAMillionCharactersOnOneLineIsShownAndSavedWhole)
+{
+    start();
+    QString notiz;
+    while (notiz.size() < 1000000) {
+        notiz += QStringLiteral("Raumnotiz\u00a0");
+    }
+    QStringList z = TBinaryData(QStringLiteral("beispieldatei")).Lines();
+    const qsizetype memo = z.indexOf(QRegularExpression(QStringLiteral("^memo=Eckraum.*")));
+    ASSERT_GE(memo, 0);
+    z[memo] = QStringLiteral("memo=") + notiz;
+    {
+        QFile f(pfad(QStringLiteral("notiz.frg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(toAnsi(z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    }
+    laden(pfad(QStringLiteral("notiz.frg")));
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    raumTab(teile().Raum2Sheet);
+    TMyMemo *feld = teile().Memo1;
+    EXPECT_EQ(feld->GetText(), notiz);
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+
+    feld->InnerMemo()->setFocus();
+    QTest::keyClick(feld->InnerMemo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(feld->InnerMemo(), QStringLiteral(" Ende"));
+    EXPECT_EQ(feld->GetText(), notiz + QStringLiteral(" Ende"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_TRUE(zeilen(QStringLiteral("notiz.frg"))
+                        .contains(QStringLiteral("memo=") + notiz + QStringLiteral(" Ende")));
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
 // "einzelne Daten aus anderen Raum kopieren..." chosen with Enter in the tree's menu: the
 // press chooses it in the menu, the release comes to the main window, whose tree has the focus
 // again. The release is no click of the tree: the dialog waits for its source without a word.

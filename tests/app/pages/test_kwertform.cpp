@@ -15,6 +15,7 @@
 #include "support/raumbau.h"
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
+#include "support/warten.h"
 
 #include "model/konstanten.h"
 #include "model/projekt.h"
@@ -85,7 +86,7 @@ protected:
     {
         seite->show();
         seite->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get(), 10000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(seite.get(), test::kWarteMs));
     }
     void waehle(int Zeile)
     {

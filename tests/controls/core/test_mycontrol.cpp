@@ -5,6 +5,7 @@
 #include "draw/stil.h"
 
 #include "support/uitest.h"
+#include "support/warten.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -263,7 +264,7 @@ TEST_F(MyControlTest, KeyUpOnlyForAReleaseWhosePressCameHere)
         };
     }
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, test::kWarteMs));
     a->setFocus();
     QTest::keyPress(a, Qt::Key_Return);
     b->setFocus();

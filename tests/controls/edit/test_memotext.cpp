@@ -99,6 +99,32 @@ TEST(MemoText, InsertGoesAfterEverythingAtTheEnd)
     EXPECT_EQ(MemoInsertPosition(QString(), 0), 0);
 }
 
+// Pieces of at most 8 characters: a line longer than that continues in pieces, each ending
+// after the last blank of its last quarter, else at 8, never inside a surrogate pair.
+TEST(MemoText, LongLinesGoIntoPiecesAtTheirLastBlank)
+{
+    const QString paar = QString::fromUtf16(u"\U0001F600");
+    const struct
+    {
+        const char *fall;
+        QString text;
+        QList<qsizetype> anfaenge;
+    } faelle[] = {
+            {"short lines", QStringLiteral("abcdefgh\nab\n\nabcdefgh"), {}},
+            {"one line of 17", QStringLiteral("abcdefghijklmnopq"), {8, 16}},
+            {"blank in the last quarter", QStringLiteral("abcdef ghijk"), {7}},
+            {"blank before it", QStringLiteral("abc defghijk"), {8}},
+            {"second line", QStringLiteral("ab\nabcdefghij"), {11}},
+            {"surrogate pair at the end",
+             QStringLiteral("abcdefg") + paar + QStringLiteral("x"),
+             {7}},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(MemoStueckanfaenge(f.text, 8), f.anfaenge);
+    }
+}
+
 TEST(MemoText, HundredThousandLinesAreSearchedToTheEnd)
 {
     QStringList lines(100000, QStringLiteral("Zeile ohne Treffer"));

@@ -1,6 +1,7 @@
 #include "controls/buttons/mybtn.h"
 #include "controls/core/myform.h"
 #include "controls/edit/editmemo.h"
+#include "controls/edit/logic/memotext.h"
 #include "controls/edit/mymemo.h"
 
 #include "draw/screen.h"
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace frigano {
 namespace {
@@ -169,6 +172,69 @@ TEST_F(MemoTest, InsertTextAppendsAtTheEndAndSpeaksCrLf)
     memo.SetSelLength(4);
     EXPECT_EQ(memo.SelLength(), 4);
     EXPECT_EQ(memo.InnerMemo()->textCursor().selectedText(), QStringLiteral("b\u2029c"));
+}
+
+// A line longer than kMemoStueck stands in the editor in pieces; the text, its length,
+// positions, the search and editing see the whole line, and a non-breaking space stays one.
+TEST_F(MemoTest, ALongLineStandsInPiecesAndIsReadWhole)
+{
+    TMyForm form;
+    auto *memo = new TMyMemo(&form);
+    QString lang;
+    while (lang.size() < 3 * kMemoStueck) {
+        lang += QStringLiteral("Wand\u00a0Nord");
+    }
+    // A hit across the first piece's end.
+    lang.replace(kMemoStueck - 2, 5, QStringLiteral("SUCHE"));
+    const QString text = QStringLiteral("kurz\r\n") + lang + QStringLiteral("\r\nEnde");
+    memo->SetText(text);
+    const QTextDocument *dokument = memo->InnerMemo()->document();
+    EXPECT_GT(dokument->blockCount(), 3);
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+        EXPECT_LE(b.length() - 1, kMemoStueck);
+    }
+    EXPECT_EQ(memo->GetText(), text);
+    EXPECT_EQ(memo->TextLength(), text.size());
+    EXPECT_EQ(memo->Lines(), (QStringList{QStringLiteral("kurz"), lang, QStringLiteral("Ende")}));
+
+    const int start = 6 + kMemoStueck - 2;
+    memo->SetSelStart(start + 3);
+    EXPECT_EQ(memo->SelStart(), start + 3);
+    memo->SetSelStart(0);
+    memo->Search(QStringLiteral("suche"));
+    EXPECT_EQ(memo->SelStart(), start);
+    EXPECT_EQ(memo->SelLength(), 5);
+
+    // Enter in the middle of a piece and a paste of two lines break the line there only;
+    // undo takes each back.
+    form.show();
+    QPlainTextEdit *editor = memo->InnerMemo();
+    memo->SetSelStart(start + 10);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QString erwartet = text;
+    erwartet.insert(start + 10, QStringLiteral("\r\n"));
+    EXPECT_EQ(memo->GetText(), erwartet);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), text);
+    memo->SetSelStart(start + 2 * kMemoStueck);
+    ClipboardSetTextW(QStringLiteral("1\r\n2"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    erwartet = text;
+    erwartet.insert(start + 2 * kMemoStueck, QStringLiteral("1\r\n2"));
+    EXPECT_EQ(memo->GetText(), erwartet);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), text);
+    memo->SetSelStart(start);
+    memo->InsertText(QStringLiteral("-\r\n"), false);
+    erwartet = text;
+    erwartet.insert(start, QStringLiteral("-\r\n"));
+    EXPECT_EQ(memo->GetText(), erwartet);
+
+    // A short text again: one block a line.
+    memo->SetText(QStringLiteral("a\u00a0b\r\nc"));
+    EXPECT_EQ(dokument->blockCount(), 2);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("a\u00a0b\r\nc"));
 }
 
 TEST_F(MemoTest, CaptionLabelsStandOnTheParent)

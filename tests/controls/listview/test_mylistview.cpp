@@ -14,6 +14,7 @@
 
 #include "support/recordingcanvas.h"
 #include "support/uitest.h"
+#include "support/warten.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -26,6 +27,23 @@ namespace frigano {
 namespace {
 
 using test::inspect;
+
+// Counts the paint events that reach a widget.
+class Paintzaehler : public QObject
+{
+public:
+    explicit Paintzaehler(QWidget *Ziel) { Ziel->installEventFilter(this); }
+    int Anzahl = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            ++Anzahl;
+        }
+        return false;
+    }
+};
 
 // A form "Form1" holding the view "liste" at (10, 10), 200 x 150 with its frame, in the 8-point
 // font of the tests: rows 17 high below a header of 18, so row r spans y 19 + 17 r to
@@ -184,6 +202,41 @@ TEST_F(ListWidgetTest, WhatPaintingAsksForRunsQueuedBeforeTheNextPaint)
     core().SortByColumn(false);
     EXPECT_EQ(ui.texts().last(),
               QStringLiteral("Tmylistview liste.OnSort wurde keine Sortierung zugewiesen"));
+}
+
+// A change of the columns after the queued preparation ran (a column hidden once the window
+// is built, its expose already on the way) is fitted by the paint that comes first, which so
+// draws the fitted columns; a paint of part of the view then repaints the whole.
+TEST_F(ListWidgetTest, APaintAfterAChangeOfTheColumnsDrawsThemFitted)
+{
+    addRows({QStringLiteral("a|1"), QStringLiteral("b|2")});
+    form.show();
+    QCoreApplication::processEvents();
+    Paintzaehler paints(view);
+    tMyColumn *name = core().Columns().GetColumn(0);
+    const int before = name->Width;
+
+    core().Columns().GetColumn(1)->SetVisible(false);
+    view->repaint();
+    EXPECT_EQ(paints.Anzahl, 1);
+    EXPECT_FALSE(core().Columns().Changed());
+    EXPECT_EQ(name->Width, before + 60) << "the variable column takes the hidden one's width";
+    QCoreApplication::processEvents();
+
+    core().Columns().GetColumn(1)->SetVisible(true);
+    const int vorher = paints.Anzahl;
+    view->repaint(0, 0, 20, 20);
+    EXPECT_EQ(name->Width, before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Anzahl > vorher + 1; }, test::kWarteMs));
+
+    // A fitting that would report waits for the queued preparation, which shows it.
+    core().SpalteVariabel = -1;
+    core().Columns().GetColumn(0)->Sort = styNone;
+    core().Columns().SetChanged(true);
+    view->repaint();
+    EXPECT_TRUE(ui.requests.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("Form1.liste: Keine Spalte festgelegt")});
 }
 
 TEST_F(ListWidgetTest, KeysReachTheViewThenTheBaseControl)

@@ -9,6 +9,7 @@
 #include "support/beispielbericht.h"
 #include "support/fakes.h"
 #include "support/poppler.h"
+#include "support/warten.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -75,7 +76,7 @@ TEST_F(LayoutBerichtTest, ExampleRoomThroughTheDefaultLayoutToPdf)
     }
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(text.waitForFinished(test::kWarteMs));
     const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Zeichensaal"))) << inhalt.left(2000).toStdString();
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Seite 1 / %1").arg(seiten.Anzahl())));

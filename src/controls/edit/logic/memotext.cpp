@@ -68,6 +68,38 @@ int MemoEditorTextLength(const QString &EditorText)
     return int(n + text.count(u'\n'));
 }
 
+QList<qsizetype> MemoStueckanfaenge(QStringView EditorText, int Hoechstens)
+{
+    const qsizetype hoechstens = std::max(Hoechstens, 2);
+    QList<qsizetype> anfaenge;
+    if (EditorText.size() <= hoechstens) {
+        return anfaenge;
+    }
+    qsizetype zeile = 0;
+    while (zeile < EditorText.size()) {
+        qsizetype ende = EditorText.indexOf(u'\n', zeile);
+        if (ende < 0) {
+            ende = EditorText.size();
+        }
+        for (qsizetype stueck = zeile; ende - stueck > hoechstens;) {
+            qsizetype naechstes = stueck + hoechstens;
+            for (qsizetype i = naechstes; i > stueck + hoechstens * 3 / 4; --i) {
+                if (EditorText.at(i - 1) == u' ') {
+                    naechstes = i;
+                    break;
+                }
+            }
+            if (EditorText.at(naechstes - 1).isHighSurrogate()) {
+                --naechstes;
+            }
+            anfaenge.append(naechstes);
+            stueck = naechstes;
+        }
+        zeile = ende + 1;
+    }
+    return anfaenge;
+}
+
 std::optional<MemoMatch> MemoFindNext(const QStringList &Lines,
                                       const QString &Text,
                                       int SelStart,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -23,6 +25,17 @@ int EditorPosFromMemo(const QString &EditorText, int MemoPos);
 
 // MemoTextLength of the memo's form of EditorText, counted without building it.
 int MemoEditorTextLength(const QString &EditorText);
+
+// The most characters of one line the editor lays out as one piece. The layout of a line is
+// the slower the longer it is, with the square of a run without a blank: a longer line (a
+// damaged or foreign file's) goes into the editor in pieces of at most this many, each
+// continuing the line before it.
+inline constexpr int kMemoStueck = 4096;
+// Where the editor's pieces of EditorText's lines begin: the positions in EditorText after
+// which a line continues in a piece of its own, ascending; empty when no line is longer than
+// Hoechstens (at least 2). A piece ends after the last blank of its last quarter where there
+// is one, and never between the two halves of a surrogate pair.
+QList<qsizetype> MemoStueckanfaenge(QStringView EditorText, int Hoechstens = kMemoStueck);
 
 // A search hit: 0-based line and column, and its position in the memo text.
 struct MemoMatch
