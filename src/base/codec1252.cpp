@@ -1,6 +1,10 @@
 #include "codec1252.h"
 
+#include "viererzeichen.h"
+
 #include <QStringView>
+
+#include <cstring>
 
 namespace frigano {
 
@@ -40,7 +44,18 @@ char *toAnsiInto(QStringView text, char *dst)
 {
     const qsizetype n = text.size();
     const QChar *src = text.data();
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    // Four ASCII characters at a time.
+    for (; i + 4 <= n; i += 4) {
+        const quint64 w = VierZeichen(text.utf16() + i);
+        if (VierNichtAscii(w)) {
+            break;
+        }
+        for (int k = 0; k < 4; ++k) {
+            *dst++ = char(w >> (16 * k));
+        }
+    }
+    for (; i < n; ++i) {
         const char16_t c = src[i].unicode();
         // Inline: most texts are ASCII or Latin-1, which keep their code.
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
@@ -70,8 +85,20 @@ QString fromAnsi(const char *bytes, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);
     QChar *dst = out.data();
+    qsizetype i = 0;
+    // Eight ASCII bytes at a time.
+    for (; i + 8 <= size; i += 8) {
+        quint64 w = 0;
+        std::memcpy(&w, bytes + i, sizeof w);
+        if ((w & 0x8080808080808080ULL) != 0) {
+            break;
+        }
+        for (int k = 0; k < 8; ++k) {
+            dst[i + k] = QChar(char16_t((w >> (8 * k)) & 0xFF));
+        }
+    }
     // Inline: a call per byte costs more than the mapping.
-    for (qsizetype i = 0; i < size; ++i) {
+    for (; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         dst[i] = QChar((byte & 0xE0) == 0x80 ? kHigh[byte - 0x80] : char16_t(byte));
     }

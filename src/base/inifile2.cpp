@@ -7,8 +7,10 @@
 #include "numeric.h"
 #include "numformat.h"
 #include "packer.h"
+#include "speicherzahl.h"
 #include "stringlib.h"
 #include "uiservices.h"
+#include "viererzeichen.h"
 
 #include "platform/dateifehler.h"
 #include "platform/savefile.h"
@@ -16,6 +18,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cstring>
@@ -31,35 +34,38 @@ const QString kBoolStr[2] = {QStringLiteral("0"), QStringLiteral("1")};
 const QString kStoredSeparator = QStringLiteral(",");
 constexpr int kDefaultFloatDecimals = 3;
 
-// Text as the file holds it, split at CR LF, LF and CR; a break at the very end opens no
-// further line.
-QStringList splitLines(const QString &text)
+// The file's bytes split at CR LF, LF and CR, each line taken from the code page; a break at
+// the very end opens no further line.
+QStringList splitLines(const QByteArray &bytes)
 {
+    const char *const anfang = bytes.constData();
+    const char *const ende = anfang + bytes.size();
     QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar ch = text.at(i);
-        if (ch != u'\r' && ch != u'\n') {
-            ++i;
+    // Lines end in CR LF or LF as a rule.
+    lines.reserve(qsizetype(std::count(anfang, ende, '\n')) + 1);
+    const char *zeile = anfang;
+    const char *p = anfang;
+    while (p != ende) {
+        const char ch = *p;
+        if (ch != '\r' && ch != '\n') {
+            ++p;
             continue;
         }
-        lines.append(text.mid(start, i - start));
-        if (ch == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-            ++i;
+        lines.append(fromAnsi(zeile, p - zeile));
+        if (ch == '\r' && p + 1 != ende && p[1] == '\n') {
+            ++p;
         }
-        start = ++i;
+        zeile = ++p;
     }
-    if (start < n) {
-        lines.append(text.mid(start));
+    if (zeile != ende) {
+        lines.append(fromAnsi(zeile, ende - zeile));
     }
     return lines;
 }
 
 bool isHeaderLine(const QString &line)
 {
-    return line.startsWith(u'[');
+    return !line.isEmpty() && line.front() == u'[';
 }
 
 // ansiUpper(a + b + c): plain ASCII, most keys and headers, without the code page's round trip.
@@ -119,7 +125,17 @@ QString keyLine(const QString &Ident, QStringView Value)
         *ziel++ = ch;
     }
     *ziel++ = u'=';
-    for (const QChar ch : Value) {
+    // Four ASCII characters at a time, none a line break.
+    qsizetype i = 0;
+    for (; i + 4 <= Value.size(); i += 4) {
+        const quint64 w = VierZeichen(Value.utf16() + i);
+        if (VierNichtAscii(w) || VierMit(w, u'\r') || VierMit(w, u'\n')) {
+            break;
+        }
+        std::memcpy(static_cast<void *>(ziel), &w, sizeof w);
+        ziel += 4;
+    }
+    for (const QChar ch : Value.mid(i)) {
         const char16_t c = ch.unicode();
         if (c == u'\r' || c == u'\n') {
             *ziel++ = u' ';
@@ -212,7 +228,7 @@ void TIniFile2::load(IniOpen Open)
         bytes = dest.data();
     }
     if (Open == IniOpen::Read) {
-        m_lines = splitLines(fromAnsi(bytes));
+        m_lines = splitLines(bytes);
     }
     forgetIndexes();
 }
@@ -314,7 +330,11 @@ bool TIniFile2::Save()
 
 int TIniFile2::FindSection(const QString &Section)
 {
-    if (m_sectionIndex >= 0 && m_sectionName == Section) {
+    // The name asked for again is mostly the very text kept, shared.
+    if (m_sectionIndex >= 0
+        && ((m_sectionName.constData() == Section.constData()
+             && m_sectionName.size() == Section.size())
+            || m_sectionName == Section)) {
         return m_sectionIndex;
     }
     m_sectionName = Section;
@@ -330,19 +350,25 @@ int TIniFile2::FindSection(const QString &Section)
     return m_sectionIndex;
 }
 
-QStringList TIniFile2::SectionUpperKeys(const QString &Section)
+void TIniFile2::SectionUpperKeys(const QString &Section,
+                                 const std::function<void(QStringView)> &Taken)
 {
     const int header = m_active ? FindSection(Section) : -1;
     if (header < 0) {
-        return {};
+        return;
     }
     const ZeilenIndex &index = keyIndex(header).Lines;
-    QStringList keys;
-    keys.reserve(index.Anzahl());
+    QVarLengthArray<QChar, 64> puffer;
     for (const int line : index.Zeilen()) {
-        keys.append(upperJoined(index.SchluesselVon(m_lines.at(line)), {}));
+        const QStringView key = index.SchluesselVon(m_lines.at(line));
+        puffer.resize(key.size());
+        QChar *ziel = puffer.data();
+        if (upperAsciiInto(key, ziel)) {
+            Taken(QStringView(puffer.data(), key.size()));
+        } else {
+            Taken(ansiUpper(key.toString()));
+        }
     }
-    return keys;
 }
 
 bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
@@ -414,7 +440,7 @@ const TIniFile2::KeyIndex &TIniFile2::keyIndex(int Header)
     m_keyIndex.Lines.Reservieren(ende - Header - 1);
     int i = Header + 1;
     for (; i < ende; ++i) {
-        if (m_lines.at(i).contains(u'=')) {
+        if (ErstesZeichen(m_lines.at(i), u'=') >= 0) {
             m_keyIndex.Lines.Aufnehmen(m_lines, i);
             m_keyIndex.Last = i;
         }
@@ -439,7 +465,7 @@ int TIniFile2::findKey(int Header, const QString &Ident, size_t Hash)
 void TIniFile2::addKey(const QString &Ident, size_t Hash, int Line)
 {
     // The line's key is Ident's unless Ident holds an "=".
-    if (Ident.contains(u'=')) {
+    if (ErstesZeichen(Ident, u'=') >= 0) {
         m_keyIndex.Lines.Aufnehmen(m_lines, Line);
     } else {
         m_keyIndex.Lines.Einfuegen(Hash, Line);
@@ -492,7 +518,7 @@ QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, b
     }
     Found = true;
     const QString &text = m_lines.at(line);
-    return QStringView(text).mid(text.indexOf(u'=') + 1);
+    return QStringView(text).mid(ErstesZeichen(text, u'=') + 1);
 }
 
 QString TIniFile2::ReadString(const QString &Section, const QString &Ident, const QString &Default)
@@ -631,7 +657,7 @@ double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double
     bool found = false;
     const QStringView value = findValue(Section, Ident, found);
     if (found) {
-        return myStrToFloat(value.toString(), false, kStoredSeparator);
+        return StoredToFloat(value);
     }
     // The default as its text with three decimals reads back; the few defaults a program
     // uses are kept with their results.
@@ -667,6 +693,11 @@ void TIniFile2::WriteFloat(
         if (!Ident.isEmpty()) {
             removeKeyLines(Section, Ident);
         }
+        return;
+    }
+    char16_t puffer[kStoredFloatChars];
+    if (const int n = StoredFloatChars(Decimals, Value, puffer); n >= 0) {
+        writeLine(Section, Ident, QStringView(puffer, n));
         return;
     }
     writeLine(Section, Ident, myFloatToStr(Decimals, false, false, Value));

@@ -1,6 +1,7 @@
 #include "numformat.h"
 
 #include "rangeerror.h"
+#include "speicherzahl.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -18,6 +19,7 @@ namespace frigano {
 namespace {
 
 constexpr int kMaxDecimals = 18;
+constexpr int kFixedPointChars = kStoredFloatChars;
 constexpr quint64 kInt64Magnitude = quint64(1) << 63; // |INT64_MIN|
 
 NumberFormat &currentFormat()
@@ -120,26 +122,27 @@ QString formatDigits(const std::string &digits,
 // The fixed-point text of most values without their 18 digits: at most 9 decimals and
 // |Value| × 10^decimals below 10^9. Scaled, the value is off by less than 2e-7 from the 18
 // digits scaled, so it rounds as they do unless it lies within 1e-6 of a half, where the
-// digits decide (1.005 is 1.00499999999999989...). False: take the digits.
-bool fixedPointText(double Value,
+// digits decide (1.005 is 1.00499999999999989...). The number of characters written to
+// text; -1: take the digits.
+int fixedPointChars(double Value,
                     int decimals,
                     QChar decimalSep,
                     QChar group,
                     bool dropTrailingZeros,
-                    QString &out)
+                    char16_t (&text)[kFixedPointChars])
 {
     static constexpr double kScale[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (decimals > 9) {
-        return false;
+        return -1;
     }
     const double scaled = std::fabs(Value) * kScale[decimals];
     if (!(scaled < 1e9)) {
-        return false;
+        return -1;
     }
     const double whole = std::floor(scaled);
     const double rest = scaled - whole;
     if (std::fabs(rest - 0.5) < 1e-6) {
-        return false;
+        return -1;
     }
     quint64 n = quint64(whole) + (rest > 0.5 ? 1 : 0);
     const bool negative = std::signbit(Value) && n != 0;
@@ -150,7 +153,6 @@ bool fixedPointText(double Value,
         n /= 10;
     } while (n != 0 || count <= decimals);
     // digits holds the number from its last digit on, with at least one in front of the point.
-    char16_t text[48];
     int k = 0;
     if (negative) {
         text[k++] = u'-';
@@ -175,6 +177,22 @@ bool fixedPointText(double Value,
                 text[k++] = digits[i];
             }
         }
+    }
+    return k;
+}
+
+// fixedPointChars as a text; false: take the digits.
+bool fixedPointText(double Value,
+                    int decimals,
+                    QChar decimalSep,
+                    QChar group,
+                    bool dropTrailingZeros,
+                    QString &out)
+{
+    char16_t text[kFixedPointChars];
+    const int k = fixedPointChars(Value, decimals, decimalSep, group, dropTrailingZeros, text);
+    if (k < 0) {
+        return false;
     }
     out = QString(reinterpret_cast<const QChar *>(text), k);
     return true;
@@ -434,6 +452,11 @@ QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value)
                         Decimals < 0);
 }
 
+int StoredFloatChars(int Decimals, double Value, char16_t (&Puffer)[kStoredFloatChars])
+{
+    return fixedPointChars(Value, clampDecimals(Decimals), u',', QChar(), Decimals < 0, Puffer);
+}
+
 QString FloatToStrParen(int Decimals, double Value)
 {
     const QString text = myFloatToStr(Decimals, true, true, Value);
@@ -521,6 +544,15 @@ qint64 myStrToInt64Ex(const QString &Text, bool Comma)
     }
     // Modular negation: well defined, and gives INT64_MIN for 2^63.
     return negative ? static_cast<qint64>(quint64(0) - magnitude) : static_cast<qint64>(magnitude);
+}
+
+double StoredToFloat(QStringView Text)
+{
+    const bool negativ = Text.startsWith(u'-');
+    if (double wert = 0.0; plainDecimal(negativ ? Text.mid(1) : Text, u',', wert)) {
+        return negativ ? -wert : wert;
+    }
+    return myStrToFloat(Text.toString(), false, QStringLiteral(","));
 }
 
 qint64 myStrToInt64(const QString &Text)

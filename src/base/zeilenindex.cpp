@@ -1,10 +1,12 @@
 #include "zeilenindex.h"
 
 #include "stringlib.h"
+#include "viererzeichen.h"
 
 #include <QHashSeed>
 
 #include <algorithm>
+#include <cstring>
 
 namespace frigano {
 
@@ -20,9 +22,18 @@ char16_t asciiGross(char16_t u)
     return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
 }
 
-// FNV-1a over the upper-cased characters, from the process's hash seed (taken once, so that
-// a key hashes alike for the whole run), mixed at the end so that the low bits, which pick
-// the place, depend on every character.
+// Four characters of 16 bits in a word, those from "a" to "z" upper-cased; a character
+// beyond ASCII may come out changed (its text takes the slow road).
+quint64 asciiGrossVier(quint64 w)
+{
+    const quint64 abA = w + 0x001F001F001F001FULL;
+    const quint64 nachZ = w + 0x0005000500050005ULL;
+    return w ^ (((abA & ~nachZ) & 0x0080008000800080ULL) >> 2);
+}
+
+// The upper-cased characters, four at a time, from the process's hash seed (taken once, so
+// that a key hashes alike for the whole run); the same for a text whichever parts it comes
+// in. Mixed at the end so that the low bits, which pick the place, depend on every character.
 class Streuung
 {
 public:
@@ -30,19 +41,33 @@ public:
         : m_h(0xcbf29ce484222325ULL ^ saat())
     { }
 
-    // The characters of Text; Oder collects their bits, to tell ASCII text.
-    void aufnehmen(QStringView Text, char16_t &Oder)
+    void aufnehmen(QStringView Text)
     {
-        for (const QChar ch : Text) {
-            const char16_t c = ch.unicode();
-            Oder |= c;
-            m_h = (m_h ^ asciiGross(c)) * 0x100000001b3ULL;
+        const char16_t *p = Text.utf16();
+        qsizetype n = Text.size();
+        for (; n > 0 && m_fuellung != 0; --n) {
+            zeichen(*p++);
+        }
+        for (; n >= 4; n -= 4, p += 4) {
+            const quint64 w = VierZeichen(p);
+            m_oder |= w;
+            mischen(asciiGrossVier(w));
+        }
+        for (; n > 0; --n) {
+            zeichen(*p++);
         }
     }
+
+    // Whether every character was ASCII.
+    bool ascii() const { return !VierNichtAscii(m_oder); }
 
     size_t wert() const
     {
         quint64 h = m_h;
+        if (m_fuellung != 0) {
+            h = (h ^ m_wort) * 0x9E3779B97F4A7C15ULL;
+            h ^= (h >> 32) + quint64(m_fuellung);
+        }
         h ^= h >> 33;
         h *= 0xff51afd7ed558ccdULL;
         h ^= h >> 33;
@@ -56,7 +81,27 @@ private:
         return s;
     }
 
+    void zeichen(char16_t c)
+    {
+        m_oder |= c;
+        m_wort |= quint64(asciiGross(c)) << (16 * m_fuellung);
+        if (++m_fuellung == 4) {
+            mischen(m_wort);
+            m_wort = 0;
+            m_fuellung = 0;
+        }
+    }
+
+    void mischen(quint64 w)
+    {
+        m_h = (m_h ^ w) * 0x9E3779B97F4A7C15ULL;
+        m_h ^= m_h >> 32;
+    }
+
     quint64 m_h;
+    quint64 m_wort = 0;
+    int m_fuellung = 0;
+    quint64 m_oder = 0;
 };
 
 // The parts joined and in the code page's upper case: the slow road for text beyond ASCII.
@@ -91,21 +136,64 @@ bool gleich(QStringView Schluessel, QStringView A, QStringView B, QStringView C)
     return ansiUpper(Schluessel.toString()) == grossVerbunden(A, B, C);
 }
 
+// Whether the key of Zeile (the whole line, or with BisGleich its text up to and including
+// its first "=") equals the parts joined, in the code page's upper case: compared in place
+// while both are ASCII, else by gleich.
+bool schluesselGleich(
+        const QString &Zeile, bool BisGleich, QStringView A, QStringView B, QStringView C)
+{
+    const QChar *z = Zeile.constData();
+    const qsizetype laenge = Zeile.size();
+    const qsizetype letztes = A.size() + B.size() + C.size() - 1;
+    qsizetype i = 0;
+    for (const QStringView teil : {A, B, C}) {
+        qsizetype j = 0;
+        // Four characters at a time in front of the last, none of them an "=" nor beyond ASCII.
+        for (; j + 4 <= teil.size() && i + 4 <= std::min(laenge, letztes); i += 4, j += 4) {
+            const quint64 zw = VierZeichen(reinterpret_cast<const char16_t *>(z) + i);
+            const quint64 qw = VierZeichen(teil.utf16() + j);
+            if (VierNichtAscii(zw | qw) || VierMit(zw, u'=')) {
+                break;
+            }
+            if (asciiGrossVier(zw) != asciiGrossVier(qw)) {
+                return false;
+            }
+        }
+        for (const QChar q : teil.mid(j)) {
+            if (i == laenge) {
+                return false;
+            }
+            const char16_t zc = z[i].unicode();
+            const char16_t qc = q.unicode();
+            if ((zc | qc) >= 0x80) {
+                const QStringView schluessel = Zeile;
+                const qsizetype gleichZeichen = BisGleich ? ErstesZeichen(schluessel, u'=')
+                                                          : laenge - 1;
+                return gleichZeichen >= 0 && gleich(schluessel.left(gleichZeichen + 1), A, B, C);
+            }
+            if (asciiGross(zc) != asciiGross(qc) || (BisGleich && zc == u'=' && i != letztes)) {
+                return false;
+            }
+            ++i;
+        }
+    }
+    return BisGleich ? i > 0 && z[i - 1] == u'=' : i == laenge;
+}
+
 } // namespace
 
 size_t ZeilenIndex::Hash(QStringView A, QStringView B, QStringView C)
 {
     Streuung s;
-    char16_t oder = 0;
-    s.aufnehmen(A, oder);
-    s.aufnehmen(B, oder);
-    s.aufnehmen(C, oder);
-    if (oder < 0x80) {
+    s.aufnehmen(A);
+    s.aufnehmen(B);
+    s.aufnehmen(C);
+    if (s.ascii()) {
         return s.wert();
     }
     // ansiUpper of ASCII text is its ASCII upper case, so both roads hash alike.
     Streuung gross;
-    gross.aufnehmen(grossVerbunden(A, B, C), oder);
+    gross.aufnehmen(grossVerbunden(A, B, C));
     return gross.wert();
 }
 
@@ -114,7 +202,7 @@ QStringView ZeilenIndex::SchluesselVon(const QString &Zeile) const
     if (m_art == Schluessel::GanzeZeile) {
         return Zeile;
     }
-    const qsizetype gleichZeichen = Zeile.indexOf(u'=');
+    const qsizetype gleichZeichen = ErstesZeichen(Zeile, u'=');
     return gleichZeichen < 0 ? QStringView() : QStringView(Zeile).left(gleichZeichen + 1);
 }
 
@@ -131,7 +219,8 @@ int ZeilenIndex::Finden(
         if (p.Zeile < 0) {
             return -1;
         }
-        if (p.Hash == kurz && gleich(SchluesselVon(Zeilen.at(p.Zeile)), A, B, C)) {
+        if (p.Hash == kurz
+            && schluesselGleich(Zeilen.at(p.Zeile), m_art == Schluessel::BisGleich, A, B, C)) {
             return p.Zeile;
         }
     }

@@ -11,6 +11,7 @@
 #include "base/stringlib.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <type_traits>
@@ -101,9 +102,7 @@ public:
     Satzgrenzen(TIniFile2 &Ini, const QString &Sektion)
     {
         // Upper-cased with their "=", which ends the number as the end of the key would.
-        for (const QString &schluessel : Ini.SectionUpperKeys(Sektion)) {
-            zaehlen(schluessel);
-        }
+        Ini.SectionUpperKeys(Sektion, [this](QStringView Schluessel) { zaehlen(Schluessel); });
     }
 
     // The list whose records are named Wort + number + "_"; Wort "" for the U-value entries.
@@ -127,14 +126,21 @@ private:
 
     // The number at Anfang (digits up to Ende); numbers of more than nine digits count as
     // 10^9, beyond any bound.
-    static qint64 nummer(const QString &s, qsizetype Anfang, qsizetype Ende)
+    static qint64 nummer(QStringView s, qsizetype Anfang, qsizetype Ende)
     {
-        return Ende - Anfang > 9 ? qint64(1000000000) : s.mid(Anfang, Ende - Anfang).toLongLong();
+        if (Ende - Anfang > 9) {
+            return 1000000000;
+        }
+        qint64 n = 0;
+        for (qsizetype i = Anfang; i < Ende; ++i) {
+            n = n * 10 + (s[i].unicode() - u'0');
+        }
+        return n;
     }
 
     static bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
-    static qsizetype ziffernEnde(const QString &s, qsizetype i)
+    static qsizetype ziffernEnde(QStringView s, qsizetype i)
     {
         while (i < s.size() && ziffer(s.at(i))) {
             ++i;
@@ -142,7 +148,28 @@ private:
         return i;
     }
 
-    void zaehlen(const QString &schluessel)
+    // The count of the list Wort, without a text per key: the few words of a section are
+    // kept beside their counts (until a new word moves the table's entries).
+    Zaehlung &liste(QStringView Wort)
+    {
+        for (qsizetype i = 0; i < m_zuletzt.size(); ++i) {
+            if (m_zuletzt[i].first.size() == Wort.size() && m_zuletzt[i].first == Wort) {
+                return *m_zuletzt[i].second;
+            }
+        }
+        QString wort = Wort.toString();
+        auto it = m_listen.find(wort);
+        if (it == m_listen.end()) {
+            it = m_listen.insert(wort, {});
+            m_zuletzt.clear();
+        }
+        if (m_zuletzt.size() < 8) {
+            m_zuletzt.append({std::move(wort), &*it});
+        }
+        return *it;
+    }
+
+    void zaehlen(QStringView schluessel)
     {
         qsizetype i = 0;
         while (i < schluessel.size() && !ziffer(schluessel.at(i))) {
@@ -152,17 +179,17 @@ private:
         if (j == i || j >= schluessel.size() || schluessel.at(j) != u'_') {
             return;
         }
-        const QString wort = schluessel.left(i);
         const qint64 n = nummer(schluessel, i, j);
-        m_listen[wort].zaehlen(n);
+        liste(schluessel.left(i)).zaehlen(n);
         const qsizetype k = ziffernEnde(schluessel, j + 1);
-        if (wort.isEmpty() && k > j + 1 && k < schluessel.size() && schluessel.at(k) == u'_') {
+        if (i == 0 && k > j + 1 && k < schluessel.size() && schluessel.at(k) == u'_') {
             m_schichten[n].zaehlen(nummer(schluessel, j + 1, k));
         }
     }
 
     QHash<QString, Zaehlung> m_listen;
     QHash<qint64, Zaehlung> m_schichten;
+    QVarLengthArray<std::pair<QString, Zaehlung *>, 8> m_zuletzt;
 };
 
 // A record count in read direction. No number or a negative count gives 0; a count above

@@ -121,6 +121,10 @@ TEST_F(IniTest, WritesKeepTheFileLayout)
              nullptr,
              {{"A", "x", "a\r\n[B]\nb=1\rc"}},
              "[A]\r\nx=a  [B] b=1 c\r\n"},
+            {"line breaks anywhere in a long value become blanks",
+             nullptr,
+             {{"A", "Wand12_Breite", "abcdefg\rhijklm\nopqrstu\r\nvw \xC3\xA4\xC3\xB6\n"}},
+             "[A]\r\nWand12_Breite=abcdefg hijklm opqrstu  vw \xE4\xF6 \r\n"},
             {"blanks are kept and = in a value stays",
              nullptr,
              {{"A", "x", " a = b "}},
@@ -600,17 +604,28 @@ TEST_F(IniTest, IndexedReadsAgreeWithAScanAfterEveryChange)
 {
     std::mt19937 rng(17u);
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    // Long names too, which are hashed and compared four characters at a time: equal but for
+    // case, one a prefix of another, "=" or a character beyond ASCII after the first four.
     const QString sections[] = {QStringLiteral("A"),
                                 QStringLiteral("a"),
                                 QStringLiteral("B"),
                                 QStringLiteral("C"),
-                                QStringLiteral("ä")};
+                                QStringLiteral("ä"),
+                                QStringLiteral("Raum_1234"),
+                                QStringLiteral("raum_1234"),
+                                QStringLiteral("Raum_123")};
     const QString idents[] = {QStringLiteral("k"),
                               QStringLiteral("K"),
                               QStringLiteral("x"),
                               QStringLiteral("a=b"),
                               QStringLiteral(" k"),
-                              QStringLiteral("ä")};
+                              QStringLiteral("ä"),
+                              QStringLiteral("Wand12_Breite"),
+                              QStringLiteral("wand12_breitE"),
+                              QStringLiteral("Wand12_Breit"),
+                              QStringLiteral("Wand12=Breite"),
+                              QStringLiteral("Wand12_Bräite"),
+                              QStringLiteral("Wand12_Br\U0001F600")};
     const char *fileLines[] = {"[A]",
                                "[b]",
                                "[C]",
@@ -625,7 +640,14 @@ TEST_F(IniTest, IndexedReadsAgreeWithAScanAfterEveryChange)
                                "",
                                "garbage",
                                "[",
-                               "=6"};
+                               "=6",
+                               "[RAUM_1234]",
+                               "[Raum_123]",
+                               "WAND12_BREITE=8",
+                               "Wand12_Breite =9",
+                               "wand12=breite=10",
+                               "Wand12_Br\xC4ite=11",
+                               "Wand12_Br?=12"};
 
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);

@@ -1,6 +1,7 @@
 #include "base/numformat.h"
 
 #include "base/rangeerror.h"
+#include "base/speicherzahl.h"
 
 #include <QLocale>
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -382,6 +384,69 @@ TEST_F(NumberTexts, PlainFloatTextsParseBitExact)
             EXPECT_EQ(myStrToFloat(QString::fromStdString(ascii), false), expected);
         }
     }
+}
+
+TEST_F(NumberTexts, StoredNumbersAsTheGeneralRoutinesGiveThem)
+{
+    // Whatever the locale: the stored form has a decimal comma and no grouping.
+    setNumberFormat(NumberFormat::english());
+    const char *const texts[] = {"2,6",
+                                 "-2,5",
+                                 "-0",
+                                 "0",
+                                 "-",
+                                 "--1",
+                                 "+1,5",
+                                 " 1,5",
+                                 "1.234,5",
+                                 "1,5x",
+                                 "",
+                                 "1e3",
+                                 "-,5",
+                                 ",",
+                                 "5,",
+                                 "1,2,3",
+                                 "0,07",
+                                 "1234567890,12345",
+                                 "12345678901234567",
+                                 "-999999999999999"};
+    for (const char *t : texts) {
+        const QString text = QString::fromUtf8(t);
+        SCOPED_TRACE(t);
+        EXPECT_EQ(std::bit_cast<quint64>(StoredToFloat(text)),
+                  std::bit_cast<quint64>(myStrToFloat(text, false, QStringLiteral(","))));
+    }
+
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.125,
+                             1.005,
+                             2.675,
+                             1234.5,
+                             999999999.5,
+                             1e9,
+                             1e-7,
+                             -1e15,
+                             0.1 + 0.2,
+                             12.3456789,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const double v : values) {
+        for (const int stellen : {0, 1, 2, 3, -3, 9, 10, -20}) {
+            SCOPED_TRACE(std::to_string(v) + " with " + std::to_string(stellen));
+            char16_t puffer[kStoredFloatChars];
+            const int n = StoredFloatChars(stellen, v, puffer);
+            if (n >= 0) {
+                EXPECT_EQ(QString(reinterpret_cast<const QChar *>(puffer), n),
+                          myFloatToStr(stellen, false, false, v));
+            }
+        }
+    }
+    // The common values take the short road.
+    char16_t puffer[kStoredFloatChars];
+    EXPECT_EQ(StoredFloatChars(2, -4.5, puffer), 5);
+    EXPECT_EQ(QString(reinterpret_cast<const QChar *>(puffer), 5), QStringLiteral("-4,50"));
 }
 
 struct CurrParseCase

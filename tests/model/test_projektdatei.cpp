@@ -995,6 +995,32 @@ TEST_F(ProjektdateiTest, AbsurdCountsAreCutToTheRecordsTheFileHolds)
     EXPECT_TRUE(logEnthaelt(QStringLiteral("1_Anz=1000000000")));
 }
 
+TEST_F(ProjektdateiTest, AbsurdCountsAreCutIgnoringCaseBesideManyOtherLists)
+{
+    // The bound counts the keys of its list word in any case, among keys of a dozen other
+    // numbered words.
+    TIniFile2 Ini;
+    Ini.WriteString(kRaum, QStringLiteral("WandAnz"), QStringLiteral("1000000000"));
+    for (char wort = 'A'; wort <= 'L'; ++wort) {
+        for (int i = 0; i < 3; ++i) {
+            Ini.WriteString(kRaum,
+                            QString(QChar(wort)) + QString::number(i) + QStringLiteral("_x"),
+                            QStringLiteral("1"));
+        }
+        if (wort == 'C') {
+            Ini.WriteString(kRaum, QStringLiteral("WAND0_TYP"), QStringLiteral("1"));
+            Ini.WriteString(kRaum, QStringLiteral("wand1_typ"), QStringLiteral("2"));
+        }
+    }
+    Ini.WriteString(kRaum, QStringLiteral("Wand4_Typ"), QStringLiteral("3"));
+    tRaum r;
+    r.Laden(Ini, kRaum);
+    ASSERT_EQ(r.Waende.size(), 3);
+    EXPECT_EQ(r.Waende[1].Typ, 2);
+    EXPECT_TRUE(logEnthaelt(QStringLiteral("WandAnz=1000000000 mehr als die Datei Einträge hält, "
+                                           "begrenzt auf 3")));
+}
+
 TEST_F(ProjektdateiTest, DamagedFileIsRefusedAndLeftUntouched)
 {
     const QString Name = QStringLiteral("kaputt.frg");
