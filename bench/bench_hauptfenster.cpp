@@ -139,6 +139,7 @@ enum class Schritt {
     FrageNachWaermebedarf,
     FrageNachZeigen,
     FrageNachKopie,
+    FrageRaum,
 };
 
 // Copies of one room per round of BM_Projekt/Dublizieren.
@@ -150,9 +151,10 @@ constexpr int kKopien = 200;
 // dublizieren"), and the building cooling load ("Gebäudekühllast" without the preview). The
 // question again, timed alone, each time right after a building command ("Gebäudekühllast",
 // "Gebäudewärmebedarf"), after the last room was shown (RaumZeigen) or after a copy of a room
-// (FrageNach...): none of these changes what a save writes but the copy. Each should grow
-// linearly with the number of rooms: s_je_Raum is the time of a round per room of the
-// project.
+// (FrageNach...): none of these changes what a save writes but the copy. The room's question
+// alone (FrageRaum: whether the editor, showing the last room, differs from the project's
+// room). Each should grow linearly with the number of rooms: s_je_Raum is the time of a round
+// per room of the project.
 void BM_Projekt(benchmark::State &state, Schritt Was)
 {
     const int raeume = int(state.range(0));
@@ -180,6 +182,14 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
     const QList<Gebaeudeetage> etagen = Was == Schritt::Gebaeudekuehllast
                                                 ? Gebaeudeetagen(steuerung.Daten().Projekt)
                                                 : QList<Gebaeudeetage>();
+    if (Was == Schritt::FrageRaum) {
+        tmylistitem *letzte = baum.Items().GetItem(baum.ItemCount() - 1);
+        steuerung.RaumZeigen(RaumLesen(letzte));
+        if (steuerung.ArbeitsraumZeile() != letzte) {
+            state.SkipWithError("the last room is not in the editor");
+            return;
+        }
+    }
     for (auto _ : state) {
         bool ok = true;
         switch (Was) {
@@ -243,6 +253,9 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
             // The copy is a change.
             ok = steuerung.ProjektGeaendert();
             break;
+        case Schritt::FrageRaum:
+            ok = !steuerung.RaumGeaendert();
+            break;
         }
         if (!ok) {
             state.SkipWithError("the step failed");
@@ -290,6 +303,7 @@ BENCHMARK_CAPTURE(BM_Projekt, FrageNachWaermebedarf, Schritt::FrageNachWaermebed
         ->Apply(nachBefehl);
 BENCHMARK_CAPTURE(BM_Projekt, FrageNachZeigen, Schritt::FrageNachZeigen)->Apply(raumzahlen);
 BENCHMARK_CAPTURE(BM_Projekt, FrageNachKopie, Schritt::FrageNachKopie)->Apply(raumzahlen);
+BENCHMARK_CAPTURE(BM_Projekt, FrageRaum, Schritt::FrageRaum)->Apply(raumzahlen);
 
 // The question "changed?" alone on the example project with its window types repeated up to
 // Typen and its U-value entries up to KWerte (copies of its last window type and of its first

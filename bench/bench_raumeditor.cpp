@@ -6,8 +6,9 @@
 
 #include "benchprogramm.h"
 
-#include "controls/listview/listviewcore.h"
+#include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"
+#include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistview.h"
 
 #include <QApplication>
@@ -30,6 +31,25 @@ std::unique_ptr<Testlauf> gezeigt(const QTemporaryDir &Ordner)
     return lauf;
 }
 
+// The example's "Zeichensaal" in the editor of the shown program (its ten surfaces as loaded
+// with Flaechen 0, else its surfaces repeated to that many); false when it is not.
+bool zeichensaal(TKuehlForm &Fenster, int Flaechen)
+{
+    tRaum &raum = Fenster.Daten().Arbeitsraum;
+    if (Flaechen > 0) {
+        const QList<tWand> waende = raum.Waende;
+        raum.Waende.clear();
+        while (raum.Waende.size() < Flaechen) {
+            raum.Waende.append(waende.at(raum.Waende.size() % waende.size()));
+        }
+        Fenster.Raumeditor().RaumZuForm();
+        Fenster.Raumeditor().RaumErgebnisAnzeigen();
+    }
+    return raum.Titel == QStringLiteral("Zeichensaal")
+           && Fenster.Raumeditor().Flaechen().Teile().list->Core().ItemCount()
+                      == raum.Waende.size();
+}
+
 // "RaumErgebnisAnzeigen" of the room in the editor: the controls applied to the working room,
 // its cooling load by the computer method, the surface rows rewritten. Flaechen 0: the
 // example's "Zeichensaal" (ten surfaces) as loaded; else its surfaces repeated to that many.
@@ -38,20 +58,8 @@ void BM_RaumErgebnisAnzeigen(benchmark::State &state)
     QTemporaryDir ordner;
     const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
     TKuehlForm &fenster = lauf->Hauptfenster();
-    tRaum &raum = fenster.Daten().Arbeitsraum;
-    const int flaechen = int(state.range(0));
-    if (flaechen > 0) {
-        const QList<tWand> waende = raum.Waende;
-        raum.Waende.clear();
-        while (raum.Waende.size() < flaechen) {
-            raum.Waende.append(waende.at(raum.Waende.size() % waende.size()));
-        }
-        fenster.Raumeditor().RaumZuForm();
-        fenster.Raumeditor().RaumErgebnisAnzeigen();
-    }
-    if (raum.Titel != QStringLiteral("Zeichensaal")
-        || fenster.Raumeditor().Flaechen().Teile().list->Core().ItemCount() != raum.Waende.size()
-        || raum.MaxKuehllast <= 0) {
+    const tRaum &raum = fenster.Daten().Arbeitsraum;
+    if (!zeichensaal(fenster, int(state.range(0))) || raum.MaxKuehllast <= 0) {
         state.SkipWithError("the example's room is not in the editor");
         return;
     }
@@ -62,6 +70,28 @@ void BM_RaumErgebnisAnzeigen(benchmark::State &state)
     state.counters["Flaechen"] = double(raum.Waende.size());
 }
 BENCHMARK(BM_RaumErgebnisAnzeigen)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Whether the room in the editor differs from the project's room (KuehlSteuerung::
+// RaumGeaendert), asked as each typed character asks it, with a width typed and not left.
+// Flaechen as for BM_RaumErgebnisAnzeigen.
+void BM_RaumGeaendert(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
+    TKuehlForm &fenster = lauf->Hauptfenster();
+    const bool imEditor = zeichensaal(fenster, int(state.range(0)));
+    fenster.Raumeditor().Teile().raumbtxt->SetText(QStringLiteral("9,37"));
+    KuehlSteuerung &steuerung = fenster.Steuerung();
+    if (!imEditor || !steuerung.RaumGeaendert()) {
+        state.SkipWithError("the example's room is not in the editor with an edit");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(steuerung.RaumGeaendert());
+    }
+    state.counters["Flaechen"] = double(fenster.Daten().Arbeitsraum.Waende.size());
+}
+BENCHMARK(BM_RaumGeaendert)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A room shown whose note is one line of Zeichen characters without a blank (a damaged or
 // foreign file): the room into the editor (RaumZuForm) and its note painted, two notes that

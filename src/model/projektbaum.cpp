@@ -1,6 +1,7 @@
 #include "projektbaum.h"
 
 #include "etage.h"
+#include "konstanten.h"
 #include "projekt.h"
 #include "projektraum.h"
 #include "raum.h"
@@ -11,6 +12,7 @@
 #include "base/proginfo.h"
 #include "base/standkette.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace frigano {
@@ -26,26 +28,10 @@ const QString kZeitraeume = QStringLiteral("p");
 // Whether a room's section holds its keys or, for the project's digest, the digest of them.
 enum class Raumzeilen { Schluessel, Stand };
 
-// The room's digest, taken anew from what a save writes when not known.
-const QByteArray &raumStand(Projektraum &Raum)
-{
-    if (Raum.Stand().isEmpty()) {
-        // The section as the tree's save writes it: "Level", then the room's keys.
-        TIniFile2 Ini;
-        const QString sektion = QStringLiteral("R");
-        Ini.WriteInt64(sektion, QStringLiteral("Level"), 1);
-        // Writing leaves the room as it is.
-        Raum.FuerErgebnisse().Speichern(Ini, sektion);
-        Raum.SetStand(ZeilenStand(Ini.Lines(), 1, Ini.Lines().size()));
-        Ini.Discard();
-    }
-    return Raum.Stand();
-}
-
 void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Raumzeilen Art)
 {
     if (Art == Raumzeilen::Stand) {
-        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(raumStand(Raum).toHex()));
+        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(RaumStand(Raum).toHex()));
         return;
     }
     const QByteArray alt = Raum.Stand();
@@ -113,6 +99,50 @@ void listeAbgelehnt(const QString &Text)
 }
 
 } // namespace
+
+const QByteArray &RaumStand(Projektraum &Raum)
+{
+    if (Raum.Stand().isEmpty()) {
+        // The section as the tree's save writes it: "Level", then the room's keys.
+        TIniFile2 Ini;
+        const QString sektion = QStringLiteral("R");
+        Ini.WriteInt64(sektion, QStringLiteral("Level"), 1);
+        // Writing leaves the room as it is.
+        Raum.FuerErgebnisse().Speichern(Ini, sektion);
+        Raum.SetStand(ZeilenStand(Ini.Lines(), 1, Ini.Lines().size()));
+        Ini.Discard();
+    }
+    return Raum.Stand();
+}
+
+QByteArray RaumVergleichsstand(const tRaum &Raum)
+{
+    tRaum raum = Raum;
+    // What every show derives into saved keys is no edit: the heating load, which each apply
+    // gives a room (a room of "Typ" 2 in a file becomes 3), and the windows' copy of their
+    // window type's values.
+    raum.Typ |= 1;
+    const auto fenster = [](const tWand &W) { return W.Typ == WandAF; };
+    if (std::any_of(raum.Waende.cbegin(), raum.Waende.cend(), fenster)) {
+        for (tWand &w : raum.Waende) {
+            if (fenster(w)) {
+                FensterdatenUebernehmen(w, tFenster());
+            }
+        }
+    }
+    TIniFile2 Ini;
+    const QString sektion = QStringLiteral("R");
+    raum.Speichern(Ini, sektion);
+    StandKette kette;
+    const QStringList &zeilen = Ini.Lines();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        kette.aufnehmen(zeilen.at(i));
+    }
+    // Kept in memory only, but edited as the room's other values are.
+    kette.aufnehmen(QStringView(raum.TuerMitSchwelle ? u"TuerMitSchwelle=1" : u"TuerMitSchwelle=0"));
+    Ini.Discard();
+    return kette.stand();
+}
 
 bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt)
 {

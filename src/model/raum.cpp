@@ -58,6 +58,15 @@ int HimmelsrichtungIndex(const QString &Text)
     return -1;
 }
 
+void FensterdatenUebernehmen(tWand &W, const tFenster &Fenstertyp)
+{
+    W.Ks = Fenstertyp.kwerts;
+    W.Breite = Fenstertyp.Breite;
+    W.Hoehe = Fenstertyp.Hoehe;
+    W.FugenL = Fenstertyp.fugenLaenge;
+    W.FugenA = Fenstertyp.fugendurch;
+}
+
 void tRaum::ergebnisIndexFehler(int Zeile, int Stunde)
 {
     if (Zeile < 0 || Zeile >= tRaum::ErgebnisZeilen) {
@@ -149,12 +158,7 @@ double tRaum::acalc(const tProjekt &projekt)
     double Abzugsflaeche = 0.0; // openings still to be deducted from the next surface
     for (tWand &w : Waende) {
         if (w.Typ == WandAF) {
-            const tFenster &Fenstertyp = projekt.FensterVonTitel(w.fenstertyp);
-            w.Ks = Fenstertyp.kwerts;
-            w.Breite = Fenstertyp.Breite;
-            w.Hoehe = Fenstertyp.Hoehe;
-            w.FugenL = Fenstertyp.fugenLaenge;
-            w.FugenA = Fenstertyp.fugendurch;
+            FensterdatenUebernehmen(w, projekt.FensterVonTitel(w.fenstertyp));
         }
         if (w.Typ == WandIR) {
             // A girder only marks a thermal bridge; it has no U-value and no area of its own.

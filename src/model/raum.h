@@ -10,6 +10,7 @@ namespace frigano {
 
 class tEtage;
 class tProjekt;
+struct tFenster;
 class DruckDokument;
 class TIniFile2;
 class VdiTabellen;
@@ -41,6 +42,11 @@ struct tWand
     bool Anstrom = true; // exposed to wind
     bool erde = false; // touches the ground
 };
+
+// What a window surface ("AF") takes from its window type: the U-value text Ks, Breite, Hoehe,
+// FugenL and FugenA (tRaum::acalc before every calculation). A cleared window type
+// (tFenster()) clears them.
+void FensterdatenUebernehmen(tWand &W, const tFenster &Fenstertyp);
 
 // Persons. Von/Bis are hours 1..24 (a span may wrap past midnight); Von -1 = while persons
 // are present, -2 = inside the short-method operating span (tRaum::SiBereich).

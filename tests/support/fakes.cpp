@@ -125,7 +125,7 @@ void ScriptedUiServices::errorReport(const QString &text, const QString &extra)
 bool ScriptedUiServices::inputText(
         const QString &caption, const QString &prompt, QString &text, tbild, int, int)
 {
-    requests.append({QStringLiteral("input"), caption, prompt, -1, {}, {}});
+    requests.append({QStringLiteral("input"), caption, prompt, -1, {}, text});
     if (inputs.isEmpty()) {
         return false;
     }

@@ -171,6 +171,7 @@ public:
         QString buttons;
         int messageKind = -1;
         QString caption;
+        // The check box's caption; of an input box the text it was preset with.
         QString checkText;
     };
 

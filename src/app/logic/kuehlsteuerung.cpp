@@ -23,7 +23,9 @@
 #include "controls/listview/mylistitem.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -76,9 +78,8 @@ public:
     Aenderungsart Art() const override { return Aenderungsart::Raum; }
     QString Titel() const override { return QString(); }
     bool Uebernehmen() override { return m_steuerung.Sichern(); }
-    // Nothing to undo: a save writes the row's room without the edits, a new project drops
-    // them.
-    void Verwerfen() override { }
+    // The editor shows the project's room again: a declined edit is never written later.
+    void Verwerfen() override { m_steuerung.RaumVerwerfen(); }
 
 private:
     KuehlSteuerung &m_steuerung;
@@ -129,20 +130,34 @@ void KuehlSteuerung::SetSeiten(ProjektSeiten *Seiten)
     m_seiten = Seiten ? Seiten : &m_standardSeiten;
 }
 
-void KuehlSteuerung::SetRaumGeaendert(bool Value)
+bool KuehlSteuerung::RaumGeaendert() const
 {
-    m_raumGeaendert = Value;
-    m_nurFelder = false;
-    m_ansicht.SichernFreigeben(Value);
+    Projektraum *gespeichert = m_daten.Bearbeitet;
+    if (!gespeichert) {
+        return false;
+    }
+    const QList<OffeneAenderung *> formen = m_editor->Aenderungen();
+    if (std::any_of(formen.cbegin(), formen.cend(), [](const OffeneAenderung *a) {
+            return a->Offen();
+        })) {
+        return true;
+    }
+    tRaum gezeigt = m_daten.Arbeitsraum;
+    if (!m_editor->RaumAlsGezeigt(gezeigt)) {
+        return true;
+    }
+    // The project's room is written and hashed again only when it changed since.
+    const QByteArray &gehalten = RaumStand(*gespeichert);
+    if (m_raumvergleich.Stand.isEmpty() || m_raumvergleich.Gehalten != gehalten) {
+        m_raumvergleich = {gehalten, RaumVergleichsstand(gespeichert->Lesen())};
+    }
+    return RaumVergleichsstand(gezeigt) != m_raumvergleich.Stand;
 }
 
-void KuehlSteuerung::RaumFelderGeaendert(bool Abweichend)
+void KuehlSteuerung::SichernPruefen()
 {
-    if (Abweichend && !m_raumGeaendert) {
-        SetRaumGeaendert(true);
-        m_nurFelder = true;
-    } else if (!Abweichend && m_nurFelder) {
-        SetRaumGeaendert(false);
+    if (!m_zeigt) {
+        m_ansicht.SichernFreigeben(RaumGeaendert());
     }
 }
 
@@ -150,7 +165,7 @@ void KuehlSteuerung::arbeitsraumLoesen()
 {
     m_daten.Bearbeitet = nullptr;
     m_daten.Arbeitsraum.Etage = nullptr;
-    SetRaumGeaendert(false);
+    SichernPruefen();
 }
 
 void KuehlSteuerung::stillWaehlen(ListViewCore &View, tmylistitem *Zeile)
@@ -400,7 +415,6 @@ bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
     const bool geschrieben = Ini.Close();
     if (geschrieben) {
         m_bekannt = stempelVon(m_dateiname);
-        SetRaumGeaendert(false);
         // The rooms' digests were kept from the lines just written: the rest is small.
         if (Stand == StandNachSpeichern::Merken) {
             StandMerken();
@@ -498,7 +512,7 @@ void KuehlSteuerung::editorLeeren()
 {
     m_daten.Arbeitsraum = tRaum();
     m_editor->RaumZuForm();
-    SetRaumGeaendert(false);
+    SichernPruefen();
 }
 
 void KuehlSteuerung::Neu()
@@ -575,6 +589,18 @@ tmylistitem *KuehlSteuerung::ArbeitsraumZeile() const
     return zeileVon(m_daten.Bearbeitet);
 }
 
+QList<OffeneAenderung *> KuehlSteuerung::raumAenderungen() const
+{
+    QList<OffeneAenderung *> offen = m_editor->Aenderungen();
+    offen.append(m_raumAenderung.get());
+    return offen;
+}
+
+bool KuehlSteuerung::RaumKlaeren()
+{
+    return aenderungenKlaeren(raumAenderungen());
+}
+
 bool KuehlSteuerung::aenderungenAbfragen()
 {
     const tRaum &a = m_daten.Arbeitsraum;
@@ -586,7 +612,7 @@ bool KuehlSteuerung::aenderungenAbfragen()
     if (!aenderungenKlaeren(m_editor->Aenderungen())) {
         return false;
     }
-    if (!m_raumGeaendert) {
+    if (!RaumGeaendert()) {
         return true;
     }
     const int antwort = ShowMessageCodes(
@@ -596,8 +622,9 @@ bool KuehlSteuerung::aenderungenAbfragen()
                                {a.Titel}),
             mk_Bestaetigen,
             QStringLiteral("j|n"));
-    // "n" leaves the edits; the close box and Esc go back, as "a" does elsewhere.
+    // "n" drops the edits; the close box and Esc go back, as "a" does elsewhere.
     if (antwort == 1) {
+        RaumVerwerfen();
         return true;
     }
     return antwort == 0 && Sichern();
@@ -619,13 +646,30 @@ void KuehlSteuerung::BaumKlick()
         EditorraumWaehlen();
         return;
     }
-    raumUebernehmen(*raum);
-    m_editor->RaumZuForm();
-    SetRaumGeaendert(false);
-    m_editor->WandpanelPruefen();
-    m_editor->RaumErgebnisAnzeigen();
+    raumZeigen(*raum);
+}
+
+void KuehlSteuerung::raumZeigen(Projektraum &Raum)
+{
+    {
+        // Shown from the project, the room is its record: "sichern" goes dark without a
+        // comparison at each step of the fill (the questions still compare).
+        QScopedValueRollback<bool> zeigt(m_zeigt, true);
+        raumUebernehmen(Raum);
+        m_editor->RaumZuForm();
+        m_editor->WandpanelPruefen();
+        m_editor->RaumErgebnisAnzeigen();
+    }
+    m_ansicht.SichernFreigeben(false);
     if (SkizzeAktualisieren) {
         SkizzeAktualisieren(0);
+    }
+}
+
+void KuehlSteuerung::RaumVerwerfen()
+{
+    if (m_daten.Bearbeitet) {
+        raumZeigen(*m_daten.Bearbeitet);
     }
 }
 
@@ -656,7 +700,7 @@ bool KuehlSteuerung::Sichern()
     if (tmylistitem *zeile = zeileVon(ziel)) {
         BaumZeileAnzeigen(zeile);
     }
-    SetRaumGeaendert(false);
+    SichernPruefen();
     return true;
 }
 
@@ -704,14 +748,13 @@ void KuehlSteuerung::NeuerRaum()
     if (!aenderungenAbfragen()) {
         return;
     }
-    SetRaumGeaendert(false);
     Projektraum &raum = m_daten.Projekt.RaumAnfuegen(*EtageVon(etage), name);
     raum.Aendern().Typ = keineKuehllast ? 1 : 3;
     tmylistitem *zeile = RaumzeileAnfuegen(m_baum, etage, raum);
-    raumUebernehmen(raum);
     RaumsheetPruefen();
     stillWaehlen(m_baum, zeile);
-    BaumKlick();
+    // As the click on its row shows it; the room edited before is settled already.
+    raumZeigen(raum);
     m_ansicht.RaumdatenWaehlen();
 }
 
@@ -771,7 +814,6 @@ void KuehlSteuerung::Dublizieren()
     if (!aenderungenAbfragen()) {
         return;
     }
-    SetRaumGeaendert(false);
     const QSet<QString> &raeume = raumnamen();
     const auto vergeben = [&raeume](const QString &Gross) { return raeume.contains(Gross); };
     const QString titel = KopieName(vergeben, raum->Titel);
@@ -908,11 +950,7 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
     ziel->Etage = etage;
     ziel->Typ = typ;
     if (imEditor) {
-        raumUebernehmen(*zielraum);
-        m_editor->RaumZuForm();
-        SetRaumGeaendert(false);
-        m_editor->WandpanelPruefen();
-        m_editor->RaumErgebnisAnzeigen();
+        raumZeigen(*zielraum);
     }
     return true;
 }
@@ -950,8 +988,8 @@ void KuehlSteuerung::KuehllastErgaenzen()
         }
     }
     m_editor->RaumZuForm();
-    SetRaumGeaendert(true);
     m_editor->RaumErgebnisAnzeigen();
+    SichernPruefen();
     m_ansicht.KuehlsheetWaehlen();
 }
 
@@ -969,8 +1007,8 @@ void KuehlSteuerung::DrehenSpiegeln()
         a.Spiegeln(winkel);
     }
     m_editor->RaumZuForm();
-    SetRaumGeaendert(true);
     m_editor->RaumErgebnisAnzeigen();
+    SichernPruefen();
 }
 
 BaumMenuZustand KuehlSteuerung::MenuZustand() const

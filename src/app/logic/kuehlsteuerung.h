@@ -82,13 +82,23 @@ public:
     // Full path of the current project file.
     const QString &Dateiname() const { return m_dateiname; }
     void SetDateiname(const QString &Value) { m_dateiname = Value; }
-    // Room edits are pending; the setter also enables "sichern".
-    bool RaumGeaendert() const { return m_raumGeaendert; }
-    void SetRaumGeaendert(bool Value);
-    // A number field of the room editor changed; Abweichend: some field now differs from the
-    // stored room. Flags the edit when one does; clears the flag when none does any more and
-    // the fields alone set it (no other edit flagged since).
-    void RaumFelderGeaendert(bool Abweichend);
+    // Room edits are pending: what the editor shows differs from the project's room it edits
+    // (Projektdaten::Bearbeitet). A form of the editor whose fields reach the room only through
+    // its own button is pending (Raumbearbeitung::Aenderungen: the surface panel's), or the room
+    // as the editor shows it (the working room with every field as typed, the focused one
+    // included: Raumbearbeitung::RaumAlsGezeigt) has another digest (RaumVergleichsstand) than
+    // the project's room, or shows a text no value stands for. One comparison, no flag: an edit
+    // undone is no edit. False without a room in the editor.
+    bool RaumGeaendert() const;
+    // Enables "sichern" exactly while RaumGeaendert; after whatever may have changed what the
+    // editor shows. A room just shown from the project is its record: "sichern" is dark then
+    // without a comparison.
+    void SichernPruefen();
+    // Before a road that reads the project's rooms (a building command): the editor's pending
+    // edits (the surface panel's, then the room's) asked about as by ProjektSpeichern: "j" takes
+    // one, "n" drops it (the editor shows the project's room again). False on "a", a closed box
+    // or a refused take.
+    bool RaumKlaeren();
     // Result of the last project save.
     bool SpeichernOk() const { return m_speichernOk; }
     // The last save ended by the user's choice ("a", a closed box or a refused apply) and not
@@ -164,6 +174,9 @@ public:
     // "sichern": the working room into its row's room; false when it has no row or the
     // editor refuses.
     bool Sichern();
+    // "n" to the room's question: the editor shows the project's room again; nothing without a
+    // room in the editor.
+    void RaumVerwerfen();
     void NeueEtage();
     void NeuerRaum();
     void Umbenennen();
@@ -224,9 +237,12 @@ public:
 private:
     // The working room forgets its room and floor (before they go).
     void arbeitsraumLoesen();
-    // Asks about pending edits of the working room ("Raumdaten sichern?", "j|n"); false when
-    // the room stays in the editor: a closed box or Esc, or a "yes" apply refused.
+    // Asks about pending edits of the working room ("Raumdaten sichern?", "j|n"); "n" drops
+    // them (the editor shows the project's room again). False when the room stays in the
+    // editor: a closed box or Esc, or a "yes" apply refused.
     bool aenderungenAbfragen();
+    // The editor's pending edits: its forms' (the surface panel's), then the room's.
+    QList<OffeneAenderung *> raumAenderungen() const;
     // The pending edits: the pages' forms first (the room reads their records), then the room.
     QList<OffeneAenderung *> offeneAenderungen() const;
     // The question about pending edits (AenderungFrage, "j|n|a") for each of Liste in turn:
@@ -239,6 +255,9 @@ private:
     void stillWaehlen(ListViewCore &View, tmylistitem *Zeile);
     // The project's room into the working room (with its memo), Raum as the room it edits.
     void raumUebernehmen(Projektraum &Raum);
+    // The project's room into the working room and the editor: its controls, the surface
+    // panel, its results and the sketch.
+    void raumZeigen(Projektraum &Raum);
     // The tree row of the project's room; the selected row when it is Raum's.
     tmylistitem *zeileVon(const Projektraum *Raum) const;
     // The working room becomes an empty room without a row and the editor shows none.
@@ -276,9 +295,16 @@ private:
     };
     static Dateistempel stempelVon(const QString &Datei);
     Dateistempel m_bekannt;
-    bool m_raumGeaendert = false;
-    // RaumGeaendert was set by the room editor's number fields alone.
-    bool m_nurFelder = false;
+    // The digest (RaumVergleichsstand) of the project's room the editor edits, with the digest
+    // that room kept (RaumStand) when it was taken: taken anew only when the room changed.
+    struct Raumvergleich
+    {
+        QByteArray Gehalten;
+        QByteArray Stand;
+    };
+    mutable Raumvergleich m_raumvergleich;
+    // Set while raumZeigen fills the editor: SichernPruefen waits for its end.
+    bool m_zeigt = false;
     bool m_speichernOk = true;
     bool m_speichernAbgebrochen = false;
     // The digest of the project as last loaded or saved (projektStand); empty: unknown,

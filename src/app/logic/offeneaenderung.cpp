@@ -24,6 +24,10 @@ QString AenderungFrage(Aenderungsart Art, const QString &Titel)
         return PlatzhalterFuellen(QStringLiteral("Sie haben Änderungen am k-Wert \"%a\" "
                                                  "vorgenommen. Sollen diese übernommen werden?"),
                                   {Titel});
+    case Aenderungsart::Schicht:
+        return PlatzhalterFuellen(QStringLiteral("Sie haben Änderungen an der Schicht \"%a\" "
+                                                 "vorgenommen. Sollen diese übernommen werden?"),
+                                  {Titel});
     }
     return QStringLiteral(
             "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?");

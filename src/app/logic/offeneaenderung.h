@@ -5,8 +5,9 @@
 namespace frigano {
 
 // What a pending edit would change: the room in the editor, a surface of it typed into the
-// surface-entry panel, or a window type or U-value entry of the project's catalogues.
-enum class Aenderungsart { Raum, Wand, Fenstertyp, Kwert };
+// surface-entry panel, a window type or U-value entry of the project's catalogues, or a layer
+// of the U-value entry being edited typed into the layer editor.
+enum class Aenderungsart { Raum, Wand, Fenstertyp, Kwert, Schicht };
 
 // A form whose fields reach their record only through its own button ("sichern", the surface
 // panel's "einfügen" / "aktualisieren", the window-type page's "speichern", the U-value page's
@@ -34,7 +35,7 @@ public:
 // The question about a pending edit, as about the room's: "Sie haben Änderungen am Raum
 // vorgenommen. Sollen diese übernommen werden?"; a surface or a catalogue record is named with
 // its title ('an der Fläche "Wände Zeile 3 (AW)"', 'am Fenstertyp "Fensterband Zeichensaal"',
-// 'am k-Wert "IW1"'), whole whatever it holds (PlatzhalterFuellen).
+// 'am k-Wert "IW1"', 'an der Schicht "Kalkputz"'), whole whatever it holds (PlatzhalterFuellen).
 QString AenderungFrage(Aenderungsart Art, const QString &Titel);
 
 } // namespace frigano

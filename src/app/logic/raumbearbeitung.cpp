@@ -11,6 +11,11 @@ bool Raumbearbeitung::Form2cool()
     return true;
 }
 
+bool Raumbearbeitung::RaumAlsGezeigt(tRaum &) const
+{
+    return true;
+}
+
 void Raumbearbeitung::RaumErgebnisAnzeigen() { }
 
 void Raumbearbeitung::WandpanelPruefen() { }

@@ -225,7 +225,8 @@ bool HeizBericht(RaumBericht &b)
 
 bool RaumaufbauBericht(RaumBericht &b)
 {
-    if (!b.Bearbeitet || !wahlenGeprueft(b) || !geprueft(b)) {
+    // The room as the editor shows it, as for the other commands.
+    if (!anwenden(b) || !wahlenGeprueft(b)) {
         return false;
     }
     leeren(b);

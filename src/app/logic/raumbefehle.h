@@ -74,10 +74,10 @@ bool EdvBericht(RaumBericht &b);
 bool KurzBericht(RaumBericht &b);
 // "Wärmebedarf": cover "Wärmebedarfsberechnung", room head, the heating load with its report.
 bool HeizBericht(RaumBericht &b);
-// "Raumaufbau": the properties of the room as last applied (the editor is not applied), for
-// the project's method ("WerteEDV"), after acalc; false, after ProjektAbgelehnt, when a choice
-// of the project that the properties read is refused (the choices of Projektzeilen: the zone,
-// the month, the hour).
+// "Raumaufbau": the properties of the room in the editor, applied as for the other commands,
+// for the project's method ("WerteEDV"), after acalc; false, after ProjektAbgelehnt, when a
+// choice of the project that the properties read is refused (the choices of Projektzeilen: the
+// zone, the month, the hour).
 bool RaumaufbauBericht(RaumBericht &b);
 
 } // namespace frigano

@@ -229,6 +229,7 @@ bool WaendeLesen(const QList<tWand> &Waende,
         return v.Kwerte.contains(Titel) || Projekt.FenstertypLiestKwert(v.Fenstertypen, Titel);
     case Aenderungsart::Raum:
     case Aenderungsart::Wand:
+    case Aenderungsart::Schicht:
         break;
     }
     return false;
@@ -243,6 +244,7 @@ bool ProjektLiest(const tProjekt &Projekt, Aenderungsart Art, const QString &Tit
         return Projekt.RaumLiestKwert(Titel);
     case Aenderungsart::Raum:
     case Aenderungsart::Wand:
+    case Aenderungsart::Schicht:
         break;
     }
     return false;

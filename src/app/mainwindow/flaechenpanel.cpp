@@ -105,8 +105,8 @@ void FlaechenPanel::verbinden()
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
     Wandverweise::Binden(list->Core());
-    list->Core().OnClick = [this](ListViewCore *) { listClick(); };
-    list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listClick(); };
+    list->Core().OnClick = [this](ListViewCore *) { listKlick(); };
+    list->OnKeyUp = [this](QObject *, quint16 &, TShiftState) { listKlick(); };
     typbox->OnChange = ruft(&FlaechenPanel::typboxChange);
     for (TEdit2 *f : {static_cast<TEdit2 *>(hrbox),
                       anztxt,
@@ -625,6 +625,8 @@ void FlaechenPanel::WandpanelPruefen()
     if (z.Meldung) {
         ShowInfo(kSchattenUndErde);
     }
+    // What is typed into the panel counts as an edit of the room.
+    m_steuerung.SichernPruefen();
 }
 
 void FlaechenPanel::wandpanelOrdnen()
@@ -647,6 +649,42 @@ void FlaechenPanel::WandZeileSetzen(int Index, const tWand &Record, bool Auswahl
             list->Core().SelectItem(zeile);
         }
     }
+}
+
+void FlaechenPanel::listKlick()
+{
+    ListViewCore &v = list->Core();
+    tmylistitem *neu = v.SelectedItem();
+    // The row the panel's surface belongs to, when the list still holds it.
+    tmylistitem *vorher = nullptr;
+    for (int i = 0; m_auswahl && i < v.ItemCount(); ++i) {
+        if (v.Items().GetItem(i) == m_auswahl) {
+            vorher = v.Items().GetItem(i);
+        }
+    }
+    if (!m_fuellen && WandKlaeren && WandOffen()) {
+        // A click on that row keeps what was typed.
+        if (neu == vorher) {
+            return;
+        }
+        // Asked with that row selected: "j" takes the surface there (or inserts it after it),
+        // "a" and the close box keep it.
+        stillWaehlen(vorher);
+        if (!WandKlaeren()) {
+            return;
+        }
+        stillWaehlen(neu);
+    }
+    listClick();
+}
+
+void FlaechenPanel::stillWaehlen(tmylistitem *Zeile)
+{
+    ListViewCore &v = list->Core();
+    const bool klick = v.FocusClick;
+    v.FocusClick = false;
+    v.SelectItem(Zeile);
+    v.FocusClick = klick;
 }
 
 void FlaechenPanel::listClick()
@@ -763,23 +801,20 @@ void FlaechenPanel::einfuegen()
                                                  neueZeile(),
                                                  Wand,
                                                  leereZeile());
-    const bool klick = v.FocusClick;
-    v.FocusClick = false;
-    v.SelectItem(zeile);
-    v.FocusClick = klick;
+    stillWaehlen(zeile);
     // The panel shows the new row's surface.
     gezeigtMerken(zeile);
-    m_steuerung.SetRaumGeaendert(true);
     m_editor.RaumErgebnisAnzeigen();
     WandpanelPruefen();
+    m_steuerung.SichernPruefen();
 }
 
 void FlaechenPanel::aktualisieren(tWand &Zeile)
 {
     Zeile = Wand;
     gezeigtMerken(list->Core().SelectedItem());
-    m_steuerung.SetRaumGeaendert(true);
     m_editor.RaumErgebnisAnzeigen();
+    m_steuerung.SichernPruefen();
 }
 
 void FlaechenPanel::addbtnClick()
@@ -821,19 +856,20 @@ void FlaechenPanel::delbtnClick()
     Wandverweise::Entfernen(v.Items().GetItem(index));
     // The panel shows the surface now at the index, or none, before the room is computed:
     // what was typed for the deleted surface goes with it.
-    if (v.ItemCount() > 0) {
-        v.SelectItem(v.Items().GetItem(qMin(index, v.ItemCount() - 1)));
-    } else {
-        listClick();
-    }
-    m_steuerung.SetRaumGeaendert(true);
+    stillWaehlen(v.ItemCount() > 0 ? v.Items().GetItem(qMin(index, v.ItemCount() - 1)) : nullptr);
+    listClick();
     m_editor.RaumErgebnisAnzeigen();
+    m_steuerung.SichernPruefen();
 }
 
 void FlaechenPanel::gezeigtMerken(const tmylistitem *Zeile)
 {
     m_gezeigt = eingabe();
     m_gezeigteZeile = Zeile;
+    m_auswahl = list->Core().SelectedItem();
+    if (!m_fuellen) {
+        m_steuerung.SichernPruefen();
+    }
 }
 
 bool FlaechenPanel::WandOffen() const

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace frigano {
@@ -148,13 +150,24 @@ public:
     // Drops what was typed: the panel shows the selected row's surface again (or is cleared).
     void WandVerwerfen();
 
+    // A click (or a key) that selects another row while the panel's surface is pending: asks
+    // about it (the editor's question, KuehlSteuerung::AenderungKlaeren) with the row the
+    // surface belongs to selected again; false keeps that row and what was typed. Unset: not
+    // asked.
+    std::function<bool()> WandKlaeren;
+
 private:
     Projektdaten &Daten() const;
     void wandpanelAufbauen(QWidget *Owner);
     void verbinden();
     void typboxChange();
     void breitetxtExit();
+    // The list's click and key handler: another row while the panel's surface is pending is
+    // asked about first (WandKlaeren), then shown (listClick).
+    void listKlick();
     void listClick();
+    // Selects Zeile without the click handling.
+    void stillWaehlen(tmylistitem *Zeile);
     void addbtnClick();
     void updatebtnClick();
     void delbtnClick();
@@ -202,6 +215,9 @@ private:
     // row is only compared with the selected one.
     WandpanelEingabe m_gezeigt;
     const tmylistitem *m_gezeigteZeile = nullptr;
+    // The row selected when the panel last showed a surface (nullptr: none); only compared
+    // with the rows the list holds.
+    const tmylistitem *m_auswahl = nullptr;
 };
 
 } // namespace frigano

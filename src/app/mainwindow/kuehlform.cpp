@@ -193,6 +193,8 @@ public:
     { }
     void RaumZuForm() override { m_editor.RaumZuForm(); }
     bool Form2cool() override { return m_editor.Form2cool(); }
+    bool RaumAlsGezeigt(tRaum &Raum) const override { return m_editor.RaumAlsGezeigt(Raum); }
+    QList<OffeneAenderung *> Aenderungen() override { return m_editor.Aenderungen(); }
     void RaumErgebnisAnzeigen() override { Offen = true; }
     void WandpanelPruefen() override { m_editor.WandpanelPruefen(); }
     void KWertListeFuellen() override { m_editor.KWertListeFuellen(); }
@@ -316,7 +318,7 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
         return InputDlg(Caption, Prompt, CheckText, Text, Checked, na_text, 0);
     };
     m_steuerung->SetEditor(m_raumEditor);
-    m_steuerung->SetRaumGeaendert(false);
+    m_steuerung->SichernPruefen();
     qApp->installEventFilter(this);
 }
 
@@ -347,11 +349,6 @@ bool TKuehlForm::RaumGeaendert() const
     return m_steuerung->RaumGeaendert();
 }
 
-void TKuehlForm::SetRaumGeaendert(bool Value)
-{
-    m_steuerung->SetRaumGeaendert(Value);
-}
-
 bool TKuehlForm::SpeichernOk() const
 {
     return m_steuerung->SpeichernOk();
@@ -373,7 +370,7 @@ void TKuehlForm::RaumsheetZeigen(bool Sichtbar)
     // As on a change of sheets: the first room of a new project finds its buttons enabled,
     // "sichern" only while the room has edits.
     kopfpanel->SetEnabled(Sichtbar);
-    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
+    UpdateRaumbtn->SetEnabled(m_sichernFrei);
     if (m_raumEditor) {
         m_raumEditor->Teile().ArtControl->setEnabled(Sichtbar);
     }
@@ -398,6 +395,7 @@ void TKuehlForm::KuehlsheetWaehlen()
 
 void TKuehlForm::SichernFreigeben(bool Frei)
 {
+    m_sichernFrei = Frei;
     UpdateRaumbtn->SetEnabled(Frei);
 }
 
@@ -414,7 +412,7 @@ void TKuehlForm::PageControl1Change()
     }
     const bool raeume = m_steuerung->HatRaeume();
     kopfpanel->SetEnabled(raeume);
-    UpdateRaumbtn->SetEnabled(m_steuerung && m_steuerung->RaumGeaendert());
+    UpdateRaumbtn->SetEnabled(m_sichernFrei);
     m_raumEditor->Teile().ArtControl->setEnabled(raeume);
 }
 
@@ -928,6 +926,10 @@ void TKuehlForm::gebaeudeBericht(const std::function<bool(const Rechenlauf &,
         return ProjektLiest(projekt, Satzart, Satztitel);
     };
     if (!m_steuerung->KatalogeKlaeren(liest)) {
+        return;
+    }
+    // So is the room's: the commands read the project's rooms, not the editor.
+    if (!m_steuerung->RaumKlaeren()) {
         return;
     }
     // The project page's fields count, as after leaving the sheet.

@@ -119,8 +119,8 @@ public:
     void SetGlasdialog(TgvForm *Form);
 
     QString Dateiname() const;
+    // The room in the editor differs from the project's room (KuehlSteuerung::RaumGeaendert).
     bool RaumGeaendert() const;
-    void SetRaumGeaendert(bool Value);
     bool SpeichernOk() const;
 
     // Refreshes the pages from the project and shows the sheet "Raum" only when rooms exist.
@@ -221,6 +221,8 @@ private:
     std::unique_ptr<Seitenhalter> m_seiten;
     bool m_gezeigt = false;
     bool m_skizze = false;
+    // "sichern" as KuehlSteuerung last enabled it, again after its bar was enabled.
+    bool m_sichernFrei = false;
     // Set while the window is taken apart: its parts take no focus and no input.
     bool m_abbau = false;
 };

@@ -594,8 +594,8 @@ void TLastlisten::ptreeDragDrop(const void *Source)
 
 void TLastlisten::geaendert()
 {
-    m_steuerung.SetRaumGeaendert(true);
     m_steuerung.Editor().RaumErgebnisAnzeigen();
+    m_steuerung.SichernPruefen();
 }
 
 } // namespace frigano

@@ -129,6 +129,8 @@ RaumEditor::RaumEditor(QWidget *Owner,
     raumeditorVerbinden();
     ArtControl->SetActivePage(Raum2Sheet);
     m_wandAenderung = std::make_unique<Wandaenderung>(*this);
+    // A click on another surface row asks about the surface typed first.
+    m_flaechen->WandKlaeren = [this] { return m_steuerung.AenderungKlaeren(*m_wandAenderung); };
 }
 
 RaumEditor::~RaumEditor()
@@ -151,9 +153,11 @@ Projektdaten &RaumEditor::Daten() const
     return m_anwendung.Daten;
 }
 
-void RaumEditor::SetRaumGeaendert(bool Value)
+void RaumEditor::sichernPruefen()
 {
-    m_steuerung.SetRaumGeaendert(Value);
+    if (!m_fuellen) {
+        m_steuerung.SichernPruefen();
+    }
 }
 
 void RaumEditor::raumeditorAufbauen()
@@ -386,25 +390,22 @@ void RaumEditor::raumeditorVerbinden()
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
     raumFelderBinden();
-    // Room fields: a change counts as an edit when the value differs from the room's.
+    // Every typed character counts: the room is pending while what the editor shows differs
+    // from the project's room (KuehlSteuerung::RaumGeaendert), "sichern" enabled with it.
+    for (const auto &z : m_felder.Zeilen()) {
+        z.Feld->OnChange = [this](QObject *) { sichernPruefen(); };
+    }
     for (TEdit2 *f : {anzraeumetxt, raumbtxt, raumltxt, raumhtxt, raumdtxt, vraumtxt, Araumtxt}) {
         f->OnChange = [this, f](QObject *) {
             anzraeumetxtExit();
-            feldGeaendert(f);
             if (!m_fuellen && (f == raumbtxt || f == raumltxt || f == raumhtxt)) {
                 masseNachfuehren();
             }
+            sichernPruefen();
         };
     }
-    anzraeumetxt->OnExit = [this](QObject *) {
-        anzraeumetxtExit();
-        feldGeaendert(anzraeumetxt);
-    };
-    Memo1->OnChange = [this](QObject *) {
-        if (!m_fuellen) {
-            SetRaumGeaendert(true);
-        }
-    };
+    anzraeumetxt->OnExit = [this](QObject *) { anzraeumetxtExit(); };
+    Memo1->OnChange = [this](QObject *) { sichernPruefen(); };
     MyLabel18->OnClick = ruft(&RaumEditor::MyLabel18Click);
     MyLabel2->OnClick = ruft(&RaumEditor::MyLabel2Click);
     for (TEdit2 *f : {moebeltxt, solltxt}) {
@@ -423,9 +424,6 @@ void RaumEditor::waermedatenVerbinden()
     const auto ruft = [this](auto &&Handler) {
         return [this, Handler](QObject *) { (this->*Handler)(); };
     };
-    for (TEdit2 *f : {hoeheerdetxt, tnormitxt, innentuerspin}) {
-        f->OnChange = [this, f](QObject *) { feldGeaendert(f); };
-    }
     for (TEdit2 *f : {Vablufttxt, tablufttxt, betamintxt}) {
         f->OnExit = [this, f](QObject *) { feldVerlassen(f); };
     }
@@ -491,33 +489,12 @@ bool RaumEditor::feldUnterscheidet(const TEdit2 *Feld) const
     return f && Feldtabelle<tRaum>::Unterscheidet(*f, Daten().Arbeitsraum);
 }
 
-bool RaumEditor::felderUnterscheiden() const
-{
-    const tRaum &a = Daten().Arbeitsraum;
-    const Projektraum *gespeichert = Daten().Bearbeitet;
-    const tRaum &raum = gespeichert ? gespeichert->Lesen() : a;
-    const QList<Feldtabelle<tRaum>::Zeile> &zeilen = m_felder.Zeilen();
-    // The rows the edited room asks.
-    return std::any_of(zeilen.cbegin(), zeilen.cend(), [&](const Feldtabelle<tRaum>::Zeile &z) {
-        return z.Gefragt(a) && Feldtabelle<tRaum>::Unterscheidet(z, raum);
-    });
-}
-
-void RaumEditor::feldGeaendert(const TEdit2 *Feld)
-{
-    // A value typed back to the stored one leaves nothing to secure, unless more was edited.
-    if (!m_fuellen && m_felder.Finden(Feld)) {
-        m_steuerung.RaumFelderGeaendert(felderUnterscheiden());
-    }
-}
-
 void RaumEditor::feldVerlassen(const TEdit2 *Feld)
 {
     if (!m_fuellen && feldUnterscheidet(Feld)) {
         // A refusal stays quiet here: the field shows its error, "sichern" and the
         // calculations say it (once, not again for the click that moved the focus).
         QScopedValueRollback<bool> still(m_still, true);
-        feldGeaendert(Feld);
         RaumErgebnisAnzeigen();
     }
 }
@@ -636,8 +613,8 @@ void RaumEditor::RaumZuForm()
     // An exception restores the flag; a fill ends with it cleared, and a room without a row
     // keeps it set until the next fill.
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
-    m_volumenNach = -1.0;
-    m_flaecheNach = -1.0;
+    m_volumen = Folge();
+    m_flaeche = Folge();
     // The result line is the shown room's, written when its results are shown.
     m_flaechen->Teile().heizlabel->SetCaption(QString());
     const bool mitZeile = Daten().Bearbeitet != nullptr;
@@ -650,6 +627,7 @@ void RaumEditor::RaumZuForm()
         return;
     }
     Memo1->SetText(a.memo);
+    m_memoGezeigt = Memo1->GetText();
     // Every number as the room holds it; one beyond its field's bounds shows its error.
     m_felder.Zeigen(a);
 
@@ -694,6 +672,7 @@ void RaumEditor::keinRaum()
     // Nothing of a room shown before stays, also after the project was replaced.
     m_felder.Leeren();
     Memo1->SetText(QString());
+    m_memoGezeigt.clear();
     for (TMyComboBox *b : {bauartbox, sibox, Regelungbox, bauartHbox}) {
         auswahlLeeren(b);
     }
@@ -707,7 +686,7 @@ void RaumEditor::keinRaum()
     ListenLeeren();
     m_flaechen->keineWand();
     // Without a room there is nothing to secure.
-    SetRaumGeaendert(false);
+    m_steuerung.SichernPruefen();
 }
 
 bool RaumEditor::Form2cool()
@@ -718,6 +697,11 @@ bool RaumEditor::Form2cool()
     Log(QStringLiteral("Form2cool"), 0);
     tRaum &a = Daten().Arbeitsraum;
     const bool kuehl = CheckBox1->Checked();
+    // A volume or floor area whose product of the sizes its field refuses is refused at the
+    // size, before anything is taken.
+    if (!folgenGeprueft()) {
+        return false;
+    }
     // A number the field refuses (beyond its bounds, typed or stored, or missing) refuses the
     // apply before anything is taken; the room keeps its values and nothing is calculated.
     QString feldMeldung;
@@ -778,7 +762,6 @@ bool RaumEditor::Form2cool()
         }
     };
     nimmBis(Araumtxt);
-    a.memo = Memo1->GetText();
     // A stored choice the box does not hold stays; the room check below names it.
     const int bauart = gewaehlt(bauartbox, a.Bauart, RaumWahl::Bauart);
     const int siBereich = gewaehlt(sibox, a.SiBereich, RaumWahl::SiBereich);
@@ -794,20 +777,14 @@ bool RaumEditor::Form2cool()
         if (ablehnung == RaumAblehnung::SiBereich) {
             return ablehnen(ablehnung);
         }
-        a.Regelung = gewaehlt(Regelungbox, a.Regelung, RaumWahl::Regelung);
-        nimmBis(moebeltxt);
-        a.VZuermitteln = vzuermitteln->Checked();
-        a.VzuT = m_vzuTag;
-        // A class beyond the list has no room type: the room check below names it.
-        if (a.Bauart < RaumWahlAnzahl(RaumWahl::Bauart)) {
-            a.Raumtyp(Daten().Projekt);
-        }
     }
-
-    a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
+    // The rest as the editor shows it.
     nimmBis(nullptr);
-    a.TuerMitSchwelle = tuerschellechk->Checked();
-    a.unbeheizt = unbeheiztchk->Checked();
+    wahlenNehmen(a, kuehl);
+    // A class beyond the list has no room type: the room check below names it.
+    if (kuehl && a.Bauart < RaumWahlAnzahl(RaumWahl::Bauart)) {
+        a.Raumtyp(Daten().Projekt);
+    }
     if (ablehnung == RaumAblehnung::Raumvolumen) {
         return ablehnen(ablehnung);
     }
@@ -818,6 +795,47 @@ bool RaumEditor::Form2cool()
     }
     Log(QStringLiteral("Form2cool:ok"), 0);
     return true;
+}
+
+bool RaumEditor::RaumAlsGezeigt(tRaum &Raum) const
+{
+    // While the program fills the controls, the working room is what they are to show.
+    if (m_fuellen) {
+        return true;
+    }
+    // Each row read as the apply reads it, against the room as it is.
+    const tRaum stand = Raum;
+    bool lesbar = true;
+    for (const auto &z : m_felder.Zeilen()) {
+        const Zahllesung l = Feldtabelle<tRaum>::Lesen(z, stand);
+        if (l.Meldung.isEmpty()) {
+            z.Schreiben(Raum, l.Wert);
+        } else if (Feldtabelle<tRaum>::Unterscheidet(z, stand)) {
+            lesbar = false;
+        }
+    }
+    wahlenNehmen(Raum, CheckBox1->Checked());
+    return lesbar;
+}
+
+void RaumEditor::wahlenNehmen(tRaum &Raum, bool Kuehl) const
+{
+    Raum.Typ = 1 + (Kuehl ? 2 : 0);
+    // The memo as it was filled stands for the room's own text: the control keeps line breaks
+    // in its own way.
+    if (const QString memo = Memo1->GetText(); memo != m_memoGezeigt) {
+        Raum.memo = memo;
+    }
+    if (Kuehl) {
+        Raum.Bauart = gewaehlt(bauartbox, Raum.Bauart, RaumWahl::Bauart);
+        Raum.SiBereich = gewaehlt(sibox, Raum.SiBereich, RaumWahl::SiBereich);
+        Raum.Regelung = gewaehlt(Regelungbox, Raum.Regelung, RaumWahl::Regelung);
+        Raum.VZuermitteln = vzuermitteln->Checked();
+        Raum.VzuT = m_vzuTag;
+    }
+    Raum.BauartH = gewaehlt(bauartHbox, Raum.BauartH, RaumWahl::BauartH);
+    Raum.TuerMitSchwelle = tuerschellechk->Checked();
+    Raum.unbeheizt = unbeheiztchk->Checked();
 }
 
 bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
@@ -918,8 +936,8 @@ void RaumEditor::ArtControlChange()
 void RaumEditor::SiboxChange()
 {
     if (!m_fuellen) {
-        SetRaumGeaendert(true);
         RaumErgebnisAnzeigen();
+        sichernPruefen();
     }
 }
 
@@ -960,13 +978,20 @@ void RaumEditor::masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
     }
     const QString meldung = ErrechnetAbgelehnt(Bindung, produkt);
     if (meldung.isEmpty()) {
-        // The field's change flags the edit when the value differs.
         BindungZeigen(Feld, Bindung, produkt);
         return;
     }
+    masseAblehnen(Masse, Bindung, produkt, meldung);
+}
+
+bool RaumEditor::masseAblehnen(std::initializer_list<const TEdit2 *> Masse,
+                               const Zahlbindung &Bindung,
+                               double Produkt,
+                               const QString &Meldung)
+{
     // Said at the size that weighs most: of a product too large the one nearest its field's
     // maximum, of one too small the one farthest from it.
-    const bool gross = produkt > Bindung.Max;
+    const bool gross = Produkt > Bindung.Max;
     const TEdit2 *mass = nullptr;
     double anteil = 0.0;
     for (const TEdit2 *f : Masse) {
@@ -976,7 +1001,7 @@ void RaumEditor::masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
             anteil = a;
         }
     }
-    feldAblehnen(mass, meldung);
+    return feldAblehnen(mass, Meldung);
 }
 
 void RaumEditor::MyLabel18Click()
@@ -991,25 +1016,52 @@ void RaumEditor::MyLabel2Click()
 
 void RaumEditor::masseNachfuehren()
 {
-    const auto nachfuehren = [this](std::initializer_list<const TEdit2 *> Masse,
-                                    TEdit2 *Feld,
-                                    const Zahlbindung &Bindung,
-                                    double &Nach) {
+    const Projektraum *gespeichert = Daten().Bearbeitet;
+    const auto nachfuehren = [this, gespeichert](std::initializer_list<const TEdit2 *> Masse,
+                                                 TEdit2 *Feld,
+                                                 const Zahlbindung &Bindung,
+                                                 Folge &F) {
         // A value typed over the one filled in is the user's and stays.
         const Zahllesung jetzt = feldWert(Feld);
         const bool frei = jetzt.Meldung.isEmpty()
                           && (jetzt.Leer || jetzt.Wert == 0.0
-                              || (Nach >= 0.0 && jetzt.Wert == Nach));
-        double produkt = 0.0;
-        if (!frei || !masseProdukt(Masse, produkt, false)
-            || !ErrechnetAbgelehnt(Bindung, produkt).isEmpty()) {
+                              || (F.Nach >= 0.0 && jetzt.Wert == F.Nach));
+        F.Abgelehnt = false;
+        if (!frei) {
             return;
         }
-        BindungZeigen(Feld, Bindung, produkt);
-        Nach = feldWert(Feld).Wert;
+        double produkt = 0.0;
+        const bool gegeben = masseProdukt(Masse, produkt, false);
+        if (gegeben && ErrechnetAbgelehnt(Bindung, produkt).isEmpty()) {
+            BindungZeigen(Feld, Bindung, produkt);
+        } else {
+            // No product of the sizes as they are: the room's own value, as it was shown.
+            F.Abgelehnt = gegeben;
+            const double wert = gespeichert ? raumFeld(Feld).Wert(gespeichert->Lesen()) : 0.0;
+            BindungZeigen(Feld, Bindung, wert);
+        }
+        F.Nach = feldWert(Feld).Wert;
     };
-    nachfuehren({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum, m_volumenNach);
-    nachfuehren({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaecheNach);
+    nachfuehren({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum, m_volumen);
+    nachfuehren({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaeche);
+}
+
+bool RaumEditor::folgenGeprueft()
+{
+    const auto geprueft = [this](std::initializer_list<const TEdit2 *> Masse,
+                                 const TEdit2 *Feld,
+                                 const Zahlbindung &Bindung,
+                                 const Folge &F) {
+        // Only while the field still shows what the follow left in it.
+        double produkt = 0.0;
+        if (!F.Abgelehnt || feldWert(Feld).Wert != F.Nach || !masseProdukt(Masse, produkt, false)) {
+            return true;
+        }
+        const QString meldung = ErrechnetAbgelehnt(Bindung, produkt);
+        return meldung.isEmpty() || masseAblehnen(Masse, Bindung, produkt, raumMeldung(meldung));
+    };
+    return geprueft({raumbtxt, raumhtxt, raumltxt}, vraumtxt, bindung::VRaum, m_volumen)
+           && geprueft({raumbtxt, raumltxt}, Araumtxt, bindung::ARaum, m_flaeche);
 }
 
 bool RaumEditor::unbeheizt() const
@@ -1042,10 +1094,8 @@ void RaumEditor::unbeheiztchkClick()
     // The room as the editor edits it: its rows' conditions read it.
     Daten().Arbeitsraum.unbeheizt = unbeheizt();
     beheiztFreigeben(!unbeheizt());
-    if (!m_fuellen) {
-        SetRaumGeaendert(true);
-    }
     RaumErgebnisAnzeigen();
+    sichernPruefen();
 }
 
 void RaumEditor::bauartHboxChange()
@@ -1055,9 +1105,7 @@ void RaumEditor::bauartHboxChange()
     a.BauartH = gewaehlt(bauartHbox, a.BauartH, RaumWahl::BauartH);
     a.acalc(projekt);
     taussenlabel->SetCaption(TaussenText(projekt.tNormA, a.tNormAKorrigiert));
-    if (!m_fuellen) {
-        SetRaumGeaendert(true);
-    }
+    sichernPruefen();
 }
 
 void RaumEditor::vzuermittelnClick()
@@ -1081,9 +1129,9 @@ void RaumEditor::vzuermittelnClick()
             }
             m_vzuTag = roundToInt(l.Wert);
         }
-        SetRaumGeaendert(true);
     }
     vzulabel->SetCaption(VzuCaption(m_vzuTag));
+    sichernPruefen();
 }
 
 void RaumEditor::tnrHlabelClick()

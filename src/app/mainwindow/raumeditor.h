@@ -110,6 +110,7 @@ public:
     // The working room into the controls and back, its results, the surface-entry panel.
     void RaumZuForm() override;
     bool Form2cool() override;
+    bool RaumAlsGezeigt(tRaum &Raum) const override;
     void RaumErgebnisAnzeigen() override;
     void WandpanelPruefen() override;
     void ListenLeeren() override;
@@ -168,7 +169,9 @@ private:
     // Enables or disables the fields a heated room only asks.
     void beheiztFreigeben(bool Frei);
     void innentuerenZeigen(const QString &Text);
-    void SetRaumGeaendert(bool Value);
+    // After a change of a control: "sichern" enabled exactly while the room is pending
+    // (KuehlSteuerung::SichernPruefen); nothing while the program fills the controls.
+    void sichernPruefen();
     // A number field of the room built from its binding, kept for raumFelderBinden.
     TEdit2 *zahlFeld(QWidget *Owner,
                      const QString &Name,
@@ -183,14 +186,12 @@ private:
     const Feldtabelle<tRaum>::Zeile &raumFeld(const TEdit2 *Feld) const;
     // Whether the field's value differs from the working room's.
     bool feldUnterscheidet(const TEdit2 *Feld) const;
-    // Whether some field's value differs from the stored room's (the tree row's; the working
-    // room's without one); the cooling fields only for a room with cooling load.
-    bool felderUnterscheiden() const;
-    // A change of a room field: the room counts as edited while some field differs
-    // (KuehlSteuerung::RaumFelderGeaendert).
-    void feldGeaendert(const TEdit2 *Feld);
-    // Leaving a field of SiboxChange: edited and results shown only when its value differs.
+    // Leaving a field of SiboxChange: the results shown when its value differs.
     void feldVerlassen(const TEdit2 *Feld);
+    // The choices, boxes and memo into Raum as the apply takes them: the use, the memo (when
+    // edited since the fill), the cooling load's choices (Kuehl), the heaviness, the door
+    // threshold, "unbeheizt".
+    void wahlenNehmen(tRaum &Raum, bool Kuehl) const;
     // The value the apply gives Feld: the typed one, or the room's as it is when it was not
     // changed or the field is disabled; the refusal's message otherwise.
     Zahllesung feldWert(const TEdit2 *Feld) const;
@@ -215,14 +216,26 @@ private:
     void masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
                         TEdit2 *Feld,
                         const Zahlbindung &Bindung);
+    // Meldung said at the size of Masse that caused Produkt's refusal by Bindung: of a product
+    // too large the size nearest its field's maximum, of one too small the one farthest from
+    // it; false.
+    bool masseAblehnen(std::initializer_list<const TEdit2 *> Masse,
+                       const Zahlbindung &Bindung,
+                       double Produkt,
+                       const QString &Meldung);
     void SiboxChange();
     void anzraeumetxtExit();
     void MyLabel18Click();
     void MyLabel2Click();
     // After an edit of a dimension: a volume or floor area not given, or filled in from the
-    // dimensions before, takes the product of the dimensions as they are now, when its field
-    // takes it (ErrechnetAbgelehnt); else it stays.
+    // dimensions before, follows the product of the dimensions as they are now when its field
+    // takes it (ErrechnetAbgelehnt). Without a product, or with one the field refuses, it
+    // shows the project's room's value again, never the product of an earlier keystroke; a
+    // refused product is said at the size that caused it by the next apply (folgeAbgelehnt).
     void masseNachfuehren();
+    // A volume or floor area that follows the dimensions and whose product its field refuses:
+    // said at the size that caused it (masseAblehnen); false. True when none.
+    bool folgenGeprueft();
     void unbeheiztchkClick();
     void bauartHboxChange();
     void vzuermittelnClick();
@@ -239,9 +252,18 @@ private:
     bool m_fuellen = true;
     // The temperature of "V,zu ermitteln" (its tag), °C.
     int m_vzuTag = 0;
-    // The volume and floor area masseNachfuehren filled in for the shown room; -1 for none.
-    double m_volumenNach = -1.0;
-    double m_flaecheNach = -1.0;
+    // A value the editor fills in from the dimensions (the volume, the floor area): the value
+    // masseNachfuehren last showed for the shown room (-1: none) and whether the product of
+    // the dimensions as they are was refused by its field.
+    struct Folge
+    {
+        double Nach = -1.0;
+        bool Abgelehnt = false;
+    };
+    Folge m_volumen;
+    Folge m_flaeche;
+    // The memo's text as the control showed it right after the fill.
+    QString m_memoGezeigt;
     // The room's number fields, in the order the apply takes them.
     Feldtabelle<tRaum> m_felder;
     // The number fields while they are built.

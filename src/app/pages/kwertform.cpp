@@ -142,8 +142,31 @@ KwertSchrift KwertSchriftVon(const TmyCanvas &Canvas)
             Canvas.TextHeight(QStringLiteral("0"))};
 }
 
+// The layer editor's layer, typed and not taken, as a pending edit of its own: "j" takes it as
+// "Update" (or "Einfügen") does, "n" shows the layer of its row again.
+class Tkuehl_kWertform::Schichtaenderung : public OffeneAenderung
+{
+public:
+    explicit Schichtaenderung(Tkuehl_kWertform &Seite)
+        : m_seite(Seite)
+    { }
+    bool Offen() const override { return m_seite.schichtOffen(); }
+    Aenderungsart Art() const override { return Aenderungsart::Schicht; }
+    QString Titel() const override
+    {
+        return m_seite.m_schichtGezeigt ? m_seite.m_schichtGezeigt->Titel
+                                        : m_seite.schichttxt->Text().trimmed();
+    }
+    bool Uebernehmen() override { return m_seite.schichtNehmen(); }
+    void Verwerfen() override { m_seite.List2Click(); }
+
+private:
+    Tkuehl_kWertform &m_seite;
+};
+
 Tkuehl_kWertform::Tkuehl_kWertform(QWidget *Owner)
     : tmyFrame(Owner)
+    , m_schichtAenderung(std::make_unique<Schichtaenderung>(*this))
 {
     setObjectName(QStringLiteral("kuehl_kWertform"));
     aufbauen();
@@ -409,7 +432,7 @@ void Tkuehl_kWertform::verbinden()
     for (TEdit2 *f : {schichttxt, stxt, lamtxt, dichtetxt, ctxt, muehtxt}) {
         f->OnExit = [this](QObject *) { SchichtPruefen(); };
     }
-    list2->Core().OnClick = [this](ListViewCore *) { List2Click(); };
+    list2->Core().OnClick = [this](ListViewCore *) { list2Klick(); };
     addbtn2->OnClick = [this](QObject *) { addbtn2Click(); };
     updatebtn->OnClick = [this](QObject *) { updatebtnClick(); };
     delbtn2->OnClick = [this](QObject *) { delbtn2Click(); };
@@ -531,8 +554,10 @@ void Tkuehl_kWertform::viewClick()
     if (e) {
         btxt->SetText(e->Text);
         if (berechnet) {
+            // The entry's first layer in the layer editor: what was typed there goes with the
+            // entry shown before.
             ListViewCore &schichtliste = list2->Core();
-            schichtliste.SelectItem(schichtliste.FirstItem());
+            stillWaehlen(schichtliste, schichtliste.FirstItem());
             List2Click();
         }
     } else {
@@ -809,9 +834,35 @@ bool Tkuehl_kWertform::schichtAblehnen()
     return z != nullptr;
 }
 
+void Tkuehl_kWertform::list2Klick()
+{
+    ListViewCore &schichtliste = list2->Core();
+    const tmylistitem *neu = schichtliste.SelectedItem();
+    if (Klaeren && schichtOffen()) {
+        // The row the layer belongs to, when the list still holds it.
+        const tmylistitem *vorher = nullptr;
+        for (int i = 0; m_schichtZeile && i < schichtliste.ItemCount(); ++i) {
+            if (schichtliste.Items().GetItem(i) == m_schichtZeile) {
+                vorher = m_schichtZeile;
+            }
+        }
+        if (neu == vorher) {
+            return;
+        }
+        // Asked with that row selected, which "j" takes the layer into.
+        stillWaehlen(schichtliste, vorher);
+        if (!Klaeren(*m_schichtAenderung)) {
+            return;
+        }
+        stillWaehlen(schichtliste, neu);
+    }
+    List2Click();
+}
+
 void Tkuehl_kWertform::List2Click()
 {
-    const tKwertwandteil *s = Schichtverweise::Von(list2->Core().SelectedItem());
+    m_schichtZeile = list2->Core().SelectedItem();
+    const tKwertwandteil *s = Schichtverweise::Von(m_schichtZeile);
     m_schichtGezeigt = s ? std::optional<tKwertwandteil>(*s) : std::nullopt;
     const tKwertwandteil schicht = m_schichtGezeigt.value_or(tKwertwandteil());
     schichttxt->SetText(schicht.Titel);

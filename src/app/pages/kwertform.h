@@ -7,6 +7,7 @@
 #include "controls/panels/myframe.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace frigano {
@@ -103,6 +104,11 @@ public:
     void SchichtZeileSetzen(int i, const tKwertwandteil &Schicht);
     tKwertwandteil SchichtLesen(int i) const;
     void SchichtPruefen();
+    // A click on a layer row (list2Klick): a layer typed into the layer editor and not taken
+    // is asked about first (Klaeren with the layer's question: "j" takes it into the row it
+    // belongs to, "n" drops it, "a" and the close box keep it and its row), then the row is
+    // shown (List2Click). A click on the row it belongs to keeps it.
+    void list2Klick();
     void List2Click();
     void addbtn2Click();
     void updatebtnClick();
@@ -196,6 +202,10 @@ private:
     // "Update" of the selected layer row, else "Einfügen"; false after a refusal.
     bool schichtNehmen();
 
+    // The layer editor's pending layer, asked about at a click on another layer row.
+    class Schichtaenderung;
+    std::unique_ptr<Schichtaenderung> m_schichtAenderung;
+
     // The number fields of the entry (Ri and Ra asked on "Berechnung" only), of the layer
     // editor and of the calculation and measurement.
     Feldtabelle<tKwert> m_eintragfelder;
@@ -215,6 +225,9 @@ private:
     QList<tKwertwandteil> m_schichtenGezeigt;
     // The layer the layer editor shows: its row's, or the one it last took; none when emptied.
     std::optional<tKwertwandteil> m_schichtGezeigt;
+    // The layer row selected when the layer editor last showed a row (List2Click); only
+    // compared with the rows the list holds.
+    const tmylistitem *m_schichtZeile = nullptr;
     KwertZeichnung m_zeichnung;
 };
 

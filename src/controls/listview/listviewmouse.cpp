@@ -26,13 +26,19 @@ void ListViewCore::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, i
     SetColselected(-1);
     if (Button == Qt::RightButton) {
         if (m_host.hasPopupMenu()) {
+            bool menu = true;
             if (tmylistitem *row = ItemAtPos(X, Y)) {
                 if (!row->IsSelected()) {
                     SelectItem(row);
                 }
-                SetFocusedItem(row);
+                // The click handling may keep another row (a question that went back): the
+                // menu would act on that row, so it does not open.
+                menu = row->IsSelected();
+                if (menu) {
+                    SetFocusedItem(row);
+                }
             }
-            m_host.setPopupMenuAutoPopup(true);
+            m_host.setPopupMenuAutoPopup(menu);
         }
     } else if (Button == Qt::LeftButton) {
         if (ZellenSelect) {
@@ -40,7 +46,9 @@ void ListViewCore::MouseDown(Qt::MouseButton Button, TShiftState Shift, int X, i
         }
         tmylistitem *row = ItemAtPos(X, Y);
         SelectItem(row);
-        SetFocusedItem(row);
+        // The focus frame goes with the selection, also when the click handling kept another
+        // row (a question that went back).
+        SetFocusedItem(SelectedItem() && SelectedItem() != row ? SelectedItem() : row);
         m_downInRows = true;
         m_downX = X;
         m_downY = Y;

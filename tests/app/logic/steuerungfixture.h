@@ -51,6 +51,8 @@ public:
         }
         return !refuse;
     }
+    // The room as the editor shows it: the working room, or as gezeigt says.
+    bool RaumAlsGezeigt(tRaum &Raum) const override { return !gezeigt || gezeigt(Raum); }
     void RaumErgebnisAnzeigen() override { calls << QStringLiteral("Ergebnis"); }
     void WandpanelPruefen() override { calls << QStringLiteral("Wandpanel"); }
     void KWertListeFuellen() override { calls << QStringLiteral("KWerte"); }
@@ -58,6 +60,7 @@ public:
 
     bool refuse = false;
     std::function<void()> onApply;
+    std::function<bool(tRaum &)> gezeigt;
     QStringList calls;
 };
 

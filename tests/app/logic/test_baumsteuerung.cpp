@@ -263,7 +263,6 @@ TEST_F(BaumsteuerungTest, NewRoomWithoutCoolingLoadBecomesTheEditorsRoom)
 TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
 {
     daten.Arbeitsraum.Anzahl = 4;
-    steuerung->SetRaumGeaendert(true);
     waehle(0);
     ui.inputs = {QStringLiteral("Flur")};
     ui.answers = {0};
@@ -280,7 +279,6 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
 
     // "n": the edits go, the new room comes without a second question.
     daten.Arbeitsraum.Anzahl = 5;
-    steuerung->SetRaumGeaendert(true);
     ui.requests.clear();
     ui.inputs = {QStringLiteral("Lager")};
     ui.answers = {1};
@@ -290,7 +288,7 @@ TEST_F(BaumsteuerungTest, NewRoomSettlesPendingEditsOfTheEditedRoomFirst)
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Lager"));
 
     // A refused apply ends the command: no new room.
-    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 6;
     editor.refuse = true;
     ui.inputs = {QStringLiteral("Archiv")};
     ui.answers = {0};
@@ -304,7 +302,6 @@ TEST_F(BaumsteuerungTest, ClickAsksAboutTheEditedRoom)
 {
     RaumVon(zeile(3))->memo = QStringLiteral("Nordseite");
     daten.Arbeitsraum.Anzahl = 3;
-    steuerung->SetRaumGeaendert(true);
 
     // "yes" refused: the click ends, the editor keeps its room and row.
     editor.refuse = true;
@@ -341,7 +338,7 @@ TEST_F(BaumsteuerungTest, SaveButtonWritesTheWorkingRoomIntoItsRowWithTheMemo)
 {
     daten.Arbeitsraum.memo = QStringLiteral("neu");
     daten.Arbeitsraum.Typ = 1;
-    steuerung->SetRaumGeaendert(true);
+    EXPECT_TRUE(steuerung->RaumGeaendert());
     ASSERT_TRUE(steuerung->Sichern());
     EXPECT_EQ(RaumVon(zeile(1))->memo, QStringLiteral("neu"));
     EXPECT_EQ(ZeileVon(baum.view, ProjektraumVon(zeile(1))), zeile(1));
@@ -349,50 +346,92 @@ TEST_F(BaumsteuerungTest, SaveButtonWritesTheWorkingRoomIntoItsRowWithTheMemo)
     EXPECT_FALSE(steuerung->RaumGeaendert());
 }
 
-// The pending flag and "sichern" follow the number fields while nothing else was edited: a
-// value typed back to the stored one leaves nothing to secure.
-TEST_F(BaumsteuerungTest, NumberFieldsTypedBackClearThePendingFlagUnlessMoreWasEdited)
+// Pending is one comparison of the room as the editor shows it with the project's room, never
+// a flag: an edit undone is no edit, whatever was changed on the way; a text the editor shows
+// that no value stands for counts; the windows' copy of their window type's values does not.
+// "sichern" follows it.
+TEST_F(BaumsteuerungTest, PendingIsWhatTheEditorShowsAgainstTheProjectsRoom)
 {
-    enum Schritt { FeldWeichtAb, FeldWieGespeichert, AndereAenderung, Gesichert };
+    enum Schritt {
+        Anzahl4,
+        Anzahl1,
+        Licht,
+        LichtWeg,
+        Memo,
+        MemoWeg,
+        Schwelle,
+        Fenstermasse,
+        FeldUnlesbar,
+        Gesichert
+    };
     const struct
     {
         const char *name;
         QList<Schritt> schritte;
         bool geaendert;
     } faelle[] = {
-            {"a field differs", {FeldWeichtAb}, true},
-            {"typed back", {FeldWeichtAb, FeldWieGespeichert}, false},
-            {"typed back over several changes",
-             {FeldWeichtAb, FeldWeichtAb, FeldWieGespeichert},
-             false},
-            {"another edit first", {AndereAenderung, FeldWeichtAb, FeldWieGespeichert}, true},
-            {"another edit between", {FeldWeichtAb, AndereAenderung, FeldWieGespeichert}, true},
-            {"fields unchanged leave a pending edit", {AndereAenderung, FeldWieGespeichert}, true},
-            {"secured, then changed and typed back",
-             {AndereAenderung, Gesichert, FeldWeichtAb, FeldWieGespeichert},
-             false},
+            {"a value differs", {Anzahl4}, true},
+            {"typed back", {Anzahl4, Anzahl1}, false},
+            {"a lighting item added and deleted again", {Licht, LichtWeg}, false},
+            {"another edit first", {Licht, Anzahl4, Anzahl1}, true},
+            {"the memo typed and typed back", {Memo, MemoWeg}, false},
+            {"the door threshold, kept in memory only", {Schwelle}, true},
+            {"the windows' copy of their window type's values", {Fenstermasse}, false},
+            {"a field that shows what no value stands for", {FeldUnlesbar}, true},
+            {"secured, then changed and typed back", {Anzahl4, Gesichert, Anzahl1, Anzahl4}, false},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
-        steuerung->SetRaumGeaendert(false);
+        ASSERT_TRUE(ladeBeispiel());
+        ASSERT_FALSE(steuerung->RaumGeaendert());
+        bool unlesbar = false;
+        editor.gezeigt = [&unlesbar](tRaum &) { return !unlesbar; };
         for (const Schritt s : f.schritte) {
+            tRaum &a = daten.Arbeitsraum;
             switch (s) {
-            case FeldWeichtAb:
-                steuerung->RaumFelderGeaendert(true);
+            case Anzahl4:
+                a.Anzahl = 4;
                 break;
-            case FeldWieGespeichert:
-                steuerung->RaumFelderGeaendert(false);
+            case Anzahl1:
+                a.Anzahl = 1;
                 break;
-            case AndereAenderung:
-                steuerung->SetRaumGeaendert(true);
+            case Licht:
+                a.Beleuchtung.append(tBeleuchtung());
+                break;
+            case LichtWeg:
+                a.Beleuchtung.removeLast();
+                break;
+            case Memo:
+                a.memo += QStringLiteral("x");
+                break;
+            case MemoWeg:
+                a.memo.chop(1);
+                break;
+            case Schwelle:
+                a.TuerMitSchwelle = !a.TuerMitSchwelle;
+                break;
+            case Fenstermasse:
+                for (tWand &w : a.Waende) {
+                    if (w.Typ == WandAF) {
+                        w.Breite += 1.0;
+                        w.Ks = QStringLiteral("9,9");
+                    }
+                }
+                break;
+            case FeldUnlesbar:
+                unlesbar = true;
                 break;
             case Gesichert:
                 ASSERT_TRUE(steuerung->Sichern());
+                // "sichern" writes the whole working room into the project.
+                ASSERT_FALSE(steuerung->RaumGeaendert());
                 break;
             }
         }
+        steuerung->SichernPruefen();
         EXPECT_EQ(steuerung->RaumGeaendert(), f.geaendert);
         EXPECT_EQ(ansicht.sichern, f.geaendert);
+        editor.gezeigt = nullptr;
     }
 }
 
@@ -425,7 +464,7 @@ TEST_F(BaumsteuerungTest, RenameAndDeleteTouchTheEditorOnlyForItsRow)
     EXPECT_TRUE(editor.calls.isEmpty());
 
     // Deleting the editor's room clears it.
-    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 4;
     waehle(1);
     ui.answers = {0};
     steuerung->Loeschen();
@@ -492,7 +531,6 @@ TEST_F(BaumsteuerungTest, DuplicateSettlesPendingEditsAndNamesEachCopyApart)
 {
     // "yes": the edits go into the original and with it into the copy.
     daten.Arbeitsraum.Anzahl = 4;
-    steuerung->SetRaumGeaendert(true);
     waehle(1);
     ui.answers = {0};
     steuerung->Dublizieren();
@@ -524,7 +562,7 @@ TEST_F(BaumsteuerungTest, DuplicateSettlesPendingEditsAndNamesEachCopyApart)
     EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Kopie (4) Zeichensaal"));
 
     // A refused apply ends the command: no copy, the editor keeps its room.
-    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 9;
     editor.refuse = true;
     ui.answers = {0};
     waehle(1);
@@ -775,7 +813,7 @@ TEST_F(BaumsteuerungTest, CopyingRefusesASourceValueTheCheckRefuses)
 TEST_F(BaumsteuerungTest, CopyingIntoTheEditedRoomAsksAndReloadsTheEditor)
 {
     baum.view.SetItemIndex(4);
-    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 4;
     editor.calls.clear();
     ui.answers = {1}; // "n": drop the pending edits
     KopierTeile teile;

@@ -297,8 +297,10 @@ TEST_F(DateisteuerungTest, PendingEditsQuestionDecidesTheSave)
         ASSERT_TRUE(test::schreibeBeispielprojekt(pfad(QStringLiteral("beispiel.frg"))));
         ASSERT_TRUE(ladeBeispiel());
         const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
+        // As the editor's change of a control does.
         daten.Arbeitsraum.Anzahl = 7;
-        steuerung->SetRaumGeaendert(true);
+        steuerung->SichernPruefen();
+        ASSERT_TRUE(ansicht.sichern);
         editor.refuse = f.refuse;
         ui.requests.clear();
         ui.answers = {f.antwort};
@@ -325,13 +327,15 @@ TEST_F(DateisteuerungTest, WriteProtectedFileFailsTheSaveAndKeepsThePendingFlag)
     const QString datei = pfad(QStringLiteral("beispiel.frg"));
     ASSERT_TRUE(QFile::setPermissions(datei, QFile::ReadOwner | QFile::ReadGroup));
     const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
-    steuerung->SetRaumGeaendert(true);
-    ui.answers = {1};
+    daten.Arbeitsraum.Anzahl = 7;
+    ui.answers = {0};
 
+    // "j": the edit is in the project, which stays unsaved.
     EXPECT_FALSE(steuerung->ProjektSpeichern());
     EXPECT_FALSE(steuerung->SpeichernOk());
     EXPECT_FALSE(steuerung->SpeichernAbgebrochen());
-    EXPECT_TRUE(steuerung->RaumGeaendert());
+    EXPECT_FALSE(steuerung->RaumGeaendert());
+    EXPECT_TRUE(steuerung->ProjektGeaendert());
     EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == vorher);
     ASSERT_EQ(ui.requests.size(), 2);
     EXPECT_TRUE(ui.requests[1].text.contains(QStringLiteral("schreibgeschützt")));
@@ -341,7 +345,7 @@ TEST_F(DateisteuerungTest, WriteProtectedFileFailsTheSaveAndKeepsThePendingFlag)
 TEST_F(DateisteuerungTest, NewProjectStartsEmptyInTheWorkingFolder)
 {
     ASSERT_TRUE(ladeBeispiel());
-    steuerung->SetRaumGeaendert(true);
+    daten.Arbeitsraum.Anzahl = 7;
     editor.calls.clear();
     ui.inputs = {QStringLiteral(" Test ")};
     // "n": the pending edits go with the project.
@@ -417,7 +421,6 @@ TEST_F(DateisteuerungTest, NewProjectNamesThatAreRefusedOrReplaceAFile)
 TEST_F(DateisteuerungTest, LoadingDropsTheWorkingRoomsRowBeforeTheRowsGo)
 {
     ASSERT_TRUE(ladeBeispiel());
-    steuerung->SetRaumGeaendert(true);
     daten.Arbeitsraum.Anzahl = 9;
     ASSERT_TRUE(steuerung->ProjektLaden());
     EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
@@ -435,7 +438,6 @@ TEST_F(DateisteuerungTest, ProjectChangesAreWhatASaveWouldWrite)
     EXPECT_FALSE(steuerung->ProjektGeaendert());
     // Room edits not yet secured are the editor's, not the project's.
     daten.Arbeitsraum.Anzahl = 4;
-    steuerung->SetRaumGeaendert(true);
     EXPECT_FALSE(steuerung->ProjektGeaendert());
     RaumVon(zeile(3))->Anzahl = 4;
     EXPECT_TRUE(steuerung->ProjektGeaendert());
@@ -469,10 +471,7 @@ TEST_F(DateisteuerungTest, EveryEditCountsAfterTheQuestionTookItsDigest)
              1,
              {},
              {},
-             [this] {
-                 steuerung->SetRaumGeaendert(true);
-                 ASSERT_TRUE(steuerung->Sichern());
-             },
+             [this] { ASSERT_TRUE(steuerung->Sichern()); },
              false},
             {"room secured with a change",
              1,
@@ -480,7 +479,6 @@ TEST_F(DateisteuerungTest, EveryEditCountsAfterTheQuestionTookItsDigest)
              {},
              [this] {
                  daten.Arbeitsraum.Anzahl = 5;
-                 steuerung->SetRaumGeaendert(true);
                  ASSERT_TRUE(steuerung->Sichern());
              },
              true},
@@ -680,7 +678,6 @@ TEST_F(DateisteuerungTest, ReplacingTheProjectAsksAboutUnsavedChanges)
             ASSERT_TRUE(ladeBeispiel());
             const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
             daten.Arbeitsraum.Anzahl = 7;
-            steuerung->SetRaumGeaendert(true);
             if (f.gesichert) {
                 ASSERT_TRUE(steuerung->Sichern());
             }

@@ -27,8 +27,10 @@ protected:
         druck.Zeile(QStringLiteral("alter Bericht"));
     }
     // Clicks tree row i: the room goes into the editor.
+    // Room i shown as stored: an edit of the room shown before goes unasked.
     void raum(int i)
     {
+        steuerung->RaumVerwerfen();
         waehle(i);
         steuerung->BaumKlick();
         ASSERT_NE(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
@@ -142,7 +144,7 @@ TEST_F(RaumbefehleTest, HeatDemandHasCoverRoomHeadAndHeatingReport)
     EXPECT_EQ(druck.Zeilen().first(), k.first());
 }
 
-TEST_F(RaumbefehleTest, BuildUpReportsTheRoomAsLastAppliedForTheProjectsMethod)
+TEST_F(RaumbefehleTest, BuildUpReportsTheRoomAsTheEditorShowsItForTheProjectsMethod)
 {
     raum(1);
     for (const bool edv : {true, false}) {
@@ -150,14 +152,14 @@ TEST_F(RaumbefehleTest, BuildUpReportsTheRoomAsLastAppliedForTheProjectsMethod)
         daten.Projekt.WerteEDV = edv;
         const QStringList vorher = eigenschaften(edv);
         RaumBericht b = bericht(kAlle);
-        // An editor holding a changed width: it is not applied.
+        // An editor holding another set temperature: applied first, as by the calculations.
         b.Anwenden = [this] {
-            daten.Arbeitsraum.RaumB = 99.0;
+            daten.Arbeitsraum.Solltemp += 1.0;
             return true;
         };
         ASSERT_TRUE(RaumaufbauBericht(b));
-        EXPECT_EQ(druck.Zeilen(), vorher);
-        EXPECT_NE(daten.Arbeitsraum.RaumB, 99.0);
+        EXPECT_EQ(druck.Zeilen(), eigenschaften(edv));
+        EXPECT_NE(druck.Zeilen(), vorher);
     }
 }
 
@@ -205,12 +207,10 @@ TEST_F(RaumbefehleTest, NothingIsBuiltWithoutARoomOrWhenTheEditorRefuses)
         ablehnen = true;
         angewandt = 0;
         RaumBericht b = bericht(kAlle);
-        // Raumaufbau does not apply the editor, so a refusal does not stop it.
-        EXPECT_EQ(befehl(b), befehl == &RaumaufbauBericht);
-        if (befehl != &RaumaufbauBericht) {
-            EXPECT_EQ(angewandt, 1);
-            EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
-        }
+        // "Raumaufbau" too reports the room as the editor shows it.
+        EXPECT_FALSE(befehl(b));
+        EXPECT_EQ(angewandt, 1);
+        EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
         EXPECT_TRUE(hinweise.isEmpty());
         druck.clear();
         druck.Zeile(QStringLiteral("alter Bericht"));
@@ -264,9 +264,9 @@ TEST_F(RaumbefehleTest, ARoomTheCheckRefusesIsNamedAndNothingIsBuilt)
     }
 }
 
-// "Raumaufbau", which does not apply the editor, reads the zone and the month (the outdoor
-// temperature of its properties): one its box does not list is named, through
-// ProjektAbgelehnt when set, and nothing is built; no table is read with it.
+// "Raumaufbau" reads the zone and the month (the outdoor temperature of its properties): one
+// its box does not list is named, through ProjektAbgelehnt when set, and nothing is built; no
+// table is read with it (the editor's apply names it in the window).
 TEST_F(RaumbefehleTest, BuildUpRefusesAZoneOrMonthNoBoxLists)
 {
     const struct

@@ -267,7 +267,7 @@ TEST_F(KuehlFormTest, AnswerAKeepsTheWindowOpenAndTheFileUnchanged)
 {
     starten();
     const QByteArray vorher = bytes(QStringLiteral("beispiel.frg"));
-    fenster().SetRaumGeaendert(true);
+    tippe(fenster().Raumeditor().Teile().anzraeumetxt, QStringLiteral("4"));
     ui.answers = {2};
     EXPECT_FALSE(schliessen());
     EXPECT_TRUE(fenster().isVisible());

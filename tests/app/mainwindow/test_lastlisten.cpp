@@ -27,7 +27,8 @@ protected:
     {
         FriganoFenster::SetUp();
         starten();
-        tRaum &r = daten().Arbeitsraum;
+        // In the project's room, as the file would hold them, shown as a click shows it.
+        tRaum &r = daten().Bearbeitet->Aendern();
         r.Personen = {tPerson{8, 17, 3, 1}};
         r.Beleuchtung = {tBeleuchtung{-1, 0, 200, 50, 1.0, 0.8}};
         tStoff s;
@@ -42,8 +43,7 @@ protected:
         m.P = 1500;
         r.Maschinen = {m};
         r.Anlagen = {tAnlage{6, 18, 0, 0}};
-        listen().LastlistenFuellen();
-        steuerung().SetRaumGeaendert(false);
+        steuerung().RaumVerwerfen();
     }
 
     TLastlisten &listen() const { return *teile().Lastlisten; }

@@ -118,7 +118,7 @@ TEST_F(Raumberichte, ReportsPdfIsNamedAfterTheProjectAndTheReport)
     EXPECT_TRUE(schliessen());
 }
 
-TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEditor)
+TEST_F(Raumberichte, BuildUpAndTheCalculationsReportTheRoomAsTheEditorShowsIt)
 {
     starten();
     klickeZeile(QStringLiteral("Zeichensaal"));
@@ -127,18 +127,19 @@ TEST_F(Raumberichte, BuildUpReportsTheRoomAsLastAppliedTheCalculationsApplyTheEd
     ASSERT_TRUE(vorher.contains(QStringLiteral("°ÜKühllast - Raum - Eigenschaften")));
     ASSERT_NE(daten().Arbeitsraum.Moeblierung, 55);
 
+    // Typed, the focus left in the last field: "Raumaufbau" applies the editor first, as the
+    // calculations do, and reports what it shows.
     tippe(teile().moebeltxt, QStringLiteral("55"));
     tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_TRUE(fenster().RaumGeaendert());
-    EXPECT_EQ(bericht(fenster().Teile().Raumaufbaubtn), vorher);
-
-    // "EDV-Verfahren" applies the editor first: its report and the next build-up show it.
-    EXPECT_TRUE(edvVerfahren().join(u'\n').contains(QStringLiteral("Möblierung:55%")));
-    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 9.5);
     EXPECT_TRUE(bericht(fenster().Teile().Raumaufbaubtn)
                         .join(u'\n')
                         .contains(QStringLiteral("Möblierung:55%")));
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.RaumB, 9.5);
+    EXPECT_TRUE(edvVerfahren().join(u'\n').contains(QStringLiteral("Möblierung:55%")));
     EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    // Computing changes nothing of the edit: the room stays pending.
+    EXPECT_TRUE(fenster().RaumGeaendert());
 
     // Closing: "n" saves without the pending edit.
     ui.answers = {1};

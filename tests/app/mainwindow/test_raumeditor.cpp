@@ -303,14 +303,12 @@ protected:
             EXPECT_TRUE(feld->hasFocus() || !fenster().isActiveWindow());
         }
     }
-    // The working room with a change, back into the editor as a tree click does it.
+    // The project's room with a change (as a file may hold it), into the editor as a tree
+    // click shows it.
     void neuLaden(const std::function<void(tRaum &)> &Aendern)
     {
-        Aendern(daten().Arbeitsraum);
-        editor().RaumZuForm();
-        steuerung().SetRaumGeaendert(false);
-        editor().WandpanelPruefen();
-        editor().RaumErgebnisAnzeigen();
+        Aendern(daten().Bearbeitet->Aendern());
+        steuerung().RaumVerwerfen();
     }
 };
 
@@ -938,9 +936,12 @@ TEST_F(RaumeditorTest, TypedVentilationValuesAreBoundedAndTheResultIsNamed)
         flaechen().list->setFocus();
         QApplication::processEvents();
     }
-    // The surface's fields were typed for their bounds only: the row shown again drops them
-    // (not taken, they would be asked about before the room is computed).
-    waehleZeile(wandliste().ItemIndex());
+    // The surface's fields were typed for their bounds only: dropped ("n") at a click on
+    // another row (not taken, they would be asked about before the room is computed).
+    const int flaeche = wandliste().ItemIndex();
+    ui.answers = {1};
+    waehleZeile(flaeche == 0 ? 1 : 0);
+    waehleZeile(flaeche);
 
     ui.requests.clear();
     editor().RaumErgebnisAnzeigen();

@@ -337,19 +337,24 @@ protected:
     // Danach answers the modal form it shows (empty: it shows none).
     void baumMenu(const QString &Caption, TmyMenuItem *Punkt, QList<test::ModalStep> Danach)
     {
-        const tmylistitem *z = zeile(Caption);
-        ASSERT_NE(z, nullptr);
-        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
         answerNextModal({test::waehlePunkt(Punkt)});
         if (!Danach.isEmpty()) {
             answerNextModal(std::move(Danach));
         }
-        QTest::mousePress(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
-        QContextMenuEvent menu(QContextMenuEvent::Mouse,
-                               punkt,
-                               fenster().Teile().tree->mapToGlobal(punkt));
-        QApplication::sendEvent(fenster().Teile().tree, &menu);
-        QTest::mouseRelease(fenster().Teile().tree, Qt::RightButton, Qt::NoModifier, punkt);
+        rechtsklick(Caption);
+    }
+    // A right click on the tree row Caption, as the mouse gives it: press, the context-menu
+    // event, release.
+    void rechtsklick(const QString &Caption)
+    {
+        const tmylistitem *z = zeile(Caption);
+        ASSERT_NE(z, nullptr);
+        const QPoint punkt = z->GetPosition() + QPoint(48, baum().LineHeight() / 2);
+        QWidget *tree = fenster().Teile().tree;
+        QTest::mousePress(tree, Qt::RightButton, Qt::NoModifier, punkt);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, punkt, tree->mapToGlobal(punkt));
+        QApplication::sendEvent(tree, &menu);
+        QTest::mouseRelease(tree, Qt::RightButton, Qt::NoModifier, punkt);
         QApplication::processEvents();
     }
     // "Neuer Raum..." on the floor of the row Caption, named in the input dialog.
@@ -389,6 +394,23 @@ protected:
                            Qt::LeftButton,
                            Qt::NoModifier,
                            QPoint(20, listen.lightlist->height() - 8));
+        QApplication::processEvents();
+    }
+    // "L" of the first lighting item typed over its four characters in its dialog, taken with
+    // OK (on the sheet "Kühllast").
+    void lichtLAendern(const QString &L)
+    {
+        TLastlisten &listen = *teile().Lastlisten;
+        ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, 0), nullptr);
+        answerNextModal({test::clickOn(QStringLiteral("Ltxt")),
+                         test::pressKey(Qt::Key_End),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::typeText(L),
+                         test::clickOn(QStringLiteral("BtnOk"))});
+        listen.Aendern(LastListe::Beleuchtung);
         QApplication::processEvents();
     }
     // The example's lines with, per change, the first line Von after the head "[Sektion]"
@@ -958,12 +980,18 @@ TEST_F(Strasse, BuildingCommandsAndAnnualCourseLeaveTheRoomsAndTheMonth)
     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
     EXPECT_EQ(ZeileVon(baum(), daten().Bearbeitet), baum().SelectedItem());
 
-    // A pending width edit survives the building command and "sichern" writes it into its
-    // own room only.
+    // A pending width edit is asked about by the building command, which reads the project's
+    // rooms; "a" keeps it and runs nothing, and "sichern" writes it into its own room only.
     const double schlafzimmerBreite = RaumVon(zeile(QStringLiteral("05 Schlafzimmer")))->RaumB;
     tippe(teile().raumbtxt, QStringLiteral("9,5"));
-    answerNextModal({test::closeBox()});
+    ui.requests.clear();
+    ui.answers = {2};
     QTest::mouseClick(fenster().Teile().gebaeudeCoolbtn, Qt::LeftButton);
+    EXPECT_EQ(
+            ui.texts(),
+            QStringList{QStringLiteral(
+                    "Sie haben Änderungen am Raum vorgenommen. Sollen diese übernommen werden?")});
+    ui.requests.clear();
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
@@ -1963,7 +1991,8 @@ protected:
         ASSERT_EQ(flaechen().breitetxt->Text(), QStringLiteral("12,00"));
         tippeUndTab(flaechen().breitetxt, Breite);
         ASSERT_TRUE(editor().Flaechen().WandOffen());
-        ASSERT_FALSE(steuerung().RaumGeaendert());
+        // What the editor shows differs from the room: "sichern" is lit.
+        ASSERT_TRUE(steuerung().RaumGeaendert());
     }
     // The south wall's width in the project file (the drawing room is section "1").
     double wandbreiteInDatei() const
@@ -2077,7 +2106,9 @@ TEST_F(Flaechenbearbeitung, ARefusedWidthOnYesLeadsToItsFieldAndTakesNothing)
     EXPECT_EQ(fenster().Teile().PageControl1->ActivePage(), fenster().Teile().Raumsheet);
     EXPECT_EQ(fenster().focusWidget(), flaechen().breitetxt);
     EXPECT_DOUBLE_EQ(wandbreiteImEditor(), 12.0);
-    EXPECT_FALSE(steuerung().RaumGeaendert());
+    // The surface typed stays in the panel, an edit of the room; its rows are as they were.
+    EXPECT_TRUE(editor().Flaechen().WandOffen());
+    EXPECT_TRUE(steuerung().RaumGeaendert());
     test::saveShot(&fenster(), QStringLiteral("offen_flaeche_abgelehnt"));
 }
 
@@ -2118,6 +2149,21 @@ protected:
         z.removeIf(
                 [](const QString &Zeile) { return Zeile.startsWith(QStringLiteral("Treenode=")); });
         return z;
+    }
+    // "Sonnenschutz gezogen ab" of the window type opened by fensterOeffnen typed as Watt in
+    // the glazing dialog (200 W before), taken there with OK.
+    void sonnenschutz(const QString &Watt)
+    {
+        fensterOeffnen();
+        answerNextModal({test::clickOn(QStringLiteral("szab")),
+                         test::pressKey(Qt::Key_End),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::pressKey(Qt::Key_Backspace),
+                         test::typeText(Watt),
+                         test::clickOn(QStringLiteral("okbtn"))});
+        QTest::mouseClick(typen().gVtxt->Button(), Qt::LeftButton);
+        QApplication::processEvents();
     }
     // "bearbeiten" on the first window type, "Fensterband Zeichensaal".
     void fensterOeffnen()
@@ -2615,9 +2661,29 @@ TEST_F(Formstand, UValueTitlesOfAFileAreReadInTheCataloguesForm)
 // The scripted walk: each page with a take button, edited, then each road out of it, answered
 // "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
 // answer, the file written at the end holds the typed value exactly when it was taken or kept,
-// and nothing untyped; a road that asks about nothing keeps the edit pending.
-enum class Formseite { Raum, Flaeche, Fenstertyp, Kwert, Schicht };
-enum class Ausweg { Schliessen, Laden, Neu, Gebaeude, Raumbefehl, Baumklick, Blattwechsel };
+// and nothing untyped; a road that asks about nothing keeps the edit pending; after "n" the
+// page shows its record. The room's pages: a width typed into the room editor, a set
+// temperature typed with the focus left in its field, a surface typed into the panel. The
+// roads: closing, "Speichern", "Laden...", "Neu...", both building commands, a room command and
+// "Raumaufbau" (from the page's sheet), a tree click, a sheet change, a click on another row of
+// the page's list (the surface list, the window types, the U-value entries, the layers) and a
+// command of the tree's context menu ("Umbenennen...", cancelled), which acts on the row it was
+// opened on and does not open when the question went back.
+enum class Formseite { Raum, Feld, Flaeche, Fenstertyp, Kwert, Schicht };
+enum class Ausweg {
+    Schliessen,
+    Speichern,
+    Laden,
+    Neu,
+    Gebaeude,
+    GebaeudeWaerme,
+    Raumbefehl,
+    Raumaufbau,
+    Baumklick,
+    Blattwechsel,
+    Zeilenklick,
+    Kontextmenue
+};
 
 class Formweg : public Formstand,
                 public ::testing::WithParamInterface<std::tuple<Formseite, Ausweg>>
@@ -2630,7 +2696,17 @@ protected:
 
     Formseite seite() const { return std::get<0>(GetParam()); }
     Ausweg weg() const { return std::get<1>(GetParam()); }
-    bool katalog() const { return seite() != Formseite::Raum && seite() != Formseite::Flaeche; }
+    bool katalog() const
+    {
+        return seite() != Formseite::Raum && seite() != Formseite::Feld
+               && seite() != Formseite::Flaeche;
+    }
+    // The tree row a tree click and the context menu go to: another room for the room's
+    // pages, the room that reads the record for the catalogues'.
+    QString baumziel() const
+    {
+        return katalog() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum");
+    }
 
     // A fresh start on the example: the program ini and files of earlier runs gone.
     void frisch()
@@ -2647,22 +2723,19 @@ protected:
         case Formseite::Raum:
             tippe(teile().raumbtxt, Gleich ? QStringLiteral("8") : QStringLiteral("9,37"));
             break;
+        case Formseite::Feld:
+            // "Solltemperatur [°C]" 26 typed over, the focus left in the field.
+            raumTab(teile().KuehlSheet);
+            tippe(teile().solltxt, Gleich ? QStringLiteral("26") : QStringLiteral("22"));
+            ASSERT_TRUE(teile().solltxt->hasFocus() || !fenster().isActiveWindow());
+            break;
         case Formseite::Flaeche:
             zeileKlicken(flaechen().list, 1);
             tippeUndTab(flaechen().breitetxt, Gleich ? QStringLiteral("12") : QStringLiteral("10"));
             break;
         case Formseite::Fenstertyp:
             // Through the glazing dialog: "Sonnenschutz gezogen ab" 200 W.
-            fensterOeffnen();
-            answerNextModal({test::clickOn(QStringLiteral("szab")),
-                             test::pressKey(Qt::Key_End),
-                             test::pressKey(Qt::Key_Backspace),
-                             test::pressKey(Qt::Key_Backspace),
-                             test::pressKey(Qt::Key_Backspace),
-                             test::typeText(Gleich ? QStringLiteral("200") : QStringLiteral("300")),
-                             test::clickOn(QStringLiteral("okbtn"))});
-            QTest::mouseClick(typen().gVtxt->Button(), Qt::LeftButton);
-            QApplication::processEvents();
+            sonnenschutz(Gleich ? QStringLiteral("200") : QStringLiteral("300"));
             break;
         case Formseite::Kwert:
             hauptTab(fenster().Teile().sheetKwert);
@@ -2682,6 +2755,7 @@ protected:
     {
         switch (seite()) {
         case Formseite::Raum:
+        case Formseite::Feld:
             return steuerung().RaumGeaendert();
         case Formseite::Flaeche:
             return editor().Flaechen().WandOffen();
@@ -2701,6 +2775,9 @@ protected:
             // The floor area, not in the file while it is width × length, keeps its 96 m².
             return beispielMit({{"1", "RaumB=8,00", "RaumB=9,37"},
                                 {"1", "VRaum=307,2", "VRaum=307,2\nARaum=96,0"}});
+        case Formseite::Feld:
+            // 26 °C is the key's default, which no line holds.
+            return beispielMit({{"1", "Bauart=3", "Bauart=3\nSolltemp=22,0"}});
         case Formseite::Flaeche:
             return beispielMit({{"1", "Wand1_Breite=12,00", "Wand1_Breite=10,00"}});
         case Formseite::Fenstertyp:
@@ -2712,18 +2789,29 @@ protected:
         }
         return {};
     }
+    // The question about the layer the layer editor shows (the first of "AW1").
+    const QString kSchichtFrage = QStringLiteral(
+            "Sie haben Änderungen an der Schicht \"Kalkgipsputz\" vorgenommen. Sollen diese "
+            "übernommen werden?");
     // The questions the road asks about the edit, answered with Antwort each.
     QStringList fragen(int Antwort) const
     {
-        const bool ende = weg() == Ausweg::Schliessen || weg() == Ausweg::Laden
-                          || weg() == Ausweg::Neu;
+        const Ausweg w = weg();
+        // Roads that leave the room or read the project's rooms.
+        const bool ende = w == Ausweg::Schliessen || w == Ausweg::Speichern || w == Ausweg::Laden
+                          || w == Ausweg::Neu || w == Ausweg::Gebaeude
+                          || w == Ausweg::GebaeudeWaerme;
+        const bool anderer = w == Ausweg::Baumklick || w == Ausweg::Kontextmenue;
+        // Roads that compute the room as the editor shows it.
+        const bool rechnet = w == Ausweg::Raumbefehl || w == Ausweg::Raumaufbau;
         switch (seite()) {
         case Formseite::Raum:
-            return ende                         ? QStringList{kRaumFrage}
-                   : weg() == Ausweg::Baumklick ? QStringList{kRaumSichernFrage}
-                                                : QStringList{};
+        case Formseite::Feld:
+            return ende      ? QStringList{kRaumFrage}
+                   : anderer ? QStringList{kRaumSichernFrage}
+                             : QStringList{};
         case Formseite::Flaeche:
-            if (ende || weg() == Ausweg::Baumklick) {
+            if (ende || anderer) {
                 QStringList f{kWandFrage};
                 // Taken, the surface is an edit of the room.
                 if (Antwort == kJa) {
@@ -2731,18 +2819,32 @@ protected:
                 }
                 return f;
             }
-            return weg() == Ausweg::Raumbefehl ? QStringList{kWandFrage} : QStringList{};
+            return rechnet || w == Ausweg::Zeilenklick ? QStringList{kWandFrage} : QStringList{};
         case Formseite::Fenstertyp:
-            return {kFensterFrage};
         case Formseite::Kwert:
-            return {kKwertFrage};
         case Formseite::Schicht:
-            return {kAw1Frage};
+            break;
         }
-        return {};
+        // The catalogues' pages. The window-type list takes no click while a window type is
+        // edited; a right click on the room in the editor, selected already, shows nothing.
+        if ((seite() == Formseite::Fenstertyp && w == Ausweg::Zeilenklick)
+            || w == Ausweg::Kontextmenue) {
+            return {};
+        }
+        if (seite() == Formseite::Schicht) {
+            return {w == Ausweg::Zeilenklick ? kSchichtFrage : kAw1Frage};
+        }
+        return {seite() == Formseite::Fenstertyp ? kFensterFrage : kKwertFrage};
     }
-    // The road; Bericht: a report is expected, shown and closed.
-    void gehen(bool Bericht)
+    // The context menu opens on its row: always for a catalogue's question, which does not
+    // keep the editor's room, for the room's after "j" and "n" only.
+    bool menuOffen(int Antwort) const
+    {
+        return katalog() || fragen(Antwort).isEmpty() || Antwort == kJa || Antwort == kNein;
+    }
+    // The road; Bericht: a report is expected, shown and closed; Menue: the context menu is
+    // expected to open.
+    void gehen(bool Bericht, bool Menue)
     {
         const KuehlFormTeile &t = fenster().Teile();
         if (Bericht) {
@@ -2751,6 +2853,9 @@ protected:
         switch (weg()) {
         case Ausweg::Schliessen:
             schliessen();
+            break;
+        case Ausweg::Speichern:
+            klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
             break;
         case Ausweg::Laden:
             dialoge.answers = {bueroProjekt(1)};
@@ -2761,25 +2866,76 @@ protected:
             klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Neu1)});
             break;
         case Ausweg::Gebaeude:
+        case Ausweg::GebaeudeWaerme:
             hauptTab(t.Projektsheet);
-            QTest::mouseClick(t.gebaeudeCoolbtn, Qt::LeftButton);
+            QTest::mouseClick(weg() == Ausweg::Gebaeude ? t.gebaeudeCoolbtn : t.gebaeudeHeatbtn,
+                              Qt::LeftButton);
             break;
         case Ausweg::Raumbefehl:
             // The command as its button runs it, from the page's sheet.
             t.edvbtn->Click(t.edvbtn);
             break;
+        case Ausweg::Raumaufbau:
+            t.Raumaufbaubtn->Click(t.Raumaufbaubtn);
+            break;
         case Ausweg::Baumklick:
-            // The room editor's pages to another room, the catalogues' to the room that reads
-            // their records.
-            klickeZeile(katalog() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum"));
+            klickeZeile(baumziel());
             break;
         case Ausweg::Blattwechsel:
             hauptTab(katalog() ? t.Raumsheet : t.Projektsheet);
             break;
+        case Ausweg::Zeilenklick:
+            zeilenklick();
+            break;
+        case Ausweg::Kontextmenue: {
+            // "Umbenennen..." on the row the menu was opened on, its input box cancelled.
+            if (Menue) {
+                answerNextModal({test::waehlePunkt(t.TreeUmbenennen)});
+            }
+            rechtsklick(baumziel());
+            break;
+        }
         }
         QApplication::processEvents();
     }
-    bool berechnet() const { return weg() == Ausweg::Gebaeude || weg() == Ausweg::Raumbefehl; }
+    // A click on another row of the page's list.
+    void zeilenklick()
+    {
+        switch (seite()) {
+        case Formseite::Raum:
+        case Formseite::Feld:
+        case Formseite::Flaeche:
+            zeileKlicken(flaechen().list, 3);
+            break;
+        case Formseite::Fenstertyp:
+            zeileKlicken(typen().view, 1);
+            break;
+        case Formseite::Kwert:
+            zeileKlicken(kwerte().view, 2);
+            break;
+        case Formseite::Schicht:
+            tabKlicken(kwerte().PageControl, kwerte().Sheet2);
+            zeileKlicken(kwerte().list2, 1);
+            break;
+        }
+    }
+    // The input boxes of "Umbenennen..." asked since the last clear, by the caption they
+    // were preset with.
+    QStringList umbenannt() const
+    {
+        QStringList z;
+        for (const test::ScriptedUiServices::Request &r : ui.requests) {
+            if (r.kind == QStringLiteral("input")) {
+                z << r.checkText;
+            }
+        }
+        return z;
+    }
+    bool berechnet() const
+    {
+        return weg() == Ausweg::Gebaeude || weg() == Ausweg::GebaeudeWaerme
+               || weg() == Ausweg::Raumbefehl || weg() == Ausweg::Raumaufbau;
+    }
     // The questions of message boxes asked since the last clear (not the input boxes).
     QStringList gefragteCodes() const
     {
@@ -2821,9 +2977,19 @@ protected:
 
 std::string formwegName(const ::testing::TestParamInfo<std::tuple<Formseite, Ausweg>> &Fall)
 {
-    static const char *const seiten[] = {"Raum", "Flaeche", "Fenstertyp", "Kwert", "Schicht"};
-    static const char *const wege[]
-            = {"Schliessen", "Laden", "Neu", "Gebaeude", "Raumbefehl", "Baumklick", "Blattwechsel"};
+    static const char *const seiten[] = {"Raum", "Feld", "Flaeche", "Fenstertyp", "Kwert", "Schicht"};
+    static const char *const wege[] = {"Schliessen",
+                                       "Speichern",
+                                       "Laden",
+                                       "Neu",
+                                       "Gebaeude",
+                                       "GebaeudeWaerme",
+                                       "Raumbefehl",
+                                       "Raumaufbau",
+                                       "Baumklick",
+                                       "Blattwechsel",
+                                       "Zeilenklick",
+                                       "Kontextmenue"};
     return std::string(seiten[int(std::get<0>(Fall.param))]) + "_"
            + wege[int(std::get<1>(Fall.param))];
 }
@@ -2853,19 +3019,34 @@ TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
             ui.requests.clear();
             ui.answers = {a, a};
             const bool zurueck = !erwartet.isEmpty() && a != kJa && a != kNein;
-            gehen(berechnet() && !zurueck);
+            gehen(berechnet() && !zurueck, menuOffen(a));
             EXPECT_EQ(gefragteCodes(), erwartet);
+            if (weg() == Ausweg::Kontextmenue) {
+                EXPECT_EQ(umbenannt(), menuOffen(a) ? QStringList{baumziel()} : QStringList{});
+            }
             if (erwartet.isEmpty()) {
                 // Nothing asked: the edit is still pending.
                 EXPECT_TRUE(offen());
             } else if (zurueck) {
                 EXPECT_TRUE(offen());
                 EXPECT_FALSE(verlassen());
-                if (weg() == Ausweg::Baumklick && !katalog()) {
+                if ((weg() == Ausweg::Baumklick || weg() == Ausweg::Kontextmenue) && !katalog()) {
                     EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+                    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
                 }
             } else if (!verlassen()) {
-                EXPECT_FALSE(offen());
+                // A layer taken into its row is an edit of the entry, a surface one of the room.
+                EXPECT_EQ(offen(),
+                          a == kJa && weg() == Ausweg::Zeilenklick && seite() == Formseite::Schicht);
+                // After "n" the room's editor shows the room as stored (but on roads to
+                // another room).
+                if (a == kNein && weg() != Ausweg::Baumklick && weg() != Ausweg::Kontextmenue) {
+                    if (seite() == Formseite::Raum) {
+                        EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("8,00"));
+                    } else if (seite() == Formseite::Feld) {
+                        EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("26,0"));
+                    }
+                }
             }
         }
         endeMit(antwort != kNein || erwartet.isEmpty());
@@ -2877,7 +3058,7 @@ TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
     bearbeiten(true);
     EXPECT_FALSE(offen());
     ui.requests.clear();
-    gehen(berechnet());
+    gehen(berechnet(), true);
     EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
     endeMit(false);
     EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
@@ -2886,18 +3067,408 @@ TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
 INSTANTIATE_TEST_SUITE_P(Strasse,
                          Formweg,
                          ::testing::Combine(::testing::Values(Formseite::Raum,
+                                                              Formseite::Feld,
                                                               Formseite::Flaeche,
                                                               Formseite::Fenstertyp,
                                                               Formseite::Kwert,
                                                               Formseite::Schicht),
                                             ::testing::Values(Ausweg::Schliessen,
+                                                              Ausweg::Speichern,
                                                               Ausweg::Laden,
                                                               Ausweg::Neu,
                                                               Ausweg::Gebaeude,
+                                                              Ausweg::GebaeudeWaerme,
                                                               Ausweg::Raumbefehl,
+                                                              Ausweg::Raumaufbau,
                                                               Ausweg::Baumklick,
-                                                              Ausweg::Blattwechsel)),
+                                                              Ausweg::Blattwechsel,
+                                                              Ausweg::Zeilenklick,
+                                                              Ausweg::Kontextmenue)),
                          formwegName);
+
+// The fields that counted only once they were left: a value typed with the focus still in its
+// field is what the editor shows. "sichern" lights as it is typed and goes out when it is typed
+// back; closing asks about it and "j" writes it.
+TEST_F(Formstand, AValueTypedWithTheFocusInItsFieldCounts)
+{
+    const struct
+    {
+        const char *name;
+        TEdit2 *RaumEditorTeile::*feld;
+        TmyTabSheet *RaumEditorTeile::*blatt;
+        const char *wert;
+        const char *schluessel;
+        const char *datei;
+    } faelle[] = {
+            {"Solltemperatur",
+             &RaumEditorTeile::solltxt,
+             &RaumEditorTeile::KuehlSheet,
+             "22",
+             "Solltemp",
+             "22,0"},
+            {"Möblierung",
+             &RaumEditorTeile::moebeltxt,
+             &RaumEditorTeile::KuehlSheet,
+             "35",
+             "Moeblierung",
+             "35"},
+            {"Abluftüberschuß",
+             &RaumEditorTeile::Vablufttxt,
+             &RaumEditorTeile::WaermeSheet,
+             "150",
+             "VAbluftstrom",
+             "150"},
+            {"Temperatur der nachströmenden Luft",
+             &RaumEditorTeile::tablufttxt,
+             &RaumEditorTeile::WaermeSheet,
+             "15",
+             "TAbluftstrom",
+             "15"},
+            {"Mindestaußenluftwechsel",
+             &RaumEditorTeile::betamintxt,
+             &RaumEditorTeile::WaermeSheet,
+             "1,5",
+             "BetaMin",
+             "1,5"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuStarten();
+        raumTab(teile().*f.blatt);
+        TEdit2 *feld = teile().*f.feld;
+        const QString vorher = feld->Text();
+        tippe(feld, QString::fromUtf8(f.wert));
+        EXPECT_TRUE(steuerung().RaumGeaendert());
+        EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        tippe(feld, vorher);
+        if (vorher.isEmpty()) {
+            QTest::keyClick(feld, Qt::Key_Backspace);
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        tippe(feld, QString::fromUtf8(f.wert));
+        ui.requests.clear();
+        ui.answers = {0};
+        EXPECT_TRUE(schliessen());
+        EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+        EXPECT_EQ(wertInDatei("1", f.schluessel), QString::fromUtf8(f.datei));
+    }
+
+    // "Speichern unter..." asks the same; "n" writes the stored value and shows it again.
+    neuStarten();
+    raumTab(teile().KuehlSheet);
+    tippe(teile().solltxt, QStringLiteral("22"));
+    ui.requests.clear();
+    ui.answers = {1};
+    dialoge.answers = {pfad(QStringLiteral("gerettet.frg"))};
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichernunter1)});
+    EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+    EXPECT_TRUE(fenster().SpeichernOk());
+    EXPECT_EQ(wertInDatei("1", "Solltemp", QStringLiteral("gerettet.frg")), QStringLiteral("?"));
+    EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("26,0"));
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+}
+
+// A command's report (Bericht, from a fresh start) with an edit (Bearbeiten) it asks about
+// with Frage: "j" gives the report as after Nehmen took the edit, "n" as without it, and the
+// edit is gone; "a" and the close box run nothing (Ohne: the command where no report may
+// show) and keep the edit (Offen).
+class Befehlsfrage : public Formstand
+{
+protected:
+    void antwortenPruefen(const std::function<QStringList()> &Bericht,
+                          const std::function<void()> &Bearbeiten,
+                          const std::function<void()> &Nehmen,
+                          const std::function<void()> &Ohne,
+                          const QString &Frage,
+                          const std::function<bool()> &Offen)
+    {
+        neuStarten();
+        const QStringList gespeichert = Bericht();
+        neuStarten();
+        Bearbeiten();
+        Nehmen();
+        QApplication::processEvents();
+        const QStringList genommen = Bericht();
+        ASSERT_FALSE(gespeichert.isEmpty());
+        ASSERT_NE(genommen, gespeichert);
+        for (const int antwort : {0, 1, 2, -1}) {
+            SCOPED_TRACE(antwort);
+            neuStarten();
+            Bearbeiten();
+            ui.requests.clear();
+            ui.answers = {antwort};
+            if (antwort >= 2 || antwort < 0) {
+                Ohne();
+                QApplication::processEvents();
+            } else {
+                EXPECT_EQ(Bericht(), antwort == 0 ? genommen : gespeichert);
+            }
+            EXPECT_EQ(gefragt(), QStringList{Frage});
+            EXPECT_EQ(Offen(), antwort >= 2 || antwort < 0);
+        }
+    }
+};
+
+// A building command reads the project's rooms: it asks about the room's edit (a norm inside
+// temperature typed, the focus left in its field) first. "j" takes it, and
+// "Gebäudewärmebedarf" lists the drawing room as after "sichern"; "n" shows the stored room
+// again and lists it as stored; "a" and the close box keep the edit and run nothing.
+TEST_F(Befehlsfrage, ABuildingCommandListsTheRoomAsTheEditorShowsIt)
+{
+    const auto zeichensaal = [this] {
+        hauptTab(fenster().Teile().Projektsheet);
+        QStringList zeilen = berichtZeilen(fenster().Teile().gebaeudeHeatbtn);
+        zeilen.removeIf(
+                [](const QString &Z) { return !Z.startsWith(QStringLiteral("Zeichensaal|")); });
+        return zeilen;
+    };
+    antwortenPruefen(
+            zeichensaal,
+            [this] {
+                raumTab(teile().WaermeSheet);
+                tippe(teile().tnormitxt, QStringLiteral("22"));
+            },
+            [this] { QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton); },
+            [this] {
+                hauptTab(fenster().Teile().Projektsheet);
+                QTest::mouseClick(fenster().Teile().gebaeudeHeatbtn, Qt::LeftButton);
+            },
+            kRaumFrage,
+            [this] { return steuerung().RaumGeaendert(); });
+}
+
+// "Raumaufbau" reports the room as the editor shows it, as the other room commands do: a
+// surface typed and not taken, or a window type's glazing pending, is asked about first; "j"
+// reports it taken, "n" as stored, "a" reports nothing.
+TEST_F(Befehlsfrage, RaumaufbauReportsWhatTheEditorShows)
+{
+    const auto aufbau = [this] {
+        TDruck &druck = *fenster().Anwendung().Druck();
+        QStringList zeilen;
+        answerNextModal({test::inspect([&](QWidget *) { zeilen = druck.Dokument().Zeilen(); }),
+                         test::pressKey(Qt::Key_Escape)});
+        fenster().Teile().Raumaufbaubtn->Click(fenster().Teile().Raumaufbaubtn);
+        QApplication::processEvents();
+        return zeilen;
+    };
+    antwortenPruefen(
+            aufbau,
+            [this] { wandBearbeiten(); },
+            [this] { QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton); },
+            [this] { fenster().Teile().Raumaufbaubtn->Click(fenster().Teile().Raumaufbaubtn); },
+            kWandFrage,
+            [this] { return editor().Flaechen().WandOffen(); });
+
+    // The glazing dialog's value pending on the window-type page.
+    for (const int antwort : {0, 1}) {
+        SCOPED_TRACE(antwort);
+        neuStarten();
+        sonnenschutz(QStringLiteral("300"));
+        ASSERT_TRUE(typen().Offen());
+        ui.requests.clear();
+        ui.answers = {antwort};
+        const QString zeilen = aufbau().join(u'\n');
+        EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
+        EXPECT_TRUE(zeilen.contains(antwort == 0 ? QStringLiteral("300 [W]")
+                                                 : QStringLiteral("200 [W]")))
+                << zeilen.toStdString();
+        EXPECT_FALSE(zeilen.contains(antwort == 0 ? QStringLiteral("200 [W]")
+                                                  : QStringLiteral("300 [W]")));
+    }
+}
+
+// A room edit declined at "Speichern" is gone: the editor shows the stored room again, and a
+// later edit secured and saved writes only that. The same for a lighting item changed through
+// its dialog.
+TEST_F(Formstand, AnEditDeclinedAtSavingIsNeverWrittenLater)
+{
+    const auto speichernNein = [this] {
+        ui.requests.clear();
+        ui.answers = {1};
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+        EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    };
+    const auto laengeSichernUndSchliessen = [this] {
+        raumTab(teile().Raum2Sheet);
+        tippe(teile().raumltxt, QStringLiteral("12,5"));
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        ui.requests.clear();
+        EXPECT_TRUE(schliessen());
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_EQ(wertInDatei("1", "RaumL"), QStringLiteral("12,50"));
+    };
+
+    neuStarten();
+    tippe(teile().raumbtxt, QStringLiteral("9,37"));
+    speichernNein();
+    EXPECT_EQ(wertInDatei("1", "RaumB"), QStringLiteral("8,00"));
+    EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("8,00"));
+    laengeSichernUndSchliessen();
+    EXPECT_EQ(wertInDatei("1", "RaumB"), QStringLiteral("8,00"));
+
+    // "L" of the first lighting item (1,00, the key's default) through its dialog.
+    neuStarten();
+    const QString l = wertInDatei("1", "Bel0_L");
+    raumTab(teile().KuehlSheet);
+    TLastlisten &listen = *teile().Lastlisten;
+    const QString zeile = listen.lightlist->Core().Items().GetItem(0)->GetText();
+    lichtLAendern(QStringLiteral("0,33"));
+    ASSERT_TRUE(steuerung().RaumGeaendert());
+    speichernNein();
+    EXPECT_EQ(listen.lightlist->Core().Items().GetItem(0)->GetText(), zeile);
+    laengeSichernUndSchliessen();
+    EXPECT_EQ(wertInDatei("1", "Bel0_L"), l);
+}
+
+// An edit undone is no edit, and what a show derives is none: a lighting item added and
+// deleted again, its "L" changed and changed back, a window type made wider (whose windows the
+// room's results then show with it): "sichern" stays dark, a tree click and closing ask
+// nothing about the room.
+TEST_F(Formstand, AnEditUndoneIsNoEdit)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> weg;
+    } faelle[] = {
+            {"a lighting item added and deleted",
+             [this] {
+                 raumTab(teile().KuehlSheet);
+                 TLastlisten &listen = *teile().Lastlisten;
+                 const int zeilen = listen.lightlist->Core().ItemCount();
+                 lichtHinzufuegen(QStringLiteral("500"));
+                 ASSERT_EQ(listen.lightlist->Core().ItemCount(), zeilen + 1);
+                 ASSERT_TRUE(steuerung().RaumGeaendert());
+                 ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, zeilen), nullptr);
+                 listen.Loeschen(LastListe::Beleuchtung);
+                 QApplication::processEvents();
+             }},
+            {"L changed and changed back",
+             [this] {
+                 raumTab(teile().KuehlSheet);
+                 ASSERT_NEAR(daten().Arbeitsraum.Beleuchtung.value(0).L, 1.0, 1e-12);
+                 lichtLAendern(QStringLiteral("0,90"));
+                 ASSERT_TRUE(steuerung().RaumGeaendert());
+                 lichtLAendern(QStringLiteral("1,00"));
+             }},
+            {"a window type made wider",
+             [this] {
+                 fensterBearbeiten(QStringLiteral("3"));
+                 QTest::mouseClick(typen().k->Knopf(kn_Speichern), Qt::LeftButton);
+                 QApplication::processEvents();
+                 ASSERT_FALSE(typen().Offen());
+                 hauptTab(fenster().Teile().Raumsheet);
+                 ASSERT_DOUBLE_EQ(daten().Arbeitsraum.Waende.value(0).Breite, 3.0);
+             }},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        neuStarten();
+        f.weg();
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+        ui.requests.clear();
+        klickeZeile(QStringLiteral("01 Hobbyraum"));
+        EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("01 Hobbyraum"));
+        EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
+        EXPECT_TRUE(schliessen());
+        EXPECT_FALSE(gefragt().contains(kRaumFrage)) << gefragt().join(u'\n').toStdString();
+    }
+}
+
+// The context menu after the room's question went back (its close box) does not open: no
+// command acts on the room the editor kept. After "j" it opens on the row right-clicked, and
+// "Löschen..." names that row.
+TEST_F(Formstand, TheContextMenuActsOnItsRowOnlyAfterTheQuestion)
+{
+    const QString schlafzimmer = QStringLiteral("05 Schlafzimmer");
+    neuStarten();
+    tippe(teile().raumbtxt, QStringLiteral("9,37"));
+    ui.requests.clear();
+    ui.answers = {-1};
+    // No menu: a modal popup would fail the test.
+    rechtsklick(schlafzimmer);
+    EXPECT_EQ(gefragt(), QStringList{kRaumSichernFrage});
+    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+    EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("9,37"));
+    EXPECT_EQ(baum().ItemCount(), 5);
+
+    ui.requests.clear();
+    ui.answers = {0, 1};
+    answerNextModal({test::waehlePunkt(fenster().Teile().TreeLschen)});
+    rechtsklick(schlafzimmer);
+    EXPECT_EQ(gefragt(),
+              (QStringList{kRaumSichernFrage,
+                           QStringLiteral("Wollen Sie den Raum \"05 Schlafzimmer\" wirklich "
+                                          "löschen?")}));
+    EXPECT_EQ(daten().Arbeitsraum.Titel, schlafzimmer);
+    EXPECT_EQ(baum().ItemCount(), 5);
+    EXPECT_EQ(wertInDatei("1", "RaumB"), QStringLiteral("8,00"));
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Zeichensaal")))->RaumB, 9.37);
+}
+
+// The volume and floor area a new room fills in follow the final sizes. A product its field
+// refuses (too large, or shown as a 0 it is not) leaves the room's own value in it, never a
+// product of an earlier keystroke, and "sichern" says the field's message at a size.
+TEST_F(Formstand, TheFilledInVolumeFollowsTheFinalSizesOrIsRefused)
+{
+    neuStarten();
+    neuerRaum(QStringLiteral("VDI 2078"), QStringLiteral("Halle"));
+    raumTab(teile().Raum2Sheet);
+    const QString leer = teile().vraumtxt->Text();
+    const auto masse = [this](const char *B, const char *L, const char *H) {
+        tippe(teile().raumbtxt, QString::fromUtf8(B));
+        tippe(teile().raumltxt, QString::fromUtf8(L));
+        tippe(teile().raumhtxt, QString::fromUtf8(H));
+        fenster().Teile().tree->setFocus();
+        QApplication::processEvents();
+    };
+    const auto sichern = [this] {
+        ui.requests.clear();
+        QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const QList<TEdit2 *> groessen = {teile().raumbtxt, teile().raumltxt, teile().raumhtxt};
+    const auto amMass = [&groessen] {
+        return std::any_of(groessen.cbegin(),
+                           groessen.cend(),
+                           [](TEdit2 *f) { return f->hasFocus(); })
+               || !QApplication::activeWindow();
+    };
+    masse("5", "6", "3");
+    EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("90,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("30,0"));
+
+    masse("1000", "1000", "200");
+    EXPECT_EQ(teile().vraumtxt->Text(), leer);
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("1.000.000,0"));
+    sichern();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Halle\": Raumvolumen: ")))
+            << ui.texts()[0].toStdString();
+    EXPECT_TRUE(amMass());
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Halle")))->VRaum, 0.0);
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Halle")))->RaumB, 0.0);
+
+    masse("0,01", "0,04", "1");
+    EXPECT_EQ(teile().vraumtxt->Text(), leer);
+    sichern();
+    ASSERT_EQ(ui.texts().size(), 1);
+    EXPECT_TRUE(ui.texts()[0].startsWith(QStringLiteral("Raum \"Halle\": ")))
+            << ui.texts()[0].toStdString();
+    EXPECT_TRUE(amMass());
+
+    masse("5", "6", "3");
+    sichern();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Halle")))->VRaum, 90.0);
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Halle")))->ARaum, 30.0);
+}
 
 // Every report the program offers, by name: the three methods of each room, then the
 // building commands.
@@ -4234,11 +4805,10 @@ TEST_F(Beschaedigt, SurfaceListOfARoomRefusedAtTheStart)
 // A hand-edited or damaged file holds a value below its field's smallest step (5e-324,
 // 1e-320): the building's length, the soil's conductivity, the drawing room's volume or floor
 // area. Its field shows it spelled with its exponent, in its error state, never as a 0 the
-// field would take; every room command and both building commands refuse it, naming the field
-// (and the room), and print nothing. The room's build-up, which does not print the building's
-// ground values, still shows, and no report holds "INF" or "NAN". The value typed over with
-// the 0 the field would have shown is taken as shown: the building's heat demand is the one
-// of a file holding 0.
+// field would take; every room command ("Raumaufbau", which applies the editor as the others
+// do, too) and both building commands refuse it, naming the field (and the room), and print
+// nothing; no report holds "INF" or "NAN". The value typed over with the 0 the field would
+// have shown is taken as shown: the building's heat demand is the one of a file holding 0.
 TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero)
 {
     start();
@@ -4249,38 +4819,32 @@ TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero
         const char *von;
         const char *nach;
         QString meldung;
-        bool projekt;
         std::function<TEdit2 *()> feld;
     } faelle[] = {
             {"Allgemein",
              "GebäudeL=15,00",
              "GebäudeL=5e-324",
              QStringLiteral("Länge (l) des Gebäudes: Zahl ist ungültig."),
-             true,
              [this] { return fenster().Projektseite().Glaengetxt; }},
             {"Allgemein",
              "GebäudeL=15,00",
              "GebäudeL=1e-320",
              QStringLiteral("Länge (l) des Gebäudes: Zahl ist ungültig."),
-             true,
              [this] { return fenster().Projektseite().Glaengetxt; }},
             {"Allgemein",
              "Grundwassertiefe=3",
              "Grundwassertiefe=3\r\nLambdaErdreich=5e-324",
              QStringLiteral("Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig."),
-             true,
              [this] { return fenster().Projektseite().lamtxt; }},
             {"1",
              "VRaum=307,2",
              "VRaum=5e-324",
              raum + QStringLiteral("Raumvolumen: Zahl ist ungültig."),
-             false,
              [this] { return teile().vraumtxt; }},
             {"1",
              "VRaum=307,2",
              "VRaum=307,2\r\nARaum=5e-324",
              raum + QStringLiteral("Fußbodenfläche: Zahl ist ungültig."),
-             false,
              [this] { return teile().Araumtxt; }},
     };
     const KuehlFormTeile &t = fenster().Teile();
@@ -4302,12 +4866,6 @@ TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero
         for (Tmybtn *knopf : {t.edvbtn, t.kurzbtn, t.heizbtn, t.Jahresbtn, t.Raumaufbaubtn}) {
             SCOPED_TRACE(knopf->objectName().toStdString());
             t.PageControl1->SetActivePage(t.Raumsheet);
-            if (f.projekt && knopf == t.Raumaufbaubtn) {
-                const QStringList aufbau = berichtZeilen(knopf);
-                EXPECT_FALSE(aufbau.isEmpty());
-                EXPECT_TRUE(ohneInf(aufbau));
-                continue;
-            }
             EXPECT_EQ(ohneBericht(knopf), QStringList{f.meldung});
         }
         for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {

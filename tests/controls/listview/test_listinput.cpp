@@ -36,6 +36,19 @@ protected:
         }
         view.PreparePaint();
     }
+    // Row 1 selected, and a click handler that keeps it when row 0 is clicked (as a question
+    // that went back does).
+    void zeileBehalten()
+    {
+        view.SetItemIndex(1);
+        view.OnClick = [](ListViewCore *View) {
+            if (View->ItemIndex() == 0) {
+                View->FocusClick = false;
+                View->SetItemIndex(1);
+                View->FocusClick = true;
+            }
+        };
+    }
     void buildTree()
     {
         view.SetTyp(myListTree);
@@ -290,6 +303,31 @@ TEST_F(ListInputTest, RightPressSelectsForThePopupMenu)
     host.menuHeader = true;
     view.MouseDown(Qt::RightButton, ssRight, 50, 5);
     EXPECT_EQ(host.headerPopups, 1);
+
+    // A click handler that keeps another row (a question gone back) opens no menu: its
+    // commands would act on that row.
+    zeileBehalten();
+    view.MouseDown(Qt::RightButton, ssRight, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("b"));
+    EXPECT_FALSE(host.popupAuto);
+    view.OnClick = nullptr;
+    view.MouseDown(Qt::RightButton, ssRight, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("a"));
+    EXPECT_TRUE(host.popupAuto);
+}
+
+// A click whose handling keeps another row selected (a question that went back) leaves the
+// focus frame on that row.
+TEST_F(ListInputTest, AClickKeptOnAnotherRowLeavesTheFocusThere)
+{
+    addRows({QStringLiteral("a"), QStringLiteral("b")});
+    zeileBehalten();
+    view.MouseDown(Qt::LeftButton, ssLeft, 50, rowY(0));
+    EXPECT_EQ(selected(), QStringLiteral("b"));
+    EXPECT_EQ(view.FocusedIndex(), 1);
+    view.OnClick = nullptr;
+    view.MouseDown(Qt::LeftButton, ssLeft, 50, rowY(0));
+    EXPECT_EQ(view.FocusedIndex(), 0);
 }
 
 TEST_F(ListInputTest, WheelMovesTheSelectionOrScrollsAPage)
