@@ -1,6 +1,7 @@
 #include "projekt.h"
 
 #include "fenstertypindex.h"
+#include "satzfelder.h"
 
 #include "base/numformat.h"
 #include "base/stringlib.h"
@@ -13,73 +14,17 @@ namespace frigano {
 
 namespace {
 
-constexpr size_t kFensterfelder = 19;
-
-// A member added to tFenster stops the build here until Fensterfelder names it: the binding
-// has one name for each member.
-[[maybe_unused]] void jedesFeldGenannt(tFenster &F)
-{
-    [[maybe_unused]] auto &[titel,
-                            Breite,
-                            Hoehe,
-                            fugenLaenge,
-                            fugendurch,
-                            b,
-                            gV,
-                            bSz,
-                            bBauart,
-                            gVBauart,
-                            gVabzug,
-                            szabwatt,
-                            SZinnen,
-                            kwerts,
-                            bSzbauart,
-                            fb,
-                            fc,
-                            fd,
-                            ff]
-            = F;
-}
-
 // Every field empty or zero, unlike a new catalogue entry.
 tFenster leererFenster()
 {
     tFenster f;
-    for (const Fensterfeld &feld : Fensterfelder()) {
+    for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
         std::visit([&f](auto Glied) { f.*Glied = {}; }, feld.Glied);
     }
     return f;
 }
 
 } // namespace
-
-std::span<const Fensterfeld> Fensterfelder()
-{
-    using F = tFenster;
-    static const Fensterfeld felder[] = {
-            {QStringLiteral("titel"), &F::titel},
-            {QStringLiteral("Breite"), &F::Breite, 2},
-            {QStringLiteral("Hoehe"), &F::Hoehe, 2},
-            {QStringLiteral("b"), &F::b, 2},
-            {QStringLiteral("gV"), &F::gV, 2},
-            {QStringLiteral("fugenLaenge"), &F::fugenLaenge, 2},
-            {QStringLiteral("fugendurch"), &F::fugendurch, 3},
-            {QStringLiteral("bSz"), &F::bSz, 2},
-            {QStringLiteral("bBauart"), &F::bBauart},
-            {QStringLiteral("gVBauart"), &F::gVBauart},
-            {QStringLiteral("gVabzug"), &F::gVabzug},
-            {QStringLiteral("szabwatt"), &F::szabwatt},
-            {QStringLiteral("SZinnen"), &F::SZinnen},
-            {QStringLiteral("bSzbauart"), &F::bSzbauart},
-            {QStringLiteral("kwerts"), &F::kwerts},
-            {QStringLiteral("fb"), &F::fb, 2},
-            {QStringLiteral("fc"), &F::fc, 2},
-            {QStringLiteral("fd"), &F::fd, 2},
-            {QStringLiteral("ff"), &F::ff, 2},
-    };
-    static_assert(std::size(felder) == kFensterfelder, "one field for each member of tFenster");
-    return felder;
-}
 
 void KwertTitelAngleichen(QList<tKwert> &Katalog)
 {
@@ -225,7 +170,7 @@ tEtage &tProjekt::EtageAnfuegen(const QString &Name)
 
 Projektraum &tProjekt::RaumAnfuegen(tEtage &Etage, const QString &Titel)
 {
-    auto raum = std::make_unique<Projektraum>(Gebaeude.Verweise.get());
+    auto raum = std::make_unique<Projektraum>(Gebaeude.Verweise.get(), Gebaeude.Raeumestand.get());
     tRaum &r = raum->Aendern();
     r.Etage = &Etage;
     r.Titel = Titel;
@@ -258,6 +203,7 @@ void tProjekt::RaumLoeschen(const Projektraum *Raum)
 
 Raumbestand::Raumbestand(Raumbestand &&Andere) noexcept
     : Verweise(std::exchange(Andere.Verweise, std::make_unique<Verweisindex>()))
+    , Raeumestand(std::exchange(Andere.Raeumestand, std::make_unique<Raumstand>()))
     , Etagen(std::move(Andere.Etagen))
     , Zeitraeume(std::move(Andere.Zeitraeume))
 { }
@@ -268,6 +214,7 @@ Raumbestand &Raumbestand::operator=(Raumbestand &&Andere) noexcept
         // The rooms go before the index they tell.
         Etagen.clear();
         Verweise = std::exchange(Andere.Verweise, std::make_unique<Verweisindex>());
+        Raeumestand = std::exchange(Andere.Raeumestand, std::make_unique<Raumstand>());
         Etagen = std::move(Andere.Etagen);
         Zeitraeume = std::move(Andere.Zeitraeume);
     }

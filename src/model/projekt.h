@@ -74,14 +74,13 @@ struct ZeitraumEintrag
 };
 
 // The project's floors, each with its rooms, and its time ranges, in file order. They have one
-// owner and addresses that tree rows and the working room refer to, so they are never copied:
-// a copy of a project carries its head data and catalogues and no floors, and assigning a
-// project's copy leaves the target's own floors.
+// owner and addresses that tree rows and the working room refer to, so they are never copied,
+// only moved (a load's fresh project replacing the running one).
 struct Raumbestand
 {
     Raumbestand() = default;
-    Raumbestand(const Raumbestand &) { }
-    Raumbestand &operator=(const Raumbestand &) { return *this; }
+    Raumbestand(const Raumbestand &) = delete;
+    Raumbestand &operator=(const Raumbestand &) = delete;
     Raumbestand(Raumbestand &&Andere) noexcept;
     Raumbestand &operator=(Raumbestand &&Andere) noexcept;
     ~Raumbestand() = default;
@@ -89,23 +88,11 @@ struct Raumbestand
     // The catalogue titles the rooms' surfaces name (tProjekt::RaumLiestFenstertyp,
     // RaumLiestKwert); declared first, so that it outlives the rooms that tell it they go.
     std::unique_ptr<Verweisindex> Verweise = std::make_unique<Verweisindex>();
+    // Moves whenever a room may have changed (Projektraum); declared before the rooms too.
+    std::unique_ptr<Raumstand> Raeumestand = std::make_unique<Raumstand>();
     std::vector<std::unique_ptr<tEtage>> Etagen;
     std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
 };
-
-// One field of a window type: its key in the project file, the member and, for a float, the
-// decimals the file writes it with. Its default is the new record's (tFenster{}).
-struct Fensterfeld
-{
-    using Glied_t = std::variant<QString tFenster::*, double tFenster::*, int tFenster::*>;
-
-    QString Schluessel;
-    Glied_t Glied;
-    int Stellen = 0;
-};
-// Every field of a window type in the order of its keys in the project file: the one list
-// the file exchange, the cleared record (tProjekt::LeererFenstertyp) and their tests read.
-std::span<const Fensterfeld> Fensterfelder();
 
 // The U-value entries' titles in the form the catalogue keeps them (tProjekt::KwertTitelForm)
 // and their layers' names trimmed, as the U-value page stores them: what a load reads from a
@@ -114,15 +101,15 @@ void KwertTitelAngleichen(QList<tKwert> &Katalog);
 
 class Fenstertypindex;
 
-// The index of window-type titles a command set up for a project (Fenstertypindex). A copy of
-// the project has none, and assigning one leaves the target's own.
+// The index of window-type titles a command set up for a project (Fenstertypindex). A moved
+// project has none, and moving one in leaves the target's own.
 struct Fenstertypverweis
 {
     const Fenstertypindex *Index = nullptr;
 
     Fenstertypverweis() = default;
-    Fenstertypverweis(const Fenstertypverweis &) { }
-    Fenstertypverweis &operator=(const Fenstertypverweis &) { return *this; }
+    Fenstertypverweis(const Fenstertypverweis &) noexcept { }
+    Fenstertypverweis &operator=(const Fenstertypverweis &) noexcept { return *this; }
     ~Fenstertypverweis() = default;
 };
 
@@ -135,13 +122,13 @@ struct Katalognutzer
     QString Name;
 };
 
-// The project: addresses, head data, climate settings of the cooling load, building data
-// of the heating load, the U-value and the window-type catalogue, the floors with their rooms
-// and the time ranges (Gebaeude). A new project has the
-// defaults given below. Temperatures in °C, lengths in m, areas in m².
-class tProjekt
+// The project's head data and catalogues, a value of its own: addresses, head data, climate
+// settings of the cooling load, building data of the heating load, the U-value and the
+// window-type catalogue. Its members are declared once in its table (Felder<Projektkopf>,
+// satzfelder.h), the catalogues aside. A new head has the defaults given below. Temperatures
+// in °C, lengths in m, areas in m².
+struct Projektkopf
 {
-public:
     // Address block.
     QString pnr; // project number
     QString pstrasse; // building site: street
@@ -188,6 +175,43 @@ public:
     double GebaeudeH = 10.0; // building height (file key "GebäudeH")
     QString OrtH; // place after DIN 4701
 
+    // Project file (projektdatei.cpp).
+    // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD" (the
+    // rows of Felder<Projektkopf> but the zone-5 keys): Lesen reads them (an absent key gives
+    // the default of a new project), else writes them. Sets Ini's exchange direction.
+    void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
+    // Reads the project's head: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
+    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
+    // of "kWert", its titles made alike (KwertTitelAngleichen). False, with the head unchanged, when Ini's file could not be read or
+    // unpacked (Ini then never saves over it).
+    bool Laden(TIniFile2 &Ini);
+    // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
+    // catalogue.
+    void Speichern(TIniFile2 &Ini) const;
+};
+
+// The project: its head data and catalogues (Projektkopf) and its building, the floors with
+// their rooms and the time ranges (Gebaeude). The building has one owner, so a project is
+// never copied: a copy says what it copies (Kopf(), or a project made of a head, without a
+// building); it is moved whole (a load's fresh project replacing the running one).
+class tProjekt : public Projektkopf
+{
+public:
+    tProjekt() = default;
+    // A project of Kopf's head data and catalogues without floors or time ranges.
+    explicit tProjekt(const Projektkopf &Kopf)
+        : Projektkopf(Kopf)
+    { }
+    tProjekt(const tProjekt &) = delete;
+    tProjekt &operator=(const tProjekt &) = delete;
+    tProjekt(tProjekt &&) noexcept = default;
+    tProjekt &operator=(tProjekt &&) noexcept = default;
+    ~tProjekt() = default;
+
+    // The head data and catalogues, the building aside.
+    Projektkopf &Kopf() { return *this; }
+    const Projektkopf &Kopf() const { return *this; }
+
     Raumbestand Gebaeude;
 
     // A new floor named Name after the last one.
@@ -201,6 +225,9 @@ public:
     void RaumLoeschen(const Projektraum *Raum);
     // Some floor holds a room.
     bool HatRaeume() const;
+    // A mark of the rooms (Raumstand): the same value while no room was taken for changing,
+    // added or removed; never a value of another time or project.
+    quint64 RaumMarke() const { return Gebaeude.Raeumestand->Wert(); }
     // A new time range after the last one.
     ZeitraumEintrag &ZeitraumAnfuegen(const ZeitraumEintrag &Zeitraum);
     // The time range leaves the list; nothing for one the project does not hold.
@@ -256,20 +283,6 @@ public:
     // Page head of building reports (berichtseiten.cpp): project number, designation,
     // editor, then Titel with the change date.
     void druckkopf(DruckDokument &Druck, const QString &Titel) const;
-
-    // Project file (projektdatei.cpp).
-    // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD":
-    // Lesen reads them (an absent key gives the default of a new project), else writes them.
-    // Sets Ini's exchange direction. The zone-5 keys and the catalogue are not part of it.
-    void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
-    // Reads the project: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
-    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
-    // of "kWert", its titles made alike (KwertTitelAngleichen). False, with the project
-    // unchanged, when Ini's file could not be read or unpacked (Ini then never saves over it).
-    bool Laden(TIniFile2 &Ini);
-    // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
-    // catalogue.
-    void Speichern(TIniFile2 &Ini);
 
 private:
     friend class Fenstertypindex;

@@ -74,7 +74,7 @@ void zeitraeumeSchreiben(TIniFile2 &Ini, tProjekt &Projekt)
 }
 
 void dateiSchreiben(TIniFile2 &Ini,
-                    tProjekt &Kopf,
+                    const Projektkopf &Kopf,
                     tProjekt &Projekt,
                     qint64 Treenode,
                     Raumzeilen Art,
@@ -222,10 +222,16 @@ void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
 
 bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
 {
-    bool vollstaendig = Projekt.Laden(Ini);
-    vollstaendig = EtagenLaden(Ini, Projekt) && vollstaendig;
-    vollstaendig = ZeitraeumeLaden(Ini, Projekt) && vollstaendig;
-    Projekt.Fenster = FensterLaden(Ini);
+    // Every piece goes into a project of its own, which replaces Projekt whole at the end: a
+    // failure part-way never leaves the last project's pieces beside the new file's.
+    tProjekt neu;
+    if (!neu.Laden(Ini)) {
+        return false;
+    }
+    bool vollstaendig = EtagenLaden(Ini, neu);
+    vollstaendig = ZeitraeumeLaden(Ini, neu) && vollstaendig;
+    neu.Fenster = FensterLaden(Ini);
+    Projekt = std::move(neu);
     return vollstaendig;
 }
 
@@ -249,7 +255,7 @@ QByteArray ProjektStandAus(const QStringList &Zeilen)
     return kette.stand();
 }
 
-QByteArray ProjektdateiStand(tProjekt &Projekt, tProjekt *Kopf, FensterImStand Fenster)
+QByteArray ProjektdateiStand(tProjekt &Projekt, const Projektkopf *Kopf, FensterImStand Fenster)
 {
     // A store without a file takes the lines a save would write, never written anywhere.
     TIniFile2 Ini;

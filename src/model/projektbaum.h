@@ -10,6 +10,7 @@ namespace frigano {
 
 class TIniFile2;
 class tProjekt;
+struct Projektkopf;
 
 // The project tree of the file: "List" / "Count", then the rows "0", "1", ... in order, each
 // with "Level" 0 for a floor (tEtage::Laden) or 1 for a room of the floor before
@@ -28,8 +29,9 @@ bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt);
 // the window types. Each room keeps the digest of the lines written for it.
 void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode);
 // Reads what ProjektdateiSpeichern writes: tProjekt::Laden, the tree, the time ranges and the
-// window types. False when the file could not be read or a list was read only in part (see
-// EtagenLaden). An exception leaves the floors read up to it.
+// window types, into a project of their own that then replaces Projekt whole. False when the
+// file could not be read (Projekt as it was) or a list was read only in part (see
+// EtagenLaden). An exception leaves Projekt as it was.
 bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt);
 
 // The digest of the lines as a save writes them: every line in order, the value of
@@ -45,7 +47,7 @@ enum class FensterImStand { Mit, Ohne };
 // types. Nothing is written anywhere. A room counts with the digest of its section, taken anew
 // only when not known.
 QByteArray ProjektdateiStand(tProjekt &Projekt,
-                             tProjekt *Kopf = nullptr,
+                             const Projektkopf *Kopf = nullptr,
                              FensterImStand Fenster = FensterImStand::Mit);
 
 class Projektraum;

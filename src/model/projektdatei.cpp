@@ -4,6 +4,7 @@
 #include "konstanten.h"
 #include "projekt.h"
 #include "raum.h"
+#include "satzfelder.h"
 
 #include "base/inifile2.h"
 #include "base/log.h"
@@ -14,8 +15,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace frigano {
 
@@ -25,23 +29,53 @@ const QString kAllgemein = QStringLiteral("Allgemein");
 const QString kAllgemeinD = QStringLiteral("AllgemeinD");
 const QString kKwert = QStringLiteral("kWert");
 const QString kFenster = QStringLiteral("Fenster");
-const QString kStandardTnr = QStringLiteral("30");
 
 QString nummer(qsizetype i)
 {
     return myIntToStr(i);
 }
 
+// The keys of a list's records as a table's rows name them ("Wand3_Breite"), made once per run
+// for the list's first records: every room's surfaces, every load and every save name the
+// same. Records beyond them have their keys built anew.
+class Listenschluessel
+{
+public:
+    static constexpr qsizetype kGemerkt = 256;
+
+    Listenschluessel() { m_saetze.reserve(kGemerkt); }
+    // The keys of record Nummer by row, nullptr beyond the kept records. Valid while the list
+    // lives: its records do not move.
+    std::vector<QString> *Satz(qsizetype Nummer)
+    {
+        if (Nummer < 0 || Nummer >= kGemerkt) {
+            return nullptr;
+        }
+        if (qsizetype(m_saetze.size()) <= Nummer) {
+            m_saetze.resize(size_t(Nummer) + 1);
+        }
+        return &m_saetze[size_t(Nummer)];
+    }
+
+private:
+    std::vector<std::vector<QString>> m_saetze;
+};
+
 // The keys of a record: a prefix of a list word and record numbers ("Wand3_", "4_2_") and a
-// key word, built in one buffer that every key reuses; a key given out stays valid until
-// the next one.
+// key word. The keys of a table's rows (Zeile) come from the list's kept keys (Listenschluessel)
+// where the caller gives them; any other key is built in one buffer that every key reuses, and
+// stays valid until the next one.
 class Schluessel
 {
 public:
     Schluessel() { m_text.reserve(32); }
 
-    // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_".
-    void Praefix(QStringView Wort, qsizetype Nummer, qsizetype Schicht = -1)
+    // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_"; Gemerkt: the
+    // record's kept keys (Listenschluessel::Satz), or nullptr.
+    void Praefix(QStringView Wort,
+                 qsizetype Nummer,
+                 qsizetype Schicht = -1,
+                 std::vector<QString> *Gemerkt = nullptr)
     {
         m_text.truncate(0);
         m_text.append(Wort);
@@ -50,6 +84,7 @@ public:
             zifferAnhaengen(Schicht);
         }
         m_praefix = m_text.size();
+        m_gemerkt = Gemerkt;
     }
 
     // The prefix and Wort.
@@ -60,7 +95,35 @@ public:
         return m_text;
     }
 
+    // The key of row Index of a record's table, whose key word is Wort: without a prefix the
+    // word itself.
+    const QString &Zeile(size_t Index, const QString &Wort)
+    {
+        if (m_praefix == 0) {
+            return Wort;
+        }
+        if (m_gemerkt && Index < m_gemerkt->size() && !(*m_gemerkt)[Index].isNull()) {
+            return (*m_gemerkt)[Index];
+        }
+        return zeileBauen(Index, Wort);
+    }
+
 private:
+    [[gnu::noinline]] const QString &zeileBauen(size_t Index, const QString &Wort)
+    {
+        if (!m_gemerkt) {
+            return (*this)(QStringView(Wort));
+        }
+        if (m_gemerkt->size() <= Index) {
+            m_gemerkt->resize(Index + 1);
+        }
+        QString &k = (*m_gemerkt)[Index];
+        k.reserve(m_praefix + Wort.size());
+        k.append(QStringView(m_text).left(m_praefix));
+        k.append(Wort);
+        return k;
+    }
+
     // The decimal digits of n >= 0 and "_".
     void zifferAnhaengen(qsizetype n)
     {
@@ -76,6 +139,7 @@ private:
 
     QString m_text;
     qsizetype m_praefix = 0;
+    std::vector<QString> *m_gemerkt = nullptr;
 };
 
 // Whether the section holds the key: a present key answers its own value whatever the
@@ -217,166 +281,284 @@ void schreibeAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schlu
     Ini.WriteInt64(Sektion, Schluessel, n);
 }
 
-bool istAussenflaeche(int Typ)
+// The value the store's reader gives for Text (a float's value as written).
+double gelesen(const QString &Text)
 {
-    return Typ == WandAW || Typ == WandDA;
+    return myStrToFloat(Text, false, QStringLiteral(","));
 }
 
-bool kenntFBS(int Typ)
+// Text of Wert that the store's reader gives back as Wert bit for bit: its shortest decimals
+// ("0,0001", "12,345"), or, very small or large, its shortest spelling with an exponent
+// ("5e-324"). A NaN or an infinity, which no text reads back as, keeps the store's spelling.
+QString genauerText(double Wert)
 {
-    return Typ == WandAF || Typ == WandAW || Typ == WandDA || Typ == WandFB;
+    if (!std::isfinite(Wert)) {
+        return myFloatToStr(0, false, false, Wert);
+    }
+    const double betrag = std::abs(Wert);
+    const std::chars_format art = betrag == 0.0 || (betrag >= 1e-6 && betrag < 1e15)
+                                          ? std::chars_format::fixed
+                                          : std::chars_format::general;
+    char puffer[64];
+    const std::to_chars_result r = std::to_chars(std::begin(puffer), std::end(puffer), Wert, art);
+    QString text = QString::fromLatin1(puffer, r.ptr - puffer);
+    text.replace(u'.', u',');
+    return text;
 }
 
-// Surface record of kind Typ; exchange direction read.
-tWand liesWand(TIniFile2 &Ini, const QString &S, Schluessel &P, int Typ)
+// What a number field makes of a stored value, as far as its binding tells without the field's
+// rules: taken (0: as itself, or beyond a bound but shown within it), shown empty (1), not
+// finite (2), shown as a 0 or with its exponent below the smallest step (3), beyond the upper
+// (4) or the lower bound (5), too long for the field (6), negative where the field takes none
+// (7), else undecided (8). Two values of one kind but 8 meet the same answer of the check.
+int zahlklasse(const Zahlbindung &B, double Wert)
 {
-    tWand w;
-    w.Typ = Typ;
-    Ini.ExchangeString(S, P(u"HR"), w.HR, QStringLiteral("-"));
-    Ini.ExchangeFloat(S, P(u"Breite"), w.Breite, 2, 0.0);
-    Ini.ExchangeFloat(S, P(u"Hoehe"), w.Hoehe, 2, 0.0);
-    Ini.ExchangeString(S, P(u"tnr"), w.tnr, kStandardTnr);
-    Ini.ExchangeFloat(S, P(u"tnrh"), w.tnrh, 1, 20.0);
-    Ini.ExchangeInteger(S, P(u"Bauart"), w.Bauart, 1);
-    Ini.ExchangeInteger(S, P(u"z"), w.z, 0);
-    Ini.ExchangeInteger(S, P(u"abso"), w.abso, 0);
-    Ini.ExchangeBool(S, P(u"-"), w.Abzug, false);
-    Ini.ExchangeInteger(S, P(u"Anz"), w.Anz, 1);
-    Ini.ExchangeString(S, P(u"ks"), w.Ks, QString());
-    Ini.ExchangeFloat(S, P(u"FugenA"), w.FugenA, 2, 0.0);
-    Ini.ExchangeFloat(S, P(u"FugenL"), w.FugenL, 2, 0.0);
-    Ini.ExchangeBool(S, P(u"Anstrom"), w.Anstrom, true);
-    Ini.ExchangeBool(S, P(u"erde"), w.erde, false);
-    Ini.ExchangeString(S, P(u"fenstertyp"), w.fenstertyp, QStringLiteral("-"));
-    Ini.ExchangeBool(S, P(u"FBS"), w.FBS, false);
-    return w;
+    // As the field shows a value: an empty field first.
+    if (ZahlZeigtLeer(B, Wert)) {
+        return 1;
+    }
+    if (ZahlZeigtSich(B, Wert)) {
+        return 0;
+    }
+    if (!std::isfinite(Wert)) {
+        return 2;
+    }
+    if (ZahlUnterStufe(B, Wert)) {
+        return 3;
+    }
+    if (B.Min < B.Max) {
+        // Beyond a bound but shown within it, at the field's decimals: taken as shown.
+        const double gezeigt = gelesen(myFloatToStr(B.Stellen, false, false, Wert));
+        if (gezeigt >= B.Min && gezeigt <= B.Max) {
+            return 0;
+        }
+        return Wert > B.Max ? 4 : Wert < B.Min ? 5 : 8;
+    }
+    if (std::abs(Wert) >= 1e9) {
+        return 6;
+    }
+    return Wert < 0.0 && !B.Negativ ? 7 : 8;
 }
 
-// Surface record; Typ must be 0..8. Keys that hold their reader's default are mostly left
-// out; a girder ("IR") keeps only its kind, orientation and size.
-void schreibeWand(TIniFile2 &Ini, const QString &S, Schluessel &P, const tWand &w)
+// Whether the check gives Wert and Zurueck (the value a save's text or a left-out key reads
+// back as) the same answer, row by row of the member of Felder[i] (its own row and the rows of
+// its further bindings, which follow it) that it asks of R: a number of the same kind
+// (zahlklasse), a choice both of its list; else they must be the same value.
+template<class Satz>
+bool gleichesUrteil(std::span<const Satzfeld<Satz>> Felder,
+                    size_t i,
+                    const Satz &R,
+                    double Wert,
+                    double Zurueck)
 {
-    Ini.WriteInt64(S, P(u"Typ"), w.Typ);
-    Ini.WriteString(S, P(u"HR"), w.HR);
-    Ini.WriteFloat(S, P(u"Breite"), w.Breite, 2, 0.0);
-    Ini.WriteFloat(S, P(u"Hoehe"), w.Hoehe, 2, 0.0);
-    if (w.Typ == WandIR) {
+    if (BitGleich(Wert, Zurueck)) {
+        return true;
+    }
+    for (size_t j = i; j < Felder.size() && (j == i || !Felder[j].Eigen()); ++j) {
+        const Satzfeld<Satz> &f = Felder[j];
+        if (!f.Gefragt(R)) {
+            continue;
+        }
+        if (f.Bindung) {
+            const int klasse = zahlklasse(*f.Bindung, Wert);
+            if (klasse == 8 || klasse != zahlklasse(*f.Bindung, Zurueck)) {
+                return false;
+            }
+        } else if (f.Auswahl
+                   && !(AuswahlZulaessig(*f.Auswahl, int(Wert))
+                        && AuswahlZulaessig(*f.Auswahl, int(Zurueck)))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every row of the member of Felder[i] that the check asks of R shows Wert as itself
+// and takes it (SicherZulaessig): the common case, told without a text.
+template<class Satz>
+bool sicherZulaessig(std::span<const Satzfeld<Satz>> Felder, size_t i, const Satz &R)
+{
+    for (size_t j = i; j < Felder.size() && (j == i || !Felder[j].Eigen()); ++j) {
+        // Told of the value first: the condition, a call, only for a value in doubt.
+        if (!SicherZulaessig(Felder[j], R) && Felder[j].Gefragt(R)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The float of Felder[i] as a save writes it, Wert beyond the reader's default Vorgabe: with
+// the row's decimals, as ever, unless its text would read back as a value the check answers
+// otherwise (a height of 0,0001 as 0,00, which it takes): then so that it reads back as
+// itself. A save thus never turns a refused value into one the check takes, and ordinary values
+// keep their text.
+template<class Satz>
+void zahlSchreiben(TIniFile2 &Ini,
+                   const QString &S,
+                   const QString &K,
+                   std::span<const Satzfeld<Satz>> Felder,
+                   size_t i,
+                   const Satz &R,
+                   double Wert,
+                   double Vorgabe)
+{
+    const Satzfeld<Satz> &f = Felder[i];
+    // The default is left out, as ever: the reader gives it back.
+    if (Wert == Vorgabe || sicherZulaessig(Felder, i, R)) {
+        Ini.WriteFloat(S, K, Wert, f.Stellen, Vorgabe);
         return;
     }
-    if (w.tnr != kStandardTnr) {
-        Ini.WriteString(S, P(u"tnr"), w.tnr);
+    QString text = myFloatToStr(f.Stellen, false, false, Wert);
+    if (!gleichesUrteil(Felder, i, R, Wert, gelesen(text))) {
+        text = genauerText(Wert);
     }
-    Ini.WriteFloat(S, P(u"tnrh"), w.tnrh, 1, 20.0);
-    if (istAussenflaeche(w.Typ)) {
-        Ini.WriteInt64(S, P(u"Bauart"), w.Bauart);
-        if (w.z != 0) {
-            Ini.WriteInt64(S, P(u"z"), w.z);
+    Ini.WriteString(S, K, text);
+}
+
+// Whether the key of Felder[i] that the row's writing rule leaves out is written all the same:
+// the reader's default Vorgabe would stand for a value the check answers otherwise than Wert
+// (a wall's colour -1, no choice, left out would read back as colour 0).
+template<class Satz>
+bool dochSchreiben(std::span<const Satzfeld<Satz>> Felder,
+                   size_t i,
+                   const Satz &R,
+                   double Wert,
+                   double Vorgabe)
+{
+    return !BitGleich(Wert, Vorgabe) && !sicherZulaessig(Felder, i, R)
+           && !gleichesUrteil(Felder, i, R, Wert, Vorgabe);
+}
+
+// The rows' keys of R, each Wort prefixed as P holds it, in section S (or the row's own);
+// exchange direction read.
+template<class Satz>
+void felderLesen(TIniFile2 &Ini,
+                 const QString &S,
+                 Schluessel &P,
+                 Satz &R,
+                 std::span<const Satzfeld<Satz>> Felder)
+{
+    // Keys by the row's place in the whole table, whatever part of it Felder is.
+    const Satzfeld<Satz> *tabelle = frigano::Felder<Satz>().data();
+    for (const Satzfeld<Satz> &f : Felder) {
+        if (f.Schluessel.isNull()) {
+            continue;
         }
-        if (w.abso > 0) {
-            Ini.WriteInt64(S, P(u"abso"), w.abso);
+        const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
+        const QString &k = P.Zeile(size_t(&f - tabelle), f.Schluessel);
+        const bool lesen = !f.Gelesen || f.Gelesen(R);
+        f.Besuchen([&](auto G) {
+            auto &wert = R.*G;
+            using W = std::remove_cvref_t<decltype(wert)>;
+            if constexpr (std::is_same_v<W, QString>) {
+                wert = lesen ? Ini.ReadString(abschnitt, k, f.Textvorgabe) : f.Textvorgabe;
+            } else if constexpr (std::is_same_v<W, bool>) {
+                wert = lesen ? Ini.ReadBool(abschnitt, k, f.Vorgabe != 0.0) : f.Vorgabe != 0.0;
+            } else if constexpr (std::is_same_v<W, int>) {
+                wert = int(f.Vorgabe);
+                if (lesen) {
+                    Ini.ExchangeInteger(abschnitt, k, wert, int(f.Vorgabe));
+                }
+            } else if (f.VorgabeVon) {
+                // An absent key is taken at full precision: the store rounds a float
+                // default to three decimals, which would make the next save write a
+                // key the file did not hold.
+                const double vorgabe = f.VorgabeVon(R);
+                wert = lesen && hatSchluessel(Ini, abschnitt, k)
+                               ? Ini.ReadFloat(abschnitt, k, vorgabe)
+                               : vorgabe;
+            } else {
+                wert = lesen ? Ini.ReadFloat(abschnitt, k, f.Vorgabe) : f.Vorgabe;
+            }
+        });
+    }
+}
+
+// The rows' keys of R as their writing rules have them: texts, whole numbers and yes / no when
+// the rule says so (always, unless Geschrieben), floats besides only when they differ from
+// their default; a key left out that would read back as another value the check may refuse is
+// written all the same (dochSchreiben).
+template<class Satz>
+void felderSchreiben(TIniFile2 &Ini,
+                     const QString &S,
+                     Schluessel &P,
+                     const Satz &R,
+                     std::span<const Satzfeld<Satz>> Felder)
+{
+    // Keys by the row's place in the whole table, whatever part of it Felder is.
+    const Satzfeld<Satz> *tabelle = frigano::Felder<Satz>().data();
+    for (size_t i = 0; i < Felder.size(); ++i) {
+        const Satzfeld<Satz> &f = Felder[i];
+        if (f.Schluessel.isNull()) {
+            continue;
         }
-    }
-    Ini.WriteBool(S, P(u"-"), w.Abzug);
-    if (w.Anz != 1) {
-        Ini.WriteInt64(S, P(u"Anz"), w.Anz);
-    }
-    Ini.WriteString(S, P(u"ks"), w.Ks);
-    Ini.WriteFloat(S, P(u"FugenA"), w.FugenA, 2, 0.0);
-    Ini.WriteFloat(S, P(u"FugenL"), w.FugenL, 2, 0.0);
-    if (!w.Anstrom) {
-        Ini.WriteBool(S, P(u"Anstrom"), false);
-    }
-    if (w.erde) {
-        Ini.WriteBool(S, P(u"erde"), true);
-    }
-    Ini.WriteString(S, P(u"fenstertyp"), w.fenstertyp);
-    if (w.FBS && kenntFBS(w.Typ)) {
-        Ini.WriteBool(S, P(u"FBS"), true);
+        const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
+        const bool geschrieben = !f.Geschrieben || f.Geschrieben(R);
+        const auto schluessel = [&P, &f, tabelle]() -> const QString & {
+            return P.Zeile(size_t(&f - tabelle), f.Schluessel);
+        };
+        f.Besuchen([&](auto G) {
+            const auto &wert = R.*G;
+            using W = std::remove_cvref_t<decltype(wert)>;
+            if constexpr (std::is_same_v<W, QString>) {
+                if (geschrieben) {
+                    Ini.WriteString(abschnitt, schluessel(), wert);
+                }
+            } else if constexpr (std::is_same_v<W, bool>) {
+                if (geschrieben) {
+                    Ini.WriteBool(abschnitt, schluessel(), wert);
+                }
+            } else if constexpr (std::is_same_v<W, int>) {
+                if (!geschrieben && !dochSchreiben(Felder, i, R, double(wert), f.Vorgabe)) {
+                    return;
+                }
+                if (f.Kommazahl) {
+                    Ini.WriteFloat(abschnitt, schluessel(), wert, f.Stellen, f.Vorgabe);
+                } else {
+                    Ini.WriteInt64(abschnitt, schluessel(), wert);
+                }
+            } else {
+                const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
+                if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
+                    zahlSchreiben(Ini, abschnitt, schluessel(), Felder, i, R, wert, vorgabe);
+                }
+            }
+        });
     }
 }
 
-void personAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tPerson &p)
+// A record of a list, read or written as the store's direction says.
+template<class Satz>
+void satzAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, Satz &R)
 {
-    Ini.ExchangeInteger(S, P(u"Von"), p.Von, 0);
-    Ini.ExchangeInteger(S, P(u"Bis"), p.Bis, 0);
-    Ini.ExchangeInteger(S, P(u"Anz"), p.Anz, 0);
-    Ini.ExchangeInteger(S, P(u"Aktiv"), p.Aktiv, 1);
-}
-
-void beleuchtungAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tBeleuchtung &b)
-{
-    Ini.ExchangeInteger(S, P(u"Von"), b.Von, 0);
-    Ini.ExchangeInteger(S, P(u"Bis"), b.Bis, 0);
-    Ini.ExchangeInteger(S, P(u"P"), b.P, 0);
-    Ini.ExchangeFloat(S, P(u"L"), b.L, 2, 1.0);
-    Ini.ExchangeFloat(S, P(u"Mueh"), b.Mueh, 2, 1.0);
-    Ini.ExchangeInteger(S, P(u"kA"), b.kA, 50);
-}
-
-void stoffAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tStoff &s)
-{
-    Ini.ExchangeInteger(S, P(u"Typ"), s.Typ, 0);
-    Ini.ExchangeInteger(S, P(u"Von"), s.Von, 0);
-    Ini.ExchangeInteger(S, P(u"Bis"), s.Bis, 0);
-    Ini.ExchangeFloat(S, P(u"M"), s.M, 2, 0.0);
-    Ini.ExchangeFloat(S, P(u"c"), s.c, 2, 1.0);
-    Ini.ExchangeInteger(S, P(u"tein"), s.tein, 0);
-    Ini.ExchangeInteger(S, P(u"taus"), s.taus, 0);
-    Ini.ExchangeInteger(S, P(u"kA"), s.kA, 50);
-}
-
-// The simultaneity factor l (%) is written as the float "L" and read back as the whole
-// number "l" (the same key, since keys ignore case).
-void maschineAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tMaschine &m)
-{
-    const bool Lesen = Ini.ExchangeRead();
-    Ini.ExchangeInteger(S, P(u"Anz"), m.Anz, 1);
-    Ini.ExchangeInteger(S, P(u"Typ"), m.Typ, 0);
-    Ini.ExchangeInteger(S, P(u"Von"), m.Von, 0);
-    Ini.ExchangeInteger(S, P(u"Bis"), m.Bis, 0);
-    Ini.ExchangeInteger(S, P(u"P"), m.P, 0);
-    if (Lesen) {
-        Ini.ExchangeInteger(S, P(u"l"), m.l, 100);
+    if (Ini.ExchangeRead()) {
+        felderLesen(Ini, S, P, R, Felder<Satz>());
     } else {
-        Ini.WriteFloat(S, P(u"L"), m.l, 2, 100.0);
+        felderSchreiben(Ini, S, P, std::as_const(R), Felder<Satz>());
     }
-    Ini.ExchangeFloat(S, P(u"eta"), m.eta, 2, 1.0);
-    Ini.ExchangeFloat(S, P(u"mueh"), m.mueh, 2, 1.0);
-    Ini.ExchangeInteger(S, P(u"kA"), m.kA, 50);
-    if (Lesen) {
-        Ini.ExchangeString(S, P(u"Text"), m.Text, QString());
-    } else if (!m.Text.isEmpty()) {
-        Ini.WriteString(S, P(u"Text"), m.Text);
-    }
-}
-
-void anlageAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, tAnlage &a)
-{
-    Ini.ExchangeInteger(S, P(u"Von"), a.Von, 0);
-    Ini.ExchangeInteger(S, P(u"Bis"), a.Bis, 0);
-    Ini.ExchangeInteger(S, P(u"Cool"), a.Cool, 0);
-    Ini.ExchangeInteger(S, P(u"Heat"), a.Heat, 0);
 }
 
 // A list of plain records: the count key, then per record i the keys Wort + i + "_" + key.
-template<typename T, typename Austausch>
+template<typename T>
 void listeAustausch(TIniFile2 &Ini,
                     const QString &S,
                     const QString &Zaehler,
                     const QString &Wort,
                     QList<T> &Liste,
-                    Austausch austausch,
                     const Satzgrenzen &Grenzen)
 {
     Schluessel P;
+    // One list word per kind of record: its keys kept by kind.
+    thread_local Listenschluessel gemerkt;
+    const std::span<const Satzfeld<T>> felder = Felder<T>();
     if (Ini.ExchangeRead()) {
         const int n = liesAnzahl(Ini, S, Zaehler, Grenzen.Liste(Wort));
         QList<T> Neu;
         Neu.reserve(n);
         for (int i = 0; i < n; ++i) {
             T Eintrag;
-            P.Praefix(Wort, i);
-            austausch(Ini, S, P, Eintrag);
+            P.Praefix(Wort, i, -1, gemerkt.Satz(i));
+            felderLesen(Ini, S, P, Eintrag, felder);
             Neu.append(Eintrag);
         }
         Liste = std::move(Neu);
@@ -384,8 +566,8 @@ void listeAustausch(TIniFile2 &Ini,
     }
     schreibeAnzahl(Ini, S, Zaehler, Liste.size());
     for (qsizetype i = 0; i < Liste.size(); ++i) {
-        P.Praefix(Wort, i);
-        austausch(Ini, S, P, Liste[i]);
+        P.Praefix(Wort, i, -1, gemerkt.Satz(i));
+        felderSchreiben(Ini, S, P, Liste.at(i), felder);
     }
 }
 
@@ -400,64 +582,53 @@ void lastListenAustausch(TIniFile2 &Ini,
                    QStringLiteral("PersonenAnz"),
                    QStringLiteral("Per"),
                    Raum.Personen,
-                   personAustausch,
                    Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("BeleuchtungAnz"),
                    QStringLiteral("Bel"),
                    Raum.Beleuchtung,
-                   beleuchtungAustausch,
                    Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("StoffAnz"),
                    QStringLiteral("Stoff"),
                    Raum.Stoffe,
-                   stoffAustausch,
                    Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("MaschAnz"),
                    QStringLiteral("Masch"),
                    Raum.Maschinen,
-                   maschineAustausch,
                    Grenzen);
     listeAustausch(Ini,
                    Sektion,
                    QStringLiteral("AnlageAnz"),
                    QStringLiteral("Anlage"),
                    Raum.Anlagen,
-                   anlageAustausch,
                    Grenzen);
 }
 
-void schichtAustausch(TIniFile2 &Ini, qsizetype i, qsizetype j, tKwertwandteil &t)
-{
-    Schluessel P;
-    P.Praefix(u"", i, j);
-    Ini.ExchangeString(kKwert, P(u"Titel"), t.Titel, QString());
-    Ini.ExchangeFloat(kKwert, P(u"s"), t.s, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, P(u"c"), t.c, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, P(u"lambda"), t.lambda, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, P(u"mueh"), t.mueh, 3, 0.0);
-    Ini.ExchangeFloat(kKwert, P(u"roh"), t.roh, 3, 0.0);
-}
-
-// Catalogue entry i. "Anz", "Typ" and the layers belong to a layered entry (Typ 1) only;
-// any other entry is read without layers.
+// Catalogue entry i: its keys up to "Typ"; "Anz", "Typ" and the layers (keys i + "_" + j +
+// "_" + key) belong to a layered entry (Typ 1) only, and any other entry is read without
+// layers. The store's direction decides.
 void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &Grenzen)
 {
-    const bool Lesen = Ini.ExchangeRead();
+    // The entries' keys, and each entry's layers' keys, kept.
+    thread_local Listenschluessel eintraege;
+    thread_local std::vector<Listenschluessel> schichten(size_t(Listenschluessel::kGemerkt));
+    Listenschluessel *eigeneSchichten = i < Listenschluessel::kGemerkt ? &schichten[size_t(i)]
+                                                                       : nullptr;
+    const auto schicht = [eigeneSchichten](qsizetype j) {
+        return eigeneSchichten ? eigeneSchichten->Satz(j) : nullptr;
+    };
     Schluessel P;
-    P.Praefix(u"", i);
-    Ini.ExchangeFloat(kKwert, P(u"k"), e.k, 2, 0.0);
-    Ini.ExchangeString(kKwert, P(u"Titel"), e.Titel, QStringLiteral("-"));
-    Ini.ExchangeString(kKwert, P(u"Text"), e.Text, QString());
-    Ini.ExchangeFloat(kKwert, P(u"Ri"), e.Ri, 3, 0.13);
-    Ini.ExchangeFloat(kKwert, P(u"Ra"), e.Ra, 3, 0.04);
-    if (Lesen) {
-        Ini.ExchangeInteger(kKwert, P(u"Typ"), e.Typ, 0);
+    P.Praefix(u"", i, -1, eintraege.Satz(i));
+    const std::span<const Satzfeld<tKwert>> felder = Felder<tKwert>();
+    const std::span<const Satzfeld<tKwertwandteil>> schichtfelder = Felder<tKwertwandteil>();
+    Schluessel S;
+    if (Ini.ExchangeRead()) {
+        felderLesen(Ini, kKwert, P, e, felder);
         e.Wandteile.clear();
         if (e.Typ != 1) {
             return;
@@ -466,18 +637,22 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
         e.Wandteile.reserve(n);
         for (int j = 0; j < n; ++j) {
             tKwertwandteil t;
-            schichtAustausch(Ini, i, j, t);
+            S.Praefix(u"", i, j, schicht(j));
+            felderLesen(Ini, kKwert, S, t, schichtfelder);
             e.Wandteile.append(t);
         }
         return;
     }
+    // "Typ" is the table's last row: a layered entry writes its layer count in front of it.
+    felderSchreiben(Ini, kKwert, P, std::as_const(e), felder.first(felder.size() - 1));
     if (e.Typ != 1) {
         return;
     }
     schreibeAnzahl(Ini, kKwert, P(u"Anz"), e.Wandteile.size());
-    Ini.WriteInt64(kKwert, P(u"Typ"), e.Typ);
+    felderSchreiben(Ini, kKwert, P, std::as_const(e), felder.last(1));
     for (qsizetype j = 0; j < e.Wandteile.size(); ++j) {
-        schichtAustausch(Ini, i, j, e.Wandteile[j]);
+        S.Praefix(u"", i, j, schicht(j));
+        felderSchreiben(Ini, kKwert, S, e.Wandteile.at(j), schichtfelder);
     }
 }
 
@@ -487,50 +662,40 @@ bool dateiGelesen(const TIniFile2 &Ini)
            && Ini.loadStatus() != IniLoadStatus::UnpackFailed;
 }
 
-} // namespace
-
-void tProjekt::AllgemeinIni(TIniFile2 &Ini, bool Lesen)
+// The project's keys of "Allgemein" and "AllgemeinD" (Zone5 false) or the zone-5 keys, which
+// follow them in "Allgemein" (Zone5 true): the rows of the head's table that are read always,
+// or only in zone 5.
+std::span<const Satzfeld<Projektkopf>> kopffelder(bool Zone5)
 {
-    Ini.setExchangeRead(Lesen);
-    const QString &S = kAllgemein;
-    Ini.ExchangeString(S, QStringLiteral("Bearbeiter"), Bearbeiter, QString());
-    Ini.ExchangeString(S, QStringLiteral("BeDatum"), BeDatum, QString());
-    Ini.ExchangeString(S, QStringLiteral("ChDatum"), ChDatum, QString());
-    Ini.ExchangeString(S, QStringLiteral("Bemerkung"), Bemerkung, QString());
-    Ini.ExchangeString(S, QStringLiteral("OrtK"), OrtK, QString());
-    Ini.ExchangeInteger(S, QStringLiteral("Klimazone"), Klimazone, 1);
-    Ini.ExchangeInteger(S, QStringLiteral("Monat"), Monat, 7);
-    Ini.ExchangeInteger(S, QStringLiteral("Uhrzeit"), Uhrzeit, 0);
-    Ini.ExchangeBool(S, QStringLiteral("WerteEDV"), WerteEDV, true);
-    Ini.ExchangeString(S, QStringLiteral("OrtH"), OrtH, QString());
-    Ini.ExchangeInteger(S, QStringLiteral("tNormA"), tNormA, -10);
-    Ini.ExchangeInteger(S, QStringLiteral("tWasser"), tWasser, 10);
-    Ini.ExchangeInteger(S, QStringLiteral("tAUlang"), tAUlang, 5);
-    Ini.ExchangeFloat(S, QStringLiteral("ABoden"), ABoden, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("GebäudeH"), GebaeudeH, 2, 10.0);
-    Ini.ExchangeFloat(S, QStringLiteral("GebäudeL"), GebaeudeL, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("GebäudeB"), GebaeudeB, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("LambdaErdreich"), LambdaErdreich, 2, 1.2);
-    Ini.ExchangeBool(S, QStringLiteral("Windschwach"), Windschwach, true);
-    Ini.ExchangeBool(S, QStringLiteral("normaleLage"), normaleLage, true);
-    Ini.ExchangeBool(S, QStringLiteral("Einzelhaustyp"), Einzelhaustyp, true);
-    Ini.ExchangeInteger(S, QStringLiteral("Grundwassertiefe"), Grundwassertiefe, 0);
-
-    const QString &D = kAllgemeinD;
-    Ini.ExchangeString(D, QStringLiteral("pnr"), pnr, QString());
-    Ini.ExchangeString(D, QStringLiteral("pstrasse"), pstrasse, QString());
-    Ini.ExchangeString(D, QStringLiteral("port"), port, QString());
-    Ini.ExchangeString(D, QStringLiteral("pb1"), pb1, QString());
-    Ini.ExchangeString(D, QStringLiteral("pb2"), pb2, QString());
-    Ini.ExchangeString(D, QStringLiteral("bname"), bname, QString());
-    Ini.ExchangeString(D, QStringLiteral("bstrasse"), bstrasse, QString());
-    Ini.ExchangeString(D, QStringLiteral("bort"), bort, QString());
-    Ini.ExchangeString(D, QStringLiteral("aname"), aname, QString());
-    Ini.ExchangeString(D, QStringLiteral("astrasse"), astrasse, QString());
-    Ini.ExchangeString(D, QStringLiteral("aort"), aort, QString());
+    const std::span<const Satzfeld<Projektkopf>> felder = Felder<Projektkopf>();
+    const auto zone5 = std::find_if(felder.begin(), felder.end(), [](const auto &f) {
+        return f.Gelesen != nullptr;
+    });
+    const size_t n = size_t(zone5 - felder.begin());
+    return Zone5 ? felder.subspan(n) : felder.first(n);
 }
 
-bool tProjekt::Laden(TIniFile2 &Ini)
+// The surfaces' keys, kept ("Wand3_Breite").
+Listenschluessel &wandschluessel()
+{
+    thread_local Listenschluessel gemerkt;
+    return gemerkt;
+}
+
+} // namespace
+
+void Projektkopf::AllgemeinIni(TIniFile2 &Ini, bool Lesen)
+{
+    Ini.setExchangeRead(Lesen);
+    Schluessel P;
+    if (Lesen) {
+        felderLesen(Ini, kAllgemein, P, *this, kopffelder(false));
+    } else {
+        felderSchreiben(Ini, kAllgemein, P, std::as_const(*this), kopffelder(false));
+    }
+}
+
+bool Projektkopf::Laden(TIniFile2 &Ini)
 {
     if (!dateiGelesen(Ini)) {
         Log(QStringLiteral("tprojekt.laden: Datei nicht lesbar, nicht geladen: ") + Ini.FileName(),
@@ -543,12 +708,8 @@ bool tProjekt::Laden(TIniFile2 &Ini)
     }
     // The zone-5 keys count only in zone 5; elsewhere they are what an absent key gives, so
     // that a load does not depend on the project loaded before.
-    Klimazone5h = 0;
-    Klimazone5N = true;
-    if (Klimazone == 5) {
-        Ini.ExchangeInteger(kAllgemein, QStringLiteral("Klimazone5h"), Klimazone5h, 0);
-        Ini.ExchangeBool(kAllgemein, QStringLiteral("Klimazone5N"), Klimazone5N, true);
-    }
+    Schluessel P;
+    felderLesen(Ini, kAllgemein, P, *this, kopffelder(true));
     const Satzgrenzen Grenzen(Ini, kKwert);
     const int n = liesAnzahl(Ini,
                              kAllgemein,
@@ -566,13 +727,12 @@ bool tProjekt::Laden(TIniFile2 &Ini)
     return true;
 }
 
-void tProjekt::Speichern(TIniFile2 &Ini)
+void Projektkopf::Speichern(TIniFile2 &Ini) const
 {
-    AllgemeinIni(Ini, false);
-    if (Klimazone == 5) {
-        Ini.WriteInt64(kAllgemein, QStringLiteral("Klimazone5h"), Klimazone5h);
-        Ini.WriteBool(kAllgemein, QStringLiteral("Klimazone5N"), Klimazone5N);
-    }
+    Ini.setExchangeRead(false);
+    Schluessel P;
+    felderSchreiben(Ini, kAllgemein, P, *this, kopffelder(false));
+    felderSchreiben(Ini, kAllgemein, P, *this, kopffelder(true));
     schreibeAnzahl(Ini, kAllgemein, QStringLiteral("kWertAnzahl"), KWerte.size());
     for (qsizetype i = 0; i < KWerte.size(); ++i) {
         KwertSpeichern(Ini, i, KWerte.at(i));
@@ -582,41 +742,12 @@ void tProjekt::Speichern(TIniFile2 &Ini)
 void tRaum::KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen)
 {
     Ini.setExchangeRead(Lesen);
-    const QString &S = Sektion;
-    Ini.ExchangeString(S, QStringLiteral("Titel"), Titel, QString());
-    Ini.ExchangeInteger(S, QStringLiteral("Typ"), Typ, 3);
-    Ini.ExchangeInteger(S, QStringLiteral("Anzahl"), Anzahl, 1);
-    Ini.ExchangeString(S, QStringLiteral("memo"), memo, QString());
-    Ini.ExchangeInteger(S, QStringLiteral("Bauart"), Bauart, 0);
-    Ini.ExchangeFloat(S, QStringLiteral("Solltemp"), Solltemp, 1, 26.0);
-    Ini.ExchangeInteger(S, QStringLiteral("SiBereich"), SiBereich, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("Moeblierung"), Moeblierung, 20);
-    Ini.ExchangeInteger(S, QStringLiteral("Regelung"), Regelung, 0);
-    Ini.ExchangeBool(S, QStringLiteral("VZuermitteln"), VZuermitteln, false);
-    Ini.ExchangeInteger(S, QStringLiteral("VzuT"), VzuT, 18);
-    Ini.ExchangeInteger(S, QStringLiteral("BauartH"), BauartH, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("tNormI"), tNormI, 20);
-    Ini.ExchangeFloat(S, QStringLiteral("HoeheErde"), HoeheErde, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("RaumH"), RaumH, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("RaumB"), RaumB, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("RaumL"), RaumL, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("RaumD"), RaumD, 2, 0.0);
-    Ini.ExchangeFloat(S, QStringLiteral("VRaum"), VRaum, 1, 0.0);
-    // The floor area defaults to length × width. An absent key is taken at full precision:
-    // the store rounds a float default to three decimals, which would make the next save
-    // write a key the file did not hold.
-    const QString ARaumSchluessel = QStringLiteral("ARaum");
-    const double Grundflaeche = RaumL * RaumB;
-    if (Lesen && !hatSchluessel(Ini, S, ARaumSchluessel)) {
-        ARaum = Grundflaeche;
+    Schluessel P;
+    if (Lesen) {
+        felderLesen(Ini, Sektion, P, *this, Felder<tRaum>());
     } else {
-        Ini.ExchangeFloat(S, ARaumSchluessel, ARaum, 1, Grundflaeche);
+        felderSchreiben(Ini, Sektion, P, std::as_const(*this), Felder<tRaum>());
     }
-    Ini.ExchangeFloat(S, QStringLiteral("BetaMin"), BetaMin, 1, 0.5);
-    Ini.ExchangeInteger(S, QStringLiteral("VAbluftstrom"), VAbluftstrom, 0);
-    Ini.ExchangeInteger(S, QStringLiteral("TAbluftstrom"), TAbluftstrom, 20);
-    Ini.ExchangeInteger(S, QStringLiteral("Innentueren"), Innentueren, 0);
-    Ini.ExchangeBool(S, QStringLiteral("unbeheizt"), unbeheizt, false);
 }
 
 void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
@@ -632,9 +763,12 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
     QList<tWand> NeueWaende;
     NeueWaende.reserve(n);
     Schluessel P;
+    // The kind is read first, at 64 bits, so that no kind outside 0..8 slips in as a default;
+    // it is the table's first row, the others follow.
+    const std::span<const Satzfeld<tWand>> felder = Felder<tWand>().subspan(1);
+    Listenschluessel &gemerkt = wandschluessel();
     for (int i = 0; i < n; ++i) {
-        P.Praefix(u"Wand", i);
-        // Read at 64 bits so that no kind outside 0..8 slips in as a default.
+        P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
         const qint64 Art = Ini.ReadInt64(Sektion, P(u"Typ"), 0);
         if (Art < 0 || Art >= WandTypAnzahl) {
             Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + P(u"Typ=") + myIntToStr(Art)
@@ -642,7 +776,10 @@ void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
                 0);
             continue;
         }
-        NeueWaende.append(liesWand(Ini, Sektion, P, int(Art)));
+        tWand w;
+        w.Typ = int(Art);
+        felderLesen(Ini, Sektion, P, w, felder);
+        NeueWaende.append(w);
     }
     Waende = std::move(NeueWaende);
 
@@ -658,9 +795,11 @@ void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
 
     schreibeAnzahl(Ini, Sektion, QStringLiteral("WandAnz"), Waende.size());
     Schluessel P;
+    const std::span<const Satzfeld<tWand>> felder = Felder<tWand>();
+    Listenschluessel &gemerkt = wandschluessel();
     for (qsizetype i = 0; i < Waende.size(); ++i) {
-        P.Praefix(u"Wand", i);
-        schreibeWand(Ini, Sektion, P, Waende.at(i));
+        P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
+        felderSchreiben(Ini, Sektion, P, Waende.at(i), felder);
     }
     lastListenAustausch(Ini, Sektion, *this, Satzgrenzen());
 }
@@ -690,25 +829,8 @@ void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, Zeitr
 void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster)
 {
     Ini.setExchangeRead(Lesen);
-    static const tFenster standard;
-    for (const Fensterfeld &f : Fensterfelder()) {
-        std::visit(
-                [&](auto Glied) {
-                    using Wert = std::remove_reference_t<decltype(Fenster.*Glied)>;
-                    if constexpr (std::is_same_v<Wert, QString>) {
-                        Ini.ExchangeString(Sektion, f.Schluessel, Fenster.*Glied, standard.*Glied);
-                    } else if constexpr (std::is_same_v<Wert, double>) {
-                        Ini.ExchangeFloat(Sektion,
-                                          f.Schluessel,
-                                          Fenster.*Glied,
-                                          f.Stellen,
-                                          standard.*Glied);
-                    } else {
-                        Ini.ExchangeInteger(Sektion, f.Schluessel, Fenster.*Glied, standard.*Glied);
-                    }
-                },
-                f.Glied);
-    }
+    Schluessel P;
+    satzAustausch(Ini, Sektion, P, Fenster);
 }
 
 QList<tFenster> FensterLaden(TIniFile2 &Ini)
@@ -718,9 +840,11 @@ QList<tFenster> FensterLaden(TIniFile2 &Ini)
     const int n = liesAnzahl(Ini, kFenster, QStringLiteral("Anzahl"), Ini.SectionCount());
     QList<tFenster> Liste;
     Liste.reserve(n);
+    Schluessel P;
+    const std::span<const Satzfeld<tFenster>> felder = Felder<tFenster>();
     for (int i = 0; i < n; ++i) {
         tFenster f;
-        FensterAustausch(Ini, kFenster + u'_' + nummer(i), true, f);
+        felderLesen(Ini, kFenster + u'_' + nummer(i), P, f, felder);
         Liste.append(f);
     }
     return Liste;
@@ -736,9 +860,10 @@ void KwertSpeichern(TIniFile2 &Ini, qsizetype Index, const tKwert &Eintrag)
 void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster)
 {
     schreibeAnzahl(Ini, kFenster, QStringLiteral("Anzahl"), Fenster.size());
+    Schluessel P;
+    const std::span<const Satzfeld<tFenster>> felder = Felder<tFenster>();
     for (qsizetype i = 0; i < Fenster.size(); ++i) {
-        tFenster f = Fenster.at(i);
-        FensterAustausch(Ini, kFenster + u'_' + nummer(i), false, f);
+        felderSchreiben(Ini, kFenster + u'_' + nummer(i), P, Fenster.at(i), felder);
     }
 }
 

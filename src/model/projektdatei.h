@@ -18,7 +18,7 @@ void ZeitraumAustausch(TIniFile2 &Ini,
                        bool Lesen,
                        ZeitraumEintrag &Zeitraum);
 
-// Exchanges one window type with Ini's section Sektion: each field of Fensterfelder in its
+// Exchanges one window type with Ini's section Sektion: each field of Felder<tFenster> in its
 // order, with the new record's value as its default ("titel" "-", "gV" and "fugenLaenge" 1,
 // "fugendurch" 0.431, "kwerts" "2", the other numbers 0). Texts and integers are always written, floats only when they differ from
 // their default. Lengths in m. Sets Ini's exchange direction.

@@ -2,6 +2,7 @@
 
 #include "konstanten.h"
 #include "projekt.h"
+#include "satzfelder.h"
 
 #include "base/rangeerror.h"
 
@@ -89,38 +90,11 @@ void tRaum::KopiereTeileNach(tRaum &Ziel,
                              bool MitAnlagen) const
 {
     if (Kopf) {
-        Ziel.Typ = Typ;
-        Ziel.Anzahl = Anzahl;
-        Ziel.Titel = Titel;
+        // The members of the room's table that go with the head, and the floor.
+        static const Satzwerte<tRaum> kopf(Felder<tRaum>(),
+                                           [](const Satzfeld<tRaum> &F) { return F.MitKopf; });
+        kopf.Kopieren(*this, Ziel);
         Ziel.Etage = Etage;
-        Ziel.Bauart = Bauart;
-        Ziel.Solltemp = Solltemp;
-        Ziel.RaumH = RaumH;
-        Ziel.RaumL = RaumL;
-        Ziel.RaumB = RaumB;
-        Ziel.RaumD = RaumD;
-        Ziel.Umschliessungsflaeche = Umschliessungsflaeche;
-        Ziel.SiBereich = SiBereich;
-        Ziel.VZuermitteln = VZuermitteln;
-        Ziel.VzuT = VzuT;
-        Ziel.Moeblierung = Moeblierung;
-        Ziel.Tage = Tage;
-        Ziel.Regelung = Regelung;
-        Ziel.JahresMaxKuehllast = JahresMaxKuehllast;
-        Ziel.JahresMaxStunde = JahresMaxStunde;
-        Ziel.JahresMaxMonat = JahresMaxMonat;
-        Ziel.tNormI = tNormI;
-        Ziel.BauartH = BauartH;
-        Ziel.HoeheErde = HoeheErde;
-        Ziel.VRaum = VRaum;
-        Ziel.ARaum = ARaum;
-        Ziel.BetaMin = BetaMin;
-        Ziel.VAbluftstrom = VAbluftstrom;
-        Ziel.TAbluftstrom = TAbluftstrom;
-        Ziel.Innentueren = Innentueren;
-        Ziel.TuerMitSchwelle = TuerMitSchwelle;
-        Ziel.unbeheizt = unbeheizt;
-        Ziel.InnentuerenGezaehlt = InnentuerenGezaehlt;
     }
     if (MitWaenden) {
         Ziel.Waende = Waende;

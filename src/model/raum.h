@@ -169,6 +169,11 @@ enum ErgebnisZeile : int {
     ErgSollTemperatur = 22, // C: set temperature of the hour, °C
 };
 
+// Every member of a record as one tuple, for the tests that tie a record's table (satzfelder.h)
+// to its members; defined by them.
+template<class Satz>
+struct Gliederansicht;
+
 // One room: header values, surfaces, internal loads, plant times and the results the
 // calculations leave in it. Temperatures in °C, loads in W, lengths in m, areas in m²,
 // volumes in m³, air flows in m³/h. A new room has Titel "-", Typ 0, Bauart 1, Anzahl 1,
@@ -244,10 +249,12 @@ public:
 
     // KopiereTeileNach(Ziel, true, true, true, true, true, true, true).
     void KopiereNach(tRaum &Ziel) const;
-    // Copies the chosen parts into Ziel. Kopf copies the header values, the floor and tree-row
-    // references and the counted inner doors, but not memo, the values derived by Raumtyp,
-    // tNormAKorrigiert, Lueftungswaermebedarf, QNachbarraum, Ergebnisse or the daily maxima.
-    // Each list switch replaces Ziel's list by a copy of this room's list.
+    // Copies the chosen parts into Ziel. Kopf copies the floor and the members of the room's
+    // table that go with the head (Felder<tRaum>, MitKopf): the header values, the door
+    // threshold, the counted inner doors, the enclosing area, the simulated days and the yearly
+    // maxima, but not memo, the values derived by Raumtyp, tNormAKorrigiert,
+    // Lueftungswaermebedarf, QNachbarraum, Ergebnisse or the daily maxima. Each list switch
+    // replaces Ziel's list by a copy of this room's list.
     void KopiereTeileNach(tRaum &Ziel,
                           bool Kopf,
                           bool MitWaenden,
@@ -381,6 +388,9 @@ public:
     std::optional<double> Ueberlauf;
 
 private:
+    template<class Satz>
+    friend struct Gliederansicht;
+
     // The calculations read and write the results hour by hour: the check stays inline.
     static size_t ergebnisIndex(int Zeile, int Stunde)
     {

@@ -156,7 +156,7 @@ TEST_F(ProjektTest, FensterVonTitelWithoutMatchClearsEveryField)
 
     f = p.FensterVonTitel(QStringLiteral("f1"));
 
-    for (const Fensterfeld &feld : Fensterfelder()) {
+    for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
         SCOPED_TRACE(feld.Schluessel.toStdString());
         std::visit(
                 [&f](auto Glied) {
@@ -355,7 +355,7 @@ TEST_F(ProjektTest, WindowTypesFoundThroughTheIndexAsBySearching)
             const Fenstertypindex innen(p);
             ASSERT_EQ(p.FensterZuTitel(titel.at(0)), gesucht(p, titel.at(0)));
         }
-        const tProjekt kopie = p;
+        const tProjekt kopie(p.Kopf());
         ASSERT_EQ(kopie.FensterZuTitel(titel.at(1)), gesucht(kopie, titel.at(1)));
     }
     tProjekt wenige;

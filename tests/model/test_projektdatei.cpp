@@ -5,6 +5,7 @@
 #include "model/projekt.h"
 #include "model/projektbaum.h"
 #include "model/raum.h"
+#include "model/satzfelder.h"
 
 #include "base/binarydata.h"
 #include "base/codec1252.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <type_traits>
 #include <variant>
@@ -357,11 +359,9 @@ TEST_F(ProjektdateiTest, TheDigestFollowsTheProjectsFloorsRoomsAndTimeRanges)
     p.ZeitraumLoeschen(&zeit);
     EXPECT_EQ(ProjektdateiStand(p), geladen);
 
-    // A copy carries the head and the catalogues, never the floors; written with the
-    // project's floors, its head counts.
-    tProjekt kopf = p;
-    EXPECT_TRUE(kopf.Gebaeude.Etagen.empty());
-    EXPECT_TRUE(kopf.Gebaeude.Zeitraeume.empty());
+    // A copy of the head carries the head data and the catalogues; written with the
+    // project's floors, it counts.
+    Projektkopf kopf = p.Kopf();
     EXPECT_EQ(ProjektdateiStand(p, &kopf), geladen);
     kopf.pb1 = QStringLiteral("anders");
     EXPECT_NE(ProjektdateiStand(p, &kopf), geladen);
@@ -400,7 +400,7 @@ TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)
     // A new project and one read from an empty store write the same keys.
     TIniFile2 a;
     TIniFile2 b;
-    tProjekt(Neu).Speichern(a);
+    Neu.Speichern(a);
     p.Speichern(b);
     EXPECT_EQ(a.Lines(), b.Lines());
 
@@ -813,6 +813,113 @@ TEST_F(ProjektdateiTest, SurfaceKeysFollowTheirWritingRules)
     EXPECT_FALSE(g.FBS);
 }
 
+// A save never turns a value the check may refuse into another: a number the key's decimals
+// cannot hold and that its binding may refuse is written so that it reads back bit for bit,
+// and a key the writing rule leaves out is written where the reader's default would stand for
+// another value the check asks and may refuse. Ordinary values keep their text, and a value
+// no row of its kind asks is left to the rule.
+TEST_F(ProjektdateiTest, ASaveKeepsValuesTheCheckMayRefuse)
+{
+    const auto wand = [](int Typ, const std::function<void(tWand &)> &Setzen) {
+        tWand w = flaeche(Typ);
+        Setzen(w);
+        return w;
+    };
+    const struct
+    {
+        const char *name;
+        tWand wand;
+        const char *zeile; // the key's line; nullptr: no line
+        const char *schluessel;
+    } faelle[] = {
+            {"height below the smallest step",
+             wand(WandAW, [](tWand &W) { W.Hoehe = 0.0001; }),
+             "Wand0_Hoehe=0,0001",
+             "Hoehe"},
+            {"width below the smallest step",
+             wand(WandIW, [](tWand &W) { W.Breite = 0.0001; }),
+             "Wand0_Breite=0,0001",
+             "Breite"},
+            {"winter neighbour temperature of the smallest double",
+             wand(WandIW, [](tWand &W) { W.tnrh = 5e-324; }),
+             "Wand0_tnrh=5e-324",
+             "tnrh"},
+            {"negative width",
+             wand(WandAW, [](tWand &W) { W.Breite = -0.001; }),
+             "Wand0_Breite=-0,001",
+             "Breite"},
+            {"wall colour none",
+             wand(WandAW, [](tWand &W) { W.abso = -1; }),
+             "Wand0_abso=-1",
+             "abso"},
+            {"roof colour beyond its list (a further binding)",
+             wand(WandDA, [](tWand &W) { W.abso = -3; }),
+             "Wand0_abso=-3",
+             "abso"},
+            {"girder's count beyond its field",
+             wand(WandIR, [](tWand &W) { W.Anz = 5000; }),
+             "Wand0_Anz=5000",
+             "Anz"},
+            {"ordinary: a width with a third decimal",
+             wand(WandAW, [](tWand &W) { W.Breite = 2.345; }),
+             "Wand0_Breite=2,35",
+             "Breite"},
+            {"ordinary: a girder's count the field takes",
+             wand(WandIR, [](tWand &W) { W.Anz = 2; }),
+             nullptr,
+             "Anz"},
+            {"not asked: an inner wall's colour",
+             wand(WandIW, [](tWand &W) { W.abso = -1; }),
+             nullptr,
+             "abso"},
+            {"not asked: a tiny winter temperature of a floor on the ground",
+             wand(WandFB,
+                  [](tWand &W) {
+                      W.erde = true;
+                      W.tnrh = 0.0001;
+                  }),
+             "Wand0_tnrh=0,0",
+             "tnrh"},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.name);
+        tRaum r;
+        r.Waende = {f.wand};
+        TIniFile2 Ini;
+        r.Speichern(Ini, kRaum);
+        const QString praefix = QStringLiteral("Wand0_") + QString::fromLatin1(f.schluessel) + u'=';
+        const QStringList zeilen = sektion(Ini, kRaum).filter(praefix);
+        EXPECT_EQ(zeilen, f.zeile ? QStringList{QString::fromUtf8(f.zeile)} : QStringList());
+        if (!f.zeile || std::string_view(f.name).starts_with("not asked")) {
+            continue;
+        }
+        tRaum g;
+        g.Laden(Ini, kRaum);
+        ASSERT_EQ(g.Waende.size(), 1);
+        if (!std::string_view(f.name).starts_with("ordinary")) {
+            EXPECT_TRUE(RaumGleich(r, g));
+        }
+        // Written again, the same lines.
+        TIniFile2 Wieder;
+        g.Speichern(Wieder, kRaum);
+        EXPECT_EQ(sektion(Wieder, kRaum), sektion(Ini, kRaum));
+    }
+
+    // A load record's further binding: the flow of outdoor air below its field's step.
+    tRaum r;
+    tStoff luft;
+    luft.Typ = StoffAussenluft;
+    luft.M = 0.0001;
+    r.Stoffe = {luft};
+    TIniFile2 Ini;
+    r.Speichern(Ini, kRaum);
+    EXPECT_EQ(sektion(Ini, kRaum).filter(QStringLiteral("Stoff0_M=")),
+              QStringList{QStringLiteral("Stoff0_M=0,0001")});
+    tRaum g;
+    g.Laden(Ini, kRaum);
+    EXPECT_TRUE(RaumGleich(r, g));
+}
+
 TEST_F(ProjektdateiTest, ZoneFiveKeysBelongToZoneFiveOnly)
 {
     tProjekt p;
@@ -891,6 +998,63 @@ TEST_F(ProjektdateiTest, SurfaceOfUnknownKindIsDroppedWithLogLine)
     TIniFile2 Ini;
     EXPECT_THROW(falsch.Speichern(Ini, kRaum), RangeError);
     EXPECT_TRUE(Ini.IsEmpty());
+}
+
+// A read that stops part-way (here a log line of the tree's read throws) leaves the project it
+// was to replace as it was: its head, its floors and its window types, never a mix of both
+// files.
+TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
+{
+    tProjekt p;
+    p.pb1 = QStringLiteral("alt");
+    p.Fenster = {tFenster{}};
+    p.EtageAnfuegen(QStringLiteral("EG"));
+
+    const QStringList zeilen = {QStringLiteral("[AllgemeinD]"),
+                                QStringLiteral("pb1=neu"),
+                                QStringLiteral("[List]"),
+                                QStringLiteral("Count=2"),
+                                QStringLiteral("[0]"),
+                                QStringLiteral("Level=0"),
+                                QStringLiteral("[1]"),
+                                QStringLiteral("Level=1"),
+                                QStringLiteral("WandAnz=1"),
+                                QStringLiteral("Wand0_Typ=99"),
+                                QStringLiteral("[Fenster]"),
+                                QStringLiteral("Anzahl=0")};
+    TIniFile2 Ini;
+    QString sektion;
+    for (const QString &z : zeilen) {
+        if (z.startsWith(u'[')) {
+            sektion = z.mid(1, z.size() - 2);
+        } else {
+            Ini.WriteString(sektion, z.section(u'=', 0, 0), z.section(u'=', 1));
+        }
+    }
+    struct Werfend : DebugSink
+    {
+        void write(const QString &Zeile) override
+        {
+            if (Zeile.contains(QStringLiteral("außerhalb 0..8"))) {
+                throw std::runtime_error("beim Lesen");
+            }
+        }
+    } werfend;
+    setDebugSink(&werfend);
+    EXPECT_THROW(ProjektdateiLaden(Ini, p), std::runtime_error);
+    setDebugSink(&debug);
+    EXPECT_EQ(p.pb1, QStringLiteral("alt"));
+    EXPECT_EQ(p.Fenster.size(), 1);
+    ASSERT_EQ(p.Gebaeude.Etagen.size(), 1u);
+    EXPECT_EQ(p.Gebaeude.Etagen[0]->Etage, QStringLiteral("EG"));
+
+    // Read whole, the file's project replaces it.
+    ASSERT_TRUE(ProjektdateiLaden(Ini, p));
+    EXPECT_EQ(p.pb1, QStringLiteral("neu"));
+    EXPECT_TRUE(p.Fenster.isEmpty());
+    ASSERT_EQ(p.Gebaeude.Etagen.size(), 1u);
+    ASSERT_EQ(p.Gebaeude.Etagen[0]->Raeume.size(), 1u);
+    EXPECT_TRUE(p.Gebaeude.Etagen[0]->Raeume[0]->Lesen().Waende.isEmpty());
 }
 
 TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
@@ -1175,7 +1339,7 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     FensterSpeichern(Alle, {alle});
     const QList<tFenster> zurueck = FensterLaden(Alle);
     ASSERT_EQ(zurueck.size(), 1);
-    for (const Fensterfeld &feld : Fensterfelder()) {
+    for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
         SCOPED_TRACE(feld.Schluessel.toStdString());
         std::visit(
                 [&alle, &zurueck](auto Glied) {

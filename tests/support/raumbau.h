@@ -3,6 +3,7 @@
 #include "model/konstanten.h"
 #include "model/projekt.h"
 #include "model/raum.h"
+#include "model/satzfelder.h"
 
 #include <QString>
 
@@ -97,28 +98,41 @@ inline void mitGebaeude(tProjekt &p)
     p.tWasser = 10;
 }
 
-// A window type with every field of Fensterfelder away from its default, in the list's order
-// n = 1, 2, ...: a text "x<n>", a float n + 0.25, a whole number n.
-inline tFenster jedesFensterfeldGesetzt()
+// A record with every member its table declares away from its default, in the table's order
+// n = 1, 2, ...: a text "x<n>", a float n + 0.25, a whole number n, a yes / no the other of its
+// default.
+template<class Satz>
+Satz jedesFeldGesetzt()
 {
-    tFenster f;
+    Satz s{};
     int n = 0;
-    for (const Fensterfeld &feld : Fensterfelder()) {
+    for (const Satzfeld<Satz> &feld : Felder<Satz>()) {
+        if (!feld.Eigen()) {
+            continue;
+        }
         ++n;
         std::visit(
-                [&f, n](auto Glied) {
-                    using Wert = std::remove_reference_t<decltype(f.*Glied)>;
+                [&s, &feld, n](auto Glied) {
+                    using Wert = std::remove_reference_t<decltype(s.*Glied)>;
                     if constexpr (std::is_same_v<Wert, QString>) {
-                        f.*Glied = QStringLiteral("x") + QString::number(n);
+                        s.*Glied = QStringLiteral("x") + QString::number(n);
                     } else if constexpr (std::is_same_v<Wert, double>) {
-                        f.*Glied = n + 0.25;
+                        s.*Glied = n + 0.25;
+                    } else if constexpr (std::is_same_v<Wert, bool>) {
+                        s.*Glied = feld.Vorgabe == 0.0;
                     } else {
-                        f.*Glied = n;
+                        s.*Glied = n;
                     }
                 },
                 feld.Glied);
     }
-    return f;
+    return s;
+}
+
+// A window type with every field of its table away from its default (jedesFeldGesetzt).
+inline tFenster jedesFensterfeldGesetzt()
+{
+    return jedesFeldGesetzt<tFenster>();
 }
 
 } // namespace frigano::test

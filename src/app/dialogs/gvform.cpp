@@ -168,7 +168,7 @@ void TgvForm::aufbauen()
     gbtn->setGeometry(166, 8, 24, 21);
     b2txt = BindungsFeld(fuss, "b2txt", QString(), {100, 36, 60, 0}, bindung::GlasB2);
     formbau::label(fuss, QString(), QStringLiteral("b°(sub 2 °(-sub  Vorgabe"), {8, 39, 0, 0});
-    btxt = BindungsFeld(fuss, "btxt", QString(), {100, 72, 60, 0}, bindung::FensterB);
+    btxt = BindungsFeld(fuss, "btxt", QString(), {100, 72, 60, 0}, bindung::GlasB);
     btxt->SetCapLinks(QStringLiteral("Durchlaßfaktor b"));
     btxt->SetColor(clSilver);
     btxt->SetEnabled(false);
@@ -345,7 +345,7 @@ void TgvForm::faktorenUebernehmen()
 {
     // A field that refuses its number leaves the record's value (OK then says it).
     m_felder.Nehmen(Fenster);
-    BindungZeigen(btxt, bindung::FensterB, Fenster.b * Fenster.bSz);
+    BindungZeigen(btxt, bindung::GlasB, Fenster.b * Fenster.bSz);
 }
 
 double TgvForm::gvVorgabe() const

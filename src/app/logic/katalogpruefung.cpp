@@ -4,16 +4,13 @@
 
 #include "base/textcollector.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace frigano {
 
 namespace {
-
-bool ausSchichten(const tKwert &K)
-{
-    return K.Typ == 1;
-}
 
 // A title the catalogue of the sheet Karte lacks, named with the field that refers to it.
 QString nichtHinterlegt(const QString &Feld, const QString &Titel, const QString &Karte)
@@ -33,59 +30,77 @@ QString pruefen(std::span<const Satzzeile<Satz>> Zeilen, const Satz &S, const Za
     return m;
 }
 
-} // namespace
-
-bool GlasEigenerAnteil(const tFenster &F)
+// The glazing dialog's rows the window-type page does not show (b it shows, through the same
+// row), in the dialog's order.
+std::span<const Satzzeile<tFenster>> nurGlaszeilen()
 {
-    return F.SZinnen != 5 && F.SZinnen != 50 && F.SZinnen != -1;
+    static const std::vector<Satzzeile<tFenster>> zeilen = [] {
+        const std::span<const Satzzeile<tFenster>> seite = Fensterseitenzeilen();
+        std::vector<Satzzeile<tFenster>> z;
+        for (const Satzzeile<tFenster> &g : Glaszeilen()) {
+            if (std::none_of(seite.begin(), seite.end(), [&g](const auto &S) {
+                    return S.Bindung == g.Bindung;
+                })) {
+                z.push_back(g);
+            }
+        }
+        return z;
+    }();
+    return zeilen;
 }
+
+} // namespace
 
 std::span<const Satzzeile<tFenster>> Fensterseitenzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tFenster>(B); };
     static const std::array<Satzzeile<tFenster>, 10> zeilen{{
-            {&bindung::FensterBreite, &tFenster::Breite},
-            {&bindung::FensterHoehe, &tFenster::Hoehe},
-            {&bindung::FensterGV, &tFenster::gV},
-            {&bindung::FensterB, &tFenster::b},
-            {&bindung::FensterFugenL, &tFenster::fugenLaenge},
-            {&bindung::FensterFugenA, &tFenster::fugendurch},
-            {&bindung::FensterFb, &tFenster::fb},
-            {&bindung::FensterFc, &tFenster::fc},
-            {&bindung::FensterFd, &tFenster::fd},
-            {&bindung::FensterFf, &tFenster::ff},
+            zeile(bindung::FensterBreite),
+            zeile(bindung::FensterHoehe),
+            zeile(bindung::FensterGV),
+            zeile(bindung::GlasB1),
+            zeile(bindung::FensterFugenL),
+            zeile(bindung::FensterFugenA),
+            zeile(bindung::FensterFb),
+            zeile(bindung::FensterFc),
+            zeile(bindung::FensterFd),
+            zeile(bindung::FensterFf),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tFenster>> Glaszeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tFenster>(B); };
     static const std::array<Satzzeile<tFenster>, 4> zeilen{{
-            {&bindung::GlasB1, &tFenster::b},
-            {&bindung::GlasB2, &tFenster::bSz},
-            {&bindung::GlasSZinnen, &tFenster::SZinnen, GlasEigenerAnteil},
-            {&bindung::GlasSzabwatt, &tFenster::szabwatt},
+            zeile(bindung::GlasB1),
+            zeile(bindung::GlasB2),
+            zeile(bindung::GlasSZinnen),
+            zeile(bindung::GlasSzabwatt),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tKwert>> Kwertzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tKwert>(B); };
     static const std::array<Satzzeile<tKwert>, 3> zeilen{{
-            {&bindung::KwertK, &tKwert::k},
-            {&bindung::KwertRi, &tKwert::Ri, ausSchichten},
-            {&bindung::KwertRa, &tKwert::Ra, ausSchichten},
+            zeile(bindung::KwertK),
+            zeile(bindung::KwertRi),
+            zeile(bindung::KwertRa),
     }};
     return zeilen;
 }
 
 std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
 {
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tKwertwandteil>(B); };
     static const std::array<Satzzeile<tKwertwandteil>, 5> zeilen{{
-            {&bindung::SchichtD, &tKwertwandteil::s},
-            {&bindung::SchichtLambda, &tKwertwandteil::lambda},
-            {&bindung::SchichtRoh, &tKwertwandteil::roh},
-            {&bindung::SchichtC, &tKwertwandteil::c},
-            {&bindung::SchichtMueh, &tKwertwandteil::mueh},
+            zeile(bindung::SchichtD),
+            zeile(bindung::SchichtLambda),
+            zeile(bindung::SchichtRoh),
+            zeile(bindung::SchichtC),
+            zeile(bindung::SchichtMueh),
     }};
     return zeilen;
 }
@@ -105,7 +120,8 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
     if (m.isEmpty()) {
         m = pruefen(seite.subspan(kOeffnung), Fenster, Bindung);
     }
-    return m.isEmpty() ? pruefen(Glaszeilen(), Fenster, Bindung) : m;
+    // Then the glazing dialog's values the page does not show.
+    return m.isEmpty() ? pruefen(nurGlaszeilen(), Fenster, Bindung) : m;
 }
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
@@ -145,19 +161,13 @@ QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt)
                                          : nichtHinterlegt(feld, Titel, QStringLiteral("Fenster"));
 }
 
-bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B)
-{
-    return A.bBauart != B.bBauart || A.gVBauart != B.gVBauart || A.gVabzug != B.gVabzug
-           || A.bSzbauart != B.bSzbauart || SatzUnterscheidet(Glaszeilen(), A, B);
-}
-
 bool SchichtenUnterscheiden(const QList<tKwertwandteil> &A, const QList<tKwertwandteil> &B)
 {
     if (A.size() != B.size()) {
         return true;
     }
     for (qsizetype i = 0; i < A.size(); ++i) {
-        if (A.at(i).Titel != B.at(i).Titel || SatzUnterscheidet(Schichtzeilen(), A.at(i), B.at(i))) {
+        if (SatzZeigtAnders(A.at(i), B.at(i))) {
             return true;
         }
     }

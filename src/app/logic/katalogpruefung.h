@@ -10,14 +10,12 @@
 
 namespace frigano {
 
-// The numbers of a window type: the window-type page's fields (opening, glass share, b, the
-// joints and the drawing's dimensions), in the page's order.
+// The numbers of a window type (rows of Felder<tFenster>): the window-type page's fields
+// (opening, glass share, b, the joints and the drawing's dimensions), in the page's order.
 std::span<const Satzzeile<tFenster>> Fensterseitenzeilen();
-// The glazing dialog's fields: b1, b2, the sun protection's convective share (asked for a
-// share of its own: GlasEigenerAnteil) and the load from which it is drawn.
+// The glazing dialog's fields: b1 (the page's b, one row), b2, the sun protection's convective
+// share (asked for a share of its own: GlasEigenerAnteil) and the load from which it is drawn.
 std::span<const Satzzeile<tFenster>> Glaszeilen();
-// The sun protection's convective share is one of its own: not 5 or 50 and not "none" -1.
-bool GlasEigenerAnteil(const tFenster &F);
 // A U-value entry's fields on the U-value page: the U-value, and Ri and Ra of an entry
 // computed from layers (Typ 1).
 std::span<const Satzzeile<tKwert>> Kwertzeilen();
@@ -46,11 +44,8 @@ QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr)
 QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt);
 QString FenstertypVerweisPruefen(const QString &Titel, const tProjekt &Projekt);
 
-// Whether the glazing dialog's values of A differ from B's: its choices (window and glass
-// kind, deductions, sun-protection devices) or a number as its field shows it.
-bool VerglasungUnterscheidet(const tFenster &A, const tFenster &B);
-// Whether the layers A differ from B: their count, a name, or a number as the layer editor
-// shows it.
+// Whether the layers A differ from B: their count, or a layer as the layer editor shows it
+// (SatzZeigtAnders).
 bool SchichtenUnterscheiden(const QList<tKwertwandteil> &A, const QList<tKwertwandteil> &B);
 
 } // namespace frigano

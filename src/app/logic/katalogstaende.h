@@ -18,7 +18,7 @@ template<typename Satz>
 class Katalogstaende
 {
 public:
-    // Gleich(A, B): A and B hold the same value in every field. Stand(Index, S): the digest of
+    // Gleich(A, B): A and B hold the same value in every field (SatzGleich). Stand(Index, S): the digest of
     // the lines a save writes for S at Index.
     using Gleich = std::function<bool(const Satz &, const Satz &)>;
     using Satzstand = std::function<QByteArray(qsizetype, const Satz &)>;
@@ -40,11 +40,6 @@ private:
     Satzstand m_satzstand;
     QList<Eintrag> m_eintraege;
 };
-
-// Whether A and B hold the same value in every field: texts alike, numbers bit for bit (a
-// -0.0 is no 0.0, a NaN of the same bits equals itself).
-bool FensterGleich(const tFenster &A, const tFenster &B);
-bool KwertGleich(const tKwert &A, const tKwert &B);
 
 // The window types' digests (the lines of a type's section) and the U-value entries' (the
 // keys of entry Index in "kWert").

@@ -47,15 +47,22 @@ void nichtGelesen(const QString &Datei)
 
 constexpr quint16 kVkDelete = 46;
 
-// The captions of Zeile's siblings, Zeile's own among them.
-QStringList geschwisterNamen(const ListViewCore &Baum, const tmylistitem *Zeile)
+// The titles of the rooms of Etage.
+QStringList raumtitel(const tEtage &Etage)
+{
+    QStringList titel;
+    for (const auto &r : Etage.Raeume) {
+        titel << r->Lesen().Titel;
+    }
+    return titel;
+}
+
+// The names of the project's floors.
+QStringList etagennamen(const tProjekt &Projekt)
 {
     QStringList namen;
-    for (int i = 0; i < Baum.ItemCount(); ++i) {
-        const tmylistitem *z = Baum.Items().GetItem(i);
-        if (z->Parent() == Zeile->Parent()) {
-            namen << z->GetCaption();
-        }
+    for (const auto &e : Projekt.Gebaeude.Etagen) {
+        namen << e->Etage;
     }
     return namen;
 }
@@ -228,17 +235,24 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     const qint64 Treenode = qMax<qint64>(0,
                                          Ini.ReadInt64(kAllgemein, QStringLiteral("Treenode"), 0));
+    // The file is read into a project of its own, which replaces the running one only when its
+    // read ran to the end: a failure part-way leaves the running project as it was, never a
+    // mix of both.
+    tProjekt neu;
+    bool vollstaendig = false;
+    try {
+        vollstaendig = ProjektdateiLaden(Ini, neu);
+    } catch (const std::exception &e) {
+        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
+        Ini.Discard();
+        nichtGelesen(Datei);
+        return false;
+    }
     // The editor's room and the rows belong to the floors that go now.
     arbeitsraumLoesen();
     m_baum.ClearItems();
     m_zeiten.ClearItems();
-    bool vollstaendig = false;
-    try {
-        vollstaendig = ProjektdateiLaden(Ini, m_daten.Projekt);
-    } catch (const std::exception &e) {
-        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
-        vollstaendig = false;
-    }
+    m_daten.Projekt = std::move(neu);
     m_dateiname = Datei;
     BaumAufbauen(m_baum, m_daten.Projekt);
     ZeitenAufbauen(m_zeiten, m_daten.Projekt);
@@ -430,7 +444,7 @@ QByteArray KuehlSteuerung::projektStand()
     // The project page's fields go into a copy of the project's head data and catalogues, so
     // that the question changes nothing. The U-value entries and the window types are left out
     // of the lines and count with their kept digests (Katalogstaende).
-    tProjekt kopf = m_daten.Projekt;
+    Projektkopf kopf = m_daten.Projekt.Kopf();
     m_seiten->ProjektVonSeiten(kopf);
     const QList<tKwert> kwerte = std::exchange(kopf.KWerte, {});
     QByteArray stand = ProjektdateiStand(m_daten.Projekt, &kopf, FensterImStand::Ohne);
@@ -725,11 +739,8 @@ void KuehlSteuerung::NeuerRaum()
     if (!ok || name.isEmpty()) {
         return;
     }
-    QStringList raeume;
-    for (tmylistitem *z = etage->FirstChild(); z; z = z->NextSibling()) {
-        raeume << z->GetCaption();
-    }
-    if (NameVorhanden(raeume, name)) {
+    // Judged on the project's titles, whatever the rows show.
+    if (NameVorhanden(raumtitel(*EtageVon(etage)), name)) {
         ShowInfo(PlatzhalterFuellen(QStringLiteral("Der Raum \"%a\" existiert schon."), {name}));
         return;
     }
@@ -750,12 +761,15 @@ void KuehlSteuerung::NeuerRaum()
 void KuehlSteuerung::Umbenennen()
 {
     tmylistitem *zeile = m_baum.SelectedItem();
-    const bool raum = RaumLesen(zeile) != nullptr;
+    const tRaum *gelesen = RaumLesen(zeile);
+    const bool raum = gelesen != nullptr;
     tEtage *etage = EtageVon(zeile);
     if (!raum && !etage) {
         return;
     }
-    const QString alt = zeile->GetCaption();
+    // The names are the project's: the room's title among its floor's rooms, the floor's name
+    // among the floors.
+    const QString alt = raum ? gelesen->Titel : etage->Etage;
     QString name = alt;
     if (!InputDlgText(raum ? QStringLiteral("Raum umbenennen") : QStringLiteral("Etage umbenennen"),
                       QStringLiteral("Neuer Name:"),
@@ -766,7 +780,10 @@ void KuehlSteuerung::Umbenennen()
     if (name.isEmpty() || name == alt) {
         return;
     }
-    if (NameVorhanden(geschwisterNamen(m_baum, zeile), name)) {
+    const QStringList namen = !raum            ? etagennamen(m_daten.Projekt)
+                              : gelesen->Etage ? raumtitel(*gelesen->Etage)
+                                               : QStringList{alt};
+    if (NameVorhanden(namen, name)) {
         ShowInfo(QStringLiteral("Der Name existiert schon."));
         return;
     }
@@ -799,7 +816,7 @@ void KuehlSteuerung::Dublizieren()
     }
     const QSet<QString> &raeume = raumnamen();
     const auto vergeben = [&raeume](const QString &Gross) { return raeume.contains(Gross); };
-    const QString titel = KopieName(vergeben, zeile->GetCaption());
+    const QString titel = KopieName(vergeben, raum->Titel);
     tEtage *etage = EtageVon(zeile->Parent());
     Projektraum &neuerRaum = m_daten.Projekt.RaumAnfuegen(*etage, titel);
     tRaum &kopie = neuerRaum.Aendern();
@@ -807,24 +824,24 @@ void KuehlSteuerung::Dublizieren()
     kopie.Etage = etage;
     kopie.Titel = titel;
     tmylistitem *neu = RaumzeileAnfuegen(m_baum, zeile->Parent(), neuerRaum);
-    // The copy's name joins the names; the tree changed by nothing else meanwhile.
+    // The copy's title joins the titles; no other room changed meanwhile.
     m_raumnamen.insert(ansiUpper(titel));
-    m_raumnamenStand = m_baum.Inhaltsstand();
+    m_raumnamenStand = m_daten.Projekt.RaumMarke();
     stillWaehlen(m_baum, neu);
     BaumKlick();
 }
 
 const QSet<QString> &KuehlSteuerung::raumnamen()
 {
-    if (m_raumnamenStand != m_baum.Inhaltsstand()) {
+    const quint64 marke = m_daten.Projekt.RaumMarke();
+    if (m_raumnamenStand != marke) {
         m_raumnamen.clear();
-        for (int i = 0; i < m_baum.ItemCount(); ++i) {
-            const tmylistitem *z = m_baum.Items().GetItem(i);
-            if (RaumLesen(z)) {
-                m_raumnamen.insert(ansiUpper(z->GetCaption()));
+        for (const auto &e : m_daten.Projekt.Gebaeude.Etagen) {
+            for (const auto &r : e->Raeume) {
+                m_raumnamen.insert(ansiUpper(r->Lesen().Titel));
             }
         }
-        m_raumnamenStand = m_baum.Inhaltsstand();
+        m_raumnamenStand = marke;
     }
     return m_raumnamen;
 }

@@ -267,8 +267,8 @@ private:
     // The digest of what a save would write now (Treenode aside), the model left alone: the
     // project page's fields count (ProjektdateiStand).
     QByteArray projektStand();
-    // The room rows' captions, upper-cased (ansiUpper); read anew only when the tree changed
-    // since (ListViewCore::Inhaltsstand).
+    // The titles of the project's rooms, upper-cased (ansiUpper); read anew only when a room
+    // may have changed since (tProjekt::RaumMarke).
     const QSet<QString> &raumnamen();
 
     Projektdaten &m_daten;
@@ -315,7 +315,7 @@ private:
     Katalogstaende<tKwert> m_kwertstaende = KwertStaende();
     static constexpr quint64 kKeinStand = ~quint64(0);
     QSet<QString> m_raumnamen;
-    // The tree's Inhaltsstand that m_raumnamen belongs to.
+    // The project's RaumMarke that m_raumnamen belongs to.
     quint64 m_raumnamenStand = kKeinStand;
 };
 

@@ -6,21 +6,32 @@
 
 namespace frigano {
 
+namespace {
+
+// The row of the binding B (of the kind Gilt where rows share it) with the dialog's input R.
+template<class Zeile>
+Zeile zeile(const Zahlbindung &B,
+            Zahlwert Zeile::FelderTyp::*R = nullptr,
+            bool (*Gilt)(const typename Zeile::SatzTyp &) = nullptr)
+{
+    return {SatzzeileMit<typename Zeile::SatzTyp>(B, Gilt), R};
+}
+
+} // namespace
+
 std::span<const Personzeile> Personzeilen()
 {
-    static const Personzeile zeilen[] = {
-            {{&bindung::PersonAnz, &tPerson::Anz}},
-    };
+    static const Personzeile zeilen[] = {zeile<Personzeile>(bindung::PersonAnz)};
     return zeilen;
 }
 
 std::span<const Beleuchtungzeile> Beleuchtungzeilen()
 {
     static const Beleuchtungzeile zeilen[] = {
-            {{&bindung::LichtP, &tBeleuchtung::P}},
-            {{&bindung::LichtL, &tBeleuchtung::L}},
-            {{&bindung::LichtMueh, &tBeleuchtung::Mueh}},
-            {{&bindung::LichtKA, &tBeleuchtung::kA}},
+            zeile<Beleuchtungzeile>(bindung::LichtP),
+            zeile<Beleuchtungzeile>(bindung::LichtL),
+            zeile<Beleuchtungzeile>(bindung::LichtMueh),
+            zeile<Beleuchtungzeile>(bindung::LichtKA),
     };
     return zeilen;
 }
@@ -28,18 +39,15 @@ std::span<const Beleuchtungzeile> Beleuchtungzeilen()
 std::span<const Stoffzeile> Stoffzeilen()
 {
     using F = StoffFelder;
-    constexpr auto durchsatz = LastArt<tStoff, StoffDurchsatz>;
-    constexpr auto nachbar = LastArt<tStoff, StoffNachbarluft>;
     static const Stoffzeile zeilen[] = {
-            {{&bindung::StoffM, &tStoff::M, durchsatz}, &F::M},
-            {{&bindung::StoffC, &tStoff::c, durchsatz}, &F::c},
-            {{&bindung::StoffTein, &tStoff::tein, durchsatz}, &F::tein},
-            {{&bindung::StoffTaus, &tStoff::taus, durchsatz}, &F::taus},
-            {{&bindung::StoffKA, &tStoff::kA, durchsatz}, &F::kA},
-            {{&bindung::StoffVolumen, &tStoff::M, nachbar}, &F::Volumen},
-            {{&bindung::StoffNachbarT, &tStoff::tein, nachbar}, &F::Nachbartemperatur},
-            {{&bindung::StoffAussenluft, &tStoff::M, LastArt<tStoff, StoffAussenluft>},
-             &F::Aussenluft},
+            zeile<Stoffzeile>(bindung::StoffM, &F::M),
+            zeile<Stoffzeile>(bindung::StoffC, &F::c),
+            zeile<Stoffzeile>(bindung::StoffTein, &F::tein),
+            zeile<Stoffzeile>(bindung::StoffTaus, &F::taus),
+            zeile<Stoffzeile>(bindung::StoffKA, &F::kA),
+            zeile<Stoffzeile>(bindung::StoffVolumen, &F::Volumen),
+            zeile<Stoffzeile>(bindung::StoffNachbarT, &F::Nachbartemperatur),
+            zeile<Stoffzeile>(bindung::StoffAussenluft, &F::Aussenluft),
     };
     return zeilen;
 }
@@ -50,16 +58,16 @@ std::span<const Maschinenzeile> Maschinenzeilen()
     constexpr auto motor = LastArt<tMaschine, MaschineMotor>;
     constexpr auto geraet = LastArt<tMaschine, MaschineGeraet>;
     static const Maschinenzeile zeilen[] = {
-            {{&bindung::MaschineAnz, &tMaschine::Anz, motor}, &F::Anzahl},
-            {{&bindung::MaschineL, &tMaschine::l, motor}, &F::L},
-            {{&bindung::MaschineP, &tMaschine::P, motor}, &F::P},
-            {{&bindung::MaschineEta, &tMaschine::eta, motor}, &F::eta},
-            {{&bindung::MaschineMueh, &tMaschine::mueh, motor}, &F::Mueh},
-            {{&bindung::MaschineKA, &tMaschine::kA, motor}, &F::kA},
-            {{&bindung::MaschineAnz, &tMaschine::Anz, geraet}, &F::Anzahl2},
-            {{&bindung::MaschineL, &tMaschine::l, geraet}, &F::L2},
-            {{&bindung::GeraetP, &tMaschine::P, geraet}, &F::P2},
-            {{&bindung::MaschineKA, &tMaschine::kA, geraet}, &F::kA2},
+            zeile<Maschinenzeile>(bindung::MaschineAnz, &F::Anzahl, motor),
+            zeile<Maschinenzeile>(bindung::MaschineL, &F::L, motor),
+            zeile<Maschinenzeile>(bindung::MaschineP, &F::P),
+            zeile<Maschinenzeile>(bindung::MaschineEta, &F::eta),
+            zeile<Maschinenzeile>(bindung::MaschineMueh, &F::Mueh),
+            zeile<Maschinenzeile>(bindung::MaschineKA, &F::kA, motor),
+            zeile<Maschinenzeile>(bindung::MaschineAnz, &F::Anzahl2, geraet),
+            zeile<Maschinenzeile>(bindung::MaschineL, &F::L2, geraet),
+            zeile<Maschinenzeile>(bindung::GeraetP, &F::P2),
+            zeile<Maschinenzeile>(bindung::MaschineKA, &F::kA2, geraet),
     };
     return zeilen;
 }
@@ -67,8 +75,8 @@ std::span<const Maschinenzeile> Maschinenzeilen()
 std::span<const Anlagenzeile> Anlagenzeilen()
 {
     static const Anlagenzeile zeilen[] = {
-            {{&bindung::AnlageCool, &tAnlage::Cool}},
-            {{&bindung::AnlageHeat, &tAnlage::Heat}},
+            zeile<Anlagenzeile>(bindung::AnlageCool),
+            zeile<Anlagenzeile>(bindung::AnlageHeat),
     };
     return zeilen;
 }

@@ -14,22 +14,16 @@ namespace frigano {
 struct Zahlbindung;
 
 // One number of a load record that its dialog shows in a field: a row of the record's table
-// (binding, member, and for a field of one kind's panel the condition LastArt) with the input
-// of the dialog's check the field gives (Regel; none where the check reads the record
-// instead). The dialogs build their fields' tables from these rows, adding only each row's
+// (Felder<Satz>: binding, member, and for a field of one kind's panel the condition LastArt)
+// with the input of the dialog's check the field gives (Regel; none where the check reads the
+// record instead). The dialogs build their fields' tables from these rows, adding only each row's
 // field, and the check of the stored records reads the same rows.
-template<class Satz, class Felder>
+template<class Satz, class Eingaben>
 struct Lastzeile : Satzzeile<Satz>
 {
-    Zahlwert Felder::*Regel = nullptr;
+    using FelderTyp = Eingaben;
+    Zahlwert Eingaben::*Regel = nullptr;
 };
-
-// The condition of a row on the panel of the kind Art: the record is of that kind (Typ).
-template<class Satz, int Art>
-bool LastArt(const Satz &S)
-{
-    return S.Typ == Art;
-}
 
 using Personzeile = Lastzeile<tPerson, PersonFelder>;
 using Beleuchtungzeile = Lastzeile<tBeleuchtung, BeleuchtungFelder>;

@@ -4,40 +4,30 @@
 
 namespace frigano {
 
-namespace {
-
-bool inZone5(const tProjekt &Projekt)
+std::span<const Satzzeile<Projektkopf>> Projektzeilen()
 {
-    return Projekt.Klimazone == 5;
-}
-
-} // namespace
-
-std::span<const Satzzeile<tProjekt>> Projektzeilen()
-{
-    using P = tProjekt;
-    static const Wahlliste zone{QStringLiteral("Kühllastzone"), 5, 1};
-    static const Wahlliste monat{QStringLiteral("Berechnung für Monat"), 12, 1};
-    static const Wahlliste uhrzeit{QStringLiteral("Uhrzeit oder max"), 25, 0};
-    static const Satzzeile<tProjekt> zeilen[] = {
-            {&bindung::tNormA, &P::tNormA},
-            {&bindung::tWasser, &P::tWasser},
-            {&bindung::tAUlang, &P::tAUlang},
-            {&bindung::Klimazone5h, &P::Klimazone5h, inZone5},
-            {&bindung::GebaeudeH, &P::GebaeudeH},
-            {&bindung::GebaeudeL, &P::GebaeudeL},
-            {&bindung::GebaeudeB, &P::GebaeudeB},
-            {&bindung::ABoden, &P::ABoden},
-            {&bindung::Grundwassertiefe, &P::Grundwassertiefe},
-            {&bindung::LambdaErdreich, &P::LambdaErdreich},
-            {nullptr, &P::Klimazone, nullptr, &zone},
-            {nullptr, &P::Monat, nullptr, &monat},
-            {nullptr, &P::Uhrzeit, nullptr, &uhrzeit},
+    using P = Projektkopf;
+    const auto zeile = [](auto Glied) { return SatzzeileVon(Glied); };
+    // The page's numbers in its order, then its choices.
+    static const Satzzeile<Projektkopf> zeilen[] = {
+            zeile(&P::tNormA),
+            zeile(&P::tWasser),
+            zeile(&P::tAUlang),
+            zeile(&P::Klimazone5h),
+            zeile(&P::GebaeudeH),
+            zeile(&P::GebaeudeL),
+            zeile(&P::GebaeudeB),
+            zeile(&P::ABoden),
+            zeile(&P::Grundwassertiefe),
+            zeile(&P::LambdaErdreich),
+            zeile(&P::Klimazone),
+            zeile(&P::Monat),
+            zeile(&P::Uhrzeit),
     };
     return zeilen;
 }
 
-QString ProjektPruefen(const tProjekt &Projekt)
+QString ProjektPruefen(const Projektkopf &Projekt)
 {
     return ZeilenPruefen(Projektzeilen(), Projekt);
 }

@@ -8,18 +8,18 @@ void ProjektSeiten::LadeProjekt(tProjekt &) { }
 
 void ProjektSeiten::FensterZeigen(tProjekt &) { }
 
-void ProjektSeiten::SpeichereProjekt(tProjekt &) { }
+void ProjektSeiten::SpeichereProjekt(Projektkopf &) { }
 
-void ProjektSeiten::ProjektVonSeiten(tProjekt &) const { }
+void ProjektSeiten::ProjektVonSeiten(Projektkopf &) const { }
 
-QString ProjektSeiten::Ablehnung(const tProjekt &) const
+QString ProjektSeiten::Ablehnung(const Projektkopf &) const
 {
     return QString();
 }
 
-void ProjektSeiten::AblehnungZeigen(const tProjekt *) { }
+void ProjektSeiten::AblehnungZeigen(const Projektkopf *) { }
 
-QString ProjektSeiten::Projektfelder(tProjekt &)
+QString ProjektSeiten::Projektfelder(Projektkopf &)
 {
     return QString();
 }

@@ -37,7 +37,7 @@ void hinweis(RaumBericht &b, const QString &Text)
 // numbers.)
 bool wahlenGeprueft(RaumBericht &b)
 {
-    for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+    for (const Satzzeile<Projektkopf> &z : Projektzeilen()) {
         if (const QString m = z.Auswahl ? z.Abgelehnt(b.Projekt) : QString(); !m.isEmpty()) {
             if (b.ProjektAbgelehnt) {
                 b.ProjektAbgelehnt(m);

@@ -22,8 +22,6 @@ namespace frigano {
 
 namespace {
 
-constexpr int kKuehllast = 2;
-
 // The items of a box, exactly as many as the model counts its choices (Anzahl).
 template<int Anzahl, size_t N>
 QStringList itemsAus(const char16_t *const (&Texte)[N])
@@ -66,50 +64,6 @@ const QStringList &wahlItems(RaumWahl Wahl)
         break;
     }
     return keine;
-}
-
-// The caption a choice's message names.
-QString wahlName(RaumWahl Wahl)
-{
-    switch (Wahl) {
-    case RaumWahl::Bauart:
-        return QStringLiteral("Bauart (Kühllast)");
-    case RaumWahl::SiBereich:
-        return QStringLiteral("KurzZeitSpanne");
-    case RaumWahl::Regelung:
-        return QStringLiteral("Soll-Temperatur");
-    case RaumWahl::BauartH:
-        return QStringLiteral("Bauart (Wärmebedarf)");
-    case RaumWahl::Keine:
-        break;
-    }
-    return QString();
-}
-
-// The list of a choice's box as the room check judges its stored index: no construction class
-// or span is refused in the editor's words.
-const Wahlliste *wahlliste(RaumWahl Wahl)
-{
-    const auto liste = [](RaumWahl W, RaumAblehnung Keine) {
-        return Wahlliste{wahlName(W), int(wahlItems(W).size()), 0, RaumAblehnungText(Keine)};
-    };
-    static const Wahlliste bauart = liste(RaumWahl::Bauart, RaumAblehnung::Bauart);
-    static const Wahlliste spanne = liste(RaumWahl::SiBereich, RaumAblehnung::SiBereich);
-    static const Wahlliste regelung = liste(RaumWahl::Regelung, RaumAblehnung::Keine);
-    static const Wahlliste bauartH = liste(RaumWahl::BauartH, RaumAblehnung::Keine);
-    switch (Wahl) {
-    case RaumWahl::Bauart:
-        return &bauart;
-    case RaumWahl::SiBereich:
-        return &spanne;
-    case RaumWahl::Regelung:
-        return &regelung;
-    case RaumWahl::BauartH:
-        return &bauartH;
-    case RaumWahl::Keine:
-        break;
-    }
-    return nullptr;
 }
 
 RaumFehler neuerFehler(const Zahlbindung *Bindung, RaumWahl Wahl, int Wand, const QString &Text)
@@ -167,12 +121,27 @@ private:
     int m_typ = -1;
 };
 
+// The choices of tWand's table that an outer wall's or roof's panel shows: the wall class
+// ("-" and below 0 count with the room's class) and the colour of a wall or of a roof.
+std::span<const Satzzeile<tWand>> wandwahlzeilen()
+{
+    static const QList<Satzzeile<tWand>> zeilen = [] {
+        QList<Satzzeile<tWand>> z;
+        for (const Satzfeld<tWand> &f : Felder<tWand>()) {
+            if (f.Auswahl && !f.Von(&tWand::Typ)) {
+                z.append(Satzzeile<tWand>::Aus(f));
+            }
+        }
+        return z;
+    }();
+    return zeilen;
+}
+
 void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const tProjekt &Projekt)
 {
     P.setWandTyp(W.Typ);
     if (W.Typ < 0 || W.Typ >= WandTypAnzahl) {
-        P.wand(Zeile,
-               AuswahlAbgelehnt(QStringLiteral("Flächenart"), W.Typ, int(TypboxItems().size())));
+        P.wand(Zeile, Satzzeile<tWand>::Aus(FeldVon(&tWand::Typ)).Abgelehnt(W));
         return;
     }
     // Each number the panel shows for the code, as it shows it.
@@ -199,14 +168,11 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
         P.wand(Zeile, NachbarSommerAbgelehnt(W.tnr));
     }
     if (teile.Aussenwand) {
-        // "-" and below 0 count with the room's class.
-        if (W.Bauart >= WandklassenAnzahl) {
-            P.wand(Zeile, AuswahlAbgelehnt(QStringLiteral("Bauartklasse"), W.Bauart, 0));
+        for (const Satzzeile<tWand> &z : wandwahlzeilen()) {
+            if (z.Gefragt(W)) {
+                P.wand(Zeile, z.Abgelehnt(W));
+            }
         }
-        P.wand(Zeile,
-               AuswahlAbgelehnt(QStringLiteral("Farbe"),
-                                W.abso,
-                                W.Typ == WandAW ? WandfarbenAnzahl : DachfarbenAnzahl));
     }
 }
 
@@ -304,9 +270,9 @@ QString RaumAblehnungText(RaumAblehnung Ablehnung)
 {
     switch (Ablehnung) {
     case RaumAblehnung::Bauart:
-        return QStringLiteral("Bitte Bauart wählen.");
+        return wahl::Raumbauart.Keine;
     case RaumAblehnung::SiBereich:
-        return QStringLiteral("Kein Bereich für Si gewählt");
+        return wahl::KurzZeitSpanne.Keine;
     case RaumAblehnung::Raumvolumen:
         return QStringLiteral("Bitte Raumvolumen für unbeheizten Raum angeben.");
     case RaumAblehnung::Keine:
@@ -315,42 +281,32 @@ QString RaumAblehnungText(RaumAblehnung Ablehnung)
     return QString();
 }
 
-bool RaumMitKuehlung(const tRaum &Raum)
-{
-    return (Raum.Typ & kKuehllast) != 0;
-}
-
-bool RaumBeheizt(const tRaum &Raum)
-{
-    return !Raum.unbeheizt;
-}
-
 std::span<const Raumzeile> Raumzeilen()
 {
     using W = RaumWahl;
-    constexpr auto kuehl = RaumMitKuehlung;
-    constexpr auto beheizt = RaumBeheizt;
+    // The editor's order: the general room data, the cooling load's, the heating load's.
+    const auto zahl = [](auto Glied) { return Raumzeile{SatzzeileVon(Glied)}; };
+    const auto box = [](auto Glied, RaumWahl Wahl) { return Raumzeile{SatzzeileVon(Glied), Wahl}; };
     static const Raumzeile zeilen[] = {
-            {{&bindung::Anzahl, &tRaum::Anzahl}},
-            {{&bindung::RaumB, &tRaum::RaumB}},
-            {{&bindung::RaumL, &tRaum::RaumL}},
-            {{&bindung::RaumH, &tRaum::RaumH}},
-            {{&bindung::RaumD, &tRaum::RaumD}},
-            {{&bindung::VRaum, &tRaum::VRaum}},
-            {{&bindung::ARaum, &tRaum::ARaum}},
-            {{nullptr, &tRaum::Bauart, kuehl, wahlliste(W::Bauart)}, W::Bauart},
-            {{&bindung::Solltemp, &tRaum::Solltemp, kuehl}},
-            {{nullptr, &tRaum::SiBereich, kuehl, wahlliste(W::SiBereich)}, W::SiBereich},
-            {{nullptr, &tRaum::Regelung, kuehl, wahlliste(W::Regelung)}, W::Regelung},
-            {{&bindung::Moeblierung, &tRaum::Moeblierung, kuehl}},
-            {{&bindung::tNormI, &tRaum::tNormI, beheizt}},
-            {{&bindung::HoeheErde, &tRaum::HoeheErde, beheizt}},
-            {{nullptr, &tRaum::BauartH, beheizt, wahlliste(W::BauartH)}, W::BauartH},
-            {{&bindung::BetaMin, &tRaum::BetaMin}},
-            {{&bindung::VAbluftstrom, &tRaum::VAbluftstrom}},
-            {{&bindung::TAbluftstrom, &tRaum::TAbluftstrom}},
-            // A negative count from a file is refused; an unheated room keeps it.
-            {{&bindung::Innentueren, &tRaum::Innentueren, beheizt}},
+            zahl(&tRaum::Anzahl),
+            zahl(&tRaum::RaumB),
+            zahl(&tRaum::RaumL),
+            zahl(&tRaum::RaumH),
+            zahl(&tRaum::RaumD),
+            zahl(&tRaum::VRaum),
+            zahl(&tRaum::ARaum),
+            box(&tRaum::Bauart, W::Bauart),
+            zahl(&tRaum::Solltemp),
+            box(&tRaum::SiBereich, W::SiBereich),
+            box(&tRaum::Regelung, W::Regelung),
+            zahl(&tRaum::Moeblierung),
+            zahl(&tRaum::tNormI),
+            zahl(&tRaum::HoeheErde),
+            box(&tRaum::BauartH, W::BauartH),
+            zahl(&tRaum::BetaMin),
+            zahl(&tRaum::VAbluftstrom),
+            zahl(&tRaum::TAbluftstrom),
+            zahl(&tRaum::Innentueren),
     };
     return zeilen;
 }

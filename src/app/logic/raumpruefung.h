@@ -44,13 +44,6 @@ QStringList RaumWahlItems(RaumWahl Wahl);
 // Number of items of a choice box; an index outside 0..count-1 is no choice of it.
 int RaumWahlAnzahl(RaumWahl Wahl);
 
-// When a value of the room is asked, read of the room: with the cooling load ("Typ" bit 2),
-// or in a heated room (an unheated room keeps its norm temperature, window height, inner doors
-// and heaviness as they are; the editor disables their fields). The editor asks them of the
-// room it edits, its use as its boxes show it.
-bool RaumMitKuehlung(const tRaum &Raum);
-bool RaumBeheizt(const tRaum &Raum);
-
 // One value of the room the editor edits and the room check looks at: a row of the room's
 // table, a number (Bindung, the binding of its field) or a choice (Auswahl, the list of its
 // box), with the member of tRaum and its condition; Wahl names a choice's box in the editor.
@@ -61,8 +54,9 @@ struct Raumzeile : Satzzeile<tRaum>
 
 // The room's numbers and choices in the editor's order: the general room data, the cooling
 // load's (construction class, set temperature, span, control, furnishing), the heating
-// load's. The room editor builds its number fields' table from these rows, adding only the
-// field of each.
+// load's; rows of the room's table (Felder<tRaum>), whose conditions (RaumMitKuehlung,
+// RaumBeheizt) the editor asks of the room it edits, its use as its boxes show it. The room
+// editor builds its number fields' table from these rows, adding only the field of each.
 std::span<const Raumzeile> Raumzeilen();
 
 // Where a value that a form would not take stands: in the room (its editor's fields and

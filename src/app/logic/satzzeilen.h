@@ -2,7 +2,10 @@
 
 #include "zahlbindung.h"
 
+#include "model/satzfelder.h"
+
 #include "base/numeric.h"
+#include "base/rangeerror.h"
 
 #include <QString>
 
@@ -11,23 +14,14 @@
 
 namespace frigano {
 
-// The list of a choice's box: the caption its messages name, the number of its items and the
-// value the first stands for (item i stands for Erster + i); Keine, when set, the form's own
-// message for no choice (-1) in place of "<Name>: keine Auswahl".
-struct Wahlliste
-{
-    QString Name;
-    int Anzahl = 0;
-    int Erster = 0;
-    QString Keine = QString();
-};
-
 // One value of a record (Satz) that a form shows and the check before a calculation looks at:
 // a number, with the binding of its field, or a choice, with the list of its box (Auswahl; no
 // binding); the member of the record, and when it is asked (Gilt, a condition on the record
-// alone; nullptr: always). The check asks it of the stored record, a form of the record it is
-// editing (its choices taken into it). A form builds its field table from these rows, adding
-// only each number's field.
+// alone; nullptr: always). Each is a row of the record's table (Felder<Satz>, model/
+// satzfelder.h), where all of it is declared; a form or the check takes the rows it shows in
+// its own order (SatzzeileMit, SatzzeileVon). The check asks it of the stored record, a form of
+// the record it is editing (its choices taken into it). A form builds its field table from
+// these rows, adding only each number's field.
 template<class Satz>
 struct Satzzeile
 {
@@ -38,6 +32,24 @@ struct Satzzeile
     Glied_t Glied;
     bool (*Gilt)(const Satz &S) = nullptr;
     const Wahlliste *Auswahl = nullptr;
+
+    // The row of a number or a choice of the record's table; a row of a text throws
+    // RangeError (a fault of the form's rows).
+    static Satzzeile Aus(const Satzfeld<Satz> &F)
+    {
+        Satzzeile z;
+        z.Bindung = F.Bindung;
+        z.Gilt = F.Gilt;
+        z.Auswahl = F.Auswahl;
+        if (const auto *zahl = std::get_if<double Satz::*>(&F.Glied)) {
+            z.Glied = *zahl;
+        } else if (const auto *ganz = std::get_if<int Satz::*>(&F.Glied)) {
+            z.Glied = *ganz;
+        } else {
+            throw RangeError(QStringLiteral("Satzzeile: keine Zahl und keine Auswahl"));
+        }
+        return z;
+    }
 
     double Wert(const Satz &S) const
     {
@@ -65,12 +77,28 @@ struct Satzzeile
             return QString();
         }
         const int wert = int(Wert(S));
+        if (AuswahlZulaessig(*Auswahl, wert)) {
+            return QString();
+        }
         if (wert == -1 && !Auswahl->Keine.isEmpty()) {
             return Auswahl->Keine;
         }
         return AuswahlAbgelehnt(Auswahl->Name, wert, Auswahl->Anzahl, Auswahl->Erster);
     }
 };
+
+// The row of the binding B in Satz's table (and of the condition Gilt where rows share B).
+template<class Satz>
+Satzzeile<Satz> SatzzeileMit(const Zahlbindung &B, bool (*Gilt)(const Satz &S) = nullptr)
+{
+    return Satzzeile<Satz>::Aus(FeldMit<Satz>(B, Gilt));
+}
+// The row that declares the member M of Satz.
+template<class Satz, class T>
+Satzzeile<Satz> SatzzeileVon(T Satz::*M)
+{
+    return Satzzeile<Satz>::Aus(FeldVon(M));
+}
 
 // The one walk of a record's rows (Zeilen, of Satzzeile or a row type derived from it): each
 // row asked of S whose stored value its form refuses (Abgelehnt) goes to Ablehnung with the
@@ -104,13 +132,23 @@ QString ZeilenPruefen(std::span<const Zeile> Zeilen, const Satz &S, const Zeile 
     return meldung;
 }
 
-// Whether a number row's value of A shows otherwise in its field than B's (compared at the
-// binding's decimals, as ZahlUnterscheidet compares a field with a stored value).
+// Whether A and B differ as the forms show them, read of Satz's table: a number with a binding
+// as its field shows it (at the binding's decimals, as ZahlUnterscheidet compares a field with
+// a stored value), every other value of the record exactly (a choice, a text, a yes / no). The
+// pending comparison of a record a form holds apart from the stored one (a window type's
+// working record with the glazing dialog's values, a layer).
 template<class Satz>
-bool SatzUnterscheidet(std::span<const Satzzeile<Satz>> Zeilen, const Satz &A, const Satz &B)
+bool SatzZeigtAnders(const Satz &A, const Satz &B)
 {
-    for (const Satzzeile<Satz> &z : Zeilen) {
-        if (z.Bindung && ZahlUnterscheidet(*z.Bindung, ZahlText(*z.Bindung, z.Wert(A)), z.Wert(B))) {
+    for (const Satzfeld<Satz> &f : Felder<Satz>()) {
+        if (!f.Eigen() || !f.Satzwert()) {
+            continue;
+        }
+        const bool anders = f.Bindung ? ZahlUnterscheidet(*f.Bindung,
+                                                          ZahlText(*f.Bindung, f.Wert(A)),
+                                                          f.Wert(B))
+                                      : !FeldGleich(f, A, B);
+        if (anders) {
             return true;
         }
     }

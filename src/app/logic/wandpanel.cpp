@@ -90,26 +90,16 @@ bool zahlUnterscheidet(const Zahlbindung &B, const QString &Jetzt, const QString
 
 const QString kNachbarSommerName = QStringLiteral("Nachbarraumtemperatur im Sommerfall");
 
-namespace {
-
-// A floor on the ground or against outdoor air has no neighbour room.
-bool nachbarraum(const tWand &W)
-{
-    return !(W.Typ == WandFB && (W.erde || W.FBS));
-}
-
-} // namespace
-
 WandTeile WandpanelTeile(int Typ, bool Kuehlung)
 {
     WandTeile t;
     if (!istTyp(Typ)) {
         return t;
     }
-    t.Masse = Typ != WandAF && Typ != WandIR;
-    t.Nachbar = Typ == WandIW || Typ == WandIT || Typ == WandDE || Typ == WandFB;
-    t.Aussenwand = Kuehlung && (Typ == WandAW || Typ == WandDA);
-    t.Fugen = Typ == WandAT;
+    t.Masse = WandartMitMassen(Typ);
+    t.Nachbar = WandartMitNachbar(Typ);
+    t.Aussenwand = Kuehlung && WandartAussenflaeche(Typ);
+    t.Fugen = WandartMitFugen(Typ);
     t.Fenster = Typ == WandAF;
     t.Traeger = Typ == WandIR;
     t.Erde = Typ == WandAW || Typ == WandFB || (Kuehlung && (Typ == WandAF || Typ == WandDA));
@@ -124,22 +114,18 @@ bool Wandzeile::Gefragt(const tWand &W, bool Kuehlung) const
     return (!Teil || WandpanelTeile(W.Typ, Kuehlung).*Teil) && Satzzeile::Gefragt(W);
 }
 
-bool WandNachbarOffen(const tWand &W)
-{
-    return WandpanelTeile(W.Typ, false).Nachbar && nachbarraum(W);
-}
-
 std::span<const Wandzeile> Wandzeilen()
 {
     using E = WandpanelEingabe;
     using T = WandTeile;
+    const auto zeile = [](const Zahlbindung &B) { return SatzzeileMit<tWand>(B); };
     static const Wandzeile zeilen[] = {
-            {{&bindung::WandAnz, &tWand::Anz}, &E::Anz},
-            {{&bindung::WandBreite, &tWand::Breite}, &E::Breite, &T::Masse},
-            {{&bindung::WandHoehe, &tWand::Hoehe}, &E::Hoehe, &T::Masse},
-            {{&bindung::WandTnrH, &tWand::tnrh, nachbarraum}, &E::TnrH, &T::Nachbar},
-            {{&bindung::WandZ, &tWand::z}, &E::Z, &T::Aussenwand},
-            {{&bindung::WandFugenA, &tWand::FugenA}, &E::FugenA, &T::Fugen},
+            {zeile(bindung::WandAnz), &E::Anz},
+            {zeile(bindung::WandBreite), &E::Breite, &T::Masse},
+            {zeile(bindung::WandHoehe), &E::Hoehe, &T::Masse},
+            {zeile(bindung::WandTnrH), &E::TnrH, &T::Nachbar},
+            {zeile(bindung::WandZ), &E::Z, &T::Aussenwand},
+            {zeile(bindung::WandFugenA), &E::FugenA, &T::Fugen},
     };
     return zeilen;
 }

@@ -148,11 +148,12 @@ struct WandTeile
 // The parts of code Typ; none for a Typ outside 0..8.
 WandTeile WandpanelTeile(int Typ, bool Kuehlung);
 
-// The surface-entry panel's number fields as rows of tWand, each with the panel's text it is
-// read from and the part of the panel that holds its field (Teil; nullptr: every code): the
-// count, width and height (Masse), the winter neighbour temperature (Nachbar, with the row's
-// condition that the field is open: WandNachbarOffen), the time shift (Aussenwand) and the
-// joint permeability (Fugen). A row is asked exactly when the panel shows its field open.
+// The surface-entry panel's number fields as rows of tWand's table, each with the panel's text
+// it is read from and the part of the panel that holds its field (Teil; nullptr: every code):
+// the count, width and height (Masse), the winter neighbour temperature (Nachbar, with the
+// row's condition that the field is open: WandNachbarOffen), the time shift (Aussenwand) and
+// the joint permeability (Fugen). A row is asked exactly when the panel shows its field open
+// (its part, by the room's use, and the table's condition, by the surface's kind).
 struct Wandzeile : Satzzeile<tWand>
 {
     QString WandpanelEingabe::*Text = nullptr;
@@ -162,9 +163,6 @@ struct Wandzeile : Satzzeile<tWand>
     bool Gefragt(const tWand &W, bool Kuehlung) const;
 };
 std::span<const Wandzeile> Wandzeilen();
-// The neighbour fields are open: a code with a neighbour room, but not a floor on the ground
-// ("erdreichberührt") or against outdoor air ("außenluftberührt").
-bool WandNachbarOffen(const tWand &W);
 // Items of the wall-class box ("-", "1" .. "6"): the stored class is the index, "-" (and
 // below 0) the room's class.
 QStringList WandklassenItems();

@@ -9,6 +9,8 @@
 #include "app/logic/katalogzeilen.h"
 #include "app/logic/kuehlsteuerung.h"
 
+#include "model/satzfelder.h"
+
 #include "controls/choice/mygroupbox.h"
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -45,8 +47,12 @@ struct Lastart<tPerson> : LastartBasis<tPerson>
     static constexpr TKuehl_PersonForm *LastDialoge::*Dialog = &LastDialoge::Personen;
     static constexpr tPerson TKuehl_PersonForm::*Dialogsatz = &TKuehl_PersonForm::Person;
     static QString Text(const tPerson &P) { return PersonText(P); }
-    // The count not given; the activity level as a new record has it.
-    static void Neu(tPerson &P) { P = tPerson{0, 0, -1, 1}; }
+    // The record's table's defaults, the count not given.
+    static void Neu(tPerson &P)
+    {
+        P = NeuerSatz<tPerson>();
+        P.Anz = int(bindung::PersonAnz.LeerWert);
+    }
 };
 
 template<>
@@ -57,8 +63,14 @@ struct Lastart<tBeleuchtung> : LastartBasis<tBeleuchtung>
     static constexpr Tkuehl_Lightform *LastDialoge::*Dialog = &LastDialoge::Beleuchtung;
     static constexpr tBeleuchtung Tkuehl_Lightform::*Dialogsatz = &Tkuehl_Lightform::Licht;
     static QString Text(const tBeleuchtung &B) { return BeleuchtungText(B); }
-    // The power not given; simultaneity and µb as a new record has them.
-    static void Neu(tBeleuchtung &B) { B = tBeleuchtung{1, 0, -1, 50, 1.0, 1.0}; }
+    // The record's table's defaults (simultaneity and µb 1), from 1 o'clock, the power not
+    // given.
+    static void Neu(tBeleuchtung &B)
+    {
+        B = NeuerSatz<tBeleuchtung>();
+        B.Von = 1;
+        B.P = int(bindung::LichtP.LeerWert);
+    }
 };
 
 template<>
@@ -74,8 +86,8 @@ struct Lastart<tStoff> : LastartBasis<tStoff>
     {
         S.Von = 1;
         S.Bis = 0;
-        S.M = -1.0;
-        S.c = 0.0;
+        S.M = bindung::StoffM.LeerWert;
+        S.c = bindung::StoffC.LeerWert;
         S.tein = 0;
         S.taus = 0;
     }
@@ -101,7 +113,7 @@ struct Lastart<tAnlage> : LastartBasis<tAnlage>
     static constexpr Tkuehl_AnlagenForm *LastDialoge::*Dialog = &LastDialoge::Anlagen;
     static constexpr tAnlage Tkuehl_AnlagenForm::*Dialogsatz = &Tkuehl_AnlagenForm::Anlage;
     static QString Text(const tAnlage &A) { return AnlageText(A); }
-    static void Neu(tAnlage &A) { A = tAnlage{0, 0, 0, 0}; }
+    static void Neu(tAnlage &A) { A = NeuerSatz<tAnlage>(); }
 };
 
 // The five lists in the order of their numbers.

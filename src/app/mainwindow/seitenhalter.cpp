@@ -235,30 +235,30 @@ void Seitenhalter::FensterZeigen(tProjekt &Projekt)
     }
 }
 
-void Seitenhalter::SpeichereProjekt(tProjekt &Projekt)
+void Seitenhalter::SpeichereProjekt(Projektkopf &Projekt)
 {
     ProjektVonSeiten(Projekt);
 }
 
-void Seitenhalter::ProjektVonSeiten(tProjekt &Projekt) const
+void Seitenhalter::ProjektVonSeiten(Projektkopf &Projekt) const
 {
     if (m_teile.Frame_Projekt) {
         m_teile.Frame_Projekt->SpeichereProjekt(Projekt);
     }
 }
 
-QString Seitenhalter::Ablehnung(const tProjekt &Projekt) const
+QString Seitenhalter::Ablehnung(const Projektkopf &Projekt) const
 {
     return m_teile.Frame_Projekt ? m_teile.Frame_Projekt->Ablehnung(&Projekt) : QString();
 }
 
-void Seitenhalter::AblehnungZeigen(const tProjekt *Stand)
+void Seitenhalter::AblehnungZeigen(const Projektkopf *Stand)
 {
     sheetWaehlen(m_kontext.Projektsheet);
     Projektseite().AblehnungZeigen(Stand);
 }
 
-QString Seitenhalter::Projektfelder(tProjekt &Projekt)
+QString Seitenhalter::Projektfelder(Projektkopf &Projekt)
 {
     // As after leaving the sheet; one field that refuses its number refuses the calculation.
     if (!m_teile.Frame_Projekt) {

@@ -88,11 +88,11 @@ public:
     // ProjektSeiten.
     void LadeProjekt(tProjekt &Projekt) override;
     void FensterZeigen(tProjekt &Projekt) override;
-    void SpeichereProjekt(tProjekt &Projekt) override;
-    void ProjektVonSeiten(tProjekt &Projekt) const override;
-    QString Ablehnung(const tProjekt &Projekt) const override;
-    void AblehnungZeigen(const tProjekt *Stand) override;
-    QString Projektfelder(tProjekt &Projekt) override;
+    void SpeichereProjekt(Projektkopf &Projekt) override;
+    void ProjektVonSeiten(Projektkopf &Projekt) const override;
+    QString Ablehnung(const Projektkopf &Projekt) const override;
+    void AblehnungZeigen(const Projektkopf *Stand) override;
+    QString Projektfelder(Projektkopf &Projekt) override;
     QList<OffeneAenderung *> Aenderungen() override;
 
 private:

@@ -150,7 +150,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
                         QStringLiteral("btxt"),
                         QStringLiteral("Fenster Durchlaßfaktor b"),
                         {kFeldX, 152, 60, 0},
-                        bindung::FensterB);
+                        bindung::GlasB1);
     btxt->SetReadOnly(true);
     btxt->SetCaptionWrap(true);
     fugenLtxt = BindungsFeld(editpanel,
@@ -205,7 +205,7 @@ TFrame_Fenster::TFrame_Fenster(QWidget *Owner)
                                               {{&bindung::FensterBreite, breitetxt},
                                                {&bindung::FensterHoehe, hoehetxt},
                                                {&bindung::FensterGV, gVtxt},
-                                               {&bindung::FensterB, btxt},
+                                               {&bindung::GlasB1, btxt},
                                                {&bindung::FensterFugenL, fugenLtxt},
                                                {&bindung::FensterFugenA, fugenAtxt},
                                                {&bindung::FensterFb, fbtxt},
@@ -354,8 +354,13 @@ void TFrame_Fenster::EintragZeigen(const QString &Titel, const Zahlbindung *Bind
     if (zeile) {
         view->Core().SelectItem(zeile);
         kEdit();
+        // A value the glazing dialog sets (b, which the page shows read-only, too): in "gV",
+        // whose button opens it.
         const auto *z = m_zahlfelder.Finden(Bindung);
-        (z ? z->Feld : Bindung == &bindung::KwertK ? kwertbox : gVtxt)->setFocus();
+        TEdit2 *feld = z && !z->Feld->ReadOnly()     ? z->Feld
+                       : Bindung == &bindung::KwertK ? kwertbox
+                                                     : gVtxt;
+        feld->setFocus();
     }
 }
 
@@ -443,9 +448,20 @@ bool TFrame_Fenster::Offen() const
         return false;
     }
     const tFenster satz = gespeichert ? *gespeichert : neuerEintrag();
-    // The glazing dialog's values reach only the working record.
-    return (m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
-           || kwertbox->Text() != satz.kwerts || VerglasungUnterscheidet(m_fenster, satz);
+    if ((m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
+        || kwertbox->Text() != satz.kwerts) {
+        return true;
+    }
+    // The glazing dialog's values reach only the working record, which the table compares
+    // with the record whole; what the page's fields show they have answered (the working
+    // record keeps the opening the dialog was last opened with).
+    tFenster dialog = m_fenster;
+    for (const auto &z : m_zahlfelder.Zeilen()) {
+        z.Schreiben(dialog, z.Wert(satz));
+    }
+    dialog.titel = satz.titel;
+    dialog.kwerts = satz.kwerts;
+    return SatzZeigtAnders(dialog, satz);
 }
 
 QString TFrame_Fenster::Titel() const
@@ -524,9 +540,9 @@ void TFrame_Fenster::gVtxtButtonClick()
         // The computed shares as their fields show them and the file keeps them, so that a
         // calculation gives the same before and after a save.
         m_fenster.gV = ZahlLesen(bindung::FensterGV, ZahlText(bindung::FensterGV, m_fenster.gV)).Wert;
-        m_fenster.b = ZahlLesen(bindung::FensterB, ZahlText(bindung::FensterB, m_fenster.b)).Wert;
+        m_fenster.b = ZahlLesen(bindung::GlasB1, ZahlText(bindung::GlasB1, m_fenster.b)).Wert;
         BindungZeigen(gVtxt, bindung::FensterGV, m_fenster.gV);
-        BindungZeigen(btxt, bindung::FensterB, m_fenster.b);
+        BindungZeigen(btxt, bindung::GlasB1, m_fenster.b);
         Pruefen();
     }
 }

@@ -389,18 +389,18 @@ void TFrame_Projekt::eigenschaftenAufbauen()
 void TFrame_Projekt::verbinden()
 {
     // The project's rows of numbers, each with its field; the altitude is asked in zone 5 only.
-    m_felder = Feldtabelle<tProjekt>::Aus(Projektzeilen(),
-                                          {{&bindung::tNormA, tNormAtxt},
-                                           {&bindung::tWasser, twassertxt},
-                                           {&bindung::tAUlang, tAUlangtxt},
-                                           {&bindung::Klimazone5h, k5txt},
-                                           {&bindung::GebaeudeH, gebaeudehtxt},
-                                           {&bindung::GebaeudeL, Glaengetxt},
-                                           {&bindung::GebaeudeB, GBreitetxt},
-                                           {&bindung::ABoden, Abodentxt},
-                                           {&bindung::Grundwassertiefe, gwtiefetxt},
-                                           {&bindung::LambdaErdreich, lamtxt}},
-                                          QStringLiteral("Projektseite"));
+    m_felder = Feldtabelle<Projektkopf>::Aus(Projektzeilen(),
+                                             {{&bindung::tNormA, tNormAtxt},
+                                              {&bindung::tWasser, twassertxt},
+                                              {&bindung::tAUlang, tAUlangtxt},
+                                              {&bindung::Klimazone5h, k5txt},
+                                              {&bindung::GebaeudeH, gebaeudehtxt},
+                                              {&bindung::GebaeudeL, Glaengetxt},
+                                              {&bindung::GebaeudeB, GBreitetxt},
+                                              {&bindung::ABoden, Abodentxt},
+                                              {&bindung::Grundwassertiefe, gwtiefetxt},
+                                              {&bindung::LambdaErdreich, lamtxt}},
+                                             QStringLiteral("Projektseite"));
     const TNotifyEvent aenderung = [this](QObject *Sender) { createdatumtxtChange(Sender); };
     for (TEdit2 *f : {createdatumtxt,
                       changetxt,
@@ -467,7 +467,7 @@ void TFrame_Projekt::Init()
     m_laden = false;
 }
 
-void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
+void TFrame_Projekt::LadeProjekt(const Projektkopf &Projekt)
 {
     m_laden = true;
     const QList<std::pair<TEdit2 *, QString>> texte = {{pnrtxt, Projekt.pnr},
@@ -525,7 +525,7 @@ void TFrame_Projekt::LadeProjekt(const tProjekt &Projekt)
     m_laden = false;
 }
 
-void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
+void TFrame_Projekt::SpeichereProjekt(Projektkopf &Projekt) const
 {
     // The date fields show their empty form for an empty date.
     const auto datum = [](const TEdit2 *f) {
@@ -565,14 +565,14 @@ void TFrame_Projekt::SpeichereProjekt(tProjekt &Projekt) const
     Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;
 }
 
-tProjekt TFrame_Projekt::bearbeitet(const tProjekt &Projekt) const
+Projektkopf TFrame_Projekt::bearbeitet(const Projektkopf &Projekt) const
 {
-    tProjekt p = Projekt;
+    Projektkopf p = Projekt;
     p.Klimazone = Auswahlwert(klimabox->ItemIndex(), 1, m_zone);
     return p;
 }
 
-QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
+QString TFrame_Projekt::Ablehnung(const Projektkopf *Stand) const
 {
     QString meldung;
     m_felder.Ablehnung(bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt),
@@ -581,15 +581,15 @@ QString TFrame_Projekt::Ablehnung(const tProjekt *Stand) const
     return meldung;
 }
 
-void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
+void TFrame_Projekt::AblehnungZeigen(const Projektkopf *Stand)
 {
-    const tProjekt projekt = bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt);
+    const Projektkopf projekt = bearbeitet(Stand ? *Stand : m_anwendung.Daten.Projekt);
     TEdit2 *feld = nullptr;
     if (const auto *zeile = m_felder.Ablehnung(projekt, nullptr, Stand != nullptr)) {
         feld = zeile->Feld;
     } else {
         // Then a stored choice that its box does not list, as the project's check goes.
-        for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+        for (const Satzzeile<Projektkopf> &z : Projektzeilen()) {
             if (z.Auswahl && !z.Abgelehnt(projekt).isEmpty()) {
                 feld = Wahlbox(z);
                 break;
@@ -607,13 +607,14 @@ void TFrame_Projekt::AblehnungZeigen(const tProjekt *Stand)
     feld->setFocus();
 }
 
-TMyComboBox *TFrame_Projekt::Wahlbox(const Satzzeile<tProjekt> &Zeile) const
+TMyComboBox *TFrame_Projekt::Wahlbox(const Satzzeile<Projektkopf> &Zeile) const
 {
-    const std::pair<int tProjekt::*, TMyComboBox *> boxen[] = {{&tProjekt::Klimazone, klimabox},
-                                                               {&tProjekt::Monat, monatbox},
-                                                               {&tProjekt::Uhrzeit, uhrbox}};
+    const std::pair<int Projektkopf::*, TMyComboBox *> boxen[] = {{&Projektkopf::Klimazone,
+                                                                   klimabox},
+                                                                  {&Projektkopf::Monat, monatbox},
+                                                                  {&Projektkopf::Uhrzeit, uhrbox}};
     for (const auto &[glied, box] : boxen) {
-        if (Zeile.Auswahl && Zeile.Glied == Satzzeile<tProjekt>::Glied_t(glied)) {
+        if (Zeile.Auswahl && Zeile.Glied == Satzzeile<Projektkopf>::Glied_t(glied)) {
             return box;
         }
     }

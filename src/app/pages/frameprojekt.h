@@ -22,7 +22,7 @@ class TMyPanel;
 class TmyPageControl;
 class TmyRadiogroup;
 class TmyTabSheet;
-class tProjekt;
+struct Projektkopf;
 
 // The project page on the main window's sheet "Projekt": the project's own data in three
 // sheets ("Kühllast", "Wärmebedarf", "Projekteigenschaften") under the editor, dates and
@@ -43,21 +43,21 @@ public:
     void Init();
     // Project -> controls; reports no change. The group "Kühllastzone 5" is enabled exactly
     // for zone 5.
-    void LadeProjekt(const tProjekt &Projekt);
+    void LadeProjekt(const Projektkopf &Projekt);
     // Controls -> project. A zone, month or hour box without a choice keeps the value the
     // page was loaded with; a bounded number field that refuses its text (beyond its
     // bounds, or empty) leaves Projekt's value as it is.
-    void SpeichereProjekt(tProjekt &Projekt) const;
+    void SpeichereProjekt(Projektkopf &Projekt) const;
     // The message of the first bounded number field that refuses its text (the zone-5
     // altitude only for zone 5), with its caption; empty when none does. No calculation
     // runs while one does. With Stand: only a field whose text differs from Stand's value,
     // which a save would drop.
-    QString Ablehnung(const tProjekt *Stand = nullptr) const;
+    QString Ablehnung(const Projektkopf *Stand = nullptr) const;
     // Selects the sheet of the field Ablehnung names and puts the focus into it; without one,
     // the box of the first choice the project's check refuses (a row of Projektzeilen).
-    void AblehnungZeigen(const tProjekt *Stand = nullptr);
+    void AblehnungZeigen(const Projektkopf *Stand = nullptr);
     // The box of a choice's row of Projektzeilen; nullptr for a number's row.
-    TMyComboBox *Wahlbox(const Satzzeile<tProjekt> &Zeile) const;
+    TMyComboBox *Wahlbox(const Satzzeile<Projektkopf> &Zeile) const;
     // Appends the cover sheet with Titel ("Kühllastberechnung", "Wärmebedarfsberechnung")
     // of the running program's project to the print preview's report document; nothing
     // before the preview exists.
@@ -132,7 +132,7 @@ public:
 private:
     // Projekt as the page edits it, which its rows' conditions read: the zone as the box
     // shows it.
-    tProjekt bearbeitet(const tProjekt &Projekt) const;
+    Projektkopf bearbeitet(const Projektkopf &Projekt) const;
     void kopfAufbauen();
     void kuehlsheetAufbauen();
     void waermesheetAufbauen();
@@ -143,7 +143,7 @@ private:
 
     KuehlAnwendung &m_anwendung;
     // The page's number fields and the project's values they stand for.
-    Feldtabelle<tProjekt> m_felder;
+    Feldtabelle<Projektkopf> m_felder;
     bool m_laden = false;
     // The choice-box values of the last load, kept while their box shows no item.
     int m_zone = 1;

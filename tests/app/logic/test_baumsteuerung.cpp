@@ -168,6 +168,52 @@ TEST_F(BaumsteuerungTest, ContextMenuCommands)
     }
 }
 
+// Names are judged on the project's titles, never on what a row shows: with the rows of
+// "01 Hobbyraum" and "Zeichensaal" showing other captions, a new room, a rename and a copy
+// meet the titles.
+TEST_F(BaumsteuerungTest, RoomNamesAreJudgedOnTheProjectsTitles)
+{
+    ASSERT_TRUE(steuerung->ProjektLaden());
+    const auto meldungen = [this] {
+        QStringList m;
+        for (const auto &r : ui.requests) {
+            if (r.kind != QStringLiteral("input")) {
+                m << r.text;
+            }
+        }
+        return m;
+    };
+    zeile(3)->SetCaption(QStringLiteral("Anders"));
+    zeile(1)->SetCaption(QStringLiteral("Auch anders"));
+
+    waehle(2);
+    ui.requests.clear();
+    ui.inputs = {QStringLiteral("01 hobbyraum")};
+    steuerung->NeuerRaum();
+    EXPECT_EQ(meldungen(),
+              QStringList{QStringLiteral("Der Raum \"01 hobbyraum\" existiert schon.")});
+    ui.requests.clear();
+    ui.inputs = {QStringLiteral("Anders")};
+    steuerung->NeuerRaum();
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'\n').toStdString();
+    EXPECT_EQ(RaumLesen(zeile(5))->Titel, QStringLiteral("Anders"));
+
+    // Renamed to the title of a sibling whose row shows another caption: refused; the name
+    // offered is the room's own title.
+    waehle(4);
+    ui.requests.clear();
+    ui.inputs = {QStringLiteral("01 HOBBYRAUM")};
+    steuerung->Umbenennen();
+    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Der Name existiert schon.")});
+    EXPECT_EQ(RaumLesen(zeile(4))->Titel, QStringLiteral("05 Schlafzimmer"));
+
+    // The copy is named after the title.
+    waehle(1);
+    ui.requests.clear();
+    steuerung->Dublizieren();
+    EXPECT_EQ(daten.Arbeitsraum.Titel, QStringLiteral("Kopie Zeichensaal"));
+}
+
 TEST_F(BaumsteuerungTest, MenuStates)
 {
     BaumMenuZustand keine;

@@ -6,6 +6,10 @@
 
 #include "model/etage.h"
 
+#include "platform/debugoutput.h"
+
+#include <stdexcept>
+
 namespace frigano {
 namespace {
 
@@ -133,6 +137,45 @@ TEST_F(DateisteuerungTest, UnreadableFileKeepsProjectAndFileName)
     EXPECT_EQ(baumZeilen(), kBeispielbaum);
     EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+}
+
+// A load that fails part-way (here a log line of the tree's read throws) replaces nothing: the
+// running project stays whole, its window types, rooms, rows and file name, and the file is
+// named once.
+TEST_F(DateisteuerungTest, ALoadThatFailsPartWayLeavesTheRunningProjectWhole)
+{
+    ASSERT_TRUE(ladeBeispiel());
+    const QString datei = pfad(QStringLiteral("halb.frg"));
+    schreibe(datei,
+             kEtageMitRaum
+                     + QStringList{QStringLiteral("WandAnz=1"),
+                                   QStringLiteral("Wand0_Typ=99"),
+                                   QStringLiteral("[Fenster]"),
+                                   QStringLiteral("Anzahl=0")});
+    struct Werfend : DebugSink
+    {
+        void write(const QString &Zeile) override
+        {
+            if (Zeile.contains(QStringLiteral("außerhalb 0..8"))) {
+                throw std::runtime_error("beim Lesen");
+            }
+        }
+    } werfend;
+    setDebugSink(&werfend);
+    const bool gelesen = steuerung->ProjektLadenAus(datei);
+    setDebugSink(&debug);
+
+    EXPECT_FALSE(gelesen);
+    EXPECT_EQ(ui.texts(),
+              QStringList{QStringLiteral("Die Projektdatei \"") + datei
+                          + QStringLiteral("\" konnte nicht gelesen werden.")});
+    EXPECT_EQ(steuerung->Dateiname(), pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(baumZeilen(), kBeispielbaum);
+    EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+    EXPECT_EQ(daten.Projekt.Fenster.size(), 2);
+    EXPECT_EQ(daten.Projekt.Gebaeude.Etagen.size(), 2u);
+    EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
+    EXPECT_FALSE(steuerung->ProjektGeaendert());
 }
 
 // Hand-edited files: the defaults, or one message and a file that is never written over.

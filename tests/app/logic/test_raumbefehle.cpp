@@ -289,7 +289,7 @@ TEST_F(RaumbefehleTest, BuildUpRefusesAZoneOrMonthNoBoxLists)
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
         raum(1);
-        const tProjekt vorher = daten.Projekt;
+        const Projektkopf vorher = daten.Projekt.Kopf();
         f.setzen(daten.Projekt);
         for (const bool lenkt : {false, true}) {
             hinweise.clear();
@@ -303,7 +303,7 @@ TEST_F(RaumbefehleTest, BuildUpRefusesAZoneOrMonthNoBoxLists)
             EXPECT_TRUE((lenkt ? hinweise : gelenkt).isEmpty());
             EXPECT_EQ(druck.Zeilen(), QStringList{QStringLiteral("alter Bericht")});
         }
-        daten.Projekt = vorher;
+        daten.Projekt.Kopf() = vorher;
     }
     raum(1);
     daten.Projekt.Klimazone = 5;

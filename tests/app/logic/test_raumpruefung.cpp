@@ -729,7 +729,7 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
     };
     for (const auto &c : faelle) {
         SCOPED_TRACE(c.fall);
-        tProjekt q = p;
+        tProjekt q(p.Kopf());
         c.setzen(q);
         const QList<RaumFehler> fehler = RaumPruefen(r, q);
         if (*c.text == '\0') {
@@ -745,7 +745,7 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
     // The entry the wall and the window type name, renamed: both name nothing now, the
     // surface first, then the window type.
     {
-        tProjekt q = p;
+        tProjekt q(p.Kopf());
         q.KWerte[0].Titel = QStringLiteral("IW9");
         QStringList texte;
         for (const RaumFehler &fehler : RaumPruefen(r, q)) {
@@ -759,7 +759,7 @@ TEST_F(RaumPruefenTest, WindowTypesAndUValueEntriesTheRoomUses)
     }
 
     // After the room's own faults; the entry the wall and the window both name, once.
-    tProjekt q = p;
+    tProjekt q(p.Kopf());
     q.KWerte[0].k = 0.0;
     q.Fenster[0].szabwatt = -1;
     r.Anzahl = 0;

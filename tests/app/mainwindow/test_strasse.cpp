@@ -4902,6 +4902,89 @@ TEST_F(Beschaedigt, ValuesBelowTheirFieldsSmallestStepAreRefusedNeverTakenAsZero
     EXPECT_TRUE(ohneInf(getippt));
 }
 
+// A window type's b has one binding: "b=3" in the file is refused by both building commands
+// with the glazing dialog's bound, and the window-type page, where the refusal leads, shows the
+// entry open with its b marked in error for the same reason.
+TEST_F(Beschaedigt, WindowTypesBAboveItsBoundIsMarkedOnThePageAsTheCheckRefusesIt)
+{
+    start();
+    ladenMit(QStringLiteral("b3.frg"), {{"Fenster_0", "b=1,00", "b=3"}});
+    const QString grund = QStringLiteral("Die Zahl ist zu groß (höchstens 2,00).");
+    const QString meldung = QStringLiteral("Fenstertyp \"Fensterband Zeichensaal\": b1 Vorgabe: ")
+                            + grund;
+    const KuehlFormTeile &t = fenster().Teile();
+    for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        hauptTab(t.Projektsheet);
+        const QStringList gesagt = ohneBericht(knopf);
+        ASSERT_EQ(gesagt.size(), 1);
+        EXPECT_TRUE(gesagt[0].endsWith(meldung)) << gesagt[0].toStdString();
+
+        TFrame_Fenster &seite = fenster().Fensterseite();
+        EXPECT_EQ(t.PageControl1->ActivePage(), t.SheetFenster);
+        ASSERT_TRUE(seite.EditMode());
+        EXPECT_EQ(seite.view->Core().SelectedItem()->GetCaption(),
+                  QStringLiteral("Fensterband Zeichensaal"));
+        EXPECT_EQ(seite.btxt->Text(), QStringLiteral("3,00"));
+        EXPECT_TRUE(seite.btxt->Fehler());
+        EXPECT_TRUE(TranslateText(seite.btxt->Fehlertext()).endsWith(grund))
+                << seite.btxt->Fehlertext().toStdString();
+        test::saveShot(&fenster(), QStringLiteral("fenster_b3"));
+        seite.kCancel();
+    }
+}
+
+// A damaged file holds a value the check refuses that the file's decimals cannot hold (a
+// height or width of 0,0001, a winter neighbour temperature of 5e-324) or that the writing rule
+// leaves out (a wall's colour read as -1): both building commands refuse it with the field's
+// message. "Speichern" writes it so that it reads back as itself (the small numbers as the file
+// spelled them), and after "Laden..." both commands refuse it alike.
+TEST_F(Beschaedigt, RefusedValuesStayRefusedAfterSaveAndLoad)
+{
+    start();
+    const struct
+    {
+        const char *von;
+        const char *nach;
+        const char *gespeichert;
+    } faelle[] = {
+            {"Wand4_Hoehe=2,13", "Wand4_Hoehe=0,0001", "Wand4_Hoehe=0,0001"},
+            {"Wand5_Breite=12,00", "Wand5_Breite=0,0001", "Wand5_Breite=0,0001"},
+            {"Wand5_tnrh=15,0", "Wand5_tnrh=5e-324", "Wand5_tnrh=5e-324"},
+            {"Wand3_abso=1", "Wand3_abso=-1e308", "Wand3_abso=-1"},
+            {"Wand1_abso=1", "Wand1_abso=1e5", "Wand1_abso=-1"},
+    };
+    const KuehlFormTeile &t = fenster().Teile();
+    const auto verweigert = [&] {
+        QStringList gesagt;
+        for (Tmybtn *knopf : {t.gebaeudeCoolbtn, t.gebaeudeHeatbtn}) {
+            SCOPED_TRACE(knopf->objectName().toStdString());
+            hauptTab(t.Projektsheet);
+            const QStringList texte = ohneBericht(knopf);
+            EXPECT_EQ(texte.size(), 1) << texte.join(u'\n').toStdString();
+            gesagt << texte.join(u'\n');
+        }
+        return gesagt;
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.nach);
+        ui.answers = {steuerung().ProjektGeaendert() ? 1 : -1};
+        ladenMit(QStringLiteral("kaputt.frg"), {{"1", f.von, f.nach}});
+        const QStringList vorher = verweigert();
+        ASSERT_EQ(vorher.size(), 2);
+        EXPECT_TRUE(vorher[0].contains(QStringLiteral("Raum \"Zeichensaal\": Wände Zeile")))
+                << vorher[0].toStdString();
+
+        ui.requests.clear();
+        klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(zeilen(QStringLiteral("kaputt.frg")).contains(QString::fromUtf8(f.gespeichert)));
+
+        laden(pfad(QStringLiteral("kaputt.frg")));
+        EXPECT_EQ(verweigert(), vorher);
+    }
+}
+
 // A lighting simultaneity of 0 in the file: the dialog shows "0,00" and OK keeps it; every
 // room command and both building commands compute with it, as the drawing room's result
 // line shows (less than the example's); saved, it stays 0.

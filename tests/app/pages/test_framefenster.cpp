@@ -593,6 +593,14 @@ TEST_F(FrameFensterTest, GlazingDialogSetsGlassShareAndFactor)
     EXPECT_EQ(seite().gVtxt->Text(), QStringLiteral("0,80"));
     EXPECT_EQ(seite().Arbeitsfenster().gVBauart, 4);
     EXPECT_FALSE(seite().Offen());
+    // The dialog opened with a width typed and not yet taken, then the width typed back: the
+    // page shows its record again.
+    const QString breite = seite().breitetxt->Text();
+    seite().breitetxt->SetValr(3.5);
+    glasdialog(7, QStringLiteral("cancelbtn"));
+    EXPECT_TRUE(seite().Offen());
+    seite().breitetxt->SetText(breite);
+    EXPECT_FALSE(seite().Offen());
     seite().kCancel();
 }
 

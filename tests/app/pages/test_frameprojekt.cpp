@@ -282,12 +282,12 @@ TEST_F(FrameProjektTest, HandEditedValuesShowNoChoiceAndAreKept)
 // when the check takes it; the first refused one is the box the refusal leads to.
 TEST_F(FrameProjektTest, ChoiceBoxesAndTheCalculationsCheckRefuseAlike)
 {
-    for (const Satzzeile<tProjekt> &z : Projektzeilen()) {
+    for (const Satzzeile<Projektkopf> &z : Projektzeilen()) {
         if (!z.Auswahl) {
             continue;
         }
         const Wahlliste &w = *z.Auswahl;
-        int tProjekt::*glied = std::get<int tProjekt::*>(z.Glied);
+        int Projektkopf::*glied = std::get<int Projektkopf::*>(z.Glied);
         TMyComboBox *box = frame->Wahlbox(z);
         SCOPED_TRACE(w.Name.toStdString());
         ASSERT_NE(box, nullptr);
@@ -317,7 +317,7 @@ TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBinding
     // stored -> shown -> kept exactly, or refused (the project keeps its value and the page
     // names the field).
     using Setzen = std::function<void(tProjekt &)>;
-    using Wert = std::function<double(const tProjekt &)>;
+    using Wert = std::function<double(const Projektkopf &)>;
     const struct
     {
         const char *name;
@@ -333,56 +333,56 @@ TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBinding
              frame->Glaengetxt,
              "15,12",
              "",
-             [](const tProjekt &p) { return p.GebaeudeL; },
+             [](const Projektkopf &p) { return p.GebaeudeL; },
              15.123},
             {"width 0 shows its number",
              [](tProjekt &p) { p.GebaeudeB = 0; },
              frame->GBreitetxt,
              "0,00",
              "",
-             [](const tProjekt &p) { return p.GebaeudeB; },
+             [](const Projektkopf &p) { return p.GebaeudeB; },
              0},
             {"height 12,5",
              [](tProjekt &p) { p.GebaeudeH = 12.5; },
              frame->gebaeudehtxt,
              "12,50",
              "",
-             [](const tProjekt &p) { return p.GebaeudeH; },
+             [](const Projektkopf &p) { return p.GebaeudeH; },
              12.5},
             {"floor area with two decimals",
              [](tProjekt &p) { p.ABoden = 180.04; },
              frame->Abodentxt,
              "180,0",
              "",
-             [](const tProjekt &p) { return p.ABoden; },
+             [](const Projektkopf &p) { return p.ABoden; },
              180.04},
             {"soil conductivity 1,2",
              [](tProjekt &p) { p.LambdaErdreich = 1.2; },
              frame->lamtxt,
              "1,20",
              "",
-             [](const tProjekt &p) { return p.LambdaErdreich; },
+             [](const Projektkopf &p) { return p.LambdaErdreich; },
              1.2},
             {"groundwater depth -3 is shown and kept, not -1",
              [](tProjekt &p) { p.Grundwassertiefe = -3; },
              frame->gwtiefetxt,
              "-3",
              "%b: Die Zahl ist zu klein (mindestens %a).|0|Tiefe bis zum Grundwasser [m]",
-             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             [](const Projektkopf &p) { return double(p.Grundwassertiefe); },
              -3},
             {"groundwater depth 4",
              [](tProjekt &p) { p.Grundwassertiefe = 4; },
              frame->gwtiefetxt,
              "4",
              "",
-             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             [](const Projektkopf &p) { return double(p.Grundwassertiefe); },
              4},
             {"negative height",
              [](tProjekt &p) { p.GebaeudeH = -2; },
              frame->gebaeudehtxt,
              "-2,00",
              "%a: Zahl ist ungültig.|Gebäudehöhe",
-             [](const tProjekt &p) { return p.GebaeudeH; },
+             [](const Projektkopf &p) { return p.GebaeudeH; },
              -2},
     };
     for (const auto &f : gespeichert) {
@@ -400,7 +400,7 @@ TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBinding
         }
         // Saved twice: a refused value stays what the file held.
         for (int mal = 0; mal < 2; ++mal) {
-            tProjekt q = p;
+            Projektkopf q = p;
             frame->SpeichereProjekt(q);
             EXPECT_DOUBLE_EQ(f.wert(q), f.erwartet);
         }
@@ -415,21 +415,25 @@ TEST_F(FrameProjektTest, BuildingNumbersAreShownKeptOrRefusedThroughTheirBinding
         Wert wert;
         double erwartet;
     } getippt[] = {
-            {frame->Glaengetxt, "15,5", "", [](const tProjekt &p) { return p.GebaeudeL; }, 15.5},
-            {frame->Glaengetxt, "15,12", "", [](const tProjekt &p) { return p.GebaeudeL; }, 15.12},
-            {frame->GBreitetxt, "12,25", "", [](const tProjekt &p) { return p.GebaeudeB; }, 12.25},
-            {frame->gebaeudehtxt, "13,37", "", [](const tProjekt &p) { return p.GebaeudeH; }, 13.37},
-            {frame->Abodentxt, "183,4", "", [](const tProjekt &p) { return p.ABoden; }, 183.4},
-            {frame->lamtxt, "0,85", "", [](const tProjekt &p) { return p.LambdaErdreich; }, 0.85},
+            {frame->Glaengetxt, "15,5", "", [](const Projektkopf &p) { return p.GebaeudeL; }, 15.5},
+            {frame->Glaengetxt, "15,12", "", [](const Projektkopf &p) { return p.GebaeudeL; }, 15.12},
+            {frame->GBreitetxt, "12,25", "", [](const Projektkopf &p) { return p.GebaeudeB; }, 12.25},
+            {frame->gebaeudehtxt,
+             "13,37",
+             "",
+             [](const Projektkopf &p) { return p.GebaeudeH; },
+             13.37},
+            {frame->Abodentxt, "183,4", "", [](const Projektkopf &p) { return p.ABoden; }, 183.4},
+            {frame->lamtxt, "0,85", "", [](const Projektkopf &p) { return p.LambdaErdreich; }, 0.85},
             {frame->gwtiefetxt,
              "7",
              "",
-             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             [](const Projektkopf &p) { return double(p.Grundwassertiefe); },
              7},
             {frame->gwtiefetxt,
              "",
              "",
-             [](const tProjekt &p) { return double(p.Grundwassertiefe); },
+             [](const Projektkopf &p) { return double(p.Grundwassertiefe); },
              0},
     };
     for (const auto &f : getippt) {
@@ -558,7 +562,7 @@ TEST_F(FrameProjektTest, StoredTemperatureBeyondTheBoundsIsShownAndReported)
               QStringLiteral("%b: Die Zahl ist zu klein (mindestens %a).|-60|Außentemperatur"));
     EXPECT_TRUE(frame->twassertxt->Fehler());
     EXPECT_TRUE(frame->tAUlangtxt->Fehler());
-    tProjekt q = p;
+    Projektkopf q = p;
     frame->SpeichereProjekt(q);
     EXPECT_EQ(q.tNormA, -70);
     EXPECT_EQ(q.tWasser, 45);
