@@ -36,7 +36,7 @@ constexpr int kDefaultFloatDecimals = 3;
 
 // The file's bytes split at CR LF, LF and CR, each line taken from the code page; a break at
 // the very end opens no further line.
-QStringList splitLines(const QByteArray &bytes)
+QStringList splitLines(QByteArrayView bytes)
 {
     const char *const anfang = bytes.constData();
     const char *const ende = anfang + bytes.size();
@@ -113,18 +113,17 @@ bool keepsItsCode(char16_t c)
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
-// The line Ident=Value as the file holds it: the value stays on its line (CR and LF become
-// blanks), and the whole passes the code page.
-QString keyLine(const QString &Ident, QStringView Value)
+// The line Ident=Value as the file holds it, into Ziel (room for Ident, "=" and Value): the value
+// stays on its line (CR and LF become blanks). True when a character of it changes on its way
+// through the code page.
+bool keyLineInto(QStringView Ident, QStringView Value, QChar *Ziel)
 {
-    QString line(Ident.size() + 1 + Value.size(), Qt::Uninitialized);
-    QChar *ziel = line.data();
     bool umwandeln = false;
     for (const QChar ch : Ident) {
         umwandeln = umwandeln || !keepsItsCode(ch.unicode());
-        *ziel++ = ch;
+        *Ziel++ = ch;
     }
-    *ziel++ = u'=';
+    *Ziel++ = u'=';
     // Four ASCII characters at a time, none a line break.
     qsizetype i = 0;
     for (; i + 4 <= Value.size(); i += 4) {
@@ -132,19 +131,76 @@ QString keyLine(const QString &Ident, QStringView Value)
         if (VierNichtAscii(w) || VierMit(w, u'\r') || VierMit(w, u'\n')) {
             break;
         }
-        std::memcpy(static_cast<void *>(ziel), &w, sizeof w);
-        ziel += 4;
+        std::memcpy(static_cast<void *>(Ziel), &w, sizeof w);
+        Ziel += 4;
     }
     for (const QChar ch : Value.mid(i)) {
         const char16_t c = ch.unicode();
         if (c == u'\r' || c == u'\n') {
-            *ziel++ = u' ';
+            *Ziel++ = u' ';
             continue;
         }
         umwandeln = umwandeln || !keepsItsCode(c);
-        *ziel++ = ch;
+        *Ziel++ = ch;
     }
-    return umwandeln ? viaAnsi(line) : line;
+    return umwandeln;
+}
+
+// Copies four ASCII characters to Zeichen and their bytes to Bytes.
+inline void vierAsciiKopieren(quint64 w, QChar *Zeichen, char *Bytes)
+{
+    std::memcpy(static_cast<void *>(Zeichen), &w, sizeof w);
+    const quint32 b = quint32(w & 0xFF) | quint32((w >> 8) & 0xFF00) | quint32((w >> 16) & 0xFF0000)
+                      | quint32((w >> 24) & 0xFF000000);
+    std::memcpy(Bytes, &b, sizeof b);
+}
+
+// keyLineInto for a line of ASCII text, the line also into Bytes (its code-page bytes, one a
+// character); false, with Zeichen and Bytes undefined, for a line with other characters.
+bool asciiKeyLineInto(QStringView Ident, QStringView Value, QChar *Zeichen, char *Bytes)
+{
+    const auto teil = [&Zeichen, &Bytes](QStringView Text, bool Umbrueche) {
+        const char16_t *p = Text.utf16();
+        const qsizetype n = Text.size();
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            quint64 w = VierZeichen(p + i);
+            if (VierNichtAscii(w)) {
+                return false;
+            }
+            if (Umbrueche && (VierMit(w, u'\r') || VierMit(w, u'\n'))) {
+                break;
+            }
+            vierAsciiKopieren(w, Zeichen, Bytes);
+            Zeichen += 4;
+            Bytes += 4;
+        }
+        for (; i < n; ++i) {
+            char16_t c = p[i];
+            if (c >= 0x80) {
+                return false;
+            }
+            if (Umbrueche && (c == u'\r' || c == u'\n')) {
+                c = u' ';
+            }
+            *Zeichen++ = QChar(c);
+            *Bytes++ = char(c);
+        }
+        return true;
+    };
+    if (!teil(Ident, false)) {
+        return false;
+    }
+    *Zeichen++ = u'=';
+    *Bytes++ = '=';
+    return teil(Value, true);
+}
+
+// The line Ident=Value as the file holds it: keyLineInto, and the whole passes the code page.
+QString keyLine(const QString &Ident, QStringView Value)
+{
+    QString line(Ident.size() + 1 + Value.size(), Qt::Uninitialized);
+    return keyLineInto(Ident, Value, line.data()) ? viaAnsi(line) : line;
 }
 
 // Decimal digits of Value, "-" for negatives, into a buffer of 20 characters; their view.
@@ -242,6 +298,7 @@ bool TIniFile2::Close()
     m_active = false;
     m_modified = false;
     m_lines.clear();
+    forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();
     forgetIndexes();
@@ -279,19 +336,28 @@ bool TIniFile2::Save()
         return false;
     }
 
-    // The lines straight into the code page, each followed by CR LF.
-    qsizetype size = 0;
-    for (const QString &line : std::as_const(m_lines)) {
-        size += line.size() + 2;
+    // The lines straight into the code page, each followed by CR LF; the sections kept as
+    // bytes after them.
+    m_appended.truncate(m_appendedSize);
+    QByteArray bytes = m_appended;
+    if (!m_lines.isEmpty()) {
+        qsizetype size = m_appended.size();
+        for (const QString &line : std::as_const(m_lines)) {
+            size += line.size() + 2;
+        }
+        bytes = QByteArray(size, Qt::Uninitialized);
+        char *ziel = bytes.data();
+        for (const QString &line : std::as_const(m_lines)) {
+            ziel = toAnsiInto(line, ziel);
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
+        if (!m_appended.isEmpty()) {
+            std::memcpy(ziel, m_appended.constData(), size_t(m_appended.size()));
+            ziel += m_appended.size();
+        }
+        bytes.truncate(ziel - bytes.data());
     }
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *ziel = bytes.data();
-    for (const QString &line : std::as_const(m_lines)) {
-        ziel = toAnsiInto(line, ziel);
-        *ziel++ = '\r';
-        *ziel++ = '\n';
-    }
-    bytes.truncate(ziel - bytes.data());
 
     QString failure;
     try {
@@ -336,6 +402,9 @@ int TIniFile2::FindSection(const QString &Section)
              && m_sectionName.size() == Section.size())
             || m_sectionName == Section)) {
         return m_sectionIndex;
+    }
+    if (isAppended(Section)) {
+        takeAppended();
     }
     m_sectionName = Section;
     m_sectionIndex = -1;
@@ -386,8 +455,22 @@ bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
     return true;
 }
 
+QByteArray TIniFile2::SectionDigest(const QString &Section)
+{
+    if (m_appendedSize > 0 && Section == m_appendedLast) {
+        return m_appendedDigest.stand();
+    }
+    int first = 0;
+    int end = 0;
+    if (!SectionLines(Section, first, end)) {
+        return {};
+    }
+    return ZeilenStand(m_lines, first, end);
+}
+
 int TIniFile2::SectionCount()
 {
+    takeAppended();
     if (!m_headerIndexValid) {
         buildHeaderIndex();
     }
@@ -502,6 +585,102 @@ void TIniFile2::forgetIndexes()
     resetKeyIndex(-1);
 }
 
+const QStringList &TIniFile2::Lines() const
+{
+    if (m_appendedSize > 0) {
+        // Reading the lines makes the kept bytes lines; no store is made const.
+        const_cast<TIniFile2 *>(this)->takeAppended();
+    }
+    return m_lines;
+}
+
+bool TIniFile2::isAppended(const QString &Section) const
+{
+    return m_appendedSize > 0
+           && (Section == m_appendedLast
+               || m_appendedNames.contains(upperJoined(u"[", Section, u"]")));
+}
+
+bool TIniFile2::appendLine(const QString &Section, const QString &Ident, QStringView Value)
+{
+    if (m_appendedSize == 0 || Section != m_appendedLast) {
+        if (isAppended(Section)) {
+            return false;
+        }
+        if (!m_headerIndexValid) {
+            buildHeaderIndex();
+        }
+        if (m_headerIndex.Finden(m_lines, ZeilenIndex::Hash(u"[", Section, u"]"), u"[", Section, u"]")
+            >= 0) {
+            return false;
+        }
+        // A new section after one empty line.
+        if (m_appendedSize > 0 || (!m_lines.isEmpty() && !m_lines.constLast().isEmpty())) {
+            appendBytes("\r\n");
+        }
+        const QString header = viaAnsi(u'[' + Section + u']');
+        appendBytes(toAnsi(header));
+        appendBytes("\r\n");
+        m_appendedNames.insert(upperJoined(header, {}));
+        m_appendedLast = Section;
+        m_appendedDigest = StandKette();
+    }
+    // The bytes are kept in a block larger than they are: m_appendedSize of them count.
+    const qsizetype laenge = Ident.size() + 1 + Value.size();
+    reserveAppended(laenge + 2);
+    char *ziel = m_appended.data() + m_appendedSize;
+    QVarLengthArray<QChar, 256> puffer(laenge);
+    QStringView line(puffer.data(), laenge);
+    if (asciiKeyLineInto(Ident, Value, puffer.data(), ziel)) {
+        ziel += laenge;
+    } else {
+        QString umgewandelt;
+        if (keyLineInto(Ident, Value, puffer.data())) {
+            umgewandelt = viaAnsi(line.toString());
+            line = umgewandelt;
+        }
+        ziel = toAnsiInto(line, ziel);
+    }
+    m_appendedDigest.aufnehmen(line);
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+    m_appendedSize = ziel - m_appended.constData();
+    m_modified = true;
+    return true;
+}
+
+void TIniFile2::reserveAppended(qsizetype Bytes)
+{
+    if (m_appended.size() - m_appendedSize < Bytes) {
+        m_appended.resize(std::max(2 * m_appended.size(), m_appendedSize + Bytes + 4096));
+    }
+}
+
+void TIniFile2::appendBytes(QByteArrayView Bytes)
+{
+    reserveAppended(Bytes.size());
+    std::memcpy(m_appended.data() + m_appendedSize, Bytes.data(), size_t(Bytes.size()));
+    m_appendedSize += Bytes.size();
+}
+
+void TIniFile2::takeAppended()
+{
+    if (m_appendedSize == 0) {
+        return;
+    }
+    m_lines.append(splitLines(QByteArrayView(m_appended.constData(), m_appendedSize)));
+    forgetAppended();
+    forgetIndexes();
+}
+
+void TIniFile2::forgetAppended()
+{
+    m_appended.clear();
+    m_appendedSize = 0;
+    m_appendedNames.clear();
+    m_appendedLast.clear();
+}
+
 QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, bool &Found)
 {
     Found = false;
@@ -543,6 +722,11 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
                  + QStringLiteral(".ident ist leer"));
         return;
     }
+    if (m_keysOnce && appendLine(Section, Ident, Value)) {
+        return;
+    }
+    // A section kept as bytes lies behind every line: the lines are whole before any changes.
+    takeAppended();
     QString newLine = keyLine(Ident, Value);
     const size_t hash = ZeilenIndex::Hash(Ident, u"=");
     const int header = FindSection(Section);
@@ -592,6 +776,11 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
 
 void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
 {
+    // The last section added holds no line of a key not written yet.
+    if (m_keysOnce && m_appendedSize > 0 && Section == m_appendedLast) {
+        return;
+    }
+    takeAppended();
     const int header = FindSection(Section);
     if (header < 0) {
         return;
@@ -754,6 +943,7 @@ void TIniFile2::ExchangeFloat(
 
 void TIniFile2::EraseSection(const QString &Section)
 {
+    takeAppended();
     if (!m_active || m_lines.isEmpty()) {
         return;
     }
@@ -800,6 +990,7 @@ void TIniFile2::Clear()
         return;
     }
     m_lines.clear();
+    forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();
     forgetIndexes();

@@ -38,10 +38,7 @@ void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Ra
     Raum.FuerErgebnisse().Speichern(Ini, Sektion);
     // The digest of the lines just written ("Level" and the room's keys). An unchanged one
     // keeps its block: a new one among the save's passing memory would hold its page.
-    int von = 0;
-    int bis = 0;
-    if (Ini.SectionLines(Sektion, von, bis)) {
-        const QByteArray neu = ZeilenStand(Ini.Lines(), von, bis);
+    if (const QByteArray neu = Ini.SectionDigest(Sektion); !neu.isEmpty()) {
         Raum.SetStand(neu == alt ? alt : neu);
     }
 }
@@ -217,7 +214,17 @@ bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt)
 
 void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
 {
-    dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
+    // Each key of a section is written once: the records' field tables name each key once. A
+    // section written to again later (the project's head) goes the store's usual way.
+    const bool einmal = Ini.KeysOnce();
+    Ini.setKeysOnce(true);
+    try {
+        dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
+    } catch (...) {
+        Ini.setKeysOnce(einmal);
+        throw;
+    }
+    Ini.setKeysOnce(einmal);
 }
 
 bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
