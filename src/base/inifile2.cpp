@@ -72,7 +72,19 @@ bool isHeaderLine(const QString &line)
 // Upper-cases plain ASCII text into Ziel; false at the first character beyond ASCII.
 bool upperAsciiInto(QStringView Teil, QChar *&Ziel)
 {
-    for (const QChar ch : Teil) {
+    const char16_t *p = Teil.utf16();
+    const qsizetype n = Teil.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const quint64 w = VierZeichen(p + i);
+        if (VierNichtAscii(w)) {
+            return false;
+        }
+        const quint64 gross = VierAsciiGross(w);
+        std::memcpy(static_cast<void *>(Ziel), &gross, sizeof gross);
+        Ziel += 4;
+    }
+    for (const QChar ch : Teil.mid(i)) {
         const char16_t u = ch.unicode();
         if (u >= 0x80) {
             return false;
@@ -419,25 +431,15 @@ int TIniFile2::FindSection(const QString &Section)
     return m_sectionIndex;
 }
 
-void TIniFile2::SectionUpperKeys(const QString &Section,
-                                 const std::function<void(QStringView)> &Taken)
+void TIniFile2::SectionKeyViews(const QString &Section,
+                                const std::function<void(QStringView)> &Taken)
 {
     const int header = m_active ? FindSection(Section) : -1;
     if (header < 0) {
         return;
     }
     const ZeilenIndex &index = keyIndex(header).Lines;
-    QVarLengthArray<QChar, 64> puffer;
-    for (const int line : index.Zeilen()) {
-        const QStringView key = index.SchluesselVon(m_lines.at(line));
-        puffer.resize(key.size());
-        QChar *ziel = puffer.data();
-        if (upperAsciiInto(key, ziel)) {
-            Taken(QStringView(puffer.data(), key.size()));
-        } else {
-            Taken(ansiUpper(key.toString()));
-        }
-    }
+    index.FuerJedeZeile([&](int line) { Taken(index.SchluesselVon(m_lines.at(line))); });
 }
 
 bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)

@@ -91,10 +91,10 @@ public:
     // Line index of the section's header; -1 when absent. Caches the section.
     int FindSection(const QString &Section);
 
-    // Calls Taken with each of the section's keys once, upper-cased as the store compares them
-    // and followed by their "=", in no particular order (a view valid for the call only); not
-    // at all when the section is absent.
-    void SectionUpperKeys(const QString &Section, const std::function<void(QStringView)> &Taken);
+    // Calls Taken with each of the section's keys once, as its first line spells it and
+    // followed by its "=", in no particular order (a view valid for the call only); not at all
+    // when the section is absent. Keys compare ignoring 8-bit case: "k=" and "K=" are one.
+    void SectionKeyViews(const QString &Section, const std::function<void(QStringView)> &Taken);
     // The lines of the section after its header up to the next header, the empty lines at
     // its end left out: First to End - 1 (First == End for none). False when it is absent.
     bool SectionLines(const QString &Section, int &First, int &End);
