@@ -84,7 +84,12 @@ QByteArray toAnsi(const QString &text)
 QString fromAnsi(const char *bytes, qsizetype size)
 {
     QString out(size, Qt::Uninitialized);
-    QChar *dst = out.data();
+    fromAnsiInto(bytes, size, out.data());
+    return out;
+}
+
+void fromAnsiInto(const char *bytes, qsizetype size, QChar *dst)
+{
     qsizetype i = 0;
     // Eight ASCII bytes at a time.
     for (; i + 8 <= size; i += 8) {
@@ -102,7 +107,6 @@ QString fromAnsi(const char *bytes, qsizetype size)
         const auto byte = static_cast<unsigned char>(bytes[i]);
         dst[i] = QChar((byte & 0xE0) == 0x80 ? kHigh[byte - 0x80] : char16_t(byte));
     }
-    return out;
 }
 
 QString fromAnsi(const QByteArray &bytes)

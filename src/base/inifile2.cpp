@@ -8,6 +8,7 @@
 #include "numformat.h"
 #include "packer.h"
 #include "speicherzahl.h"
+#include "standkette.h"
 #include "stringlib.h"
 #include "uiservices.h"
 #include "viererzeichen.h"
@@ -128,7 +129,7 @@ bool keepsItsCode(char16_t c)
 // The line Ident=Value as the file holds it, into Ziel (room for Ident, "=" and Value): the value
 // stays on its line (CR and LF become blanks). True when a character of it changes on its way
 // through the code page.
-bool keyLineInto(QStringView Ident, QStringView Value, QChar *Ziel)
+[[gnu::always_inline]] inline bool keyLineInto(QStringView Ident, QStringView Value, QChar *Ziel)
 {
     bool umwandeln = false;
     for (const QChar ch : Ident) {
@@ -158,20 +159,19 @@ bool keyLineInto(QStringView Ident, QStringView Value, QChar *Ziel)
     return umwandeln;
 }
 
-// Copies four ASCII characters to Zeichen and their bytes to Bytes.
-inline void vierAsciiKopieren(quint64 w, QChar *Zeichen, char *Bytes)
+// The bytes of four ASCII characters to Bytes.
+inline void vierAsciiKopieren(quint64 w, char *Bytes)
 {
-    std::memcpy(static_cast<void *>(Zeichen), &w, sizeof w);
     const quint32 b = quint32(w & 0xFF) | quint32((w >> 8) & 0xFF00) | quint32((w >> 16) & 0xFF0000)
                       | quint32((w >> 24) & 0xFF000000);
     std::memcpy(Bytes, &b, sizeof b);
 }
 
-// keyLineInto for a line of ASCII text, the line also into Bytes (its code-page bytes, one a
-// character); false, with Zeichen and Bytes undefined, for a line with other characters.
-bool asciiKeyLineInto(QStringView Ident, QStringView Value, QChar *Zeichen, char *Bytes)
+// The code page's bytes of the line keyLineInto makes, for a line of ASCII text, into Bytes
+// (one a character); false, with Bytes undefined, for a line with other characters.
+bool asciiKeyLineInto(QStringView Ident, QStringView Value, char *Bytes)
 {
-    const auto teil = [&Zeichen, &Bytes](QStringView Text, bool Umbrueche) {
+    const auto teil = [&Bytes](QStringView Text, bool Umbrueche) {
         const char16_t *p = Text.utf16();
         const qsizetype n = Text.size();
         qsizetype i = 0;
@@ -183,8 +183,7 @@ bool asciiKeyLineInto(QStringView Ident, QStringView Value, QChar *Zeichen, char
             if (Umbrueche && (VierMit(w, u'\r') || VierMit(w, u'\n'))) {
                 break;
             }
-            vierAsciiKopieren(w, Zeichen, Bytes);
-            Zeichen += 4;
+            vierAsciiKopieren(w, Bytes);
             Bytes += 4;
         }
         for (; i < n; ++i) {
@@ -195,7 +194,6 @@ bool asciiKeyLineInto(QStringView Ident, QStringView Value, QChar *Zeichen, char
             if (Umbrueche && (c == u'\r' || c == u'\n')) {
                 c = u' ';
             }
-            *Zeichen++ = QChar(c);
             *Bytes++ = char(c);
         }
         return true;
@@ -203,7 +201,6 @@ bool asciiKeyLineInto(QStringView Ident, QStringView Value, QChar *Zeichen, char
     if (!teil(Ident, false)) {
         return false;
     }
-    *Zeichen++ = u'=';
     *Bytes++ = '=';
     return teil(Value, true);
 }
@@ -415,7 +412,7 @@ int TIniFile2::FindSection(const QString &Section)
             || m_sectionName == Section)) {
         return m_sectionIndex;
     }
-    if (isAppended(Section)) {
+    if (m_appendedSize > 0 && isAppended(Section)) {
         takeAppended();
     }
     m_sectionName = Section;
@@ -460,7 +457,10 @@ bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
 QByteArray TIniFile2::SectionDigest(const QString &Section)
 {
     if (m_appendedSize > 0 && Section == m_appendedLast) {
-        return m_appendedDigest.stand();
+        StandKette kette;
+        forEachAppendedLine(m_appendedLastStart,
+                            [&kette](QStringView Line) { kette.aufnehmen(Line); });
+        return kette.stand();
     }
     int first = 0;
     int end = 0;
@@ -596,54 +596,81 @@ const QStringList &TIniFile2::Lines() const
     return m_lines;
 }
 
+void TIniFile2::ForEachLine(const std::function<void(QStringView)> &Taken) const
+{
+    for (const QString &line : m_lines) {
+        Taken(line);
+    }
+    forEachAppendedLine(0, Taken);
+}
+
+template<class F>
+void TIniFile2::forEachAppendedLine(qsizetype From, F &&Taken) const
+{
+    // Each line ends in CR LF.
+    const char *zeile = m_appended.constData() + From;
+    const char *const ende = m_appended.constData() + m_appendedSize;
+    QVarLengthArray<QChar, 256> puffer;
+    while (zeile != ende) {
+        const auto *lf = static_cast<const char *>(std::memchr(zeile, '\n', size_t(ende - zeile)));
+        const qsizetype laenge = lf - 1 - zeile;
+        puffer.resize(laenge);
+        fromAnsiInto(zeile, laenge, puffer.data());
+        Taken(QStringView(puffer.data(), laenge));
+        zeile = lf + 1;
+    }
+}
+
 bool TIniFile2::isAppended(const QString &Section) const
 {
     return m_appendedSize > 0
            && (Section == m_appendedLast
-               || m_appendedNames.contains(upperJoined(u"[", Section, u"]")));
+               || m_appendedNames.contains(ZeilenIndex::Hash(u"[", Section, u"]")));
 }
 
 bool TIniFile2::appendLine(const QString &Section, const QString &Ident, QStringView Value)
 {
     if (m_appendedSize == 0 || Section != m_appendedLast) {
-        if (isAppended(Section)) {
+        const size_t hash = ZeilenIndex::Hash(u"[", Section, u"]");
+        // A name the code page changes goes the usual way, as does a section the store holds
+        // (a hash met before makes no difference but the way).
+        if ((m_appendedSize > 0 && m_appendedNames.contains(hash)) || viaAnsi(Section) != Section) {
             return false;
         }
         if (!m_headerIndexValid) {
             buildHeaderIndex();
         }
-        if (m_headerIndex.Finden(m_lines, ZeilenIndex::Hash(u"[", Section, u"]"), u"[", Section, u"]")
-            >= 0) {
+        if (m_headerIndex.Finden(m_lines, hash, u"[", Section, u"]") >= 0) {
             return false;
         }
         // A new section after one empty line.
         if (m_appendedSize > 0 || (!m_lines.isEmpty() && !m_lines.constLast().isEmpty())) {
             appendBytes("\r\n");
         }
-        const QString header = viaAnsi(u'[' + Section + u']');
-        appendBytes(toAnsi(header));
-        appendBytes("\r\n");
-        m_appendedNames.insert(upperJoined(header, {}));
+        reserveAppended(Section.size() + 4);
+        char *ziel = m_appended.data() + m_appendedSize;
+        *ziel++ = '[';
+        ziel = toAnsiInto(Section, ziel);
+        *ziel++ = ']';
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+        m_appendedSize = ziel - m_appended.constData();
+        m_appendedNames.insert(hash);
         m_appendedLast = Section;
-        m_appendedDigest = StandKette();
+        m_appendedLastStart = m_appendedSize;
     }
     // The bytes are kept in a block larger than they are: m_appendedSize of them count.
     const qsizetype laenge = Ident.size() + 1 + Value.size();
     reserveAppended(laenge + 2);
     char *ziel = m_appended.data() + m_appendedSize;
-    QVarLengthArray<QChar, 256> puffer(laenge);
-    QStringView line(puffer.data(), laenge);
-    if (asciiKeyLineInto(Ident, Value, puffer.data(), ziel)) {
+    if (asciiKeyLineInto(Ident, Value, ziel)) {
         ziel += laenge;
     } else {
-        QString umgewandelt;
-        if (keyLineInto(Ident, Value, puffer.data())) {
-            umgewandelt = viaAnsi(line.toString());
-            line = umgewandelt;
-        }
-        ziel = toAnsiInto(line, ziel);
+        // The code page's bytes of the line as the store writes it.
+        QVarLengthArray<QChar, 256> puffer(laenge);
+        keyLineInto(Ident, Value, puffer.data());
+        ziel = toAnsiInto(QStringView(puffer.data(), laenge), ziel);
     }
-    m_appendedDigest.aufnehmen(line);
     *ziel++ = '\r';
     *ziel++ = '\n';
     m_appendedSize = ziel - m_appended.constData();
@@ -728,7 +755,9 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
         return;
     }
     // A section kept as bytes lies behind every line: the lines are whole before any changes.
-    takeAppended();
+    if (m_appendedSize > 0) {
+        takeAppended();
+    }
     QString newLine = keyLine(Ident, Value);
     const size_t hash = ZeilenIndex::Hash(Ident, u"=");
     const int header = FindSection(Section);

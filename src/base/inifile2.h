@@ -1,6 +1,5 @@
 #pragma once
 
-#include "standkette.h"
 #include "zeilenindex.h"
 
 #include <QByteArray>
@@ -177,6 +176,9 @@ public:
     const QString &FileName() const { return m_fileName; }
     // The lines in file order, without line ends.
     const QStringList &Lines() const;
+    // Calls Taken with each line of Lines() in turn (a view valid for the call only), without
+    // making texts of the sections kept as bytes.
+    void ForEachLine(const std::function<void(QStringView)> &Taken) const;
     // The section cache: the name last looked up and its header's line (-1: none).
     const QString &SectionName() const { return m_sectionName; }
     int SectionIndex() const { return m_sectionIndex; }
@@ -203,6 +205,9 @@ private:
     // Room for Bytes more bytes after the kept ones.
     void reserveAppended(qsizetype Bytes);
     void appendBytes(QByteArrayView Bytes);
+    // Calls Taken with each line kept as bytes from offset From on.
+    template<class F>
+    void forEachAppendedLine(qsizetype From, F &&Taken) const;
     // Whether the section is one of those kept as bytes.
     bool isAppended(const QString &Section) const;
     bool Save();
@@ -245,13 +250,15 @@ private:
     KeyIndex m_keyIndex;
     bool m_keysOnce = false;
     // The sections added at the end with KeysOnce, after m_lines: their lines as the file's
-    // bytes, each ended by CR LF, the first m_appendedSize bytes of m_appended; their names
-    // upper-cased in brackets; the last one's name as written and the digest of its key lines.
+    // bytes, each ended by CR LF, the first m_appendedSize bytes of m_appended; their headers
+    // hashed as the header index hashes them (ZeilenIndex::Hash); the last one's name as
+    // written.
     QByteArray m_appended;
     qsizetype m_appendedSize = 0;
-    QSet<QString> m_appendedNames;
+    QSet<size_t> m_appendedNames;
     QString m_appendedLast;
-    StandKette m_appendedDigest;
+    // Where the last section's key lines begin in m_appended.
+    qsizetype m_appendedLastStart = 0;
 };
 
 } // namespace frigano

@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 #include "base/numformat.h"
 #include "base/packer.h"
+#include "base/standkette.h"
 #include "base/stringlib.h"
 
 #include "support/fakes.h"
@@ -1004,6 +1005,9 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
                 break;
             }
         }
+        QStringList viewed;
+        once.ForEachLine([&viewed](QStringView Line) { viewed << Line.toString(); });
+        ASSERT_EQ(viewed, usual.Lines());
         ASSERT_EQ(once.SectionDigest(last), usual.SectionDigest(last));
         ASSERT_TRUE(once.Close());
         ASSERT_TRUE(usual.Close());
