@@ -57,6 +57,24 @@ protected:
     QString file;
 };
 
+// Names at the edges of the store's rules: equal but for case, beyond ASCII, beyond the code
+// page, "=" in a key, a leading blank.
+const QString kWriteSections[] = {QStringLiteral("A"),
+                                  QStringLiteral("a"),
+                                  QStringLiteral("Raum 1"),
+                                  QStringLiteral("ärger"),
+                                  QStringLiteral("Ω"),
+                                  QStringLiteral("List")};
+const QString kWriteIdents[] = {QStringLiteral("k"),
+                                QStringLiteral("K"),
+                                QStringLiteral("Wand0_Breite"),
+                                QStringLiteral("a=b"),
+                                QStringLiteral("GebäudeH"),
+                                QStringLiteral("GEBÄUDEH"),
+                                QStringLiteral("€uro"),
+                                QStringLiteral("Ω"),
+                                QStringLiteral(" k")};
+
 struct Write
 {
     const char *section;
@@ -804,21 +822,8 @@ TEST_F(IniTest, WritesGiveTheKnownFilesByteForByte)
 {
     std::mt19937 rng(98u);
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
-    const QString sections[] = {QStringLiteral("A"),
-                                QStringLiteral("a"),
-                                QStringLiteral("Raum 1"),
-                                QStringLiteral("ärger"),
-                                QStringLiteral("Ω"),
-                                QStringLiteral("List")};
-    const QString idents[] = {QStringLiteral("k"),
-                              QStringLiteral("K"),
-                              QStringLiteral("Wand0_Breite"),
-                              QStringLiteral("a=b"),
-                              QStringLiteral("GebäudeH"),
-                              QStringLiteral("GEBÄUDEH"),
-                              QStringLiteral("€uro"),
-                              QStringLiteral("Ω"),
-                              QStringLiteral(" k")};
+    const auto &sections = kWriteSections;
+    const auto &idents = kWriteIdents;
     const QString values[] = {QString(),
                               QStringLiteral("1"),
                               QStringLiteral("Büro|Nord"),
@@ -896,21 +901,8 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
 {
     std::mt19937 rng(104u);
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
-    const QString sections[] = {QStringLiteral("A"),
-                                QStringLiteral("a"),
-                                QStringLiteral("Raum 1"),
-                                QStringLiteral("ärger"),
-                                QStringLiteral("Ω"),
-                                QStringLiteral("List")};
-    const QString idents[] = {QStringLiteral("k"),
-                              QStringLiteral("K"),
-                              QStringLiteral("Wand0_Breite"),
-                              QStringLiteral("a=b"),
-                              QStringLiteral("GebäudeH"),
-                              QStringLiteral("GEBÄUDEH"),
-                              QStringLiteral("€uro"),
-                              QStringLiteral("Ω"),
-                              QStringLiteral(" k")};
+    const auto &sections = kWriteSections;
+    const auto &idents = kWriteIdents;
     const QString values[] = {QString(),
                               QStringLiteral("1"),
                               QStringLiteral("Büro|Nord und Süd"),
