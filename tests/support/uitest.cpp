@@ -7,6 +7,7 @@
 #include "base/uiservices.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -177,6 +178,10 @@ void UiTest::SetUp()
     QFont font(resolveFontFamily(QStringLiteral("MS Sans Serif")));
     font.setPointSize(8);
     QApplication::setFont(font);
+    // The mouse pointer where the program found it: a test that moved it leaves the next
+    // test's clicks (which do not move it) elsewhere than under the pointer.
+    static const QPoint zeiger = QCursor::pos();
+    QCursor::setPos(zeiger);
     modals = std::make_unique<ModalAnswers>();
 }
 
