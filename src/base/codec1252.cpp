@@ -81,10 +81,11 @@ QByteArray toAnsi(const QString &text)
     return out;
 }
 
-QString fromAnsi(const char *bytes, qsizetype size)
+namespace {
+
+// fromAnsiInto, inlined where a text is decoded in one piece.
+[[gnu::always_inline]] inline void ansiDecodieren(const char *bytes, qsizetype size, QChar *dst)
 {
-    QString out(size, Qt::Uninitialized);
-    QChar *dst = out.data();
     qsizetype i = 0;
     // Eight ASCII bytes at a time.
     for (; i + 8 <= size; i += 8) {
@@ -102,7 +103,20 @@ QString fromAnsi(const char *bytes, qsizetype size)
         const auto byte = static_cast<unsigned char>(bytes[i]);
         dst[i] = QChar((byte & 0xE0) == 0x80 ? kHigh[byte - 0x80] : char16_t(byte));
     }
+}
+
+} // namespace
+
+QString fromAnsi(const char *bytes, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    ansiDecodieren(bytes, size, out.data());
     return out;
+}
+
+void fromAnsiInto(const char *bytes, qsizetype size, QChar *dst)
+{
+    ansiDecodieren(bytes, size, dst);
 }
 
 QString fromAnsi(const QByteArray &bytes)

@@ -14,6 +14,8 @@ QByteArray toAnsi(const QString &text);
 char *toAnsiInto(QStringView text, char *dst);
 QString fromAnsi(const QByteArray &bytes);
 QString fromAnsi(const char *bytes, qsizetype size);
+// fromAnsi into dst, which has room for size characters.
+void fromAnsiInto(const char *bytes, qsizetype size, QChar *dst);
 
 // The text after a round trip through the code page: what an 8-bit routine would see.
 QString viaAnsi(const QString &text);

@@ -8,6 +8,7 @@
 #include "numformat.h"
 #include "packer.h"
 #include "speicherzahl.h"
+#include "standkette.h"
 #include "stringlib.h"
 #include "uiservices.h"
 #include "viererzeichen.h"
@@ -36,7 +37,7 @@ constexpr int kDefaultFloatDecimals = 3;
 
 // The file's bytes split at CR LF, LF and CR, each line taken from the code page; a break at
 // the very end opens no further line.
-QStringList splitLines(const QByteArray &bytes)
+QStringList splitLines(QByteArrayView bytes)
 {
     const char *const anfang = bytes.constData();
     const char *const ende = anfang + bytes.size();
@@ -72,7 +73,19 @@ bool isHeaderLine(const QString &line)
 // Upper-cases plain ASCII text into Ziel; false at the first character beyond ASCII.
 bool upperAsciiInto(QStringView Teil, QChar *&Ziel)
 {
-    for (const QChar ch : Teil) {
+    const char16_t *p = Teil.utf16();
+    const qsizetype n = Teil.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const quint64 w = VierZeichen(p + i);
+        if (VierNichtAscii(w)) {
+            return false;
+        }
+        const quint64 gross = VierAsciiGross(w);
+        std::memcpy(static_cast<void *>(Ziel), &gross, sizeof gross);
+        Ziel += 4;
+    }
+    for (const QChar ch : Teil.mid(i)) {
         const char16_t u = ch.unicode();
         if (u >= 0x80) {
             return false;
@@ -113,18 +126,17 @@ bool keepsItsCode(char16_t c)
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF);
 }
 
-// The line Ident=Value as the file holds it: the value stays on its line (CR and LF become
-// blanks), and the whole passes the code page.
-QString keyLine(const QString &Ident, QStringView Value)
+// The line Ident=Value as the file holds it, into Ziel (room for Ident, "=" and Value): the value
+// stays on its line (CR and LF become blanks). True when a character of it changes on its way
+// through the code page.
+[[gnu::always_inline]] inline bool keyLineInto(QStringView Ident, QStringView Value, QChar *Ziel)
 {
-    QString line(Ident.size() + 1 + Value.size(), Qt::Uninitialized);
-    QChar *ziel = line.data();
     bool umwandeln = false;
     for (const QChar ch : Ident) {
         umwandeln = umwandeln || !keepsItsCode(ch.unicode());
-        *ziel++ = ch;
+        *Ziel++ = ch;
     }
-    *ziel++ = u'=';
+    *Ziel++ = u'=';
     // Four ASCII characters at a time, none a line break.
     qsizetype i = 0;
     for (; i + 4 <= Value.size(); i += 4) {
@@ -132,19 +144,72 @@ QString keyLine(const QString &Ident, QStringView Value)
         if (VierNichtAscii(w) || VierMit(w, u'\r') || VierMit(w, u'\n')) {
             break;
         }
-        std::memcpy(static_cast<void *>(ziel), &w, sizeof w);
-        ziel += 4;
+        std::memcpy(static_cast<void *>(Ziel), &w, sizeof w);
+        Ziel += 4;
     }
     for (const QChar ch : Value.mid(i)) {
         const char16_t c = ch.unicode();
         if (c == u'\r' || c == u'\n') {
-            *ziel++ = u' ';
+            *Ziel++ = u' ';
             continue;
         }
         umwandeln = umwandeln || !keepsItsCode(c);
-        *ziel++ = ch;
+        *Ziel++ = ch;
     }
-    return umwandeln ? viaAnsi(line) : line;
+    return umwandeln;
+}
+
+// The bytes of four ASCII characters to Bytes.
+inline void vierAsciiKopieren(quint64 w, char *Bytes)
+{
+    const quint32 b = quint32(w & 0xFF) | quint32((w >> 8) & 0xFF00) | quint32((w >> 16) & 0xFF0000)
+                      | quint32((w >> 24) & 0xFF000000);
+    std::memcpy(Bytes, &b, sizeof b);
+}
+
+// The code page's bytes of the line keyLineInto makes, for a line of ASCII text, into Bytes
+// (one a character); false, with Bytes undefined, for a line with other characters.
+bool asciiKeyLineInto(QStringView Ident, QStringView Value, char *Bytes)
+{
+    const auto teil = [&Bytes](QStringView Text, bool Umbrueche) {
+        const char16_t *p = Text.utf16();
+        const qsizetype n = Text.size();
+        qsizetype i = 0;
+        for (; i + 4 <= n; i += 4) {
+            quint64 w = VierZeichen(p + i);
+            if (VierNichtAscii(w)) {
+                return false;
+            }
+            if (Umbrueche && (VierMit(w, u'\r') || VierMit(w, u'\n'))) {
+                break;
+            }
+            vierAsciiKopieren(w, Bytes);
+            Bytes += 4;
+        }
+        for (; i < n; ++i) {
+            char16_t c = p[i];
+            if (c >= 0x80) {
+                return false;
+            }
+            if (Umbrueche && (c == u'\r' || c == u'\n')) {
+                c = u' ';
+            }
+            *Bytes++ = char(c);
+        }
+        return true;
+    };
+    if (!teil(Ident, false)) {
+        return false;
+    }
+    *Bytes++ = '=';
+    return teil(Value, true);
+}
+
+// The line Ident=Value as the file holds it: keyLineInto, and the whole passes the code page.
+QString keyLine(const QString &Ident, QStringView Value)
+{
+    QString line(Ident.size() + 1 + Value.size(), Qt::Uninitialized);
+    return keyLineInto(Ident, Value, line.data()) ? viaAnsi(line) : line;
 }
 
 // Decimal digits of Value, "-" for negatives, into a buffer of 20 characters; their view.
@@ -242,6 +307,7 @@ bool TIniFile2::Close()
     m_active = false;
     m_modified = false;
     m_lines.clear();
+    forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();
     forgetIndexes();
@@ -279,19 +345,28 @@ bool TIniFile2::Save()
         return false;
     }
 
-    // The lines straight into the code page, each followed by CR LF.
-    qsizetype size = 0;
-    for (const QString &line : std::as_const(m_lines)) {
-        size += line.size() + 2;
+    // The lines straight into the code page, each followed by CR LF; the sections kept as
+    // bytes after them.
+    m_appended.truncate(m_appendedSize);
+    QByteArray bytes = m_appended;
+    if (!m_lines.isEmpty()) {
+        qsizetype size = m_appended.size();
+        for (const QString &line : std::as_const(m_lines)) {
+            size += line.size() + 2;
+        }
+        bytes = QByteArray(size, Qt::Uninitialized);
+        char *ziel = bytes.data();
+        for (const QString &line : std::as_const(m_lines)) {
+            ziel = toAnsiInto(line, ziel);
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
+        if (!m_appended.isEmpty()) {
+            std::memcpy(ziel, m_appended.constData(), size_t(m_appended.size()));
+            ziel += m_appended.size();
+        }
+        bytes.truncate(ziel - bytes.data());
     }
-    QByteArray bytes(size, Qt::Uninitialized);
-    char *ziel = bytes.data();
-    for (const QString &line : std::as_const(m_lines)) {
-        ziel = toAnsiInto(line, ziel);
-        *ziel++ = '\r';
-        *ziel++ = '\n';
-    }
-    bytes.truncate(ziel - bytes.data());
 
     QString failure;
     try {
@@ -337,6 +412,9 @@ int TIniFile2::FindSection(const QString &Section)
             || m_sectionName == Section)) {
         return m_sectionIndex;
     }
+    if (m_appendedSize > 0 && isAppended(Section)) {
+        takeAppended();
+    }
     m_sectionName = Section;
     m_sectionIndex = -1;
     if (!m_headerIndexValid) {
@@ -350,25 +428,15 @@ int TIniFile2::FindSection(const QString &Section)
     return m_sectionIndex;
 }
 
-void TIniFile2::SectionUpperKeys(const QString &Section,
-                                 const std::function<void(QStringView)> &Taken)
+void TIniFile2::SectionKeyViews(const QString &Section,
+                                const std::function<void(QStringView)> &Taken)
 {
     const int header = m_active ? FindSection(Section) : -1;
     if (header < 0) {
         return;
     }
     const ZeilenIndex &index = keyIndex(header).Lines;
-    QVarLengthArray<QChar, 64> puffer;
-    for (const int line : index.Zeilen()) {
-        const QStringView key = index.SchluesselVon(m_lines.at(line));
-        puffer.resize(key.size());
-        QChar *ziel = puffer.data();
-        if (upperAsciiInto(key, ziel)) {
-            Taken(QStringView(puffer.data(), key.size()));
-        } else {
-            Taken(ansiUpper(key.toString()));
-        }
-    }
+    index.FuerJedeZeile([&](int line) { Taken(index.SchluesselVon(m_lines.at(line))); });
 }
 
 bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
@@ -386,8 +454,25 @@ bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
     return true;
 }
 
+QByteArray TIniFile2::SectionDigest(const QString &Section)
+{
+    if (m_appendedSize > 0 && Section == m_appendedLast) {
+        StandKette kette;
+        forEachAppendedLine(m_appendedLastStart,
+                            [&kette](QStringView Line) { kette.aufnehmen(Line); });
+        return kette.stand();
+    }
+    int first = 0;
+    int end = 0;
+    if (!SectionLines(Section, first, end)) {
+        return {};
+    }
+    return ZeilenStand(m_lines, first, end);
+}
+
 int TIniFile2::SectionCount()
 {
+    takeAppended();
     if (!m_headerIndexValid) {
         buildHeaderIndex();
     }
@@ -502,6 +587,129 @@ void TIniFile2::forgetIndexes()
     resetKeyIndex(-1);
 }
 
+const QStringList &TIniFile2::Lines() const
+{
+    if (m_appendedSize > 0) {
+        // Reading the lines makes the kept bytes lines; no store is made const.
+        const_cast<TIniFile2 *>(this)->takeAppended();
+    }
+    return m_lines;
+}
+
+void TIniFile2::ForEachLine(const std::function<void(QStringView)> &Taken) const
+{
+    for (const QString &line : m_lines) {
+        Taken(line);
+    }
+    forEachAppendedLine(0, Taken);
+}
+
+template<class F>
+void TIniFile2::forEachAppendedLine(qsizetype From, F &&Taken) const
+{
+    // Each line ends in CR LF.
+    const char *zeile = m_appended.constData() + From;
+    const char *const ende = m_appended.constData() + m_appendedSize;
+    QVarLengthArray<QChar, 256> puffer;
+    while (zeile != ende) {
+        const auto *lf = static_cast<const char *>(std::memchr(zeile, '\n', size_t(ende - zeile)));
+        const qsizetype laenge = lf - 1 - zeile;
+        puffer.resize(laenge);
+        fromAnsiInto(zeile, laenge, puffer.data());
+        Taken(QStringView(puffer.data(), laenge));
+        zeile = lf + 1;
+    }
+}
+
+bool TIniFile2::isAppended(const QString &Section) const
+{
+    return m_appendedSize > 0
+           && (Section == m_appendedLast
+               || m_appendedNames.contains(ZeilenIndex::Hash(u"[", Section, u"]")));
+}
+
+bool TIniFile2::appendLine(const QString &Section, const QString &Ident, QStringView Value)
+{
+    if (m_appendedSize == 0 || Section != m_appendedLast) {
+        const size_t hash = ZeilenIndex::Hash(u"[", Section, u"]");
+        // A name the code page changes goes the usual way, as does a section the store holds
+        // (a hash met before makes no difference but the way).
+        if ((m_appendedSize > 0 && m_appendedNames.contains(hash)) || viaAnsi(Section) != Section) {
+            return false;
+        }
+        if (!m_headerIndexValid) {
+            buildHeaderIndex();
+        }
+        if (m_headerIndex.Finden(m_lines, hash, u"[", Section, u"]") >= 0) {
+            return false;
+        }
+        // A new section after one empty line.
+        if (m_appendedSize > 0 || (!m_lines.isEmpty() && !m_lines.constLast().isEmpty())) {
+            appendBytes("\r\n");
+        }
+        reserveAppended(Section.size() + 4);
+        char *ziel = m_appended.data() + m_appendedSize;
+        *ziel++ = '[';
+        ziel = toAnsiInto(Section, ziel);
+        *ziel++ = ']';
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+        m_appendedSize = ziel - m_appended.constData();
+        m_appendedNames.insert(hash);
+        m_appendedLast = Section;
+        m_appendedLastStart = m_appendedSize;
+    }
+    // The bytes are kept in a block larger than they are: m_appendedSize of them count.
+    const qsizetype laenge = Ident.size() + 1 + Value.size();
+    reserveAppended(laenge + 2);
+    char *ziel = m_appended.data() + m_appendedSize;
+    if (asciiKeyLineInto(Ident, Value, ziel)) {
+        ziel += laenge;
+    } else {
+        // The code page's bytes of the line as the store writes it.
+        QVarLengthArray<QChar, 256> puffer(laenge);
+        keyLineInto(Ident, Value, puffer.data());
+        ziel = toAnsiInto(QStringView(puffer.data(), laenge), ziel);
+    }
+    *ziel++ = '\r';
+    *ziel++ = '\n';
+    m_appendedSize = ziel - m_appended.constData();
+    m_modified = true;
+    return true;
+}
+
+void TIniFile2::reserveAppended(qsizetype Bytes)
+{
+    if (m_appended.size() - m_appendedSize < Bytes) {
+        m_appended.resize(std::max(2 * m_appended.size(), m_appendedSize + Bytes + 4096));
+    }
+}
+
+void TIniFile2::appendBytes(QByteArrayView Bytes)
+{
+    reserveAppended(Bytes.size());
+    std::memcpy(m_appended.data() + m_appendedSize, Bytes.data(), size_t(Bytes.size()));
+    m_appendedSize += Bytes.size();
+}
+
+void TIniFile2::takeAppended()
+{
+    if (m_appendedSize == 0) {
+        return;
+    }
+    m_lines.append(splitLines(QByteArrayView(m_appended.constData(), m_appendedSize)));
+    forgetAppended();
+    forgetIndexes();
+}
+
+void TIniFile2::forgetAppended()
+{
+    m_appended.clear();
+    m_appendedSize = 0;
+    m_appendedNames.clear();
+    m_appendedLast.clear();
+}
+
 QStringView TIniFile2::findValue(const QString &Section, const QString &Ident, bool &Found)
 {
     Found = false;
@@ -542,6 +750,13 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
         ShowInfo(QStringLiteral("tinifile2.writestring: ") + Section
                  + QStringLiteral(".ident ist leer"));
         return;
+    }
+    if (m_keysOnce && appendLine(Section, Ident, Value)) {
+        return;
+    }
+    // A section kept as bytes lies behind every line: the lines are whole before any changes.
+    if (m_appendedSize > 0) {
+        takeAppended();
     }
     QString newLine = keyLine(Ident, Value);
     const size_t hash = ZeilenIndex::Hash(Ident, u"=");
@@ -592,6 +807,11 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
 
 void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
 {
+    // The last section added holds no line of a key not written yet.
+    if (m_keysOnce && m_appendedSize > 0 && Section == m_appendedLast) {
+        return;
+    }
+    takeAppended();
     const int header = FindSection(Section);
     if (header < 0) {
         return;
@@ -754,6 +974,7 @@ void TIniFile2::ExchangeFloat(
 
 void TIniFile2::EraseSection(const QString &Section)
 {
+    takeAppended();
     if (!m_active || m_lines.isEmpty()) {
         return;
     }
@@ -800,6 +1021,7 @@ void TIniFile2::Clear()
         return;
     }
     m_lines.clear();
+    forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();
     forgetIndexes();

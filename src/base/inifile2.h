@@ -2,6 +2,8 @@
 
 #include "zeilenindex.h"
 
+#include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -88,13 +90,17 @@ public:
     // Line index of the section's header; -1 when absent. Caches the section.
     int FindSection(const QString &Section);
 
-    // Calls Taken with each of the section's keys once, upper-cased as the store compares them
-    // and followed by their "=", in no particular order (a view valid for the call only); not
-    // at all when the section is absent.
-    void SectionUpperKeys(const QString &Section, const std::function<void(QStringView)> &Taken);
+    // Calls Taken with each of the section's keys once, as its first line spells it and
+    // followed by its "=", in no particular order (a view valid for the call only); not at all
+    // when the section is absent. Keys compare ignoring 8-bit case: "k=" and "K=" are one.
+    void SectionKeyViews(const QString &Section, const std::function<void(QStringView)> &Taken);
     // The lines of the section after its header up to the next header, the empty lines at
     // its end left out: First to End - 1 (First == End for none). False when it is absent.
     bool SectionLines(const QString &Section, int &First, int &End);
+
+    // The digest (ZeilenStand) of the lines SectionLines gives for the section; empty when it is
+    // absent.
+    QByteArray SectionDigest(const QString &Section);
 
     // Number of different section headers.
     int SectionCount();
@@ -147,7 +153,7 @@ public:
     void EraseSection(const QString &Section);
     // Removes all lines.
     void Clear();
-    bool IsEmpty() const { return m_lines.isEmpty(); }
+    bool IsEmpty() const { return m_lines.isEmpty() && m_appendedSize == 0; }
 
     // Direction of the exchange operations: true reads, false (the start) writes.
     bool ExchangeRead() const { return m_exchangeRead; }
@@ -157,12 +163,22 @@ public:
     void setPacked(bool packed) { m_packed = packed; }
     // MustExist unless set.
     void setFolder(IniFolder folder) { m_folder = folder; }
+    // Set by a writer that writes each key of a section at most once while that section is the
+    // last one written (a file written anew, section after section). A section that a write
+    // adds at the end of the store is then kept as the file's bytes, its lines neither looked
+    // up nor held as texts until something reads, erases or changes it; a key written twice
+    // there would stand twice (a read gives the first). Off unless set.
+    void setKeysOnce(bool Once) { m_keysOnce = Once; }
+    bool KeysOnce() const { return m_keysOnce; }
 
     bool Active() const { return m_active; }
     bool Modified() const { return m_modified; }
     const QString &FileName() const { return m_fileName; }
     // The lines in file order, without line ends.
-    const QStringList &Lines() const { return m_lines; }
+    const QStringList &Lines() const;
+    // Calls Taken with each line of Lines() in turn (a view valid for the call only), without
+    // making texts of the sections kept as bytes.
+    void ForEachLine(const std::function<void(QStringView)> &Taken) const;
     // The section cache: the name last looked up and its header's line (-1: none).
     const QString &SectionName() const { return m_sectionName; }
     int SectionIndex() const { return m_sectionIndex; }
@@ -180,6 +196,20 @@ private:
     };
 
     void load(IniOpen Open);
+    // With KeysOnce: writes the line to the section last added at the end, or adds the
+    // section there when the store holds it nowhere; false, nothing done, when it is elsewhere.
+    bool appendLine(const QString &Section, const QString &Ident, QStringView Value);
+    // The sections kept as bytes join the lines.
+    void takeAppended();
+    void forgetAppended();
+    // Room for Bytes more bytes after the kept ones.
+    void reserveAppended(qsizetype Bytes);
+    void appendBytes(QByteArrayView Bytes);
+    // Calls Taken with each line kept as bytes from offset From on.
+    template<class F>
+    void forEachAppendedLine(qsizetype From, F &&Taken) const;
+    // Whether the section is one of those kept as bytes.
+    bool isAppended(const QString &Section) const;
     bool Save();
     // WriteString for a non-empty Ident.
     void writeLine(const QString &Section, const QString &Ident, QStringView Value);
@@ -218,6 +248,17 @@ private:
     // No header of m_headerIndex lies behind this line; -1 when it holds none.
     int m_lastIndexedHeader = -1;
     KeyIndex m_keyIndex;
+    bool m_keysOnce = false;
+    // The sections added at the end with KeysOnce, after m_lines: their lines as the file's
+    // bytes, each ended by CR LF, the first m_appendedSize bytes of m_appended; their headers
+    // hashed as the header index hashes them (ZeilenIndex::Hash); the last one's name as
+    // written.
+    QByteArray m_appended;
+    qsizetype m_appendedSize = 0;
+    QSet<size_t> m_appendedNames;
+    QString m_appendedLast;
+    // Where the last section's key lines begin in m_appended.
+    qsizetype m_appendedLastStart = 0;
 };
 
 } // namespace frigano

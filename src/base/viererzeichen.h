@@ -30,6 +30,15 @@ inline bool VierMit(quint64 w, char16_t c)
     return ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL) != 0;
 }
 
+// The four characters of w, those from "a" to "z" upper-cased; a character beyond ASCII may
+// come out changed.
+inline quint64 VierAsciiGross(quint64 w)
+{
+    const quint64 abA = w + 0x001F001F001F001FULL;
+    const quint64 nachZ = w + 0x0005000500050005ULL;
+    return w ^ (((abA & ~nachZ) & 0x0080008000800080ULL) >> 2);
+}
+
 // The position of the first c (an ASCII character) in Text; -1 when absent.
 inline qsizetype ErstesZeichen(QStringView Text, char16_t c)
 {

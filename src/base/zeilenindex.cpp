@@ -22,15 +22,6 @@ char16_t asciiGross(char16_t u)
     return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
 }
 
-// Four characters of 16 bits in a word, those from "a" to "z" upper-cased; a character
-// beyond ASCII may come out changed (its text takes the slow road).
-quint64 asciiGrossVier(quint64 w)
-{
-    const quint64 abA = w + 0x001F001F001F001FULL;
-    const quint64 nachZ = w + 0x0005000500050005ULL;
-    return w ^ (((abA & ~nachZ) & 0x0080008000800080ULL) >> 2);
-}
-
 // The upper-cased characters, four at a time, from the process's hash seed (taken once, so
 // that a key hashes alike for the whole run); the same for a text whichever parts it comes
 // in. Mixed at the end so that the low bits, which pick the place, depend on every character.
@@ -51,7 +42,7 @@ public:
         for (; n >= 4; n -= 4, p += 4) {
             const quint64 w = VierZeichen(p);
             m_oder |= w;
-            mischen(asciiGrossVier(w));
+            mischen(VierAsciiGross(w));
         }
         for (; n > 0; --n) {
             zeichen(*p++);
@@ -155,7 +146,7 @@ bool schluesselGleich(
             if (VierNichtAscii(zw | qw) || VierMit(zw, u'=')) {
                 break;
             }
-            if (asciiGrossVier(zw) != asciiGrossVier(qw)) {
+            if (VierAsciiGross(zw) != VierAsciiGross(qw)) {
                 return false;
             }
         }

@@ -52,6 +52,16 @@ public:
     int Anzahl() const { return m_anzahl; }
     // The lines, one per key, in no particular order.
     QList<int> Zeilen() const;
+    // Calls Genommen with each line of Zeilen(), without a list.
+    template<class F>
+    void FuerJedeZeile(F &&Genommen) const
+    {
+        for (const Platz &p : m_plaetze) {
+            if (p.Zeile >= 0) {
+                Genommen(p.Zeile);
+            }
+        }
+    }
     // The key of a line as the index takes it; empty for none.
     QStringView SchluesselVon(const QString &Zeile) const;
 

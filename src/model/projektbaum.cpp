@@ -38,10 +38,7 @@ void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Ra
     Raum.FuerErgebnisse().Speichern(Ini, Sektion);
     // The digest of the lines just written ("Level" and the room's keys). An unchanged one
     // keeps its block: a new one among the save's passing memory would hold its page.
-    int von = 0;
-    int bis = 0;
-    if (Ini.SectionLines(Sektion, von, bis)) {
-        const QByteArray neu = ZeilenStand(Ini.Lines(), von, bis);
+    if (const QByteArray neu = Ini.SectionDigest(Sektion); !neu.isEmpty()) {
         Raum.SetStand(neu == alt ? alt : neu);
     }
 }
@@ -93,6 +90,29 @@ void dateiSchreiben(TIniFile2 &Ini,
     }
 }
 
+// The digest of lines as ProjektStandAus takes them, one line after the other.
+class Projektstandkette
+{
+public:
+    void aufnehmen(QStringView Zeile)
+    {
+        if (Zeile.startsWith(u'[')) {
+            m_inAllgemein = Zeile == u"[Allgemein]";
+        } else if (m_inAllgemein && !m_treenodeGesehen && Zeile.startsWith(u"Treenode=")) {
+            m_treenodeGesehen = true;
+            m_kette.aufnehmen(QStringView(u"Treenode="));
+            return;
+        }
+        m_kette.aufnehmen(Zeile);
+    }
+    QByteArray stand() const { return m_kette.stand(); }
+
+private:
+    StandKette m_kette;
+    bool m_inAllgemein = false;
+    bool m_treenodeGesehen = false;
+};
+
 void listeAbgelehnt(const QString &Text)
 {
     Log(QStringLiteral("Projektdatei: ") + Text, 0);
@@ -105,11 +125,12 @@ const QByteArray &RaumStand(Projektraum &Raum)
     if (Raum.Stand().isEmpty()) {
         // The section as the tree's save writes it: "Level", then the room's keys.
         TIniFile2 Ini;
+        Ini.setKeysOnce(true);
         const QString sektion = QStringLiteral("R");
         Ini.WriteInt64(sektion, QStringLiteral("Level"), 1);
         // Writing leaves the room as it is.
         Raum.FuerErgebnisse().Speichern(Ini, sektion);
-        Raum.SetStand(ZeilenStand(Ini.Lines(), 1, Ini.Lines().size()));
+        Raum.SetStand(Ini.SectionDigest(sektion));
         Ini.Discard();
     }
     return Raum.Stand();
@@ -131,13 +152,17 @@ QByteArray RaumVergleichsstand(const tRaum &Raum)
         }
     }
     TIniFile2 Ini;
+    Ini.setKeysOnce(true);
     const QString sektion = QStringLiteral("R");
     raum.Speichern(Ini, sektion);
     StandKette kette;
-    const QStringList &zeilen = Ini.Lines();
-    for (qsizetype i = 1; i < zeilen.size(); ++i) {
-        kette.aufnehmen(zeilen.at(i));
-    }
+    // The lines after the header.
+    bool kopf = true;
+    Ini.ForEachLine([&](QStringView Zeile) {
+        if (!std::exchange(kopf, false)) {
+            kette.aufnehmen(Zeile);
+        }
+    });
     // Kept in memory only, but edited as the room's other values are.
     kette.aufnehmen(QStringView(raum.TuerMitSchwelle ? u"TuerMitSchwelle=1" : u"TuerMitSchwelle=0"));
     Ini.Discard();
@@ -217,7 +242,17 @@ bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt)
 
 void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
 {
-    dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
+    // Each key of a section is written once: the records' field tables name each key once. A
+    // section written to again later (the project's head) goes the store's usual way.
+    const bool einmal = Ini.KeysOnce();
+    Ini.setKeysOnce(true);
+    try {
+        dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
+    } catch (...) {
+        Ini.setKeysOnce(einmal);
+        throw;
+    }
+    Ini.setKeysOnce(einmal);
 }
 
 bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
@@ -237,19 +272,8 @@ bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
 
 QByteArray ProjektStandAus(const QStringList &Zeilen)
 {
-    StandKette kette;
-    const QString allgemein = QStringLiteral("[Allgemein]");
-    const QString treenode = QStringLiteral("Treenode=");
-    bool inAllgemein = false;
-    bool treenodeGesehen = false;
+    Projektstandkette kette;
     for (const QString &z : Zeilen) {
-        if (z.startsWith(u'[')) {
-            inAllgemein = z == allgemein;
-        } else if (inAllgemein && !treenodeGesehen && z.startsWith(treenode)) {
-            treenodeGesehen = true;
-            kette.aufnehmen(treenode);
-            continue;
-        }
         kette.aufnehmen(z);
     }
     return kette.stand();
@@ -258,11 +282,14 @@ QByteArray ProjektStandAus(const QStringList &Zeilen)
 QByteArray ProjektdateiStand(tProjekt &Projekt, const Projektkopf *Kopf, FensterImStand Fenster)
 {
     // A store without a file takes the lines a save would write, never written anywhere.
+    // Each key of a section is written once, as in a save.
     TIniFile2 Ini;
+    Ini.setKeysOnce(true);
     dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand, Fenster);
-    QByteArray stand = ProjektStandAus(Ini.Lines());
+    Projektstandkette kette;
+    Ini.ForEachLine([&kette](QStringView Zeile) { kette.aufnehmen(Zeile); });
     Ini.Discard();
-    return stand;
+    return kette.stand();
 }
 
 } // namespace frigano

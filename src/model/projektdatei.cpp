@@ -165,8 +165,8 @@ public:
 
     Satzgrenzen(TIniFile2 &Ini, const QString &Sektion)
     {
-        // Upper-cased with their "=", which ends the number as the end of the key would.
-        Ini.SectionUpperKeys(Sektion, [this](QStringView Schluessel) { zaehlen(Schluessel); });
+        // With their "=", which ends the number as the end of the key would.
+        Ini.SectionKeyViews(Sektion, [this](QStringView Schluessel) { zaehlen(Schluessel); });
     }
 
     // The list whose records are named Wort + number + "_"; Wort "" for the U-value entries.
@@ -212,8 +212,9 @@ private:
         return i;
     }
 
-    // The count of the list Wort, without a text per key: the few words of a section are
-    // kept beside their counts (until a new word moves the table's entries).
+    // The count of the list Wort, whatever its case, without a text per key: the few words of
+    // a section are kept as spelled beside their counts (until a new word moves the table's
+    // entries).
     Zaehlung &liste(QStringView Wort)
     {
         for (qsizetype i = 0; i < m_zuletzt.size(); ++i) {
@@ -222,9 +223,10 @@ private:
             }
         }
         QString wort = Wort.toString();
-        auto it = m_listen.find(wort);
+        const QString gross = ansiUpper(wort);
+        auto it = m_listen.find(gross);
         if (it == m_listen.end()) {
-            it = m_listen.insert(wort, {});
+            it = m_listen.insert(gross, {});
             m_zuletzt.clear();
         }
         if (m_zuletzt.size() < 8) {

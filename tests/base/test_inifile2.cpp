@@ -3,6 +3,7 @@
 #include "base/codec1252.h"
 #include "base/numformat.h"
 #include "base/packer.h"
+#include "base/standkette.h"
 #include "base/stringlib.h"
 
 #include "support/fakes.h"
@@ -10,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,24 @@ protected:
     QTemporaryDir tmp;
     QString file;
 };
+
+// Names at the edges of the store's rules: equal but for case, beyond ASCII, beyond the code
+// page, "=" in a key, a leading blank.
+const QString kWriteSections[] = {QStringLiteral("A"),
+                                  QStringLiteral("a"),
+                                  QStringLiteral("Raum 1"),
+                                  QStringLiteral("ärger"),
+                                  QStringLiteral("Ω"),
+                                  QStringLiteral("List")};
+const QString kWriteIdents[] = {QStringLiteral("k"),
+                                QStringLiteral("K"),
+                                QStringLiteral("Wand0_Breite"),
+                                QStringLiteral("a=b"),
+                                QStringLiteral("GebäudeH"),
+                                QStringLiteral("GEBÄUDEH"),
+                                QStringLiteral("€uro"),
+                                QStringLiteral("Ω"),
+                                QStringLiteral(" k")};
 
 struct Write
 {
@@ -802,21 +822,8 @@ TEST_F(IniTest, WritesGiveTheKnownFilesByteForByte)
 {
     std::mt19937 rng(98u);
     auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
-    const QString sections[] = {QStringLiteral("A"),
-                                QStringLiteral("a"),
-                                QStringLiteral("Raum 1"),
-                                QStringLiteral("ärger"),
-                                QStringLiteral("Ω"),
-                                QStringLiteral("List")};
-    const QString idents[] = {QStringLiteral("k"),
-                              QStringLiteral("K"),
-                              QStringLiteral("Wand0_Breite"),
-                              QStringLiteral("a=b"),
-                              QStringLiteral("GebäudeH"),
-                              QStringLiteral("GEBÄUDEH"),
-                              QStringLiteral("€uro"),
-                              QStringLiteral("Ω"),
-                              QStringLiteral(" k")};
+    const auto &sections = kWriteSections;
+    const auto &idents = kWriteIdents;
     const QString values[] = {QString(),
                               QStringLiteral("1"),
                               QStringLiteral("Büro|Nord"),
@@ -883,4 +890,142 @@ TEST_F(IniTest, WritesGiveTheKnownFilesByteForByte)
     }
     EXPECT_EQ(digest.result().toHex().toStdString(),
               "c00ff028db30c4dc5c76a969abb4e7a1e25fbdea1c9527b215b87e9a5d0c4c16");
+}
+
+// A writer that keeps its word (each key once while its section is the last one written) gets
+// from a store with KeysOnce the very store and file it gets without: new sections kept as
+// bytes, sections of the file and sections written to again going the usual way, reads,
+// erases, floats at their default, digests and counts in between, text beyond ASCII and
+// beyond the code page, line breaks in values.
+TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
+{
+    std::mt19937 rng(104u);
+    auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+    const auto &sections = kWriteSections;
+    const auto &idents = kWriteIdents;
+    const QString values[] = {QString(),
+                              QStringLiteral("1"),
+                              QStringLiteral("Büro|Nord und Süd"),
+                              QStringLiteral("a\r\nb\nc\rd efgh\r\n"),
+                              QStringLiteral("x=y"),
+                              QStringLiteral("Ωmega €"),
+                              QStringLiteral("\U0001F600")};
+    const char *fileLines[] = {"[A]", "[RAUM 1]", "[\xC4RGER]", "k=1", "wand0_breite=3", "", "x"};
+    const QString usualFile = tmp.filePath(QStringLiteral("usual.ini"));
+    // The key a line has: its text up to its first "=", as the store compares it.
+    const auto lineKey = [](const QString &Ident) {
+        const qsizetype eq = Ident.indexOf(u'=');
+        return ansiUpper(eq < 0 ? Ident : Ident.left(eq));
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray content;
+        for (int i = pick(12); i > 0; --i) {
+            content += QByteArray(fileLines[pick(std::size(fileLines))]) + "\r\n";
+        }
+        writeFile(content);
+        {
+            QFile f(usualFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(content);
+        }
+        TIniFile2 once(file);
+        TIniFile2 usual(usualFile);
+        once.setKeysOnce(true);
+        once.setPacked(round % 3 == 0);
+        usual.setPacked(round % 3 == 0);
+        QString last;
+        QSet<QString> written;
+        for (int op = 0; op < 60; ++op) {
+            const QString s = pick(3) == 0 ? QStringLiteral("S%1").arg(op)
+                                           : sections[pick(std::size(sections))];
+            const QString &k = idents[pick(std::size(idents))];
+            const int what = pick(10);
+            if (what < 6) {
+                if (ansiUpper(s) != ansiUpper(last)) {
+                    last = s;
+                    written.clear();
+                }
+                if (written.contains(lineKey(k))) {
+                    continue;
+                }
+                written.insert(lineKey(k));
+            }
+            switch (what) {
+            case 0:
+            case 1:
+                for (TIniFile2 *ini : {&once, &usual}) {
+                    ini->WriteString(s, k, values[op % std::size(values)]);
+                }
+                break;
+            case 2:
+                for (TIniFile2 *ini : {&once, &usual}) {
+                    ini->WriteInt64(s, k, qint64(op) - 30);
+                }
+                break;
+            case 3:
+                for (TIniFile2 *ini : {&once, &usual}) {
+                    ini->WriteBool(s, k, op % 2 == 0);
+                }
+                break;
+            case 4:
+            case 5:
+                for (TIniFile2 *ini : {&once, &usual}) {
+                    ini->WriteFloat(s, k, double(op % 3) / 4.0, 2, 0.25);
+                }
+                break;
+            case 6:
+                ASSERT_EQ(once.ReadString(s, k, QStringLiteral("<fehlt>")),
+                          usual.ReadString(s, k, QStringLiteral("<fehlt>")));
+                break;
+            case 7:
+                ASSERT_EQ(once.SectionDigest(s), usual.SectionDigest(s)) << s.toStdString();
+                ASSERT_EQ(once.SectionCount(), usual.SectionCount());
+                break;
+            case 8:
+                if (pick(3) == 0) {
+                    once.EraseSection(s);
+                    usual.EraseSection(s);
+                }
+                break;
+            default:
+                ASSERT_EQ(once.IsEmpty(), usual.IsEmpty());
+                if (pick(8) == 0) {
+                    once.Clear();
+                    usual.Clear();
+                }
+                break;
+            }
+        }
+        QStringList viewed;
+        once.ForEachLine([&viewed](QStringView Line) { viewed << Line.toString(); });
+        ASSERT_EQ(viewed, usual.Lines());
+        ASSERT_EQ(once.SectionDigest(last), usual.SectionDigest(last));
+        ASSERT_TRUE(once.Close());
+        ASSERT_TRUE(usual.Close());
+        const QByteArray usualBytes = [&usualFile] {
+            QFile f(usualFile);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        ASSERT_EQ(readFile(), usualBytes);
+    }
+}
+
+// The digest of a section kept as bytes is that of its lines once they are texts.
+TEST_F(IniTest, DigestOfASectionKeptAsBytesIsThatOfItsLines)
+{
+    TIniFile2 ini;
+    ini.setKeysOnce(true);
+    ini.WriteString(QStringLiteral("R"),
+                    QStringLiteral("Titel"),
+                    QStringLiteral("Büro € \U0001F600"));
+    ini.WriteFloat(QStringLiteral("R"), QStringLiteral("Breite"), 2.5, 2, 0.0);
+    const QByteArray kept = ini.SectionDigest(QStringLiteral("R"));
+    int first = 0;
+    int end = 0;
+    ASSERT_TRUE(ini.SectionLines(QStringLiteral("R"), first, end));
+    EXPECT_EQ(ini.Lines().mid(first, end - first),
+              QStringList({QStringLiteral("Titel=Büro € ?"), QStringLiteral("Breite=2,50")}));
+    EXPECT_EQ(kept, ZeilenStand(ini.Lines(), first, end));
+    EXPECT_TRUE(ini.SectionDigest(QStringLiteral("fehlt")).isEmpty());
 }

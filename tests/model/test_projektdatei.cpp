@@ -13,11 +13,13 @@
 #include "base/numformat.h"
 #include "base/proginfo.h"
 #include "base/rangeerror.h"
+#include "base/stringlib.h"
 
 #include "support/fakes.h"
 #include "support/raumbau.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -1379,6 +1381,59 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     e.Speichern(Ini, QStringLiteral("0"));
     const QStringList SollEtage = {QStringLiteral("Etage=EG"), QStringLiteral("Raumhoehe=2,75")};
     EXPECT_EQ(sektion(Ini, QStringLiteral("0")), SollEtage);
+}
+
+// A save writes each key of a section once (the store keeps a section written in one run as
+// bytes and looks no key up): the example project with a room of two records in every list and
+// a surface of every kind, and a layered U-value entry.
+TEST_F(ProjektdateiTest, ASaveWritesEachKeyOfASectionOnce)
+{
+    schreibeDatei(QStringLiteral("beispiel.frg"), beispiel());
+    Projektdatei d;
+    {
+        TIniFile2 Ini(pfad(QStringLiteral("beispiel.frg")));
+        ASSERT_TRUE(lade(Ini, d));
+    }
+    ASSERT_FALSE(d.Projekt.Gebaeude.Etagen.empty());
+    tRaum &r = d.Projekt.RaumAnfuegen(*d.Projekt.Gebaeude.Etagen.front(), QStringLiteral("Voll"))
+                       .Aendern();
+    r = raumMitJeEinemEintrag();
+    r.Waende.clear();
+    for (int typ = 0; typ < WandTypAnzahl; ++typ) {
+        r.Waende << flaeche(typ) << flaeche(typ);
+    }
+    r.Personen << tPerson{};
+    r.Beleuchtung << tBeleuchtung{};
+    r.Stoffe << tStoff{};
+    r.Maschinen << tMaschine{};
+    r.Anlagen << tAnlage{};
+    tKwert Schicht;
+    Schicht.Titel = QStringLiteral("AW9");
+    Schicht.Typ = 1;
+    Schicht.Wandteile = {tKwertwandteil{}, tKwertwandteil{}};
+    d.Projekt.KWerte.append(Schicht);
+
+    TIniFile2 Ini;
+    speichere(Ini, d);
+    QString abschnitt;
+    QSet<QString> schluessel;
+    qsizetype zeilen = 0;
+    for (const QString &z : Ini.Lines()) {
+        if (z.startsWith(u'[')) {
+            abschnitt = z;
+            schluessel.clear();
+            continue;
+        }
+        if (z.isEmpty()) {
+            continue;
+        }
+        ++zeilen;
+        const QString k = ansiUpper(z.left(z.indexOf(u'=')));
+        EXPECT_FALSE(schluessel.contains(k)) << abschnitt.toStdString() << " " << k.toStdString();
+        schluessel.insert(k);
+    }
+    EXPECT_GT(zeilen, 500);
+    Ini.Discard();
 }
 
 } // namespace
