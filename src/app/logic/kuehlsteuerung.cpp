@@ -245,6 +245,11 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     } catch (const std::exception &e) {
         Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
         Ini.Discard();
+        // The project's own file (the start's) that could not be read is never written over.
+        if (Datei == m_dateiname) {
+            m_gesperrt = Datei;
+            m_bekannt = Dateistempel();
+        }
         nichtGelesen(Datei);
         return false;
     }

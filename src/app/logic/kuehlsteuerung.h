@@ -108,8 +108,9 @@ public:
     // Project file. ProjektLaden loads Dateiname: nothing when it names no existing file. A
     // file that cannot be read or unpacked, or whose tree the list view refuses, gives the
     // information "Die Projektdatei "..." konnte nicht gelesen werden."; when nothing was
-    // read the project and Dateiname stay, a tree broken part-way keeps the rows read and
-    // the file is never written over by ProjektSpeichern. True when read whole.
+    // read, or the read failed part-way, the project and Dateiname stay; a tree broken
+    // part-way keeps the rows read. Such a file, when it is Dateiname, is never written over
+    // by ProjektSpeichern. True when read whole.
     bool ProjektLaden();
     // The program's start: ProjektLaden, and the project as the window then shows it counts as
     // saved, also when no file was read.

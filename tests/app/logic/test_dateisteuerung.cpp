@@ -176,6 +176,19 @@ TEST_F(DateisteuerungTest, ALoadThatFailsPartWayLeavesTheRunningProjectWhole)
     EXPECT_EQ(daten.Projekt.Gebaeude.Etagen.size(), 2u);
     EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
     EXPECT_FALSE(steuerung->ProjektGeaendert());
+
+    // The same failure at the start, where that file is the project's file: what the window
+    // shows was not read from it, so it is never written over.
+    const QByteArray vorher = bytes(QStringLiteral("halb.frg"));
+    steuerung->SetDateiname(datei);
+    setDebugSink(&werfend);
+    const bool gestartet = steuerung->Starten();
+    setDebugSink(&debug);
+    EXPECT_FALSE(gestartet);
+    EXPECT_FALSE(steuerung->ProjektSpeichern());
+    EXPECT_EQ(bytes(QStringLiteral("halb.frg")), vorher);
+    ASSERT_FALSE(ui.requests.isEmpty());
+    EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("nicht überschrieben")));
 }
 
 // Hand-edited files: the defaults, or one message and a file that is never written over.
