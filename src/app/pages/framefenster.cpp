@@ -379,7 +379,8 @@ void TFrame_Fenster::ablehnen(TEdit2 *Feld, const QString &Meldung)
         Sheet->PageControl()->SetActivePage(Sheet);
     }
     ShowInfo(Meldung);
-    Feld->setFocus();
+    // A value the page shows read-only is set in the glazing dialog, which "gV"'s button opens.
+    (Feld->ReadOnly() ? gVtxt : Feld)->setFocus();
 }
 
 void TFrame_Fenster::kSave()

@@ -113,7 +113,7 @@ public:
     TEdit2 *ftxt = nullptr;
 
 private:
-    // Shows the page's sheet, Meldung, and focuses the field.
+    // Shows the page's sheet, Meldung, and focuses the field ("gV" for a read-only one).
     void ablehnen(TEdit2 *Feld, const QString &Meldung);
     // "speichern": the fields into the row; false after a refusal (nothing taken).
     bool speichern();

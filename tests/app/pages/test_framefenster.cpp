@@ -777,6 +777,16 @@ TEST_F(FrameFensterTest, TheEditorIsPendingWhileItsFieldsDifferFromItsRecord)
              },
              &TFrame_Fenster::name1,
              "Bezeichnung: Text ist zu kurz (1 sind weniger als 2 Zeichen)"},
+            // b shows read-only: the focus goes to "gV", whose button opens the dialog that sets it.
+            {"stored b beyond its bound",
+             [this] {
+                 daten().Projekt.Fenster[0].b = 3;
+                 waehle(0);
+                 seite().kEdit();
+                 seite().fugenLtxt->SetValr(5);
+             },
+             &TFrame_Fenster::gVtxt,
+             "b1 Vorgabe: Die Zahl ist zu groß (höchstens 2,00)."},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
