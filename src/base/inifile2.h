@@ -167,7 +167,8 @@ public:
     // last one written (a file written anew, section after section). A section that a write
     // adds at the end of the store is then kept as the file's bytes, its lines neither looked
     // up nor held as texts until something reads, erases or changes it; a key written twice
-    // there would stand twice (a read gives the first). Off unless set.
+    // there would stand twice (a read gives the first). Such a writer's keys and section names
+    // hold no line break. Off unless set.
     void setKeysOnce(bool Once) { m_keysOnce = Once; }
     bool KeysOnce() const { return m_keysOnce; }
 

@@ -12,6 +12,8 @@
 #include "base/proginfo.h"
 #include "base/standkette.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <utility>
 
@@ -244,15 +246,9 @@ void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
 {
     // Each key of a section is written once: the records' field tables name each key once. A
     // section written to again later (the project's head) goes the store's usual way.
-    const bool einmal = Ini.KeysOnce();
+    const auto zurueck = qScopeGuard([&Ini, einmal = Ini.KeysOnce()] { Ini.setKeysOnce(einmal); });
     Ini.setKeysOnce(true);
-    try {
-        dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
-    } catch (...) {
-        Ini.setKeysOnce(einmal);
-        throw;
-    }
-    Ini.setKeysOnce(einmal);
+    dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
 }
 
 bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
