@@ -138,39 +138,6 @@ const QByteArray &RaumStand(Projektraum &Raum)
     return Raum.Stand();
 }
 
-QByteArray RaumVergleichsstand(const tRaum &Raum)
-{
-    tRaum raum = Raum;
-    // What every show derives into saved keys is no edit: the heating load, which each apply
-    // gives a room (a room of "Typ" 2 in a file becomes 3), and the windows' copy of their
-    // window type's values.
-    raum.Typ |= 1;
-    const auto fenster = [](const tWand &W) { return W.Typ == WandAF; };
-    if (std::any_of(raum.Waende.cbegin(), raum.Waende.cend(), fenster)) {
-        for (tWand &w : raum.Waende) {
-            if (fenster(w)) {
-                FensterdatenUebernehmen(w, tFenster());
-            }
-        }
-    }
-    TIniFile2 Ini;
-    Ini.setKeysOnce(true);
-    const QString sektion = QStringLiteral("R");
-    raum.Speichern(Ini, sektion);
-    StandKette kette;
-    // The lines after the header.
-    bool kopf = true;
-    Ini.ForEachLine([&](QStringView Zeile) {
-        if (!std::exchange(kopf, false)) {
-            kette.aufnehmen(Zeile);
-        }
-    });
-    // Kept in memory only, but edited as the room's other values are.
-    kette.aufnehmen(QStringView(raum.TuerMitSchwelle ? u"TuerMitSchwelle=1" : u"TuerMitSchwelle=0"));
-    Ini.Discard();
-    return kette.stand();
-}
-
 bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt)
 {
     auto &etagen = Projekt.Gebaeude.Etagen;

@@ -51,18 +51,10 @@ QByteArray ProjektdateiStand(tProjekt &Projekt,
                              FensterImStand Fenster = FensterImStand::Mit);
 
 class Projektraum;
-class tRaum;
 
 // The digest a room of the project keeps (Projektraum::Stand): of its section as a load read
 // it or a save wrote it ("Level" and the room's keys), taken anew from what a save writes when
 // not known.
 const QByteArray &RaumStand(Projektraum &Raum);
-// The one comparison of two rooms as the room editor shows and edits them: the digest of the
-// room's keys as a save writes them, with what every show derives into them taken out (the
-// heating load, which each apply gives a room, and the windows' copy of their window type's
-// values, FensterdatenUebernehmen, which tRaum::acalc repeats before every calculation) and
-// the inner doors' threshold (kept in memory only) taken in. Rooms with equal digests are one
-// record to the editor.
-QByteArray RaumVergleichsstand(const tRaum &Raum);
 
 } // namespace frigano

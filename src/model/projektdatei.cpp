@@ -755,7 +755,6 @@ void tRaum::KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen)
 void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
 {
     KopfdatenIni(Ini, Sektion, true);
-    TuerMitSchwelle = false;
 
     const Satzgrenzen Grenzen(Ini, Sektion);
     const int n = liesAnzahl(Ini,

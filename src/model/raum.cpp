@@ -150,12 +150,35 @@ void tRaum::Spiegeln(int Achse)
     }
 }
 
+QString RaumnotizAus(const QString &Text)
+{
+    QString zeile = Text;
+    for (QChar &c : zeile) {
+        if (c == u'\r' || c == u'\n') {
+            c = u' ';
+        }
+    }
+    return zeile;
+}
+
+double Abzugslauf::Netto(int Typ, double Flaeche, bool Abzug)
+{
+    if (Abzug) {
+        m_abzug += Flaeche;
+        return Flaeche;
+    }
+    // A window never takes the deduction; a pending one is dropped after it.
+    const double netto = Typ == WandAF ? Flaeche : Flaeche - m_abzug;
+    m_abzug = 0.0;
+    return netto;
+}
+
 double tRaum::acalc(const tProjekt &projekt)
 {
     pruefeTypen(Waende);
     InnentuerenGezaehlt = 0;
     double Summe = 0.0;
-    double Abzugsflaeche = 0.0; // openings still to be deducted from the next surface
+    Abzugslauf abzug;
     for (tWand &w : Waende) {
         if (w.Typ == WandAF) {
             FensterdatenUebernehmen(w, projekt.FensterVonTitel(w.fenstertyp));
@@ -165,16 +188,7 @@ double tRaum::acalc(const tProjekt &projekt)
             continue;
         }
         w.kWert = projekt.KWert(w.Ks);
-        double Flaeche = w.Breite * w.Hoehe * w.Anz;
-        if (w.Abzug) {
-            Abzugsflaeche += Flaeche;
-        } else {
-            // A window never takes the deduction; a pending one is dropped after it.
-            if (w.Typ != WandAF) {
-                Flaeche -= Abzugsflaeche;
-            }
-            Abzugsflaeche = 0.0;
-        }
+        const double Flaeche = abzug.Netto(w.Typ, w.Breite * w.Hoehe * w.Anz, w.Abzug);
         w.Flaeche = Flaeche;
         if (w.Typ == WandIT) {
             InnentuerenGezaehlt = addiere(InnentuerenGezaehlt, w.Anz);

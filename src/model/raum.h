@@ -48,6 +48,19 @@ struct tWand
 // (tFenster()) clears them.
 void FensterdatenUebernehmen(tWand &W, const tFenster &Fenstertyp);
 
+// The deductions of a room's surfaces in their order, as tRaum::acalc takes them: a surface
+// flagged "-" (Abzug) is deducted from the next one; a window ("AF") never takes the
+// deduction and drops a pending one.
+class Abzugslauf
+{
+public:
+    // The net area in m² of the next surface, of kind Typ with the area Flaeche in m².
+    double Netto(int Typ, double Flaeche, bool Abzug);
+
+private:
+    double m_abzug = 0.0; // openings still to be deducted from the next surface, m²
+};
+
 // Persons. Von/Bis are hours 1..24 (a span may wrap past midnight); Von -1 = while persons
 // are present, -2 = inside the short-method operating span (tRaum::SiBereich).
 struct tPerson
@@ -129,6 +142,10 @@ struct tAnlage
 
     bool operator==(const tAnlage &) const = default;
 };
+
+// A room's note (tRaum::memo) as the project file keeps it: a value of the file is one line,
+// so each CR and LF of Text is a blank, as the file's store writes it; the rest as it is.
+QString RaumnotizAus(const QString &Text);
 
 // Index 0..9 of Text among "-", "N", "NO", "O", "SO", "S", "SW", "W", "NW", "H" (exact,
 // case-sensitive); -1 for any other text.
@@ -237,7 +254,7 @@ public:
     double ARaum = 0.0; // floor area
     double BetaMin = 0.5; // minimum air change rate, 1/h
     bool unbeheizt = false;
-    bool TuerMitSchwelle = false; // inner doors tight; kept in memory only
+    bool TuerMitSchwelle = false; // inner doors tight ("TuerMitSchwelle", written when set)
 
     // Hourly results: Zeile 0..22 (ErgebnisZeile), Stunde 1..24. Either index outside its
     // range throws RangeError.
@@ -331,7 +348,7 @@ public:
     void KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen);
     // Reads the header and the six lists; absent keys give their defaults, a count that is
     // no number or negative gives no records. A surface whose Typ lies outside 0..8 is left
-    // out and logged. TuerMitSchwelle is not stored and reads as false.
+    // out and logged.
     void Laden(TIniFile2 &Ini, const QString &Sektion);
     // Writes the header, then each list's count and records. A surface Typ outside 0..8
     // throws RangeError before anything is written.

@@ -31,8 +31,6 @@ enum class Katalog : quint8 { Keiner, Kwert, Fenstertyp };
 enum class Feldrolle : quint8 {
     // A value of the record: in the file under its key, copied and compared.
     Datei,
-    // A value of the record kept in memory only (not in the file), copied and compared.
-    Speicher,
     // Written by a calculation and read by its report: not saved and not compared; copied with
     // a room's head where MitKopf says so.
     Ergebnis,
@@ -40,6 +38,12 @@ enum class Feldrolle : quint8 {
     // material's flow: kg/s for a throughput, m³/h for air). Only the forms and the check read
     // it.
     Weitere,
+    // What every show of the record derives anew into a member a row before declares, for the
+    // records of which Gilt holds (nullptr: all), in its bits Bits (0: the whole member): a
+    // window's copy of its window type's values (FensterdatenUebernehmen), the heating load an
+    // apply gives every room (the bit 1 of its use "Typ"). The member stays a value of the record,
+    // saved and copied; the record's equality looks past what is derived.
+    Abgeleitet,
 };
 
 // One member of a record (Satz) and everything that is declared of it, once: its key in the
@@ -88,6 +92,9 @@ struct Satzfeld
     bool Kommazahl = false;
     // A room's head member that tRaum::KopiereTeileNach copies with the head.
     bool MitKopf = true;
+    // Of a row of Feldrolle::Abgeleitet: the bits of a whole number that are derived; 0: the
+    // whole member.
+    int Bits = 0;
 
     // Fn called with the member pointer Glied holds, as std::visit does but without its table of
     // calls (the file exchange and the comparisons run it for every key).
@@ -118,10 +125,11 @@ struct Satzfeld
         });
     }
     bool Gefragt(const Satz &S) const { return !Gilt || Gilt(S); }
-    // The row declares its member (a row of another binding does not).
-    bool Eigen() const { return Rolle != Feldrolle::Weitere; }
-    // The member is a value of the record: saved or kept, copied and compared.
-    bool Satzwert() const { return Rolle == Feldrolle::Datei || Rolle == Feldrolle::Speicher; }
+    // The row declares its member (a row of another binding, or of what is derived into it,
+    // does not).
+    bool Eigen() const { return Rolle != Feldrolle::Weitere && Rolle != Feldrolle::Abgeleitet; }
+    // The member is a value of the record: saved, copied and compared.
+    bool Satzwert() const { return Rolle == Feldrolle::Datei; }
     // The row's member is M.
     template<class T>
     bool Von(T Satz::*M) const
@@ -156,7 +164,7 @@ bool FeldGleich(const Satzfeld<Satz> &F, const Satz &A, const Satz &B)
 // record of a catalogue at each question "changed?" and for every room a command reads: its
 // numbers, whole numbers and yes / no as runs of the record's bytes (members that lie side by
 // side form one run; equal bytes are the same value, a number bit for bit), its texts one by
-// one.
+// one. What the table's rows of Feldrolle::Abgeleitet declare derived is copied but not compared.
 template<class Satz>
 class Satzwerte
 {
@@ -170,33 +178,70 @@ public:
         const Satz muster{};
         const char *basis = reinterpret_cast<const char *>(&muster);
         std::vector<Lauf> glieder;
+        std::vector<Abgeleitet> abgeleitet;
         for (const Satzfeld<Satz> &f : Felder) {
-            if (!f.Eigen() || !Waehlen(f)) {
+            const bool ableitung = f.Rolle == Feldrolle::Abgeleitet;
+            if (!ableitung && (!f.Eigen() || !Waehlen(f))) {
                 continue;
             }
             f.Besuchen([&](auto G) {
                 using W = std::remove_cvref_t<decltype(muster.*G)>;
+                Abgeleitet a;
+                a.Gilt = f.Gilt;
+                a.Bits = f.Bits;
                 if constexpr (std::is_same_v<W, QString>) {
-                    m_texte.push_back(G);
+                    if (!ableitung) {
+                        m_texte.push_back(G);
+                    }
+                    a.Text = G;
                 } else {
                     static_assert(std::is_trivially_copyable_v<W>);
                     const char *glied = reinterpret_cast<const char *>(&(muster.*G));
-                    glieder.push_back({size_t(glied - basis), sizeof(W)});
+                    const Lauf l{size_t(glied - basis), sizeof(W)};
+                    if (!ableitung) {
+                        glieder.push_back(l);
+                    }
+                    a.Glied = l;
+                }
+                if (ableitung) {
+                    abgeleitet.push_back(a);
                 }
             });
         }
-        std::sort(glieder.begin(), glieder.end(), [](const Lauf &A, const Lauf &B) {
-            return A.Anfang < B.Anfang;
-        });
+        // The copy takes every chosen member; the comparison leaves what is derived to the
+        // checks of its own.
+        const std::vector<Lauf> alle = laeufe(glieder);
+        std::vector<Lauf> verglichen;
         for (const Lauf &g : glieder) {
-            if (!m_laeufe.empty() && m_laeufe.back().Anfang + m_laeufe.back().Laenge == g.Anfang) {
-                m_laeufe.back().Laenge += g.Laenge;
-            } else {
-                m_laeufe.push_back(g);
+            if (std::none_of(abgeleitet.begin(), abgeleitet.end(), [&g](const Abgeleitet &A) {
+                    return !A.Text && A.Glied.Anfang == g.Anfang;
+                })) {
+                verglichen.push_back(g);
+            }
+        }
+        m_laeufe = laeufe(std::move(verglichen));
+        for (QString Satz::*t : m_texte) {
+            if (std::none_of(abgeleitet.begin(), abgeleitet.end(), [t](const Abgeleitet &A) {
+                    return A.Text == t;
+                })) {
+                m_vergleichsTexte.push_back(t);
+            }
+        }
+        // Only what is derived of a chosen member counts.
+        for (const Abgeleitet &a : abgeleitet) {
+            const bool gewaehlt = a.Text ? std::find(m_texte.begin(), m_texte.end(), a.Text)
+                                                   != m_texte.end()
+                                         : std::any_of(glieder.begin(),
+                                                       glieder.end(),
+                                                       [&a](const Lauf &G) {
+                                                           return G.Anfang == a.Glied.Anfang;
+                                                       });
+            if (gewaehlt) {
+                m_abgeleitet.push_back(a);
             }
         }
         // The copy takes the runs in pieces of a fixed size, each without a call.
-        for (const Lauf &l : m_laeufe) {
+        for (const Lauf &l : alle) {
             size_t i = l.Anfang;
             const size_t ende = l.Anfang + l.Laenge;
             for (; ende - i >= 8; i += 8) {
@@ -211,7 +256,8 @@ public:
         }
     }
 
-    // Whether A and B hold the same values: texts alike, numbers bit for bit.
+    // Whether A and B hold the same values: texts alike, numbers bit for bit, what is derived
+    // aside.
     bool Gleich(const Satz &A, const Satz &B) const
     {
         const char *a = reinterpret_cast<const char *>(&A);
@@ -221,18 +267,36 @@ public:
                 return false;
             }
         }
-        for (QString Satz::*g : m_texte) {
-            // A text shared with the copy it was taken from is the same without a look.
-            const QString &x = A.*g;
-            const QString &y = B.*g;
-            if (x.size() != y.size() || (x.constData() != y.constData() && x != y)) {
+        for (QString Satz::*g : m_vergleichsTexte) {
+            if (!textGleich(A.*g, B.*g)) {
+                return false;
+            }
+        }
+        for (const Abgeleitet &d : m_abgeleitet) {
+            // Derived for both records: not compared, or only in the bits that are not.
+            const bool beide = !d.Gilt || (d.Gilt(A) && d.Gilt(B));
+            if (d.Text) {
+                if (!beide && !textGleich(A.*d.Text, B.*d.Text)) {
+                    return false;
+                }
+            } else if (d.Bits != 0 && d.Glied.Laenge == sizeof(int)) {
+                int x = 0;
+                int y = 0;
+                std::memcpy(&x, a + d.Glied.Anfang, sizeof(int));
+                std::memcpy(&y, b + d.Glied.Anfang, sizeof(int));
+                const int maske = beide ? ~d.Bits : ~0;
+                if ((x & maske) != (y & maske)) {
+                    return false;
+                }
+            } else if (!beide
+                       && std::memcmp(a + d.Glied.Anfang, b + d.Glied.Anfang, d.Glied.Laenge) != 0) {
                 return false;
             }
         }
         return true;
     }
 
-    // Copies the members from Quelle into Ziel.
+    // Copies the members from Quelle into Ziel, what is derived included.
     void Kopieren(const Satz &Quelle, Satz &Ziel) const
     {
         const char *q = reinterpret_cast<const char *>(&Quelle);
@@ -257,11 +321,45 @@ private:
         size_t Anfang = 0; // bytes from the record's start
         size_t Laenge = 0;
     };
-    std::vector<Lauf> m_laeufe;
-    std::vector<size_t> m_achter; // the runs' pieces of 8, 4 and 1 bytes, for the copy
+    // A member's derived part: a number's bytes (Glied) or a text, for the records of which
+    // Gilt holds, in the bits Bits of a whole number (0: all of it).
+    struct Abgeleitet
+    {
+        Lauf Glied;
+        QString Satz::*Text = nullptr;
+        bool (*Gilt)(const Satz &S) = nullptr;
+        int Bits = 0;
+    };
+
+    // Members that lie side by side joined into runs.
+    static std::vector<Lauf> laeufe(std::vector<Lauf> Glieder)
+    {
+        std::sort(Glieder.begin(), Glieder.end(), [](const Lauf &A, const Lauf &B) {
+            return A.Anfang < B.Anfang;
+        });
+        std::vector<Lauf> l;
+        for (const Lauf &g : Glieder) {
+            if (!l.empty() && l.back().Anfang + l.back().Laenge == g.Anfang) {
+                l.back().Laenge += g.Laenge;
+            } else {
+                l.push_back(g);
+            }
+        }
+        return l;
+    }
+    static bool textGleich(const QString &X, const QString &Y)
+    {
+        // A text shared with the copy it was taken from is the same without a look.
+        return X.size() == Y.size() && (X.constData() == Y.constData() || X == Y);
+    }
+
+    std::vector<Lauf> m_laeufe; // compared
+    std::vector<size_t> m_achter; // the copied runs' pieces of 8, 4 and 1 bytes
     std::vector<size_t> m_vierer;
     std::vector<size_t> m_einer;
-    std::vector<QString Satz::*> m_texte;
+    std::vector<QString Satz::*> m_texte; // copied
+    std::vector<QString Satz::*> m_vergleichsTexte;
+    std::vector<Abgeleitet> m_abgeleitet;
 };
 
 // Whether the check takes the stored value of the row's member for certain, told from its

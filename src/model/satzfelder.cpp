@@ -39,6 +39,7 @@ bool ProjektInZone5(const Projektkopf &P)
 }
 
 namespace wahl {
+const Wahlliste Raumnutzung{QStringLiteral("Typ (Wärmebedarf / Kühllast)"), 4};
 const Wahlliste Raumbauart{QStringLiteral("Bauart (Kühllast)"),
                            RaumbauartAnzahl,
                            0,
@@ -242,6 +243,16 @@ bool mitFugen(const tWand &W)
 {
     return WandartMitFugen(W.Typ);
 }
+// A window: its size, U-value and joints are its window type's, copied at each show.
+bool fenster(const tWand &W)
+{
+    return W.Typ == WandAF;
+}
+
+bool zuluftErmittelt(const tRaum &R)
+{
+    return RaumMitKuehlung(R) && R.VZuermitteln;
+}
 
 double raumGrundflaeche(const tRaum &R)
 {
@@ -256,10 +267,16 @@ std::span<const Satzfeld<tRaum>> Felder<tRaum>()
     using R = tRaum;
     constexpr auto kuehl = RaumMitKuehlung;
     constexpr auto beheizt = RaumBeheizt;
-    // The head's keys in the file's order, then what a room keeps in memory only.
+    // The head's keys in the file's order, then what the calculations leave in a room.
     static const Satzfeld<tRaum> felder[] = {
             {.Schluessel = QStringLiteral("Titel"), .Glied = &R::Titel, .Art = Art::Text},
-            {.Schluessel = QStringLiteral("Typ"), .Glied = &R::Typ, .Vorgabe = 3},
+            {.Schluessel = QStringLiteral("Typ"),
+             .Glied = &R::Typ,
+             .Art = Art::Wahl,
+             .Vorgabe = 3,
+             .Auswahl = &wahl::Raumnutzung},
+            // Every apply gives a room the heating load.
+            {.Schluessel = {}, .Glied = &R::Typ, .Rolle = Rolle::Abgeleitet, .Bits = 1},
             {.Schluessel = QStringLiteral("Anzahl"),
              .Glied = &R::Anzahl,
              .Vorgabe = 1,
@@ -300,7 +317,8 @@ std::span<const Satzfeld<tRaum>> Felder<tRaum>()
             {.Schluessel = QStringLiteral("VzuT"),
              .Glied = &R::VzuT,
              .Vorgabe = 18,
-             .Bindung = &bindung::VzuT},
+             .Bindung = &bindung::VzuT,
+             .Gilt = zuluftErmittelt},
             {.Schluessel = QStringLiteral("BauartH"),
              .Glied = &R::BauartH,
              .Art = Art::Wahl,
@@ -361,11 +379,12 @@ std::span<const Satzfeld<tRaum>> Felder<tRaum>()
             {.Schluessel = QStringLiteral("unbeheizt"),
              .Glied = &R::unbeheizt,
              .Art = Art::Schalter},
-
-            {.Schluessel = {},
+            // Written only when set: a file without it is a room of doors without threshold.
+            {.Schluessel = QStringLiteral("TuerMitSchwelle"),
              .Glied = &R::TuerMitSchwelle,
              .Art = Art::Schalter,
-             .Rolle = Rolle::Speicher},
+             .Geschrieben = [](const R &S) { return S.TuerMitSchwelle; }},
+
             {.Schluessel = {}, .Glied = &R::Raumtypindex, .Rolle = Rolle::Ergebnis, .MitKopf = false},
             {.Schluessel = {}, .Glied = &R::Raumklasse, .Rolle = Rolle::Ergebnis, .MitKopf = false},
             {.Schluessel = {}, .Glied = &R::Zone5Offset, .Rolle = Rolle::Ergebnis, .MitKopf = false},
@@ -424,11 +443,13 @@ std::span<const Satzfeld<tWand>> Felder<tWand>()
              .Stellen = 2,
              .Bindung = &bindung::WandBreite,
              .Gilt = mitMassen},
+            {.Schluessel = {}, .Glied = &W::Breite, .Rolle = Rolle::Abgeleitet, .Gilt = fenster},
             {.Schluessel = QStringLiteral("Hoehe"),
              .Glied = &W::Hoehe,
              .Stellen = 2,
              .Bindung = &bindung::WandHoehe,
              .Gilt = mitMassen},
+            {.Schluessel = {}, .Glied = &W::Hoehe, .Rolle = Rolle::Abgeleitet, .Gilt = fenster},
             {.Schluessel = QStringLiteral("tnr"),
              .Glied = &W::tnr,
              .Art = Art::Text,
@@ -473,23 +494,31 @@ std::span<const Satzfeld<tWand>> Felder<tWand>()
              .Glied = &W::Anz,
              .Vorgabe = 1,
              .Bindung = &bindung::WandAnz,
-             .Geschrieben = [](const W &S) { return keinTraeger(S) && S.Anz != 1; }},
+             .Geschrieben = [](const W &S) { return S.Anz != 1; }},
             {.Schluessel = QStringLiteral("ks"),
              .Glied = &W::Ks,
              .Art = Art::Verweis,
              .Verweist = Katalog::Kwert,
              .Gilt = mitMassen,
              .Geschrieben = keinTraeger},
+            {.Schluessel = {},
+             .Glied = &W::Ks,
+             .Art = Art::Verweis,
+             .Rolle = Rolle::Abgeleitet,
+             .Verweist = Katalog::Kwert,
+             .Gilt = fenster},
             {.Schluessel = QStringLiteral("FugenA"),
              .Glied = &W::FugenA,
              .Stellen = 2,
              .Bindung = &bindung::WandFugenA,
              .Gilt = mitFugen,
              .Geschrieben = keinTraeger},
+            {.Schluessel = {}, .Glied = &W::FugenA, .Rolle = Rolle::Abgeleitet, .Gilt = fenster},
             {.Schluessel = QStringLiteral("FugenL"),
              .Glied = &W::FugenL,
              .Stellen = 2,
              .Geschrieben = keinTraeger},
+            {.Schluessel = {}, .Glied = &W::FugenL, .Rolle = Rolle::Abgeleitet, .Gilt = fenster},
             {.Schluessel = QStringLiteral("Anstrom"),
              .Glied = &W::Anstrom,
              .Art = Art::Schalter,

@@ -107,9 +107,10 @@ template<>
 bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B);
 
 // The one record-level comparison of a room: whether A and B hold the same room, its head's
-// values (those a save writes and the ones it keeps in memory, TuerMitSchwelle) and every
-// record of its six lists, texts alike and numbers bit for bit. The results a calculation
-// left in it and its floor do not count.
+// values and every record of its six lists, texts alike and numbers bit for bit. The results
+// a calculation left in it, its floor and what every show derives into it (the rows of
+// Feldrolle::Abgeleitet: its heating load, its windows' copies of their window types) do not
+// count.
 bool RaumGleich(const tRaum &A, const tRaum &B);
 
 // The conditions of the rows, read of the record alone.
@@ -154,6 +155,7 @@ bool ProjektInZone5(const Projektkopf &P);
 
 // The lists of the choices the tables declare.
 namespace wahl {
+extern const Wahlliste Raumnutzung; // a room's use "Typ" 0..3: the bits 1 heating, 2 cooling
 extern const Wahlliste Raumbauart; // "Bauart (Kühllast)", no choice "Bitte Bauart wählen."
 extern const Wahlliste KurzZeitSpanne; // no choice "Kein Bereich für Si gewählt"
 extern const Wahlliste Regelung; // "Soll-Temperatur"

@@ -722,12 +722,14 @@ TEST_F(ProjektdateiTest, SurfaceKeysFollowTheirWritingRules)
     fb.abso = 2;
 
     const std::vector<WandFall> Faelle = {
-            {"girder keeps four keys",
+            // The count as the panel takes it and the room's report prints it.
+            {"girder keeps four keys and its count",
              ir,
              {QStringLiteral("Wand0_Typ=8"),
               QStringLiteral("Wand0_HR=S"),
               QStringLiteral("Wand0_Breite=2,00"),
-              QStringLiteral("Wand0_Hoehe=0,30")}},
+              QStringLiteral("Wand0_Hoehe=0,30"),
+              QStringLiteral("Wand0_Anz=3")}},
             {"outer door: no construction keys, no FBS",
              at,
              {QStringLiteral("Wand0_Typ=2"),
@@ -806,7 +808,7 @@ TEST_F(ProjektdateiTest, SurfaceKeysFollowTheirWritingRules)
     const tWand g = gelesen(geschrieben(r)).Waende.value(0);
     EXPECT_EQ(g.tnr, QStringLiteral("30"));
     EXPECT_NEAR(g.tnrh, 20.0, kGenau);
-    EXPECT_EQ(g.Anz, 1);
+    EXPECT_EQ(g.Anz, 3);
     EXPECT_FALSE(g.Abzug);
     EXPECT_TRUE(g.Ks.isEmpty());
     EXPECT_TRUE(g.Anstrom);
@@ -868,7 +870,7 @@ TEST_F(ProjektdateiTest, ASaveKeepsValuesTheCheckMayRefuse)
              "Breite"},
             {"ordinary: a girder's count the field takes",
              wand(WandIR, [](tWand &W) { W.Anz = 2; }),
-             nullptr,
+             "Wand0_Anz=2",
              "Anz"},
             {"not asked: an inner wall's colour",
              wand(WandIW, [](tWand &W) { W.abso = -1; }),

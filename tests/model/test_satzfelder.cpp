@@ -617,7 +617,10 @@ TEST(Satzfelder, CopyAndEqualityFollowTheTable)
     }
 
     tRaum a = voll;
-    a.Waende = {test::jedesFeldGesetzt<tWand>()};
+    a.Typ = 2;
+    tWand wand = test::jedesFeldGesetzt<tWand>();
+    wand.Typ = WandAW;
+    a.Waende = {wand};
     a.Personen = {tPerson{}};
     EXPECT_TRUE(RaumGleich(a, a));
     for (const Satzfeld<tRaum> &f : Felder<tRaum>()) {
@@ -627,7 +630,8 @@ TEST(Satzfelder, CopyAndEqualityFollowTheTable)
         SCOPED_TRACE(f.Schluessel.toStdString());
         tRaum b = a;
         aendern(f, b);
-        EXPECT_EQ(RaumGleich(a, b), !f.Satzwert());
+        // The use changed in its heating bit only: derived (below).
+        EXPECT_EQ(RaumGleich(a, b), !f.Satzwert() || f.Von(&tRaum::Typ));
     }
     for (const Satzfeld<tWand> &f : Felder<tWand>()) {
         if (!f.Eigen()) {
@@ -647,6 +651,37 @@ TEST(Satzfelder, CopyAndEqualityFollowTheTable)
     b = a;
     b.RaumB = -0.0;
     a.RaumB = 0.0;
+    EXPECT_FALSE(RaumGleich(a, b));
+
+    // What every show derives into a room does not count: the heating load an apply gives it
+    // and its windows' copies of their window types; a window's own values and an outer wall's
+    // size do.
+    b = a;
+    b.Typ = 3;
+    EXPECT_TRUE(RaumGleich(a, b));
+    b.Typ = 1;
+    EXPECT_FALSE(RaumGleich(a, b));
+    tRaum fenster = a;
+    fenster.Waende[0].Typ = WandAF;
+    const auto fensterAnders = [&fenster](const std::function<void(tWand &)> &Aendern) {
+        tRaum anders = fenster;
+        Aendern(anders.Waende[0]);
+        return !RaumGleich(fenster, anders);
+    };
+    EXPECT_FALSE(fensterAnders([](tWand &W) { W.Ks = QStringLiteral("1,1"); }));
+    EXPECT_FALSE(fensterAnders([](tWand &W) { W.Breite = 2.5; }));
+    EXPECT_FALSE(fensterAnders([](tWand &W) { W.Hoehe = 1.5; }));
+    EXPECT_FALSE(fensterAnders([](tWand &W) { W.FugenA = 0.5; }));
+    EXPECT_FALSE(fensterAnders([](tWand &W) { W.FugenL = 7.0; }));
+    EXPECT_TRUE(fensterAnders([](tWand &W) { W.fenstertyp = QStringLiteral("F2"); }));
+    EXPECT_TRUE(fensterAnders([](tWand &W) { W.Anz = 7; }));
+    EXPECT_TRUE(fensterAnders([](tWand &W) { W.Typ = WandAW; }));
+    b = a;
+    b.Waende[0].Ks = QStringLiteral("1,1");
+    EXPECT_FALSE(RaumGleich(a, b));
+    // Kept in memory only, but edited as the room's other values are.
+    b = a;
+    b.TuerMitSchwelle = !a.TuerMitSchwelle;
     EXPECT_FALSE(RaumGleich(a, b));
 
     tKwert k = test::jedesFeldGesetzt<tKwert>();

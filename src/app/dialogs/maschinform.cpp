@@ -120,8 +120,12 @@ void TKuehl_MaschinForm::fuellen()
 {
     const MaschineFelder f = MaschineZeigen(Maschine);
     texttxt->SetText(f.Text);
+    m_text = {Maschine.Text, texttxt->Text()};
     Zeit->SetFelder(f.Zeit);
-    (WahlItem(Maschinenarten(), f.Art) == 1 ? chk2 : chk1)->SetChecked(true);
+    // A kind beyond the list shows neither.
+    const int item = WahlItem(Maschinenarten(), f.Art);
+    chk1->SetChecked(item == 0);
+    chk2->SetChecked(item == 1);
     // A record of no kind shows every number field empty.
     m_felder.ZeigenGeltende(Maschine);
     panelsAnpassen();
@@ -131,7 +135,9 @@ bool TKuehl_MaschinForm::pruefeEintrag()
 {
     panelsAnpassen();
     MaschineFelder f;
-    f.Text = texttxt->Text();
+    // The description as stored while the field shows what it made of it (a field trims and
+    // keeps no control character).
+    f.Text = texttxt->Text() == m_text.Gezeigt ? m_text.Gespeichert : texttxt->Text();
     f.Zeit = Zeit->Felder();
     f.Art = art();
     LastfelderLesen(m_felder, Maschinenzeilen(), Maschine, f);

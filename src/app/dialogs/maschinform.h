@@ -67,6 +67,12 @@ private:
     void panelsAnpassen();
 
     Feldtabelle<tMaschine> m_felder;
+    // The description as the record held it when shown, and as its field showed it.
+    struct
+    {
+        QString Gespeichert;
+        QString Gezeigt;
+    } m_text;
 };
 
 } // namespace frigano

@@ -8,6 +8,7 @@
 #include "model/fenstertypindex.h"
 #include "model/projekt.h"
 #include "model/raum.h"
+#include "model/satzfelder.h"
 
 #include "base/log.h"
 #include "base/numeric.h"
@@ -376,7 +377,8 @@ QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
     QList<AbgelehnterRaum> abgelehnt;
     for (const Gebaeudeetage &Etage : Etagen) {
         for (tRaum *Raum : Etage.Raeume) {
-            if ((Raum->Typ & Nutzung) == 0) {
+            // A use beyond its list (a damaged file) is no use the command may skip.
+            if ((Raum->Typ & Nutzung) == 0 && AuswahlZulaessig(wahl::Raumnutzung, Raum->Typ)) {
                 continue;
             }
             QList<RaumFehler> fehler = RaumPruefen(*Raum, Projekt);

@@ -22,8 +22,8 @@ struct AbgelehnterRaum
     tRaum *Raum = nullptr;
     QList<RaumFehler> Fehler;
 };
-// The rooms of Etagen with the use Nutzung ("Typ" bit: 2 cooling load, 1 heating load) that
-// RaumPruefen refuses with the project Projekt, in tree order.
+// The rooms of Etagen with the use Nutzung ("Typ" bit: 2 cooling load, 1 heating load), or a
+// use beyond its list, that RaumPruefen refuses with the project Projekt, in tree order.
 QList<AbgelehnterRaum> GebaeudePruefen(const QList<Gebaeudeetage> &Etagen,
                                        int Nutzung,
                                        const tProjekt &Projekt);

@@ -126,7 +126,15 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
 {
-    return pruefen(Kwertzeilen(), Kwert, Bindung);
+    QString m = pruefen(Kwertzeilen(), Kwert, Bindung);
+    // A layered entry's layers, each as the page's layer fields take it, named by its row.
+    for (qsizetype i = 0; m.isEmpty() && KwertAusSchichten(Kwert) && i < Kwert.Wandteile.size();
+         ++i) {
+        if (QString s = pruefen(Schichtzeilen(), Kwert.Wandteile.at(i), Bindung); !s.isEmpty()) {
+            m = QStringLiteral("Schicht ") + QString::number(i + 1) + QStringLiteral(": ") + s;
+        }
+    }
+    return m;
 }
 
 QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt)

@@ -30,6 +30,8 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen();
 QString FensterPruefen(const tFenster &Fenster,
                        const tProjekt &Projekt,
                        const Zahlbindung **Bindung = nullptr);
+// A U-value entry's layers (of a layered entry) too, each named by its row ("Schicht 2: d [m]:
+// ...").
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung = nullptr);
 
 // A reference to a catalogue entry, as the calculation follows it: a surface's or window

@@ -18,6 +18,7 @@
 #include "model/etage.h"
 #include "model/konstanten.h"
 #include "model/projektbaum.h"
+#include "model/satzfelder.h"
 
 #include "controls/listview/listviewcore.h"
 #include "controls/listview/mylistitem.h"
@@ -146,12 +147,7 @@ bool KuehlSteuerung::RaumGeaendert() const
     if (!m_editor->RaumAlsGezeigt(gezeigt)) {
         return true;
     }
-    // The project's room is written and hashed again only when it changed since.
-    const QByteArray &gehalten = RaumStand(*gespeichert);
-    if (m_raumvergleich.Stand.isEmpty() || m_raumvergleich.Gehalten != gehalten) {
-        m_raumvergleich = {gehalten, RaumVergleichsstand(gespeichert->Lesen())};
-    }
-    return RaumVergleichsstand(gezeigt) != m_raumvergleich.Stand;
+    return !RaumGleich(gezeigt, gespeichert->Lesen());
 }
 
 void KuehlSteuerung::SichernPruefen()

@@ -86,9 +86,9 @@ public:
     // (Projektdaten::Bearbeitet). A form of the editor whose fields reach the room only through
     // its own button is pending (Raumbearbeitung::Aenderungen: the surface panel's), or the room
     // as the editor shows it (the working room with every field as typed, the focused one
-    // included: Raumbearbeitung::RaumAlsGezeigt) has another digest (RaumVergleichsstand) than
-    // the project's room, or shows a text no value stands for. One comparison, no flag: an edit
-    // undone is no edit. False without a room in the editor.
+    // included: Raumbearbeitung::RaumAlsGezeigt) is another room than the project's by the
+    // table's comparison (RaumGleich), or shows a text no value stands for. One comparison, no
+    // flag: an edit undone is no edit. False without a room in the editor.
     bool RaumGeaendert() const;
     // Enables "sichern" exactly while RaumGeaendert; after whatever may have changed what the
     // editor shows. A room just shown from the project is its record: "sichern" is dark then
@@ -296,14 +296,6 @@ private:
     };
     static Dateistempel stempelVon(const QString &Datei);
     Dateistempel m_bekannt;
-    // The digest (RaumVergleichsstand) of the project's room the editor edits, with the digest
-    // that room kept (RaumStand) when it was taken: taken anew only when the room changed.
-    struct Raumvergleich
-    {
-        QByteArray Gehalten;
-        QByteArray Stand;
-    };
-    mutable Raumvergleich m_raumvergleich;
     // Set while raumZeigen fills the editor: SichernPruefen waits for its end.
     bool m_zeigt = false;
     bool m_speichernOk = true;

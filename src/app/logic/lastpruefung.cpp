@@ -94,13 +94,11 @@ void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder)
     } else if (Von == -2) {
         Felder.Wahl = Zeitwahl::KurzZeitSpanne;
     } else {
+        // The record's own hours, none (an empty field) for one not above 0: never the hours
+        // of a record shown before.
         Felder.Wahl = Zeitwahl::Uhrzeit;
-        if (Von > 0) {
-            Felder.von = Von;
-        }
-        if (Bis > 0) {
-            Felder.bis = Bis;
-        }
+        Felder.von = wennPositiv(Von);
+        Felder.bis = wennPositiv(Bis);
     }
 }
 
@@ -304,7 +302,8 @@ MaschineFelder MaschineZeigen(const tMaschine &Maschine)
     MaschineFelder f;
     f.Text = Maschine.Text;
     ZeitZeigen(Maschine.Von, Maschine.Bis, f.Zeit);
-    f.Art = Maschine.Typ == MaschineGeraet ? MaschineGeraet : MaschineMotor;
+    // A kind beyond the list (a damaged file) shows none, which the check refuses.
+    f.Art = WahlItem(Maschinenarten(), Maschine.Typ) < 0 ? -1 : Maschine.Typ;
     // A record of no kind shows every number field empty.
     zahlenZeigen(Maschinenzeilen(), Maschine, f);
     return f;

@@ -48,8 +48,9 @@ struct Pruefung
     const char16_t *Wahl = nullptr;
 };
 
-// Shows a record's time: Von -1 chooses Personen, -2 KurzZeitSpanne, anything else the
-// clock span, whose fields take Von and Bis when above 0 and are left as they are otherwise.
+// Shows a record's time: Von -1 chooses Personen, -2 KurzZeitSpanne (the clock fields left as
+// they are), anything else the clock span, whose fields take Von and Bis when above 0 and are
+// emptied otherwise.
 void ZeitZeigen(int Von, int Bis, ZeitFelder &Felder);
 // The time choice into Von / Bis: KurzZeitSpanne -2, Personen -1 (Bis unchanged), the clock
 // span when both fields are whole hours 1..24; otherwise the first field that is not is to
@@ -149,9 +150,8 @@ struct MaschinePruefung : Pruefung
 {
     bool EtaLeeren = false;
 };
-// The description, the time and the kind ("Gerät" for Typ 1, else "Maschine / Motor"); the
-// number fields of a record of kind 0 or 1 (Maschinenzeilen) with their values, the others
-// empty.
+// The description, the time and the kind (-1, none, for a Typ beyond the list); the number
+// fields of a record of kind 0 or 1 (Maschinenzeilen) with their values, the others empty.
 MaschineFelder MaschineZeigen(const tMaschine &Maschine);
 MaschinePruefung MaschinePruefen(const MaschineFelder &Felder, tMaschine &Maschine);
 

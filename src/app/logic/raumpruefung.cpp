@@ -16,6 +16,7 @@
 #include "base/stringlib.h"
 #include "base/textcollector.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace frigano {
@@ -176,6 +177,29 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
     }
 }
 
+// Each surface's area after the deductions before it (Abzugslauf, as tRaum::acalc takes them;
+// a window with its window type's size): one below 0 is refused at its row.
+void nettoPruefen(Raumpruefer &P, const tRaum &Raum, const tProjekt &Projekt)
+{
+    Abzugslauf abzug;
+    for (int i = 0; i < Raum.Waende.size(); ++i) {
+        const tWand &w = Raum.Waende.at(i);
+        if (w.Typ < 0 || w.Typ >= WandTypAnzahl || w.Typ == WandIR) {
+            continue;
+        }
+        double flaeche = w.Breite * w.Hoehe * w.Anz;
+        if (w.Typ == WandAF) {
+            const tFenster &f = Projekt.FensterVonTitel(w.fenstertyp);
+            flaeche = f.Breite * f.Hoehe * w.Anz;
+        }
+        const double netto = abzug.Netto(w.Typ, flaeche, w.Abzug);
+        if (netto < 0.0) {
+            P.setWandTyp(w.Typ);
+            P.wand(i, NettoflaecheAbgelehnt(netto));
+        }
+    }
+}
+
 // The U-value a surface names (for a window its type's): a catalogue entry by its title, when
 // the text is no number above 0 (as tProjekt::KWert reads it).
 void kwertPruefen(Raumpruefer &P, const tProjekt &Projekt, const QString &Ks)
@@ -311,6 +335,37 @@ std::span<const Raumzeile> Raumzeilen()
     return zeilen;
 }
 
+std::span<const Raumzeile> RaumPruefzeilen()
+{
+    static const QList<Raumzeile> zeilen = [] {
+        const std::span<const Raumzeile> editor = Raumzeilen();
+        QList<Raumzeile> z(editor.begin(), editor.end());
+        for (const Satzfeld<tRaum> &f : Felder<tRaum>()) {
+            if (!f.Eigen() || (!f.Bindung && !f.Auswahl)) {
+                continue;
+            }
+            const Satzzeile<tRaum> zeile = Satzzeile<tRaum>::Aus(f);
+            const bool gezeigt = std::any_of(editor.begin(),
+                                             editor.end(),
+                                             [&zeile](const Raumzeile &E) {
+                                                 return E.Glied == zeile.Glied;
+                                             });
+            if (!gezeigt) {
+                z.append(Raumzeile{zeile});
+            }
+        }
+        return z;
+    }();
+    return zeilen;
+}
+
+QString NettoflaecheAbgelehnt(double Netto)
+{
+    return PlatzhalterFuellen(QStringLiteral("A': Die Fläche nach Abzug der Öffnungen ist kleiner "
+                                             "als 0 (%a m²)."),
+                              {myFloatToStr(1, true, true, Netto)});
+}
+
 QStringList RaumWahlItems(RaumWahl Wahl)
 {
     return wahlItems(Wahl);
@@ -326,7 +381,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
     QList<RaumFehler> fehler;
     Raumpruefer p(fehler);
     const bool kuehl = RaumMitKuehlung(Raum);
-    ZeilenAblehnen(Raumzeilen(), Raum, [&fehler](const Raumzeile &z, const QString &Text) {
+    ZeilenAblehnen(RaumPruefzeilen(), Raum, [&fehler](const Raumzeile &z, const QString &Text) {
         fehler.append(neuerFehler(z.Bindung, z.Wahl, -1, Text));
         return true;
     });
@@ -340,6 +395,7 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
     for (int i = 0; i < Raum.Waende.size(); ++i) {
         wandPruefen(p, i, Raum.Waende.at(i), kuehl, Projekt);
     }
+    nettoPruefen(p, Raum, Projekt);
     katalogPruefen(p, Raum, Projekt);
     // The load records sit on the sheet "Kühllast": asked with the cooling load.
     if (kuehl) {

@@ -58,6 +58,13 @@ struct Raumzeile : Satzzeile<tRaum>
 // RaumBeheizt) the editor asks of the room it edits, its use as its boxes show it. The room
 // editor builds its number fields' table from these rows, adding only the field of each.
 std::span<const Raumzeile> Raumzeilen();
+// The rows the room check asks: those of Raumzeilen, then every other row of the room's table
+// with bounds or a list (its use "Typ", the supply-air temperature "VzuT"), in the table's
+// order.
+std::span<const Raumzeile> RaumPruefzeilen();
+// The refusal of a surface whose area after the deductions before it (m²) is below 0:
+// "A': Die Fläche nach Abzug der Öffnungen ist kleiner als 0 (-11,5 m²)."
+QString NettoflaecheAbgelehnt(double Netto);
 
 // Where a value that a form would not take stands: in the room (its editor's fields and
 // boxes), a surface row, a load record, or the project's window type or U-value entry that

@@ -219,6 +219,10 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         }
     };
 
+    // A text input that still shows what it showed for the surface: the surface's own text.
+    const auto eingabeText = [&E](QString WandpanelEingabe::*Eingabe, const QString &Eigen) {
+        return E.Gezeigt && E.*Eingabe == E.Gezeigt->*Eingabe ? Eigen : E.*Eingabe;
+    };
     z.Loeschen = E.HatZeilen && E.ZeileTyp >= 0;
     // Every number field the code shows, read once in the rows' order; the others stay.
     const tWand art = artVon(E);
@@ -269,7 +273,7 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     if (teile.Traeger) {
         // The girder's inputs are not stored; the code, count and orientation are.
         if (!E.HR.isEmpty() && E.HR != QStringLiteral("-")) {
-            w.HR = E.HR;
+            w.HR = eingabeText(&WandpanelEingabe::HR, w.HR);
         }
         z.Einfuegen = E.Einfuegen;
         z.Aktualisieren = E.Aktualisieren;
@@ -320,12 +324,12 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         if (hoehe.Leer) {
             fehlt(z.HoeheCaption, &WandpanelEingabe::Hoehe);
         }
-        w.Ks = E.Ks;
-        w.kWert = Projekt.KWert(E.Ks);
+        w.Ks = eingabeText(&WandpanelEingabe::Ks, w.Ks);
+        w.kWert = Projekt.KWert(w.Ks);
         if (w.kWert < 0) {
             z.FehlerKs = true;
             fehlt(QStringLiteral("k-Wert"), &WandpanelEingabe::Ks);
-        } else if (const QString m = KwertTextAbgelehnt(E.Ks); !m.isEmpty()) {
+        } else if (const QString m = KwertTextAbgelehnt(w.Ks); !m.isEmpty()) {
             // A number beyond the catalogue field's bounds or decimals.
             z.FehlerKs = true;
             ablehnen(m, &WandpanelEingabe::Ks);
@@ -354,9 +358,9 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
                 z.MeldungTnr = tnr.Meldung;
                 ablehnen(withCaption(z.MeldungTnr, kNachbarSommerName), &WandpanelEingabe::Tnr);
             }
-            w.tnr = tnr.Text;
-        } else {
-            w.tnr = QStringLiteral("20");
+            // The field still showing what it showed: the surface's own text.
+            const bool gezeigt = E.Gezeigt && E.Tnr == E.Gezeigt->Tnr;
+            w.tnr = gezeigt ? w.tnr : tnr.Text;
         }
         const Feldwert tnrh = gelesen(bindung::WandTnrH);
         w.tnrh = tnrh.Wert;
@@ -364,14 +368,16 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         if (tnrh.Leer && z.NRpanelAn) {
             fehlt(bindung::WandTnrH.Name, &WandpanelEingabe::TnrH);
         }
-    } else {
-        w.tnr = QStringLiteral("30");
-        w.tnrh = 20.0;
     }
 
-    w.Bauart = -1;
     if (z.AWpanel) {
-        w.Bauart = E.Wandklasse == QStringLiteral("-") ? -1 : int(myStrToInt64(E.Wandklasse));
+        // "-" stands for the room's class, as does a stored class below 1; a box without a
+        // choice (a stored class beyond its items) keeps the surface's.
+        if (E.Wandklasse == QStringLiteral("-")) {
+            w.Bauart = E.Wand.Bauart < 1 ? E.Wand.Bauart : -1;
+        } else if (!E.Wandklasse.trimmed().isEmpty()) {
+            w.Bauart = int(myStrToInt64(E.Wandklasse));
+        }
         const Feldwert zeit = gelesen(bindung::WandZ);
         w.z = roundToInt(zeit.Wert);
         const int liste = t == WandAW ? 1 : 2;
@@ -379,7 +385,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
             z.AbsoLaden = liste;
             const int anzahl = liste == 1 ? WandfarbenAnzahl : DachfarbenAnzahl;
             z.AbsoIndex = w.abso >= 0 && w.abso < anzahl ? w.abso : -1;
-        } else {
+        } else if (E.Abso >= 0) {
+            // Without a choice (a stored colour beyond the list) the surface keeps its own.
             w.abso = E.Abso;
         }
         if (E.Wandklasse.trimmed().isEmpty() || zeit.Leer) {
@@ -419,16 +426,14 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
     }
 
     if (HROhneWahl(t)) {
+        // The surface keeps the orientation it has ("H" of a roof from a file).
         z.HRAn = false;
-        // A row of this code keeps the orientation it has ("H" of a roof from a file).
-        const bool zeile = E.ZeileTyp == t && !E.ZeileHR.isEmpty();
-        w.HR = zeile ? E.ZeileHR : QStringLiteral("-");
         z.HRText = QStringLiteral("-");
     } else if (E.HR.isEmpty() || E.HR == QStringLiteral("-")) {
         fehlt(QStringLiteral("Himmelsrichtung"), &WandpanelEingabe::HR);
         z.HRText.clear();
     } else {
-        w.HR = E.HR;
+        w.HR = eingabeText(&WandpanelEingabe::HR, w.HR);
     }
 
     z.Vollstaendig = voll;

@@ -20,7 +20,13 @@ struct WandpanelEingabe
 {
     int Typ = -1; // index of the type box 0..8; any other value: no code chosen
     bool Kuehlung = false; // the working room has the cooling load
-    tWand Wand; // the record the panel edits (fields the panel does not set stay)
+    // The surface the panel shows: the selected row's record while it shows that row's code,
+    // else a new surface (tWand()). What the panel does not show for the code stays as it is.
+    tWand Wand;
+    // The inputs as the panel showed Wand, a row's surface (nullptr: a new surface): a text
+    // input that still shows what it showed stands for Wand's own text (an orientation, a
+    // U-value or a neighbour temperature its control shows otherwise than stored).
+    const WandpanelEingabe *Gezeigt = nullptr;
 
     QString Anz; // count
     QString Breite; // m, in the field's number format
@@ -44,7 +50,6 @@ struct WandpanelEingabe
 
     bool HatZeilen = false; // the surface list has rows
     int ZeileTyp = -1; // code of the selected row's record; -1: no row selected
-    QString ZeileHR; // orientation of the selected row's record
     bool Einfuegen = false; // "einfügen" and "aktualisieren" as they are now
     bool Aktualisieren = false;
 };

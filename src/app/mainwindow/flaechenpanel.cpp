@@ -27,6 +27,7 @@
 
 #include "base/binarydata.h"
 #include "base/numformat.h"
+#include "base/textcollector.h"
 #include "base/uiservices.h"
 
 #include <QImage>
@@ -461,7 +462,7 @@ void FlaechenPanel::keineWand()
     // No surface of the room before stays in the panel: no code, no window type.
     Wand = tWand();
     auswahlLeeren(typbox);
-    fensterLabel->SetCaption(Wand.fenstertyp);
+    fenstertypZeigen(Wand.fenstertyp);
     anstrom2chk->SetChecked(false);
     anstromchk->SetChecked(false);
     listClick();
@@ -527,7 +528,10 @@ WandpanelEingabe FlaechenPanel::eingabe() const
     WandpanelEingabe e;
     e.Typ = typbox->ItemIndex();
     e.Kuehlung = (Daten().Arbeitsraum.Typ & 2) != 0;
-    e.Wand = Wand;
+    // What the panel does not show for the code stays the surface's: the row's, or a new one's.
+    const tWand *eigen = eigeneZeile();
+    e.Wand = eigen ? *eigen : tWand();
+    e.Gezeigt = eigen ? &m_gezeigt : nullptr;
     // The number fields through their rows.
     const std::span<const Wandzeile> zeilen = Wandzeilen();
     for (size_t i = 0; i < zeilen.size(); ++i) {
@@ -537,7 +541,7 @@ WandpanelEingabe FlaechenPanel::eingabe() const
     e.Tnr = tnrtxt->Text();
     e.Wandklasse = wandklassebox->Text();
     e.HR = hrbox->Text();
-    e.Fenstertyp = fensterLabel->Caption();
+    e.Fenstertyp = m_fenstertyp;
     e.Abso = absobox->ItemIndex();
     e.AbsoListe = m_absoListe;
     e.Minus = minuschk->Checked();
@@ -548,7 +552,6 @@ WandpanelEingabe FlaechenPanel::eingabe() const
     e.FBS = FBSchk->Checked();
     e.HatZeilen = list->Core().ItemCount() > 0;
     e.ZeileTyp = zeilenWand ? zeilenWand->Typ : -1;
-    e.ZeileHR = zeilenWand ? zeilenWand->HR : QString();
     e.Einfuegen = addbtn->Enabled();
     e.Aktualisieren = updatebtn->Enabled();
     return e;
@@ -697,6 +700,8 @@ void FlaechenPanel::listClick()
     const bool kuehl = (Daten().Arbeitsraum.Typ & 2) != 0;
     // An exception restores the flag; the fill ends with it cleared.
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    // The panel shows the row's surface from here on.
+    m_gezeigteZeile = list->Core().SelectedItem();
     Wand = *w;
     auswahlWaehlen(typbox, Wand.Typ);
     HRboxFuellen();
@@ -725,10 +730,9 @@ void FlaechenPanel::listClick()
         auswahlWaehlen(absobox, Wand.abso);
     }
     if (teile.Fenster) {
-        fensterLabel->SetCaption(Wand.fenstertyp);
+        fenstertypZeigen(Wand.fenstertyp);
         anstrom2chk->SetChecked(Wand.Anstrom);
         minus2chk->SetChecked(Wand.Abzug);
-        ErdeChk->SetChecked(false);
     }
     if (teile.Fugen) {
         anstromchk->SetChecked(Wand.Anstrom);
@@ -737,16 +741,17 @@ void FlaechenPanel::listClick()
         tnrtxt->SetText(Wand.tnr);
     }
     if (teile.Erde) {
-        // A window has no ground contact (above), a roof keeps the box as it is.
-        if (Wand.Typ == WandAW || Wand.Typ == WandFB) {
-            ErdeChk->SetChecked(Wand.erde);
-        }
+        // The surface's own, whatever its kind: what the boxes show is taken.
+        ErdeChk->SetChecked(Wand.erde);
         if (kuehl || Wand.Typ == WandFB) {
             FBSchk->SetChecked(Wand.FBS);
         }
     }
     m_fuellen = false;
     fuellen.commit();
+    // The inputs as filled stand for the surface's own values in the check; the check may
+    // change what a field shows (a neighbour temperature cut at its comma).
+    gezeigtMerken(list->Core().SelectedItem());
     WandpanelPruefen();
     gezeigtMerken(list->Core().SelectedItem());
 }
@@ -755,6 +760,8 @@ void FlaechenPanel::clearbtnClick()
 {
     // The flag as before when done.
     QScopedValueRollback<bool> fuellen(m_fuellen, true);
+    // A new surface from here on.
+    m_gezeigteZeile = nullptr;
     auswahlLeeren(hrbox);
     breitetxt->SetText(QString());
     m_fuellen = false;
@@ -770,6 +777,11 @@ void FlaechenPanel::clearbtnClick()
     BindungZeigen(anztxt, bindung::WandAnz, 1);
     minuschk->SetChecked(false);
     minus2chk->SetChecked(false);
+    // A new surface: its window type and exposure at their defaults.
+    const tWand neu;
+    fenstertypZeigen(neu.fenstertyp);
+    anstromchk->SetChecked(neu.Anstrom);
+    anstrom2chk->SetChecked(neu.Anstrom);
     absobox->SetItems({});
     absobox->SetItemIndex(-1);
     m_absoListe = -2;
@@ -865,6 +877,7 @@ void FlaechenPanel::delbtnClick()
 void FlaechenPanel::gezeigtMerken(const tmylistitem *Zeile)
 {
     m_gezeigt = eingabe();
+    m_gezeigt.Gezeigt = nullptr;
     m_gezeigteZeile = Zeile;
     m_auswahl = list->Core().SelectedItem();
     if (!m_fuellen) {
@@ -881,7 +894,13 @@ tWand *FlaechenPanel::eigeneZeile() const
 {
     const tmylistitem *zeile = list->Core().SelectedItem();
     tWand *w = zeile == m_gezeigteZeile ? WandVon(zeile) : nullptr;
-    return w && w->Typ == typbox->ItemIndex() ? w : nullptr;
+    if (!w) {
+        return nullptr;
+    }
+    // A code beyond the box's items (a damaged file) shows no choice.
+    const int typ = typbox->ItemIndex();
+    const bool keinTyp = w->Typ < 0 || w->Typ >= WandTypAnzahl;
+    return w->Typ == typ || (typ < 0 && keinTyp) ? w : nullptr;
 }
 
 QString FlaechenPanel::WandTitel() const
@@ -936,6 +955,13 @@ QWidget *FlaechenPanel::WandNehmen(QString &Meldung)
 void FlaechenPanel::WandVerwerfen()
 {
     listClick();
+}
+
+void FlaechenPanel::fenstertypZeigen(const QString &Titel)
+{
+    m_fenstertyp = Titel;
+    // Shown whole, whatever the title holds.
+    fensterLabel->SetCaption(PlatzhalterFuellen(QStringLiteral("%a"), {Titel}));
 }
 
 void FlaechenPanel::FarbeInfolabelClick()
@@ -996,7 +1022,7 @@ void FlaechenPanel::fenstertypbtnClick()
         pick.AddLine(QString(f.titel).replace(u'|', u' ') + u'|' + f.kwerts);
     }
     if (pick.Execute() == 1 && pick.Selected()) {
-        fensterLabel->SetCaption(fenster.value(pick.Selected()->Index()).titel);
+        fenstertypZeigen(fenster.value(pick.Selected()->Index()).titel);
         WandpanelPruefen();
     }
 }

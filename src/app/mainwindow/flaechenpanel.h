@@ -176,6 +176,8 @@ private:
     void tNRlabelClick();
     void TRbuttonClick();
     void fenstertypbtnClick();
+    // The window type of the panel's surface, shown in fensterLabel.
+    void fenstertypZeigen(const QString &Titel);
     // The visible sub-panels of the surface-entry panel side by side.
     void wandpanelOrdnen();
     void wandZeilenAnzeigen(bool Heizansicht);
@@ -206,6 +208,8 @@ private:
     tWand Wand;
     // The colour list absobox holds: 1 outer wall, 2 roof, -2 none.
     int m_absoListe = -2;
+    // The window type the panel shows (fensterLabel only shows it).
+    QString m_fenstertyp = tWand().fenstertyp;
     // The last check of the panel: its refusal (a filled field beyond its bounds), what it
     // waits for.
     WandpanelZustand m_zustand;

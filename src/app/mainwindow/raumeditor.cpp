@@ -405,7 +405,17 @@ void RaumEditor::raumeditorVerbinden()
         };
     }
     anzraeumetxt->OnExit = [this](QObject *) { anzraeumetxtExit(); };
-    Memo1->OnChange = [this](QObject *) { sichernPruefen(); };
+    Memo1->OnChange = [this](QObject *) {
+        // A note is one line of the project file: a line break typed, pasted or brought from
+        // the edit window becomes at once the blanks the file keeps for it.
+        const QString text = Memo1->GetText();
+        if (const QString zeile = RaumnotizAus(text); zeile != text) {
+            const int stelle = Memo1->SelStart();
+            Memo1->SetText(zeile);
+            Memo1->SetSelStart(stelle);
+        }
+        sichernPruefen();
+    };
     MyLabel18->OnClick = ruft(&RaumEditor::MyLabel18Click);
     MyLabel2->OnClick = ruft(&RaumEditor::MyLabel2Click);
     for (TEdit2 *f : {moebeltxt, solltxt}) {
@@ -583,7 +593,10 @@ bool RaumEditor::pruefungAblehnen(const QList<RaumFehler> &Fehler)
     case RaumFehlerOrt::Raum:
         break;
     }
-    QWidget *feld = m_still ? nullptr : feldVon(f.Bindung, f.Wahl);
+    // The supply-air temperature is set through its box's question.
+    QWidget *feld = m_still                       ? nullptr
+                    : f.Bindung == &bindung::VzuT ? static_cast<QWidget *>(vzuermitteln)
+                                                  : feldVon(f.Bindung, f.Wahl);
     return ablehnenBei(feld ? feld : list, meldung);
 }
 
@@ -630,6 +643,13 @@ void RaumEditor::RaumZuForm()
     m_memoGezeigt = Memo1->GetText();
     // Every number as the room holds it; one beyond its field's bounds shows its error.
     m_felder.Zeigen(a);
+    // A floor area the room holds as the default of its dimensions (a file without it) follows
+    // them as one the editor filled in does, exactly: a save leaves it out again.
+    const Satzfeld<tRaum> &flaeche = FeldVon(&tRaum::ARaum);
+    m_flaeche.Vorgabe = flaeche.VorgabeVon && BitGleich(a.ARaum, flaeche.VorgabeVon(a));
+    if (m_flaeche.Vorgabe) {
+        m_flaeche.Nach = feldWert(Araumtxt).Wert;
+    }
 
     const bool heiz = (a.Typ & 1) != 0;
     const bool kuehl = (a.Typ & 2) != 0;
@@ -691,6 +711,19 @@ void RaumEditor::keinRaum()
 
 bool RaumEditor::Form2cool()
 {
+    const bool genommen = raumNehmen();
+    // A take through a question on the way (a surface, a window type or U-value entry the room
+    // reads) could not show the room while the question was up: its rows and result line show
+    // what it holds now.
+    if (m_anzeigeFaellig && !m_zeigtErgebnisse && !m_meldet && !m_fuellen) {
+        m_anzeigeFaellig = false;
+        ergebnisseZeigen(genommen);
+    }
+    return genommen;
+}
+
+bool RaumEditor::raumNehmen()
+{
     if (m_fuellen || m_meldet) {
         return false;
     }
@@ -743,8 +776,7 @@ bool RaumEditor::Form2cool()
         }
         return false;
     }
-    // A room always keeps the heating load.
-    a.Typ = 1 + (kuehl ? 2 : 0);
+    a.Typ = typGenommen(a.Typ);
     // The rows up to and with Letztes (all: nullptr), in the table's order, from the room as
     // it was before the apply.
     qsizetype genommen = 0;
@@ -762,6 +794,7 @@ bool RaumEditor::Form2cool()
         }
     };
     nimmBis(Araumtxt);
+    vorgabeNehmen(a);
     // A stored choice the box does not hold stays; the room check below names it.
     const int bauart = gewaehlt(bauartbox, a.Bauart, RaumWahl::Bauart);
     const int siBereich = gewaehlt(sibox, a.SiBereich, RaumWahl::SiBereich);
@@ -814,17 +847,41 @@ bool RaumEditor::RaumAlsGezeigt(tRaum &Raum) const
             lesbar = false;
         }
     }
+    vorgabeNehmen(Raum);
     wahlenNehmen(Raum, CheckBox1->Checked());
     return lesbar;
 }
 
+int RaumEditor::typGenommen(int Gespeichert) const
+{
+    // A use beyond its list (a damaged file) stays while the hidden box shows what the fill
+    // gave it: the room check names it. Otherwise a room always keeps the heating load.
+    const bool kuehl = CheckBox1->Checked();
+    if (!AuswahlZulaessig(wahl::Raumnutzung, Gespeichert) && kuehl == ((Gespeichert & 2) != 0)) {
+        return Gespeichert;
+    }
+    return 1 + (kuehl ? 2 : 0);
+}
+
+void RaumEditor::vorgabeNehmen(tRaum &Raum) const
+{
+    // The floor area that follows the dimensions as the default of the record, while its field
+    // shows what the follow left in it: the product of the dimensions as taken, exactly.
+    if (!m_flaeche.Vorgabe || feldWert(Araumtxt).Wert != m_flaeche.Nach) {
+        return;
+    }
+    const double vorgabe = FeldVon(&tRaum::ARaum).VorgabeVon(Raum);
+    if (vorgabe >= 0.0 && ErrechnetAbgelehnt(bindung::ARaum, vorgabe).isEmpty()) {
+        Raum.ARaum = vorgabe;
+    }
+}
+
 void RaumEditor::wahlenNehmen(tRaum &Raum, bool Kuehl) const
 {
-    Raum.Typ = 1 + (Kuehl ? 2 : 0);
-    // The memo as it was filled stands for the room's own text: the control keeps line breaks
-    // in its own way.
+    Raum.Typ = typGenommen(Raum.Typ);
+    // The memo as it was filled stands for the room's own text; one line, as the file keeps it.
     if (const QString memo = Memo1->GetText(); memo != m_memoGezeigt) {
-        Raum.memo = memo;
+        Raum.memo = RaumnotizAus(memo);
     }
     if (Kuehl) {
         Raum.Bauart = gewaehlt(bauartbox, Raum.Bauart, RaumWahl::Bauart);
@@ -857,11 +914,20 @@ bool RaumEditor::ablehnen(RaumAblehnung Ablehnung)
 
 void RaumEditor::RaumErgebnisAnzeigen()
 {
-    // While the fields are filled or a message is up, nothing is applied and the list stays.
+    // While the fields are filled or a message is up, nothing is applied and the list stays;
+    // the results of a take meanwhile are shown once the question is answered.
     if (m_fuellen || m_meldet) {
+        m_anzeigeFaellig = m_anzeigeFaellig || !m_fuellen;
         return;
     }
-    if (!Form2cool()) {
+    QScopedValueRollback<bool> zeigt(m_zeigtErgebnisse, true);
+    m_anzeigeFaellig = false;
+    ergebnisseZeigen(Form2cool());
+}
+
+void RaumEditor::ergebnisseZeigen(bool Genommen)
+{
+    if (!Genommen) {
         // Refused: no figure of another room or of other values stays; the surfaces are
         // listed as entered, without results, in the columns of the sheet's view.
         for (TMyLabel *l : {acalclabel, m_flaechen->Teile().heizlabel}) {

@@ -192,6 +192,10 @@ private:
     // edited since the fill), the cooling load's choices (Kuehl), the heaviness, the door
     // threshold, "unbeheizt".
     void wahlenNehmen(tRaum &Raum, bool Kuehl) const;
+    // The room's use "Typ" as the apply takes it of the stored Gespeichert.
+    int typGenommen(int Gespeichert) const;
+    // The floor area into Raum while it follows the dimensions as the record's default.
+    void vorgabeNehmen(tRaum &Raum) const;
     // The value the apply gives Feld: the typed one, or the room's as it is when it was not
     // changed or the field is disabled; the refusal's message otherwise.
     Zahllesung feldWert(const TEdit2 *Feld) const;
@@ -243,6 +247,11 @@ private:
     void ArtControlChange();
     // Shows the refusal's information, selects its sheet and focuses its control; false.
     bool ablehnen(RaumAblehnung Ablehnung);
+    // Form2cool's apply, without showing the results a take on its way asks for.
+    bool raumNehmen();
+    // The results of the room as applied (Genommen), or the surfaces listed as entered after
+    // a refusal: the result line, the area label and the surface rows.
+    void ergebnisseZeigen(bool Genommen);
     // RaumZuForm without a row: empty fields, lists and result labels.
     void keinRaum();
 
@@ -259,6 +268,9 @@ private:
     {
         double Nach = -1.0;
         bool Abgelehnt = false;
+        // The record holds it as the default of its dimensions (the floor area of a file
+        // without it): taken, it is their product exactly.
+        bool Vorgabe = false;
     };
     Folge m_volumen;
     Folge m_flaeche;
@@ -274,6 +286,10 @@ private:
     bool m_still = false;
     // Set while a room is shown whose refusal was said already: it leads, it is not said.
     bool m_gesagt = false;
+    // The results were asked for while a question was up (a take through it): shown after it.
+    bool m_anzeigeFaellig = false;
+    // Set while RaumErgebnisAnzeigen shows the results.
+    bool m_zeigtErgebnisse = false;
     std::unique_ptr<FlaechenPanel> m_flaechen;
     std::unique_ptr<Wandaenderung> m_wandAenderung;
 };

@@ -439,9 +439,12 @@ TEST_F(LastDialogeTest, MaterialLabelShowsTheCalculatedLoad)
 
 TEST_F(LastDialogeTest, MachineWhilePersonsArePresentOpensAgainSo)
 {
+    // A kind beyond the list shows none: the machine is chosen first.
     TKuehl_MaschinForm d;
     d.Maschine.Typ = -1;
-    QList<test::ModalStep> schritte = {clickOn(QStringLiteral("zeit2"))};
+    QList<test::ModalStep> schritte = {clickOn(QStringLiteral("zeit2")),
+                                       okIst<TKuehl_MaschinForm>(false),
+                                       clickOn(QStringLiteral("chk1"))};
     schritte << tippe(QStringLiteral("anztxt"), QStringLiteral("2"))
              << tippe(QStringLiteral("ltxt"), QStringLiteral("50"))
              << tippe(QStringLiteral("ptxt"), QStringLiteral("1000"))

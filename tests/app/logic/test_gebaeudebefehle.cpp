@@ -336,9 +336,9 @@ protected:
 
 // What only reads the rooms (both building commands, a room shown, the source of a copy)
 // keeps every room row's digest, so that the next question writes no room; an edit drops the
-// edited room's, which the room editor's check after "sichern" takes anew (from what a save
-// writes). The question's answer is what a save then writes: the cooling load leaves its
-// yearly maxima in the rooms, which no save writes.
+// edited room's, which the next question takes anew (from what a save writes). The question's
+// answer is what a save then writes: the cooling load leaves its yearly maxima in the rooms,
+// which no save writes.
 TEST_F(BeispielGebaeudeTest, ReadingTheRoomsKeepsTheirDigests)
 {
     KopierTeile Waende;
@@ -391,7 +391,7 @@ TEST_F(BeispielGebaeudeTest, ReadingTheRoomsKeepsTheirDigests)
                  daten.Arbeitsraum.Anzahl = 5;
                  ASSERT_TRUE(steuerung->Sichern());
              },
-             {},
+             {3},
              true},
     };
     const QString Datei = pfad(QStringLiteral("beispiel.frg"));

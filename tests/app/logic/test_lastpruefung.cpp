@@ -86,7 +86,7 @@ TEST_F(LastpruefungTest, PersonsNeedACount)
 TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
 {
     // A new item: the power not given, simultaneity and µb the record's 1, the clock fields
-    // from before where the record has no hour.
+    // the record's, empty where it has no hour (never an hour of an item shown before).
     tBeleuchtung neu;
     neu.Von = 1;
     neu.Bis = 0;
@@ -101,10 +101,11 @@ TEST_F(LastpruefungTest, LightingPowerLabelAndOk)
     EXPECT_TRUE(f.OhneAbsaugung);
     EXPECT_EQ(f.Zeit.Wahl, Zeitwahl::Uhrzeit);
     EXPECT_EQ(f.Zeit.von, 1.0);
-    EXPECT_EQ(f.Zeit.bis, 9.0);
+    EXPECT_FALSE(f.Zeit.bis);
     EXPECT_EQ(f.Konvektion, 0);
     tBeleuchtung b = neu;
     EXPECT_FALSE(BeleuchtungPruefen(f, b).Ok);
+    f.Zeit.bis = 9;
 
     // The power and simultaneity as the fields took them.
     const struct
@@ -205,12 +206,15 @@ TEST_F(LastpruefungTest, MaterialShowsTheLoadTheCalculationUses)
 
 TEST_F(LastpruefungTest, MachinesAndAppliances)
 {
+    // A kind beyond the list shows none, which is refused; a kind chosen is taken.
     tMaschine m;
     m.Von = -1;
     m.Typ = -1;
     MaschineFelder f = MaschineZeigen(m);
-    EXPECT_EQ(f.Art, 0);
+    EXPECT_EQ(f.Art, -1);
     EXPECT_FALSE(f.P);
+    EXPECT_FALSE(MaschinePruefen(f, m).Ok);
+    f.Art = 0;
     f.Text = QStringLiteral("Kopierer");
     f.P = 1000;
     f.Anzahl = 2;
@@ -300,7 +304,7 @@ TEST_F(LastpruefungTest, HandEditedItemsOpenWithoutOk)
     m.Von = 3;
     m.Bis = 4;
     const MaschineFelder mf = MaschineZeigen(m);
-    EXPECT_EQ(mf.Art, 0);
+    EXPECT_EQ(mf.Art, -1);
     EXPECT_FALSE(mf.Anzahl);
     EXPECT_FALSE(MaschinePruefen(mf, m).Ok);
     EXPECT_EQ(m.Anz, -2);

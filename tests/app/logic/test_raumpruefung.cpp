@@ -1,9 +1,12 @@
+#include "app/logic/projektpruefung.h"
 #include "app/logic/raumpruefung.h"
+#include "app/logic/wandpanel.h"
 #include "app/logic/zahlbindung.h"
 
 #include "model/konstanten.h"
 #include "model/projekt.h"
 #include "model/raum.h"
+#include "model/satzfelder.h"
 
 #include "base/textcollector.h"
 
@@ -14,6 +17,8 @@
 
 #include <functional>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 namespace frigano {
 namespace {
@@ -113,6 +118,7 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
         const Zahlbindung *bindung;
         RaumWahl wahl;
         int wand;
+        int anzahl = 1; // faults in all
     } faelle[] = {
             // The room's numbers, as the editor's fields take them.
             {"count 0",
@@ -376,12 +382,14 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
              nullptr,
              W::Keine,
              1},
+            // Its area is below 0 too.
             {"wall height -2",
              [](tRaum &r) { r.Waende[0].Hoehe = -2.0; },
              "Wände Zeile 1 (AW): Höhe: Die Zahl ist zu klein (mindestens 0,00).",
              nullptr,
              W::Keine,
-             0},
+             0,
+             2},
             {"count 1000",
              [](tRaum &r) { r.Waende[5].Anz = 1000; },
              "Wände Zeile 6 (IR): Anzahl: Die Zahl ist zu groß (höchstens 999).",
@@ -594,7 +602,7 @@ TEST_F(RaumPruefenTest, EveryStoredValueAgainstItsBindingOrList)
             EXPECT_TRUE(fehler.isEmpty()) << fehler.first().Text.toStdString();
             continue;
         }
-        ASSERT_EQ(fehler.size(), 1);
+        ASSERT_EQ(fehler.size(), f.anzahl);
         EXPECT_EQ(fehler.first().Text, QString::fromUtf8(f.text));
         EXPECT_EQ(fehler.first().Bindung, f.bindung);
         EXPECT_EQ(fehler.first().Wahl, f.wahl);
@@ -847,6 +855,168 @@ TEST_F(RaumPruefenTest, EveryFaultInTheEditorsOrder)
                            QStringLiteral("Mindestaußenluftwechsel"),
                            QStringLiteral("Wände Zeile 1 (AW)")}));
     EXPECT_EQ(RaumFehlerMeldung(r, {}), QString());
+}
+
+// A value of the row F outside what its field or box takes: one beyond the list, beyond the
+// upper bound, below the lower one, or negative where none is taken (never the value an empty
+// field stands for).
+template<class Satz>
+double ausserhalb(const Satzfeld<Satz> &F)
+{
+    const bool ganz = std::holds_alternative<int Satz::*>(F.Glied);
+    if (F.Auswahl) {
+        return F.Auswahl->Erster + F.Auswahl->Anzahl;
+    }
+    const Zahlbindung &b = *F.Bindung;
+    const double schritt = ganz ? 1.0 : 0.5;
+    if (b.Max > b.Min && b.Max < std::numeric_limits<int>::max()) {
+        return b.Max + schritt;
+    }
+    double unten = b.Max > b.Min ? b.Min - schritt : -schritt;
+    if (b.Leer != Leerfeld::Fehlt && unten == b.LeerWert) {
+        unten -= 6.0;
+    }
+    return unten;
+}
+
+// Each row of Satz's table with bounds or a list (further bindings too) that is asked of S, the
+// value outside them written into a copy, given to Pruefen; Name: the row's field as the
+// messages name it.
+template<class Satz>
+void jedeZeileAusserhalb(const Satz &S,
+                         const std::function<void(const Satz &, const QString &Name)> &Pruefen,
+                         int *Gefragt = nullptr)
+{
+    for (const Satzfeld<Satz> &f : Felder<Satz>()) {
+        if ((!f.Bindung && !f.Auswahl) || !f.Gefragt(S)) {
+            continue;
+        }
+        const Satzzeile<Satz> zeile = Satzzeile<Satz>::Aus(f);
+        Satz anders = S;
+        zeile.Schreiben(anders, ausserhalb(f));
+        if (!f.Gefragt(anders)) {
+            continue;
+        }
+        const QString name = f.Bindung ? f.Bindung->Name : f.Auswahl->Name;
+        SCOPED_TRACE(name.toStdString() + " = " + QString::number(zeile.Wert(anders)).toStdString());
+        Pruefen(anders, name);
+        if (Gefragt) {
+            ++*Gefragt;
+        }
+    }
+}
+
+// The one check before a calculation refuses each row of each record's table, read of the table
+// itself, when the stored value lies outside the row's bounds or list, naming the room, the
+// row and the field: the room's head (its use and the supply-air temperature too), a surface
+// of each kind, each load record, the window type and the U-value entry with its layer that
+// the room uses, and the project's head.
+TEST_F(RaumPruefenTest, EveryRowOfEveryRecordIsRefusedOutsideItsBoundsOrList)
+{
+    tProjekt projekt = pruefprojekt();
+    tKwert schichten;
+    schichten.Titel = QStringLiteral("AW2");
+    schichten.k = 0.5;
+    schichten.Typ = 1;
+    tKwertwandteil schicht;
+    schicht.Titel = QStringLiteral("Ziegel");
+    schicht.s = 0.24;
+    schicht.lambda = 0.8;
+    schichten.Wandteile = {schicht};
+    projekt.KWerte = {schichten};
+    projekt.Fenster[0].kwerts = QStringLiteral("AW2");
+    projekt.Fenster[0].SZinnen = 30;
+    tRaum raum = pruefraum();
+    raum.VZuermitteln = true;
+    const auto wand = [](int Typ) {
+        tWand w;
+        w.Typ = Typ;
+        w.Breite = 4.0;
+        w.Hoehe = 3.0;
+        w.Ks = QStringLiteral("1,5");
+        return w;
+    };
+    raum.Waende << wand(WandIT) << wand(WandDE) << wand(WandFB);
+    raum.Waende[1].Ks = QStringLiteral("AW2");
+    raum.Personen = {tPerson{8, 17, 2, 1}};
+    raum.Beleuchtung = {tBeleuchtung{8, 17, 500, 50, 1.0, 1.0}};
+    raum.Stoffe = {tStoff{8, 17, StoffDurchsatz, 20, 30, 40, 0.5, 1.0},
+                   tStoff{8, 17, StoffNachbarluft, 20, 0, 50, 300.0, 1.0},
+                   tStoff{8, 17, StoffAussenluft, 0, 0, 50, 100.0, 1.0}};
+    tMaschine motor{8, 17, 1000, 50, MaschineMotor, 1, 100, 1.0, 1.0, QString()};
+    tMaschine geraet = motor;
+    geraet.Typ = MaschineGeraet;
+    raum.Maschinen = {motor, geraet};
+    raum.Anlagen = {tAnlage{8, 17, 2000, 1000}};
+    ASSERT_TRUE(RaumPruefen(raum, projekt).isEmpty())
+            << RaumFehlerMeldung(raum, RaumPruefen(raum, projekt)).toStdString();
+
+    const auto abgelehnt =
+            [&](const tRaum &R, const tProjekt &P, const QString &Ort, const QString &Name) {
+                const QList<RaumFehler> fehler = RaumPruefen(R, P);
+                ASSERT_FALSE(fehler.isEmpty());
+                const QString meldung = RaumFehlerMeldung(R, fehler);
+                EXPECT_TRUE(meldung.startsWith(QStringLiteral("Raum \"Büro\": ") + Ort))
+                        << meldung.toStdString();
+                EXPECT_TRUE(meldung.contains(Name + QStringLiteral(": "))) << meldung.toStdString();
+            };
+    int gefragt = 0;
+    jedeZeileAusserhalb<tRaum>(
+            raum,
+            [&](const tRaum &R, const QString &Name) { abgelehnt(R, projekt, QString(), Name); },
+            &gefragt);
+    // Every number and choice of the head, the use and the supply-air temperature among them.
+    EXPECT_EQ(gefragt, 21);
+    for (int i = 0; i < raum.Waende.size(); ++i) {
+        SCOPED_TRACE(WandName(i, raum.Waende[i].Typ).toStdString());
+        jedeZeileAusserhalb<tWand>(raum.Waende[i], [&](const tWand &W, const QString &Name) {
+            tRaum r = raum;
+            r.Waende[i] = W;
+            abgelehnt(r, projekt, WandName(i, W.Typ == raum.Waende[i].Typ ? W.Typ : -1), Name);
+        });
+    }
+    const auto liste = [&](auto Glied, const QString &Ort) {
+        const auto &datensaetze = raum.*Glied;
+        for (int i = 0; i < datensaetze.size(); ++i) {
+            using Satz = std::remove_cvref_t<decltype(datensaetze.at(i))>;
+            jedeZeileAusserhalb<Satz>(datensaetze.at(i), [&](const Satz &S, const QString &Name) {
+                tRaum r = raum;
+                (r.*Glied)[i] = S;
+                abgelehnt(r, projekt, Ort, Name);
+            });
+        }
+    };
+    liste(&tRaum::Personen, QStringLiteral("Personen Zeile 1: "));
+    liste(&tRaum::Beleuchtung, QStringLiteral("Beleuchtung Zeile 1: "));
+    liste(&tRaum::Stoffe, QStringLiteral("Stoffdurchsatz Zeile "));
+    liste(&tRaum::Maschinen, QStringLiteral("Maschine"));
+    liste(&tRaum::Anlagen, QStringLiteral("Anlagenzeiten Zeile 1: "));
+    jedeZeileAusserhalb<tFenster>(projekt.Fenster[0], [&](const tFenster &F, const QString &Name) {
+        tProjekt p = pruefprojekt();
+        p.KWerte = projekt.KWerte;
+        p.Fenster = {F};
+        abgelehnt(raum, p, QStringLiteral("Fenstertyp \"F1\": "), Name);
+    });
+    jedeZeileAusserhalb<tKwert>(schichten, [&](const tKwert &K, const QString &Name) {
+        tProjekt p = pruefprojekt();
+        p.Fenster = projekt.Fenster;
+        p.KWerte = {K};
+        abgelehnt(raum, p, QStringLiteral("k-Wert \"AW2\": "), Name);
+    });
+    jedeZeileAusserhalb<tKwertwandteil>(schicht, [&](const tKwertwandteil &T, const QString &Name) {
+        tProjekt p = pruefprojekt();
+        p.Fenster = projekt.Fenster;
+        p.KWerte = projekt.KWerte;
+        p.KWerte[0].Wandteile = {T};
+        abgelehnt(raum, p, QStringLiteral("k-Wert \"AW2\": "), Name);
+    });
+    Projektkopf kopf;
+    kopf.Klimazone = 5;
+    ASSERT_EQ(ProjektPruefen(kopf), QString());
+    jedeZeileAusserhalb<Projektkopf>(kopf, [](const Projektkopf &K, const QString &Name) {
+        EXPECT_TRUE(ProjektPruefen(K).startsWith(Name + QStringLiteral(": ")))
+                << ProjektPruefen(K).toStdString();
+    });
 }
 
 } // namespace

@@ -193,7 +193,8 @@ QStringList grossesProjekt(int Raeume)
 // The bytes a save writes are fixed: the example project and a generated project of 300
 // rooms, loaded and saved, give the files of these digests (SHA-256). (The generated file holds
 // values its fields refuse, a colour -1, a negative size, a size below its field's smallest
-// step: those keep their value in the file, which their rounded or left-out keys lost before.)
+// step: those keep their value in the file, which their rounded or left-out keys lost before;
+// and girders with counts other than 1, which keep them.)
 TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
 {
     progInfo().WWW = QStringLiteral("www.frigano.de");
@@ -215,7 +216,7 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
-                  "559eea74632e56cc14f337cbe343658227e625dba7279894cc2c5c2c506b5153");
+                  "ccacf78db43ce9a868f1c35b888f0b5be9865db9aded47539dbde3bcadbb3695");
     }
     // Loaded and saved again, the model alone writes what the window's logic writes, and a
     // file read and written once stays as it is. (A number that rounds to its default at its

@@ -70,11 +70,16 @@ TEST_F(Wandpanel, OuterWallWithAndWithoutCooling)
     EXPECT_EQ(z.Wand.HR, QStringLiteral("S"));
     EXPECT_EQ(z.Wand.tnr, QStringLiteral("30"));
 
+    // Without cooling the wall class is not shown: the surface keeps its own (a new one its
+    // default).
     WandpanelEingabe e = aussenwand();
     e.Kuehlung = false;
+    e.Wand.Bauart = 4;
     z = WandpanelPruefen(e, projekt);
     EXPECT_FALSE(z.AWpanel);
-    EXPECT_EQ(z.Wand.Bauart, -1);
+    EXPECT_EQ(z.Wand.Bauart, 4);
+    e.Wand = tWand();
+    EXPECT_EQ(WandpanelPruefen(e, projekt).Wand.Bauart, tWand().Bauart);
     EXPECT_TRUE(z.erdpanel);
     EXPECT_FALSE(z.FBSSichtbar);
     EXPECT_TRUE(z.Einfuegen);
@@ -207,14 +212,15 @@ TEST_F(Wandpanel, SummerNeighbourTemperature)
                                                                        : QStringLiteral("%a: ");
         EXPECT_EQ(z.Ablehnung, meldung.isEmpty() ? QString() : vorsatz + ohneStrich + name);
     }
-    // Without cooling the summer value is fixed and not asked for.
+    // Without cooling the summer value is not shown nor asked for: the surface keeps its own.
     WandpanelEingabe e = innenwand();
     e.Kuehlung = false;
     e.Tnr = QStringLiteral("-5");
+    e.Wand.tnr = QStringLiteral("g+2");
     const WandpanelZustand z = WandpanelPruefen(e, projekt);
     EXPECT_TRUE(z.Vollstaendig);
     EXPECT_FALSE(z.TnrSichtbar);
-    EXPECT_EQ(z.Wand.tnr, QStringLiteral("20"));
+    EXPECT_EQ(z.Wand.tnr, QStringLiteral("g+2"));
     EXPECT_DOUBLE_EQ(z.Wand.tnrh, 15.0);
 }
 
@@ -286,7 +292,9 @@ TEST_F(Wandpanel, UpdateOnlyForTheSelectedRowsCode)
     EXPECT_FALSE(z.Loeschen);
 }
 
-TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSelectedRowsOwn)
+// The surface the panel shows keeps what the panel does not show for its code: a roof's
+// orientation, "H" from a file or "-" of a new one.
+TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSurfacesOwn)
 {
     const struct
     {
@@ -296,8 +304,7 @@ TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSelectedRowsOwn)
     } faelle[] = {
             {WandDA, "H", "H"}, // a roof from a file, "aktualisieren" unchanged
             {WandDA, "-", "-"},
-            {WandAW, "N", "-"}, // an outer wall switched to a roof
-            {-1, "", "-"}, // a new roof
+            {-1, "-", "-"}, // a new roof
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.zeileHR);
@@ -305,7 +312,9 @@ TEST_F(Wandpanel, ACodeWithoutOrientationKeepsTheSelectedRowsOwn)
         e.Typ = WandDA;
         e.HatZeilen = f.zeileTyp >= 0;
         e.ZeileTyp = f.zeileTyp;
-        e.ZeileHR = QString::fromUtf8(f.zeileHR);
+        e.Wand = tWand();
+        e.Wand.Typ = f.zeileTyp >= 0 ? f.zeileTyp : 0;
+        e.Wand.HR = QString::fromUtf8(f.zeileHR);
         e.HR = QStringLiteral("-");
         const WandpanelZustand z = WandpanelPruefen(e, projekt);
         EXPECT_EQ(z.Wand.HR, QString::fromUtf8(f.hr));

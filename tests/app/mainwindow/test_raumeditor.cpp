@@ -1092,8 +1092,16 @@ TEST_F(RaumeditorTest, AnInsertedWindowIsSavedWithItsTypesMeasures)
     ASSERT_EQ(editor().PanelWand().Typ, WandAW);
     const tFenster &typ = daten().Projekt.Fenster.at(0);
     flaechen().typbox->SetItemIndex(WandAF);
-    flaechen().fensterLabel->SetCaption(typ.titel);
-    editor().WandpanelPruefen();
+    // The pick list's first window type.
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *v = modal->findChild<Tmylistview *>(QStringLiteral("View"));
+                         ASSERT_NE(v, nullptr);
+                         v->Core().SelectItem(v->Core().FirstItem());
+                     }),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    QTest::mouseClick(flaechen().fenstertypbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(flaechen().fensterLabel->Caption(), typ.titel);
     QTest::mouseClick(flaechen().addbtn, Qt::LeftButton);
     const int zeile = wandliste().ItemIndex();
     ASSERT_TRUE(steuerung().Sichern());
@@ -1191,16 +1199,18 @@ TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
 // Every bound of the surface panel's rows, every kind of summer neighbour temperature and the
 // references to the catalogues (U-value, window type), stored in a surface of the room: the
 // panel refuses it ("aktualisieren" disabled, or refused with its message) exactly when the
-// check before a calculation refuses the surface, and says it in the check's words.
+// check before a calculation refuses the surface, and says it in the check's words. (An area
+// below 0 after the deductions is the room's: the panel does not see the rows around it.)
 TEST_F(RaumeditorTest, SurfacePanelAndTheCalculationsCheckRefuseAlike)
 {
     const tRaum vorher = daten().Arbeitsraum;
+    const QString netto = NettoflaecheAbgelehnt(-1.0).section(u':', 0, 0);
     const auto vergleichen = [&](int Zeile, const std::function<void(tWand &)> &Setzen) {
         tRaum r = vorher;
         Setzen(r.Waende[Zeile]);
         QString pruefung;
         for (const RaumFehler &f : RaumPruefen(r, daten().Projekt)) {
-            if (f.Wand == Zeile) {
+            if (f.Wand == Zeile && f.Text.section(QStringLiteral(": "), 1, 1) != netto) {
                 pruefung = f.Text.section(QStringLiteral(": "), 1);
                 break;
             }

@@ -1586,10 +1586,11 @@ TEST_F(Projektwechsel, AnOuterWallWithTheRoomsClassIsCalculatedByBothMethods)
 TEST_F(Strasse, LoadedRoomsKeepTheirVolumeWhenADimensionChanges)
 {
     start();
-    // The drawing room's 307,2 m³ were given by its file: a width edit leaves them.
+    // The drawing room's 307,2 m³ were given by its file: a width edit leaves them. Its floor
+    // area the file leaves to the dimensions: it follows them.
     tippe(teile().raumbtxt, QStringLiteral("9,5"));
     EXPECT_EQ(teile().vraumtxt->Text(), QStringLiteral("307,2"));
-    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("96,0"));
+    EXPECT_EQ(teile().Araumtxt->Text(), QStringLiteral("114,0"));
 }
 
 TEST_F(Strasse, SupplyAirCaptionIsDrawnWithItsMarkupAndAClickOnItTicksTheBox)
@@ -2772,9 +2773,9 @@ protected:
     {
         switch (seite()) {
         case Formseite::Raum:
-            // The floor area, not in the file while it is width × length, keeps its 96 m².
-            return beispielMit({{"1", "RaumB=8,00", "RaumB=9,37"},
-                                {"1", "VRaum=307,2", "VRaum=307,2\nARaum=96,0"}});
+            // What was typed and nothing else: the floor area, not in the file while it is
+            // width × length, follows the width and stays out of it.
+            return beispielMit({{"1", "RaumB=8,00", "RaumB=9,37"}});
         case Formseite::Feld:
             // 26 °C is the key's default, which no line holds.
             return beispielMit({{"1", "Bauart=3", "Bauart=3\nSolltemp=22,0"}});
@@ -5036,6 +5037,246 @@ TEST_F(Beschaedigt, LightingSimultaneityZeroIsShownAndComputedAsStored)
     QTest::mouseClick(t.UpdateRaumbtn, Qt::LeftButton);
     klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
     EXPECT_TRUE(zeilen(QStringLiteral("licht0.frg")).contains(QStringLiteral("Bel0_L=0,00")));
+}
+
+// What a form shows, takes and a save keeps is the record: the drawing room as the user meets
+// it after a take through each road.
+class Satzstrasse : public Flaechenbearbeitung
+{
+protected:
+    // The lines of the room section Sektion ("1": the drawing room) of the file Name.
+    QStringList sektion(const QString &Name, const QString &Sektion = QStringLiteral("1")) const
+    {
+        const QStringList z = zeilen(Name);
+        const qsizetype kopf = z.indexOf(u'[' + Sektion + u']');
+        qsizetype ende = kopf + 1;
+        while (ende < z.size() && !z.at(ende).startsWith(u'[')) {
+            ++ende;
+        }
+        return kopf < 0 ? QStringList() : z.mid(kopf + 1, ende - kopf - 1);
+    }
+    // The surface rows' cells and the result line, as they stand.
+    QStringList raumanzeige() const
+    {
+        QStringList a{flaechen().heizlabel->Caption()};
+        const ListViewCore &v = flaechen().list->Core();
+        for (int i = 0; i < v.ItemCount(); ++i) {
+            a << v.Items().GetItem(i)->GetText();
+        }
+        return a;
+    }
+};
+
+// A steel girder's count: typed, taken with "aktualisieren", printed by "Raumaufbau", asked
+// about and saved, read back.
+TEST_F(Satzstrasse, AGirdersCountIsTakenPrintedSavedAndReadBack)
+{
+    neuStarten();
+    hauptTab(fenster().Teile().Raumsheet);
+    zeileKlicken(flaechen().list, 9);
+    ASSERT_EQ(flaechen().typbox->ItemIndex(), int(WandIR));
+    tippe(flaechen().anztxt, QStringLiteral("3"));
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(flaechen().list->Core().Items().GetItem(9)->GetCellText(2), QStringLiteral("3"));
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    EXPECT_TRUE(berichtZeilen(fenster().Teile().Raumaufbaubtn)
+                        .join(u'\n')
+                        .contains(QStringLiteral("|IR|S|3|")));
+    ui.requests.clear();
+    ui.answers = {0};
+    speichern();
+    EXPECT_EQ(gefragt(), QStringList{kRaumFrage});
+    EXPECT_TRUE(sektion(QStringLiteral("beispiel.frg")).contains(QStringLiteral("Wand9_Anz=3")));
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(RaumLesen(zeile(QStringLiteral("Zeichensaal")))->Waende.value(9).Anz, 3);
+    EXPECT_EQ(flaechen().list->Core().Items().GetItem(9)->GetCellText(2), QStringLiteral("3"));
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+}
+
+// "j" to the room question writes what was typed and nothing else: the width typed, the floor
+// area the file leaves to the dimensions follows them and stays out of the file.
+TEST_F(Satzstrasse, YesToTheRoomQuestionWritesWhatWasTypedAndNothingElse)
+{
+    neuStarten();
+    const QStringList vorher = sektion(QStringLiteral("beispiel.frg"));
+    ASSERT_TRUE(vorher.contains(QStringLiteral("RaumB=8,00")));
+    ASSERT_TRUE(vorher.filter(QStringLiteral("ARaum=")).isEmpty());
+    tippe(teile().raumbtxt, QStringLiteral("10"));
+    ui.requests.clear();
+    ui.answers = {0};
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    EXPECT_EQ(gefragt(),
+              QStringList{QStringLiteral(
+                      "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?")});
+    ui.requests.clear();
+    speichern();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    QStringList erwartet = vorher;
+    erwartet[erwartet.indexOf(QStringLiteral("RaumB=8,00"))] = QStringLiteral("RaumB=10,00");
+    EXPECT_EQ(sektion(QStringLiteral("beispiel.frg")), erwartet);
+    EXPECT_DOUBLE_EQ(RaumLesen(zeile(QStringLiteral("Zeichensaal")))->ARaum, 120.0);
+}
+
+// What every show derives into a room is no edit: a file's room of use 2 (which each apply
+// gives the heating load) whose window holds other copies of its window type's values than the
+// type has counts as unchanged right after the load, no road asks about it, and closing writes
+// the file as it was read.
+TEST_F(Satzstrasse, WhatEveryShowDerivesIsNoEdit)
+{
+    start();
+    schreiben(QStringLiteral("abgeleitet.frg"),
+              {{"1", "Typ=3", "Typ=2"},
+               {"1", "Wand0_Breite=2,40", "Wand0_Breite=3,00"},
+               {"1", "Wand0_ks=2,6", "Wand0_ks=9,9"}});
+    ui.requests.clear();
+    laden(pfad(QStringLiteral("abgeleitet.frg")));
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    EXPECT_DOUBLE_EQ(daten().Arbeitsraum.Waende.value(0).Breite, 2.4);
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    const QStringList gelesen = zeilen(QStringLiteral("abgeleitet.frg"));
+    klickeZeile(QStringLiteral("01 Hobbyraum"));
+    klickeZeile(QStringLiteral("Zeichensaal"));
+    hauptTab(fenster().Teile().Projektsheet);
+    hauptTab(fenster().Teile().Raumsheet);
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    EXPECT_TRUE(schliessen());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(zeilen(QStringLiteral("abgeleitet.frg")), gelesen);
+}
+
+// A note's lines: a line break typed or brought from the edit window is at once the blanks the
+// file keeps for it; saved and read back, the note is what the memo showed.
+TEST_F(Satzstrasse, ANotesLineBreaksAreTheBlanksTheFileKeeps)
+{
+    neuStarten();
+    raumTab(teile().Raum2Sheet);
+    TMyMemo *memo = teile().Memo1;
+    const QString alt = memo->GetText();
+    memo->InnerMemo()->setFocus();
+    QTest::keyClick(memo->InnerMemo(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(memo->InnerMemo(), Qt::Key_Return);
+    QTest::keyClicks(memo->InnerMemo(), QStringLiteral("Nordseite"));
+    memo->InsertText(QStringLiteral("\r\nWestseite"), true);
+    QApplication::processEvents();
+    const QString notiz = alt + QStringLiteral("  Nordseite  Westseite");
+    EXPECT_EQ(memo->GetText(), notiz);
+    EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(RaumLesen(zeile(QStringLiteral("Zeichensaal")))->memo, notiz);
+    speichern();
+    EXPECT_TRUE(sektion(QStringLiteral("beispiel.frg")).contains(QStringLiteral("memo=") + notiz));
+    laden(pfad(QStringLiteral("beispiel.frg")));
+    EXPECT_EQ(teile().Memo1->GetText(), notiz);
+    EXPECT_FALSE(steuerung().RaumGeaendert());
+}
+
+// After a take through a report button's question, the surface rows and the result line show
+// what the room holds: the width typed and taken with "j" is the row's and the result line's
+// as the report's, the same as the room computed anew shows them.
+TEST_F(Satzstrasse, AfterATakeThroughAReportsQuestionTheListShowsTheRoom)
+{
+    for (Tmybtn *KuehlFormTeile::*befehl : {&KuehlFormTeile::heizbtn, &KuehlFormTeile::edvbtn}) {
+        neuStarten();
+        Tmybtn *knopf = fenster().Teile().*befehl;
+        SCOPED_TRACE(knopf->objectName().toStdString());
+        const QString vorher = flaechen().heizlabel->Caption();
+        wandBearbeiten();
+        ui.requests.clear();
+        ui.answers = {0};
+        EXPECT_GT(berichtZeilen(knopf).size(), 10);
+        EXPECT_EQ(gefragt(), QStringList{kWandFrage});
+        EXPECT_EQ(flaechen().list->Core().Items().GetItem(1)->GetCellText(3),
+                  QStringLiteral("10,00"));
+        const QStringList angezeigt = raumanzeige();
+        EXPECT_NE(angezeigt.first(), vorher);
+        editor().RaumErgebnisAnzeigen();
+        EXPECT_EQ(raumanzeige(), angezeigt);
+    }
+}
+
+// A wall smaller than the windows deducted from it: its row "Breite" 0 taken, the room is
+// refused naming the room and the row, nothing is computed (no result line, no report); a file
+// that holds it likewise.
+TEST_F(Satzstrasse, AWallSmallerThanItsWindowsIsRefused)
+{
+    neuStarten();
+    const QString meldung = QStringLiteral(
+            "Raum \"Zeichensaal\": Wände Zeile 2 (AW): A': Die Fläche nach Abzug der Öffnungen ist "
+            "kleiner als 0 (-11,5 m²).");
+    wandBearbeiten(QStringLiteral("0"));
+    ui.requests.clear();
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{meldung});
+    EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+    EXPECT_EQ(flaechen().list->Core().ItemIndex(), 1);
+    ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(gefragt(), QStringList{meldung});
+
+    schreiben(QStringLiteral("netto.frg"), {{"1", "Wand1_Breite=12,00", "Wand1_Breite=0"}});
+    ui.requests.clear();
+    ui.answers = {1};
+    laden(pfad(QStringLiteral("netto.frg")));
+    EXPECT_EQ(gefragt().mid(1), QStringList{meldung});
+    EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
+}
+
+// A supply-air temperature and a room's use beyond their bounds, in a file: nothing is pending
+// after the load, every calculation is refused naming the room and the field, and a save keeps
+// both as they were read.
+TEST_F(Satzstrasse, ASupplyAirTemperatureAndAUseBeyondTheirBoundsAreRefusedAndKept)
+{
+    const struct
+    {
+        const char *datei;
+        const char *von;
+        const char *nach;
+        const char *meldung;
+    } faelle[] = {
+            {"zuluft.frg",
+             "VzuT=16",
+             "VzuT=500",
+             "Raum \"Zeichensaal\": Zuluft-Temperatur [°C]: Die Zahl ist zu groß (höchstens 100)."},
+            {"typ.frg",
+             "Typ=3",
+             "Typ=8",
+             "Raum \"Zeichensaal\": Typ (Wärmebedarf / Kühllast): Der gespeicherte Wert 8 steht "
+             "nicht in der Auswahl."},
+    };
+    start();
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const QString datei = QString::fromUtf8(f.datei);
+        const QString meldung = QString::fromUtf8(f.meldung);
+        schreiben(datei, {{"1", f.von, f.nach}});
+        ui.requests.clear();
+        laden(pfad(datei));
+        EXPECT_EQ(gefragt(), QStringList{meldung});
+        EXPECT_FALSE(steuerung().RaumGeaendert());
+        hauptTab(fenster().Teile().Raumsheet);
+        ui.requests.clear();
+        QTest::mouseClick(fenster().Teile().heizbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(gefragt(), QStringList{meldung});
+        hauptTab(fenster().Teile().Projektsheet);
+        ui.requests.clear();
+        QTest::mouseClick(fenster().Teile().gebaeudeHeatbtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.texts().size(), 1);
+        EXPECT_TRUE(gefragt().value(0).contains(meldung.section(QStringLiteral(": "), 1)))
+                << gefragt().join(u'\n').toStdString();
+        ui.requests.clear();
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+        EXPECT_TRUE(fenster().SpeichernOk());
+        EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(sektion(datei).contains(QString::fromUtf8(f.nach)));
+    }
 }
 
 } // namespace

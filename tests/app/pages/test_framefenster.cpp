@@ -480,8 +480,9 @@ TEST_F(FrameFensterTest, TypedNumbersAreTakenAsTypedOrRefused)
     seite().kCancel();
 }
 
-// 400 windows of a window band 30 m wide in the room "Zeichensaal": the room takes the
-// window type's size, the apply and the heat demand go through.
+// 400 windows of a window band 30 m wide in the room "Zeichensaal", not deducted from its wall
+// (which they would outgrow): the room takes the window type's size, the apply and the heat
+// demand go through.
 TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
 {
     waehle(0);
@@ -499,11 +500,15 @@ TEST_F(FrameFensterTest, RoomWithFourHundredWindowsOfABand30MetresWide)
         if (raum.Waende.at(i).Typ == WandAF
             && raum.Waende.at(i).fenstertyp == QStringLiteral("Fensterband Zeichensaal")) {
             fensterzeile = i;
+            flaechen.list->Core().SelectItem(flaechen.list->Core().Items().GetItem(i));
+            QApplication::processEvents();
+            flaechen.minus2chk->SetChecked(false);
+            QTest::mouseClick(flaechen.updatebtn, Qt::LeftButton);
         }
     }
     ASSERT_GE(fensterzeile, 0);
-    flaechen.list->Core().SelectItem(flaechen.list->Core().Items().GetItem(fensterzeile));
-    QApplication::processEvents();
+    // Until the last is taken, the wall of the other outgrows its area.
+    ui.requests.clear();
     flaechen.anztxt->SetText(QStringLiteral("400"));
     QTest::mouseClick(flaechen.updatebtn, Qt::LeftButton);
     ASSERT_TRUE(editor.Form2cool());

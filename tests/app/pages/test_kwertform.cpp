@@ -804,7 +804,8 @@ TEST_F(KwertformTest, StoredNumbersAreShownThenKeptOrRefused)
 
 // Every bound of an entry's rows, of an entry given directly and of one from layers, stored:
 // "Hinzufügen/Update" refuses exactly what the check before a calculation refuses, in the
-// same words; a layer's rows likewise with the layer "Update".
+// same words; a layer's rows likewise with the layer "Update", the check naming the layer's
+// row.
 TEST_F(KwertformTest, PageAndTheCalculationsCheckRefuseAlike)
 {
     zeigen();
@@ -834,10 +835,11 @@ TEST_F(KwertformTest, PageAndTheCalculationsCheckRefuseAlike)
             ASSERT_TRUE(test::Setzen(z, e.Wandteile[0], wert));
             SCOPED_TRACE(z.Bindung->Name.toStdString() + " " + std::to_string(wert));
             anbieten(e);
-            // No calculation reads a layer: the entry is taken, the layer's own "Update" says.
-            EXPECT_TRUE(KwertPruefen(e).isEmpty());
             seite->updatebtnClick();
-            EXPECT_EQ(ZeilenPruefen(Schichtzeilen(), e.Wandteile[0]), ui.texts().value(0));
+            const QString schicht = ZeilenPruefen(Schichtzeilen(), e.Wandteile[0]);
+            EXPECT_EQ(schicht, ui.texts().value(0));
+            EXPECT_EQ(KwertPruefen(e),
+                      schicht.isEmpty() ? QString() : QStringLiteral("Schicht 1: ") + schicht);
         }
     }
 }
