@@ -63,19 +63,22 @@ TEST(Raumpruefung, RefusalTexts)
 // A heated cooling room with one surface of each kind the check looks at: outer wall, inner
 // wall, outer door, window (of the type "F1" of pruefprojekt), roof, girder; each with a width
 // gives its U-value as a number.
+tWand pruefwand(int Typ)
+{
+    tWand w;
+    w.Typ = Typ;
+    w.Breite = 4.0;
+    w.Hoehe = 3.0;
+    w.Ks = QStringLiteral("1,5");
+    return w;
+}
+
 tRaum pruefraum()
 {
     tRaum r;
     r.Titel = QStringLiteral("Büro");
     r.Typ = 3;
-    const auto wand = [](int Typ) {
-        tWand w;
-        w.Typ = Typ;
-        w.Breite = 4.0;
-        w.Hoehe = 3.0;
-        w.Ks = QStringLiteral("1,5");
-        return w;
-    };
+    const auto wand = pruefwand;
     tWand aw = wand(WandAW);
     aw.Bauart = 3;
     tWand at = wand(WandAT);
@@ -928,15 +931,7 @@ TEST_F(RaumPruefenTest, EveryRowOfEveryRecordIsRefusedOutsideItsBoundsOrList)
     projekt.Fenster[0].SZinnen = 30;
     tRaum raum = pruefraum();
     raum.VZuermitteln = true;
-    const auto wand = [](int Typ) {
-        tWand w;
-        w.Typ = Typ;
-        w.Breite = 4.0;
-        w.Hoehe = 3.0;
-        w.Ks = QStringLiteral("1,5");
-        return w;
-    };
-    raum.Waende << wand(WandIT) << wand(WandDE) << wand(WandFB);
+    raum.Waende << pruefwand(WandIT) << pruefwand(WandDE) << pruefwand(WandFB);
     raum.Waende[1].Ks = QStringLiteral("AW2");
     raum.Personen = {tPerson{8, 17, 2, 1}};
     raum.Beleuchtung = {tBeleuchtung{8, 17, 500, 50, 1.0, 1.0}};

@@ -253,59 +253,60 @@ TEST_F(Satzidentitaet, ANewSurfaceHoldsWhatItsPanelShowsAndIsReadBackSo)
         Feld->SetText(Text);
         QApplication::processEvents();
     };
+    // What each kind's panel is given below, beyond the count.
+    const auto masse = [](tWand &W) {
+        W.Breite = 4.5;
+        W.Hoehe = 3.25;
+        W.Ks = QStringLiteral("AW1");
+    };
+    const auto nachbar = [](tWand &W) {
+        W.tnr = QStringLiteral("25");
+        W.tnrh = 15.0;
+    };
+    const auto klasse = [](tWand &W) {
+        W.Bauart = 3;
+        W.z = 2;
+    };
+    const auto osten = [](tWand &W) { W.HR = QStringLiteral("O"); };
     const struct
     {
         int typ;
         std::function<void(tWand &)> erwartet; // beyond the kind, the count and the defaults
     } faelle[] = {
             {WandAW,
-             [](tWand &W) {
-                 W.HR = QStringLiteral("O");
-                 W.Breite = 4.5;
-                 W.Hoehe = 3.25;
-                 W.Ks = QStringLiteral("AW1");
-                 W.Bauart = 3;
-                 W.z = 2;
+             [&](tWand &W) {
+                 osten(W);
+                 masse(W);
+                 klasse(W);
              }},
             {WandAF,
-             [](tWand &W) {
-                 W.HR = QStringLiteral("O");
+             [&](tWand &W) {
+                 osten(W);
                  W.fenstertyp = QStringLiteral("Fensterband Zeichensaal");
              }},
             {WandAT,
-             [](tWand &W) {
-                 W.HR = QStringLiteral("O");
-                 W.Breite = 4.5;
-                 W.Hoehe = 3.25;
-                 W.Ks = QStringLiteral("AW1");
+             [&](tWand &W) {
+                 osten(W);
+                 masse(W);
                  W.FugenA = 2.0;
              }},
             {WandIW,
-             [](tWand &W) {
-                 W.HR = QStringLiteral("O");
-                 W.Breite = 4.5;
-                 W.Hoehe = 3.25;
-                 W.Ks = QStringLiteral("AW1");
-                 W.tnr = QStringLiteral("25");
-                 W.tnrh = 15.0;
+             [&](tWand &W) {
+                 osten(W);
+                 masse(W);
+                 nachbar(W);
              }},
             {WandDE,
-             [](tWand &W) {
-                 W.Breite = 4.5;
-                 W.Hoehe = 3.25;
-                 W.Ks = QStringLiteral("AW1");
-                 W.tnr = QStringLiteral("25");
-                 W.tnrh = 15.0;
+             [&](tWand &W) {
+                 masse(W);
+                 nachbar(W);
              }},
             {WandDA,
-             [](tWand &W) {
-                 W.Breite = 4.5;
-                 W.Hoehe = 3.25;
-                 W.Ks = QStringLiteral("AW1");
-                 W.Bauart = 3;
-                 W.z = 2;
+             [&](tWand &W) {
+                 masse(W);
+                 klasse(W);
              }},
-            {WandIR, [](tWand &W) { W.HR = QStringLiteral("O"); }},
+            {WandIR, osten},
     };
     // The rows shown before the code is changed: the window, the south wall with its ground
     // contact ticked, the floor.
