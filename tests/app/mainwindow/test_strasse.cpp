@@ -5163,6 +5163,7 @@ TEST_F(Satzstrasse, ANotesLineBreaksAreTheBlanksTheFileKeeps)
     QApplication::processEvents();
     const QString notiz = alt + QStringLiteral("  Nordseite  Westseite");
     EXPECT_EQ(memo->GetText(), notiz);
+    test::saveShot(&fenster(), QStringLiteral("notiz_eine_zeile"));
     EXPECT_TRUE(fenster().Teile().UpdateRaumbtn->isEnabled());
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
@@ -5193,6 +5194,7 @@ TEST_F(Satzstrasse, AfterATakeThroughAReportsQuestionTheListShowsTheRoom)
                   QStringLiteral("10,00"));
         const QStringList angezeigt = raumanzeige();
         EXPECT_NE(angezeigt.first(), vorher);
+        test::saveShot(&fenster(), QStringLiteral("genommen_") + knopf->objectName());
         editor().RaumErgebnisAnzeigen();
         EXPECT_EQ(raumanzeige(), angezeigt);
     }
@@ -5214,6 +5216,7 @@ TEST_F(Satzstrasse, AWallSmallerThanItsWindowsIsRefused)
     EXPECT_EQ(gefragt(), QStringList{meldung});
     EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty());
     EXPECT_EQ(flaechen().list->Core().ItemIndex(), 1);
+    test::saveShot(&fenster(), QStringLiteral("nettoflaeche_abgelehnt"));
     ui.requests.clear();
     QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
     QApplication::processEvents();
