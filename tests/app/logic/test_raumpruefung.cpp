@@ -904,6 +904,14 @@ TEST_F(RaumPruefenTest, ATextThatIsNoNumberIsRefusedNamingRoomRowAndField)
                  setzeKeineZahl(P.KWerte[0].Wandteile[0], &tKwertwandteil::s, text("0,2 m"));
              },
              "k-Wert \"AW1\": Schicht 1: d [m]: Der gespeicherte Wert \"0,2 m\" ist keine Zahl."},
+            // A U-value is a text, a number or a title: "1,#INF" is neither, never its
+            // leading 1.
+            {"a surface's U-value text",
+             [&](tRaum &R, tProjekt &) { R.Waende[1].Ks = text("1,#INF"); },
+             "Wände Zeile 2 (IW): k-Wert: Zahl ist ungültig."},
+            {"a window type's U-value text",
+             [&](tRaum &, tProjekt &P) { P.Fenster[0].kwerts = text("1,#INF"); },
+             "Fenstertyp \"F1\": k-Wert: Zahl ist ungültig."},
             {"not asked: the set temperature of a room without the cooling load",
              [&](tRaum &R, tProjekt &) {
                  R.Typ = 1;
