@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace frigano {
@@ -231,15 +232,19 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     const qint64 Treenode = qMax<qint64>(0,
                                          Ini.ReadInt64(kAllgemein, QStringLiteral("Treenode"), 0));
-    // The file is read into a project of its own, which replaces the running one only when its
-    // read ran to the end: a failure part-way leaves the running project as it was, never a
-    // mix of both.
+    // The file is read into a project of its own, which replaces the running one only when it
+    // was read whole: a read that stops part-way, by a throw or by a part that cannot be read
+    // whole, leaves the running project as it was, never a mix of both nor a part of the file.
     tProjekt neu;
-    bool vollstaendig = false;
+    QString grund;
+    bool gelesen = false;
     try {
-        vollstaendig = ProjektdateiLaden(Ini, neu);
+        gelesen = ProjektdateiLaden(Ini, neu, &grund);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
+        grund = QString::fromLocal8Bit(e.what());
+    }
+    if (!gelesen) {
+        Log(QStringLiteral("ProjektLaden: ") + Datei + QStringLiteral(": ") + grund, 0);
         Ini.Discard();
         // The project's own file (the start's) that could not be read is never written over.
         if (Datei == m_dateiname) {
@@ -260,11 +265,8 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     SeitenAktualisieren();
     m_seiten->FensterZeigen(m_daten.Projekt);
     Ini.Discard();
-    m_gesperrt = vollstaendig ? QString() : Datei;
-    m_bekannt = vollstaendig ? stempel : Dateistempel();
-    if (!vollstaendig) {
-        nichtGelesen(Datei);
-    }
+    m_gesperrt.clear();
+    m_bekannt = stempel;
     m_baum.ExpandAll();
     if (Treenode < m_baum.ItemCount()) {
         stillWaehlen(m_baum, m_baum.Items().GetItem(int(Treenode)));
@@ -281,7 +283,7 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     // The load's peak (the file's lines, the old project) stays resident in the heap's free
     // lists otherwise.
     FreienHeapZurueckgeben();
-    return vollstaendig;
+    return true;
 }
 
 bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)
@@ -367,6 +369,31 @@ bool KuehlSteuerung::KatalogeKlaeren(
         return true;
     }
     return Frage == Nachfrage::Fragen && aenderungenKlaeren(offen);
+}
+
+bool KuehlSteuerung::RaumanzeigeKlaeren()
+{
+    const tRaum &a = m_daten.Arbeitsraum;
+    const tProjekt &projekt = m_daten.Projekt;
+    return KatalogeKlaeren([&a, &projekt](Aenderungsart Art, const QString &Titel) {
+        return WaendeLesen(a.Waende, projekt, Art, Titel);
+    });
+}
+
+bool KuehlSteuerung::katalogeVorRaumwechsel(const tRaum *Ziel)
+{
+    const tProjekt &projekt = m_daten.Projekt;
+    // The room's comparison only when a pending catalogue edit is not read by Ziel already.
+    std::optional<bool> editorOffen;
+    return KatalogeKlaeren([&](Aenderungsart Art, const QString &Titel) {
+        if (Ziel && WaendeLesen(Ziel->Waende, projekt, Art, Titel)) {
+            return true;
+        }
+        if (!editorOffen) {
+            editorOffen = RaumGeaendert();
+        }
+        return *editorOffen && WaendeLesen(m_daten.Arbeitsraum.Waende, projekt, Art, Titel);
+    });
 }
 
 bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
@@ -642,8 +669,9 @@ void KuehlSteuerung::BaumKlick()
     if (!raum) {
         return;
     }
-    // Kept in the editor: the tree selects its row again.
-    if (!aenderungenAbfragen()) {
+    // The road asks before it acts, the records the room's results read first: "a", a closed
+    // box or Esc keep the editor's room and the sheet, and the tree selects its row again.
+    if (!katalogeVorRaumwechsel(&raum->Lesen()) || !aenderungenAbfragen()) {
         EditorraumWaehlen();
         return;
     }
@@ -746,7 +774,7 @@ void KuehlSteuerung::NeuerRaum()
         return;
     }
     // The edited room is settled first, so its edits never reach the new room.
-    if (!aenderungenAbfragen()) {
+    if (!katalogeVorRaumwechsel(nullptr) || !aenderungenAbfragen()) {
         return;
     }
     Projektraum &raum = m_daten.Projekt.RaumAnfuegen(*EtageVon(etage), name);
@@ -811,8 +839,9 @@ void KuehlSteuerung::Dublizieren()
         return;
     }
     // The edited room is settled first: edits it keeps reach the copy, and the copy becomes
-    // the editor's room as the row the tree selects.
-    if (!aenderungenAbfragen()) {
+    // the editor's room as the row the tree selects. The records the copy's results read are
+    // asked about before.
+    if (!katalogeVorRaumwechsel(raum) || !aenderungenAbfragen()) {
         return;
     }
     const QSet<QString> &raeume = raumnamen();
@@ -931,7 +960,10 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
     }
     Projektraum *zielraum = ProjektraumVon(Ziel);
     const bool imEditor = m_daten.Bearbeitet == zielraum;
-    if (imEditor && !aenderungenAbfragen()) {
+    // The editor shows the copy: the records its surfaces read are asked about first.
+    if (imEditor
+        && (!katalogeVorRaumwechsel(Teile.Wandaufbau ? quelle : zielLesen)
+            || !aenderungenAbfragen())) {
         return false;
     }
     // "Sonstige Angaben" brings the header values; the target stays what and where it is.

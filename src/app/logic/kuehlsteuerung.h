@@ -106,11 +106,11 @@ public:
     bool SpeichernAbgebrochen() const { return m_speichernAbgebrochen; }
 
     // Project file. ProjektLaden loads Dateiname: nothing when it names no existing file. A
-    // file that cannot be read or unpacked, or whose tree the list view refuses, gives the
-    // information "Die Projektdatei "..." konnte nicht gelesen werden."; when nothing was
-    // read, or the read failed part-way, the project and Dateiname stay; a tree broken
-    // part-way keeps the rows read. Such a file, when it is Dateiname, is never written over
-    // by ProjektSpeichern. True when read whole.
+    // file is read whole or not at all: one that cannot be read or unpacked, or whose read
+    // stops part-way by any road (a throw, or a part that cannot be read whole:
+    // ProjektdateiLaden), gives the information "Die Projektdatei "..." konnte nicht gelesen
+    // werden." and leaves the project, its rows, pages and Dateiname as they were. Such a file,
+    // when it is Dateiname, is never written over by ProjektSpeichern. True when read whole.
     bool ProjektLaden();
     // The program's start: ProjektLaden, and the project as the window then shows it counts as
     // saved, also when no file was read.
@@ -139,6 +139,11 @@ public:
     // Before a page's form shows another record: its pending edit asked about as by
     // ProjektSpeichern. False on "a", a closed box or a refused take.
     bool AenderungKlaeren(OffeneAenderung &Aenderung);
+    // Before a road shows the results of the editor's room (the sheet "Raum" chosen, or a
+    // sheet of the editor): the pending edits of the pages' forms whose record they read,
+    // asked about as by ProjektSpeichern. False on "a", a closed box or a refused take: the
+    // road stops where it stood.
+    bool RaumanzeigeKlaeren();
     // Before a calculation: the pending edits of the pages' forms whose record it reads (Liest,
     // by kind and title) asked about one after the other as by ProjektSpeichern, or with
     // Nachfrage::Still refused quietly. False while one stays pending: "a", a closed box, a
@@ -242,6 +247,12 @@ private:
     // them (the editor shows the project's room again). False when the room stays in the
     // editor: a closed box or Esc, or a "yes" apply refused.
     bool aenderungenAbfragen();
+    // Before the editor shows the room Ziel (nullptr: a new room, which reads nothing): the
+    // pending edits of the pages' forms whose record Ziel's results read, and those the
+    // editor's room reads while its own edits are pending (their "j" applies it, their "n"
+    // shows it again), asked about first as by ProjektSpeichern. False on "a", a closed box
+    // or a refused take.
+    bool katalogeVorRaumwechsel(const tRaum *Ziel);
     // The editor's pending edits: its forms' (the surface panel's), then the room's.
     QList<OffeneAenderung *> raumAenderungen() const;
     // The pending edits: the pages' forms first (the room reads their records), then the room.
@@ -283,7 +294,7 @@ private:
     // The room's pending edit among the forms' (RaumGeaendert, taken by Sichern).
     std::unique_ptr<OffeneAenderung> m_raumAenderung;
     QString m_dateiname;
-    // The file whose tree was read only in part: never written over implicitly.
+    // The project's own file that could not be read whole: never written over implicitly.
     QString m_gesperrt;
     // A file as the program last read it whole or wrote it: a save over it while it is
     // unchanged need not read it to learn that it can be.

@@ -194,7 +194,9 @@ QStringList grossesProjekt(int Raeume)
 // rooms, loaded and saved, give the files of these digests (SHA-256). (The generated file holds
 // values its fields refuse, a colour -1, a negative size, a size below its field's smallest
 // step: those keep their value in the file, which their rounded or left-out keys lost before;
-// and girders with counts other than 1, which keep them.)
+// and texts that are no number, "1.234,5" with its thousands' point, which are written back as
+// they were read, where their leading digits 1,234 were read before; and girders with counts
+// other than 1, which keep them.)
 TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
 {
     progInfo().WWW = QStringLiteral("www.frigano.de");
@@ -210,13 +212,13 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         const QString datei = pfad(QStringLiteral("gross.frg"));
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n"))));
+        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         f.close();
         ASSERT_TRUE(steuerung->ProjektLadenAus(datei));
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
-                  "ccacf78db43ce9a868f1c35b888f0b5be9865db9aded47539dbde3bcadbb3695");
+                  "decc68d306a89a5e5e11b79f5a10a5b9d5a971c9eff22135b79e37966e934e13");
     }
     // Loaded and saved again, the model alone writes what the window's logic writes, and a
     // file read and written once stays as it is. (A number that rounds to its default at its
