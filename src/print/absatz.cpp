@@ -80,26 +80,32 @@ QStringList Umbrucheinheiten(const QString &Text, Blankfolge Blanks)
     const qsizetype anzahl = woerter.size();
     qsizetype ziel = 0;
     for (qsizetype i = 0; i < anzahl; ++i) {
-        // A run of blanks gives empty words; the word after it may stay with the unit before.
-        qsizetype naechstes = i;
-        while (ziel > 0 && naechstes < anzahl && woerter.at(naechstes).isEmpty()) {
-            ++naechstes;
+        if (ziel > 0) {
+            // A run of blanks gives empty words; the word after it may stay with the unit
+            // before.
+            qsizetype naechstes = i;
+            while (naechstes < anzahl && woerter.at(naechstes).isEmpty()) {
+                ++naechstes;
+            }
+            if (naechstes < anzahl && BleibenZusammen(woerter.at(ziel - 1), woerter.at(naechstes))) {
+                // A run of n blanks: the line prints n - 1 of them where n is above 1.
+                const qsizetype blanks = naechstes - i + 1;
+                const qsizetype gedruckt = Blanks == Blankfolge::Woertlich || blanks == 1
+                                                   ? blanks
+                                                   : blanks - 1;
+                woerter[ziel - 1] += QString(gedruckt, u' ') + woerter.at(naechstes);
+                i = naechstes;
+                continue;
+            }
+            // A run that stays: its empty words, and the word after it follows none of them.
+            for (; i < naechstes; ++i) {
+                woerter[ziel++] = woerter.at(i);
+            }
+            if (i == anzahl) {
+                break;
+            }
         }
-        if (ziel > 0 && naechstes < anzahl
-            && BleibenZusammen(woerter.at(ziel - 1), woerter.at(naechstes))) {
-            // A run of n blanks: the line prints n - 1 of them where n is above 1.
-            const qsizetype blanks = naechstes - i + 1;
-            const qsizetype gedruckt = Blanks == Blankfolge::Woertlich || blanks == 1 ? blanks
-                                                                                      : blanks - 1;
-            woerter[ziel - 1] += QString(gedruckt, u' ') + woerter.at(naechstes);
-            i = naechstes;
-            continue;
-        }
-        // The run's empty words stay as they are; the word after it follows none of them.
-        for (const qsizetype bis = std::max(i + 1, naechstes); i < bis; ++i) {
-            woerter[ziel++] = woerter.at(i);
-        }
-        --i;
+        woerter[ziel++] = woerter.at(i);
     }
     woerter.resize(ziel);
     return woerter;

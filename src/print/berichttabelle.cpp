@@ -232,6 +232,23 @@ int ZellBedarf(const QString &Text,
     return breite > 0 ? breite + Luft : 0;
 }
 
+Zellbedarf ZellBedarfGanz(const QString &Text,
+                          const std::function<int(const QString &)> &Messen,
+                          int Luft,
+                          Blankfolge Blanks)
+{
+    const bool einWort = std::none_of(Text.begin(), Text.end(), [](QChar C) {
+        return C == u' ' || C == kZeilenumbruch;
+    });
+    if (einWort) {
+        const int breite = Text.isEmpty() ? 0 : Messen(Text);
+        const int bedarf = breite > 0 ? breite + Luft : 0;
+        return {bedarf, bedarf};
+    }
+    const int zeile = ZellBedarf(Text, true, Messen, Luft);
+    return {zeile, std::min(zeile, ZellBedarf(Text, false, Messen, Luft, Blanks))};
+}
+
 tforma leereForma()
 {
     return tforma(kMaxTabellenSpalten);
@@ -589,14 +606,17 @@ QList<int> DruckLauf::spaltenBedarf(QList<int> &Mindest)
             }
             m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
             // A cell's text breaks at words, a head's too; a cell keeps its blanks as they
-            // stand. Its words are measured each on its own, without the script mode of a code
-            // before them: the whole line, measured as drawn, bounds them.
+            // stand.
             const QString &text = texte.at(c);
-            const int wort = ZellBedarf(text, false, messen, luft, Blankfolge::Woertlich);
-            const bool ganz = istKopf || format.contains(u'r') || format.contains(u'z');
-            const int ganzeZeile = ganz ? ZellBedarf(text, true, messen, luft) : wort;
-            bedarf[spalte] = std::max(bedarf.at(spalte), ganzeZeile);
-            Mindest[spalte] = std::max(Mindest.at(spalte), std::min(wort, ganzeZeile));
+            Zellbedarf b;
+            if (istKopf || format.contains(u'r') || format.contains(u'z')) {
+                b = ZellBedarfGanz(text, messen, luft, Blankfolge::Woertlich);
+            } else {
+                b.Zeile = ZellBedarf(text, false, messen, luft, Blankfolge::Woertlich);
+                b.Wort = b.Zeile;
+            }
+            bedarf[spalte] = std::max(bedarf.at(spalte), b.Zeile);
+            Mindest[spalte] = std::max(Mindest.at(spalte), b.Wort);
         }
         if (istKopf && ++kopf >= t.KopfZeilen) {
             kopf = -1;
@@ -837,16 +857,18 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
                 }
             } else {
-                const QStringList teile = c < kopfZeilen.size() ? kopfZeilen.at(c)
-                                                                : QStringList(text);
-                const int hoch = int(std::min<qint64>(qint64(h) * teile.size(), hoehe));
+                // A head's cell draws its lines, a body's its text.
+                const QStringList *teile = c < kopfZeilen.size() ? &kopfZeilen.at(c) : nullptr;
+                const qsizetype anzahl = teile ? teile->size() : 1;
+                const int hoch = int(std::min<qint64>(qint64(h) * anzahl, hoehe));
                 int ty = m_y;
                 if (faktor > 1 && format.contains(u'm')) {
                     ty += (hoehe - hoch) / 2;
                 } else if (faktor > 1 && format.contains(u'u')) {
                     ty += hoehe - hoch;
                 }
-                for (const QString &teil : teile) {
+                for (qsizetype k = 0; k < anzahl; ++k) {
+                    const QString &teil = teile ? teile->at(k) : text;
                     // Only a word wider than its cell (a table that cannot fit at all) is set
                     // smaller; it stays inside its cell, never over its neighbours.
                     const ZellSchrift schrift(m_c, teil, breite - luft);
@@ -877,7 +899,9 @@ QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QString
     const ttab &t = m_f.Tabelle;
     const int luft = tabellenLuft();
     const auto messen = [this](const QString &Text) { return m_c.MarkupWidth(Text); };
+    // Empty while every cell so far stands in one line.
     QList<QStringList> zeilen;
+    bool gemessen = false;
     int spanne = 0;
     for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
         const int spalte = c + spanne;
@@ -885,23 +909,41 @@ QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QString
         int weitere = 0;
         const int breite = Spaltenbreite(t, Formate, spalte, weitere);
         spanne += weitere;
-        QString rest = c < Texte.size() ? Texte.at(c) : QString();
-        QStringList teile;
-        m_c.SetSubSuper(ssNormal);
-        m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
-        // A turned text stays one turned line, a column of "B" grows to its text, and a text
-        // that fits stays as it stands.
-        if (format.contains(u'Q') || format.contains(u'B') || rest.isEmpty()
-            || (!rest.contains(kZeilenumbruch) && messen(rest) <= breite - luft)) {
-            teile.append(rest);
-        } else {
-            do {
-                teile.append(ZellteilNehmen(rest, breite - luft, messen));
-            } while (!rest.isEmpty());
+        const QString text = Texte.value(c);
+        // A turned text stays one turned line, a column of "B" grows to its text, and a word
+        // or a text that fits stays as it stands.
+        bool ganz = format.contains(u'Q') || format.contains(u'B')
+                    || std::none_of(text.begin(), text.end(), [](QChar C) {
+                           return C == u' ' || C == kZeilenumbruch;
+                       });
+        if (!ganz) {
+            m_c.SetSubSuper(ssNormal);
+            m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
+            gemessen = true;
+            ganz = !text.contains(kZeilenumbruch) && messen(text) <= breite - luft;
         }
-        zeilen.append(teile);
+        if (ganz) {
+            if (!zeilen.isEmpty()) {
+                zeilen.append(QStringList(text));
+            }
+            continue;
+        }
+        QStringList teile;
+        for (QString rest = text; !rest.isEmpty();) {
+            teile.append(ZellteilNehmen(rest, breite - luft, messen));
+        }
+        if (zeilen.isEmpty() && teile.size() > 1) {
+            for (int k = 0; k < c; ++k) {
+                zeilen.append(QStringList(Texte.value(k)));
+            }
+        }
+        if (!zeilen.isEmpty()) {
+            zeilen.append(teile);
+        }
     }
-    m_c.SetFontStyle({});
+    if (gemessen) {
+        m_c.SetFontStyle({});
+    }
     return zeilen;
 }
 

@@ -76,6 +76,20 @@ int ZellBedarf(const QString &Text,
                int Luft,
                Blankfolge Blanks = Blankfolge::Gedruckt);
 
+// The two rooms (ZellBedarf) of a text that its cell shows whole where it can (a head, a
+// right-aligned or centred text): its widest line, and the room of its widest word, below
+// which it cannot break; the word's at most the line's (its words are measured each on its
+// own, without the script mode of a code before them). A text of one word is measured once.
+struct Zellbedarf
+{
+    int Zeile = 0;
+    int Wort = 0;
+};
+Zellbedarf ZellBedarfGanz(const QString &Text,
+                          const std::function<int(const QString &)> &Messen,
+                          int Luft,
+                          Blankfolge Blanks = Blankfolge::Gedruckt);
+
 // Merges the cell-format token Token into Format (the letters of the cell formats with their
 // digits, tested by containment): a token without "+" and "-" replaces the format first;
 // then "-" + letter removes that letter with up to two digits after it, and each letter is

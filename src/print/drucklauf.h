@@ -196,7 +196,8 @@ private:
     void tabZeileZeichnen(int Kopfzeile);
     void zeileUmbrechen();
     // A head row's cell texts (Texte, one per cell, with the head row's Formate) broken at
-    // words into the lines each cell shows in its column: per cell its lines, one at least.
+    // words into the lines each cell shows in its column: per cell its lines, one at least;
+    // none at all where every cell stands in one line.
     QList<QStringList> kopfUmbrechen(const tforma &Formate, const QStringList &Texte);
     void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);

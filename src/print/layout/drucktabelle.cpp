@@ -593,13 +593,15 @@ QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas, QList<int> &Woert
                     Canvas.SetFontStyle(zelle.Fett ? TFontStyles(fsBold) : TFontStyles());
                     const QString text = zelle.Text.Textzeilen.join(QChar(0xFE));
                     // Its text breaks at words, a head's too; a line prints one blank of two.
-                    // Its words are measured each on its own, without the script mode of a
-                    // code before them: the whole line, measured as drawn, bounds them.
-                    const int wort = ZellBedarf(text, false, messen, luft);
-                    const bool ganz = Kopf || zelle.Ausrichtung != 0;
-                    const int ganzeZeile = ganz ? ZellBedarf(text, true, messen, luft) : wort;
-                    bedarf[i] = std::max(bedarf.at(i), ganzeZeile);
-                    Woerter[i] = std::max(Woerter.at(i), std::min(wort, ganzeZeile));
+                    Zellbedarf b;
+                    if (Kopf || zelle.Ausrichtung != 0) {
+                        b = ZellBedarfGanz(text, messen, luft);
+                    } else {
+                        b.Zeile = ZellBedarf(text, false, messen, luft);
+                        b.Wort = b.Zeile;
+                    }
+                    bedarf[i] = std::max(bedarf.at(i), b.Zeile);
+                    Woerter[i] = std::max(Woerter.at(i), b.Wort);
                 }
                 i += std::max(1, zelle.Spalten);
             }
