@@ -937,7 +937,7 @@ QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QString
                 zeilen.append(QStringList(Texte.value(k)));
             }
         }
-        if (!zeilen.isEmpty()) {
+        if (!zeilen.isEmpty() || teile.size() > 1) {
             zeilen.append(teile);
         }
     }
