@@ -5293,6 +5293,7 @@ TEST_F(Rundweg, MoreDecimalsThanTheFieldsAreShownUsedAndWrittenAsRead)
     QApplication::processEvents();
     EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("12,006"));
     EXPECT_EQ(wandzeilen.Items().GetItem(1)->GetCellText(3), QStringLiteral("12,006"));
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("flaeche_breite_12006")).isEmpty());
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
 
     hauptTab(fenster().Teile().SheetFenster);
@@ -5356,6 +5357,9 @@ TEST_F(Formstand, CatalogueTextsAreShownAsStoredAndReadInOneForm)
     EXPECT_EQ(typen.kwertbox->Text(), QStringLiteral("D"));
     EXPECT_TRUE(typen.kwertbox->Fehler());
     EXPECT_FALSE(typen.Offen());
+    QApplication::processEvents();
+    EXPECT_FALSE(
+            test::saveShot(&fenster(), QStringLiteral("fenstertyp_kwert_ohne_eintrag")).isEmpty());
     typen.kSave();
     EXPECT_EQ(ui.texts().size(), 1);
     ui.requests.clear();
@@ -5417,6 +5421,7 @@ TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
     EXPECT_EQ(wandzeilen.Items().GetItem(1)->GetCellText(1), QStringLiteral("s"));
     EXPECT_EQ(flaechen().hrbox->Text(), QStringLiteral("s"));
     EXPECT_TRUE(flaechen().hrbox->Fehler());
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("flaeche_richtung_s")).isEmpty());
     EXPECT_FALSE(editor().Flaechen().WandOffen());
     EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
 
