@@ -196,7 +196,9 @@ QStringList grossesProjekt(int Raeume)
 // rooms, loaded and saved, give the files of these digests (SHA-256). (The generated file holds
 // values its fields refuse, a colour -1, a negative size, a size below its field's smallest
 // step, numbers with more decimals than their keys are written with: those keep their value in
-// the file, which their rounded or left-out keys lost before.)
+// the file, which their rounded or left-out keys lost before; and texts that are no number,
+// "1.234,5" with its thousands' point, which are written back as they were read, where their
+// leading digits 1,234 were read before.)
 TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
 {
     progInfo().WWW = QStringLiteral("www.frigano.de");
@@ -212,13 +214,13 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         const QString datei = pfad(QStringLiteral("gross.frg"));
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n"))));
+        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         f.close();
         ASSERT_TRUE(steuerung->ProjektLadenAus(datei));
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
-                  "213b51d8823249914826289abe926b29d675d1c385d4406d29697d7c243dadf0");
+                  "3c0ac3a9eac7d9dcc9929498752e58a402007244a582ad9e00eeaf2902acd091");
     }
     // Loaded and saved again, the model alone writes what the window's logic writes, and a
     // file read and written once stays as it is. (A number that rounds to its default at its
@@ -249,7 +251,7 @@ TEST_F(SpeicherbytesTest, ASaveWritesEveryNumberAsItWasRead)
 {
     QFile f(pfad(QStringLiteral("gross.frg")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(toAnsi(grossesProjekt(45).join(QStringLiteral("\r\n"))));
+    f.write(toAnsi(grossesProjekt(45).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     f.close();
     ohneListen(QStringLiteral("gross.frg"), QStringLiteral("wieder.frg"));
     // Section and key to the value as the file spells it, a window's keys left out.
