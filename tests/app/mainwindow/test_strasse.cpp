@@ -5417,6 +5417,9 @@ TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
     schreiben(datei, {{"1", "Wand1_HR=S", "Wand1_HR=s"}});
     laden(pfad(datei));
     ui.requests.clear();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    const QStringList vorher = zeilen(datei);
+    EXPECT_TRUE(vorher.contains(QStringLiteral("Wand1_HR=s")));
     raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
     hauptTab(fenster().Teile().Raumsheet);
     raumTab(teile().Raum2Sheet);
@@ -5440,7 +5443,15 @@ TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
     QApplication::processEvents();
     ui.requests.clear();
     klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    // The file holds the width typed and nothing else changed.
     const QStringList gespeichert = zeilen(datei);
+    ASSERT_EQ(gespeichert.size(), vorher.size());
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        if (vorher.at(i) != gespeichert.at(i)) {
+            EXPECT_EQ(vorher.at(i) + u'>' + gespeichert.at(i),
+                      QStringLiteral("Wand1_Breite=12,00>Wand1_Breite=9,50"));
+        }
+    }
     EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_HR=s")));
     EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_Breite=9,50")));
     ende();
