@@ -3803,15 +3803,7 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
     // The joint length from the opening's perimeter.
     QTest::mouseClick(typen.Lbtn, Qt::LeftButton);
     EXPECT_EQ(typen.fugenLtxt->Text(), QStringLiteral("8,14"));
-    answerNextModal({test::inspect([](QWidget *modal) {
-                         auto *form = qobject_cast<TgvForm *>(modal);
-                         ASSERT_NE(form, nullptr);
-                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(4),
-                                           Qt::LeftButton);
-                     }),
-                     test::clickOn(QStringLiteral("okbtn"))});
-    QTest::mouseClick(typen.gVtxt->Button(), Qt::LeftButton);
-    QApplication::processEvents();
+    glasdialog(typen, 4);
     typen.kSave();
     ASSERT_FALSE(typen.EditMode());
 

@@ -354,15 +354,7 @@ TEST_F(Satzidentitaet, WhatIsTypedTakenSavedAndLoadedIsWhatWasTaken)
     for (TEdit2 *f : {typen.fbtxt, typen.ctxt, typen.dtxt, typen.ftxt}) {
         tippe(f, QStringLiteral("0,12"));
     }
-    answerNextModal({test::inspect([](QWidget *modal) {
-                         auto *form = qobject_cast<TgvForm *>(modal);
-                         ASSERT_NE(form, nullptr);
-                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(1),
-                                           Qt::LeftButton);
-                     }),
-                     test::clickOn(QStringLiteral("okbtn"))});
-    QTest::mouseClick(typen.gVtxt->Button(), Qt::LeftButton);
-    QApplication::processEvents();
+    glasdialog(typen, 1);
     typen.kSave();
     ASSERT_FALSE(typen.EditMode());
     const tFenster typ = daten().Projekt.Fenster.last();
