@@ -5273,7 +5273,9 @@ TEST_F(Rundweg, MoreDecimalsThanTheFieldsAreShownUsedAndWrittenAsRead)
     raumTab(teile().KuehlSheet);
     EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("22,15"));
     TLastlisten &listen = *teile().Lastlisten;
-    ASSERT_NE(listen.ZeileZeigen(LastListe::Beleuchtung, 0), nullptr);
+    Tmylistview *lichtliste = listen.ZeileZeigen(LastListe::Beleuchtung, 0);
+    ASSERT_NE(lichtliste, nullptr);
+    EXPECT_EQ(lichtliste->Core().Items().GetItem(0)->GetCellText(2), QStringLiteral("0,805"));
     answerNextModal({test::inspect([](QWidget *modal) {
                          auto *f = modal->findChild<TEdit2 *>(QStringLiteral("muehtxt"));
                          ASSERT_NE(f, nullptr);
