@@ -101,7 +101,7 @@ QList<Satzfall<Satz>> faelle()
 // The pages of the running program and the example project written with odd values: each
 // record shown with nothing typed, then taken as its page's button takes it, is the record as
 // loaded; taken, saved and loaded again it is what was taken.
-class Satzidentitaet : public test::FriganoFenster
+class Katalogidentitaet : public test::FriganoFenster
 {
 protected:
     void SetUp() override
@@ -189,7 +189,7 @@ protected:
     }
 };
 
-TEST_F(Satzidentitaet, AUValueEntryShownAndTakenUnchangedIsTheRecord)
+TEST_F(Katalogidentitaet, AUValueEntryShownAndTakenUnchangedIsTheRecord)
 {
     const auto pruefen = [this](const std::function<void(tKwert &)> &Setzen) {
         ladeMit([&Setzen](tProjekt &P) { kwertVorn(P, Setzen); });
@@ -220,7 +220,7 @@ TEST_F(Satzidentitaet, AUValueEntryShownAndTakenUnchangedIsTheRecord)
     EXPECT_FALSE(kwertseite().Offen());
 }
 
-TEST_F(Satzidentitaet, AWindowTypeShownAndSavedUnchangedIsTheRecord)
+TEST_F(Katalogidentitaet, AWindowTypeShownAndSavedUnchangedIsTheRecord)
 {
     const auto pruefen = [this](const std::function<void(tFenster &)> &Setzen) {
         ladeMit([&Setzen](tProjekt &P) { fensterVorn(P, Setzen); });
@@ -251,7 +251,7 @@ TEST_F(Satzidentitaet, AWindowTypeShownAndSavedUnchangedIsTheRecord)
     EXPECT_EQ(daten().Projekt.FensterZuTitel(QStringLiteral("F9 ")), &daten().Projekt.Fenster.at(0));
 }
 
-TEST_F(Satzidentitaet, TheGlazingDialogLeftWithOkChangesNoStoredValue)
+TEST_F(Katalogidentitaet, TheGlazingDialogLeftWithOkChangesNoStoredValue)
 {
     // Values of the dialog's rows with more decimals than its fields, refused ones and the
     // choices of its lists: opened and left with OK, the page holds the record as it was.
@@ -319,7 +319,7 @@ TEST_F(Satzidentitaet, TheGlazingDialogLeftWithOkChangesNoStoredValue)
     }
 }
 
-TEST_F(Satzidentitaet, TheProjectHeadShownAndTakenUnchangedIsTheRecord)
+TEST_F(Katalogidentitaet, TheProjectHeadShownAndTakenUnchangedIsTheRecord)
 {
     for (const Satzfall<Projektkopf> &f : faelle<Projektkopf>()) {
         SCOPED_TRACE(f.Name);
@@ -340,7 +340,7 @@ TEST_F(Satzidentitaet, TheProjectHeadShownAndTakenUnchangedIsTheRecord)
 
 // What is typed into every field of a page, taken by its button, saved and loaded again, is
 // what was taken.
-TEST_F(Satzidentitaet, WhatIsTypedTakenSavedAndLoadedIsWhatWasTaken)
+TEST_F(Katalogidentitaet, WhatIsTypedTakenSavedAndLoadedIsWhatWasTaken)
 {
     ASSERT_TRUE(steuerung().ProjektLadenAus(pfad(QStringLiteral("beispiel.frg"))));
     TFrame_Fenster &typen = fensterseite();
