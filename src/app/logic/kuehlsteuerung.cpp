@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace frigano {
@@ -373,6 +374,31 @@ bool KuehlSteuerung::KatalogeKlaeren(
     return Frage == Nachfrage::Fragen && aenderungenKlaeren(offen);
 }
 
+bool KuehlSteuerung::RaumanzeigeKlaeren()
+{
+    const tRaum &a = m_daten.Arbeitsraum;
+    const tProjekt &projekt = m_daten.Projekt;
+    return KatalogeKlaeren([&a, &projekt](Aenderungsart Art, const QString &Titel) {
+        return WaendeLesen(a.Waende, projekt, Art, Titel);
+    });
+}
+
+bool KuehlSteuerung::katalogeVorRaumwechsel(const tRaum *Ziel)
+{
+    const tProjekt &projekt = m_daten.Projekt;
+    // The room's comparison only when a pending catalogue edit is not read by Ziel already.
+    std::optional<bool> editorOffen;
+    return KatalogeKlaeren([&](Aenderungsart Art, const QString &Titel) {
+        if (Ziel && WaendeLesen(Ziel->Waende, projekt, Art, Titel)) {
+            return true;
+        }
+        if (!editorOffen) {
+            editorOffen = RaumGeaendert();
+        }
+        return *editorOffen && WaendeLesen(m_daten.Arbeitsraum.Waende, projekt, Art, Titel);
+    });
+}
+
 bool KuehlSteuerung::speichern(StandNachSpeichern Stand, Nachfrage Frage)
 {
     m_speichernOk = true;
@@ -646,8 +672,9 @@ void KuehlSteuerung::BaumKlick()
     if (!raum) {
         return;
     }
-    // Kept in the editor: the tree selects its row again.
-    if (!aenderungenAbfragen()) {
+    // The road asks before it acts, the records the room's results read first: "a", a closed
+    // box or Esc keep the editor's room and the sheet, and the tree selects its row again.
+    if (!katalogeVorRaumwechsel(&raum->Lesen()) || !aenderungenAbfragen()) {
         EditorraumWaehlen();
         return;
     }
@@ -750,7 +777,7 @@ void KuehlSteuerung::NeuerRaum()
         return;
     }
     // The edited room is settled first, so its edits never reach the new room.
-    if (!aenderungenAbfragen()) {
+    if (!katalogeVorRaumwechsel(nullptr) || !aenderungenAbfragen()) {
         return;
     }
     Projektraum &raum = m_daten.Projekt.RaumAnfuegen(*EtageVon(etage), name);
@@ -815,8 +842,9 @@ void KuehlSteuerung::Dublizieren()
         return;
     }
     // The edited room is settled first: edits it keeps reach the copy, and the copy becomes
-    // the editor's room as the row the tree selects.
-    if (!aenderungenAbfragen()) {
+    // the editor's room as the row the tree selects. The records the copy's results read are
+    // asked about before.
+    if (!katalogeVorRaumwechsel(raum) || !aenderungenAbfragen()) {
         return;
     }
     const QSet<QString> &raeume = raumnamen();
@@ -935,7 +963,10 @@ bool KuehlSteuerung::RaumTeileKopieren(tmylistitem *Quelle,
     }
     Projektraum *zielraum = ProjektraumVon(Ziel);
     const bool imEditor = m_daten.Bearbeitet == zielraum;
-    if (imEditor && !aenderungenAbfragen()) {
+    // The editor shows the copy: the records its surfaces read are asked about first.
+    if (imEditor
+        && (!katalogeVorRaumwechsel(Teile.Wandaufbau ? quelle : zielLesen)
+            || !aenderungenAbfragen())) {
         return false;
     }
     // "Sonstige Angaben" brings the header values; the target stays what and where it is.

@@ -139,6 +139,11 @@ public:
     // Before a page's form shows another record: its pending edit asked about as by
     // ProjektSpeichern. False on "a", a closed box or a refused take.
     bool AenderungKlaeren(OffeneAenderung &Aenderung);
+    // Before a road shows the results of the editor's room (the sheet "Raum" chosen, or a
+    // sheet of the editor): the pending edits of the pages' forms whose record they read,
+    // asked about as by ProjektSpeichern. False on "a", a closed box or a refused take: the
+    // road stops where it stood.
+    bool RaumanzeigeKlaeren();
     // Before a calculation: the pending edits of the pages' forms whose record it reads (Liest,
     // by kind and title) asked about one after the other as by ProjektSpeichern, or with
     // Nachfrage::Still refused quietly. False while one stays pending: "a", a closed box, a
@@ -242,6 +247,12 @@ private:
     // them (the editor shows the project's room again). False when the room stays in the
     // editor: a closed box or Esc, or a "yes" apply refused.
     bool aenderungenAbfragen();
+    // Before the editor shows the room Ziel (nullptr: a new room, which reads nothing): the
+    // pending edits of the pages' forms whose record Ziel's results read, and those the
+    // editor's room reads while its own edits are pending (their "j" applies it, their "n"
+    // shows it again), asked about first as by ProjektSpeichern. False on "a", a closed box
+    // or a refused take.
+    bool katalogeVorRaumwechsel(const tRaum *Ziel);
     // The editor's pending edits: its forms' (the surface panel's), then the room's.
     QList<OffeneAenderung *> raumAenderungen() const;
     // The pending edits: the pages' forms first (the room reads their records), then the room.

@@ -280,6 +280,11 @@ TKuehlForm::TKuehlForm(QWidget *Owner)
     umKhllastergnzen->OnClick = [this](QObject *) { m_steuerung->KuehllastErgaenzen(); };
     UpdateRaumbtn->OnClick = [this](QObject *) { m_steuerung->Sichern(); };
     PageControl1->OnChange = [this](QObject *) { PageControl1Change(); };
+    // The sheet "Raum" shows the room's results: what they read is asked about before the
+    // sheet changes, and "a" keeps the sheet shown.
+    PageControl1->OnChanging = [this](QObject *, TmyTabSheet *Neu, bool &Erlaubt) {
+        Erlaubt = Neu != Raumsheet || m_steuerung->RaumanzeigeKlaeren();
+    };
     berichteVerbinden();
 
     Neu1->OnClick = [this](QObject *) { m_steuerung->Neu(); };

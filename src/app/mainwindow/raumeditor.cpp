@@ -416,6 +416,10 @@ void RaumEditor::raumeditorVerbinden()
     sibox->OnChange = ruft(&RaumEditor::bauartHboxChange);
     vzuermitteln->OnClick = ruft(&RaumEditor::vzuermittelnClick);
     ArtControl->OnChange = ruft(&RaumEditor::ArtControlChange);
+    // The sheets show the results anew: what they read is asked about before the sheet goes.
+    ArtControl->OnChanging = [this](QObject *, TmyTabSheet *, bool &Erlaubt) {
+        Erlaubt = m_fuellen || m_steuerung.RaumanzeigeKlaeren();
+    };
     waermedatenVerbinden();
 }
 

@@ -28,12 +28,15 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace frigano {
 
 namespace {
 
 constexpr quint16 kVkC = 0x43;
 constexpr quint16 kVkInsert = 0x2D;
+constexpr quint16 kVkEscape = 0x1B;
 
 QStyle::StandardPixmap standardIcon(MessageIcon icon)
 {
@@ -262,6 +265,15 @@ void TMessageDlg::FormKeyDown(quint16 &Key, TShiftState Shift)
 {
     if (Shift.testFlag(ssCtrl) && (Key == kVkC || Key == kVkInsert)) {
         CopyToClipboard();
+        return;
+    }
+    // A Cancel button takes Esc before the form sees it. Without one Esc closes the dialog as
+    // its close box does, so that Esc on a question without "a" ("j|n") goes back too.
+    const bool abbrechen = std::any_of(m_buttons.cbegin(), m_buttons.cend(), [](const Tmybtn *b) {
+        return b->Cancel();
+    });
+    if (Key == kVkEscape && !abbrechen) {
+        m_form->close();
     }
 }
 

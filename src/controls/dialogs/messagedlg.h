@@ -24,7 +24,8 @@ class TmyTimer;
 // once, destroy. It beeps in the tone of its kind, shows the kind's icon beside the text
 // (placeholders filled), one button per code (messagerules.h), an optional check box under
 // the buttons and a copy button in the upper right corner; Ctrl+C and Ctrl+Insert copy
-// "Typ:" + caption + " - " + text. It logs "MessageDLG: " + caption + ":" + the text as
+// "Typ:" + caption + " - " + text. Esc presses the Cancel button; without one it closes the
+// dialog as the close box does (-1). It logs "MessageDLG: " + caption + ":" + the text as
 // given, opening a block, and closes the block with "MessageDLG.result:" + the answer, also
 // when the run ends by an exception. The dialog never grows past the work area: a text too
 // tall for it scrolls.

@@ -187,7 +187,7 @@ void TmyPageControl::SelectNextPage(bool GoForward)
 {
     const int current = ActivePageIndex();
     const int next = FindNextPage(tabShown(), current, GoForward, true);
-    if (next >= 0 && next != current) {
+    if (next >= 0 && next != current && wechselErlaubt(m_pages[next])) {
         SetActivePage(m_pages[next]);
         if (OnChange) {
             OnChange(this);
@@ -332,12 +332,26 @@ void TmyPageControl::tabSelected(int Tab)
     }
     TmyTabSheet *page = SheetOfTab(Tab);
     if (page && page != m_active) {
+        if (!wechselErlaubt(page)) {
+            // The tab bar moved to the tab asked for: it shows the active sheet's again.
+            tabsChanged();
+            return;
+        }
         SetActivePage(page);
         update();
         if (OnChange) {
             OnChange(this);
         }
     }
+}
+
+bool TmyPageControl::wechselErlaubt(TmyTabSheet *Page)
+{
+    bool erlaubt = true;
+    if (OnChanging) {
+        OnChanging(this, Page, erlaubt);
+    }
+    return erlaubt;
 }
 
 void TmyPageControl::tabsChanged()

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 namespace frigano {
@@ -25,11 +27,12 @@ class TmyTabSheet;
 // client), of which the active one is shown. The tab list holds one tab per sheet whose tab
 // is shown, in page order. A click on a tab, and Ctrl+Tab / Ctrl+Shift+Tab while the control
 // or a child has the focus (next / previous sheet with a shown tab, wrapping), show that
-// sheet and fire OnChange. A tab shown into an empty tab list makes its sheet active; hiding
-// the active sheet's tab activates the sheet of the tab that takes its index (the last tab
-// past the end, none without tabs). A sheet that leaves activates the next sheet after it
-// with a shown tab (wrapping), none when there is no other. Destroying the control detaches
-// its sheets. The colour is the form styling's panel colour; the sheets take it.
+// sheet and fire OnChange, unless OnChanging refuses. A tab shown into an empty tab list
+// makes its sheet active; hiding the active sheet's tab activates the sheet of the tab that
+// takes its index (the last tab past the end, none without tabs). A sheet that leaves
+// activates the next sheet after it with a shown tab (wrapping), none when there is no
+// other. Destroying the control detaches its sheets. The colour is the form styling's panel
+// colour; the sheets take it.
 class TmyPageControl : public QWidget
 {
     Q_OBJECT
@@ -74,6 +77,9 @@ public:
     void DrawTab(QPainter &Canvas, int Tab, const QRect &Rect, bool Active);
 
     TNotifyEvent OnChange;
+    // Before a click on a tab or Ctrl+Tab shows NewPage: AllowChange set to false keeps the
+    // active sheet and its tab, and OnChange does not fire. SetActivePage does not ask.
+    std::function<void(QObject *Sender, TmyTabSheet *NewPage, bool &AllowChange)> OnChanging;
 
 private:
     friend class TmyTabSheet;
@@ -83,6 +89,8 @@ private:
     void removePage(TmyTabSheet *Page);
     void tabShowingChanged(TmyTabSheet *Page, int OldTab);
     void tabSelected(int Tab);
+    // OnChanging's answer for showing Page.
+    bool wechselErlaubt(TmyTabSheet *Page);
     void tabsChanged();
     QList<bool> tabShown() const;
     const TImageList *imagesFor(const TmyTabSheet *Page) const;

@@ -826,6 +826,167 @@ TEST_F(BaumsteuerungTest, CopyingIntoTheEditedRoomAsksAndReloadsTheEditor)
     EXPECT_TRUE(editor.calls.contains(QStringLiteral("RaumZuForm")));
 }
 
+// A window type or U-value entry typed on its page and not taken: pending until an answer
+// takes or drops it.
+class Katalogaenderung : public OffeneAenderung
+{
+public:
+    bool Offen() const override { return offen; }
+    Aenderungsart Art() const override { return art; }
+    QString Titel() const override { return titel; }
+    bool Uebernehmen() override
+    {
+        offen = false;
+        return true;
+    }
+    void Verwerfen() override { offen = false; }
+
+    Aenderungsart art = Aenderungsart::Kwert;
+    QString titel;
+    bool offen = true;
+};
+
+class KatalogSeiten : public ProjektSeiten
+{
+public:
+    QList<OffeneAenderung *> Aenderungen() override { return {&aenderung}; }
+
+    Katalogaenderung aenderung;
+};
+
+// The roads that show a room in the editor ask about the pending catalogue edit its results
+// read before they act, and before the room's question: that of the room they show, and that
+// of the editor's room while its edits are pending (their "n" shows it again). "a" stops the
+// road where it stood: the editor's room and row, the tree's rows; "n" drops the edit and the
+// road goes on. An edit no shown room reads is not asked about.
+TEST_F(BaumsteuerungTest, RoadsToARoomAskAboutTheRecordsItReadsBeforeTheyAct)
+{
+    const QString kwertFrage = QStringLiteral(
+            "Sie haben Änderungen am k-Wert \"IW1\" vorgenommen. Sollen diese übernommen werden?");
+    const QString fensterFrage = QStringLiteral(
+            "Sie haben Änderungen am Fenstertyp \"Fensterband Zeichensaal\" vorgenommen. Sollen "
+            "diese übernommen werden?");
+    const QString raumFrage = QStringLiteral(
+            "Sie haben Änderungen im Raum Zeichensaal vorgenommen. Raumdaten sichern?");
+    const struct
+    {
+        const char *name;
+        Aenderungsart art;
+        const char *titel;
+        // The editor's room has edits of its own.
+        bool raumOffen;
+        std::function<void()> weg;
+        // The questions on "a"; on "n" the room's follows when it has edits.
+        QStringList fragen;
+        // The room the editor shows after "n" (the road gone on).
+        const char *danach;
+    } faelle[] = {
+            {"click on a room reading the U-value",
+             Aenderungsart::Kwert,
+             "IW1",
+             false,
+             [this] { baum.view.SetItemIndex(3); },
+             {kwertFrage},
+             "01 Hobbyraum"},
+            {"click, the editor's room with edits",
+             Aenderungsart::Kwert,
+             "IW1",
+             true,
+             [this] { baum.view.SetItemIndex(3); },
+             {kwertFrage},
+             "01 Hobbyraum"},
+            {"click on a room not reading the window type, the editor's room reading it with edits",
+             Aenderungsart::Fenstertyp,
+             "Fensterband Zeichensaal",
+             true,
+             [this] { baum.view.SetItemIndex(4); },
+             {fensterFrage},
+             "05 Schlafzimmer"},
+            {"click on a room not reading the window type",
+             Aenderungsart::Fenstertyp,
+             "Fensterband Zeichensaal",
+             false,
+             [this] { baum.view.SetItemIndex(4); },
+             {},
+             "05 Schlafzimmer"},
+            {"Raum dublizieren",
+             Aenderungsart::Kwert,
+             "IW1",
+             false,
+             [this] {
+                 waehle(1);
+                 steuerung->Dublizieren();
+             },
+             {kwertFrage},
+             "Kopie Zeichensaal"},
+            {"Neuer Raum..., the editor's room with edits",
+             Aenderungsart::Fenstertyp,
+             "Fensterband Zeichensaal",
+             true,
+             [this] {
+                 waehle(1);
+                 ui.inputs = {QStringLiteral("Neu")};
+                 steuerung->NeuerRaum();
+             },
+             {fensterFrage},
+             "Neu"},
+            {"the surfaces of another room copied into the editor's",
+             Aenderungsart::Kwert,
+             "IW1",
+             false,
+             [this] {
+                 KopierTeile teile;
+                 teile.Wandaufbau = true;
+                 steuerung->RaumTeileKopieren(zeile(4), zeile(1), teile);
+             },
+             {kwertFrage},
+             "Zeichensaal"},
+    };
+    KatalogSeiten seiten;
+    steuerung->SetSeiten(&seiten);
+    for (const auto &f : faelle) {
+        for (const int antwort : {2, -1, 1}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + std::to_string(antwort));
+            seiten.aenderung = Katalogaenderung();
+            seiten.aenderung.offen = false;
+            ASSERT_TRUE(ladeBeispiel());
+            seiten.aenderung.offen = true;
+            seiten.aenderung.art = f.art;
+            seiten.aenderung.titel = QString::fromUtf8(f.titel);
+            if (f.raumOffen) {
+                daten.Arbeitsraum.Anzahl = 3;
+            }
+            ui.requests.clear();
+            ui.answers = {antwort, 1};
+            editor.calls.clear();
+            f.weg();
+            const bool zurueck = antwort != 1 && !f.fragen.isEmpty();
+            QStringList fragen = f.fragen;
+            if (!zurueck && f.raumOffen) {
+                fragen << raumFrage;
+            }
+            QStringList gefragt;
+            for (const auto &r : ui.requests) {
+                if (r.kind == QStringLiteral("codes")) {
+                    gefragt << r.text;
+                }
+            }
+            EXPECT_EQ(gefragt, fragen);
+            EXPECT_EQ(seiten.aenderung.offen, zurueck || f.fragen.isEmpty());
+            if (zurueck) {
+                EXPECT_EQ(baum.view.ItemCount(), 5);
+                EXPECT_EQ(baum.view.SelectedItem(), zeile(1));
+                EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
+                EXPECT_EQ(daten.Arbeitsraum.Anzahl, f.raumOffen ? 3 : 1);
+                EXPECT_FALSE(editor.calls.contains(QStringLiteral("RaumZuForm")));
+            } else {
+                EXPECT_EQ(daten.Arbeitsraum.Titel, QString::fromUtf8(f.danach));
+            }
+        }
+    }
+    steuerung->SetSeiten(nullptr);
+}
+
 TEST_F(BaumsteuerungTest, OpenCopyDialogLocksTheTreeMenuAndDeleteKey)
 {
     steuerung->KopierdialogOffen = [] { return true; };

@@ -17,6 +17,7 @@
 #include "controls/choice/mycheckbox.h"
 #include "controls/choice/myradiobutton.h"
 #include "controls/choice/myradiogroup.h"
+#include "controls/dialogs/dialoguiservices.h"
 #include "controls/edit/edit2.h"
 #include "controls/edit/logic/editrules.h"
 #include "controls/edit/mycombobox.h"
@@ -365,14 +366,19 @@ protected:
                  {test::typeText(Name), test::clickOn(QStringLiteral("BtnOk"))});
         EXPECT_EQ(daten().Arbeitsraum.Titel, Name);
     }
-    // A click on the tab of Sheet of Seiten.
-    void tabKlicken(TmyPageControl *Seiten, TmyTabSheet *Sheet)
+    // A click on the tab of Sheet of Seiten; the sheet shows unless a question went back.
+    void tabDruecken(TmyPageControl *Seiten, TmyTabSheet *Sheet)
     {
         const QPoint tab = Seiten->TabRect(Sheet->PageIndex()).center();
         QWidget *leiste = Seiten->childAt(tab);
         ASSERT_NE(leiste, nullptr);
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->mapFrom(Seiten, tab));
         QApplication::processEvents();
+    }
+    // A click on the tab of Sheet of Seiten, which shows it.
+    void tabKlicken(TmyPageControl *Seiten, TmyTabSheet *Sheet)
+    {
+        tabDruecken(Seiten, Sheet);
         ASSERT_EQ(Seiten->ActivePage(), Sheet);
     }
     // A click on the tab of a sheet of the main window.
@@ -1861,8 +1867,9 @@ TEST_F(Katalogbearbeitung, TheSameQuestionBeforeLoadingANewProjectAndABuildingCo
 }
 
 // The drawing room's result line and commands read its window type: with the type's width
-// typed and not taken, the sheet "Raum" and "EDV-Verfahren" ask first; after "a" nothing is
-// computed (no line, no report), after "j" the room is computed with the new width.
+// typed and not taken, the sheet "Raum" and "EDV-Verfahren" ask first; after "a" the sheet
+// "Fenster" stays and nothing is computed (the line as it was, no report), after "j" the room
+// is computed with the new width.
 TEST_F(Katalogbearbeitung, TheRoomIsNotComputedWithTheOldWindowTypeUnasked)
 {
     neuStarten();
@@ -1871,28 +1878,31 @@ TEST_F(Katalogbearbeitung, TheRoomIsNotComputedWithTheOldWindowTypeUnasked)
     fensterBearbeiten();
     ui.requests.clear();
     ui.answers = {2};
-    hauptTab(fenster().Teile().Raumsheet);
+    TmyPageControl *seiten = fenster().Teile().PageControl1;
+    tabDruecken(seiten, fenster().Teile().Raumsheet);
     EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
-    EXPECT_EQ(flaechen().heizlabel->Caption(), QString());
+    EXPECT_EQ(seiten->ActivePage(), fenster().Teile().SheetFenster);
+    EXPECT_EQ(flaechen().heizlabel->Caption(), vorher);
+    // The command from the sheet "Fenster", as its button runs it.
     ui.requests.clear();
     ui.answers = {2};
-    QTest::mouseClick(fenster().Teile().edvbtn, Qt::LeftButton);
+    fenster().Teile().edvbtn->Click(fenster().Teile().edvbtn);
     QApplication::processEvents();
     EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
     EXPECT_TRUE(typen().Offen());
+    EXPECT_EQ(seiten->ActivePage(), fenster().Teile().SheetFenster);
 
     ui.requests.clear();
     ui.answers = {0};
-    EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+    hauptTab(fenster().Teile().Raumsheet);
     EXPECT_EQ(gefragt(), QStringList{kFensterFrage});
     EXPECT_FALSE(typen().Offen());
     EXPECT_DOUBLE_EQ(daten().Projekt.Fenster.value(0).Breite, 3.0);
-    ui.requests.clear();
-    hauptTab(fenster().Teile().SheetFenster);
-    hauptTab(fenster().Teile().Raumsheet);
-    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
     EXPECT_FALSE(flaechen().heizlabel->Caption().isEmpty());
     EXPECT_NE(flaechen().heizlabel->Caption(), vorher);
+    ui.requests.clear();
+    EXPECT_GT(berichtZeilen(fenster().Teile().edvbtn).size(), 10);
+    EXPECT_TRUE(ui.requests.isEmpty()) << gefragt().join(u'\n').toStdString();
 }
 
 // A click on another row of the U-value list asks about the entry being edited, as a click
@@ -2659,17 +2669,22 @@ TEST_F(Formstand, UValueTitlesOfAFileAreReadInTheCataloguesForm)
 }
 
 // The scripted walk: each page with a take button, edited, then each road out of it, answered
-// "j", "n", "a", with the close box, or with the value typed again as it was. Whatever the
-// answer, the file written at the end holds the typed value exactly when it was taken or kept,
-// and nothing untyped; a road that asks about nothing keeps the edit pending; after "n" the
-// page shows its record. The room's pages: a width typed into the room editor, a set
-// temperature typed with the focus left in its field, a surface typed into the panel. The
+// "j", "n", "a", with the close box, with Esc in the real message dialog, or with the value
+// typed again as it was. Whatever the answer, the file written at the end holds the typed value
+// exactly when it was taken or kept, and nothing untyped; a road that asks about nothing keeps
+// the edit pending; after "n" the page shows its record. Every "back" ("a", the close box, Esc)
+// stops the road where it stood: the sheets, the tree's row, the editor's room, the rows of the
+// tree and the file as before the road, the edit pending and the command not run. The room's
+// pages: a width typed into the room editor, a set temperature typed with the focus left in its
+// field, a surface typed into the panel. The catalogues': a window type's sun protection set in
+// the glazing dialog, its width typed after "bearbeiten", a U-value typed, a layer typed. The
 // roads: closing, "Speichern", "Laden...", "Neu...", both building commands, a room command and
 // "Raumaufbau" (from the page's sheet), a tree click, a sheet change, a click on another row of
-// the page's list (the surface list, the window types, the U-value entries, the layers) and a
-// command of the tree's context menu ("Umbenennen...", cancelled), which acts on the row it was
-// opened on and does not open when the question went back.
-enum class Formseite { Raum, Feld, Flaeche, Fenstertyp, Kwert, Schicht };
+// the page's list (the surface list, the window types, the U-value entries, the layers) and the
+// commands of the tree's context menu on a room ("Umbenennen..." cancelled, "Löschen..." with
+// its question closed, "Raum dublizieren", "einzelne Daten aus anderen Raum kopieren..."), which
+// act on the row the menu was opened on; it does not open when the click's question went back.
+enum class Formseite { Raum, Feld, Flaeche, Fenstertyp, Fensterfeld, Kwert, Schicht };
 enum class Ausweg {
     Schliessen,
     Speichern,
@@ -2682,7 +2697,10 @@ enum class Ausweg {
     Baumklick,
     Blattwechsel,
     Zeilenklick,
-    Kontextmenue
+    Kontextmenue,
+    Loeschen,
+    Dublizieren,
+    Datenkopieren
 };
 
 class Formweg : public Formstand,
@@ -2693,6 +2711,82 @@ protected:
     static constexpr int kNein = 1;
     static constexpr int kAbbrechen = 2;
     static constexpr int kGeschlossen = -1;
+    // Esc pressed in the real message dialog.
+    static constexpr int kEsc = -2;
+
+    // The scripted message boxes; the answer kEsc shows the real message dialog and presses Esc
+    // there, recorded as the scripted answers are.
+    class EscFragen : public UiServices
+    {
+    public:
+        EscFragen(test::ScriptedUiServices &Ui, test::ModalAnswers &Modals)
+            : m_ui(Ui)
+            , m_modals(Modals)
+        { }
+        void showInfo(const QString &Text, tbild Bild) override { m_ui.showInfo(Text, Bild); }
+        bool showInfoCheckbox(const QString &Text, const QString &CheckText, tbild Bild) override
+        {
+            return m_ui.showInfoCheckbox(Text, CheckText, Bild);
+        }
+        int showMessageCodes(const QString &Text,
+                             int Art,
+                             const QString &Knoepfe,
+                             tbild Bild) override
+        {
+            if (m_ui.answers.isEmpty() || m_ui.answers.first() != kEsc) {
+                return m_ui.showMessageCodes(Text, Art, Knoepfe, Bild);
+            }
+            m_ui.answers.removeFirst();
+            m_ui.requests.append(
+                    {QStringLiteral("codes"), TranslateText(Text), Knoepfe, Art, {}, {}});
+            m_modals.next({test::pressKey(Qt::Key_Escape)});
+            return dialogUiServices().showMessageCodes(Text, Art, Knoepfe, Bild);
+        }
+        int messageDlg(const QString &Text, int Art, int Knoepfe) override
+        {
+            return m_ui.messageDlg(Text, Art, Knoepfe);
+        }
+        int showMessageDlg(const QString &Caption,
+                           const QString &Text,
+                           const QString &CheckText,
+                           int Art,
+                           const QString &Knoepfe,
+                           bool &Checked,
+                           tbild Bild) override
+        {
+            return m_ui.showMessageDlg(Caption, Text, CheckText, Art, Knoepfe, Checked, Bild);
+        }
+        void errorReport(const QString &Text, const QString &Extra) override
+        {
+            m_ui.errorReport(Text, Extra);
+        }
+        bool inputText(const QString &Caption,
+                       const QString &Prompt,
+                       QString &Text,
+                       tbild Bild,
+                       int FehlerMinLength,
+                       int MaxLength) override
+        {
+            return m_ui.inputText(Caption, Prompt, Text, Bild, FehlerMinLength, MaxLength);
+        }
+
+    private:
+        test::ScriptedUiServices &m_ui;
+        test::ModalAnswers &m_modals;
+    };
+
+    void SetUp() override
+    {
+        Formstand::SetUp();
+        m_esc = std::make_unique<EscFragen>(ui, *modals);
+        setUiServices(m_esc.get());
+    }
+    void TearDown() override
+    {
+        setUiServices(&ui);
+        Formstand::TearDown();
+        m_esc.reset();
+    }
 
     Formseite seite() const { return std::get<0>(GetParam()); }
     Ausweg weg() const { return std::get<1>(GetParam()); }
@@ -2701,11 +2795,37 @@ protected:
         return seite() != Formseite::Raum && seite() != Formseite::Feld
                && seite() != Formseite::Flaeche;
     }
-    // The tree row a tree click and the context menu go to: another room for the room's
-    // pages, the room that reads the record for the catalogues'.
+    bool fensterseite() const
+    {
+        return seite() == Formseite::Fenstertyp || seite() == Formseite::Fensterfeld;
+    }
+    bool kontextmenue() const
+    {
+        return weg() == Ausweg::Kontextmenue || weg() == Ausweg::Loeschen
+               || weg() == Ausweg::Dublizieren || weg() == Ausweg::Datenkopieren;
+    }
+    // The tree row a tree click and the context menu go to: another room for the room's pages
+    // and the U-value entries (the hobby room reads "IW1" and "AW1"), the room in the editor for
+    // the window type, which only the drawing room reads; its row is selected already, and a
+    // right click on it opens the menu without the click handling.
     QString baumziel() const
     {
-        return katalog() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum");
+        return fensterseite() ? QStringLiteral("Zeichensaal") : QStringLiteral("01 Hobbyraum");
+    }
+    TmyMenuItem *menuPunkt() const
+    {
+        const KuehlFormTeile &t = fenster().Teile();
+        switch (weg()) {
+        case Ausweg::Loeschen:
+            return t.TreeLschen;
+        case Ausweg::Dublizieren:
+            return t.TreeKopieerstellen;
+        case Ausweg::Datenkopieren:
+            return t.TreeKopieren;
+        default:
+            break;
+        }
+        return t.TreeUmbenennen;
     }
 
     // A fresh start on the example: the program ini and files of earlier runs gone.
@@ -2737,6 +2857,11 @@ protected:
             // Through the glazing dialog: "Sonnenschutz gezogen ab" 200 W.
             sonnenschutz(Gleich ? QStringLiteral("200") : QStringLiteral("300"));
             break;
+        case Formseite::Fensterfeld:
+            // "bearbeiten", the width 2,40 m typed over.
+            fensterOeffnen();
+            tippeUndTab(typen().breitetxt, Gleich ? QStringLiteral("2,4") : QStringLiteral("3"));
+            break;
         case Formseite::Kwert:
             hauptTab(fenster().Teile().sheetKwert);
             zeileKlicken(kwerte().view, 1);
@@ -2760,6 +2885,7 @@ protected:
         case Formseite::Flaeche:
             return editor().Flaechen().WandOffen();
         case Formseite::Fenstertyp:
+        case Formseite::Fensterfeld:
             return typen().Offen();
         case Formseite::Kwert:
         case Formseite::Schicht:
@@ -2782,6 +2908,8 @@ protected:
             return beispielMit({{"1", "Wand1_Breite=12,00", "Wand1_Breite=10,00"}});
         case Formseite::Fenstertyp:
             return beispielMit({{"Fenster_0", "szabwatt=200", "szabwatt=300"}});
+        case Formseite::Fensterfeld:
+            return beispielMit({{"Fenster_0", "Breite=2,40", "Breite=3,00"}});
         case Formseite::Kwert:
             return beispielMit({{"kWert", "1_k=2,39", "1_k=1,80"}});
         case Formseite::Schicht:
@@ -2801,7 +2929,7 @@ protected:
         const bool ende = w == Ausweg::Schliessen || w == Ausweg::Speichern || w == Ausweg::Laden
                           || w == Ausweg::Neu || w == Ausweg::Gebaeude
                           || w == Ausweg::GebaeudeWaerme;
-        const bool anderer = w == Ausweg::Baumklick || w == Ausweg::Kontextmenue;
+        const bool anderer = w == Ausweg::Baumklick || kontextmenue();
         // Roads that compute the room as the editor shows it.
         const bool rechnet = w == Ausweg::Raumbefehl || w == Ausweg::Raumaufbau;
         switch (seite()) {
@@ -2821,34 +2949,101 @@ protected:
             }
             return rechnet || w == Ausweg::Zeilenklick ? QStringList{kWandFrage} : QStringList{};
         case Formseite::Fenstertyp:
+        case Formseite::Fensterfeld:
         case Formseite::Kwert:
         case Formseite::Schicht:
             break;
         }
         // The catalogues' pages. The window-type list takes no click while a window type is
-        // edited; a right click on the room in the editor, selected already, shows nothing.
-        if ((seite() == Formseite::Fenstertyp && w == Ausweg::Zeilenklick)
-            || w == Ausweg::Kontextmenue) {
+        // edited. The right click on the room in the editor shows it no more: of the menu's
+        // commands only "Raum dublizieren" shows a room, the copy.
+        if (fensterseite()
+            && (w == Ausweg::Zeilenklick || w == Ausweg::Kontextmenue || w == Ausweg::Loeschen
+                || w == Ausweg::Datenkopieren)) {
             return {};
         }
         if (seite() == Formseite::Schicht) {
             return {w == Ausweg::Zeilenklick ? kSchichtFrage : kAw1Frage};
         }
-        return {seite() == Formseite::Fenstertyp ? kFensterFrage : kKwertFrage};
+        return {fensterseite() ? kFensterFrage : kKwertFrage};
     }
-    // The context menu opens on its row: always for a catalogue's question, which does not
-    // keep the editor's room, for the room's after "j" and "n" only.
+    // The context menu opens on its row: at once on the room in the editor, after the click's
+    // questions only when they were answered "j" or "n".
     bool menuOffen(int Antwort) const
     {
-        return katalog() || fragen(Antwort).isEmpty() || Antwort == kJa || Antwort == kNein;
+        return baumziel() == QStringLiteral("Zeichensaal") || fragen(Antwort).isEmpty()
+               || Antwort == kJa || Antwort == kNein;
+    }
+    // The questions the menu's command asks of its own once it is open: "Löschen..." asks
+    // before it deletes (and is answered with the close box).
+    QStringList befehlsfragen(int Antwort) const
+    {
+        if (weg() != Ausweg::Loeschen || !menuOffen(Antwort)) {
+            return {};
+        }
+        return {QStringLiteral("Wollen Sie den Raum \"%1\" wirklich löschen?").arg(baumziel())};
+    }
+    // The answers: Antwort to each question about the edit; the command's own get the close
+    // box.
+    QList<int> antworten(int Antwort) const { return QList<int>(fragen(Antwort).size(), Antwort); }
+    // Where the road stands: the sheets, the tree's row, the editor's room and its row, the
+    // tree's rows.
+    QStringList stand() const
+    {
+        const TmyTabSheet *blatt = fenster().Teile().PageControl1->ActivePage();
+        const TmyTabSheet *raumblatt = teile().ArtControl->ActivePage();
+        const tmylistitem *gewaehlt = baum().SelectedItem();
+        const tmylistitem *bearbeitet = ZeileVon(baum(), daten().Bearbeitet);
+        return {QStringLiteral("Blatt ") + (blatt ? blatt->objectName() : QString()),
+                QStringLiteral("Raumblatt ") + (raumblatt ? raumblatt->objectName() : QString()),
+                QStringLiteral("Zeile ") + (gewaehlt ? gewaehlt->GetCaption() : QString()),
+                QStringLiteral("Raum ") + daten().Arbeitsraum.Titel,
+                QStringLiteral("Bearbeitet ") + (bearbeitet ? bearbeitet->GetCaption() : QString()),
+                QStringLiteral("Zeilen ") + baumZeilen().join(u'/')};
+    }
+    TKuehl_Kopierform &kopierdialog() const { return lauf->Formen().Kopierform(); }
+    // What "Raum dublizieren" and "einzelne Daten..." left: the copy deleted again ("Löschen..."
+    // on its row, which the editor shows, answered "j"), the copy dialog closed. The copy made
+    // and the dialog shown when Erwartet.
+    void kopieUndDialogWeg(bool Erwartet)
+    {
+        if (weg() == Ausweg::Datenkopieren) {
+            EXPECT_EQ(kopierdialog().isVisible(), Erwartet);
+            if (kopierdialog().isVisible()) {
+                QTest::mouseClick(kopierdialog().Teile().bi_cancel, Qt::LeftButton);
+                QApplication::processEvents();
+            }
+        }
+        if (weg() != Ausweg::Dublizieren) {
+            return;
+        }
+        const QString kopie = QStringLiteral("Kopie ") + baumziel();
+        tmylistitem *z = baum().FindItem(kopie, 0, nullptr, true, 0);
+        EXPECT_EQ(z != nullptr, Erwartet);
+        if (!z) {
+            return;
+        }
+        EXPECT_EQ(daten().Arbeitsraum.Titel, kopie);
+        ui.answers = {kJa};
+        answerNextModal({test::waehlePunkt(fenster().Teile().TreeLschen)});
+        rechtsklick(kopie);
+        EXPECT_EQ(baum().ItemCount(), 5);
+        ui.answers.clear();
     }
     // The road; Bericht: a report is expected, shown and closed; Menue: the context menu is
-    // expected to open.
-    void gehen(bool Bericht, bool Menue)
+    // expected to open. Vorher: where the road stood before it acted (stand).
+    void gehen(bool Bericht, bool Menue, QStringList *Vorher = nullptr)
     {
         const KuehlFormTeile &t = fenster().Teile();
         if (Bericht) {
             answerNextModal({test::pressKey(Qt::Key_Escape)});
+        }
+        // The building commands' buttons are on the sheet "Projekt".
+        if (weg() == Ausweg::Gebaeude || weg() == Ausweg::GebaeudeWaerme) {
+            hauptTab(t.Projektsheet);
+        }
+        if (Vorher) {
+            *Vorher = stand();
         }
         switch (weg()) {
         case Ausweg::Schliessen:
@@ -2867,7 +3062,6 @@ protected:
             break;
         case Ausweg::Gebaeude:
         case Ausweg::GebaeudeWaerme:
-            hauptTab(t.Projektsheet);
             QTest::mouseClick(weg() == Ausweg::Gebaeude ? t.gebaeudeCoolbtn : t.gebaeudeHeatbtn,
                               Qt::LeftButton);
             break;
@@ -2882,19 +3076,22 @@ protected:
             klickeZeile(baumziel());
             break;
         case Ausweg::Blattwechsel:
-            hauptTab(katalog() ? t.Raumsheet : t.Projektsheet);
+            tabDruecken(t.PageControl1, katalog() ? t.Raumsheet : t.Projektsheet);
             break;
         case Ausweg::Zeilenklick:
             zeilenklick();
             break;
-        case Ausweg::Kontextmenue: {
-            // "Umbenennen..." on the row the menu was opened on, its input box cancelled.
+        case Ausweg::Kontextmenue:
+        case Ausweg::Loeschen:
+        case Ausweg::Dublizieren:
+        case Ausweg::Datenkopieren:
+            // The command on the row the menu was opened on ("Umbenennen..." with its input box
+            // cancelled).
             if (Menue) {
-                answerNextModal({test::waehlePunkt(t.TreeUmbenennen)});
+                answerNextModal({test::waehlePunkt(menuPunkt())});
             }
             rechtsklick(baumziel());
             break;
-        }
         }
         QApplication::processEvents();
     }
@@ -2908,6 +3105,7 @@ protected:
             zeileKlicken(flaechen().list, 3);
             break;
         case Formseite::Fenstertyp:
+        case Formseite::Fensterfeld:
             zeileKlicken(typen().view, 1);
             break;
         case Formseite::Kwert:
@@ -2973,11 +3171,13 @@ protected:
         EXPECT_TRUE(anders.isEmpty()) << anders.join(u'\n').toStdString();
         EXPECT_EQ(datei.size(), erwartet.size());
     }
+    std::unique_ptr<EscFragen> m_esc;
 };
 
 std::string formwegName(const ::testing::TestParamInfo<std::tuple<Formseite, Ausweg>> &Fall)
 {
-    static const char *const seiten[] = {"Raum", "Feld", "Flaeche", "Fenstertyp", "Kwert", "Schicht"};
+    static const char *const seiten[]
+            = {"Raum", "Feld", "Flaeche", "Fenstertyp", "Fensterfeld", "Kwert", "Schicht"};
     static const char *const wege[] = {"Schliessen",
                                        "Speichern",
                                        "Laden",
@@ -2989,7 +3189,10 @@ std::string formwegName(const ::testing::TestParamInfo<std::tuple<Formseite, Aus
                                        "Baumklick",
                                        "Blattwechsel",
                                        "Zeilenklick",
-                                       "Kontextmenue"};
+                                       "Kontextmenue",
+                                       "Loeschen",
+                                       "Dublizieren",
+                                       "Datenkopieren"};
     return std::string(seiten[int(std::get<0>(Fall.param))]) + "_"
            + wege[int(std::get<1>(Fall.param))];
 }
@@ -3005,42 +3208,45 @@ TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
         frisch();
         bearbeiten(false);
         ASSERT_TRUE(offen());
-        // "a", then the close box: each goes back.
-        for (const int a :
-             antwort == kAbbrechen ? QList<int>{kAbbrechen, kGeschlossen} : QList<int>{antwort}) {
+        // "a", then the close box, then Esc: each goes back.
+        for (const int a : antwort == kAbbrechen ? QList<int>{kAbbrechen, kGeschlossen, kEsc}
+                                                 : QList<int>{antwort}) {
             SCOPED_TRACE(a);
             // A sheet change is gone back first to be taken again.
             if (weg() == Ausweg::Blattwechsel) {
-                hauptTab(katalog() ? (seite() == Formseite::Fenstertyp
-                                              ? fenster().Teile().SheetFenster
-                                              : fenster().Teile().sheetKwert)
+                hauptTab(katalog() ? (fensterseite() ? fenster().Teile().SheetFenster
+                                                     : fenster().Teile().sheetKwert)
                                    : fenster().Teile().Raumsheet);
             }
             ui.requests.clear();
-            ui.answers = {a, a};
+            ui.answers = antworten(a);
             const bool zurueck = !erwartet.isEmpty() && a != kJa && a != kNein;
-            gehen(berechnet() && !zurueck, menuOffen(a));
-            EXPECT_EQ(gefragteCodes(), erwartet);
+            const QByteArray datei = bytes(QStringLiteral("beispiel.frg"));
+            QStringList vorher;
+            gehen(berechnet() && !zurueck, menuOffen(a), &vorher);
+            EXPECT_EQ(gefragteCodes(), erwartet + befehlsfragen(a));
             if (weg() == Ausweg::Kontextmenue) {
                 EXPECT_EQ(umbenannt(), menuOffen(a) ? QStringList{baumziel()} : QStringList{});
             }
+            kopieUndDialogWeg(!zurueck && menuOffen(a));
             if (erwartet.isEmpty()) {
                 // Nothing asked: the edit is still pending.
                 EXPECT_TRUE(offen());
             } else if (zurueck) {
+                // The road stopped where it stood.
                 EXPECT_TRUE(offen());
                 EXPECT_FALSE(verlassen());
-                if ((weg() == Ausweg::Baumklick || weg() == Ausweg::Kontextmenue) && !katalog()) {
-                    EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
-                    EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
-                }
+                EXPECT_EQ(stand(), vorher);
+                EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+                EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+                EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == datei);
             } else if (!verlassen()) {
                 // A layer taken into its row is an edit of the entry, a surface one of the room.
                 EXPECT_EQ(offen(),
                           a == kJa && weg() == Ausweg::Zeilenklick && seite() == Formseite::Schicht);
                 // After "n" the room's editor shows the room as stored (but on roads to
                 // another room).
-                if (a == kNein && weg() != Ausweg::Baumklick && weg() != Ausweg::Kontextmenue) {
+                if (a == kNein && weg() != Ausweg::Baumklick && !kontextmenue()) {
                     if (seite() == Formseite::Raum) {
                         EXPECT_EQ(teile().raumbtxt->Text(), QStringLiteral("8,00"));
                     } else if (seite() == Formseite::Feld) {
@@ -3052,14 +3258,18 @@ TEST_P(Formweg, AnswersKeepTakeOrDropTheEditAndTheFileHoldsWhatWasTyped)
         endeMit(antwort != kNein || erwartet.isEmpty());
     }
 
-    // The value typed again as it was: nothing asked on the road or at closing.
+    // The value typed again as it was: nothing asked on the road (but the command's own
+    // question) or at closing.
     SCOPED_TRACE("typed again");
     frisch();
     bearbeiten(true);
     EXPECT_FALSE(offen());
     ui.requests.clear();
+    ui.answers.clear();
     gehen(berechnet(), true);
-    EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
+    EXPECT_EQ(gefragteCodes(), befehlsfragen(kJa));
+    kopieUndDialogWeg(true);
+    ui.requests.clear();
     endeMit(false);
     EXPECT_TRUE(gefragteCodes().isEmpty()) << gefragteCodes().join(u'\n').toStdString();
 }
@@ -3070,6 +3280,7 @@ INSTANTIATE_TEST_SUITE_P(Strasse,
                                                               Formseite::Feld,
                                                               Formseite::Flaeche,
                                                               Formseite::Fenstertyp,
+                                                              Formseite::Fensterfeld,
                                                               Formseite::Kwert,
                                                               Formseite::Schicht),
                                             ::testing::Values(Ausweg::Schliessen,
@@ -3083,7 +3294,10 @@ INSTANTIATE_TEST_SUITE_P(Strasse,
                                                               Ausweg::Baumklick,
                                                               Ausweg::Blattwechsel,
                                                               Ausweg::Zeilenklick,
-                                                              Ausweg::Kontextmenue)),
+                                                              Ausweg::Kontextmenue,
+                                                              Ausweg::Loeschen,
+                                                              Ausweg::Dublizieren,
+                                                              Ausweg::Datenkopieren)),
                          formwegName);
 
 // The fields that counted only once they were left: a value typed with the focus still in its

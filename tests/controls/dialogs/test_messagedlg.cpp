@@ -127,19 +127,27 @@ TEST_F(MessageDlgTest, YesNoCancelAnswersEscWithCancelAndCloseBoxWithMinusOne)
     EXPECT_EQ(run(QStringLiteral("j|n|a"), {pressButton(1)}), 1);
 }
 
+// Without a Cancel button Esc closes the dialog as its close box does: a question goes back.
 TEST_F(MessageDlgTest, CaptionsWithoutImagesGiveNoCancelButton)
 {
     Shown s;
     EXPECT_EQ(run(QStringLiteral("Pfad im Explorer anzeigen|weiter"),
-                  {inspect([&](QWidget *modal) { s = shown(modal); }),
-                   pressKey(Qt::Key_Escape),
-                   inspect([](QWidget *modal) { EXPECT_TRUE(modal->isVisible()); }),
-                   closeBox()}),
+                  {inspect([&](QWidget *modal) { s = shown(modal); }), pressKey(Qt::Key_Escape)}),
               -1);
     EXPECT_EQ(s.captions,
               (QStringList{QStringLiteral("Pfad im Explorer anzeigen"), QStringLiteral("weiter")}));
     EXPECT_EQ(s.images, (QList<tbild>{bi_none, bi_none}));
     EXPECT_EQ(s.cancel, (QList<bool>{false, false}));
+    // "j|n": "Nein, danke" is no Cancel button; Esc answers -1 as the close box does, also
+    // with the focus off the buttons.
+    EXPECT_EQ(run(QStringLiteral("j|n"),
+                  {inspect([&](QWidget *modal) { s = shown(modal); }), pressKey(Qt::Key_Escape)}),
+              -1);
+    EXPECT_EQ(s.cancel, (QList<bool>{false, false}));
+    EXPECT_EQ(run(QStringLiteral("j|n"),
+                  {inspect([](QWidget *modal) { modal->setFocus(); }), pressKey(Qt::Key_Escape)}),
+              -1);
+    EXPECT_EQ(run(QStringLiteral("j|n"), {closeBox()}), -1);
 
     // A single button is the Cancel button.
     EXPECT_EQ(run(QStringLiteral("o"), {pressKey(Qt::Key_Escape)}), 0);

@@ -116,6 +116,40 @@ TEST_F(PageControlTest, ClickAnsweredByGoingBackIsOneChange)
     EXPECT_EQ(p.bar()->currentIndex(), 0);
 }
 
+// OnChanging asks before a click, an arrow key on the tabs or Ctrl+Tab shows another sheet:
+// refused, the sheet and its tab stay and no change fires; allowed, the sheet asked for shows.
+// Setting the sheet by code does not ask.
+TEST_F(PageControlTest, ARefusedChangeKeepsTheSheetAndItsTab)
+{
+    ThreePages p;
+    bool erlauben = false;
+    QList<TmyTabSheet *> gefragt;
+    p.pc->OnChanging = [&](QObject *, TmyTabSheet *Neu, bool &Erlaubt) {
+        gefragt.append(Neu);
+        Erlaubt = erlauben;
+    };
+    p.window.show();
+    p.clickTab(1);
+    p.bar()->setFocus();
+    QTest::keyClick(p.bar(), Qt::Key_Right);
+    // What Ctrl+Tab runs.
+    p.pc->SelectNextPage(true);
+    EXPECT_EQ(gefragt, (QList<TmyTabSheet *>{p.sheets[1], p.sheets[1], p.sheets[1]}));
+    EXPECT_EQ(p.pc->ActivePage(), p.sheets[0]);
+    EXPECT_EQ(p.shown(), QStringLiteral("A"));
+    EXPECT_EQ(p.bar()->currentIndex(), 0);
+    EXPECT_EQ(p.changes, 0);
+
+    erlauben = true;
+    p.clickTab(2);
+    EXPECT_EQ(p.pc->ActivePage(), p.sheets[2]);
+    EXPECT_EQ(p.bar()->currentIndex(), 2);
+    EXPECT_EQ(p.changes, 1);
+    gefragt.clear();
+    p.pc->SetActivePage(p.sheets[1]);
+    EXPECT_TRUE(gefragt.isEmpty());
+}
+
 TEST_F(PageControlTest, HidingTheActiveTabShowsTheSheetOfTheTabTakingItsPlace)
 {
     ThreePages p;
