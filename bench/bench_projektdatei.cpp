@@ -6,8 +6,6 @@
 #include "base/codec1252.h"
 #include "base/inifile2.h"
 
-#include "platform/debugoutput.h"
-
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -58,57 +56,31 @@ QStringList schreibeProjektdatei(const QString &Datei)
     return raeume;
 }
 
-// Counts the loader's reports of cut counts.
-class Kappungen : public DebugSink
-{
-public:
-    void write(const QString &line) override
-    {
-        if (line.contains(QStringLiteral("begrenzt auf"))) {
-            if (beispiel.isEmpty()) {
-                beispiel = line.trimmed();
-            }
-            ++anzahl;
-        }
-    }
-    int anzahl = 0;
-    QString beispiel;
-};
-
-// Loads the whole file as the program does: the project with its catalogue, the window
-// types and every room.
+// Loads the whole file part by part as the program does: the project with its catalogue, the
+// window types and every room, each refused at its count, which names records the file does
+// not hold, without reading more than the file's keys.
 void BM_ProjektdateiMitAbsurdenZahlen(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("absurd.frg"));
     const QStringList raeume = schreibeProjektdatei(datei);
-    Kappungen kappungen;
-    setDebugSink(&kappungen);
-    qint64 saetze = 0;
+    qint64 abgelehnt = 0;
     for (auto _ : state) {
-        kappungen = Kappungen();
+        abgelehnt = 0;
         TIniFile2 ini(datei);
         tProjekt projekt;
-        projekt.Laden(ini);
-        const QList<tFenster> fenster = FensterLaden(ini);
-        saetze = projekt.KWerte.size() + fenster.size();
-        for (const tKwert &k : projekt.KWerte) {
-            saetze += k.Wandteile.size();
-        }
+        abgelehnt += projekt.Laden(ini) ? 0 : 1;
+        QList<tFenster> fenster;
+        abgelehnt += FensterLaden(ini, fenster) ? 0 : 1;
         for (const QString &sektion : raeume) {
             tRaum raum;
-            raum.Laden(ini, sektion);
-            saetze += raum.Waende.size() + raum.Personen.size() + raum.Beleuchtung.size()
-                      + raum.Stoffe.size() + raum.Maschinen.size() + raum.Anlagen.size();
+            abgelehnt += raum.Laden(ini, sektion) ? 0 : 1;
         }
-        benchmark::DoNotOptimize(saetze);
+        benchmark::DoNotOptimize(abgelehnt);
     }
-    setDebugSink(nullptr);
     state.counters["Bytes"] = double(QFile(datei).size());
     state.counters["Raeume"] = double(raeume.size());
-    state.counters["Saetze"] = double(saetze);
-    state.counters["Gekappt"] = double(kappungen.anzahl);
-    state.SetLabel(kappungen.beispiel.toStdString());
+    state.counters["Abgelehnt"] = double(abgelehnt);
 }
 BENCHMARK(BM_ProjektdateiMitAbsurdenZahlen)->Unit(benchmark::kMillisecond);
 

@@ -378,6 +378,7 @@ void TIniFile2::load(IniOpen Open)
         }
         bytes = dest.data();
     }
+    m_endsInsideALine = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
     if (Open == IniOpen::Read) {
         m_lines = splitLines(bytes, &m_digests);
         m_digestsValid = true;
@@ -579,6 +580,20 @@ int TIniFile2::SectionCount()
         buildHeaderIndex();
     }
     return m_headerIndex.Anzahl();
+}
+
+void TIniFile2::ForEachSectionName(const std::function<void(QStringView)> &Taken)
+{
+    takeAppended();
+    if (!m_headerIndexValid) {
+        buildHeaderIndex();
+    }
+    m_headerIndex.FuerJedeZeile([this, &Taken](int Zeile) {
+        // A line "[" without its "]" names no section a lookup finds.
+        if (const QString &kopf = m_lines.at(Zeile); kopf.size() >= 2 && kopf.back() == u']') {
+            Taken(QStringView(kopf).mid(1, kopf.size() - 2));
+        }
+    });
 }
 
 QStringList TIniFile2::SectionKeys(const QString &Section)
@@ -1043,6 +1058,11 @@ double TIniFile2::ReadFloat(const QString &Section, const QString &Ident, double
     if (found) {
         return StoredToFloat(value);
     }
+    return AbsentFloat(Default);
+}
+
+double TIniFile2::AbsentFloat(double Default)
+{
     // The default as its text with three decimals reads back; the few defaults a program
     // uses are kept with their results.
     struct Gerundet

@@ -95,6 +95,9 @@ public:
     void Discard();
 
     IniLoadStatus loadStatus() const { return m_loadStatus; }
+    // Whether the file's text (unpacked) ends inside a line, its last character no line end: a
+    // file cut short, as no save leaves one. False for an empty file and a store without one.
+    bool EndsInsideALine() const { return m_endsInsideALine; }
 
     // Line index of the section's header; -1 when absent. Caches the section.
     int FindSection(const QString &Section);
@@ -114,12 +117,22 @@ public:
 
     // Number of different section headers.
     int SectionCount();
+    // Calls Taken with the name of each different section (its first header line without the
+    // brackets; a view valid for the call only), in no particular order. A line "[" without
+    // its "]" at the end names none.
+    void ForEachSectionName(const std::function<void(QStringView)> &Taken);
     // The section's keys, each once, as its first line spells it, in file order; empty when
     // the section is absent.
     QStringList SectionKeys(const QString &Section);
 
     // The key's value; Default when the section or key is absent. An empty value gives "".
     QString ReadString(const QString &Section, const QString &Ident, const QString &Default);
+    // The key's value as it stands in its line (a view valid until the store changes) and
+    // Found; empty and Found false when the section or key is absent.
+    QStringView ReadView(const QString &Section, const QString &Ident, bool &Found)
+    {
+        return findValue(Section, Ident, Found);
+    }
     // Replaces the key's first line in the section or adds Ident=Value. CR and LF in Value
     // are written as blanks. An empty Ident shows an information box and changes nothing.
     // Sets Modified, also for an unchanged value.
@@ -134,6 +147,8 @@ public:
     void WriteInt64(const QString &Section, const QString &Ident, qint64 Value);
     // The stored number (decimal comma); for an absent key Default rounded to 3 decimals.
     double ReadFloat(const QString &Section, const QString &Ident, double Default);
+    // What ReadFloat gives for an absent key: Default rounded to 3 decimals.
+    static double AbsentFloat(double Default);
     // Value with Decimals decimals, decimal comma, no grouping (negative Decimals: at most
     // -Decimals, trailing zeros dropped). Value equal to Default writes nothing and removes
     // the key's lines from the section instead.
@@ -279,6 +294,7 @@ private:
     bool m_packed = false;
     IniFolder m_folder = IniFolder::MustExist;
     IniLoadStatus m_loadStatus = IniLoadStatus::NoFile;
+    bool m_endsInsideALine = false;
     // Every header line by its first occurrence, so that finding a section does not scan
     // the file.
     ZeilenIndex m_headerIndex{ZeilenIndex::Schluessel::GanzeZeile};

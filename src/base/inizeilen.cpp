@@ -2,10 +2,14 @@
 
 #include "inifile2.h"
 #include "numformat.h"
+#include "speicherzahl.h"
 #include "stringlib.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace frigano {
 
@@ -97,6 +101,84 @@ bool IniZeilen::AnzahlLesen(qint64 &Anzahl, QString *Fehler)
                               .arg(m_p)
                               .arg(Anzahl)
                               .arg(sections);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool IniZeilen::AnzahlGanzLesen(qint64 &Anzahl, QString *Fehler)
+{
+    const QString liste = m_p + QStringLiteral("List");
+    const auto abgelehnt = [Fehler](const QString &Text) {
+        if (Fehler) {
+            *Fehler = Text;
+        }
+        return false;
+    };
+    Anzahl = 0;
+    bool da = false;
+    const QStringView text = m_ini.ReadView(liste, kCount, da);
+    if (da && (!StoredIntWhole(text, Anzahl) || Anzahl < 0)) {
+        return abgelehnt(QStringLiteral("Abschnitt [%1]: Count \"%2\" ist keine Anzahl")
+                                 .arg(liste, text.toString()));
+    }
+    return AbschnitteGanz(m_ini, m_p, Anzahl, Fehler);
+}
+
+bool AbschnitteGanz(TIniFile2 &Ini, const QString &Praefix, qint64 Anzahl, QString *Fehler)
+{
+    // A count beyond the sections cannot be met (and would take its memory first).
+    if (const qint64 abschnitte = Ini.SectionCount(); Anzahl > abschnitte) {
+        if (Fehler) {
+            *Fehler = QStringLiteral("Anzahl %1 der Abschnitte [%2...] übersteigt die Zahl der "
+                                     "Abschnitte (%3)")
+                              .arg(Anzahl)
+                              .arg(Praefix)
+                              .arg(abschnitte);
+        }
+        return false;
+    }
+    // Each row's section once, none beyond: one look at the section names.
+    std::vector<bool> vorhanden(size_t(std::max<qint64>(Anzahl, 0)), false);
+    qint64 jenseits = -1;
+    Ini.ForEachSectionName([&](QStringView Name) {
+        if (!Name.startsWith(Praefix, Qt::CaseInsensitive)) {
+            return;
+        }
+        const QStringView nummer = Name.mid(Praefix.size());
+        if (nummer.isEmpty() || nummer.size() > 18 || (nummer.size() > 1 && nummer[0] == u'0')) {
+            return;
+        }
+        qint64 k = 0;
+        for (const QChar c : nummer) {
+            if (c < u'0' || c > u'9') {
+                return;
+            }
+            k = k * 10 + (c.unicode() - u'0');
+        }
+        if (k < Anzahl) {
+            vorhanden[size_t(k)] = true;
+        } else if (jenseits < 0 || k < jenseits) {
+            jenseits = k;
+        }
+    });
+    if (jenseits >= 0) {
+        if (Fehler) {
+            *Fehler = QStringLiteral("Abschnitt [%1%2] jenseits der Anzahl %3")
+                              .arg(Praefix)
+                              .arg(jenseits)
+                              .arg(Anzahl);
+        }
+        return false;
+    }
+    if (const auto luecke = std::find(vorhanden.begin(), vorhanden.end(), false);
+        luecke != vorhanden.end()) {
+        if (Fehler) {
+            *Fehler = QStringLiteral("Abschnitt [%1%2] fehlt (Anzahl %3)")
+                              .arg(Praefix)
+                              .arg(luecke - vorhanden.begin())
+                              .arg(Anzahl);
         }
         return false;
     }

@@ -24,6 +24,13 @@ public:
     // Reading: "Count" (0 when absent); false with Fehler when it exceeds the number of
     // sections of the store (every row written has one: a larger count is forged or damaged).
     bool AnzahlLesen(qint64 &Anzahl, QString *Fehler);
+    // Reading a list whole: "Count" (0 when absent), with each row it names in its section
+    // and no row beyond it. False with Fehler when "Count" holds no whole number or is
+    // negative, a row it names has no section, or a section is numbered at or past it (p +
+    // Count, ...): a list cut short, damaged or edited by hand, which cannot be read whole.
+    // Rows are the sections named as ZeileSchreiben names them (p + decimal digits without a
+    // leading zero).
+    bool AnzahlGanzLesen(qint64 &Anzahl, QString *Fehler);
     // Reading: the section of row Index.
     QString Sektion(qint64 Index) const;
     // Reading a tree: the "Level" of the row of section Abschnitt (default 0); false with Fehler
@@ -35,5 +42,10 @@ private:
     TIniFile2 &m_ini;
     QString m_p;
 };
+
+// Whether the store holds a section for each of the rows 0..Anzahl - 1 of a list whose rows
+// are named Praefix + number (decimal digits without a leading zero; "Fenster_0"), and none
+// numbered at or past Anzahl. False with Fehler naming the first row missing or beyond.
+bool AbschnitteGanz(TIniFile2 &Ini, const QString &Praefix, qint64 Anzahl, QString *Fehler);
 
 } // namespace frigano

@@ -317,6 +317,117 @@ bool isValidHost(const QString &host)
     return host.size() - (lastDot + 1) >= 2;
 }
 
+// Up to 18 plain digits (below 2^63), the common stored whole number, into Wert; false (Wert
+// untouched) for any other text.
+bool plainDigits(QStringView Text, qint64 &Wert)
+{
+    const qsizetype n = Text.size();
+    if (n == 0 || n > 18) {
+        return false;
+    }
+    qint64 wert = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!isAsciiDigit(Text.at(i))) {
+            return false;
+        }
+        wert = wert * 10 + (Text.at(i).unicode() - u'0');
+    }
+    Wert = wert;
+    return true;
+}
+
+// The numeric prefix of Text (its point already "."): [sign] digits [. digits] [e [sign]
+// digits], as ASCII for from_chars (no "+"; an "e" without digits is not taken). The end of
+// what was taken; -1 when the mantissa has no digit.
+qsizetype floatPrefix(QStringView Text, std::string &Ascii)
+{
+    const qsizetype n = Text.size();
+    Ascii.clear();
+    Ascii.reserve(static_cast<size_t>(n));
+    qsizetype i = 0;
+    if (i < n && (Text.at(i) == u'+' || Text.at(i) == u'-')) {
+        if (Text.at(i) == u'-') {
+            Ascii.push_back('-');
+        }
+        ++i;
+    }
+    int mantissaDigits = 0;
+    for (; i < n && isAsciiDigit(Text.at(i)); ++i, ++mantissaDigits) {
+        Ascii.push_back(static_cast<char>(Text.at(i).unicode()));
+    }
+    if (i < n && Text.at(i) == u'.') {
+        Ascii.push_back('.');
+        for (++i; i < n && isAsciiDigit(Text.at(i)); ++i, ++mantissaDigits) {
+            Ascii.push_back(static_cast<char>(Text.at(i).unicode()));
+        }
+    }
+    if (mantissaDigits == 0) {
+        return -1;
+    }
+    if (i < n && (Text.at(i) == u'e' || Text.at(i) == u'E')) {
+        qsizetype j = i + 1;
+        std::string exponent = "e";
+        if (j < n && (Text.at(j) == u'+' || Text.at(j) == u'-')) {
+            exponent.push_back(static_cast<char>(Text.at(j).unicode()));
+            ++j;
+        }
+        if (j < n && isAsciiDigit(Text.at(j))) {
+            for (; j < n && isAsciiDigit(Text.at(j)); ++j) {
+                exponent.push_back(static_cast<char>(Text.at(j).unicode()));
+            }
+            Ascii += exponent;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// The run-time's integer conversion of Text (already cut at its decimal separator): leading
+// blanks, an optional sign, "$", "x", "X", "0x" or "0X" for hex digits, else decimal digits,
+// nothing after them; false for anything else and outside 64 bits.
+bool parseInt64(QStringView text, qint64 &Value)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text.at(i) == u' ') {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    quint64 base = 10;
+    if (i < n && (text.at(i) == u'$' || text.at(i) == u'x' || text.at(i) == u'X')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text.at(i) == u'0'
+               && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i == n) {
+        return false;
+    }
+    const quint64 limit = negative ? kInt64Magnitude : kInt64Magnitude - 1;
+    quint64 magnitude = 0;
+    for (; i < n; ++i) {
+        const int digit = base == 16
+                                  ? hexValue(text.at(i))
+                                  : (isAsciiDigit(text.at(i)) ? text.at(i).unicode() - u'0' : -1);
+        if (digit < 0) {
+            return false;
+        }
+        if (magnitude > (limit - static_cast<quint64>(digit)) / base) {
+            return false;
+        }
+        magnitude = magnitude * base + static_cast<quint64>(digit);
+    }
+    // Modular negation: well defined, and gives INT64_MIN for 2^63.
+    Value = negative ? static_cast<qint64>(quint64(0) - magnitude) : static_cast<qint64>(magnitude);
+    return true;
+}
+
 } // namespace
 
 NumberFormat NumberFormat::german()
@@ -490,17 +601,9 @@ QString myCurrToStr(int Decimals, Currency Value)
 
 qint64 myStrToInt64Ex(const QString &Text, bool Comma)
 {
-    // The common case, up to 18 plain digits (below 2^63), without the copies below.
-    if (const qsizetype n = Text.size(); n > 0 && n <= 18) {
-        qint64 wert = 0;
-        qsizetype i = 0;
-        while (i < n && isAsciiDigit(Text.at(i))) {
-            wert = wert * 10 + (Text.at(i).unicode() - u'0');
-            ++i;
-        }
-        if (i == n) {
-            return wert;
-        }
+    // The common case without the copies below.
+    if (qint64 wert = 0; plainDigits(Text, wert)) {
+        return wert;
     }
     const NumberFormat &format = numberFormat();
     QString text = Text;
@@ -511,45 +614,52 @@ qint64 myStrToInt64Ex(const QString &Text, bool Comma)
     if (!Comma && !format.thousandSeparator.isNull()) {
         text.remove(format.thousandSeparator);
     }
+    qint64 wert = 0;
+    return parseInt64(text, wert) ? wert : -1;
+}
 
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && text.at(i) == u' ') {
-        ++i;
+bool StoredIntWhole(QStringView Text, qint64 &Wert)
+{
+    if (plainDigits(Text, Wert)) {
+        return true;
     }
-    bool negative = false;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-    quint64 base = 10;
-    if (i < n && (text.at(i) == u'$' || text.at(i) == u'x' || text.at(i) == u'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < n && text.at(i) == u'0'
-               && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
-        base = 16;
-        i += 2;
-    }
-    if (i == n) {
-        return -1;
-    }
-    const quint64 limit = negative ? kInt64Magnitude : kInt64Magnitude - 1;
-    quint64 magnitude = 0;
-    for (; i < n; ++i) {
-        const int digit = base == 16
-                                  ? hexValue(text.at(i))
-                                  : (isAsciiDigit(text.at(i)) ? text.at(i).unicode() - u'0' : -1);
-        if (digit < 0) {
-            return -1;
+    // Cut at the first ",", as the store's reader cuts; what follows may only be digits.
+    const qsizetype komma = Text.indexOf(u',');
+    if (komma >= 0) {
+        for (qsizetype i = komma + 1; i < Text.size(); ++i) {
+            if (!isAsciiDigit(Text.at(i))) {
+                return false;
+            }
         }
-        if (magnitude > (limit - static_cast<quint64>(digit)) / base) {
-            return -1;
-        }
-        magnitude = magnitude * base + static_cast<quint64>(digit);
     }
-    // Modular negation: well defined, and gives INT64_MIN for 2^63.
-    return negative ? static_cast<qint64>(quint64(0) - magnitude) : static_cast<qint64>(magnitude);
+    return parseInt64(komma >= 0 ? Text.left(komma) : Text, Wert);
+}
+
+bool StoredFloatWhole(QStringView Text, double &Wert)
+{
+    // The common case, plain digits with a decimal comma, as StoredToFloat reads them.
+    const bool negativ = Text.startsWith(u'-');
+    if (double wert = 0.0; plainDecimal(negativ ? Text.mid(1) : Text, u',', wert)) {
+        Wert = negativ ? -wert : wert;
+        return true;
+    }
+    // As myStrToFloat(Text, false, ","): every blank and the first "+" removed, "," the
+    // point; then the number must be the whole rest.
+    QString text = withoutBlanksAndPlus(Text.toString());
+    text.replace(u',', u'.');
+    std::string ascii;
+    if (floatPrefix(text, ascii) != text.size()) {
+        return false;
+    }
+    double wert = 0.0;
+    const std::from_chars_result r = std::from_chars(ascii.data(),
+                                                     ascii.data() + ascii.size(),
+                                                     wert);
+    if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size() || !std::isfinite(wert)) {
+        return false;
+    }
+    Wert = wert;
+    return true;
 }
 
 double StoredToFloat(QStringView Text)
@@ -591,43 +701,9 @@ double myStrToFloat(const QString &Text, bool Local, const QString &Separator)
         text.replace(Separator, QStringLiteral("."));
     }
 
-    // The numeric prefix as ASCII: [sign] digits [. digits] [e [sign] digits].
-    const qsizetype n = text.size();
     std::string ascii;
-    ascii.reserve(static_cast<size_t>(n));
-    qsizetype i = 0;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        if (text.at(i) == u'-') {
-            ascii.push_back('-');
-        }
-        ++i;
-    }
-    int mantissaDigits = 0;
-    for (; i < n && isAsciiDigit(text.at(i)); ++i, ++mantissaDigits) {
-        ascii.push_back(static_cast<char>(text.at(i).unicode()));
-    }
-    if (i < n && text.at(i) == u'.') {
-        ascii.push_back('.');
-        for (++i; i < n && isAsciiDigit(text.at(i)); ++i, ++mantissaDigits) {
-            ascii.push_back(static_cast<char>(text.at(i).unicode()));
-        }
-    }
-    if (mantissaDigits == 0) {
+    if (floatPrefix(text, ascii) < 0) {
         return 0.0;
-    }
-    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
-        qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-')) {
-            exponent.push_back(static_cast<char>(text.at(j).unicode()));
-            ++j;
-        }
-        if (j < n && isAsciiDigit(text.at(j))) {
-            for (; j < n && isAsciiDigit(text.at(j)); ++j) {
-                exponent.push_back(static_cast<char>(text.at(j).unicode()));
-            }
-            ascii += exponent;
-        }
     }
 
     double value = 0.0;

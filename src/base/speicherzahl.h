@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QtGlobal>
 
 namespace frigano {
 
@@ -17,5 +18,15 @@ int StoredFloatChars(int Decimals, double Value, char16_t (&Puffer)[kStoredFloat
 int StoredFloatBytes(int Decimals, double Value, char *Puffer);
 // myStrToFloat(Text, false, ","), a stored number, without copies for plain digits.
 double StoredToFloat(QStringView Text);
+// Whether Text is a stored number that StoredToFloat reads to its end, with Wert: every
+// blank and the first "+" aside, [sign] digits [, or . digits] [e [sign] digits] with at least
+// one digit, and a finite double. False (Wert untouched) for any other text: empty, "nan",
+// "inf", "1e309", "abc", "12m", "1,#INF".
+bool StoredFloatWhole(QStringView Text, double &Wert);
+// Whether Text is a stored whole number as the store's integer reader takes it (cut at its
+// first ",", myStrToInt64Ex), with Wert: the part before the "," a whole number of 64 bits
+// (leading blanks, a sign, decimal or "$" / "0x" hex digits), only digits after it ("75,00" is
+// 75, "12,5" 12). False (Wert untouched) for any other text: empty, "abc", "1e3", "1,#INF".
+bool StoredIntWhole(QStringView Text, qint64 &Wert);
 
 } // namespace frigano

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "etage.h"
+#include "rohtexte.h"
 #include "verweisindex.h"
 
 #include <QList>
@@ -25,6 +26,7 @@ struct tKwertwandteil
     double c = 0.0; // specific heat capacity, kJ/kgK
     double roh = 0.0; // density, kg/m³
     double mueh = 0.0; // vapour diffusion resistance factor µ
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 };
 
 // One entry of the project's U-value catalogue.
@@ -37,6 +39,7 @@ struct tKwert
     QString Text; // description
     int Typ = 0; // 1 = built up from Wandteile, else k given directly
     QList<tKwertwandteil> Wandteile; // layers, used only when Typ is 1
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 };
 
 // One window type of the project's catalogue. Lengths in m.
@@ -61,6 +64,7 @@ struct tFenster
     double fc = 0.0;
     double fd = 0.0;
     double ff = 0.0;
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 };
 
 // One entry of the project's time-range list: Typ 0 is a span of hours uhrvon..uhrbis
@@ -174,17 +178,21 @@ struct Projektkopf
     double ABoden = 0.0; // heated ground area of the building, m²
     double GebaeudeH = 10.0; // building height (file key "GebäudeH")
     QString OrtH; // place after DIN 4701
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     // Project file (projektdatei.cpp).
     // Exchanges the project keys of "Allgemein", then the address keys of "AllgemeinD" (the
     // rows of Felder<Projektkopf> but the zone-5 keys): Lesen reads them (an absent key gives
     // the default of a new project), else writes them. Sets Ini's exchange direction.
     void AllgemeinIni(TIniFile2 &Ini, bool Lesen);
-    // Reads the project's head: AllgemeinIni, a "Monat" outside 1..12 as 7, "Klimazone5h" and
-    // "Klimazone5N" in zone 5 (else their defaults), "kWertAnzahl" and the U-value catalogue
-    // of "kWert", its titles made alike (KwertTitelAngleichen). False, with the head unchanged, when Ini's file could not be read or
-    // unpacked (Ini then never saves over it).
-    bool Laden(TIniFile2 &Ini);
+    // Reads the project's head: AllgemeinIni, a "Monat" outside 1..12 as 7 (one that is no
+    // number stays so), "Klimazone5h" and "Klimazone5N" in zone 5 (else their defaults),
+    // "kWertAnzahl" and the U-value catalogue of "kWert", its titles made alike
+    // (KwertTitelAngleichen); the window types stay. False with Fehler, the head unchanged,
+    // when Ini's file could not be read or unpacked (Ini then never saves over it) or the
+    // catalogue cannot be read whole: a count that holds no whole number, is negative or does
+    // not name exactly the entries (or an entry's layers) the file holds keys for.
+    bool Laden(TIniFile2 &Ini, QString *Fehler = nullptr);
     // Writes AllgemeinIni, in zone 5 "Klimazone5h" and "Klimazone5N", "kWertAnzahl" and the
     // catalogue.
     void Speichern(TIniFile2 &Ini) const;

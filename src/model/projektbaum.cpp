@@ -8,7 +8,6 @@
 
 #include "base/inifile2.h"
 #include "base/inizeilen.h"
-#include "base/log.h"
 #include "base/proginfo.h"
 #include "base/standkette.h"
 
@@ -23,7 +22,16 @@ namespace frigano {
 namespace {
 
 const QString kAllgemein = QStringLiteral("Allgemein");
+// A key of each section that a save always writes.
+const std::pair<QString, QString> kImmerGeschrieben[] = {
+        {QStringLiteral("Allgemein"), QStringLiteral("kWertAnzahl")},
+        {QStringLiteral("AllgemeinD"), QStringLiteral("pnr")},
+        {QStringLiteral("List"), QStringLiteral("Count")},
+        {QStringLiteral("p_List"), QStringLiteral("Count")},
+        {QStringLiteral("Fenster"), QStringLiteral("Anzahl")},
+};
 
+const QString kEtage = QStringLiteral("Etage");
 const QString kZeitraeume = QStringLiteral("p");
 
 // Whether a room's section holds its keys or, for the project's digest, is left out of the
@@ -128,11 +136,6 @@ private:
     bool m_treenodeGesehen = false;
 };
 
-void listeAbgelehnt(const QString &Text)
-{
-    Log(QStringLiteral("Projektdatei: ") + Text, 0);
-}
-
 } // namespace
 
 const QByteArray &RaumStand(Projektraum &Raum)
@@ -184,63 +187,80 @@ QByteArray RaumVergleichsstand(const tRaum &Raum)
     return kette.stand();
 }
 
-bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt)
+bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler)
 {
     auto &etagen = Projekt.Gebaeude.Etagen;
     etagen.clear();
     IniZeilen zeilen(Ini, QString());
-    QString fehler;
-    qint64 n = 0;
-    if (!zeilen.AnzahlLesen(n, &fehler)) {
-        listeAbgelehnt(fehler);
+    QString grund;
+    const auto abgelehnt = [&] {
+        if (Fehler) {
+            *Fehler = grund;
+        }
         return false;
+    };
+    qint64 n = 0;
+    if (!zeilen.AnzahlGanzLesen(n, &grund)) {
+        return abgelehnt();
     }
-    // Levels open above the next row: a row may be a child of the last row of each.
+    // Levels open above the next row: a room follows a floor, and no row lies below a room
+    // (the project holds floors and their rooms only).
     qint64 tiefe = 0;
-    const tRaum *letzterRaum = nullptr;
-    QStringList ausgelassen;
-    bool ok = true;
     for (qint64 i = 0; i < n; ++i) {
         const QString s = zeilen.Sektion(i);
         qint64 level = 0;
-        if (!zeilen.LevelLesen(s, tiefe, level, &fehler)) {
-            listeAbgelehnt(fehler);
-            ok = false;
-            break;
+        if (!zeilen.LevelLesen(s, tiefe, level, &grund)) {
+            return abgelehnt();
         }
-        tiefe = qMax(tiefe, level + 1);
+        // A row whose level names another kind than its keys (a room's keys under level 0,
+        // a floor's name under level 1) would lose them.
+        bool etagenname = false;
+        Ini.ReadView(s, kEtage, etagenname);
         if (level == 0) {
+            bool raumschluessel = false;
+            Ini.SectionKeyViews(s, [&raumschluessel](QStringView Schluessel) {
+                raumschluessel = raumschluessel
+                                 || !(Schluessel.compare(u"Level=", Qt::CaseInsensitive) == 0
+                                      || Schluessel.compare(u"Etage=", Qt::CaseInsensitive) == 0
+                                      || Schluessel.compare(u"Raumhoehe=", Qt::CaseInsensitive)
+                                                 == 0);
+            });
+            if (raumschluessel) {
+                grund = QStringLiteral("Abschnitt [%1]: Level 0 mit den Schlüsseln eines Raums")
+                                .arg(s);
+                return abgelehnt();
+            }
             etagen.emplace_back(std::make_unique<tEtage>())->Laden(Ini, s);
+            tiefe = 1;
+        } else if (level == 1 && etagenname) {
+            grund = QStringLiteral("Abschnitt [%1]: Level 1 mit dem Namen einer Etage").arg(s);
+            return abgelehnt();
         } else if (level == 1) {
             Projektraum &raum = Projekt.RaumAnfuegen(*etagen.back(), QString());
             tRaum &r = raum.Aendern();
-            r.Laden(Ini, s);
+            if (!r.Laden(Ini, s, &grund)) {
+                return abgelehnt();
+            }
             r.Etage = etagen.back().get();
-            letzterRaum = &r;
             // The digest of the section as read: the lines a save writes for an unchanged room
             // of a file this program wrote.
             raum.SetStand(Ini.SectionDigest(s));
-        } else if (level == 2 && letzterRaum) {
-            ausgelassen.prepend(QStringLiteral("Projektbaum: Zeile ") + QString::number(i)
-                                + QStringLiteral(" (") + letzterRaum->Titel
-                                + QStringLiteral(") unter einem Raum ausgelassen"));
+            tiefe = 2;
+        } else {
+            grund = QStringLiteral("Abschnitt [%1]: Level %2 unter einem Raum").arg(s).arg(level);
+            return abgelehnt();
         }
     }
-    for (const QString &z : std::as_const(ausgelassen)) {
-        Log(z, 0);
-    }
-    return ok;
+    return true;
 }
 
-bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt)
+bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler)
 {
     auto &liste = Projekt.Gebaeude.Zeitraeume;
     liste.clear();
     IniZeilen zeilen(Ini, kZeitraeume);
-    QString fehler;
     qint64 n = 0;
-    if (!zeilen.AnzahlLesen(n, &fehler)) {
-        listeAbgelehnt(fehler);
+    if (!zeilen.AnzahlGanzLesen(n, Fehler)) {
         return false;
     }
     for (qint64 i = 0; i < n; ++i) {
@@ -260,19 +280,43 @@ void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode)
     dateiSchreiben(Ini, Projekt, Projekt, Treenode, Raumzeilen::Schluessel);
 }
 
-bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt)
+bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler)
 {
-    // Every piece goes into a project of its own, which replaces Projekt whole at the end: a
-    // failure part-way never leaves the last project's pieces beside the new file's.
-    tProjekt neu;
-    if (!neu.Laden(Ini)) {
+    QString grund;
+    const auto abgelehnt = [&] {
+        if (Fehler) {
+            *Fehler = grund;
+        }
         return false;
+    };
+    // A save writes every line whole, and after "Info", its first section, always the
+    // project's sections and the lists' counts, the window types' the last of them: a file
+    // that lacks one was cut short or lost a section.
+    if (Ini.EndsInsideALine()) {
+        grund = QStringLiteral("Datei endet mitten in einer Zeile");
+        return abgelehnt();
     }
-    bool vollstaendig = EtagenLaden(Ini, neu);
-    vollstaendig = ZeitraeumeLaden(Ini, neu) && vollstaendig;
-    neu.Fenster = FensterLaden(Ini);
+    if (Ini.FindSection(QStringLiteral("Info")) >= 0) {
+        for (const auto &[sektion, schluessel] : kImmerGeschrieben) {
+            bool da = false;
+            Ini.ReadView(sektion, schluessel, da);
+            if (!da) {
+                grund = QStringLiteral("Abschnitt [") + sektion + QStringLiteral("] \"")
+                        + schluessel + QStringLiteral("\" fehlt");
+                return abgelehnt();
+            }
+        }
+    }
+    // Every piece goes into a project of its own, which replaces Projekt whole at the end, and
+    // only when each was read whole: a failure part-way never leaves the last project's pieces
+    // beside the new file's, nor a part of the file in place of the last project.
+    tProjekt neu;
+    if (!neu.Laden(Ini, &grund) || !EtagenLaden(Ini, neu, &grund)
+        || !ZeitraeumeLaden(Ini, neu, &grund) || !FensterLaden(Ini, neu.Fenster, &grund)) {
+        return abgelehnt();
+    }
     Projekt = std::move(neu);
-    return vollstaendig;
+    return true;
 }
 
 QByteArray ProjektStandAus(const QStringList &Zeilen)

@@ -14,14 +14,16 @@ struct Projektkopf;
 
 // The project tree of the file: "List" / "Count", then the rows "0", "1", ... in order, each
 // with "Level" 0 for a floor (tEtage::Laden) or 1 for a room of the floor before
-// (tRaum::Laden; its digest kept from the section's lines as read). Rows below a room are
-// left out, logged with their row number and the room's title. False, logged, when "Count"
-// exceeds the file's sections or a "Level" names no row read before; the floors and rooms
-// read up to then stay. Projekt's floors are replaced.
-bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt);
+// (tRaum::Laden; its digest kept from the section's lines as read). False with Fehler when the
+// tree cannot be read whole: "Count" holds no whole number, is negative, names a row without
+// its section or leaves a section beyond it (IniZeilen::AnzahlGanzLesen); a "Level" is no
+// number, negative, a room before any floor or a row below a room; a room's lists cannot be
+// read whole. Projekt's floors are replaced (with what was read so far on failure).
+bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler = nullptr);
 // The time-range list: "p_List" / "Count", then "p_0", "p_1", ... (ZeitraumAustausch).
-// False, logged, when "Count" exceeds the file's sections. Projekt's time ranges are replaced.
-bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt);
+// False with Fehler when its count does not name exactly the sections "p_<n>" the file holds.
+// Projekt's time ranges are replaced.
+bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler = nullptr);
 
 // The whole project file as a save writes it: "Info" ("Prog", "www" of progInfo),
 // "Allgemein" "Version" 1 and "Treenode" (index of the selected tree row), the project's own
@@ -29,10 +31,13 @@ bool ZeitraeumeLaden(TIniFile2 &Ini, tProjekt &Projekt);
 // the window types. Each room keeps the digest of the lines written for it.
 void ProjektdateiSpeichern(TIniFile2 &Ini, tProjekt &Projekt, qint64 Treenode);
 // Reads what ProjektdateiSpeichern writes: tProjekt::Laden, the tree, the time ranges and the
-// window types, into a project of their own that then replaces Projekt whole. False when the
-// file could not be read (Projekt as it was) or a list was read only in part (see
-// EtagenLaden). An exception leaves Projekt as it was.
-bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt);
+// window types, into a project of their own that then replaces Projekt whole. A file is read
+// whole or not at all: false with Fehler, Projekt as it was, when the file could not be read or
+// unpacked, its text ends inside a line, it holds "Info" but not the window types' "Anzahl"
+// (both a file cut short), or a part cannot be read whole (Projektkopf::Laden, EtagenLaden,
+// ZeitraeumeLaden, FensterLaden). A file read whole with values the check refuses is read. An
+// exception leaves Projekt as it was.
+bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler = nullptr);
 
 // The digest of the lines as a save writes them: every line in order, the value of
 // "Allgemein" "Treenode" (the selected row) left out. Equal lines give equal digests;

@@ -8,7 +8,9 @@
 
 #include "base/inifile2.h"
 #include "base/log.h"
+#include "base/inizeilen.h"
 #include "base/numformat.h"
+#include "base/speicherzahl.h"
 #include "base/stringlib.h"
 
 #include <QHash>
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -165,54 +169,78 @@ private:
     std::vector<QString> *m_gemerkt = nullptr;
 };
 
-// Whether the section holds the key: a present key answers its own value whatever the
-// default, an absent one answers the default.
-bool hatSchluessel(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel)
-{
-    return Ini.ReadString(Sektion, Schluessel, QStringLiteral("0")) != QStringLiteral("0")
-           || Ini.ReadString(Sektion, Schluessel, QStringLiteral("1")) != QStringLiteral("1");
-}
-
-// Upper bounds of the record counts read from one section. Every record the program writes
-// has at least one key of its own, named list word + number + "_" ("Wand3_Typ", "Per0_Von"),
-// in the U-value catalogue number + "_" ("4_Titel"), and for a layer entry number + "_" +
-// layer number + "_" ("4_2_Titel"). A list's bound is its highest record number + 1, but no
-// more than the keys the section holds for it: a count beyond comes from a damaged or
-// hand-edited file and is cut there, so a load reads no more records than the file has keys,
-// in time linear in its size.
-class Satzgrenzen
+// The record numbers that the keys of one section name, by list. Every record the program
+// writes has at least one key of its own, named list word + number + "_" ("Wand3_Typ",
+// "Per0_Von"), in the U-value catalogue number + "_" ("4_Titel"), and for a layer entry
+// number + "_" + layer number + "_" ("4_2_Titel"). A list's count names exactly the records
+// 0..count - 1 that have keys (Genau): a count beyond them, or short of them, comes from a
+// file cut short, damaged or edited by hand, which cannot be read whole. Found in time linear
+// in the section's keys.
+class Satznummern
 {
 public:
     // Writing reads no counts.
-    Satzgrenzen() = default;
+    Satznummern() = default;
 
-    Satzgrenzen(TIniFile2 &Ini, const QString &Sektion)
+    Satznummern(TIniFile2 &Ini, const QString &Sektion)
     {
         // With their "=", which ends the number as the end of the key would.
         Ini.SectionKeyViews(Sektion, [this](QStringView Schluessel) { zaehlen(Schluessel); });
     }
 
-    // The list whose records are named Wort + number + "_"; Wort "" for the U-value entries.
-    int Liste(const QString &Wort) const { return m_listen.value(myUpperCase(Wort)).grenze(); }
-    // The layers of U-value entry Eintrag.
-    int Schichten(qint64 Eintrag) const { return m_schichten.value(Eintrag).grenze(); }
+    // Whether the records of the list named Wort + number + "_" (Wort "" for the U-value
+    // entries) are exactly 0..Anzahl - 1.
+    bool Genau(const QString &Wort, qint64 Anzahl) const
+    {
+        const auto it = m_listen.constFind(myUpperCase(Wort));
+        return it == m_listen.cend() ? Anzahl == 0 : it->genau(Anzahl);
+    }
+    // The same for the layers of U-value entry Eintrag.
+    bool SchichtenGenau(qint64 Eintrag, qint64 Anzahl) const
+    {
+        const auto it = m_schichten.constFind(Eintrag);
+        return it == m_schichten.cend() ? Anzahl == 0 : it->genau(Anzahl);
+    }
 
 private:
-    struct Zaehlung
+    // The distinct record numbers of a list, as bits (a list of up to 128 records without a
+    // block of its own).
+    struct Nummern
     {
-        int Schluessel = 0;
-        qint64 HoechsteNummer = -1;
+        // Numbers from here on stand for no list a file can hold whole.
+        static constexpr qint64 kGrenze = qint64(1) << 20;
+
+        qint64 Hoechste = -1;
+        qint64 Verschiedene = 0;
+        bool Zuviel = false;
+        QVarLengthArray<quint64, 2> Bits;
 
         void zaehlen(qint64 Nummer)
         {
-            ++Schluessel;
-            HoechsteNummer = std::max(HoechsteNummer, Nummer);
+            Hoechste = std::max(Hoechste, Nummer);
+            if (Nummer >= kGrenze) {
+                Zuviel = true;
+                return;
+            }
+            const qsizetype wort = qsizetype(Nummer / 64);
+            while (Bits.size() <= wort) {
+                Bits.append(0);
+            }
+            const quint64 bit = quint64(1) << (Nummer % 64);
+            if ((Bits[wort] & bit) == 0) {
+                Bits[wort] |= bit;
+                ++Verschiedene;
+            }
         }
-        int grenze() const { return int(std::min<qint64>(HoechsteNummer + 1, Schluessel)); }
+        // Exactly the numbers 0..Anzahl - 1.
+        bool genau(qint64 Anzahl) const
+        {
+            return !Zuviel && Hoechste < Anzahl && Verschiedene == Anzahl;
+        }
     };
 
     // The number at Anfang (digits up to Ende); numbers of more than nine digits count as
-    // 10^9, beyond any bound.
+    // 10^9, beyond any count.
     static qint64 nummer(QStringView s, qsizetype Anfang, qsizetype Ende)
     {
         if (Ende - Anfang > 9) {
@@ -235,10 +263,10 @@ private:
         return i;
     }
 
-    // The count of the list Wort, whatever its case, without a text per key: the few words of
-    // a section are kept as spelled beside their counts (until a new word moves the table's
-    // entries).
-    Zaehlung &liste(QStringView Wort)
+    // The numbers of the list Wort, whatever its case, without a text per key: the few words
+    // of a section are kept as spelled beside their numbers (until a new word moves the
+    // table's entries).
+    Nummern &liste(QStringView Wort)
     {
         for (qsizetype i = 0; i < m_zuletzt.size(); ++i) {
             if (m_zuletzt[i].first.size() == Wort.size() && m_zuletzt[i].first == Wort) {
@@ -276,29 +304,42 @@ private:
         }
     }
 
-    QHash<QString, Zaehlung> m_listen;
-    QHash<qint64, Zaehlung> m_schichten;
-    QVarLengthArray<std::pair<QString, Zaehlung *>, 8> m_zuletzt;
+    QHash<QString, Nummern> m_listen;
+    QHash<qint64, Nummern> m_schichten;
+    QVarLengthArray<std::pair<QString, Nummern *>, 8> m_zuletzt;
 };
 
-// A record count in read direction. No number or a negative count gives 0; a count above
-// Grenze is cut to it, and the cut is logged.
-int liesAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel, int Grenze)
+// A record count in read direction: 0 when absent. False with Fehler when it holds no whole
+// number, is negative, or does not name exactly the records the section holds (Genau).
+bool anzahlLesen(TIniFile2 &Ini,
+                 const QString &Sektion,
+                 const QString &Schluessel,
+                 const std::function<bool(qint64)> &Genau,
+                 int &Anzahl,
+                 QString &Fehler)
 {
-    int Anzahl = 0;
-    Ini.ExchangeInteger(Sektion, Schluessel, Anzahl, 0);
-    if (Anzahl < 0) {
-        return 0;
+    Anzahl = 0;
+    bool da = false;
+    const QStringView text = Ini.ReadView(Sektion, Schluessel, da);
+    qint64 n = 0;
+    if (da && (!StoredIntWhole(text, n) || n < 0)) {
+        Fehler = QStringLiteral("Abschnitt [") + Sektion + QStringLiteral("]: ") + Schluessel
+                 + QStringLiteral("=") + text.toString() + QStringLiteral(" ist keine Anzahl");
+        return false;
     }
-    if (Anzahl > Grenze) {
-        Log(QStringLiteral("projektdatei: ") + Sektion + u'.' + Schluessel + u'='
-                    + myIntToStr(Anzahl)
-                    + QStringLiteral(" mehr als die Datei Einträge hält, begrenzt auf ")
-                    + myIntToStr(Grenze),
-            0);
-        return Grenze;
+    if (!Genau(n)) {
+        // Genau may have said why.
+        if (!Fehler.isEmpty()) {
+            return false;
+        }
+        Fehler = QStringLiteral("Abschnitt [") + Sektion + QStringLiteral("]: ") + Schluessel
+                 + QStringLiteral("=") + myIntToStr(n)
+                 + QStringLiteral(" nennt nicht die Einträge, die die Datei hält");
+        return false;
     }
-    return Anzahl;
+    // Genau: at most as many as the section has keys.
+    Anzahl = int(n);
+    return true;
 }
 
 void schreibeAnzahl(TIniFile2 &Ini, const QString &Sektion, const QString &Schluessel, qsizetype n)
@@ -455,7 +496,9 @@ bool dochSchreiben(std::span<const Satzfeld<Satz>> Felder,
 }
 
 // The rows' keys of R, each Wort prefixed as P holds it, in section S (or the row's own);
-// exchange direction read.
+// exchange direction read. A number whose stored text is no number (StoredFloatWhole,
+// StoredIntWhole; a whole number beyond 32 bits too) holds the value that stands for one
+// (KeineZahl, kKeineGanzeZahl) and R.Roh keeps its text.
 template<class Satz>
 void felderLesen(TIniFile2 &Ini,
                  const QString &S,
@@ -470,7 +513,8 @@ void felderLesen(TIniFile2 &Ini,
             continue;
         }
         const QString &abschnitt = f.Abschnitt.isEmpty() ? S : f.Abschnitt;
-        const QString &k = P.Zeile(size_t(&f - tabelle), f.Schluessel);
+        const int zeile = int(&f - tabelle);
+        const QString &k = P.Zeile(size_t(zeile), f.Schluessel);
         const bool lesen = !f.Gelesen || f.Gelesen(R);
         f.Besuchen([&](auto G) {
             auto &wert = R.*G;
@@ -481,19 +525,35 @@ void felderLesen(TIniFile2 &Ini,
                 wert = lesen ? Ini.ReadBool(abschnitt, k, f.Vorgabe != 0.0) : f.Vorgabe != 0.0;
             } else if constexpr (std::is_same_v<W, int>) {
                 wert = int(f.Vorgabe);
-                if (lesen) {
-                    Ini.ExchangeInteger(abschnitt, k, wert, int(f.Vorgabe));
+                bool da = false;
+                const QStringView text = lesen ? Ini.ReadView(abschnitt, k, da) : QStringView();
+                if (!da) {
+                    return;
                 }
-            } else if (f.VorgabeVon) {
-                // An absent key is taken at full precision: the store rounds a float
-                // default to three decimals, which would make the next save write a
-                // key the file did not hold.
-                const double vorgabe = f.VorgabeVon(R);
-                wert = lesen && hatSchluessel(Ini, abschnitt, k)
-                               ? Ini.ReadFloat(abschnitt, k, vorgabe)
-                               : vorgabe;
+                if (qint64 zahl = 0; StoredIntWhole(text, zahl)
+                                     && zahl >= std::numeric_limits<int>::min()
+                                     && zahl <= std::numeric_limits<int>::max()) {
+                    wert = int(zahl);
+                } else {
+                    wert = kKeineGanzeZahl;
+                    R.Roh.Setzen(zeile, text.toString());
+                }
             } else {
-                wert = lesen ? Ini.ReadFloat(abschnitt, k, f.Vorgabe) : f.Vorgabe;
+                // An absent key of a default read of the record is taken at full precision:
+                // the store rounds a float default to three decimals, which would make the
+                // next save write a key the file did not hold.
+                bool da = false;
+                const QStringView text = lesen ? Ini.ReadView(abschnitt, k, da) : QStringView();
+                if (!da) {
+                    wert = f.VorgabeVon ? f.VorgabeVon(R)
+                           : lesen      ? TIniFile2::AbsentFloat(f.Vorgabe)
+                                        : f.Vorgabe;
+                } else if (double zahl = 0.0; StoredFloatWhole(text, zahl)) {
+                    wert = zahl;
+                } else {
+                    wert = KeineZahl();
+                    R.Roh.Setzen(zeile, text.toString());
+                }
             }
         });
     }
@@ -525,6 +585,14 @@ void felderSchreiben(TIniFile2 &Ini,
         f.Besuchen([&](auto G) {
             const auto &wert = R.*G;
             using W = std::remove_cvref_t<decltype(wert)>;
+            if constexpr (!std::is_same_v<W, QString> && !std::is_same_v<W, bool>) {
+                // A stored text that is no number goes back as it was read, whatever the
+                // row's rule: a value left out would read back as another.
+                if (const QString *roh = RohText(f, size_t(&f - tabelle), R)) {
+                    Ini.WriteString(abschnitt, schluessel(), *roh);
+                    return;
+                }
+            }
             if constexpr (std::is_same_v<W, QString>) {
                 if (geschrieben) {
                     Ini.WriteString(abschnitt, schluessel(), wert);
@@ -544,6 +612,12 @@ void felderSchreiben(TIniFile2 &Ini,
                 }
             } else {
                 const double vorgabe = f.VorgabeVon ? f.VorgabeVon(R) : f.Vorgabe;
+                // A default read of a member that holds no number (a floor area of a width
+                // that is none) is no number either: left out as any default, so that it reads
+                // back as itself.
+                if (std::isnan(wert) && BitGleich(wert, vorgabe)) {
+                    return;
+                }
                 if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
                     zahlSchreiben(Ini, abschnitt, schluessel(), Felder, i, R, wert, vorgabe);
                 }
@@ -564,20 +638,32 @@ void satzAustausch(TIniFile2 &Ini, const QString &S, Schluessel &P, Satz &R)
 }
 
 // A list of plain records: the count key, then per record i the keys Wort + i + "_" + key.
+// Reading: false with Fehler when the count does not name exactly the records the section
+// holds (anzahlLesen); Liste is then as it was.
 template<typename T>
-void listeAustausch(TIniFile2 &Ini,
+bool listeAustausch(TIniFile2 &Ini,
                     const QString &S,
                     const QString &Zaehler,
                     const QString &Wort,
                     QList<T> &Liste,
-                    const Satzgrenzen &Grenzen)
+                    const Satznummern &Nummern,
+                    QString &Fehler)
 {
     Schluessel P;
     // One list word per kind of record: its keys kept by kind.
     thread_local Listenschluessel gemerkt;
     const std::span<const Satzfeld<T>> felder = Felder<T>();
     if (Ini.ExchangeRead()) {
-        const int n = liesAnzahl(Ini, S, Zaehler, Grenzen.Liste(Wort));
+        int n = 0;
+        if (!anzahlLesen(
+                    Ini,
+                    S,
+                    Zaehler,
+                    [&Nummern, &Wort](qint64 Anzahl) { return Nummern.Genau(Wort, Anzahl); },
+                    n,
+                    Fehler)) {
+            return false;
+        }
         QList<T> Neu;
         Neu.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -587,57 +673,68 @@ void listeAustausch(TIniFile2 &Ini,
             Neu.append(Eintrag);
         }
         Liste = std::move(Neu);
-        return;
+        return true;
     }
     schreibeAnzahl(Ini, S, Zaehler, Liste.size());
     for (qsizetype i = 0; i < Liste.size(); ++i) {
         P.Praefix(Wort, i, -1, gemerkt.Satz(i));
         felderSchreiben(Ini, S, P, Liste.at(i), felder);
     }
+    return true;
 }
 
-// The room's five load lists, in the file's order; the store's direction decides.
-void lastListenAustausch(TIniFile2 &Ini,
+// The room's five load lists, in the file's order; the store's direction decides. Reading:
+// false with Fehler at the first list that cannot be read whole.
+bool lastListenAustausch(TIniFile2 &Ini,
                          const QString &Sektion,
                          tRaum &Raum,
-                         const Satzgrenzen &Grenzen)
+                         const Satznummern &Nummern,
+                         QString &Fehler)
 {
-    listeAustausch(Ini,
-                   Sektion,
-                   QStringLiteral("PersonenAnz"),
-                   QStringLiteral("Per"),
-                   Raum.Personen,
-                   Grenzen);
-    listeAustausch(Ini,
-                   Sektion,
-                   QStringLiteral("BeleuchtungAnz"),
-                   QStringLiteral("Bel"),
-                   Raum.Beleuchtung,
-                   Grenzen);
-    listeAustausch(Ini,
-                   Sektion,
-                   QStringLiteral("StoffAnz"),
-                   QStringLiteral("Stoff"),
-                   Raum.Stoffe,
-                   Grenzen);
-    listeAustausch(Ini,
-                   Sektion,
-                   QStringLiteral("MaschAnz"),
-                   QStringLiteral("Masch"),
-                   Raum.Maschinen,
-                   Grenzen);
-    listeAustausch(Ini,
-                   Sektion,
-                   QStringLiteral("AnlageAnz"),
-                   QStringLiteral("Anlage"),
-                   Raum.Anlagen,
-                   Grenzen);
+    return listeAustausch(Ini,
+                          Sektion,
+                          QStringLiteral("PersonenAnz"),
+                          QStringLiteral("Per"),
+                          Raum.Personen,
+                          Nummern,
+                          Fehler)
+           && listeAustausch(Ini,
+                             Sektion,
+                             QStringLiteral("BeleuchtungAnz"),
+                             QStringLiteral("Bel"),
+                             Raum.Beleuchtung,
+                             Nummern,
+                             Fehler)
+           && listeAustausch(Ini,
+                             Sektion,
+                             QStringLiteral("StoffAnz"),
+                             QStringLiteral("Stoff"),
+                             Raum.Stoffe,
+                             Nummern,
+                             Fehler)
+           && listeAustausch(Ini,
+                             Sektion,
+                             QStringLiteral("MaschAnz"),
+                             QStringLiteral("Masch"),
+                             Raum.Maschinen,
+                             Nummern,
+                             Fehler)
+           && listeAustausch(Ini,
+                             Sektion,
+                             QStringLiteral("AnlageAnz"),
+                             QStringLiteral("Anlage"),
+                             Raum.Anlagen,
+                             Nummern,
+                             Fehler);
 }
 
 // Catalogue entry i: its keys up to "Typ"; "Anz", "Typ" and the layers (keys i + "_" + j +
 // "_" + key) belong to a layered entry (Typ 1) only, and any other entry is read without
-// layers. The store's direction decides.
-void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &Grenzen)
+// layers. The store's direction decides. Reading: false with Fehler when the layers' count
+// does not name exactly the layers the file holds for the entry (for an entry read without
+// layers: none).
+bool kwertAustausch(
+        TIniFile2 &Ini, qsizetype i, tKwert &e, const Satznummern &Nummern, QString &Fehler)
 {
     // The entries' keys, and each entry's layers' keys, kept.
     thread_local Listenschluessel eintraege;
@@ -656,9 +753,24 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
         felderLesen(Ini, kKwert, P, e, felder);
         e.Wandteile.clear();
         if (e.Typ != 1) {
-            return;
+            if (!Nummern.SchichtenGenau(i, 0)) {
+                Fehler = QStringLiteral("Abschnitt [") + kKwert + QStringLiteral("]: Eintrag ")
+                         + myIntToStr(i)
+                         + QStringLiteral(" hält Schichten, ist aber nicht aus Schichten");
+                return false;
+            }
+            return true;
         }
-        const int n = liesAnzahl(Ini, kKwert, P(u"Anz"), Grenzen.Schichten(i));
+        int n = 0;
+        if (!anzahlLesen(
+                    Ini,
+                    kKwert,
+                    P(u"Anz"),
+                    [&Nummern, i](qint64 Anzahl) { return Nummern.SchichtenGenau(i, Anzahl); },
+                    n,
+                    Fehler)) {
+            return false;
+        }
         e.Wandteile.reserve(n);
         for (int j = 0; j < n; ++j) {
             tKwertwandteil t;
@@ -666,12 +778,12 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
             felderLesen(Ini, kKwert, S, t, schichtfelder);
             e.Wandteile.append(t);
         }
-        return;
+        return true;
     }
     // "Typ" is the table's last row: a layered entry writes its layer count in front of it.
     felderSchreiben(Ini, kKwert, P, std::as_const(e), felder.first(felder.size() - 1));
     if (e.Typ != 1) {
-        return;
+        return true;
     }
     schreibeAnzahl(Ini, kKwert, P(u"Anz"), e.Wandteile.size());
     felderSchreiben(Ini, kKwert, P, std::as_const(e), felder.last(1));
@@ -679,6 +791,7 @@ void kwertAustausch(TIniFile2 &Ini, qsizetype i, tKwert &e, const Satzgrenzen &G
         S.Praefix(u"", i, j, schicht(j));
         felderSchreiben(Ini, kKwert, S, e.Wandteile.at(j), schichtfelder);
     }
+    return true;
 }
 
 bool dateiGelesen(const TIniFile2 &Ini)
@@ -714,41 +827,66 @@ void Projektkopf::AllgemeinIni(TIniFile2 &Ini, bool Lesen)
     Ini.setExchangeRead(Lesen);
     Schluessel P;
     if (Lesen) {
+        Roh.Leeren();
         felderLesen(Ini, kAllgemein, P, *this, kopffelder(false));
     } else {
         felderSchreiben(Ini, kAllgemein, P, std::as_const(*this), kopffelder(false));
     }
 }
 
-bool Projektkopf::Laden(TIniFile2 &Ini)
+bool Projektkopf::Laden(TIniFile2 &Ini, QString *Fehler)
 {
     if (!dateiGelesen(Ini)) {
         Log(QStringLiteral("tprojekt.laden: Datei nicht lesbar, nicht geladen: ") + Ini.FileName(),
             0);
+        if (Fehler) {
+            *Fehler = QStringLiteral("Datei nicht lesbar");
+        }
         return false;
     }
-    AllgemeinIni(Ini, true);
-    if (Monat < 1 || Monat > 12) {
-        Monat = 7;
+    // Read apart and taken whole: a catalogue that cannot be read whole leaves the head as it
+    // was.
+    Projektkopf neu;
+    neu.AllgemeinIni(Ini, true);
+    if (!IstKeineZahl(neu.Monat) && (neu.Monat < 1 || neu.Monat > 12)) {
+        neu.Monat = 7;
     }
     // The zone-5 keys count only in zone 5; elsewhere they are what an absent key gives, so
     // that a load does not depend on the project loaded before.
     Schluessel P;
-    felderLesen(Ini, kAllgemein, P, *this, kopffelder(true));
-    const Satzgrenzen Grenzen(Ini, kKwert);
-    const int n = liesAnzahl(Ini,
-                             kAllgemein,
-                             QStringLiteral("kWertAnzahl"),
-                             Grenzen.Liste(QString()));
+    felderLesen(Ini, kAllgemein, P, neu, kopffelder(true));
+    const Satznummern Nummern(Ini, kKwert);
+    QString grund;
+    int n = 0;
+    if (!anzahlLesen(
+                Ini,
+                kAllgemein,
+                QStringLiteral("kWertAnzahl"),
+                [&Nummern](qint64 Anzahl) { return Nummern.Genau(QString(), Anzahl); },
+                n,
+                grund)) {
+        if (Fehler) {
+            *Fehler = grund;
+        }
+        return false;
+    }
     QList<tKwert> Neu;
     Neu.reserve(n);
     for (int i = 0; i < n; ++i) {
         tKwert e;
-        kwertAustausch(Ini, i, e, Grenzen);
+        if (!kwertAustausch(Ini, i, e, Nummern, grund)) {
+            if (Fehler) {
+                *Fehler = grund;
+            }
+            return false;
+        }
         Neu.append(e);
     }
     KwertTitelAngleichen(Neu);
-    KWerte = std::move(Neu);
+    neu.KWerte = std::move(Neu);
+    // The window types are read apart (FensterLaden) and stay.
+    neu.Fenster = std::move(Fenster);
+    static_cast<Projektkopf &>(*this) = std::move(neu);
     return true;
 }
 
@@ -769,46 +907,64 @@ void tRaum::KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen)
     Ini.setExchangeRead(Lesen);
     Schluessel P;
     if (Lesen) {
+        Roh.Leeren();
         felderLesen(Ini, Sektion, P, *this, Felder<tRaum>());
     } else {
         felderSchreiben(Ini, Sektion, P, std::as_const(*this), Felder<tRaum>());
     }
 }
 
-void tRaum::Laden(TIniFile2 &Ini, const QString &Sektion)
+bool tRaum::Laden(TIniFile2 &Ini, const QString &Sektion, QString *Fehler)
 {
+    QString grund;
+    const auto abgelehnt = [&] {
+        if (Fehler) {
+            *Fehler = grund;
+        }
+        return false;
+    };
     KopfdatenIni(Ini, Sektion, true);
     TuerMitSchwelle = false;
 
-    const Satzgrenzen Grenzen(Ini, Sektion);
-    const int n = liesAnzahl(Ini,
-                             Sektion,
-                             QStringLiteral("WandAnz"),
-                             Grenzen.Liste(QStringLiteral("Wand")));
+    const Satznummern Nummern(Ini, Sektion);
+    int n = 0;
+    if (!anzahlLesen(
+                Ini,
+                Sektion,
+                QStringLiteral("WandAnz"),
+                [&Nummern](qint64 Zahl) { return Nummern.Genau(QStringLiteral("Wand"), Zahl); },
+                n,
+                grund)) {
+        return abgelehnt();
+    }
     QList<tWand> NeueWaende;
     NeueWaende.reserve(n);
     Schluessel P;
-    // The kind is read first, at 64 bits, so that no kind outside 0..8 slips in as a default;
-    // it is the table's first row, the others follow.
+    // The kind is read first, at 64 bits: it selects the surface's keys and indexes every
+    // table of kinds, so a kind outside 0..8 (or no number) is no surface this room can hold.
+    // It is the table's first row, the others follow.
     const std::span<const Satzfeld<tWand>> felder = Felder<tWand>().subspan(1);
     Listenschluessel &gemerkt = wandschluessel();
     for (int i = 0; i < n; ++i) {
         P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
-        const qint64 Art = Ini.ReadInt64(Sektion, P(u"Typ"), 0);
-        if (Art < 0 || Art >= WandTypAnzahl) {
-            Log(QStringLiteral("traum.laden: ") + Sektion + u' ' + P(u"Typ=") + myIntToStr(Art)
-                        + QStringLiteral(" außerhalb 0..8, Fläche übergangen"),
-                0);
-            continue;
+        bool da = false;
+        const QStringView text = Ini.ReadView(Sektion, P(u"Typ"), da);
+        qint64 Art = 0;
+        if (da && (!StoredIntWhole(text, Art) || Art < 0 || Art >= WandTypAnzahl)) {
+            grund = QStringLiteral("Abschnitt [") + Sektion + QStringLiteral("]: ") + P(u"Typ=")
+                    + text.toString() + QStringLiteral(" ist keine Flächenart (0..8)");
+            return abgelehnt();
         }
         tWand w;
         w.Typ = int(Art);
         felderLesen(Ini, Sektion, P, w, felder);
         NeueWaende.append(w);
     }
+    if (!lastListenAustausch(Ini, Sektion, *this, Nummern, grund)) {
+        return abgelehnt();
+    }
     Waende = std::move(NeueWaende);
-
-    lastListenAustausch(Ini, Sektion, *this, Grenzen);
+    return true;
 }
 
 void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
@@ -826,7 +982,8 @@ void tRaum::Speichern(TIniFile2 &Ini, const QString &Sektion)
         P.Praefix(u"Wand", i, -1, gemerkt.Satz(i));
         felderSchreiben(Ini, Sektion, P, Waende.at(i), felder);
     }
-    lastListenAustausch(Ini, Sektion, *this, Satzgrenzen());
+    QString fehler;
+    lastListenAustausch(Ini, Sektion, *this, Satznummern(), fehler);
 }
 
 void tEtage::Laden(TIniFile2 &Ini, const QString &Sektion)
@@ -854,32 +1011,53 @@ void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, Zeitr
 void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster)
 {
     Ini.setExchangeRead(Lesen);
+    if (Lesen) {
+        Fenster.Roh.Leeren();
+    }
     Schluessel P;
     satzAustausch(Ini, Sektion, P, Fenster);
 }
 
-QList<tFenster> FensterLaden(TIniFile2 &Ini)
+bool FensterLaden(TIniFile2 &Ini, QList<tFenster> &Fenster, QString *Fehler)
 {
     Ini.setExchangeRead(true);
-    // Each window type has a section of its own, so at most as many as the file has sections.
-    const int n = liesAnzahl(Ini, kFenster, QStringLiteral("Anzahl"), Ini.SectionCount());
+    QString grund;
+    int n = 0;
+    // Each window type has a section of its own.
+    const QString praefix = kFenster + u'_';
+    if (!anzahlLesen(
+                Ini,
+                kFenster,
+                QStringLiteral("Anzahl"),
+                [&Ini, &praefix, &grund](qint64 Anzahl) {
+                    return AbschnitteGanz(Ini, praefix, Anzahl, &grund);
+                },
+                n,
+                grund)) {
+        if (Fehler) {
+            *Fehler = grund;
+        }
+        return false;
+    }
     QList<tFenster> Liste;
     Liste.reserve(n);
     Schluessel P;
     const std::span<const Satzfeld<tFenster>> felder = Felder<tFenster>();
     for (int i = 0; i < n; ++i) {
         tFenster f;
-        felderLesen(Ini, kFenster + u'_' + nummer(i), P, f, felder);
+        felderLesen(Ini, praefix + nummer(i), P, f, felder);
         Liste.append(f);
     }
-    return Liste;
+    Fenster = std::move(Liste);
+    return true;
 }
 
 void KwertSpeichern(TIniFile2 &Ini, qsizetype Index, const tKwert &Eintrag)
 {
     Ini.setExchangeRead(false);
     tKwert e = Eintrag;
-    kwertAustausch(Ini, Index, e, Satzgrenzen());
+    QString fehler;
+    kwertAustausch(Ini, Index, e, Satznummern(), fehler);
 }
 
 void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster)

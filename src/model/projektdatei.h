@@ -25,9 +25,11 @@ void ZeitraumAustausch(TIniFile2 &Ini,
 void FensterAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, tFenster &Fenster);
 
 // The window-type catalogue: "Fenster" / "Anzahl" and one section "Fenster_0",
-// "Fenster_1", ... per type. A missing section gives an empty list; a count that is no
-// number or negative gives none.
-QList<tFenster> FensterLaden(TIniFile2 &Ini);
+// "Fenster_1", ... per type, into Fenster. A missing "Anzahl" counts 0. False with Fehler,
+// Fenster as it was, when the catalogue cannot be read whole: "Anzahl" holds no whole number
+// or is negative, a type it names has no section, or a section "Fenster_<n>" lies at or past
+// it.
+bool FensterLaden(TIniFile2 &Ini, QList<tFenster> &Fenster, QString *Fehler = nullptr);
 void FensterSpeichern(TIniFile2 &Ini, const QList<tFenster> &Fenster);
 
 // Writes entry Index (from 0) of the U-value catalogue into section "kWert" as

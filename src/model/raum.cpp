@@ -94,6 +94,7 @@ void tRaum::KopiereTeileNach(tRaum &Ziel,
         static const Satzwerte<tRaum> kopf(Felder<tRaum>(),
                                            [](const Satzfeld<tRaum> &F) { return F.MitKopf; });
         kopf.Kopieren(*this, Ziel);
+        Ziel.Roh = Roh;
         Ziel.Etage = Etage;
     }
     if (MitWaenden) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rohtexte.h"
+
 #include <QList>
 #include <QString>
 
@@ -41,6 +43,7 @@ struct tWand
     double FugenA = 0.0; // joint permeability
     bool Anstrom = true; // exposed to wind
     bool erde = false; // touches the ground
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 };
 
 // What a window surface ("AF") takes from its window type: the U-value text Ks, Breite, Hoehe,
@@ -56,6 +59,7 @@ struct tPerson
     int Bis = 0;
     int Anz = 0; // number of persons
     int Aktiv = 1; // activity level 1, 3 or 4
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     bool operator==(const tPerson &) const = default;
 };
@@ -69,6 +73,7 @@ struct tBeleuchtung
     int kA = 50; // convective share, %
     double L = 1.0; // simultaneity factor 0..1
     double Mueh = 1.0; // room load degree µb 0..1
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     bool operator==(const tBeleuchtung &) const = default;
 };
@@ -92,6 +97,7 @@ struct tStoff
     int kA = 50; // convective share, %
     double M = 0.0; // kind 0: kg/s; kinds 1 and 2: m³/h; kind 3: W
     double c = 1.0; // specific heat capacity, kJ/kgK
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     bool operator==(const tStoff &) const = default;
 };
@@ -115,6 +121,7 @@ struct tMaschine
     double mueh = 1.0; // load degree µ
     double eta = 1.0; // mean motor efficiency η
     QString Text; // description
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     bool operator==(const tMaschine &) const = default;
 };
@@ -126,6 +133,7 @@ struct tAnlage
     int Bis = 0;
     int Cool = 0; // cooling limit, W; below 1 = no limit
     int Heat = 0; // heating limit, W; below 1 = no limit
+    Rohtexte Roh{}; // stored texts of its numbers that are no number
 
     bool operator==(const tAnlage &) const = default;
 };
@@ -238,6 +246,7 @@ public:
     double BetaMin = 0.5; // minimum air change rate, 1/h
     bool unbeheizt = false;
     bool TuerMitSchwelle = false; // inner doors tight; kept in memory only
+    Rohtexte Roh{}; // stored texts of its head's numbers that are no number
 
     // Hourly results: Zeile 0..22 (ErgebnisZeile), Stunde 1..24. Either index outside its
     // range throws RangeError.
@@ -329,10 +338,13 @@ public:
     // Typ 3, Anzahl 1, Bauart 0, VzuT 18, BetaMin 0.5, TAbluftstrom 20, an absent "ARaum" =
     // RaumL × RaumB), else writes them. Sets Ini's exchange direction.
     void KopfdatenIni(TIniFile2 &Ini, const QString &Sektion, bool Lesen);
-    // Reads the header and the six lists; absent keys give their defaults, a count that is
-    // no number or negative gives no records. A surface whose Typ lies outside 0..8 is left
-    // out and logged. TuerMitSchwelle is not stored and reads as false.
-    void Laden(TIniFile2 &Ini, const QString &Sektion);
+    // Reads the header and the six lists; absent keys give their defaults, a number whose
+    // stored text is no number the value that stands for one (Rohtexte, kept in Roh). False
+    // with Fehler when the lists cannot be read whole: a count that holds no whole number, is
+    // negative or does not name exactly the records the section holds keys for, or a surface
+    // whose Typ is no number or lies outside 0..8; the room then holds part of the section
+    // and is to be dropped. TuerMitSchwelle is not stored and reads as false.
+    bool Laden(TIniFile2 &Ini, const QString &Sektion, QString *Fehler = nullptr);
     // Writes the header, then each list's count and records. A surface Typ outside 0..8
     // throws RangeError before anything is written.
     void Speichern(TIniFile2 &Ini, const QString &Sektion);

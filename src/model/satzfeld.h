@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feldgrenzen.h"
+#include "rohtexte.h"
 
 #include <QString>
 
@@ -136,6 +137,26 @@ struct Satzfeld
 inline bool BitGleich(double A, double B)
 {
     return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
+}
+
+// The text a file held for the number of row F (row Zeile of Satz's table) that is no number,
+// while S's member still holds the value that stands for one (IstKeineZahl); nullptr
+// otherwise.
+template<class Satz>
+const QString *RohText(const Satzfeld<Satz> &F, size_t Zeile, const Satz &S)
+{
+    if (S.Roh.Leer()) {
+        return nullptr;
+    }
+    const bool keine = F.Besuchen([&S](auto G) {
+        using W = std::remove_cvref_t<decltype(S.*G)>;
+        if constexpr (std::is_same_v<W, double> || std::is_same_v<W, int>) {
+            return IstKeineZahl(S.*G);
+        } else {
+            return false;
+        }
+    });
+    return keine ? S.Roh.Text(int(Zeile)) : nullptr;
 }
 
 // Whether A and B hold the same value of the row's member: texts alike, numbers bit for bit.

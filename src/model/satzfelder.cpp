@@ -995,7 +995,7 @@ bool listenGleich(const QList<Satz> &A, const QList<Satz> &B)
     }
     const Satzwerte<Satz> &werte = WerteVon<Satz>();
     for (qsizetype i = 0; i < A.size(); ++i) {
-        if (!werte.Gleich(A.at(i), B.at(i))) {
+        if (!werte.Gleich(A.at(i), B.at(i)) || !RohGleich(A.at(i), B.at(i))) {
             return false;
         }
     }
@@ -1007,12 +1007,13 @@ bool listenGleich(const QList<Satz> &A, const QList<Satz> &B)
 template<>
 bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B)
 {
-    return WerteVon<tKwert>().Gleich(A, B) && listenGleich(A.Wandteile, B.Wandteile);
+    return WerteVon<tKwert>().Gleich(A, B) && RohGleich(A, B)
+           && listenGleich(A.Wandteile, B.Wandteile);
 }
 
 bool RaumGleich(const tRaum &A, const tRaum &B)
 {
-    return WerteVon<tRaum>().Gleich(A, B) && listenGleich(A.Waende, B.Waende)
+    return WerteVon<tRaum>().Gleich(A, B) && RohGleich(A, B) && listenGleich(A.Waende, B.Waende)
            && listenGleich(A.Personen, B.Personen) && listenGleich(A.Beleuchtung, B.Beleuchtung)
            && listenGleich(A.Stoffe, B.Stoffe) && listenGleich(A.Maschinen, B.Maschinen)
            && listenGleich(A.Anlagen, B.Anlagen);

@@ -96,12 +96,32 @@ const Satzwerte<Satz> &WerteVon()
     return werte;
 }
 
+// Whether A and B, which hold the same values, keep the same texts for the numbers that a file
+// held as no number (RohText).
+template<class Satz>
+bool RohGleich(const Satz &A, const Satz &B)
+{
+    if (A.Roh.Leer() && B.Roh.Leer()) {
+        return true;
+    }
+    const std::span<const Satzfeld<Satz>> felder = Felder<Satz>();
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const QString *a = RohText(felder[i], i, A);
+        const QString *b = RohText(felder[i], i, B);
+        if (!a != !b || (a && *a != *b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether A and B hold the same record: every value of its table (texts alike, numbers bit
-// for bit), and of a U-value entry its layers too.
+// for bit, a stored text that is no number as its text), and of a U-value entry its layers
+// too.
 template<class Satz>
 bool SatzGleich(const Satz &A, const Satz &B)
 {
-    return WerteVon<Satz>().Gleich(A, B);
+    return WerteVon<Satz>().Gleich(A, B) && RohGleich(A, B);
 }
 template<>
 bool SatzGleich<tKwert>(const tKwert &A, const tKwert &B);

@@ -455,6 +455,74 @@ struct CurrParseCase
     qint64 raw;
 };
 
+// A stored text is a number only when the store's reader reads it to its end: no text that
+// holds none is read as 0 or as its leading digits.
+TEST_F(NumberTexts, StoredTextsTellANumberFromATextThatIsNone)
+{
+    const struct
+    {
+        const char *text;
+        bool zahl;
+        double wert;
+    } kommazahlen[] = {
+            {"12,5", true, 12.5},     {"-0,431", true, -0.431},
+            {"1.5", true, 1.5},       {" + 1 234,5", true, 1234.5},
+            {"1e3", true, 1000.0},    {"2,5E-2", true, 0.025},
+            {"5e-324", true, 5e-324}, {"", false, 0},
+            {"nan", false, 0},        {"inf", false, 0},
+            {"-INF", false, 0},       {"1e309", false, 0},
+            {"1e-400", false, 0},     {"abc", false, 0},
+            {"12m", false, 0},        {"2,75 m", false, 0},
+            {"1,#INF", false, 0},     {"1,5.2", false, 0},
+            {"1e", false, 0},         {"-", false, 0},
+            {",", false, 0},
+    };
+    for (const auto &f : kommazahlen) {
+        SCOPED_TRACE(f.text);
+        double wert = -7.0;
+        EXPECT_EQ(StoredFloatWhole(QString::fromUtf8(f.text), wert), f.zahl);
+        if (f.zahl) {
+            EXPECT_EQ(std::bit_cast<quint64>(wert), std::bit_cast<quint64>(f.wert));
+            EXPECT_EQ(std::bit_cast<quint64>(wert),
+                      std::bit_cast<quint64>(StoredToFloat(QString::fromUtf8(f.text))));
+        } else {
+            EXPECT_EQ(wert, -7.0);
+        }
+    }
+
+    const struct
+    {
+        const char *text;
+        bool zahl;
+        qint64 wert;
+    } ganze[] = {
+            {"12", true, 12},
+            {"-1", true, -1},
+            {" 7", true, 7},
+            {"75,00", true, 75},
+            {"12,5", true, 12},
+            {"$1F", true, 31},
+            {"99999999999", true, 99999999999},
+            {"", false, 0},
+            {"abc", false, 0},
+            {"1e3", false, 0},
+            {"12 ", false, 0},
+            {"1,#INF", false, 0},
+            {"12,5x", false, 0},
+            {"-", false, 0},
+            {"99999999999999999999", false, 0},
+    };
+    for (const auto &f : ganze) {
+        SCOPED_TRACE(f.text);
+        qint64 wert = -7;
+        EXPECT_EQ(StoredIntWhole(QString::fromUtf8(f.text), wert), f.zahl);
+        EXPECT_EQ(wert, f.zahl ? f.wert : -7);
+        if (f.zahl) {
+            EXPECT_EQ(wert, myStrToInt64Ex(QString::fromUtf8(f.text), true));
+        }
+    }
+}
+
 TEST_F(NumberTexts, TolerantCurrencyParse)
 {
     setNumberFormat(NumberFormat::german());

@@ -533,7 +533,7 @@ TEST_F(HeizlastTest, ExampleProjectRoomsComputeWithoutNaN)
     TIniFile2 Ini(Pfad);
     tProjekt p;
     ASSERT_TRUE(p.Laden(Ini));
-    p.Fenster = FensterLaden(Ini);
+    ASSERT_TRUE(FensterLaden(Ini, p.Fenster));
 
     const int Anzahl = int(Ini.ReadInt64(QStringLiteral("List"), QStringLiteral("Count"), 0));
     tEtage Etage;

@@ -561,7 +561,7 @@ protected:
         ASSERT_TRUE(test::schreibeBeispielprojekt(datei()));
         TIniFile2 ini(datei());
         ASSERT_TRUE(projekt.Laden(ini));
-        projekt.Fenster = FensterLaden(ini);
+        ASSERT_TRUE(FensterLaden(ini, projekt.Fenster));
         raum = raumAusBeispiel(QStringLiteral("1"));
         ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));
     }

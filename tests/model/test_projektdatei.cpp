@@ -261,6 +261,209 @@ TEST_F(ProjektdateiTest, ExampleProjectReadAndWrittenGivesIdenticalText)
     EXPECT_TRUE(liesDatei(QStringLiteral("wieder.frg")) == Original);
 }
 
+// The example's lines (CR LF), and back.
+QStringList beispielzeilen()
+{
+    return fromAnsi(beispiel()).split(QStringLiteral("\r\n"));
+}
+
+QByteArray alsDatei(const QStringList &Zeilen)
+{
+    return toAnsi(Zeilen.join(QStringLiteral("\r\n")));
+}
+
+// The line of key Schluessel in section Sektion of Zeilen; -1 when absent.
+qsizetype zeileVon(const QStringList &Zeilen, const QString &Sektion, const QString &Schluessel)
+{
+    const qsizetype kopf = Zeilen.indexOf(u'[' + Sektion + u']');
+    for (qsizetype i = kopf + 1; kopf >= 0 && i < Zeilen.size() && !Zeilen[i].startsWith(u'[');
+         ++i) {
+        if (Zeilen[i].startsWith(Schluessel + u'=')) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A file is read whole or not at all: each road by which a read of the example stops part-way
+// (a section cut, a section missing, a count one off, a level that breaks the tree) is refused
+// and leaves the project it was to replace as it was.
+TEST_F(ProjektdateiTest, AReadThatCannotTakeTheFileWholeIsRefused)
+{
+    const QStringList ganz = beispielzeilen();
+    ASSERT_EQ(ganz.last(), QString());
+    struct Fall
+    {
+        QString name;
+        QByteArray datei;
+    };
+    std::vector<Fall> faelle;
+    QList<qsizetype> koepfe;
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        if (ganz[i].startsWith(u'[')) {
+            koepfe.append(i);
+        }
+    }
+    koepfe.append(ganz.size() - 1);
+    for (qsizetype k = 0; k + 1 < koepfe.size(); ++k) {
+        const qsizetype kopf = koepfe[k];
+        const QString name = ganz[kopf];
+        // Cut in front of the section (not the first: nothing is left), in its first key's
+        // line, and after that line (but in the last section, where what follows is keys a
+        // reader cannot miss).
+        if (k > 0) {
+            faelle.push_back(
+                    {QStringLiteral("cut before ") + name, alsDatei(ganz.mid(0, kopf)) + "\r\n"});
+        }
+        faelle.push_back(
+                {QStringLiteral("cut in the first line of ") + name,
+                 alsDatei(ganz.mid(0, kopf + 1)) + "\r\n" + toAnsi(ganz[kopf + 1].left(3))});
+        if (k + 2 < koepfe.size()) {
+            faelle.push_back({QStringLiteral("cut after the first line of ") + name,
+                              alsDatei(ganz.mid(0, kopf + 2)) + "\r\n"});
+        }
+        // The section missing (the program's name aside: "Info" is not read).
+        if (k > 0) {
+            QStringList ohne = ganz;
+            ohne.remove(kopf, koepfe[k + 1] - kopf);
+            faelle.push_back({QStringLiteral("without ") + name, alsDatei(ohne)});
+        }
+    }
+    // Every count one off.
+    const QStringList listen = {QStringLiteral("WandAnz"),
+                                QStringLiteral("PersonenAnz"),
+                                QStringLiteral("BeleuchtungAnz"),
+                                QStringLiteral("StoffAnz"),
+                                QStringLiteral("MaschAnz"),
+                                QStringLiteral("AnlageAnz")};
+    QString sektion;
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        const QString &z = ganz[i];
+        if (z.startsWith(u'[')) {
+            sektion = z.mid(1, z.size() - 2);
+            continue;
+        }
+        const QString schluessel = z.section(u'=', 0, 0);
+        const bool zaehler = schluessel == u"Count" || schluessel == u"kWertAnzahl"
+                             || (sektion == u"Fenster" && schluessel == u"Anzahl")
+                             || (sektion == u"kWert" && schluessel.endsWith(u"_Anz"))
+                             || listen.contains(schluessel);
+        if (!zaehler) {
+            continue;
+        }
+        const int n = z.section(u'=', 1).toInt();
+        for (const int d : {-1, 1}) {
+            QStringList falsch = ganz;
+            falsch[i] = schluessel + u'=' + QString::number(n + d);
+            faelle.push_back({u'[' + sektion + QStringLiteral("] ") + falsch[i], alsDatei(falsch)});
+        }
+    }
+    // Every level broken: no number, negative, the other kind, below a room, beyond the levels.
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        if (!ganz[i].startsWith(QStringLiteral("Level="))) {
+            continue;
+        }
+        for (const char *level : {"", "abc", "-1", "0", "1", "2", "5"}) {
+            if (ganz[i] == QStringLiteral("Level=") + QString::fromLatin1(level)) {
+                continue;
+            }
+            QStringList falsch = ganz;
+            falsch[i] = QStringLiteral("Level=") + QString::fromLatin1(level);
+            faelle.push_back({ganz[i - 1] + u' ' + falsch[i], alsDatei(falsch)});
+        }
+    }
+    ASSERT_GT(faelle.size(), 120u);
+
+    const auto pruefen = [this](const QByteArray &Datei, QString *Fehler) {
+        schreibeDatei(QStringLiteral("teil.frg"), Datei);
+        TIniFile2 Ini(pfad(QStringLiteral("teil.frg")));
+        tProjekt p;
+        p.pb1 = QStringLiteral("alt");
+        p.Fenster = {tFenster{}};
+        p.EtageAnfuegen(QStringLiteral("EG"));
+        const bool gelesen = ProjektdateiLaden(Ini, p, Fehler);
+        if (!gelesen) {
+            EXPECT_EQ(p.pb1, QStringLiteral("alt"));
+            EXPECT_EQ(p.Fenster.size(), 1);
+            EXPECT_EQ(p.Gebaeude.Etagen.size(), 1u);
+            EXPECT_TRUE(p.Gebaeude.Zeitraeume.empty());
+            EXPECT_TRUE(p.KWerte.isEmpty());
+        }
+        return gelesen;
+    };
+    ASSERT_TRUE(pruefen(alsDatei(ganz), nullptr));
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        QString fehler;
+        EXPECT_FALSE(pruefen(f.datei, &fehler));
+        EXPECT_FALSE(fehler.isEmpty());
+    }
+}
+
+// A stored text that is no number, in a number of each kind of record (the project's head, a
+// U-value entry and a layer, the room's head, its surfaces and load records, a window type), is
+// read as such and written back as it was read: the example read and saved is its own text.
+TEST_F(ProjektdateiTest, ATextThatIsNoNumberIsWrittenBackAsItWasRead)
+{
+    const QStringList ganz = beispielzeilen();
+    const struct
+    {
+        const char *sektion;
+        const char *schluessel;
+    } stellen[] = {
+            {"Allgemein", "tNormA"},
+            {"Allgemein", "GebäudeH"},
+            {"Allgemein", "Monat"},
+            {"kWert", "1_k"},
+            {"kWert", "2_Ri"},
+            {"kWert", "0_1_s"},
+            {"1", "Typ"},
+            {"1", "RaumB"},
+            {"1", "Moeblierung"},
+            {"1", "VzuT"},
+            {"1", "Wand1_Breite"},
+            {"1", "Wand0_Anz"},
+            {"1", "Wand0_FugenL"},
+            {"1", "Wand4_tnrh"},
+            {"1", "Per0_Von"},
+            {"1", "Bel1_L"},
+            {"1", "Stoff1_M"},
+            {"1", "Masch0_L"},
+            {"1", "Masch0_P"},
+            {"1", "Anlage0_Cool"},
+            {"Fenster_0", "Breite"},
+            {"Fenster_0", "fugenLaenge"},
+            {"Fenster_0", "bBauart"},
+            {"Fenster_1", "fugendurch"},
+    };
+    for (const auto &st : stellen) {
+        const qsizetype zeile = zeileVon(ganz,
+                                         QString::fromUtf8(st.sektion),
+                                         QString::fromUtf8(st.schluessel));
+        ASSERT_GE(zeile, 0) << st.schluessel;
+        for (const char *text : {"nan", "inf", "1e309", "abc", "", "1,#INF"}) {
+            SCOPED_TRACE(std::string(st.sektion) + " " + st.schluessel + "=" + text);
+            QStringList falsch = ganz;
+            falsch[zeile] = QString::fromUtf8(st.schluessel) + u'=' + QString::fromUtf8(text);
+            const QByteArray datei = alsDatei(falsch);
+            schreibeDatei(QStringLiteral("text.frg"), datei);
+            Projektdatei d;
+            {
+                TIniFile2 Ini(pfad(QStringLiteral("text.frg")));
+                ASSERT_TRUE(lade(Ini, d));
+            }
+            {
+                TIniFile2 Ini(pfad(QStringLiteral("kopie.frg")));
+                Ini.Clear();
+                speichere(Ini, d);
+                ASSERT_TRUE(Ini.Close());
+            }
+            erwarteGleicheZeilen(textzeilen(liesDatei(QStringLiteral("kopie.frg"))),
+                                 textzeilen(datei));
+        }
+    }
+}
+
 TEST_F(ProjektdateiTest, ExampleProjectHoldsTheDescribedProject)
 {
     const QByteArray Original = beispiel();
@@ -453,7 +656,9 @@ TEST_F(ProjektdateiTest, EmptyStoreGivesDefaultsOverWhateverWasThere)
     EXPECT_NEAR(f.fugenLaenge, 1.0, kGenau);
     EXPECT_NEAR(f.fugendurch, 0.431, kGenau);
     EXPECT_EQ(f.kwerts, QStringLiteral("2"));
-    EXPECT_TRUE(FensterLaden(Leer).isEmpty());
+    QList<tFenster> keine;
+    EXPECT_TRUE(FensterLaden(Leer, keine));
+    EXPECT_TRUE(keine.isEmpty());
 
     ZeitraumEintrag z{0, 8, 17};
     ZeitraumAustausch(Leer, QStringLiteral("p_0"), true, z);
@@ -970,7 +1175,7 @@ TEST_F(ProjektdateiTest, MonthOutsideOneToTwelveReadsAsJuly)
     {
         const char *Text;
         int Monat;
-    } Faelle[] = {{"13", 7}, {"0", 7}, {"-3", 7}, {"Juli", 7}, {"12", 12}, {"1", 1}, {"9,7", 9}};
+    } Faelle[] = {{"13", 7}, {"0", 7}, {"-3", 7}, {"12", 12}, {"1", 1}, {"9,7", 9}};
     for (const auto &f : Faelle) {
         SCOPED_TRACE(f.Text);
         TIniFile2 Ini;
@@ -982,24 +1187,42 @@ TEST_F(ProjektdateiTest, MonthOutsideOneToTwelveReadsAsJuly)
         ASSERT_TRUE(p.Laden(Ini));
         EXPECT_EQ(p.Monat, f.Monat);
     }
+    // A text that is no month number stays as read, for the check to refuse.
+    TIniFile2 Ini;
+    Ini.WriteString(QStringLiteral("Allgemein"), QStringLiteral("Monat"), QStringLiteral("Juli"));
+    tProjekt p;
+    ASSERT_TRUE(p.Laden(Ini));
+    EXPECT_EQ(p.Monat, kKeineGanzeZahl);
+    TIniFile2 Wieder;
+    p.Speichern(Wieder);
+    EXPECT_EQ(zeileMit(sektion(Wieder, QStringLiteral("Allgemein")), QStringLiteral("Monat")),
+              QStringLiteral("Monat=Juli"));
 }
 
-TEST_F(ProjektdateiTest, SurfaceOfUnknownKindIsDroppedWithLogLine)
+// A surface's kind selects its keys and indexes every table of kinds: a room with a kind
+// outside 0..8, or one that is no number, cannot be read whole.
+TEST_F(ProjektdateiTest, SurfaceOfUnknownKindRefusesItsRoom)
 {
     tRaum r;
     r.Waende = {flaeche(WandAW), flaeche(WandIW), flaeche(WandIR)};
-    QStringList Zeilen = geschrieben(r);
-    Zeilen.replaceInStrings(QStringLiteral("Wand1_Typ=3"), QStringLiteral("Wand1_Typ=12"));
-    Zeilen << QStringLiteral("Wand3_Typ=abc") << QStringLiteral("Wand4_Typ=99999999999");
-    Zeilen.replaceInStrings(QStringLiteral("WandAnz=3"), QStringLiteral("WandAnz=5"));
-
-    const tRaum g = gelesen(Zeilen);
-    ASSERT_EQ(g.Waende.size(), 2);
-    EXPECT_EQ(g.Waende[0].Typ, WandAW);
-    EXPECT_EQ(g.Waende[1].Typ, WandIR);
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand1_Typ=12 außerhalb 0..8")));
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand3_Typ=-1 außerhalb 0..8")));
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("Wand4_Typ=99999999999 außerhalb 0..8")));
+    const QStringList Zeilen = geschrieben(r);
+    for (const char *typ : {"12", "-1", "abc", "", "99999999999"}) {
+        SCOPED_TRACE(typ);
+        QStringList z = Zeilen;
+        z.replaceInStrings(QStringLiteral("Wand1_Typ=3"),
+                           QStringLiteral("Wand1_Typ=") + QString::fromLatin1(typ));
+        TIniFile2 Ini;
+        for (const QString &zeile : std::as_const(z)) {
+            const qsizetype i = zeile.indexOf(u'=');
+            Ini.WriteString(kRaum, zeile.left(i), zeile.mid(i + 1));
+        }
+        tRaum g;
+        QString fehler;
+        EXPECT_FALSE(g.Laden(Ini, kRaum, &fehler));
+        EXPECT_EQ(fehler,
+                  QStringLiteral("Abschnitt [R]: Wand1_Typ=") + QString::fromLatin1(typ)
+                          + QStringLiteral(" ist keine Flächenart (0..8)"));
+    }
 
     // Writing refuses such a room before anything reaches the store.
     tRaum falsch;
@@ -1009,9 +1232,9 @@ TEST_F(ProjektdateiTest, SurfaceOfUnknownKindIsDroppedWithLogLine)
     EXPECT_TRUE(Ini.IsEmpty());
 }
 
-// A read that stops part-way (here a log line of the tree's read throws) leaves the project it
-// was to replace as it was: its head, its floors and its window types, never a mix of both
-// files.
+// A read that stops part-way by a throw (here a log line of the time ranges' read throws)
+// leaves the project it was to replace as it was: its head, its floors and its window types,
+// never a mix of both files.
 TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
 {
     tProjekt p;
@@ -1027,8 +1250,10 @@ TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
                                 QStringLiteral("Level=0"),
                                 QStringLiteral("[1]"),
                                 QStringLiteral("Level=1"),
-                                QStringLiteral("WandAnz=1"),
-                                QStringLiteral("Wand0_Typ=99"),
+                                QStringLiteral("[p_List]"),
+                                QStringLiteral("Count=1"),
+                                QStringLiteral("[p_0]"),
+                                QStringLiteral("uhrvon=99999999999"),
                                 QStringLiteral("[Fenster]"),
                                 QStringLiteral("Anzahl=0")};
     TIniFile2 Ini;
@@ -1044,7 +1269,7 @@ TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
     {
         void write(const QString &Zeile) override
         {
-            if (Zeile.contains(QStringLiteral("außerhalb 0..8"))) {
+            if (Zeile.contains(QStringLiteral("exchangeinteger"))) {
                 throw std::runtime_error("beim Lesen");
             }
         }
@@ -1063,10 +1288,13 @@ TEST_F(ProjektdateiTest, AReadThatStopsPartWayLeavesTheProjectAsItWas)
     EXPECT_TRUE(p.Fenster.isEmpty());
     ASSERT_EQ(p.Gebaeude.Etagen.size(), 1u);
     ASSERT_EQ(p.Gebaeude.Etagen[0]->Raeume.size(), 1u);
-    EXPECT_TRUE(p.Gebaeude.Etagen[0]->Raeume[0]->Lesen().Waende.isEmpty());
+    ASSERT_EQ(p.Gebaeude.Zeitraeume.size(), 1u);
 }
 
-TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
+// A stored text that is no number is never read as 0, a default or its leading digits: the
+// member holds the value that stands for one, the record keeps the text, and a save writes it
+// back as it was read. Keys no table declares are passed over.
+TEST_F(ProjektdateiTest, TextsThatAreNoNumberAreKeptAndUnknownKeysIgnored)
 {
     TIniFile2 Ini;
     const auto setze = [&Ini](const QString &Sektion, const QString &Schluessel, const char *Wert) {
@@ -1078,120 +1306,125 @@ TEST_F(ProjektdateiTest, BadValuesGiveFallbacksAndUnknownKeysAreIgnored)
     setze(kRaum, QStringLiteral("Typ"), "99999999999");
     setze(kRaum, QStringLiteral("Solltemp"), "warm");
     setze(kRaum, QStringLiteral("RaumH"), "2,75 m");
-    setze(kRaum, QStringLiteral("WandAnz"), "viele");
+    setze(kRaum, QStringLiteral("WandAnz"), "1");
     setze(kRaum, QStringLiteral("Wand0_Typ"), "0");
-    setze(kRaum, QStringLiteral("PersonenAnz"), "-5");
-    setze(kRaum, QStringLiteral("BeleuchtungAnz"), "2000000000");
+    setze(kRaum, QStringLiteral("Wand0_Breite"), "");
+    setze(kRaum, QStringLiteral("BeleuchtungAnz"), "1");
     setze(kRaum, QStringLiteral("Bel0_P"), "100");
     setze(kRaum, QStringLiteral("Bel0_Farbe"), "rot");
     setze(kRaum, QStringLiteral("MaschAnz"), "1");
     setze(kRaum, QStringLiteral("Masch0_L"), "viel");
-    setze(QStringLiteral("Allgemein"), QStringLiteral("kWertAnzahl"), "-");
     setze(QStringLiteral("Allgemein"), QStringLiteral("tNormA"), "kalt");
-    setze(QStringLiteral("Fenster"), QStringLiteral("Anzahl"), "-1");
     setze(QStringLiteral("p_0"), QStringLiteral("uhrvon"), "acht");
 
     tRaum r;
-    r.Laden(Ini, kRaum);
+    ASSERT_TRUE(r.Laden(Ini, kRaum));
     EXPECT_EQ(r.Titel, QStringLiteral("Büro"));
-    EXPECT_EQ(r.Anzahl, -1); // the tolerant integer parse's "no number"
-    EXPECT_EQ(r.Typ, 3); // outside 32 bits: the default
-    EXPECT_NEAR(r.Solltemp, 0.0, kGenau); // the tolerant float parse gives 0
-    EXPECT_NEAR(r.RaumH, 2.75, kGenau);
-    EXPECT_TRUE(r.Waende.isEmpty());
-    EXPECT_TRUE(r.Personen.isEmpty());
-    // A count beyond the records the section holds is cut to them.
+    EXPECT_EQ(r.Anzahl, kKeineGanzeZahl);
+    EXPECT_EQ(r.Typ, kKeineGanzeZahl); // beyond 32 bits
+    EXPECT_TRUE(IstKeineZahl(r.Solltemp));
+    EXPECT_TRUE(IstKeineZahl(r.RaumH));
+    ASSERT_EQ(r.Waende.size(), 1);
+    EXPECT_TRUE(IstKeineZahl(r.Waende[0].Breite));
     ASSERT_EQ(r.Beleuchtung.size(), 1);
     EXPECT_EQ(r.Beleuchtung[0].P, 100);
     ASSERT_EQ(r.Maschinen.size(), 1);
-    EXPECT_EQ(r.Maschinen[0].l, -1);
+    EXPECT_EQ(r.Maschinen[0].l, kKeineGanzeZahl);
+    const QStringList zeilen = geschrieben(r);
+    for (const char *z : {"Anzahl=zwei",
+                          "Typ=99999999999",
+                          "Solltemp=warm",
+                          "RaumH=2,75 m",
+                          "Wand0_Breite=",
+                          "Masch0_L=viel"}) {
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(z))) << z;
+    }
+    EXPECT_TRUE(zeilen.filter(QStringLiteral("Unbekannt")).isEmpty());
+    // A copy keeps the texts; a value taken into the member drops its text.
+    tRaum kopie;
+    r.KopiereNach(kopie);
+    EXPECT_TRUE(RaumGleich(kopie, r));
+    kopie.RaumH = 2.75;
+    EXPECT_FALSE(RaumGleich(kopie, r));
+    EXPECT_TRUE(geschrieben(kopie).contains(QStringLiteral("RaumH=2,75")));
 
     tProjekt p;
     ASSERT_TRUE(p.Laden(Ini));
-    EXPECT_TRUE(p.KWerte.isEmpty());
-    EXPECT_EQ(p.tNormA, -1);
-    EXPECT_TRUE(FensterLaden(Ini).isEmpty());
+    EXPECT_EQ(p.tNormA, kKeineGanzeZahl);
     ZeitraumEintrag z;
     ZeitraumAustausch(Ini, QStringLiteral("p_0"), true, z);
     EXPECT_EQ(z.uhrvon, -1);
     EXPECT_EQ(z.uhrbis, 24);
 }
 
-TEST_F(ProjektdateiTest, AbsurdCountsAreCutToTheRecordsTheFileHolds)
+// A count names exactly the records the file holds: one that holds no number, is negative,
+// names records the file lacks (an absurd 10^9 among them) or fewer than it holds refuses its
+// list, read in time linear in the file (BM_ProjektdateiMitAbsurdenZahlen); records are named
+// in any case, beside keys of many other numbered words.
+TEST_F(ProjektdateiTest, ACountNamesExactlyTheRecordsOfTheFile)
 {
-    // Counts of 10^9 in a hand-edited file: each list reads up to its highest record number
-    // present (records missing below it are defaults), never more than its keys; the cut is
-    // logged.
-    TIniFile2 Ini;
-    const auto setze = [&Ini](const QString &Sektion, const QString &Schluessel, const char *Wert) {
-        Ini.WriteString(Sektion, Schluessel, QString::fromUtf8(Wert));
+    const auto raum = [](const QStringList &Zeilen) {
+        TIniFile2 Ini;
+        for (const QString &z : Zeilen) {
+            const qsizetype i = z.indexOf(u'=');
+            Ini.WriteString(kRaum, z.left(i), z.mid(i + 1));
+        }
+        for (char wort = 'A'; wort <= 'L'; ++wort) {
+            for (int i = 0; i < 3; ++i) {
+                Ini.WriteString(kRaum,
+                                QString(QChar(wort)) + QString::number(i) + QStringLiteral("_x"),
+                                QStringLiteral("1"));
+            }
+        }
+        tRaum r;
+        const bool gelesen = r.Laden(Ini, kRaum);
+        return std::make_pair(gelesen, int(r.Waende.size()));
     };
-    const char *absurd = "1000000000";
-    for (const char *zaehler : {"WandAnz", "PersonenAnz", "StoffAnz", "AnlageAnz"}) {
-        setze(kRaum, QString::fromLatin1(zaehler), absurd);
+    const QStringList drei = {QStringLiteral("WAND0_TYP=1"),
+                              QStringLiteral("wand1_typ=2"),
+                              QStringLiteral("Wand2_Typ=3")};
+    EXPECT_EQ(raum(QStringList{QStringLiteral("WandAnz=3")} + drei), std::make_pair(true, 3));
+    for (const char *anzahl : {"2", "4", "1000000000", "-3", "viele", ""}) {
+        SCOPED_TRACE(anzahl);
+        EXPECT_FALSE(
+                raum(QStringList{QStringLiteral("WandAnz=") + QString::fromLatin1(anzahl)} + drei)
+                        .first);
     }
-    setze(kRaum, QStringLiteral("Wand0_Typ"), "1");
-    setze(kRaum, QStringLiteral("Wand1_Typ"), "3");
-    setze(kRaum, QStringLiteral("Wand2_Typ"), "7");
-    setze(kRaum, QStringLiteral("Per0_Anz"), "2");
-    setze(kRaum, QStringLiteral("Per0_Von"), "8");
-    setze(kRaum, QStringLiteral("Per3_Anz"), "5");
-    setze(kRaum, QStringLiteral("Per3_Von"), "9");
-    setze(kRaum, QStringLiteral("Stoff999999999_Typ"), "1");
-    setze(QStringLiteral("Allgemein"), QStringLiteral("kWertAnzahl"), absurd);
-    setze(QStringLiteral("kWert"), QStringLiteral("0_Titel"), "AW");
-    setze(QStringLiteral("kWert"), QStringLiteral("1_Titel"), "SCHICHT");
-    setze(QStringLiteral("kWert"), QStringLiteral("1_Typ"), "1");
-    setze(QStringLiteral("kWert"), QStringLiteral("1_Anz"), absurd);
-    setze(QStringLiteral("kWert"), QStringLiteral("1_0_Titel"), "Beton");
-    setze(QStringLiteral("kWert"), QStringLiteral("1_1_Titel"), "Putz");
+    // A record missing between others, or records without a count.
+    EXPECT_FALSE(raum({QStringLiteral("WandAnz=3"),
+                       QStringLiteral("Wand0_Typ=1"),
+                       QStringLiteral("Wand2_Typ=1"),
+                       QStringLiteral("Wand3_Typ=1")})
+                         .first);
+    EXPECT_FALSE(raum(drei).first);
 
-    tRaum r;
-    r.Laden(Ini, kRaum);
-    ASSERT_EQ(r.Waende.size(), 3);
-    EXPECT_EQ(r.Waende[2].Typ, 7);
-    ASSERT_EQ(r.Personen.size(), 4);
-    EXPECT_EQ(r.Personen[0].Anz, 2);
-    EXPECT_EQ(r.Personen[1].Anz, 0);
-    EXPECT_EQ(r.Personen[3].Anz, 5);
-    // One key cannot stand for 10^9 records.
-    EXPECT_EQ(r.Stoffe.size(), 1);
-    EXPECT_TRUE(r.Anlagen.isEmpty());
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("WandAnz=1000000000 mehr als die Datei Einträge hält, "
-                                           "begrenzt auf 3")));
-
-    tProjekt p;
-    ASSERT_TRUE(p.Laden(Ini));
-    ASSERT_EQ(p.KWerte.size(), 2);
-    ASSERT_EQ(p.KWerte[1].Wandteile.size(), 2);
-    EXPECT_EQ(p.KWerte[1].Wandteile[1].Titel, QStringLiteral("Putz"));
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("1_Anz=1000000000")));
-}
-
-TEST_F(ProjektdateiTest, AbsurdCountsAreCutIgnoringCaseBesideManyOtherLists)
-{
-    // The bound counts the keys of its list word in any case, among keys of a dozen other
-    // numbered words.
-    TIniFile2 Ini;
-    Ini.WriteString(kRaum, QStringLiteral("WandAnz"), QStringLiteral("1000000000"));
-    for (char wort = 'A'; wort <= 'L'; ++wort) {
-        for (int i = 0; i < 3; ++i) {
-            Ini.WriteString(kRaum,
-                            QString(QChar(wort)) + QString::number(i) + QStringLiteral("_x"),
-                            QStringLiteral("1"));
-        }
-        if (wort == 'C') {
-            Ini.WriteString(kRaum, QStringLiteral("WAND0_TYP"), QStringLiteral("1"));
-            Ini.WriteString(kRaum, QStringLiteral("wand1_typ"), QStringLiteral("2"));
-        }
-    }
-    Ini.WriteString(kRaum, QStringLiteral("Wand4_Typ"), QStringLiteral("3"));
-    tRaum r;
-    r.Laden(Ini, kRaum);
-    ASSERT_EQ(r.Waende.size(), 3);
-    EXPECT_EQ(r.Waende[1].Typ, 2);
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("WandAnz=1000000000 mehr als die Datei Einträge hält, "
-                                           "begrenzt auf 3")));
+    // The catalogue and an entry's layers alike; a refused catalogue leaves the head as it was.
+    const auto katalog = [](const char *Anzahl, const char *Schichten) {
+        TIniFile2 Ini;
+        Ini.WriteString(QStringLiteral("Allgemein"),
+                        QStringLiteral("kWertAnzahl"),
+                        QString::fromLatin1(Anzahl));
+        Ini.WriteString(QStringLiteral("AllgemeinD"), QStringLiteral("pb1"), QStringLiteral("neu"));
+        Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("0_Titel"), QStringLiteral("AW"));
+        Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_Titel"), QStringLiteral("S"));
+        Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_Typ"), QStringLiteral("1"));
+        Ini.WriteString(QStringLiteral("kWert"),
+                        QStringLiteral("1_Anz"),
+                        QString::fromLatin1(Schichten));
+        Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_0_Titel"), QStringLiteral("B"));
+        Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_1_Titel"), QStringLiteral("P"));
+        tProjekt p;
+        p.pb1 = QStringLiteral("alt");
+        const bool gelesen = p.Laden(Ini);
+        EXPECT_EQ(p.pb1, gelesen ? QStringLiteral("neu") : QStringLiteral("alt"));
+        return gelesen ? int(p.KWerte.size() * 10 + p.KWerte[1].Wandteile.size()) : -1;
+    };
+    EXPECT_EQ(katalog("2", "2"), 22);
+    EXPECT_EQ(katalog("1000000000", "2"), -1);
+    EXPECT_EQ(katalog("1", "2"), -1);
+    EXPECT_EQ(katalog("2", "1000000000"), -1);
+    EXPECT_EQ(katalog("2", "3"), -1);
+    EXPECT_EQ(katalog("2", "1"), -1);
 }
 
 TEST_F(ProjektdateiTest, DamagedFileIsRefusedAndLeftUntouched)
@@ -1279,10 +1512,16 @@ TEST_F(ProjektdateiTest, UValueCatalogueWritesLayersOnlyForLayeredEntries)
     EXPECT_TRUE(g.KWerte[1].Wandteile.isEmpty());
     EXPECT_NEAR(g.KWerte[1].Ri, 0.0, kGenau);
 
-    // Layer keys without "Typ" 1 are not read.
+    // Layer keys of an entry without "Typ" 1 would be dropped unread: the catalogue cannot be
+    // read whole, and the head stays as it was.
     Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_Anz"), QStringLiteral("1"));
     Ini.WriteString(QStringLiteral("kWert"), QStringLiteral("1_0_Titel"), QStringLiteral("x"));
-    ASSERT_TRUE(g.Laden(Ini));
+    QString fehler;
+    EXPECT_FALSE(g.Laden(Ini, &fehler));
+    EXPECT_EQ(fehler,
+              QStringLiteral("Abschnitt [kWert]: Eintrag 1 hält Schichten, ist aber nicht aus "
+                             "Schichten"));
+    ASSERT_EQ(g.KWerte.size(), 2);
     EXPECT_TRUE(g.KWerte[1].Wandteile.isEmpty());
 }
 
@@ -1334,7 +1573,8 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
             QStringLiteral("kwerts=2"),
     };
     EXPECT_EQ(sektion(Ini, QStringLiteral("Fenster_1")), Soll1);
-    const QList<tFenster> g = FensterLaden(Ini);
+    QList<tFenster> g;
+    ASSERT_TRUE(FensterLaden(Ini, g));
     ASSERT_EQ(g.size(), 2);
     EXPECT_NEAR(g[0].fugendurch, 0.215, kGenau);
     EXPECT_NEAR(g[0].fugenLaenge, 5.4, kGenau);
@@ -1346,7 +1586,8 @@ TEST_F(ProjektdateiTest, WindowTypesAndTimeRangesExchangeTheirKeysInOrder)
     const tFenster alle = test::jedesFensterfeldGesetzt();
     TIniFile2 Alle;
     FensterSpeichern(Alle, {alle});
-    const QList<tFenster> zurueck = FensterLaden(Alle);
+    QList<tFenster> zurueck;
+    ASSERT_TRUE(FensterLaden(Alle, zurueck));
     ASSERT_EQ(zurueck.size(), 1);
     for (const Satzfeld<tFenster> &feld : Felder<tFenster>()) {
         SCOPED_TRACE(feld.Schluessel.toStdString());

@@ -75,7 +75,8 @@ struct Gliederansicht<tRaum>
                      a49,
                      a50,
                      a51,
-                     a52]
+                     a52,
+                     a53]
                 = R;
         return std::tie(a01,
                         a02,
@@ -128,7 +129,8 @@ struct Gliederansicht<tRaum>
                         a49,
                         a50,
                         a51,
-                        a52);
+                        a52,
+                        a53);
     }
 };
 
@@ -158,7 +160,8 @@ struct Gliederansicht<tWand>
                      a19,
                      a20,
                      a21,
-                     a22]
+                     a22,
+                     a23]
                 = W;
         return std::tie(a01,
                         a02,
@@ -181,7 +184,8 @@ struct Gliederansicht<tWand>
                         a19,
                         a20,
                         a21,
-                        a22);
+                        a22,
+                        a23);
     }
 };
 
@@ -190,8 +194,8 @@ struct Gliederansicht<tPerson>
 {
     static auto von(const tPerson &P)
     {
-        const auto &[a1, a2, a3, a4] = P;
-        return std::tie(a1, a2, a3, a4);
+        const auto &[a1, a2, a3, a4, a5] = P;
+        return std::tie(a1, a2, a3, a4, a5);
     }
 };
 
@@ -200,8 +204,8 @@ struct Gliederansicht<tBeleuchtung>
 {
     static auto von(const tBeleuchtung &B)
     {
-        const auto &[a1, a2, a3, a4, a5, a6] = B;
-        return std::tie(a1, a2, a3, a4, a5, a6);
+        const auto &[a1, a2, a3, a4, a5, a6, a7] = B;
+        return std::tie(a1, a2, a3, a4, a5, a6, a7);
     }
 };
 
@@ -210,8 +214,8 @@ struct Gliederansicht<tStoff>
 {
     static auto von(const tStoff &S)
     {
-        const auto &[a1, a2, a3, a4, a5, a6, a7, a8] = S;
-        return std::tie(a1, a2, a3, a4, a5, a6, a7, a8);
+        const auto &[a1, a2, a3, a4, a5, a6, a7, a8, a9] = S;
+        return std::tie(a1, a2, a3, a4, a5, a6, a7, a8, a9);
     }
 };
 
@@ -220,8 +224,8 @@ struct Gliederansicht<tMaschine>
 {
     static auto von(const tMaschine &M)
     {
-        const auto &[a01, a02, a03, a04, a05, a06, a07, a08, a09, a10] = M;
-        return std::tie(a01, a02, a03, a04, a05, a06, a07, a08, a09, a10);
+        const auto &[a01, a02, a03, a04, a05, a06, a07, a08, a09, a10, a11] = M;
+        return std::tie(a01, a02, a03, a04, a05, a06, a07, a08, a09, a10, a11);
     }
 };
 
@@ -230,8 +234,8 @@ struct Gliederansicht<tAnlage>
 {
     static auto von(const tAnlage &A)
     {
-        const auto &[a1, a2, a3, a4] = A;
-        return std::tie(a1, a2, a3, a4);
+        const auto &[a1, a2, a3, a4, a5] = A;
+        return std::tie(a1, a2, a3, a4, a5);
     }
 };
 
@@ -240,8 +244,8 @@ struct Gliederansicht<tKwert>
 {
     static auto von(const tKwert &K)
     {
-        const auto &[a1, a2, a3, a4, a5, a6, a7] = K;
-        return std::tie(a1, a2, a3, a4, a5, a6, a7);
+        const auto &[a1, a2, a3, a4, a5, a6, a7, a8] = K;
+        return std::tie(a1, a2, a3, a4, a5, a6, a7, a8);
     }
 };
 
@@ -250,8 +254,8 @@ struct Gliederansicht<tKwertwandteil>
 {
     static auto von(const tKwertwandteil &T)
     {
-        const auto &[a1, a2, a3, a4, a5, a6] = T;
-        return std::tie(a1, a2, a3, a4, a5, a6);
+        const auto &[a1, a2, a3, a4, a5, a6, a7] = T;
+        return std::tie(a1, a2, a3, a4, a5, a6, a7);
     }
 };
 
@@ -278,7 +282,8 @@ struct Gliederansicht<tFenster>
                      a16,
                      a17,
                      a18,
-                     a19]
+                     a19,
+                     a20]
                 = F;
         return std::tie(a01,
                         a02,
@@ -298,7 +303,8 @@ struct Gliederansicht<tFenster>
                         a16,
                         a17,
                         a18,
-                        a19);
+                        a19,
+                        a20);
     }
 };
 
@@ -343,7 +349,8 @@ struct Gliederansicht<Projektkopf>
                      a34,
                      a35,
                      a36,
-                     a37]
+                     a37,
+                     a38]
                 = P;
         return std::tie(a01,
                         a02,
@@ -381,7 +388,8 @@ struct Gliederansicht<Projektkopf>
                         a34,
                         a35,
                         a36,
-                        a37);
+                        a37,
+                        a38);
     }
 };
 
@@ -437,6 +445,14 @@ void aendern(const Satzfeld<Satz> &F, Satz &S)
                 }
             },
             F.Glied);
+}
+
+// The part every record keeps beside its table: the stored texts of its numbers that are no
+// number.
+template<class Satz>
+void roh(Satz &S)
+{
+    S.Roh.Setzen(0, QStringLiteral("x"));
 }
 
 // Each row that declares a member changes exactly that member, no member twice; the parts
@@ -529,31 +545,34 @@ TEST(Satzfelder, EveryMemberOfEveryRecordIsInItsTable)
                 [](tRaum &R) { R.Anlagen.append(tAnlage{}); },
                 [](tRaum &R) { R.Ueberlauf = 1.0; },
                 [](tRaum &R) { R.Ergebnisse(ErgGesamt, 12) = 1.0; },
+                roh<tRaum>,
         });
     }
     {
         SCOPED_TRACE("tWand");
-        jedesGliedIstDeklariert<tWand>();
+        jedesGliedIstDeklariert<tWand>({roh<tWand>});
     }
     {
         SCOPED_TRACE("Lasten");
-        jedesGliedIstDeklariert<tPerson>();
-        jedesGliedIstDeklariert<tBeleuchtung>();
-        jedesGliedIstDeklariert<tStoff>();
-        jedesGliedIstDeklariert<tMaschine>();
-        jedesGliedIstDeklariert<tAnlage>();
+        jedesGliedIstDeklariert<tPerson>({roh<tPerson>});
+        jedesGliedIstDeklariert<tBeleuchtung>({roh<tBeleuchtung>});
+        jedesGliedIstDeklariert<tStoff>({roh<tStoff>});
+        jedesGliedIstDeklariert<tMaschine>({roh<tMaschine>});
+        jedesGliedIstDeklariert<tAnlage>({roh<tAnlage>});
     }
     {
         SCOPED_TRACE("Kataloge");
-        jedesGliedIstDeklariert<tKwert>({[](tKwert &K) { K.Wandteile.append(tKwertwandteil{}); }});
-        jedesGliedIstDeklariert<tKwertwandteil>();
-        jedesGliedIstDeklariert<tFenster>();
+        jedesGliedIstDeklariert<tKwert>(
+                {[](tKwert &K) { K.Wandteile.append(tKwertwandteil{}); }, roh<tKwert>});
+        jedesGliedIstDeklariert<tKwertwandteil>({roh<tKwertwandteil>});
+        jedesGliedIstDeklariert<tFenster>({roh<tFenster>});
     }
     {
         SCOPED_TRACE("Projektkopf");
         jedesGliedIstDeklariert<Projektkopf>({
                 [](Projektkopf &P) { P.KWerte.append(tKwert{}); },
                 [](Projektkopf &P) { P.Fenster.append(tFenster{}); },
+                roh<Projektkopf>,
         });
     }
 }

@@ -166,7 +166,7 @@ int beispielberichtAlsPdf(const QString &Pdf,
     {
         TIniFile2 ini(frg);
         projekt.Laden(ini);
-        projekt.Fenster = FensterLaden(ini);
+        EXPECT_TRUE(FensterLaden(ini, projekt.Fenster));
         raum.Laden(ini, QStringLiteral("1"));
     }
     Aendern(projekt, raum);
@@ -398,7 +398,7 @@ TEST_F(BerichtwegTest, MouldCheckPrintsTheFirstFailingSurfaceAsTheRoomValue)
     {
         TIniFile2 ini(frg);
         ASSERT_TRUE(projekt.Laden(ini));
-        projekt.Fenster = FensterLaden(ini);
+        EXPECT_TRUE(FensterLaden(ini, projekt.Fenster));
         raum.Laden(ini, QStringLiteral("1"));
     }
     ASSERT_EQ(raum.Titel, QStringLiteral("Zeichensaal"));

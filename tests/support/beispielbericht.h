@@ -32,7 +32,7 @@ inline void zeichensaalBericht(const QString &Ordner,
     {
         TIniFile2 ini(frg);
         ASSERT_TRUE(Projekt.Laden(ini));
-        Projekt.Fenster = FensterLaden(ini);
+        ASSERT_TRUE(FensterLaden(ini, Projekt.Fenster));
         Raum.Laden(ini, QStringLiteral("1"));
     }
     ASSERT_EQ(Raum.Titel, QStringLiteral("Zeichensaal"));

@@ -2,10 +2,12 @@
 
 #include "controls/edit/logic/editrules.h"
 
+#include "base/numformat.h"
 #include "base/textcollector.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 namespace frigano {
@@ -47,6 +49,25 @@ std::span<const Satzzeile<tFenster>> nurGlaszeilen()
         return z;
     }();
     return zeilen;
+}
+
+// The first stored text of S that is no number (KeineZahlAblehnen) in a row that none of
+// Zeilen walks; empty when none.
+template<class Satz>
+QString keineZahlAusser(const Satz &S,
+                        std::initializer_list<std::span<const Satzzeile<Satz>>> Zeilen)
+{
+    QString meldung;
+    KeineZahlAblehnen(S, [&](int Feld, const QString &M) {
+        for (const std::span<const Satzzeile<Satz>> z : Zeilen) {
+            if (std::any_of(z.begin(), z.end(), [Feld](const auto &R) { return R.Feld == Feld; })) {
+                return true;
+            }
+        }
+        meldung = M;
+        return false;
+    });
+    return meldung;
 }
 
 } // namespace
@@ -107,6 +128,11 @@ std::span<const Satzzeile<tKwertwandteil>> Schichtzeilen()
 
 QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Zahlbindung **Bindung)
 {
+    // A stored text that is no number in a row the forms' rows below do not walk (the glazing
+    // dialog's choices).
+    if (QString m = keineZahlAusser(Fenster, {Fensterseitenzeilen(), Glaszeilen()}); !m.isEmpty()) {
+        return m;
+    }
     // In the page's order: the opening, its U-value box, the other fields, then the glazing.
     constexpr size_t kOeffnung = 2;
     const std::span<const Satzzeile<tFenster>> seite = Fensterseitenzeilen();
@@ -126,7 +152,20 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
 {
-    return pruefen(Kwertzeilen(), Kwert, Bindung);
+    if (QString m = keineZahlAusser(Kwert, {Kwertzeilen()}); !m.isEmpty()) {
+        return m;
+    }
+    QString m = pruefen(Kwertzeilen(), Kwert, Bindung);
+    if (!m.isEmpty()) {
+        return m;
+    }
+    // Its layers keep what the layer editor shows: a stored text that is no number there too.
+    for (qsizetype j = 0; j < Kwert.Wandteile.size(); ++j) {
+        if (QString s = KeineZahlPruefen(Kwert.Wandteile.at(j)); !s.isEmpty()) {
+            return QStringLiteral("Schicht ") + myIntToStr(j + 1) + QStringLiteral(": ") + s;
+        }
+    }
+    return QString();
 }
 
 QString KwertVerweisPruefen(const QString &Ks, const tProjekt &Projekt)

@@ -236,15 +236,19 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     }
     const qint64 Treenode = qMax<qint64>(0,
                                          Ini.ReadInt64(kAllgemein, QStringLiteral("Treenode"), 0));
-    // The file is read into a project of its own, which replaces the running one only when its
-    // read ran to the end: a failure part-way leaves the running project as it was, never a
-    // mix of both.
+    // The file is read into a project of its own, which replaces the running one only when it
+    // was read whole: a read that stops part-way, by a throw or by a part that cannot be read
+    // whole, leaves the running project as it was, never a mix of both nor a part of the file.
     tProjekt neu;
-    bool vollstaendig = false;
+    QString grund;
+    bool gelesen = false;
     try {
-        vollstaendig = ProjektdateiLaden(Ini, neu);
+        gelesen = ProjektdateiLaden(Ini, neu, &grund);
     } catch (const std::exception &e) {
-        Log(QStringLiteral("ProjektLaden: ") + QString::fromLocal8Bit(e.what()), 0);
+        grund = QString::fromLocal8Bit(e.what());
+    }
+    if (!gelesen) {
+        Log(QStringLiteral("ProjektLaden: ") + Datei + QStringLiteral(": ") + grund, 0);
         Ini.Discard();
         // The project's own file (the start's) that could not be read is never written over.
         if (Datei == m_dateiname) {
@@ -265,11 +269,8 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     SeitenAktualisieren();
     m_seiten->FensterZeigen(m_daten.Projekt);
     Ini.Discard();
-    m_gesperrt = vollstaendig ? QString() : Datei;
-    m_bekannt = vollstaendig ? stempel : Dateistempel();
-    if (!vollstaendig) {
-        nichtGelesen(Datei);
-    }
+    m_gesperrt.clear();
+    m_bekannt = stempel;
     m_baum.ExpandAll();
     if (Treenode < m_baum.ItemCount()) {
         stillWaehlen(m_baum, m_baum.Items().GetItem(int(Treenode)));
@@ -286,7 +287,7 @@ bool KuehlSteuerung::ladenAus(const QString &Datei, bool &Ersetzt)
     // The load's peak (the file's lines, the old project) stays resident in the heap's free
     // lists otherwise.
     FreienHeapZurueckgeben();
-    return vollstaendig;
+    return true;
 }
 
 bool KuehlSteuerung::ProjektSpeichernUnter(const QString &Datei)

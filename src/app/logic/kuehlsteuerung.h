@@ -106,11 +106,11 @@ public:
     bool SpeichernAbgebrochen() const { return m_speichernAbgebrochen; }
 
     // Project file. ProjektLaden loads Dateiname: nothing when it names no existing file. A
-    // file that cannot be read or unpacked, or whose tree the list view refuses, gives the
-    // information "Die Projektdatei "..." konnte nicht gelesen werden."; when nothing was
-    // read, or the read failed part-way, the project and Dateiname stay; a tree broken
-    // part-way keeps the rows read. Such a file, when it is Dateiname, is never written over
-    // by ProjektSpeichern. True when read whole.
+    // file is read whole or not at all: one that cannot be read or unpacked, or whose read
+    // stops part-way by any road (a throw, or a part that cannot be read whole:
+    // ProjektdateiLaden), gives the information "Die Projektdatei "..." konnte nicht gelesen
+    // werden." and leaves the project, its rows, pages and Dateiname as they were. Such a file,
+    // when it is Dateiname, is never written over by ProjektSpeichern. True when read whole.
     bool ProjektLaden();
     // The program's start: ProjektLaden, and the project as the window then shows it counts as
     // saved, also when no file was read.
@@ -294,7 +294,7 @@ private:
     // The room's pending edit among the forms' (RaumGeaendert, taken by Sichern).
     std::unique_ptr<OffeneAenderung> m_raumAenderung;
     QString m_dateiname;
-    // The file whose tree was read only in part: never written over implicitly.
+    // The project's own file that could not be read whole: never written over implicitly.
     QString m_gesperrt;
     // A file as the program last read it whole or wrote it: a save over it while it is
     // unchanged need not read it to learn that it can be.

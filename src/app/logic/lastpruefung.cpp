@@ -1,6 +1,7 @@
 #include "lastpruefung.h"
 
 #include "lastfelder.h"
+#include "satzzeilen.h"
 #include "zahlbindung.h"
 
 #include "model/lasteninnen.h"
@@ -594,7 +595,11 @@ void listePruefen(QList<LastFehler> &Fehler,
                   Urteilen urteilen)
 {
     for (qsizetype i = 0; i < Saetze.size(); ++i) {
-        const QString text = urteilen(Saetze.at(i));
+        // A stored text that is no number first: the dialog would show no value for it.
+        QString text = KeineZahlPruefen(Saetze.at(i));
+        if (text.isEmpty()) {
+            text = urteilen(Saetze.at(i));
+        }
         if (!text.isEmpty()) {
             Fehler.append(
                     {Liste, int(i), satzName(Liste, Saetze.at(i), i) + QStringLiteral(": ") + text});

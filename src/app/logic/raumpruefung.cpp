@@ -16,6 +16,7 @@
 #include "base/stringlib.h"
 #include "base/textcollector.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace frigano {
@@ -144,6 +145,18 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
         P.wand(Zeile, Satzzeile<tWand>::Aus(FeldVon(&tWand::Typ)).Abgelehnt(W));
         return;
     }
+    // A stored text that is no number in a row the panel's rows below do not walk.
+    KeineZahlAblehnen(W, [&P, Zeile](int Feld, const QString &Text) {
+        const auto walkt = [Feld](const auto &Zeilen) {
+            return std::any_of(Zeilen.begin(), Zeilen.end(), [Feld](const auto &z) {
+                return z.Feld == Feld;
+            });
+        };
+        if (!walkt(Wandzeilen()) && !walkt(wandwahlzeilen())) {
+            P.wand(Zeile, Text);
+        }
+        return true;
+    });
     // Each number the panel shows for the code, as it shows it.
     for (const Wandzeile &r : Wandzeilen()) {
         if (r.Gefragt(W, Kuehlung)) {
@@ -326,6 +339,17 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
     QList<RaumFehler> fehler;
     Raumpruefer p(fehler);
     const bool kuehl = RaumMitKuehlung(Raum);
+    // A stored text that is no number in a row the editor's rows below do not walk (the
+    // room's use).
+    KeineZahlAblehnen(Raum, [&fehler](int Feld, const QString &Text) {
+        const std::span<const Raumzeile> zeilen = Raumzeilen();
+        if (std::none_of(zeilen.begin(), zeilen.end(), [Feld](const Raumzeile &z) {
+                return z.Feld == Feld;
+            })) {
+            fehler.append(neuerFehler(nullptr, RaumWahl::Keine, -1, Text));
+        }
+        return true;
+    });
     ZeilenAblehnen(Raumzeilen(), Raum, [&fehler](const Raumzeile &z, const QString &Text) {
         fehler.append(neuerFehler(z.Bindung, z.Wahl, -1, Text));
         return true;

@@ -14,6 +14,14 @@
 
 namespace frigano {
 
+// The caption that names a row of Satz's table in the messages: its binding's, its list's, else
+// its key.
+template<class Satz>
+QString FeldName(const Satzfeld<Satz> &F)
+{
+    return F.Bindung ? F.Bindung->Name : F.Auswahl ? F.Auswahl->Name : F.Schluessel;
+}
+
 // One value of a record (Satz) that a form shows and the check before a calculation looks at:
 // a number, with the binding of its field, or a choice, with the list of its box (Auswahl; no
 // binding); the member of the record, and when it is asked (Gilt, a condition on the record
@@ -32,6 +40,8 @@ struct Satzzeile
     Glied_t Glied;
     bool (*Gilt)(const Satz &S) = nullptr;
     const Wahlliste *Auswahl = nullptr;
+    // The row's place in the record's table; -1 for none.
+    int Feld = -1;
 
     // The row of a number or a choice of the record's table; a row of a text throws
     // RangeError (a fault of the form's rows).
@@ -41,6 +51,7 @@ struct Satzzeile
         z.Bindung = F.Bindung;
         z.Gilt = F.Gilt;
         z.Auswahl = F.Auswahl;
+        z.Feld = int(&F - Felder<Satz>().data());
         if (const auto *zahl = std::get_if<double Satz::*>(&F.Glied)) {
             z.Glied = *zahl;
         } else if (const auto *ganz = std::get_if<int Satz::*>(&F.Glied)) {
@@ -65,11 +76,18 @@ struct Satzzeile
         }
     }
     bool Gefragt(const Satz &S) const { return !Gilt || Gilt(S); }
-    // What the form refuses of S's stored value, whether the row is asked or not: a number as
-    // its field refuses it when it shows it (GespeichertAbgelehnt), a choice its box does not
-    // list (AuswahlAbgelehnt, or Keine for no choice); empty when the form takes it.
+    // What the form refuses of S's stored value, whether the row is asked or not: a stored
+    // text that is no number (KeineZahlAbgelehnt), a number as its field refuses it when it
+    // shows it (GespeichertAbgelehnt), a choice its box does not list (AuswahlAbgelehnt, or
+    // Keine for no choice); empty when the form takes it.
     QString Abgelehnt(const Satz &S) const
     {
+        if (Feld >= 0 && !S.Roh.Leer()) {
+            const Satzfeld<Satz> &f = Felder<Satz>()[size_t(Feld)];
+            if (const QString *roh = RohText(f, size_t(Feld), S)) {
+                return KeineZahlAbgelehnt(FeldName(f), *roh);
+            }
+        }
         if (Bindung) {
             return GespeichertAbgelehnt(*Bindung, Wert(S));
         }
@@ -86,6 +104,47 @@ struct Satzzeile
         return AuswahlAbgelehnt(Auswahl->Name, wert, Auswahl->Anzahl, Auswahl->Erster);
     }
 };
+
+// The walk of S's stored texts that are no number: each member of Satz's table whose text is
+// no number (RohText) and that is asked of S (its row's condition, or one of its further
+// bindings') goes to Ablehnung with its row's place in the table and its message
+// (KeineZahlAbgelehnt, named by FeldName), in the table's order, until Ablehnung returns
+// false. Nothing to do, and nothing looked at, for a record that holds none.
+template<class Satz, class Fn>
+void KeineZahlAblehnen(const Satz &S, Fn &&Ablehnung)
+{
+    if (S.Roh.Leer()) {
+        return;
+    }
+    const std::span<const Satzfeld<Satz>> felder = Felder<Satz>();
+    for (size_t i = 0; i < felder.size(); ++i) {
+        const Satzfeld<Satz> &f = felder[i];
+        const QString *roh = f.Eigen() ? RohText(f, i, S) : nullptr;
+        if (!roh) {
+            continue;
+        }
+        bool gefragt = f.Gefragt(S);
+        for (size_t j = i + 1; !gefragt && j < felder.size() && !felder[j].Eigen(); ++j) {
+            gefragt = felder[j].Gefragt(S);
+        }
+        if (gefragt && !Ablehnung(int(i), KeineZahlAbgelehnt(FeldName(f), *roh))) {
+            return;
+        }
+    }
+}
+
+// The first stored text of S that is no number and asked (KeineZahlAblehnen): its message;
+// empty when none.
+template<class Satz>
+QString KeineZahlPruefen(const Satz &S)
+{
+    QString meldung;
+    KeineZahlAblehnen(S, [&meldung](int, const QString &M) {
+        meldung = M;
+        return false;
+    });
+    return meldung;
+}
 
 // The row of the binding B in Satz's table (and of the condition Gilt where rows share B).
 template<class Satz>

@@ -108,6 +108,12 @@ QString AuswahlAbgelehnt(const QString &Name, int Wert, int Anzahl, int Erster)
                                    + QStringLiteral(" steht nicht in der Auswahl."));
 }
 
+QString KeineZahlAbgelehnt(const QString &Name, const QString &Text)
+{
+    return Name + QStringLiteral(": Der gespeicherte Wert \"") + Text
+           + QStringLiteral("\" ist keine Zahl.");
+}
+
 QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
 {
     // Not 0, but shown as a 0 (or with its exponent, below half a step): the field's smallest

@@ -55,6 +55,10 @@ QString KleinsteStufeMeldung(const Zahlbindung &B);
 // it.
 QString AuswahlAbgelehnt(const QString &Name, int Wert, int Anzahl, int Erster = 0);
 
+// A stored text that is no number (Rohtexte), named by its field's caption Name: 'Name: Der
+// gespeicherte Wert "abc" ist keine Zahl.' (the text whole, an empty one as "").
+QString KeineZahlAbgelehnt(const QString &Name, const QString &Text);
+
 // A size the program computes into the field of B (a room's volume or floor area from its
 // dimensions) before it writes it there: the field's message when the field would refuse it
 // (beyond its bounds: "Raumvolumen: Die Zahl ist zu groß (höchstens 20.000.000,0).") or show

@@ -139,24 +139,26 @@ TEST_F(DateisteuerungTest, UnreadableFileKeepsProjectAndFileName)
     EXPECT_EQ(daten.Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
 }
 
-// A load that fails part-way (here a log line of the tree's read throws) replaces nothing: the
-// running project stays whole, its window types, rooms, rows and file name, and the file is
-// named once.
+// A load that fails part-way by a throw (here a log line of the time ranges' read throws)
+// replaces nothing: the running project stays whole, its window types, rooms, rows and file
+// name, and the file is named once.
 TEST_F(DateisteuerungTest, ALoadThatFailsPartWayLeavesTheRunningProjectWhole)
 {
     ASSERT_TRUE(ladeBeispiel());
     const QString datei = pfad(QStringLiteral("halb.frg"));
     schreibe(datei,
              kEtageMitRaum
-                     + QStringList{QStringLiteral("WandAnz=1"),
-                                   QStringLiteral("Wand0_Typ=99"),
+                     + QStringList{QStringLiteral("[p_List]"),
+                                   QStringLiteral("Count=1"),
+                                   QStringLiteral("[p_0]"),
+                                   QStringLiteral("uhrvon=99999999999"),
                                    QStringLiteral("[Fenster]"),
                                    QStringLiteral("Anzahl=0")});
     struct Werfend : DebugSink
     {
         void write(const QString &Zeile) override
         {
-            if (Zeile.contains(QStringLiteral("außerhalb 0..8"))) {
+            if (Zeile.contains(QStringLiteral("exchangeinteger"))) {
                 throw std::runtime_error("beim Lesen");
             }
         }
@@ -191,7 +193,9 @@ TEST_F(DateisteuerungTest, ALoadThatFailsPartWayLeavesTheRunningProjectWhole)
     EXPECT_TRUE(ui.texts().last().contains(QStringLiteral("nicht überschrieben")));
 }
 
-// Hand-edited files: the defaults, or one message and a file that is never written over.
+// Hand-edited files: read whole with the defaults of what they lack, or refused whole with
+// one message: the running project, its rows and its file name stay, and neither file is
+// written over.
 TEST_F(DateisteuerungTest, HandEditedFiles)
 {
     const QStringList etageMitRaum = kEtageMitRaum;
@@ -201,20 +205,19 @@ TEST_F(DateisteuerungTest, HandEditedFiles)
         QStringList zeilen;
         QStringList baum;
         int auswahl;
-        bool gelesen;
     } faelle[] = {
-            {"only Info", {QStringLiteral("[Info]"), QStringLiteral("Prog=Frigano")}, {}, -1, true},
+            {"no project's section", {QStringLiteral("[Notiz]"), QStringLiteral("x=1")}, {}, -1},
             {"Treenode negative",
              QStringList{QStringLiteral("[Allgemein]"), QStringLiteral("Treenode=-5")}
                      + etageMitRaum,
              {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
-             0,
-             true},
+             0},
             {"Treenode past the end",
              QStringList{QStringLiteral("[Allgemein]"), QStringLiteral("Treenode=2")} + etageMitRaum,
              {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
-             -1,
-             true},
+             -1},
+            // Refused: what a save writes first, and nothing after it (a file cut short).
+            {"only Info", {QStringLiteral("[Info]"), QStringLiteral("Prog=Frigano")}, {}, -2},
             {"room before any floor",
              {QStringLiteral("[List]"),
               QStringLiteral("Count=1"),
@@ -222,71 +225,56 @@ TEST_F(DateisteuerungTest, HandEditedFiles)
               QStringLiteral("Level=1"),
               QStringLiteral("Titel=R")},
              {},
-             -1,
-             false},
-            {"absurd count",
-             {QStringLiteral("[List]"), QStringLiteral("Count=999999999")},
-             {},
-             -1,
-             false},
+             -2},
+            {"absurd count", {QStringLiteral("[List]"), QStringLiteral("Count=999999999")}, {}, -2},
             {"broken part-way",
-             etageMitRaum.mid(0, 8) + QStringList{QStringLiteral("[2]"), QStringLiteral("Level=5")},
-             {QStringLiteral("EG 72"), QStringLiteral("  Büro|Nord 89")},
-             0,
-             false},
+             QStringList{QStringLiteral("[List]"), QStringLiteral("Count=3")} + etageMitRaum.mid(2)
+                     + QStringList{QStringLiteral("[2]"), QStringLiteral("Level=5")},
+             {},
+             -2},
+            {"a count beyond the rows",
+             QStringList{QStringLiteral("[List]"), QStringLiteral("Count=3")} + etageMitRaum.mid(2),
+             {},
+             -2},
+            {"a row below a room",
+             etageMitRaum.mid(0, 1) + QStringList{QStringLiteral("Count=3")} + etageMitRaum.mid(2)
+                     + QStringList{QStringLiteral("[2]"),
+                                   QStringLiteral("Level=2"),
+                                   QStringLiteral("Titel=Unterraum")},
+             {},
+             -2},
     };
+    ASSERT_TRUE(ladeBeispiel());
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);
         const QString datei = pfad(QStringLiteral("hand.frg"));
-        QStringList zeilen = f.zeilen;
-        if (QString::fromLatin1(f.name) == QStringLiteral("broken part-way")) {
-            zeilen[1] = QStringLiteral("Count=3");
-        }
-        schreibe(datei, zeilen);
+        schreibe(datei, f.zeilen);
         const QByteArray vorher = bytes(QStringLiteral("hand.frg"));
         ui.requests.clear();
+        const bool gelesen = f.auswahl > -2;
 
-        EXPECT_EQ(steuerung->ProjektLadenAus(datei), f.gelesen);
-        EXPECT_EQ(steuerung->Dateiname(), datei);
-        EXPECT_EQ(baumZeilen(), f.baum);
-        EXPECT_EQ(baum.view.ItemIndex(), f.auswahl);
-        // A floor row never fills the editor.
-        EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
-        if (f.gelesen) {
+        EXPECT_EQ(steuerung->ProjektLadenAus(datei), gelesen);
+        EXPECT_TRUE(bytes(QStringLiteral("hand.frg")) == vorher);
+        if (gelesen) {
+            EXPECT_EQ(steuerung->Dateiname(), datei);
+            EXPECT_EQ(baumZeilen(), f.baum);
+            EXPECT_EQ(baum.view.ItemIndex(), f.auswahl);
+            // A floor row never fills the editor.
+            EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), nullptr);
             EXPECT_TRUE(ui.requests.isEmpty());
+            ASSERT_TRUE(ladeBeispiel());
             continue;
         }
         EXPECT_EQ(ui.texts(),
                   QStringList{QStringLiteral("Die Projektdatei \"") + datei
                               + QStringLiteral("\" konnte nicht gelesen werden.")});
-        EXPECT_FALSE(steuerung->ProjektSpeichern());
-        EXPECT_FALSE(steuerung->SpeichernOk());
-        EXPECT_TRUE(bytes(QStringLiteral("hand.frg")) == vorher);
-        EXPECT_TRUE(steuerung->ProjektSpeichernUnter(pfad(QStringLiteral("gerettet.frg"))));
-        EXPECT_EQ(baumZeilen(), f.baum);
+        EXPECT_EQ(steuerung->Dateiname(), beispiel);
+        EXPECT_EQ(baumZeilen(), kBeispielbaum);
+        EXPECT_EQ(ZeileVon(baum.view, daten.Bearbeitet), zeile(1));
+        EXPECT_EQ(daten.Projekt.Fenster.size(), 2);
+        EXPECT_FALSE(steuerung->ProjektGeaendert());
     }
-}
-
-TEST_F(DateisteuerungTest, RowsBelowARoomAreDroppedWithALogLine)
-{
-    schreibe(pfad(QStringLiteral("tief.frg")),
-             {QStringLiteral("[List]"),
-              QStringLiteral("Count=4"),
-              QStringLiteral("[0]"),
-              QStringLiteral("Level=0"),
-              QStringLiteral("Etage=EG"),
-              QStringLiteral("[1]"),
-              QStringLiteral("Level=1"),
-              QStringLiteral("Titel=Raum"),
-              QStringLiteral("[2]"),
-              QStringLiteral("Level=2"),
-              QStringLiteral("Titel=Unterraum"),
-              QStringLiteral("[3]"),
-              QStringLiteral("Level=3")});
-    EXPECT_TRUE(steuerung->ProjektLadenAus(pfad(QStringLiteral("tief.frg"))));
-    EXPECT_EQ(baumZeilen(), (QStringList{QStringLiteral("EG 72"), QStringLiteral("  Raum 89")}));
-    EXPECT_TRUE(logEnthaelt(QStringLiteral("unter einem Raum ausgelassen")));
-    EXPECT_TRUE(ui.requests.isEmpty());
 }
 
 TEST_F(DateisteuerungTest, PendingEditsQuestionDecidesTheSave)

@@ -5,6 +5,7 @@
 #include "base/textcollector.h"
 
 #include "support/fakes.h"
+#include "support/keinezahl.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,21 @@ TEST_F(ProjektPruefenTest, StoredNumbersAreRefusedAsTheirFieldsRefuseThem)
             {"soil conductivity no number",
              [](tProjekt &p) { p.LambdaErdreich = std::numeric_limits<double>::quiet_NaN(); },
              QStringLiteral("Wärmeleitfähigkeit des Erdreichs: Zahl ist ungültig.")},
+            // A stored text that is no number, as the file held it.
+            {"a stored text for the outdoor temperature",
+             [](tProjekt &p) {
+                 test::setzeKeineZahl(p.Kopf(), &Projektkopf::tNormA, QStringLiteral("kalt"));
+             },
+             QStringLiteral("Außentemperatur: Der gespeicherte Wert \"kalt\" ist keine Zahl.")},
+            {"a stored text for the month",
+             [](tProjekt &p) {
+                 test::setzeKeineZahl(p.Kopf(), &Projektkopf::Monat, QStringLiteral("Juli"));
+             },
+             QStringLiteral(
+                     "Berechnung für Monat: Der gespeicherte Wert \"Juli\" ist keine Zahl.")},
+            {"a stored text for the building's height",
+             [](tProjekt &p) { test::setzeKeineZahl(p.Kopf(), &Projektkopf::GebaeudeH, QString()); },
+             QStringLiteral("Gebäudehöhe: Der gespeicherte Wert \"\" ist keine Zahl.")},
             // The choices against the lists of their boxes, after the numbers.
             {"zone 5", [](tProjekt &p) { p.Klimazone = 5; }, QString()},
             {"zone -1 (no number in the file)",

@@ -8,6 +8,7 @@
 #include "base/textcollector.h"
 
 #include "support/fakes.h"
+#include "support/keinezahl.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -818,6 +819,122 @@ TEST_F(RaumPruefenTest, ARefusedRoomAndItsRecordsAreNamedWhole)
         tRaum r = pruefraum();
         f.setzen(r);
         EXPECT_EQ(gezeigt(RaumFehlerMeldung(r, RaumPruefen(r, pruefprojekt()))), f.meldung);
+    }
+    freeSprachcollector();
+}
+
+// A stored text that is no number is refused like a value beyond its bounds, in every record a
+// room's calculation reads: named with the room, its row and the field, the text as stored. A
+// row the check does not ask keeps its text unrefused, as it keeps a value beyond its bounds.
+TEST_F(RaumPruefenTest, ATextThatIsNoNumberIsRefusedNamingRoomRowAndField)
+{
+    createSprachcollector();
+    tProjekt projekt = pruefprojekt();
+    tKwert aw;
+    aw.Titel = QStringLiteral("AW1");
+    aw.k = 0.5;
+    aw.Typ = 1;
+    aw.Wandteile = {tKwertwandteil{}};
+    aw.Wandteile[0].s = 0.2;
+    aw.Wandteile[0].lambda = 0.5;
+    projekt.KWerte = {aw};
+    tRaum raum = pruefraum();
+    raum.Waende[0].Ks = QStringLiteral("AW1");
+    raum.Personen = {tPerson{}};
+    raum.Personen[0].Von = 8;
+    raum.Personen[0].Bis = 16;
+    raum.Personen[0].Anz = 2;
+    raum.Beleuchtung = {tBeleuchtung{}};
+    raum.Beleuchtung[0].Von = 8;
+    raum.Beleuchtung[0].Bis = 16;
+    raum.Beleuchtung[0].P = 100;
+    ASSERT_TRUE(RaumPruefen(raum, projekt).isEmpty());
+
+    const auto text = [](const char *T) { return QString::fromUtf8(T); };
+    using test::setzeKeineZahl;
+    const struct
+    {
+        const char *fall;
+        std::function<void(tRaum &, tProjekt &)> setzen;
+        const char *meldung; // empty: taken
+    } faelle[] = {
+            {"the room's use",
+             [&](tRaum &R, tProjekt &) { setzeKeineZahl(R, &tRaum::Typ, text("abc")); },
+             "Typ: Der gespeicherte Wert \"abc\" ist keine Zahl."},
+            {"the room's width",
+             [&](tRaum &R, tProjekt &) { setzeKeineZahl(R, &tRaum::RaumB, text("nan")); },
+             "Raumbreite: Der gespeicherte Wert \"nan\" ist keine Zahl."},
+            {"the supply-air temperature",
+             [&](tRaum &R, tProjekt &) { setzeKeineZahl(R, &tRaum::VzuT, text("1e309")); },
+             "Zuluft-Temperatur [°C]: Der gespeicherte Wert \"1e309\" ist keine Zahl."},
+            {"a surface's width",
+             [&](tRaum &R, tProjekt &) { setzeKeineZahl(R.Waende[0], &tWand::Breite, text("")); },
+             "Wände Zeile 1 (AW): Breite: Der gespeicherte Wert \"\" ist keine Zahl."},
+            {"a surface's joint length",
+             [&](tRaum &R, tProjekt &) {
+                 setzeKeineZahl(R.Waende[2], &tWand::FugenL, text("1,#INF"));
+             },
+             "Wände Zeile 3 (AT): FugenL: Der gespeicherte Wert \"1,#INF\" ist keine Zahl."},
+            {"a person's start",
+             [&](tRaum &R, tProjekt &) {
+                 setzeKeineZahl(R.Personen[0], &tPerson::Von, text("acht"));
+             },
+             "Personen Zeile 1: Von: Der gespeicherte Wert \"acht\" ist keine Zahl."},
+            {"a lighting's simultaneity",
+             [&](tRaum &R, tProjekt &) {
+                 setzeKeineZahl(R.Beleuchtung[0], &tBeleuchtung::L, text("inf"));
+             },
+             "Beleuchtung Zeile 1: Gleichzeitigkeitsfaktor: Der gespeicherte Wert \"inf\" ist "
+             "keine Zahl."},
+            {"a window type's width",
+             [&](tRaum &, tProjekt &P) {
+                 setzeKeineZahl(P.Fenster[0], &tFenster::Breite, text("x"));
+             },
+             "Fenstertyp \"F1\": Breite: Der gespeicherte Wert \"x\" ist keine Zahl."},
+            {"a window type's glass kind",
+             [&](tRaum &, tProjekt &P) {
+                 setzeKeineZahl(P.Fenster[0], &tFenster::bBauart, text("3a"));
+             },
+             "Fenstertyp \"F1\": bBauart: Der gespeicherte Wert \"3a\" ist keine Zahl."},
+            {"a U-value",
+             [&](tRaum &, tProjekt &P) { setzeKeineZahl(P.KWerte[0], &tKwert::k, text("-nan")); },
+             "k-Wert \"AW1\": k-Wert: Der gespeicherte Wert \"-nan\" ist keine Zahl."},
+            {"a layer's thickness",
+             [&](tRaum &, tProjekt &P) {
+                 setzeKeineZahl(P.KWerte[0].Wandteile[0], &tKwertwandteil::s, text("0,2 m"));
+             },
+             "k-Wert \"AW1\": Schicht 1: d [m]: Der gespeicherte Wert \"0,2 m\" ist keine Zahl."},
+            // A U-value is a text, a number or a title: "1,#INF" is neither, never its
+            // leading 1.
+            {"a surface's U-value text",
+             [&](tRaum &R, tProjekt &) { R.Waende[1].Ks = text("1,#INF"); },
+             "Wände Zeile 2 (IW): k-Wert: Zahl ist ungültig."},
+            {"a window type's U-value text",
+             [&](tRaum &, tProjekt &P) { P.Fenster[0].kwerts = text("1,#INF"); },
+             "Fenstertyp \"F1\": k-Wert: Zahl ist ungültig."},
+            {"not asked: the set temperature of a room without the cooling load",
+             [&](tRaum &R, tProjekt &) {
+                 R.Typ = 1;
+                 setzeKeineZahl(R, &tRaum::Solltemp, text("warm"));
+             },
+             ""},
+            {"not asked: a window's width, which its window type gives",
+             [&](tRaum &R, tProjekt &) { setzeKeineZahl(R.Waende[3], &tWand::Breite, text("x")); },
+             ""},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        tRaum r = raum;
+        tProjekt p(projekt.Kopf());
+        f.setzen(r, p);
+        const QList<RaumFehler> fehler = RaumPruefen(r, p);
+        if (!*f.meldung) {
+            EXPECT_TRUE(fehler.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_EQ(TranslateText(fehler[0].Text), text(f.meldung));
+        EXPECT_EQ(RaumFehlerMeldung(r, fehler), QStringLiteral("Raum \"Büro\": ") + text(f.meldung));
     }
     freeSprachcollector();
 }

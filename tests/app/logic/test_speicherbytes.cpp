@@ -193,7 +193,9 @@ QStringList grossesProjekt(int Raeume)
 // The bytes a save writes are fixed: the example project and a generated project of 300
 // rooms, loaded and saved, give the files of these digests (SHA-256). (The generated file holds
 // values its fields refuse, a colour -1, a negative size, a size below its field's smallest
-// step: those keep their value in the file, which their rounded or left-out keys lost before.)
+// step: those keep their value in the file, which their rounded or left-out keys lost before;
+// and texts that are no number, "1.234,5" with its thousands' point, which are written back as
+// they were read, where their leading digits 1,234 were read before.)
 TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
 {
     progInfo().WWW = QStringLiteral("www.frigano.de");
@@ -209,13 +211,13 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         const QString datei = pfad(QStringLiteral("gross.frg"));
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n"))));
+        f.write(toAnsi(grossesProjekt(300).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         f.close();
         ASSERT_TRUE(steuerung->ProjektLadenAus(datei));
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
-                  "559eea74632e56cc14f337cbe343658227e625dba7279894cc2c5c2c506b5153");
+                  "33a217e20136c4150399a7a8fe0907886b21e24903612c60f4012c14d92b3106");
     }
     // Loaded and saved again, the model alone writes what the window's logic writes, and a
     // file read and written once stays as it is. (A number that rounds to its default at its

@@ -165,7 +165,9 @@ TEST_F(Speichertreue, ASaveNeverChangesTheChecksAnswer)
         antwortBleibt<tFenster>({tFenster{}}, [](const tFenster &F) {
             TIniFile2 Ini;
             FensterSpeichern(Ini, {F});
-            return FensterLaden(Ini).value(0);
+            QList<tFenster> fenster;
+            EXPECT_TRUE(FensterLaden(Ini, fenster));
+            return fenster.value(0);
         });
     }
     {

@@ -894,7 +894,7 @@ TEST_F(Layoutberichte, ALabelAndItsFigureBreakAsOne)
     {
         TIniFile2 ini(frg);
         ASSERT_TRUE(projekt.Laden(ini));
-        projekt.Fenster = FensterLaden(ini);
+        ASSERT_TRUE(FensterLaden(ini, projekt.Fenster));
         hobbyraum.Laden(ini, QStringLiteral("3"));
     }
     ASSERT_EQ(hobbyraum.Maschinen.size(), 1);

@@ -1763,7 +1763,9 @@ protected:
     double breiteInDatei() const
     {
         TIniFile2 ini(pfad(QStringLiteral("beispiel.frg")));
-        return FensterLaden(ini).value(0).Breite;
+        QList<tFenster> fenster;
+        EXPECT_TRUE(FensterLaden(ini, fenster));
+        return fenster.value(0).Breite;
     }
     double kInDatei() const
     {
@@ -4420,7 +4422,9 @@ TEST_F(Beschaedigt, ClimateZoneOutsideItsListIsRefusedBeforeAnyReport)
             {"Klimazone=-1", keine},
             {"Klimazone=0", gespeichert("0")},
             {"Klimazone=9", gespeichert("9")},
-            {"Klimazone=x", keine},
+            // A text that is no number, kept as such: never read as "no choice" (-1).
+            {"Klimazone=x",
+             QStringLiteral("Kühllastzone: Der gespeicherte Wert \"x\" ist keine Zahl.")},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -5165,8 +5169,9 @@ TEST_F(Beschaedigt, RefusedValuesStayRefusedAfterSaveAndLoad)
             {"Wand4_Hoehe=2,13", "Wand4_Hoehe=0,0001", "Wand4_Hoehe=0,0001"},
             {"Wand5_Breite=12,00", "Wand5_Breite=0,0001", "Wand5_Breite=0,0001"},
             {"Wand5_tnrh=15,0", "Wand5_tnrh=5e-324", "Wand5_tnrh=5e-324"},
-            {"Wand3_abso=1", "Wand3_abso=-1e308", "Wand3_abso=-1"},
-            {"Wand1_abso=1", "Wand1_abso=1e5", "Wand1_abso=-1"},
+            // Texts that are no whole number: kept as they were read, never as -1.
+            {"Wand3_abso=1", "Wand3_abso=-1e308", "Wand3_abso=-1e308"},
+            {"Wand1_abso=1", "Wand1_abso=1e5", "Wand1_abso=1e5"},
     };
     const KuehlFormTeile &t = fenster().Teile();
     const auto verweigert = [&] {
@@ -5250,6 +5255,141 @@ TEST_F(Beschaedigt, LightingSimultaneityZeroIsShownAndComputedAsStored)
     QTest::mouseClick(t.UpdateRaumbtn, Qt::LeftButton);
     klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
     EXPECT_TRUE(zeilen(QStringLiteral("licht0.frg")).contains(QStringLiteral("Bel0_L=0,00")));
+}
+
+// A file whose read stops part-way by any road is refused whole through "Laden...": one
+// message names it; the project, its tree, the editor's room, the window types and the file
+// name (the menu "Speichern") stay. Closing saves the running project into its own file, and
+// every damaged file is as it was, byte for byte: the example cut after 4,000 bytes (inside
+// "Zeichensaal", its count of rows kept), a level that breaks the tree, an absurd count, a
+// count one beyond the rows, a window type's section missing, a room's list one short.
+TEST_F(Beschaedigt, AFileReadPartWayIsRefusedAndReplacesNothing)
+{
+    start();
+    const QString beispiel = pfad(QStringLiteral("beispiel.frg"));
+    const QStringList vorher = zeilen(QStringLiteral("beispiel.frg"));
+    const QStringList baumVorher = baumZeilen();
+    const QString menue = QStringLiteral("Speichern  (") + beispiel + u')';
+    const auto datei = [](const QStringList &Zeilen) {
+        return toAnsi(Zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    };
+    const QByteArray kurz = datei(beispielZeilen({})).left(4000);
+    ASSERT_TRUE(kurz.contains("Titel=Zeichensaal") && kurz.contains("Count=5")
+                && !kurz.contains("[2]"));
+    QStringList ohneFenster = beispielZeilen({});
+    const qsizetype fenster1 = ohneFenster.indexOf(QStringLiteral("[Fenster_1]"));
+    ASSERT_GT(fenster1, 0);
+    ohneFenster.remove(fenster1, ohneFenster.size() - fenster1);
+    const QList<std::pair<QString, QByteArray>> dateien = {
+            {QStringLiteral("kurz.frg"), kurz},
+            {QStringLiteral("level.frg"), datei(beispielZeilen({{"3", "Level=1", "Level=5"}}))},
+            {QStringLiteral("absurd.frg"),
+             datei(beispielZeilen({{"List", "Count=5", "Count=999999999"}}))},
+            {QStringLiteral("zeile.frg"), datei(beispielZeilen({{"List", "Count=5", "Count=6"}}))},
+            {QStringLiteral("fenster.frg"), datei(ohneFenster)},
+            {QStringLiteral("wand.frg"), datei(beispielZeilen({{"1", "WandAnz=10", "WandAnz=9"}}))},
+    };
+    for (const auto &[name, bytes] : dateien) {
+        SCOPED_TRACE(name.toStdString());
+        {
+            QFile f(pfad(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        ui.requests.clear();
+        dialoge.answers = {pfad(name)};
+        klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Laden1)});
+        EXPECT_TRUE(dialoge.answers.isEmpty());
+        EXPECT_EQ(ui.texts(),
+                  QStringList{QStringLiteral("Die Projektdatei \"") + pfad(name)
+                              + QStringLiteral("\" konnte nicht gelesen werden.")});
+        EXPECT_EQ(fenster().Dateiname(), beispiel);
+        EXPECT_EQ(baumZeilen(), baumVorher);
+        EXPECT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+        EXPECT_EQ(baum().SelectedItem(), zeile(QStringLiteral("Zeichensaal")));
+        EXPECT_EQ(fenster().Fensterseite().view->Core().ItemCount(), 2);
+        EXPECT_EQ(daten().Projekt.pb1, QStringLiteral("Beispiele aus VDI 2078 und DIN 4701"));
+        EXPECT_FALSE(steuerung().ProjektGeaendert());
+        klickeMenu(fenster().Teile().Projektmnu,
+                   {test::inspect([&](QWidget *) {
+                        EXPECT_EQ(fenster().Teile().Speichern1->Caption(), menue);
+                    }),
+                    test::pressKey(Qt::Key_Escape)});
+    }
+    test::saveShot(&fenster(), QStringLiteral("beschaedigt_teilweise"));
+    ui.requests.clear();
+    ende();
+    EXPECT_EQ(zeilen(QStringLiteral("beispiel.frg")), vorher);
+    for (const auto &[name, bytes] : dateien) {
+        EXPECT_TRUE(this->bytes(name) == bytes) << name.toStdString();
+    }
+}
+
+// The program's own file cut short: the start shows no project of it and says so once; the
+// close, which saves, leaves the file byte for byte as it was.
+TEST_F(Beschaedigt, TheProgramsOwnFileCutShortIsNeverWrittenOver)
+{
+    const QByteArray kurz = toAnsi(beispielZeilen({}).join(QStringLiteral("\r\n"))).left(4000);
+    {
+        QFile f(pfad(QStringLiteral("beispiel.frg")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kurz);
+    }
+    starten();
+    EXPECT_EQ(baum().ItemCount(), 0);
+    EXPECT_TRUE(ui.texts().contains(QStringLiteral("Die Projektdatei \"")
+                                    + pfad(QStringLiteral("beispiel.frg"))
+                                    + QStringLiteral("\" konnte nicht gelesen werden.")))
+            << ui.texts().join(u'\n').toStdString();
+    ui.requests.clear();
+    schliessen();
+    EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == kurz);
+}
+
+// A stored text that is no number (the drawing room's south wall "Breite=nan") is read as no
+// number, never as 0: the room is refused, named with the row and the field, and nothing is
+// computed on it; a save keeps the text as it was read. A width typed and taken replaces it.
+TEST_F(Beschaedigt, ATextThatIsNoNumberIsRefusedAndKeptUntilAValueIsTaken)
+{
+    start();
+    ladenMit(QStringLiteral("nan.frg"), {{"1", "Wand1_Breite=12,00", "Wand1_Breite=nan"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    const QString meldung = QStringLiteral("Raum \"Zeichensaal\": Wände Zeile 2 (AW): Breite: Der "
+                                           "gespeicherte Wert \"nan\" ist keine Zahl.");
+    EXPECT_TRUE(ui.texts().contains(meldung)) << ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(flaechen().heizlabel->Caption().isEmpty())
+            << flaechen().heizlabel->Caption().toStdString();
+    EXPECT_EQ(ohneBericht(fenster().Teile().edvbtn), QStringList{meldung});
+    test::saveShot(&fenster(), QStringLiteral("beschaedigt_keine_zahl"));
+
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    const QStringList gespeichert = zeilen(QStringLiteral("nan.frg"));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_Breite=nan")));
+    EXPECT_EQ(gespeichert, beispielZeilen({{"1", "Wand1_Breite=12,00", "Wand1_Breite=nan"}}));
+
+    // The width typed in the surface panel and taken: computed, and saved as typed.
+    fenster().activateWindow();
+    QApplication::setActiveWindow(&fenster());
+    hauptTab(fenster().Teile().Raumsheet);
+    const tmylistitem *wand = flaechen().list->Core().Items().GetItem(1);
+    ASSERT_NE(wand, nullptr);
+    QTest::mouseClick(flaechen().list,
+                      Qt::LeftButton,
+                      Qt::NoModifier,
+                      wand->GetPosition() + QPoint(20, flaechen().list->Core().LineHeight() / 2));
+    QApplication::processEvents();
+    tippe(flaechen().breitetxt, QStringLiteral("12"));
+    QTest::keyClick(flaechen().breitetxt, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    raumSichern();
+    ui.requests.clear();
+    EXPECT_FALSE(berichtZeilen(fenster().Teile().edvbtn).isEmpty());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_EQ(zeilen(QStringLiteral("nan.frg")), beispielZeilen({}));
 }
 
 } // namespace

@@ -104,16 +104,16 @@ TEST_F(FrameFensterTest, ExampleRowsFromTheProjectFile)
     EXPECT_NEAR(daten().Projekt.Fenster[1].fugendurch, 0.6, 1e-12);
 }
 
-TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
+TEST_F(FrameFensterTest, ReadingSectionsWithOnlyATitleGivesTheDefaults)
 {
     TIniFile2 ini;
     ini.WriteInt64(QStringLiteral("Fenster"), QStringLiteral("Anzahl"), 4);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         ini.WriteString(QStringLiteral("Fenster_%1").arg(i),
                         QStringLiteral("titel"),
-                        QStringLiteral("F%1").arg(i));
+                        i < 3 ? QStringLiteral("F%1").arg(i) : QStringLiteral("-"));
     }
-    daten().Projekt.Fenster = FensterLaden(ini);
+    ASSERT_TRUE(FensterLaden(ini, daten().Projekt.Fenster));
     seite().FensterZeigen();
     ASSERT_EQ(liste().ItemCount(), 4);
     EXPECT_EQ(zeile(3), QStringLiteral("-|0,00|0,00|2|1,00|0,00|0,00|0,00|0,00|0,00"));
@@ -124,7 +124,7 @@ TEST_F(FrameFensterTest, ReadingSectionsWithoutKeysGivesTheDefaults)
     EXPECT_EQ(fenster().Teile().SheetFenster->Anzahl(), 4);
 
     TIniFile2 ohne;
-    daten().Projekt.Fenster = FensterLaden(ohne);
+    ASSERT_TRUE(FensterLaden(ohne, daten().Projekt.Fenster));
     seite().FensterZeigen();
     EXPECT_EQ(liste().ItemCount(), 0);
     EXPECT_TRUE(daten().Projekt.Fenster.isEmpty());
@@ -674,7 +674,7 @@ TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
              {},
              [&] {
                  TIniFile2 ini(beispiel);
-                 daten().Projekt.Fenster = FensterLaden(ini);
+                 EXPECT_TRUE(FensterLaden(ini, daten().Projekt.Fenster));
                  ini.Discard();
              },
              false},

@@ -362,8 +362,8 @@ protected:
         prog = Ini.ReadString(QStringLiteral("Info"), QStringLiteral("Prog"), QString());
         www = Ini.ReadString(QStringLiteral("Info"), QStringLiteral("www"), QString());
         treenode = Ini.ReadInt64(QStringLiteral("Allgemein"), QStringLiteral("Treenode"), 0);
-        fenster = FensterLaden(Ini);
-        return projekt.Laden(Ini) && baum.LoadItemsFromIni(Ini, QString(), false)
+        return FensterLaden(Ini, fenster) && projekt.Laden(Ini)
+               && baum.LoadItemsFromIni(Ini, QString(), false)
                && zeiten.LoadItemsFromIni(Ini, QStringLiteral("p"), false);
     }
     void speichere(TIniFile2 &Ini)
