@@ -74,16 +74,38 @@ bool BleibenZusammen(QStringView Vorher, QStringView Nachher)
     return ziffer < Nachher.size() && Nachher.at(ziffer).isDigit();
 }
 
-QStringList Umbrucheinheiten(const QString &Text)
+QStringList Umbrucheinheiten(const QString &Text, Blankfolge Blanks)
 {
     QStringList woerter = Text.split(u' ');
+    const qsizetype anzahl = woerter.size();
     qsizetype ziel = 0;
-    for (qsizetype i = 0; i < woerter.size(); ++i) {
-        if (ziel > 0 && BleibenZusammen(woerter.at(ziel - 1), woerter.at(i))) {
-            woerter[ziel - 1] += u' ' + woerter.at(i);
-        } else {
-            woerter[ziel++] = woerter.at(i);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        if (ziel > 0) {
+            // A run of blanks gives empty words; the word after it may stay with the unit
+            // before.
+            qsizetype naechstes = i;
+            while (naechstes < anzahl && woerter.at(naechstes).isEmpty()) {
+                ++naechstes;
+            }
+            if (naechstes < anzahl && BleibenZusammen(woerter.at(ziel - 1), woerter.at(naechstes))) {
+                // A run of n blanks: the line prints n - 1 of them where n is above 1.
+                const qsizetype blanks = naechstes - i + 1;
+                const qsizetype gedruckt = Blanks == Blankfolge::Woertlich || blanks == 1
+                                                   ? blanks
+                                                   : blanks - 1;
+                woerter[ziel - 1] += QString(gedruckt, u' ') + woerter.at(naechstes);
+                i = naechstes;
+                continue;
+            }
+            // A run that stays: its empty words, and the word after it follows none of them.
+            for (; i < naechstes; ++i) {
+                woerter[ziel++] = woerter.at(i);
+            }
+            if (i == anzahl) {
+                break;
+            }
         }
+        woerter[ziel++] = woerter.at(i);
     }
     woerter.resize(ziel);
     return woerter;

@@ -35,10 +35,14 @@ int Blocksatzluecken(const QString &Zeile);
 // cells alike.
 bool BleibenZusammen(QStringView Vorher, QStringView Nachher);
 
+// How a unit of Umbrucheinheiten keeps a run of blanks inside it: as a paragraph's line
+// prints it (AbsatzZeilenbau: one blank of two), or as it stands (a report table's cell).
+enum class Blankfolge { Gedruckt, Woertlich };
+
 // The words of Text as a line may break it: cut at blanks as Text.split(' ') cuts (empty
-// words for runs of blanks), the words that stay together (BleibenZusammen) joined again
-// with their blank.
-QStringList Umbrucheinheiten(const QString &Text);
+// words for runs of blanks), the words that stay together (BleibenZusammen, looked at across
+// a run of blanks: "ß =  916°" is one unit, "a  = b" too) joined again with their blanks.
+QStringList Umbrucheinheiten(const QString &Text, Blankfolge Blanks = Blankfolge::Gedruckt);
 
 // Collects the words of a paragraph into a line. Words are cut at single blanks; two blanks
 // in a row put one blank into the line and the next word follows it directly.

@@ -130,53 +130,72 @@ QList<qint64> verteilen(const QList<qint64> &Anteile, qint64 Menge)
 
 QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
                                    const QList<int> &Bedarf,
+                                   const QList<int> &Mindest,
                                    qint64 Nutzbar)
 {
     QList<int> breiten = Breiten;
     const qsizetype n = std::min(Breiten.size(), Bedarf.size());
-    auto fehlt = [&] {
+    // What each column is short of Soll, and what it has beyond Soll (where it is not short).
+    auto fehlt = [&](const QList<int> &Soll) {
         QList<qint64> f(breiten.size(), 0);
-        for (qsizetype i = 0; i < n; ++i) {
-            f[i] = std::max<qint64>(0, qint64(Bedarf.at(i)) - std::max(0, breiten.at(i)));
+        for (qsizetype i = 0; i < n && i < Soll.size(); ++i) {
+            f[i] = std::max<qint64>(0, qint64(Soll.at(i)) - std::max(0, breiten.at(i)));
         }
         return f;
+    };
+    auto uebrig = [&](const QList<int> &Soll) {
+        QList<qint64> u(breiten.size(), 0);
+        for (qsizetype i = 0; i < n; ++i) {
+            const int soll = i < Soll.size() ? std::max(0, Soll.at(i)) : 0;
+            u[i] = std::max<qint64>(0, qint64(breiten.at(i)) - soll);
+        }
+        return u;
+    };
+    // The columns short of Soll take what the others have beyond Geben.
+    auto umverteilen = [&](const QList<int> &Soll, const QList<int> &Geben) {
+        const QList<qint64> kurz = fehlt(Soll);
+        qint64 mangel = 0;
+        QList<qint64> spare = uebrig(Geben);
+        for (qsizetype i = 0; i < n; ++i) {
+            mangel += kurz.at(i);
+            if (kurz.at(i) > 0) {
+                spare[i] = 0;
+            }
+        }
+        const QList<qint64> ab = verteilen(spare, mangel);
+        qint64 frei = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            breiten[i] = int(breiten.at(i) - ab.at(i));
+            frei += ab.at(i);
+        }
+        const QList<qint64> zu = verteilen(kurz, frei);
+        for (qsizetype i = 0; i < n; ++i) {
+            breiten[i] = int(breiten.at(i) + zu.at(i));
+        }
     };
     qint64 summe = 0;
     for (const int b : std::as_const(breiten)) {
         summe += b;
     }
     // What the table leaves of the usable width.
-    const QList<qint64> dazu = verteilen(fehlt(), Nutzbar - summe);
+    const QList<qint64> dazu = verteilen(fehlt(Bedarf), Nutzbar - summe);
     for (qsizetype i = 0; i < n; ++i) {
         breiten[i] = int(breiten.at(i) + dazu.at(i));
     }
     // What the columns wider than their need can spare.
-    const QList<qint64> kurz = fehlt();
-    qint64 mangel = 0;
-    QList<qint64> uebrig(breiten.size(), 0);
-    for (qsizetype i = 0; i < n; ++i) {
-        mangel += kurz.at(i);
-        if (kurz.at(i) == 0) {
-            uebrig[i] = std::max<qint64>(0, qint64(breiten.at(i)) - std::max(0, Bedarf.at(i)));
-        }
-    }
-    const QList<qint64> ab = verteilen(uebrig, mangel);
-    qint64 frei = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        breiten[i] = int(breiten.at(i) - ab.at(i));
-        frei += ab.at(i);
-    }
-    const QList<qint64> zu = verteilen(kurz, frei);
-    for (qsizetype i = 0; i < n; ++i) {
-        breiten[i] = int(breiten.at(i) + zu.at(i));
-    }
+    umverteilen(Bedarf, Bedarf);
+    // A column still too narrow for its widest word takes from the columns whose texts can
+    // break into more lines (their heads and texts of several words) what they have beyond
+    // their own widest word.
+    umverteilen(Mindest, Mindest);
     return breiten;
 }
 
 int ZellBedarf(const QString &Text,
                bool GanzeZeile,
                const std::function<int(const QString &)> &Messen,
-               int Luft)
+               int Luft,
+               Blankfolge Blanks)
 {
     if (Text.isEmpty()) {
         return 0;
@@ -198,7 +217,7 @@ int ZellBedarf(const QString &Text,
         // Words join only at "=" or ":".
         const bool einheiten = zeile.contains(u'=') || zeile.contains(u':');
         for (const QString &wort :
-             einheiten ? Umbrucheinheiten(zeile) : zeile.split(u' ', Qt::SkipEmptyParts)) {
+             einheiten ? Umbrucheinheiten(zeile, Blanks) : zeile.split(u' ', Qt::SkipEmptyParts)) {
             if (wort.isEmpty()) {
                 continue;
             }
@@ -211,6 +230,23 @@ int ZellBedarf(const QString &Text,
         }
     }
     return breite > 0 ? breite + Luft : 0;
+}
+
+Zellbedarf ZellBedarfGanz(const QString &Text,
+                          const std::function<int(const QString &)> &Messen,
+                          int Luft,
+                          Blankfolge Blanks)
+{
+    const bool einWort = std::none_of(Text.begin(), Text.end(), [](QChar C) {
+        return C == u' ' || C == kZeilenumbruch;
+    });
+    if (einWort) {
+        const int breite = Text.isEmpty() ? 0 : Messen(Text);
+        const int bedarf = breite > 0 ? breite + Luft : 0;
+        return {bedarf, bedarf};
+    }
+    const int zeile = ZellBedarf(Text, true, Messen, Luft);
+    return {zeile, std::min(zeile, ZellBedarf(Text, false, Messen, Luft, Blanks))};
 }
 
 tforma leereForma()
@@ -396,62 +432,7 @@ QList<QStringList> ZeileUmbrechen(QStringList Zellen,
         while (spalte <= Tabelle.LetzteSpalte && zelle < rest.size()) {
             int weitere = 0;
             const int breite = Spaltenbreite(Tabelle, Tabelle.Formate, spalte, weitere) - Luft;
-            QString &text = rest[zelle];
-            const bool eineZeile = !text.contains(kZeilenumbruch);
-            // One word goes in whole, without measuring; so do words without codes that fit
-            // together (a longer text of words is never narrower than its first words).
-            if (eineZeile
-                && (!text.contains(u' ')
-                    || (!text.endsWith(u' ') && !text.contains(kGrad) && Messen(text) <= breite))) {
-                gedruckt.append(text);
-                text.clear();
-                spalte += 1 + weitere;
-                ++zelle;
-                continue;
-            }
-            QString gesammelt;
-            // Words collected at all, and words that take room: codes alone, such as the bold
-            // switch before a figure, stay with the word after them.
-            bool etwas = false;
-            bool woerter = false;
-            // The end of the word from Ab on, at a blank or the line-break character.
-            const auto wortEnde = [&text](qsizetype Ab) {
-                while (Ab < text.size() && text.at(Ab) != u' ' && text.at(Ab) != kZeilenumbruch) {
-                    ++Ab;
-                }
-                return Ab;
-            };
-            while (!text.isEmpty()) {
-                qsizetype ende = wortEnde(0);
-                // Words that stay together go as one (a label and its figure).
-                for (qsizetype anfang = 0; ende < text.size() && text.at(ende) == u' ';) {
-                    const qsizetype naechstes = wortEnde(ende + 1);
-                    if (!BleibenZusammen(QStringView(text).mid(anfang, ende - anfang),
-                                         QStringView(text).mid(ende + 1, naechstes - ende - 1))) {
-                        break;
-                    }
-                    anfang = ende + 1;
-                    ende = naechstes;
-                }
-                const QString wort = text.left(ende);
-                const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
-                const bool letztes = ende == text.size();
-                const QString kandidat = etwas ? gesammelt + u' ' + wort : wort;
-                if (woerter && Messen(kandidat) > breite) {
-                    break;
-                }
-                // A word that fits, or the first word of the row's part even when it is
-                // wider than the column (the last word of a cell goes in without measuring).
-                const bool passt = woerter || letztes || Messen(kandidat) <= breite;
-                gesammelt = kandidat;
-                etwas = true;
-                woerter = woerter || !onlyMarkupCodes(wort);
-                text.remove(0, std::min(ende + 1, text.size()));
-                if (umbruch || !passt) {
-                    break;
-                }
-            }
-            gedruckt.append(gesammelt);
+            gedruckt.append(ZellteilNehmen(rest[zelle], breite, Messen));
             spalte += 1 + weitere;
             ++zelle;
         }
@@ -464,6 +445,71 @@ QList<QStringList> ZeileUmbrechen(QStringList Zellen,
             return zeilen;
         }
     }
+}
+
+QString ZellteilNehmen(QString &Text, int Breite, const std::function<int(const QString &)> &Messen)
+{
+    QString &text = Text;
+    const bool eineZeile = !text.contains(kZeilenumbruch);
+    // One word goes in whole, without measuring; so do words without codes that fit
+    // together (a longer text of words is never narrower than its first words).
+    if (eineZeile
+        && (!text.contains(u' ')
+            || (!text.endsWith(u' ') && !text.contains(kGrad) && Messen(text) <= Breite))) {
+        QString ganz;
+        ganz.swap(text);
+        return ganz;
+    }
+    QString gesammelt;
+    // Words collected at all, and words that take room: codes alone, such as the bold
+    // switch before a figure, stay with the word after them.
+    bool etwas = false;
+    bool woerter = false;
+    // The end of the word from Ab on, at a blank or the line-break character.
+    const auto wortEnde = [&text](qsizetype Ab) {
+        while (Ab < text.size() && text.at(Ab) != u' ' && text.at(Ab) != kZeilenumbruch) {
+            ++Ab;
+        }
+        return Ab;
+    };
+    while (!text.isEmpty()) {
+        qsizetype ende = wortEnde(0);
+        // Words that stay together go as one (a label and its figure), however many blanks
+        // part them.
+        for (qsizetype anfang = 0; ende < text.size() && text.at(ende) == u' ';) {
+            qsizetype naechstesAnfang = ende + 1;
+            while (naechstesAnfang < text.size() && text.at(naechstesAnfang) == u' ') {
+                ++naechstesAnfang;
+            }
+            const qsizetype naechstes = wortEnde(naechstesAnfang);
+            if (naechstes == naechstesAnfang
+                || !BleibenZusammen(QStringView(text).mid(anfang, ende - anfang),
+                                    QStringView(text).mid(naechstesAnfang,
+                                                          naechstes - naechstesAnfang))) {
+                break;
+            }
+            anfang = naechstesAnfang;
+            ende = naechstes;
+        }
+        const QString wort = text.left(ende);
+        const bool umbruch = ende < text.size() && text.at(ende) == kZeilenumbruch;
+        const bool letztes = ende == text.size();
+        const QString kandidat = etwas ? gesammelt + u' ' + wort : wort;
+        if (woerter && Messen(kandidat) > Breite) {
+            break;
+        }
+        // A word that fits, or the first word of the row's part even when it is wider than
+        // the column (the last word of a cell goes in without measuring).
+        const bool passt = woerter || letztes || Messen(kandidat) <= Breite;
+        gesammelt = kandidat;
+        etwas = true;
+        woerter = woerter || !onlyMarkupCodes(wort);
+        text.remove(0, std::min(ende + 1, text.size()));
+        if (umbruch || !passt) {
+            break;
+        }
+    }
+    return gesammelt;
 }
 
 QString RandZellformat(const ttab &Tabelle, QChar Vorzeichen, QChar Buchstabe)
@@ -508,8 +554,10 @@ void DruckLauf::tabelleDefinieren(const QString &Zeile)
         melden(meldungTabellenbreite());
     } else if (misst()) {
         const qint64 nutzbar = qint64(m_breite) - m_f.Raender.Links - m_f.Raender.Rechts;
+        QList<int> mindest;
+        const QList<int> bedarf = spaltenBedarf(mindest);
         m_tabellenBreiten.insert(m_index,
-                                 SpaltenbreitenVerteilen(t.Breiten, spaltenBedarf(), nutzbar));
+                                 SpaltenbreitenVerteilen(t.Breiten, bedarf, mindest, nutzbar));
     }
     // The second pass meets the table at the same line: the first has wrapped the rows
     // before it already.
@@ -520,10 +568,11 @@ void DruckLauf::tabelleDefinieren(const QString &Zeile)
     m_f.KopfIndex = t.KopfZeilen > 0 ? 0 : -1;
 }
 
-QList<int> DruckLauf::spaltenBedarf()
+QList<int> DruckLauf::spaltenBedarf(QList<int> &Mindest)
 {
     const ttab &t = m_f.Tabelle;
     QList<int> bedarf(t.LetzteSpalte + 1, 0);
+    Mindest = bedarf;
     tforma formate = t.Formate;
     QList<tforma> kopfFormate = t.KopfFormate;
     int kopf = t.KopfZeilen > 0 ? 0 : -1;
@@ -556,9 +605,18 @@ QList<int> DruckLauf::spaltenBedarf()
                 continue;
             }
             m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
-            const bool ganz = istKopf || format.contains(u'r') || format.contains(u'z');
-            bedarf[spalte] = std::max(bedarf.at(spalte),
-                                      ZellBedarf(texte.at(c), ganz, messen, luft));
+            // A cell's text breaks at words, a head's too; a cell keeps its blanks as they
+            // stand.
+            const QString &text = texte.at(c);
+            Zellbedarf b;
+            if (istKopf || format.contains(u'r') || format.contains(u'z')) {
+                b = ZellBedarfGanz(text, messen, luft, Blankfolge::Woertlich);
+            } else {
+                b.Zeile = ZellBedarf(text, false, messen, luft, Blankfolge::Woertlich);
+                b.Wort = b.Zeile;
+            }
+            bedarf[spalte] = std::max(bedarf.at(spalte), b.Zeile);
+            Mindest[spalte] = std::max(Mindest.at(spalte), b.Wort);
         }
         if (istKopf && ++kopf >= t.KopfZeilen) {
             kopf = -1;
@@ -660,15 +718,29 @@ void DruckLauf::eintragBeginnen()
         andereLeer = zeile.at(i) == u'|' || zeile.at(i).isSpace();
     }
     const bool links = !rechts && !format.contains(u'z');
-    bool kopf = IstGruppenkopf(spanne, links, andereLeer);
-    // A row that heads others needs a body row after it (the format lines between aside).
+    bool kopf = IstGruppenkopf(spanne, links, andereLeer, true);
+    // A row that heads others needs a body row after it that begins an entry of its own (the
+    // format lines between aside, and the row's own printed rows where it wraps): one that the
+    // rows after it carry on is an entry.
+    tforma formate = t.Formate;
     for (qsizetype i = m_index + 1; kopf && i < m_zeilen.size(); ++i) {
-        const DruckZeile naechste = zeileEinordnen(m_zeilen.at(i));
-        if (naechste.Befehl != Druckbefehl::Zellformat) {
-            kopf = naechste.Art == ZeilenArt::Text;
-            break;
+        const QString &naechste = m_zeilen.at(i);
+        const DruckZeile art = zeileEinordnen(naechste);
+        if (art.Befehl == Druckbefehl::Zellformat) {
+            ZellformateAnwenden(formate, t.LetzteSpalte, zellformatTokens(naechste));
+            kopf = i + 1 < m_zeilen.size();
+            continue;
         }
-        kopf = i + 1 < m_zeilen.size();
+        if (m_umbruchZeilen.contains(int(i))) {
+            continue;
+        }
+        kopf = IstGruppenkopf(spanne,
+                              links,
+                              andereLeer,
+                              art.Art == ZeilenArt::Text
+                                      && !SetztEintragFort(naechste.section(u'|', 0, 0))
+                                      && !schlusszeile(m_zeilen, i, formate.at(0)));
+        break;
     }
     if (kopf) {
         ueberschriftHalten(m_index, false);
@@ -748,6 +820,18 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
     // The measuring pass takes nothing from the cells of a body row without codes.
     const bool zellen = zeichnet() || Kopfzeile >= 0 || m_zeilen.at(m_index).contains(kGrad);
     const QStringList texte = zellen ? zellTexte() : QStringList();
+    // A head row's texts break at words into lines, as a body row's break into printed rows:
+    // the row grows to the lines of its fullest cell.
+    const QList<QStringList> kopfZeilen = Kopfzeile >= 0 ? kopfUmbrechen(formate, texte)
+                                                         : QList<QStringList>();
+    qsizetype zeilen = 1;
+    for (const QStringList &z : kopfZeilen) {
+        zeilen = std::max(zeilen, z.size());
+    }
+    if (zeilen > 1) {
+        hoehe = std::max<qint64>(hoehe, qint64(h) * zeilen);
+        faktor = std::max<int>(faktor, int(zeilen));
+    }
     const int einzug = ZellEinzug(zeilenhoehe0);
     const int luft = tabellenLuft();
     int x = m_f.Raender.Links;
@@ -773,22 +857,31 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
                     m_c.TextOutAngle(x + (breite - zeilenhoehe0) / 2, m_y + hoehe - 3, 90, text);
                 }
             } else {
-                // A text wider than its cell is set smaller, never over its neighbours.
-                const ZellSchrift schrift(m_c, text, breite - luft);
-                int ty = m_y + schrift.Versatz();
+                // A head's cell draws its lines, a body's its text.
+                const QStringList *teile = c < kopfZeilen.size() ? &kopfZeilen.at(c) : nullptr;
+                const qsizetype anzahl = teile ? teile->size() : 1;
+                const int hoch = int(std::min<qint64>(qint64(h) * anzahl, hoehe));
+                int ty = m_y;
                 if (faktor > 1 && format.contains(u'm')) {
-                    ty += (hoehe - h) / 2;
+                    ty += (hoehe - hoch) / 2;
                 } else if (faktor > 1 && format.contains(u'u')) {
-                    ty += hoehe - h;
+                    ty += hoehe - hoch;
                 }
-                int tx = x + einzug;
-                if (format.contains(u'z')) {
-                    tx = x + (breite - schrift.Breite()) / 2;
-                } else if (format.contains(u'r')) {
-                    tx = x + breite - schrift.Breite() - einzug - 1;
+                for (qsizetype k = 0; k < anzahl; ++k) {
+                    const QString &teil = teile ? teile->at(k) : text;
+                    // Only a word wider than its cell (a table that cannot fit at all) is set
+                    // smaller; it stays inside its cell, never over its neighbours.
+                    const ZellSchrift schrift(m_c, teil, breite - luft);
+                    int tx = x + einzug;
+                    if (format.contains(u'z')) {
+                        tx = x + (breite - schrift.Breite()) / 2;
+                    } else if (format.contains(u'r')) {
+                        tx = x + breite - schrift.Breite() - einzug - 1;
+                    }
+                    int texthoehe = 0;
+                    tabText(std::max(tx, x + einzug), ty + schrift.Versatz(), teil, texthoehe);
+                    ty += h;
                 }
-                int texthoehe = 0;
-                tabText(tx, ty, text, texthoehe);
             }
         }
         if (zeichnet()) {
@@ -799,6 +892,59 @@ void DruckLauf::tabZeileZeichnen(int Kopfzeile)
     t.Zustand = 0;
     m_y += hoehe;
     m_c.SetFontStyle({});
+}
+
+QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QStringList &Texte)
+{
+    const ttab &t = m_f.Tabelle;
+    const int luft = tabellenLuft();
+    const auto messen = [this](const QString &Text) { return m_c.MarkupWidth(Text); };
+    // Empty while every cell so far stands in one line.
+    QList<QStringList> zeilen;
+    bool gemessen = false;
+    int spanne = 0;
+    for (int c = 0; c + spanne <= t.LetzteSpalte; ++c) {
+        const int spalte = c + spanne;
+        const QString &format = Formate.at(spalte);
+        int weitere = 0;
+        const int breite = Spaltenbreite(t, Formate, spalte, weitere);
+        spanne += weitere;
+        const QString text = Texte.value(c);
+        // A turned text stays one turned line, a column of "B" grows to its text, and a word
+        // or a text that fits stays as it stands.
+        bool ganz = format.contains(u'Q') || format.contains(u'B')
+                    || std::none_of(text.begin(), text.end(), [](QChar C) {
+                           return C == u' ' || C == kZeilenumbruch;
+                       });
+        if (!ganz) {
+            m_c.SetSubSuper(ssNormal);
+            m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
+            gemessen = true;
+            ganz = !text.contains(kZeilenumbruch) && messen(text) <= breite - luft;
+        }
+        if (ganz) {
+            if (!zeilen.isEmpty()) {
+                zeilen.append(QStringList(text));
+            }
+            continue;
+        }
+        QStringList teile;
+        for (QString rest = text; !rest.isEmpty();) {
+            teile.append(ZellteilNehmen(rest, breite - luft, messen));
+        }
+        if (zeilen.isEmpty() && teile.size() > 1) {
+            for (int k = 0; k < c; ++k) {
+                zeilen.append(QStringList(Texte.value(k)));
+            }
+        }
+        if (!zeilen.isEmpty() || teile.size() > 1) {
+            zeilen.append(teile);
+        }
+    }
+    if (gemessen) {
+        m_c.SetFontStyle({});
+    }
+    return zeilen;
 }
 
 void DruckLauf::zeileUmbrechen()

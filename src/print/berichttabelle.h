@@ -1,5 +1,6 @@
 #pragma once
 
+#include "absatz.h"
 #include "druckbefehle.h"
 
 #include <QList>
@@ -54,20 +55,40 @@ bool TabelleDefinieren(ttab &Tabelle,
 // Widths (0.1 mm) of a table's columns that give each column the room Bedarf its widest
 // text needs where they can: a column short of it first takes what the table leaves of the
 // usable width Nutzbar, then what columns wider than their own need can spare; both in
-// proportion to what each is short of (or can spare). A column that still falls short sets
-// its widest texts smaller. Both print routes share it, so that a column gets one width.
+// proportion to what each is short of (or can spare). A column still narrower than the
+// widest word it cannot break, Mindest (at most Bedarf), then takes what the other columns
+// have beyond their own Mindest: their heads and texts of several words break into more
+// lines. Only a column that still falls short sets its widest texts smaller (zusammenhalt.h
+// names the order). Both print routes share it, so that a column gets one width.
 QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
                                    const QList<int> &Bedarf,
+                                   const QList<int> &Mindest,
                                    qint64 Nutzbar);
 
 // The room a table cell's text needs in a column (0.1 mm) as measured by Messen (its markup
-// width in the cell's font): a head text or a right-aligned or centred one its widest line
-// (cut at the line-break byte 0xFE), a left-aligned body text its widest word (a label with
-// its figure counting as one, Umbrucheinheiten); with the cell's insets of Luft.
+// width in the cell's font): with GanzeZeile (a head text, a right-aligned or centred one) its
+// widest line (cut at the line-break byte 0xFE), else its widest word (a label with its
+// figure counting as one, Umbrucheinheiten, its blanks kept as Blanks says): the room below
+// which the text cannot break; with the cell's insets of Luft.
 int ZellBedarf(const QString &Text,
                bool GanzeZeile,
                const std::function<int(const QString &)> &Messen,
-               int Luft);
+               int Luft,
+               Blankfolge Blanks = Blankfolge::Gedruckt);
+
+// The two rooms (ZellBedarf) of a text that its cell shows whole where it can (a head, a
+// right-aligned or centred text): its widest line, and the room of its widest word, below
+// which it cannot break; the word's at most the line's (its words are measured each on its
+// own, without the script mode of a code before them). A text of one word is measured once.
+struct Zellbedarf
+{
+    int Zeile = 0;
+    int Wort = 0;
+};
+Zellbedarf ZellBedarfGanz(const QString &Text,
+                          const std::function<int(const QString &)> &Messen,
+                          int Luft,
+                          Blankfolge Blanks = Blankfolge::Gedruckt);
 
 // Merges the cell-format token Token into Format (the letters of the cell formats with their
 // digits, tested by containment): a token without "+" and "-" replaces the format first;
@@ -115,6 +136,11 @@ QList<QStringList> ZeileUmbrechen(QStringList Zellen,
                                   const ttab &Tabelle,
                                   const std::function<int(const QString &)> &Messen,
                                   int Luft = 0);
+
+// Takes from Text (one cell's text, what is left of it) the part that a printed row shows in
+// a column of Breite (less its gaps to the rules), as ZeileUmbrechen takes it. A text that is
+// not empty gives up at least one character, so a loop over it ends.
+QString ZellteilNehmen(QString &Text, int Breite, const std::function<int(const QString &)> &Messen);
 
 // The "°Z" line that gives every column whose body format holds Buchstabe the token
 // Vorzeichen + Buchstabe (empty tokens for the others), stepping over the columns as the

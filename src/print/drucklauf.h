@@ -195,14 +195,18 @@ private:
     void tabellenzeile();
     void tabZeileZeichnen(int Kopfzeile);
     void zeileUmbrechen();
+    // A head row's cell texts (Texte, one per cell, with the head row's Formate) broken at
+    // words into the lines each cell shows in its column: per cell its lines, one at least;
+    // none at all where every cell stands in one line.
+    QList<QStringList> kopfUmbrechen(const tforma &Formate, const QStringList &Texte);
     void zellRahmen(const tforma &Formate, int Spalte, int X, int Breite, int Zeilenhoehe);
     void randlinie(const QString &Format, QChar Buchstabe, int X1, int Y1, int X2, int Y2);
     // The border Buchstabe of a cell of Format is drawn thick ("2" after the letter).
     static bool dickerRand(const QString &Format, QChar Buchstabe);
     void tabelleSchliessen();
     // Per column of the table just defined, the room its widest text needs (ZellBedarf),
-    // from the table's lines up to its end.
-    QList<int> spaltenBedarf();
+    // from the table's lines up to its end; Mindest the room of its widest word.
+    QList<int> spaltenBedarf(QList<int> &Mindest);
     // A table line's cells (split at "|"), split once for the run: the columns' widths, the
     // wrap and the drawing each read a row's cells.
     QStringList zellenVon(const QString &Zeile);

@@ -63,11 +63,8 @@ ZellSchrift::ZellSchrift(TmyCanvas &Canvas, const QString &Text, int Verfuegbar,
     if (Massstab >= 1.0 && (Verfuegbar < 1 || m_breite <= Verfuegbar)) {
         return;
     }
-    // No text is set below the smallest size (a font already smaller stays as it is).
-    const qint64 kleinste = std::min<qint64>(
-            m_betrag,
-            qint64(std::ceil(kKleinsteZellschrift * std::max(1, Canvas.GetPixelsPerInch()) / 72.0
-                             - 1e-9)));
+    // Smaller down to what fits, one unit high at the least.
+    const qint64 kleinste = std::min<qint64>(m_betrag, 1);
     const bool klein = m_betrag > kleinste;
     int zeileVorher = 0;
     if (klein && Massstab < 1.0) {

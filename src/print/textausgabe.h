@@ -37,16 +37,14 @@ inline int ZellLuft(int Schrift)
     return 2 * ZellEinzug(Schrift) + 1;
 }
 
-// The smallest size (points) to which a table cell's text is set smaller.
-inline constexpr double kKleinsteZellschrift = 6.5;
-
 // The font of a table cell's text while it stands: the surface's font height, or Massstab of
 // it (a table column's one size, below 1 to set it smaller), and smaller still when the text's
 // markup width would pass Verfuegbar (the cell's width less its gaps to the rules), so that a
-// figure stays whole inside its cell instead of running over its neighbours; never below
-// kKleinsteZellschrift (a smaller font stays as it is); the height goes back when it ends. A
-// text that fits, or a cell without room (Verfuegbar below 1), is not made smaller for its
-// width.
+// figure stays whole inside its cell instead of running over its neighbours: small text
+// before overprint, down to one unit high where it must (a table that cannot fit its texts at
+// all; zusammenhalt.h names the order in which the rules give way). The height goes back
+// when it ends. A text that fits, or a cell without room (Verfuegbar below 1), is not made
+// smaller for its width.
 class ZellSchrift
 {
 public:

@@ -78,9 +78,9 @@ bool SetztEintragFort(const QString &ErsteZelle)
     return text.isEmpty() || onlyMarkupCodes(text);
 }
 
-bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer)
+bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer, bool EintragFolgt)
 {
-    return (Spanne > 1 && Linksbuendig) || AndereLeer;
+    return EintragFolgt && ((Spanne > 1 && Linksbuendig) || AndereLeer);
 }
 
 bool IstSchlusszeile(bool Spannend, bool Rechtsbuendig, bool Letzte, bool OhneZahl)

@@ -20,8 +20,19 @@ namespace frigano {
 // result after the table), its last row going with them. Never: a closing line begins a page
 // alone, or a heading ends one.
 // What a page holds before anything prints (empty lines, a table's gap before its rows)
-// counts as nothing: what follows it begins the page, and no page holds that alone. On a page
-// that the body ran onto, an empty line at the top takes no room either.
+// counts as nothing: what follows it begins the page, and no page holds that alone; a page
+// break there ("°XA") makes no page. On a page that the body ran onto, an empty line at the
+// top takes no room either.
+//
+// Where a table's texts are wider than their cells, the rules give way in this order, alike
+// in both routes: first a column short of the room its widest text needs takes what the table
+// leaves of the type area, then what the columns wider than their own need can spare
+// (SpaltenbreitenVerteilen). Then a column still narrower than its widest word, which cannot
+// break (a figure, a label with its figure), takes what the other columns have beyond their
+// own widest word: their head texts and texts of several words break at words into more
+// lines, head rows as body rows. Only where the table cannot fit its words at all is a text
+// set smaller (ZellSchrift), below 6.5 pt if it must: small text before overprint. No text is
+// drawn over another or across its cell's rules.
 
 // A heading goes with this many of the units that follow it: entries of a table, paragraphs
 // of text, charts (all of them when fewer follow before the next empty line, and all the
@@ -49,8 +60,10 @@ bool SetztEintragFort(const QString &ErsteZelle);
 
 // Whether a body row with text in its first cell heads the rows after it (a floor's row over
 // its rooms): its first cell spans columns (Spanne above 1) and is left-aligned, or its other
-// cells are empty (AndereLeer).
-bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer);
+// cells are empty (AndereLeer); and the body row after it begins an entry of its own
+// (EintragFolgt: a row whose first cell shows something and that closes nothing). A row that
+// the rows after it carry on is an entry, whatever its other cells hold.
+bool IstGruppenkopf(int Spanne, bool Linksbuendig, bool AndereLeer, bool EintragFolgt);
 
 // Whether a body row closes the entries before it, so that it goes on with the last of them:
 // its first cell's format spans columns (Spannend: "C" n, also a span of one column, which a

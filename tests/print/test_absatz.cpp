@@ -95,14 +95,34 @@ TEST(Absatz, LabelAndFigureAreOneUnit)
             // However the equal sign is spaced.
             {QStringLiteral("h: 40°  a: 180° ß =66°"), {"h: 40°", "", "a: 180°", "ß =66°"}},
             {QStringLiteral("b =0,50 x"), {"b =0,50", "x"}},
-            // A colon before a word or a code, and an equal sign after a run of blanks.
+            // A colon before a word or a code.
             {QStringLiteral("Raumes: °(colfett 8,5"), {"Raumes:", "°(colfett", "8,5"}},
-            {QStringLiteral("a  = b c"), {"a", "", "= b", "c"}},
+            // However many blanks stand around the equal sign: the unit holds them as a line
+            // prints them, one blank of two; other runs stay as the blanks cut them.
+            {QStringLiteral("a  = b c"), {"a = b", "c"}},
+            {QStringLiteral("x ß =  916° Ende"), {"x", "ß = 916°", "Ende"}},
+            {QStringLiteral("ß   =   9°  y"), {"ß  =  9°", "", "y"}},
+            {QStringLiteral("Anzahl:  12"), {"Anzahl: 12"}},
+            {QStringLiteral("Anzahl:  Wand"), {"Anzahl:", "", "Wand"}},
+            {QStringLiteral("  = 5"), {"", "", "= 5"}},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.text.toStdString());
         EXPECT_EQ(Umbrucheinheiten(fall.text), fall.einheiten);
+        // A line of its units prints as a line of its words.
+        AbsatzZeilenbau einheiten;
+        for (const QString &einheit : Umbrucheinheiten(fall.text)) {
+            einheiten.anhaengen(einheit);
+        }
+        AbsatzZeilenbau woerter;
+        for (const QString &wort : fall.text.split(u' ')) {
+            woerter.anhaengen(wort);
+        }
+        EXPECT_EQ(einheiten.Text(), woerter.Text());
     }
+    // A table cell keeps its blanks as they stand.
+    EXPECT_EQ(Umbrucheinheiten(QStringLiteral("x ß =  916°"), Blankfolge::Woertlich),
+              (QStringList{"x", "ß =  916°"}));
 }
 TEST(Absatz, TabStopsEvery720Twips)
 {

@@ -186,7 +186,9 @@ class TabellenDruck : public DruckTest
 { };
 
 // The columns of a table share the type area out by what their texts need: first what the
-// table leaves of it, then what wider columns can spare, each in proportion.
+// table leaves of it, then what wider columns can spare, each in proportion; a column still
+// narrower than its widest word then takes what the others have beyond theirs (their heads
+// and texts of several words break into more lines); only what none can give stays short.
 TEST(Spaltenbreiten, ShortColumnsTakeTheFreeRoomFirstThenWhatOthersSpare)
 {
     struct Fall
@@ -194,21 +196,34 @@ TEST(Spaltenbreiten, ShortColumnsTakeTheFreeRoomFirstThenWhatOthersSpare)
         const char *Name;
         QList<int> Breiten;
         QList<int> Bedarf;
+        QList<int> Mindest;
         qint64 Nutzbar;
         QList<int> Erwartet;
     };
     const Fall faelle[] = {
-            {"all fit", {100, 100}, {100, 20}, 200, {100, 100}},
-            {"the free room enough", {100, 100}, {150, 50}, 400, {150, 100}},
-            {"free room, then a wider column", {100, 100}, {250, 50}, 300, {250, 50}},
-            {"shared in proportion", {100, 100, 100}, {200, 300, 0}, 300, {134, 166, 0}},
-            {"no room at all", {100, 100}, {300, 200}, 200, {100, 100}},
-            {"free room, then the rest", {100, 100, 100}, {200, 300, 0}, 400, {167, 233, 0}},
-            {"columns without a need kept", {100, 100, 100}, {300}, 300, {100, 100, 100}},
+            {"all fit", {100, 100}, {100, 20}, {100, 20}, 200, {100, 100}},
+            {"the free room enough", {100, 100}, {150, 50}, {150, 50}, 400, {150, 100}},
+            {"free room, then a wider column", {100, 100}, {250, 50}, {250, 50}, 300, {250, 50}},
+            {"shared in proportion", {100, 100, 100}, {200, 300, 0}, {}, 300, {134, 166, 0}},
+            {"no room at all", {100, 100}, {300, 200}, {}, 200, {100, 100}},
+            {"free room, then the rest", {100, 100, 100}, {200, 300, 0}, {}, 400, {167, 233, 0}},
+            {"columns without a need kept", {100, 100, 100}, {300}, {300}, 300, {100, 100, 100}},
+            // Both short of their whole lines: the head of the first breaks for the second's
+            // word, which still falls 10 short.
+            {"a head breaks for a wider word", {100, 100}, {150, 150}, {60, 150}, 200, {60, 140}},
+            // What the others spare beyond their need first, then what the last has beyond its
+            // widest word.
+            {"spare beyond the need, then beyond the word",
+             {100, 100, 100},
+             {250, 50, 80},
+             {210, 50, 20},
+             300,
+             {210, 50, 40}},
+            {"words that cannot fit at all", {100, 100}, {300, 300}, {250, 250}, 200, {100, 100}},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.Name);
-        EXPECT_EQ(SpaltenbreitenVerteilen(f.Breiten, f.Bedarf, f.Nutzbar), f.Erwartet);
+        EXPECT_EQ(SpaltenbreitenVerteilen(f.Breiten, f.Bedarf, f.Mindest, f.Nutzbar), f.Erwartet);
     }
 }
 

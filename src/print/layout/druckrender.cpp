@@ -161,6 +161,9 @@ struct TDruckRender::Pass
     QList<int> Anfangszonen;
     // The current page's record still waits for the line its body begins with.
     bool SeiteOffen = true;
+    // Something is printed on the current page below its page tools: the section's head,
+    // or the body (empty lines at its top and fonts aside).
+    bool Inhalt = false;
 };
 
 TDruckRender::TDruckRender()
@@ -738,6 +741,7 @@ void TDruckRender::seitenwechsel(Pass &P, int &Y)
     P.KopfGedruckt = false;
     P.AbschnittskopfGedruckt = false;
     P.SeiteOffen = true;
+    P.Inhalt = false;
 }
 
 void TDruckRender::durchgang(Pass &P)
@@ -777,16 +781,21 @@ void TDruckRender::durchgang(Pass &P)
             continue;
         }
         if (zone.Art == zaNewpage) {
-            seite.NaechsteZone = i;
-            seite.EndeY = y;
-            if (zone.Neustart) {
-                m_seitenZaehler = 0;
+            // A page break where nothing of the body is printed yet makes no page (nor does it
+            // start the numbering again), as in the report.
+            if (P.Inhalt) {
+                seite.NaechsteZone = i;
+                seite.EndeY = y;
+                if (zone.Neustart) {
+                    m_seitenZaehler = 0;
+                }
+                neueSeite(P, true);
+                y = m_oben;
+                m_koerperOben = m_oben;
+                P.SeiteOffen = true;
+                P.KopfGedruckt = false;
+                P.Inhalt = false;
             }
-            neueSeite(P, true);
-            y = m_oben;
-            m_koerperOben = m_oben;
-            P.SeiteOffen = true;
-            P.KopfGedruckt = false;
             P.Abschnittskopf.clear();
             P.AbschnittskopfGedruckt = true;
             P.Abschnittsanfang = true;
@@ -861,6 +870,7 @@ void TDruckRender::durchgang(Pass &P)
             if (!P.Abschnittskopf.isEmpty() && !P.AbschnittskopfGedruckt) {
                 y = abschnittsKopf(P, y);
                 P.AbschnittskopfGedruckt = true;
+                P.Inhalt = true;
             }
             if (P.Kopf && !P.KopfGedruckt) {
                 y = kopfOderUebertrag(*P.Kopf, y, m_prescan);
@@ -884,6 +894,7 @@ void TDruckRender::durchgang(Pass &P)
                 oben = teilOben;
             }
             y = zone.Paint(*m_c, bereich(y, reserve), m_prescan);
+            P.Inhalt = P.Inhalt || (y > vorher && !nichtsGedruckt(zone));
             if (!zone.FortsetzungOffen) {
                 break;
             }

@@ -342,6 +342,7 @@ void TTool_Print_Table::Clear()
     Spalten.clear();
     Umbrueche.clear();
     Bedarf.clear();
+    Mindest.clear();
 }
 
 TZeile &TTool_Print_Table::AddHeadRow()
@@ -576,9 +577,10 @@ void TTool_Print_Table::ReadLines(const QStringList &Lines, int Erste)
     }
 }
 
-QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas) const
+QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas, QList<int> &Woerter) const
 {
     QList<int> bedarf(ColumnCount(), 0);
+    Woerter = bedarf;
     const int luft = ZellLuft(Canvas.GetFontHeight());
     const auto messen = [&Canvas](const QString &Text) { return Canvas.MarkupWidth(Text); };
     CanvasStyle stil;
@@ -590,8 +592,16 @@ QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas) const
                 if (zelle.Spalten <= 1 && !zelle.Gedreht) {
                     Canvas.SetFontStyle(zelle.Fett ? TFontStyles(fsBold) : TFontStyles());
                     const QString text = zelle.Text.Textzeilen.join(QChar(0xFE));
-                    const bool ganz = Kopf || zelle.Ausrichtung != 0;
-                    bedarf[i] = std::max(bedarf.at(i), ZellBedarf(text, ganz, messen, luft));
+                    // Its text breaks at words, a head's too; a line prints one blank of two.
+                    Zellbedarf b;
+                    if (Kopf || zelle.Ausrichtung != 0) {
+                        b = ZellBedarfGanz(text, messen, luft);
+                    } else {
+                        b.Zeile = ZellBedarf(text, false, messen, luft);
+                        b.Wort = b.Zeile;
+                    }
+                    bedarf[i] = std::max(bedarf.at(i), b.Zeile);
+                    Woerter[i] = std::max(Woerter.at(i), b.Wort);
                 }
                 i += std::max(1, zelle.Spalten);
             }
@@ -781,14 +791,14 @@ int TTool_Print_Table::Paint(TmyCanvas &Canvas)
     }
     ComputeWidths();
     if (NurMessen && VollMessung) {
-        Bedarf = spaltenBedarf(Canvas);
+        Bedarf = spaltenBedarf(Canvas, Mindest);
     }
     if (Bedarf.size() == Spalten.size()) {
         QList<int> breiten;
         for (const TabellenSpalteLayout &s : std::as_const(Spalten)) {
             breiten.append(s.Breite);
         }
-        breiten = SpaltenbreitenVerteilen(breiten, Bedarf, Area.Breite);
+        breiten = SpaltenbreitenVerteilen(breiten, Bedarf, Mindest, Area.Breite);
         for (qsizetype i = 0; i < Spalten.size(); ++i) {
             Spalten[i].Breite = breiten.at(i);
         }
@@ -990,7 +1000,7 @@ bool TTool_Print_Table::gruppenkopf(int Zeile) const
         andereLeer = zeile.Cell(i).Text.Textzeilen.join(QString()).trimmed().isEmpty();
     }
     const TZelle &erste = zeile.Cell(0);
-    return IstGruppenkopf(erste.Spalten, erste.Ausrichtung == 0, andereLeer);
+    return IstGruppenkopf(erste.Spalten, erste.Ausrichtung == 0, andereLeer, !setztFort(Zeile + 1));
 }
 
 int TTool_Print_Table::zusammenEnde(int Zeile) const
@@ -1094,6 +1104,7 @@ void TTool_Print_Table::Assign(const TTool_grund &Other)
     }
     Spalten = t->Spalten;
     Bedarf = t->Bedarf;
+    Mindest = t->Mindest;
     Nachlauf = t->Nachlauf;
     Umbrueche = t->Umbrueche;
     UmbruchIndex = t->UmbruchIndex;

@@ -175,9 +175,11 @@ public:
     // The room (0.1 mm) that what closes the table after it (a result) needs on the page of
     // the table's last entry, which goes to the next page with it where both do not fit.
     int Nachlauf = 0;
-    // Per column the room its widest text needs (from the measuring run over the whole
-    // table); the computed widths are shared out by it as in the report's own tables.
+    // Per column the room its widest text needs, and the room of its widest word, below
+    // which its texts cannot break (from the measuring run over the whole table); the computed
+    // widths are shared out by them as in the report's own tables.
     QList<int> Bedarf;
+    QList<int> Mindest;
     CanvasStyle StilFortsetzung;
     CanvasStyle StilStart;
 
@@ -219,7 +221,8 @@ private:
     // table's end with a Nachlauf): their height; else 0.
     int schlussNach(int Zeile) const;
     void spaltenAusDefinition(const QString &Zeile, int &KopfZeilen);
-    QList<int> spaltenBedarf(TmyCanvas &Canvas) const;
+    // Per column the room of its widest text; Woerter gets the room of its widest word.
+    QList<int> spaltenBedarf(TmyCanvas &Canvas, QList<int> &Woerter) const;
 
     // setztFort of every body row, taken when a run begins at the table's start.
     std::vector<char> m_fort;

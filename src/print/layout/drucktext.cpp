@@ -446,6 +446,10 @@ int TTool_Print_Text::zeileDrucken(
     default:
         break;
     }
+    if (Besitzer) {
+        // A cell's text that is wider than the cell stays off the cell to its left.
+        x = std::max(x, X + D);
+    }
     int hoehe = 0;
     TabText(Canvas, x, Y0, Text, NurMessen, hoehe);
     return hoehe;

@@ -27,6 +27,11 @@ struct LayoutRaender
     int Rechts = 200;
 };
 
+// The name of a margin's attribute of the layout file's "Paper": "page" + Satz (0 the first,
+// 1 the following pages) + "top", "bottom", "left" or "right" for Seite 0 to 3 (the order of
+// LayoutRaender).
+QString RandAttribut(int Satz, int Seite);
+
 // The layout editor's grid: Art 0 not shown, 1 always, 2 while the editor has a selection.
 struct LayoutRaster
 {

@@ -18,16 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 
 namespace frigano {
 
 namespace {
-
-const QString kSeiten[4] = {QStringLiteral("top"),
-                            QStringLiteral("bottom"),
-                            QStringLiteral("left"),
-                            QStringLiteral("right")};
 
 int *randWert(LayoutRaender &R, int I)
 {
@@ -48,6 +44,15 @@ TXMLitem *dokumentElement(const XmlKinder &Kinder)
 }
 
 } // namespace
+
+QString RandAttribut(int Satz, int Seite)
+{
+    static const QString seiten[4] = {QStringLiteral("top"),
+                                      QStringLiteral("bottom"),
+                                      QStringLiteral("left"),
+                                      QStringLiteral("right")};
+    return QStringLiteral("page%1").arg(Satz) + seiten[std::clamp(Seite, 0, 3)];
+}
 
 bool TTool_Layout::SaveToStream(QIODevice &Stream, const ZonenListe *ZoneList) const
 {
@@ -79,8 +84,7 @@ bool TTool_Layout::SaveToStream(QIODevice &Stream, const ZonenListe *ZoneList) c
     for (int satz = 0; satz < 2; ++satz) {
         LayoutRaender r = Raender[std::size_t(satz)];
         for (int i = 0; i < 4; ++i) {
-            papier->AddAttributeInt(QStringLiteral("page%1").arg(satz) + kSeiten[i],
-                                    *randWert(r, i));
+            papier->AddAttributeInt(RandAttribut(satz, i), *randWert(r, i));
         }
     }
 
@@ -181,7 +185,7 @@ bool TTool_Layout::LoadFromStream(QIODevice *Stream,
                 for (int satz = 0; satz < 2; ++satz) {
                     for (int i = 0; i < 4; ++i) {
                         LayoutRaender vorgabe = Raender[0];
-                        a.laenge(QStringLiteral("page%1").arg(satz) + kSeiten[i],
+                        a.laenge(RandAttribut(satz, i),
                                  *randWert(Raender[std::size_t(satz)], i),
                                  *randWert(vorgabe, i));
                     }

@@ -13,13 +13,17 @@ class TmyCanvas;
 // What a layout file gives the report's body.
 enum class LayoutdateiBefund {
     Brauchbar,
-    // Empty, no document of the layout dialect, cut short, or not rooted in "Main".
+    // Empty, no document of the layout dialect, cut short, not rooted in "Main", or without
+    // a "Layout" element in it ("kein Layout").
     Unlesbar,
     // Its margins leave the body less room than one table row with its head.
     ZuWenigPlatz,
-    // A margin below 0, or the body reaching past the paper, on the first or the following
-    // pages (which take the first page's width at their own left margin).
+    // A margin below 0 or no whole number, or the body reaching past the paper, on the first
+    // or the following pages (which take the first page's width at their own left margin).
     NebenDemPapier,
+    // The following pages' body, as wide as the first page's at their own left margin,
+    // reaches into their own right margin.
+    InDenRand,
 };
 
 // The verdict on a layout file; the sizes in 0.1 mm (for ZuWenigPlatz).
@@ -30,11 +34,13 @@ struct LayoutdateiUrteil
     // width every page gets (the first page's left and right margins), 0 at least.
     int KoerperHoehe = 0;
     int KoerperBreite = 0;
-    // NebenDemPapier: the paper and the margins of the page set at fault (0 first, 1 the
-    // following pages), in the order top, bottom, left, right.
+    // NebenDemPapier, InDenRand: the paper and the margins of the page set at fault (0 first,
+    // 1 the following pages), in the order top, bottom, left, right, and the file's own text
+    // of a margin that is no whole number (null for the others).
     QSize Papier;
     int Seitensatz = 0;
     std::array<int, 4> Raender{};
+    std::array<QString, 4> RaenderTexte{};
     // What a table row with its head needs, measured at that width in the renderer's base
     // font.
     int NoetigHoehe = 0;

@@ -22,6 +22,7 @@
 #include "support/beispielbericht.h"
 #include "support/langesprojekt.h"
 #include "support/poppler.h"
+#include "support/zufallsraum.h"
 
 #include "draw/markup.h"
 
@@ -1178,13 +1179,18 @@ QList<Berichtszeile> gliedern(const QStringList &Zeilen)
                 b.Eintrag = eintrag;
                 b.Inhalt = true;
                 // A floor's row, or any row with nothing beyond its first cell that rows
-                // follow: it heads them.
+                // follow, the first of them an entry of its own: it heads them. A row that
+                // the rows after it carry on is an entry.
                 const QString andere = z.section(u'|', 1);
                 const bool andereLeer = std::all_of(andere.begin(), andere.end(), [](QChar C) {
                     return C == u'|' || C.isSpace();
                 });
+                const QString naechste = n < Zeilen.size() ? Zeilen.at(n).section(u'|', 0, 0)
+                                                           : QString();
+                const bool eintragFolgt = !naechste.trimmed().isEmpty()
+                                          && !onlyMarkupCodes(naechste.trimmed());
                 b.Ueberschrift = z.startsWith(QStringLiteral("Etage: "))
-                                 || (andereLeer && !b.Schluss && !letzte);
+                                 || (andereLeer && !leer && !b.Schluss && !letzte && eintragFolgt);
             }
             continue;
         }
@@ -1797,7 +1803,6 @@ QStringList pdfFehler(const DruckDokument &Dokument, const QString &Pdf)
         if (!seiten) {
             return {};
         }
-        QMap<QString, int> gedruckt;
         for (qsizetype p = 0; p < seiten->size(); ++p) {
             QString koerper = seiten->at(p);
             koerper.remove(rahmen);
@@ -1805,7 +1810,17 @@ QStringList pdfFehler(const DruckDokument &Dokument, const QString &Pdf)
                 fehler.append(weg
                               + QStringLiteral(": page %1 holds nothing of the body").arg(p + 1));
             }
-            for (auto it = name.globalMatch(koerper); it.hasNext();) {
+        }
+        // The names from the words as the PDF places them: its text by lines may join two
+        // words that stand a blank apart.
+        const std::optional<QList<PdfWort>> woerter = pdfWoerter(Pdf + u'_' + weg
+                                                                 + QStringLiteral(".pdf"));
+        if (!woerter) {
+            return {};
+        }
+        QMap<QString, int> gedruckt;
+        for (const PdfWort &wort : *woerter) {
+            for (auto it = name.globalMatch(wort.Text); it.hasNext();) {
                 ++gedruckt[it.next().captured()];
             }
         }
@@ -1821,12 +1836,93 @@ QStringList pdfFehler(const DruckDokument &Dokument, const QString &Pdf)
     return fehler;
 }
 
+// The texts of a route's recording that stand over a vertical rule: a rule whose x lies inside
+// a text (by more than a unit on either side) and that runs along at least half its height;
+// each text measured in its recorded font (Arial at its height, bold or not), its trailing
+// blanks aside.
+QStringList ueberRegeln(Aufnahme &A)
+{
+    QStringList fehler;
+    A.SetFontName(QStringLiteral("Arial"));
+    A.SetSubSuper(ssNormal);
+    QMap<int, QList<test::RecordedLine>> senkrecht;
+    for (const test::RecordedLine &l : std::as_const(A.lines)) {
+        if (l.x1 == l.x2) {
+            senkrecht[l.page].append(l);
+        }
+    }
+    static const QRegularExpression blanksAmEnde(QStringLiteral("\\s+$"));
+    for (const test::RecordedText &t : std::as_const(A.texts)) {
+        QString text = t.text;
+        text.remove(blanksAmEnde);
+        if (text.trimmed().isEmpty()) {
+            continue;
+        }
+        A.SetFontHeight(t.height);
+        A.SetFontStyle(t.bold ? TFontStyles(fsBold) : TFontStyles());
+        const int rechts = t.x + A.TextWidth(text);
+        const int hoehe = std::abs(t.height);
+        for (const test::RecordedLine &l : senkrecht.value(t.page)) {
+            const int entlang = std::min(std::max(l.y1, l.y2), t.y + hoehe)
+                                - std::max(std::min(l.y1, l.y2), t.y);
+            if (l.x1 > t.x + 1 && l.x1 < rechts - 1 && 2 * entlang >= hoehe) {
+                fehler.append(QStringLiteral("S%1 \"%2\" from %3 to %4 at %5 over the rule at %6")
+                                      .arg(t.page)
+                                      .arg(t.text)
+                                      .arg(t.x)
+                                      .arg(rechts)
+                                      .arg(t.y)
+                                      .arg(l.x1));
+                break;
+            }
+        }
+    }
+    A.SetFontStyle({});
+    return fehler;
+}
+
+// What a reader of both routes' pages of Dokument on A4 finds drawn over each other: the page
+// check's faults and those of the PDFs (pdfFehler, written as Pdf_preview.pdf and
+// Pdf_layout.pdf), two words of a PDF page overprinting each other, a word past the type area
+// or figures run together (pdftotext -bbox), a text over a table's vertical rule and a label
+// parted from its figure (a drawn text that ends or begins with "=", in the routes'
+// recordings; for documents without markup codes around "=").
+QStringList druckbildFehler(const DruckDokument &Dokument, const QString &Pdf)
+{
+    QStringList fehler = seitenPruefen(Dokument) + pdfFehler(Dokument, Pdf);
+    for (const bool ueberLayout : {false, true}) {
+        const QString weg = ueberLayout ? QStringLiteral("layout") : QStringLiteral("preview");
+        const std::optional<QList<PdfWort>> woerter = pdfWoerter(Pdf + u'_' + weg
+                                                                 + QStringLiteral(".pdf"));
+        if (woerter) {
+            for (const QString &f : ueberdruckt(*woerter, (2100 - 200) / 254.0 * 72.0 + 1.0)) {
+                fehler.append(weg + QStringLiteral(": ") + f);
+            }
+        }
+        Aufnahme aufnahme;
+        aufA4(Dokument, aufnahme, ueberLayout);
+        for (const QString &f : ueberRegeln(aufnahme)) {
+            fehler.append(weg + QStringLiteral(": ") + f);
+        }
+        for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+            const QString text = t.text.simplified();
+            if (text.endsWith(u'=') || text.startsWith(u'=')) {
+                fehler.append(weg + QStringLiteral(": a label parted from its figure: ") + text);
+            }
+        }
+    }
+    return fehler;
+}
+
 // The documents reduced from generated ones, each showing a fault of a route once: a
 // closing line alone after an entry whose last row wraps, a result group split after it, an
 // empty page before a table whose first entry is long, a page with an empty line alone, an
 // entry of three rows split before its result lines, turned cells beyond the fourth column,
-// labels with their figures in narrow columns. Through both routes on A4 the page check
-// finds nothing, and their PDFs show a body on every page and each text once.
+// labels with their figures in narrow columns, head rows of long words and figures wider
+// than their narrow columns, an entry of two rows split before its sum, labels with two blanks
+// after "=", a page break before anything is printed. Through both routes on A4 the page
+// check finds nothing, their PDFs show a body on every page and each text once, no word
+// overprints another, none stands over a table's rule, and no label is parted from its figure.
 TEST_F(Layoutberichte, DocumentsOfEveryShapeBreakSoundly)
 {
     for (const char *name : {"schluss-nach-umbruch.txt",
@@ -1835,12 +1931,17 @@ TEST_F(Layoutberichte, DocumentsOfEveryShapeBreakSoundly)
                              "leerzeile-oben.txt",
                              "eintrag-geteilt.txt",
                              "gedreht-fuenfte-spalte.txt",
-                             "beschriftung-klein.txt"}) {
+                             "beschriftung-klein.txt",
+                             "kopfwoerter-breit.txt",
+                             "zahlen-breit.txt",
+                             "zwei-zeilen-vor-summe.txt",
+                             "beschriftung-zwei-blanks.txt",
+                             "umbruch-vor-allem.txt"}) {
         SCOPED_TRACE(name);
         const DruckDokument dokument = umbruchDokument(name);
-        ASSERT_GT(dokument.Zeilen().size(), 5);
-        const QStringList fehler = seitenPruefen(dokument) + pdfFehler(dokument, pfad(name));
-        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        ASSERT_GT(dokument.Zeilen().size(), 1);
+        const QStringList fehler = druckbildFehler(dokument, pfad(QString::fromUtf8(name)));
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 30).join(u'\n').toStdString();
     }
 }
 
@@ -1961,6 +2062,408 @@ TEST_F(Layoutberichte, GeneratedDocumentsOfEveryShapeBreakSoundly)
         pruefen(z, QStringLiteral("two columns, %1 rows").arg(zeilen));
     }
     EXPECT_EQ(dokumente, 2 * 11 + 3 * 20 + 5 * 5 + 9 + 11);
+}
+
+// Generated tables whose texts are wider than their columns, through both routes on A4:
+// - eight columns of 12 % under head words such as "Wärmedurchgangskoeffizient": the table
+//   cannot fit them at all, so they are set smaller, below 6.5 pt where they must;
+// - figures of one to thirteen digits in columns of 3 % and 5 % beside a wide text column,
+//   with heads of several words and labels ("ß =  955,5", "Si = 0,96") in narrow columns:
+//   the narrow columns take the room they need from the wide one, whose head and texts break
+//   into more lines, and every text keeps the body's size;
+// - the same with one and two head rows, spanning head cells and every border style.
+// No word overprints another or stands over a table's rule, and the page check and the PDFs
+// find nothing wrong.
+TEST_F(Layoutberichte, GeneratedTablesKeepEveryWordWholeInItsCell)
+{
+    const QStringList kopfwoerter = {QStringLiteral("Wärmedurchgangskoeffizient"),
+                                     QStringLiteral("Transmissionswärmeverlust"),
+                                     QStringLiteral("Temperaturdifferenz"),
+                                     QStringLiteral("Himmelsrichtung"),
+                                     QStringLiteral("Außenwandfläche"),
+                                     QStringLiteral("Strahlungsanteil"),
+                                     QStringLiteral("Lüftungswärmebedarf"),
+                                     QStringLiteral("Nachbarraumtemperatur")};
+    // A grouped figure of Stellen digits.
+    auto zahl = [](int Stellen, int Start) {
+        QString ziffern;
+        for (int i = 0; i < Stellen; ++i) {
+            ziffern += QChar(u'0' + (Start + 3 * i) % 10);
+        }
+        if (ziffern.startsWith(u'0')) {
+            ziffern[0] = u'7';
+        }
+        QString gruppiert;
+        for (qsizetype i = 0; i < ziffern.size(); ++i) {
+            if (i > 0 && (ziffern.size() - i) % 3 == 0) {
+                gruppiert += u'.';
+            }
+            gruppiert += ziffern.at(i);
+        }
+        return gruppiert;
+    };
+    int dokumente = 0;
+    auto pruefen = [&](const QStringList &Zeilen, const QString &Fall, bool Passt) {
+        SCOPED_TRACE(Fall.toStdString());
+        DruckDokument dokument;
+        dokument.Zeilen() = Zeilen;
+        QStringList fehler = druckbildFehler(dokument,
+                                             pfad(QStringLiteral("tabelle%1").arg(dokumente)));
+        for (const bool ueberLayout : {false, true}) {
+            Aufnahme aufnahme;
+            aufA4(dokument, aufnahme, ueberLayout);
+            for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+                // 10 pt is 35 units of 0.1 mm, truncated.
+                if (Passt && std::abs(t.height) < 35 && !t.text.trimmed().isEmpty()) {
+                    fehler.append(
+                            (ueberLayout ? QStringLiteral("layout: ") : QStringLiteral("preview: "))
+                            + QStringLiteral("\"%1\" set smaller (%2) though the table fits")
+                                      .arg(t.text)
+                                      .arg(t.height));
+                }
+            }
+        }
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 30).join(u'\n').toStdString();
+        ++dokumente;
+    };
+    // Eight head words in columns of 12 %, in one and two head rows.
+    for (const int koepfe : {1, 2}) {
+        QStringList z = {QStringLiteral("Vorher t1"),
+                         QStringLiteral("°TK%1|1,12,12,12,12,12,12,12,12").arg(koepfe)};
+        for (int k = 0; k < koepfe; ++k) {
+            z << kopfwoerter.mid(k).join(u'|') + u'|' + kopfwoerter.mid(0, k).join(u'|');
+        }
+        for (int r = 0; r < 3; ++r) {
+            QStringList zellen = {QStringLiteral("t%1").arg(10 + r)};
+            for (int c = 1; c < 8; ++c) {
+                zellen << zahl(c % 4 + 2, r + c);
+            }
+            z << zellen.join(u'|');
+        }
+        z << QString() << QStringLiteral("Danach t2");
+        pruefen(z, QStringLiteral("eight head words, %1 head rows").arg(koepfe), false);
+    }
+    // Figures growing in narrow columns beside a wide text column.
+    const QString text = QStringLiteral("t%1 Außenwand Fenster Decke Innenwand Boden Tür Last");
+    const QStringList definitionen = {QStringLiteral("°TK1|0,7,-3,-5,-5,27,-5,15,-3,*"),
+                                      QStringLiteral("°TK1|1,5,-3,-3,-5,*,-5"),
+                                      QStringLiteral("°TK2|2,4,-3,-5,-3,-5,*"),
+                                      QStringLiteral("°TK1|3,10,-3,-3,-3,-3,-3,*")};
+    for (qsizetype d = 0; d < definitionen.size(); ++d) {
+        for (const int stellen : {4, 8, 13}) {
+            // Figures of up to eight digits fit the type area at the body's size.
+            const bool passt = stellen <= 8;
+            const QString def = definitionen.at(d);
+            const int spalten = int(def.count(u','));
+            const int kopfZeilen = def.mid(3, 1).toInt();
+            QStringList z = {QStringLiteral("Vorher t1"), def};
+            for (int k = 0; k < kopfZeilen; ++k) {
+                QStringList kopf;
+                for (int c = 0; c < spalten; ++c) {
+                    kopf << QStringLiteral("Kopf t%1 Zeile").arg(100 + 10 * k + c);
+                }
+                if (k == 0 && spalten > 3) {
+                    // A head cell over two columns.
+                    z << QStringLiteral("°Z+|+C2z");
+                    kopf.removeAt(2);
+                }
+                z << kopf.join(u'|');
+            }
+            for (int r = 0; r < 4; ++r) {
+                QStringList zellen;
+                for (int c = 0; c < spalten; ++c) {
+                    if (def.section(u',', c + 1, c + 1) == u"*") {
+                        zellen << text.arg(20 + r);
+                    } else if (c == 0) {
+                        zellen << QStringLiteral("t%1").arg(30 + r);
+                    } else if ((r + c) % 5 == 0) {
+                        zellen << (r % 2 ? QStringLiteral("ß =  955,5")
+                                         : QStringLiteral("Si = 0,96"));
+                    } else {
+                        zellen << zahl(std::max(1, stellen - (r + c) % 4), r * 7 + c);
+                    }
+                }
+                z << zellen.join(u'|');
+            }
+            z << QString() << QStringLiteral("Danach t2");
+            pruefen(z, def + QStringLiteral(", figures of %1 digits").arg(stellen), passt);
+        }
+    }
+    EXPECT_EQ(dokumente, 2 + 4 * 3);
+}
+
+// Generated tables whose first entry (a row with nothing beyond its first cell, which the
+// rows after it carry on) fills most of a page, then an entry of one to three rows and its
+// sum, the page's end moved over them a row at a time: through both routes on A4 the second
+// entry goes whole with its sum to the next page where both do not fit where it begins (the
+// first row heads no group: rows carry it on), and the page check finds nothing.
+TEST_F(Layoutberichte, AnEntryGoesWholeWithItsSumWhereItBegins)
+{
+    int dokumente = 0;
+    for (int zeilen = 1; zeilen <= 3; ++zeilen) {
+        for (int erste = 44; erste <= 54; ++erste) {
+            SCOPED_TRACE(QStringLiteral("first entry of %1 rows, then one of %2")
+                                 .arg(erste)
+                                 .arg(zeilen)
+                                 .toStdString());
+            QStringList z = {QStringLiteral("°TK1|3,27,-11,9"),
+                             QStringLiteral("t1 Raum|t2 Wand|t3"),
+                             QStringLiteral("t4||")};
+            for (int r = 0; r < erste; ++r) {
+                z << QStringLiteral("|t%1|%2").arg(10 + r).arg(r * 37);
+            }
+            z << QStringLiteral("Zweiter t200||0,16");
+            for (int r = 1; r < zeilen; ++r) {
+                z << QStringLiteral("|Reihe t%1|").arg(200 + r);
+            }
+            z << QStringLiteral("°ZOC2r|Or") << QStringLiteral("Summe t300|13,28") << QString();
+            for (int i = 0; i < 25; ++i) {
+                z << QStringLiteral("t%1 Text danach").arg(400 + i);
+            }
+            DruckDokument dokument;
+            dokument.Zeilen() = z;
+            const QStringList fehler = seitenPruefen(dokument);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+            for (const bool ueberLayout : {false, true}) {
+                SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+                Aufnahme aufnahme;
+                aufA4(dokument, aufnahme, ueberLayout);
+                const int seite = aufnahme.find(QStringLiteral("Zweiter t200")).page;
+                EXPECT_EQ(aufnahme.find(QStringLiteral("Summe t300")).page, seite);
+                for (int r = 1; r < zeilen; ++r) {
+                    EXPECT_EQ(aufnahme.find(QStringLiteral("Reihe t%1").arg(200 + r)).page, seite);
+                }
+            }
+            ++dokumente;
+        }
+    }
+    EXPECT_EQ(dokumente, 3 * 11);
+}
+
+// A page break ("°XA", "°XA0") where nothing of the body is printed yet: at the document's
+// start, right after another, after empty lines or a font command. Through both routes on A4
+// it makes no page: the pages hold what they should, each with something of the body, their
+// numbers counted from 1; a break after something printed still begins a page.
+TEST_F(Layoutberichte, APageBreakBeforeAnythingMakesNoPage)
+{
+    const struct
+    {
+        const char *fall;
+        QStringList zeilen;
+        int seiten;
+    } faelle[] = {
+            {"at the start", {"°XA", "t1 Text"}, 1},
+            {"twice at the start", {"°XA", "°XA", "t1 Text"}, 1},
+            {"restarting the numbers", {"°XA0", "t1 Text"}, 1},
+            {"after empty lines", {"", "", "°XA", "t1 Text"}, 1},
+            {"after a font command", {"°H12", "°XA", "t1 Text"}, 1},
+            {"twice after text", {"t1 Text", "°XA", "°XA", "t2 Text"}, 2},
+            {"after a table", {"°TK0|1,50,-50", "t1|12", "", "°XA", "°XA0", "t2 Text"}, 2},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.fall);
+        DruckDokument dokument;
+        dokument.Zeilen() = f.zeilen;
+        QStringList fehler = pdfFehler(dokument, pfad(QStringLiteral("umbruch")));
+        for (const bool ueberLayout : {false, true}) {
+            SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+            Aufnahme aufnahme;
+            aufA4(dokument, aufnahme, ueberLayout);
+            EXPECT_EQ(zeilenJeSeite(aufnahme).size(), f.seiten);
+            // The last page's number: the numbers run from the first page on.
+            const QString letzte = ueberLayout ? QStringLiteral("Seite %1 / %1")
+                                               : QStringLiteral("Seite %1/%1");
+            EXPECT_EQ(aufnahme.count(letzte.arg(f.seiten)), 1);
+        }
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+// Labels with one to three blanks before and after "=" ("ß =  916°", "Si  = 0,96"), in
+// paragraphs made one letter longer each line and in a narrow table column: through both
+// routes on A4 each label stays on one line with its figure.
+TEST_F(Layoutberichte, ALabelKeepsItsFigureHoweverManyBlanks)
+{
+    for (int vor = 0; vor <= 2; ++vor) {
+        for (int nach = 0; nach <= 3; ++nach) {
+            SCOPED_TRACE(
+                    QStringLiteral("%1 blanks before, %2 after").arg(vor).arg(nach).toStdString());
+            const QString gleich = QString(vor, u' ') + u'=' + QString(nach, u' ');
+            QStringList z;
+            for (int n = 0; n < 30; ++n) {
+                z << QStringLiteral("t%1 %2").arg(n).arg(QString(n, u'x'))
+                                + QStringLiteral(" Wort").repeated(14) + QStringLiteral(" ß")
+                                + gleich + QStringLiteral("9%1° Ende").arg(n);
+            }
+            z << QString() << QStringLiteral("°TK0|1,5,-10,20,*");
+            for (int n = 0; n < 15; ++n) {
+                z << QStringLiteral("t%1|12,5|%2 Si").arg(100 + n).arg(QString(n, u'x')) + gleich
+                                + QStringLiteral("9%1|x").arg(n);
+            }
+            DruckDokument dokument;
+            dokument.Zeilen() = z;
+            for (const bool ueberLayout : {false, true}) {
+                SCOPED_TRACE(ueberLayout ? "layout" : "preview");
+                Aufnahme aufnahme;
+                aufA4(dokument, aufnahme, ueberLayout);
+                int ganz = 0;
+                for (const test::RecordedText &t : std::as_const(aufnahme.texts)) {
+                    const QString text = t.text.simplified();
+                    EXPECT_FALSE(text.endsWith(u'=') || text.startsWith(u'='))
+                            << text.toStdString();
+                    static const QRegularExpression mitZahl(QStringLiteral("(ß|Si) ?= ?9[0-9]+"));
+                    ganz += mitZahl.match(text).hasMatch() ? 1 : 0;
+                }
+                EXPECT_EQ(ganz, 45);
+            }
+        }
+    }
+}
+
+// A random document of the report language: paragraphs (with labels whose "=" stands
+// among one to three blanks), headings (each over a paragraph, a table or a page break),
+// page breaks, and tables of two to nine columns of
+// narrow and wide, left- and right-aligned widths and every border style, with none, one or
+// two head rows of short and long words, entries of one to four rows (their first cell shows
+// a text "tN", the rows after it none) of figures, labels and words, and sums. Every text
+// name "tN" once, none in a head row.
+QStringList zufallsdokument(test::Zufall &Z)
+{
+    static const QStringList woerter = {QStringLiteral("Wand"),
+                                        QStringLiteral("Decke"),
+                                        QStringLiteral("Fenster"),
+                                        QStringLiteral("Außenwand"),
+                                        QStringLiteral("Leuchte"),
+                                        QStringLiteral("Drehbank"),
+                                        QStringLiteral("Bildschirm"),
+                                        QStringLiteral("Zone"),
+                                        QStringLiteral("Luft"),
+                                        QStringLiteral("Last")};
+    static const QStringList kopfwoerter = {QStringLiteral("Zeile"),
+                                            QStringLiteral("Wärmedurchgangskoeffizient"),
+                                            QStringLiteral("Transmissionswärmeverlust"),
+                                            QStringLiteral("Temperaturdifferenz"),
+                                            QStringLiteral("Fläche"),
+                                            QStringLiteral("Last"),
+                                            QStringLiteral("Himmelsrichtung"),
+                                            QStringLiteral("gesamt")};
+    static const QStringList breiten = {QStringLiteral("3"),
+                                        QStringLiteral("5"),
+                                        QStringLiteral("7"),
+                                        QStringLiteral("10"),
+                                        QStringLiteral("12"),
+                                        QStringLiteral("15"),
+                                        QStringLiteral("20"),
+                                        QStringLiteral("27")};
+    int name = 0;
+    auto text = [&](int Woerter) {
+        QStringList t = {QStringLiteral("t%1").arg(++name)};
+        for (int i = 0; i < Woerter; ++i) {
+            t << Z.aus(woerter);
+        }
+        return t.join(u' ');
+    };
+    auto zahl = [&] {
+        const int stellen = Z.ganz(1, 11);
+        QString z = QString::number(Z.ganz(1, 9));
+        for (int i = 1; i < stellen; ++i) {
+            if ((stellen - i) % 3 == 0) {
+                z += u'.';
+            }
+            z += QChar(u'0' + Z.ganz(0, 9));
+        }
+        return Z.ja(30) ? z + QStringLiteral(",%1").arg(Z.ganz(10, 99)) : z;
+    };
+    auto beschriftung = [&] {
+        const QString gleich = QString(Z.ganz(0, 3), u' ') + u'=' + QString(Z.ganz(0, 3), u' ');
+        return Z.aus({QStringLiteral("ß"), QStringLiteral("Si"), QStringLiteral("Q konv")}) + gleich
+               + zahl() + (Z.ja() ? QStringLiteral(" W") : QString());
+    };
+    QStringList z;
+    const int teile = Z.ganz(3, 7);
+    for (int teil = 0, stueck = -1; teil < teile; ++teil) {
+        // A heading heads what follows it, not another heading.
+        stueck = stueck == 0 ? Z.ganz(1, 5) : Z.ganz(0, 5);
+        switch (stueck) {
+        case 0:
+            z << QStringLiteral("°Ü") + text(Z.ganz(1, 3));
+            break;
+        case 1:
+            z << QStringLiteral("°XA");
+            break;
+        case 2:
+            for (int i = Z.ganz(1, 6); i > 0; --i) {
+                z << text(Z.ganz(1, 25)) + u' ' + beschriftung() + QStringLiteral(" Ende");
+            }
+            z << QString();
+            break;
+        default: {
+            const int spalten = Z.ganz(2, 9);
+            const int koepfe = Z.ganz(0, 2);
+            QStringList def;
+            // A rest column ("*") only where the others leave it room; columns of more than
+            // the type area without one are narrowed to fit.
+            int summe = 0;
+            for (int c = 0; c < spalten; ++c) {
+                const QString breite = Z.aus(breiten);
+                const bool stern = c == spalten - 1 && summe + breite.toInt() <= 90 && Z.ja(40);
+                summe += breite.toInt();
+                def << (Z.ja(40) ? QStringLiteral("-") : QString())
+                                + (stern ? QStringLiteral("*") : breite);
+            }
+            z << QStringLiteral("°TK%1|%2,").arg(koepfe).arg(Z.ganz(0, 3)) + def.join(u',');
+            for (int k = 0; k < koepfe; ++k) {
+                QStringList kopf;
+                for (int c = 0; c < spalten; ++c) {
+                    QStringList w;
+                    for (int i = Z.ganz(1, 3); i > 0; --i) {
+                        w << Z.aus(kopfwoerter);
+                    }
+                    kopf << w.join(u' ');
+                }
+                z << kopf.join(u'|');
+            }
+            for (int e = Z.ganz(1, 8); e > 0; --e) {
+                for (int r = Z.ganz(1, 4) - 1; r >= 0; --r) {
+                    QStringList zellen = {r == 0 ? QStringLiteral("t%1").arg(++name) : QString()};
+                    for (int c = 1; c < spalten; ++c) {
+                        const int art = Z.ganz(0, 9);
+                        zellen << (art < 5   ? zahl()
+                                   : art < 7 ? beschriftung()
+                                   : art < 9 ? text(Z.ganz(0, 4)).section(u' ', 1)
+                                             : QString());
+                    }
+                    z << zellen.join(u'|');
+                }
+            }
+            if (spalten > 2 && Z.ja(40)) {
+                z << QStringLiteral("°ZOC2r|Or")
+                  << QStringLiteral("Summe t%1|").arg(++name) + zahl();
+            }
+            z << QString();
+            break;
+        }
+        }
+    }
+    z << text(3);
+    return z;
+}
+
+// Random documents of the report language (zufallsdokument), each through both routes on A4:
+// no word overprints another or stands over a table's rule, no label is parted from its
+// figure, and the page check and the PDFs find nothing wrong.
+TEST_F(Layoutberichte, RandomDocumentsDrawNoWordOverAnother)
+{
+    for (unsigned keim = 1; keim <= 32; ++keim) {
+        SCOPED_TRACE(keim);
+        test::Zufall zufall(keim);
+        DruckDokument dokument;
+        dokument.Zeilen() = zufallsdokument(zufall);
+        const QStringList fehler = druckbildFehler(dokument,
+                                                   pfad(QStringLiteral("zufall%1").arg(keim)));
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.mid(0, 30).join(u'\n').toStdString() << "\n"
+                                      << dokument.Zeilen().join(u'\n').toStdString();
+    }
 }
 
 // A short table without head rows that begins a document (no page head of the program's):

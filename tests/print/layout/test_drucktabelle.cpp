@@ -290,10 +290,10 @@ TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
         EXPECT_EQ(c.find(text).height, -11) << text.toStdString();
     }
 
-    // Both columns short and none to spare: set smaller, 5 characters in the 27 between the
-    // gaps, but at 6.5 pt at least: the height -9 (of the surface's 96 pixels an inch) rather
-    // than -8 from the width in one step, 5 units each, right aligned at 28, a little lower in
-    // their line.
+    // Both columns short and none to spare, the table cannot fit at all: set smaller, 5
+    // characters in the 27 between the gaps, below 6.5 pt where it must (small text before
+    // overprint): the height -8 (of the surface's 96 pixels an inch) from the width in one
+    // step, right aligned, a little lower in their line.
     lesen({QStringLiteral("°T0,-50,*"),
            QStringLiteral("Zeile|Strahlung"),
            QStringLiteral("1|Strahlung"),
@@ -308,7 +308,7 @@ TEST_F(DrucktabelleTest, WordWiderThanItsCellStaysWhole)
     const QStringList klein = k.texte();
     EXPECT_TRUE(klein.contains(QStringLiteral("3,25,12345"))) << klein.join(u'\n').toStdString();
     EXPECT_TRUE(klein.filter(QStringLiteral(",e")).isEmpty());
-    EXPECT_EQ(k.find(QStringLiteral("12345")).height, -9);
+    EXPECT_EQ(k.find(QStringLiteral("12345")).height, -8);
 }
 
 // A figure that still does not fit after its column took what the other could spare is the

@@ -41,6 +41,15 @@ protected:
         layout.SaveToStream(puffer);
         return xml;
     }
+    // Inhalt with its "Layout" element and all it holds taken out.
+    static QByteArray ohneLayout(const QByteArray &Inhalt)
+    {
+        const qsizetype anfang = Inhalt.indexOf("<Layout");
+        const qsizetype ende = Inhalt.indexOf("</Layout>");
+        EXPECT_GT(anfang, 0);
+        EXPECT_GT(ende, anfang);
+        return Inhalt.left(anfang) + Inhalt.mid(ende + 9);
+    }
     LayoutdateiUrteil pruefen(const QByteArray &Inhalt)
     {
         return LayoutdateiPruefen(Inhalt, kA4Hochformat, messen);
@@ -66,6 +75,9 @@ TEST_F(LayoutPruefungTest, DamagedFilesCannotBeRead)
             {"another document", QByteArray("<kein>Layout</kein>")},
             {"cut inside a tag", gut.left(gut.size() / 2)},
             {"cut between tags", gut.left(ende)},
+            // A document of the dialect that holds no layout.
+            {"no layout element", QByteArray("<MAIN/>")},
+            {"the built-in layout without its layout element", ohneLayout(gut)},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -110,11 +122,19 @@ TEST_F(LayoutPruefungTest, TheBodyMustHoldATableRowWithItsHead)
             {"just wide enough", schmal, normal, LayoutdateiBefund::Brauchbar},
             {"too narrow", zuSchmal, normal, LayoutdateiBefund::ZuWenigPlatz},
             // The following pages take the first page's width, as the renderer lays them out:
-            // at a wider left margin it runs off the paper.
+            // at a wider left margin it runs off the paper, at a wider right margin into it.
             {"following pages narrow", normal, zuSchmal, LayoutdateiBefund::NebenDemPapier},
             {"following pages narrow on the right",
              normal,
              {400, 400, 200, 900},
+             LayoutdateiBefund::InDenRand},
+            {"following pages 0.1 mm into their right margin",
+             normal,
+             {400, 400, 200, 201},
+             LayoutdateiBefund::InDenRand},
+            {"following pages' margins narrower",
+             normal,
+             {400, 400, 150, 150},
              LayoutdateiBefund::Brauchbar},
     };
     for (const auto &f : faelle) {
@@ -177,6 +197,73 @@ TEST_F(LayoutPruefungTest, TheBodyMustLieOnThePaper)
                              "neben das Papier: Ränder oben 40,0, unten 40,0, links -30,0, rechts "
                              "-30,0 mm auf 210,0 × 297,0 mm. Es wird das eingebaute Layout "
                              "verwendet."));
+}
+
+} // namespace
+
+namespace {
+
+// A margin of the following pages wider on the right than the first page's: the body, as wide
+// as the first page's, would run into it; the file is refused, its message naming the margins,
+// the paper and the body's width.
+TEST_F(LayoutPruefungTest, TheFollowingPagesBodyMustKeepOutOfTheirRightMargin)
+{
+    const LayoutdateiUrteil u = pruefen(mitRaendern({}, {400, 400, 200, 900}));
+    ASSERT_EQ(u.Befund, LayoutdateiBefund::InDenRand);
+    EXPECT_EQ(u.Seitensatz, 1);
+    EXPECT_EQ(layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+                                 u,
+                                 QStringLiteral("das eingebaute Layout")),
+              QStringLiteral("Die Layoutdatei /daten/layout.xml legt den Text der Folgeseiten "
+                             "in ihren rechten Rand: Ränder oben 40,0, unten 40,0, links 20,0, "
+                             "rechts 90,0 mm auf 210,0 × 297,0 mm, der Text so breit wie auf der "
+                             "ersten Seite, 170,0 mm. Es wird das eingebaute Layout verwendet."));
+}
+
+// A margin whose text is no whole number is refused like one beyond the paper, on the first or
+// the following pages, and the message shows the text as the file holds it; blanks before a
+// number and its sign are read as the reader reads them.
+TEST_F(LayoutPruefungTest, AMarginThatIsNoWholeNumberIsShownAsTheFileHoldsIt)
+{
+    const QByteArray normal = mitRaendern({}, {});
+    ASSERT_TRUE(normal.contains("page1right=\"200\""));
+    ASSERT_TRUE(normal.contains("page0top=\"400\""));
+    auto mit = [&](const char *Attribut, const char *Alt, const QString &Text) {
+        QByteArray xml = normal;
+        return xml.replace(QByteArray(Attribut) + "=\"" + Alt + '"',
+                           QByteArray(Attribut) + "=\"" + Text.toUtf8() + '"');
+    };
+    const struct
+    {
+        const char *attribut;
+        const char *alt;
+        QString text;
+        int satz;
+    } faelle[] = {
+            {"page1right", "200", QStringLiteral("abc"), 1},
+            {"page1right", "200", QStringLiteral("400.5"), 1},
+            {"page1right", "200", QStringLiteral("400,5"), 1},
+            {"page1right", "200", QStringLiteral("20 mm"), 1},
+            {"page0top", "400", QString(), 0},
+            {"page0top", "400", QStringLiteral("-"), 0},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.text.toStdString());
+        const LayoutdateiUrteil u = pruefen(mit(f.attribut, f.alt, f.text));
+        ASSERT_EQ(u.Befund, LayoutdateiBefund::NebenDemPapier);
+        EXPECT_EQ(u.Seitensatz, f.satz);
+        const QString meldung = layoutdateiMeldung(QStringLiteral("/daten/layout.xml"),
+                                                   u,
+                                                   QStringLiteral("das eingebaute Layout"));
+        const QString rand = f.satz == 0 ? QStringLiteral("oben \"%1\", unten 40,0")
+                                         : QStringLiteral("links 20,0, rechts \"%1\" mm");
+        EXPECT_TRUE(meldung.contains(rand.arg(f.text))) << meldung.toStdString();
+        EXPECT_FALSE(meldung.contains(QStringLiteral("-0,1"))) << meldung.toStdString();
+    }
+    EXPECT_EQ(pruefen(mit("page1right", "200", QStringLiteral("  200"))).Befund,
+              LayoutdateiBefund::Brauchbar);
+    EXPECT_EQ(pruefen(mit("page1right", "200", QStringLiteral("+150"))).Befund,
+              LayoutdateiBefund::Brauchbar);
 }
 
 } // namespace

@@ -182,6 +182,8 @@ TEST_F(Druck2AusgabeTest, UnreadableLayoutsFallBackToTheDefault)
 TEST_F(Druck2AusgabeTest, DamagedLayoutFileIsToldOnceAndLeftAsItIs)
 {
     const QByteArray gut = test::layoutMitText(QStringLiteral("Aus der Datei"), QString());
+    const QByteArray eingebaut = StandardLayoutDaten();
+    ASSERT_GT(eingebaut.indexOf("</Layout>"), eingebaut.indexOf("<Layout"));
     QByteArray raender = gut;
     raender.replace("page0top=\"400\"", "page0top=\"2000\"");
     raender.replace("page0bottom=\"400\"", "page0bottom=\"2000\"");
@@ -196,6 +198,12 @@ TEST_F(Druck2AusgabeTest, DamagedLayoutFileIsToldOnceAndLeftAsItIs)
             {"garbage", QByteArray::fromHex("00ff01fe") + "<<>", "kann nicht gelesen werden"},
             {"empty", QByteArray(), "kann nicht gelesen werden"},
             {"margins of 200 mm on A4", raender, "lässt zwischen den Seitenrändern nur 170,0 × 0,0"},
+            // Documents of the dialect that hold no layout.
+            {"no layout element", QByteArrayLiteral("<MAIN/>"), "kann nicht gelesen werden"},
+            {"the built-in layout without its layout element",
+             eingebaut.left(eingebaut.indexOf("<Layout"))
+                     + eingebaut.mid(eingebaut.indexOf("</Layout>") + 9),
+             "kann nicht gelesen werden"},
     };
     qsizetype gesagt = 0;
     for (const auto &f : faelle) {
@@ -301,24 +309,44 @@ TEST_F(Druck2AusgabeTest, ZonesOfALayoutFileNeverReplaceTheReport)
     }
 }
 
-// A layout file whose margins put the body off the paper, on the first or on the following
-// pages, is refused with the layout message; the report goes out whole through the built-in
-// layout.
+// A layout file whose margins put the body off the paper or into the following pages' right
+// margin, or are no whole number, is refused with the layout message (the margins as the file
+// holds them); the report goes out whole through the built-in layout.
 TEST_F(Druck2AusgabeTest, MarginsOffThePaperAreRefused)
 {
     const QByteArray gut = test::layoutMitText(QStringLiteral("Aus der Datei"), QString());
+    const QString neben = QStringLiteral(" neben das Papier: ");
     const struct
     {
         const char *fall;
         QByteArray von, nach;
+        QString meldung;
     } faelle[] = {
-            {"top far below 0", "page0top=\"400\"", "page0top=\"-2147483648\""},
+            {"top far below 0", "page0top=\"400\"", "page0top=\"-2147483648\"", neben},
             {"left and right -30 mm",
              "page0left=\"200\" page0right=\"200\"",
-             "page0left=\"-300\" page0right=\"-300\""},
+             "page0left=\"-300\" page0right=\"-300\"",
+             neben},
             {"following pages' wider margins",
              "page1left=\"200\" page1right=\"200\"",
-             "page1left=\"600\" page1right=\"600\""},
+             "page1left=\"600\" page1right=\"600\"",
+             neben},
+            // The body of the following pages, as wide as the first page's, would run 70 mm
+            // into their own right margin.
+            {"following pages' right margin of 90 mm",
+             "page1right=\"200\"",
+             "page1right=\"900\"",
+             QStringLiteral("in ihren rechten Rand: Ränder oben 40,0, unten 40,0, links 20,0, "
+                            "rechts 90,0 mm")},
+            // Margins that are no whole number, shown as the file holds them.
+            {"a margin of \"abc\"",
+             "page1right=\"200\"",
+             "page1right=\"abc\"",
+             QStringLiteral("rechts \"abc\" mm")},
+            {"a margin of \"400.5\"",
+             "page0top=\"400\"",
+             "page0top=\"400.5\"",
+             QStringLiteral("oben \"400.5\", unten 40,0")},
     };
     qsizetype gesagt = 0;
     for (const auto &f : faelle) {
@@ -334,7 +362,8 @@ TEST_F(Druck2AusgabeTest, MarginsOffThePaperAreRefused)
         EXPECT_TRUE(ui.requests.last().text.startsWith(QStringLiteral("Die Layoutdatei ")
                                                        + layoutXml()))
                 << ui.requests.last().text.toStdString();
-        EXPECT_TRUE(ui.requests.last().text.contains(QStringLiteral(" neben das Papier")));
+        EXPECT_TRUE(ui.requests.last().text.contains(f.meldung))
+                << ui.requests.last().text.toStdString();
         ASSERT_EQ(ausgabe->Seiten().Anzahl(), 2);
         EXPECT_FALSE(texte(0).contains(QStringLiteral("Aus der Datei")));
         EXPECT_TRUE(texte(0).contains(QStringLiteral("Erste Seite")));
