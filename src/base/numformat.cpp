@@ -182,6 +182,36 @@ int fixedPointChars(double Value,
     return k;
 }
 
+// |Value| in scientific notation with Precision digits behind the first, correctly rounded from
+// the binary value: those digits, the first included, into Digits, and the decimal exponent of
+// the first.
+int scientificDigits(double Value, int Precision, std::string &Digits)
+{
+    char buffer[64];
+    const std::to_chars_result res = std::to_chars(buffer,
+                                                   buffer + sizeof buffer,
+                                                   std::fabs(Value),
+                                                   std::chars_format::scientific,
+                                                   Precision);
+    Digits.clear();
+    Digits.reserve(size_t(Precision) + 1);
+    const char *p = buffer;
+    for (; p != res.ptr && *p != 'e'; ++p) {
+        if (*p != '.') {
+            Digits.push_back(*p);
+        }
+    }
+    int exponent = 0;
+    if (p != res.ptr) {
+        ++p; // 'e'
+        if (*p == '+') {
+            ++p;
+        }
+        std::from_chars(p, res.ptr, exponent);
+    }
+    return exponent;
+}
+
 // fixedPointChars as a text; false: take the digits.
 bool fixedPointText(double Value,
                     int decimals,
@@ -531,30 +561,9 @@ QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value)
         fixedPointText(Value, clampDecimals(Decimals), decimalSep, group, Decimals < 0, text)) {
         return text;
     }
-    // 18 significant digits, correctly rounded from the binary value: d.ddddddddddddddddde±x.
-    char buffer[64];
-    const std::to_chars_result res = std::to_chars(buffer,
-                                                   buffer + sizeof buffer,
-                                                   std::fabs(Value),
-                                                   std::chars_format::scientific,
-                                                   17);
+    // 18 significant digits, correctly rounded from the binary value.
     std::string digits;
-    digits.reserve(18);
-    const char *p = buffer;
-    for (; p != res.ptr && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits.push_back(*p);
-        }
-    }
-    int exponent = 0;
-    if (p != res.ptr) {
-        ++p; // 'e'
-        if (*p == '+') {
-            ++p;
-        }
-        std::from_chars(p, res.ptr, exponent);
-    }
-
+    const int exponent = scientificDigits(Value, 17, digits);
     return formatDigits(digits,
                         exponent + 1,
                         std::signbit(Value),
@@ -562,6 +571,20 @@ QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value)
                         decimalSep,
                         group,
                         Decimals < 0);
+}
+
+int ShownDecimals(int Decimals, double Value)
+{
+    const int mindestens = clampDecimals(Decimals);
+    if (!std::isfinite(Value) || Value == 0.0) {
+        return mindestens;
+    }
+    // 15 significant digits; the trailing zeros are not needed.
+    std::string ziffern;
+    const int exponent = scientificDigits(Value, 14, ziffern);
+    const size_t letzte = ziffern.find_last_not_of('0');
+    const int stellen = int(letzte == std::string::npos ? 0 : letzte) - exponent;
+    return std::clamp(stellen, mindestens, kMaxDecimals);
 }
 
 int StoredFloatChars(int Decimals, double Value, char16_t (&Puffer)[kStoredFloatChars])

@@ -66,6 +66,11 @@ QString IntToStrZero(int MinWidth, qint64 Value);
 // Local = false: the stored form, decimal comma, grouped with "." only when Grouping.
 // NaN and infinities give "NAN", "INF", "-INF". A value that rounds to zero has no sign.
 QString myFloatToStr(int Decimals, bool Local, bool Grouping, double Value);
+// The decimals, at least Decimals (0..18), with which Value shows as itself to 15 significant
+// digits: a stored number with more decimals than its field keeps them on screen (22.15 with
+// 1 gives 2, 14.2375 with 1 gives 4, 22.1 with 1 gives 1); at most 18. Decimals for 0 and for a
+// value that is not finite.
+int ShownDecimals(int Decimals, double Value);
 // myFloatToStr(Decimals, true, true, Value); a negative Value's text is put in "(" ")".
 QString FloatToStrParen(int Decimals, double Value);
 // The locale's grouped number text of Value, halves away from zero. Decimals = -1: the

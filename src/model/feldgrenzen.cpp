@@ -67,6 +67,7 @@ bool ZahlZeigtSich(const Zahlbindung &B, double Wert)
     // Within the bounds the shown value is too (they have the field's decimals).
     const bool imBereich = B.Min < B.Max ? Wert >= B.Min && Wert <= B.Max
                                          : std::abs(Wert) < 1e9 && (Wert >= 0.0 || B.Negativ);
+    // A value with more decimals than the field's shows with them and is taken as it is.
     return imBereich && !unterStufe(B, Wert);
 }
 

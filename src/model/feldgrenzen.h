@@ -49,7 +49,8 @@ bool ZahlZeigtLeer(const Zahlbindung &B, double Wert);
 // Whether the field shows the stored Wert as its number and takes it, told without making its
 // text (a building of many rooms asks it for every value): within the bounds (without bounds
 // a number of the sign the field takes, far short of its ten digits), and 0 or not below half
-// the smallest step of the decimals. False says nothing: the value's text decides then.
+// the smallest step of the decimals (a value of more decimals than the field's shows with them
+// and is taken). False says nothing: the value's text decides then.
 bool ZahlZeigtSich(const Zahlbindung &B, double Wert);
 // Whether Wert is not 0 but below half the smallest step of B's decimals, where it would show
 // as a 0.

@@ -26,18 +26,65 @@ tFenster leererFenster()
 
 } // namespace
 
-void KwertTitelAngleichen(QList<tKwert> &Katalog)
+void TitelAngleichen(QList<tKwert> &Katalog)
 {
     for (tKwert &e : Katalog) {
         e.Titel = tProjekt::KwertTitelForm(e.Titel);
         for (tKwertwandteil &s : e.Wandteile) {
-            s.Titel = s.Titel.trimmed();
+            s.Titel = tProjekt::TitelForm(Wandbezug::Keiner, s.Titel);
         }
     }
 }
 
+void TitelAngleichen(QList<tFenster> &Katalog)
+{
+    for (tFenster &f : Katalog) {
+        if (!tProjekt::InTitelForm(Wandbezug::Fenstertyp, f.titel)) {
+            f.titel = tProjekt::FensterTitel(f.titel);
+        }
+    }
+}
+
+QString tProjekt::TitelForm(Wandbezug Katalog, const QString &Titel)
+{
+    QString t = Titel;
+    t.removeIf([](QChar c) { return c.unicode() < 32; });
+    if (Katalog == Wandbezug::Kwert) {
+        t = myUpperCase(t);
+    }
+    return t.trimmed();
+}
+
+bool tProjekt::InTitelForm(Wandbezug Katalog, const QString &Titel)
+{
+    if (Katalog == Wandbezug::Kwert) {
+        return TitelForm(Katalog, Titel) == Titel;
+    }
+    // No control character, and nothing trimmed() takes at either end.
+    const bool steuerzeichen = std::any_of(Titel.cbegin(), Titel.cend(), [](QChar c) {
+        return c.unicode() < 32;
+    });
+    return !steuerzeichen
+           && (Titel.isEmpty() || (!Titel.front().isSpace() && !Titel.back().isSpace()));
+}
+
+QString tProjekt::FensterTitel(const QString &Text)
+{
+    return InTitelForm(Wandbezug::Fenstertyp, Text) ? Text : TitelForm(Wandbezug::Fenstertyp, Text);
+}
+
+bool tProjekt::NenntFenstertyp(const QString &Text, const QString &Titel)
+{
+    return !Titel.isEmpty() && (Text == Titel || FensterTitel(Text) == Titel);
+}
+
 const tFenster *tProjekt::FensterZuTitel(const QString &Titel) const
 {
+    // A reference that is not in the titles' form (a blank at its end, from a file) is put
+    // into it; the common one is looked up as it stands.
+    if (!InTitelForm(Wandbezug::Fenstertyp, Titel)) {
+        return FensterZuTitel(FensterTitel(Titel));
+    }
     if (const Fenstertypindex *index = m_fenstertypindex.Index) {
         const qsizetype i = index->Position(Fenster, Titel);
         if (i >= 0 && i < Fenster.size() && Fenster.at(i).titel == Titel) {
@@ -63,11 +110,6 @@ const tFenster &tProjekt::LeererFenstertyp()
 {
     static const tFenster leer = leererFenster();
     return leer;
-}
-
-QString tProjekt::KwertTitelForm(const QString &Titel)
-{
-    return myUpperCase(Titel).trimmed();
 }
 
 QString tProjekt::KwertTitel(const QString &Text)
@@ -99,7 +141,7 @@ bool tProjekt::NenntKwert(const QString &Text, const QString &Titel)
     }
     for (qsizetype i = 0; i < n; ++i) {
         char16_t c = t[von + i];
-        if (c >= 0x80) {
+        if (c >= 0x80 || c < 0x20) {
             return KwertTitel(Text) == Titel;
         }
         if (c >= u'a' && c <= u'z') {
@@ -110,7 +152,7 @@ bool tProjekt::NenntKwert(const QString &Text, const QString &Titel)
         }
     }
     for (qsizetype i = von + n; i < laenge; ++i) {
-        if (t[i] >= 0x80) {
+        if (t[i] >= 0x80 || (t[i] < 0x20 && !leer(t[i]))) {
             return KwertTitel(Text) == Titel;
         }
         if (!leer(t[i])) {

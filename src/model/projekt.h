@@ -98,10 +98,11 @@ struct Raumbestand
     std::vector<std::unique_ptr<ZeitraumEintrag>> Zeitraeume;
 };
 
-// The U-value entries' titles in the form the catalogue keeps them (tProjekt::KwertTitelForm)
-// and their layers' names trimmed, as the U-value page stores them: what a load reads from a
-// file is made so once, so that every title is compared one way.
-void KwertTitelAngleichen(QList<tKwert> &Katalog);
+// The titles of a catalogue in the form it keeps them (tProjekt::TitelForm): the U-value
+// entries' titles and their layers' names, the window types' titles, as the pages store them.
+// What a load reads from a file is made so once, so that every title is compared one way.
+void TitelAngleichen(QList<tKwert> &Katalog);
+void TitelAngleichen(QList<tFenster> &Katalog);
 
 class Fenstertypindex;
 
@@ -188,7 +189,7 @@ struct Projektkopf
     // Reads the project's head: AllgemeinIni, a "Monat" outside 1..12 as 7 (one that is no
     // number stays so), "Klimazone5h" and "Klimazone5N" in zone 5 (else their defaults),
     // "kWertAnzahl" and the U-value catalogue of "kWert", its titles made alike
-    // (KwertTitelAngleichen); the window types stay. False with Fehler, the head unchanged,
+    // (TitelAngleichen); the window types stay. False with Fehler, the head unchanged,
     // when Ini's file could not be read or unpacked (Ini then never saves over it) or the
     // catalogue cannot be read whole: a count that holds no whole number, is negative or does
     // not name exactly the entries (or an entry's layers) the file holds keys for.
@@ -257,9 +258,9 @@ public:
     // whether a window uses that type or not. Nothing for an empty title.
     Katalognutzer TitelGenanntVon(Wandbezug Katalog, const QString &Titel) const;
 
-    // The one lookup of a window type by its title: the first whose titel equals Titel
-    // exactly; nullptr when there is none. While a Fenstertypindex of the project lives it
-    // takes constant time.
+    // The one lookup of a window type by a window's reference: the first whose titel equals
+    // FensterTitel(Titel); nullptr when there is none. While a Fenstertypindex of the project
+    // lives it takes constant time.
     const tFenster *FensterZuTitel(const QString &Titel) const;
     // The window type FensterZuTitel finds; without a match LeererFenstertyp.
     const tFenster &FensterVonTitel(const QString &Titel) const;
@@ -267,9 +268,24 @@ public:
     // from the catalogue reads: it leaves no joint data or U-value text behind.
     static const tFenster &LeererFenstertyp();
 
-    // A U-value entry's title as the catalogue keeps it and every reference is compared with
-    // it: upper case (code page, myUpperCase) and trimmed, as the U-value page stores it.
-    static QString KwertTitelForm(const QString &Titel);
+    // The form of the titles of both catalogues, which they keep and every reference is put
+    // into before it is compared with them: without control characters (which the pages' text
+    // fields drop) and trimmed; a U-value entry's also upper case (code page, myUpperCase), as
+    // its page stores it. Keiner gives the window types' form.
+    static QString TitelForm(Wandbezug Katalog, const QString &Titel);
+    // Whether Titel is in the form TitelForm gives it (told without a copy).
+    static bool InTitelForm(Wandbezug Katalog, const QString &Titel);
+    // TitelForm of the U-value catalogue.
+    static QString KwertTitelForm(const QString &Titel)
+    {
+        return TitelForm(Wandbezug::Kwert, Titel);
+    }
+    // The title a window's reference (fenstertyp) names in the window-type catalogue:
+    // TitelForm(Wandbezug::Fenstertyp, Text), Text itself when it is in that form.
+    static QString FensterTitel(const QString &Text);
+    // Whether the window's reference Text names the window type titled Titel (in the form).
+    // False for an empty title.
+    static bool NenntFenstertyp(const QString &Text, const QString &Titel);
     // The title a surface's or a window type's U-value text names in the catalogue:
     // KwertTitelForm(Text); empty when Text parses (local separators) to a number above 0,
     // which is the U-value itself, or is blank.

@@ -373,10 +373,10 @@ QString genauerText(double Wert)
 }
 
 // What a number field makes of a stored value, as far as its binding tells without the field's
-// rules: taken (0: as itself, or beyond a bound but shown within it), shown empty (1), not
-// finite (2), shown as a 0 or with its exponent below the smallest step (3), beyond the upper
-// (4) or the lower bound (5), too long for the field (6), negative where the field takes none
-// (7), else undecided (8). Two values of one kind but 8 meet the same answer of the check.
+// rules: taken (0), shown empty (1), not finite (2), shown as a 0 or with its exponent below the
+// smallest step (3), beyond the upper (4) or the lower bound (5), too long for the field (6),
+// negative where the field takes none (7), else undecided (8). Two values of one kind but 8 meet
+// the same answer of the check.
 int zahlklasse(const Zahlbindung &B, double Wert)
 {
     // As the field shows a value: an empty field first.
@@ -393,11 +393,6 @@ int zahlklasse(const Zahlbindung &B, double Wert)
         return 3;
     }
     if (B.Min < B.Max) {
-        // Beyond a bound but shown within it, at the field's decimals: taken as shown.
-        const double gezeigt = gelesen(myFloatToStr(B.Stellen, false, false, Wert));
-        if (gezeigt >= B.Min && gezeigt <= B.Max) {
-            return 0;
-        }
         return Wert > B.Max ? 4 : Wert < B.Min ? 5 : 8;
     }
     if (std::abs(Wert) >= 1e9) {
@@ -453,32 +448,55 @@ bool sicherZulaessig(std::span<const Satzfeld<Satz>> Felder, size_t i, const Sat
     return true;
 }
 
-// The float of Felder[i] as a save writes it, Wert beyond the reader's default Vorgabe: with
-// the row's decimals, as ever, unless its text would read back as a value the check answers
-// otherwise (a height of 0,0001 as 0,00, which it takes): then so that it reads back as
-// itself. A save thus never turns a refused value into one the check takes, and ordinary values
-// keep their text.
+// Whether Wert written with Stellen decimals reads back as itself, bit for bit but the sign of
+// a zero: the common case, told without a text.
+bool liestSichZurueck(double Wert, int Stellen)
+{
+    static constexpr double kSkala[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (std::isfinite(Wert) && Stellen >= 0 && Stellen <= 9) {
+        // Well inside the doubles' whole numbers: the text's digits are the nearest whole
+        // number, and the reader divides them by the same power of ten.
+        const double skaliert = std::abs(Wert) * kSkala[Stellen];
+        if (skaliert < 1e15) {
+            return std::nearbyint(skaliert) / kSkala[Stellen] == std::abs(Wert);
+        }
+    }
+    return BitGleich(gelesen(myFloatToStr(Stellen, false, false, Wert)), Wert);
+}
+
+// Whether R's numbers are copies that every calculation makes anew and nothing reads as
+// stored: a window's of its window type's size and joints (FensterdatenUebernehmen). They are
+// written with their rows' decimals, as ever, so that a take of the room that copied them anew
+// leaves its file as it was.
 template<class Satz>
+bool zahlenKopiert(const Satz &)
+{
+    return false;
+}
+template<>
+bool zahlenKopiert<tWand>(const tWand &W)
+{
+    return W.Typ == WandAF;
+}
+
+// A float as a save writes it, Wert beyond the reader's default Vorgabe: with Stellen decimals
+// where they hold it, as ever, else, Genau, with the decimals it has (a value read as 22,15
+// where one decimal is written, one beyond a bound, 0,0001 where two are), so that it reads
+// back as itself: a save writes back what it read, and what the calculation uses.
 void zahlSchreiben(TIniFile2 &Ini,
                    const QString &S,
                    const QString &K,
-                   std::span<const Satzfeld<Satz>> Felder,
-                   size_t i,
-                   const Satz &R,
+                   int Stellen,
                    double Wert,
-                   double Vorgabe)
+                   double Vorgabe,
+                   bool Genau = true)
 {
-    const Satzfeld<Satz> &f = Felder[i];
     // The default is left out, as ever: the reader gives it back.
-    if (Wert == Vorgabe || sicherZulaessig(Felder, i, R)) {
-        Ini.WriteFloat(S, K, Wert, f.Stellen, Vorgabe);
+    if (Wert == Vorgabe || !Genau || liestSichZurueck(Wert, Stellen)) {
+        Ini.WriteFloat(S, K, Wert, Stellen, Vorgabe);
         return;
     }
-    QString text = myFloatToStr(f.Stellen, false, false, Wert);
-    if (!gleichesUrteil(Felder, i, R, Wert, gelesen(text))) {
-        text = genauerText(Wert);
-    }
-    Ini.WriteString(S, K, text);
+    Ini.WriteString(S, K, genauerText(Wert));
 }
 
 // Whether the key of Felder[i] that the row's writing rule leaves out is written all the same:
@@ -619,7 +637,13 @@ void felderSchreiben(TIniFile2 &Ini,
                     return;
                 }
                 if (geschrieben || dochSchreiben(Felder, i, R, wert, vorgabe)) {
-                    zahlSchreiben(Ini, abschnitt, schluessel(), Felder, i, R, wert, vorgabe);
+                    zahlSchreiben(Ini,
+                                  abschnitt,
+                                  schluessel(),
+                                  f.Stellen,
+                                  wert,
+                                  vorgabe,
+                                  !zahlenKopiert(R));
                 }
             }
         });
@@ -882,7 +906,7 @@ bool Projektkopf::Laden(TIniFile2 &Ini, QString *Fehler)
         }
         Neu.append(e);
     }
-    KwertTitelAngleichen(Neu);
+    TitelAngleichen(Neu);
     neu.KWerte = std::move(Neu);
     // The window types are read apart (FensterLaden) and stay.
     neu.Fenster = std::move(Fenster);
@@ -995,7 +1019,7 @@ void tEtage::Laden(TIniFile2 &Ini, const QString &Sektion)
 void tEtage::Speichern(TIniFile2 &Ini, const QString &Sektion) const
 {
     Ini.WriteString(Sektion, QStringLiteral("Etage"), Etage);
-    Ini.WriteFloat(Sektion, QStringLiteral("Raumhoehe"), Raumhoehe, 2, 0.0);
+    zahlSchreiben(Ini, Sektion, QStringLiteral("Raumhoehe"), 2, Raumhoehe, 0.0);
 }
 
 void ZeitraumAustausch(TIniFile2 &Ini, const QString &Sektion, bool Lesen, ZeitraumEintrag &Zeitraum)
@@ -1048,6 +1072,7 @@ bool FensterLaden(TIniFile2 &Ini, QList<tFenster> &Fenster, QString *Fehler)
         felderLesen(Ini, praefix + nummer(i), P, f, felder);
         Liste.append(f);
     }
+    TitelAngleichen(Liste);
     Fenster = std::move(Liste);
     return true;
 }

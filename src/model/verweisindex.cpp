@@ -11,7 +11,7 @@ Wandverweis WandVerweis(const tWand &W)
     const Wandbezug bezug = WandBezug(W.Typ);
     switch (bezug) {
     case Wandbezug::Fenstertyp:
-        return {bezug, W.fenstertyp};
+        return {bezug, tProjekt::FensterTitel(W.fenstertyp)};
     case Wandbezug::Kwert:
         return {bezug, tProjekt::KwertTitel(W.Ks)};
     case Wandbezug::Keiner:
@@ -25,7 +25,7 @@ bool WandNennt(const tWand &W, Wandbezug Katalog, const QString &Titel)
     if (Titel.isEmpty() || WandBezug(W.Typ) != Katalog) {
         return false;
     }
-    return Katalog == Wandbezug::Fenstertyp ? W.fenstertyp == Titel
+    return Katalog == Wandbezug::Fenstertyp ? tProjekt::NenntFenstertyp(W.fenstertyp, Titel)
                                             : tProjekt::NenntKwert(W.Ks, Titel);
 }
 

@@ -27,8 +27,8 @@ constexpr Wandbezug WandBezug(int Typ)
     return Typ == WandAF ? Wandbezug::Fenstertyp : Wandbezug::Kwert;
 }
 
-// What one surface names: its reference (WandBezug) and the title it names there, its window
-// type's title as it stands or its U-value title in the catalogue's form (tProjekt::KwertTitel);
+// What one surface names: its reference (WandBezug) and the title it names there, in the form
+// of its catalogue's titles (tProjekt::FensterTitel, tProjekt::KwertTitel);
 // an empty title names nothing (a window type left empty, a U-value given as a number).
 struct Wandverweis
 {

@@ -220,7 +220,7 @@ TEST_F(ProjektTest, UValueTitlesAreComparedInTheCataloguesForm)
     // The load's one step: titles in that form, layer names trimmed.
     QList<tKwert> katalog = {kwert(QStringLiteral("aw1"), 0.5), kwert(QStringLiteral(" Iw1 "), 1.0)};
     katalog[0].Wandteile = {tKwertwandteil{QStringLiteral(" Putz "), 0.015, 0.7}};
-    KwertTitelAngleichen(katalog);
+    TitelAngleichen(katalog);
     EXPECT_EQ(katalog.at(0).Titel, QStringLiteral("AW1"));
     EXPECT_EQ(katalog.at(1).Titel, QStringLiteral("IW1"));
     EXPECT_EQ(katalog.at(0).Wandteile.at(0).Titel, QStringLiteral("Putz"));

@@ -1074,8 +1074,12 @@ TEST_F(ProjektdateiTest, ASaveKeepsValuesTheCheckMayRefuse)
              wand(WandIR, [](tWand &W) { W.Anz = 5000; }),
              "Wand0_Anz=5000",
              "Anz"},
-            {"ordinary: a width with a third decimal",
+            {"a width with a third decimal, as read and as the calculation uses it",
              wand(WandAW, [](tWand &W) { W.Breite = 2.345; }),
+             "Wand0_Breite=2,345",
+             "Breite"},
+            {"ordinary: a width with two decimals",
+             wand(WandAW, [](tWand &W) { W.Breite = 2.35; }),
              "Wand0_Breite=2,35",
              "Breite"},
             {"ordinary: a girder's count the field takes",
@@ -1092,7 +1096,7 @@ TEST_F(ProjektdateiTest, ASaveKeepsValuesTheCheckMayRefuse)
                       W.erde = true;
                       W.tnrh = 0.0001;
                   }),
-             "Wand0_tnrh=0,0",
+             "Wand0_tnrh=0,0001",
              "tnrh"},
     };
     for (const auto &f : faelle) {

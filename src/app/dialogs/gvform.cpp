@@ -324,8 +324,15 @@ void TgvForm::FormShow()
     hakenZeigen();
     if (zuletzt >= 0) {
         stillWaehlen(list2, zuletzt);
-        BindungZeigen(b2txt, bindung::GlasB2, m_wahl.Produkt());
-        Fenster.bSzbauart = m_wahl.Auswahl();
+        // b2 of the ticked rows; a stored b2 that is it at the field's decimals (of a file with
+        // more), or one given with "Vorgabe", stays as it is. The record keeps its rows' text
+        // until a click changes them.
+        const bool vorgabe = m_wahl.Haken(0);
+        if (!vorgabe
+            && ErrechnetText(bindung::GlasB2, m_wahl.Produkt())
+                       != ErrechnetText(bindung::GlasB2, Fenster.bSz)) {
+            BindungErrechnet(b2txt, bindung::GlasB2, m_wahl.Produkt());
+        }
         faktorenUebernehmen();
     }
 
@@ -345,7 +352,7 @@ void TgvForm::faktorenUebernehmen()
 {
     // A field that refuses its number leaves the record's value (OK then says it).
     m_felder.Nehmen(Fenster);
-    BindungZeigen(btxt, bindung::GlasB, Fenster.b * Fenster.bSz);
+    BindungErrechnet(btxt, bindung::GlasB, Fenster.b * Fenster.bSz);
 }
 
 double TgvForm::gvVorgabe() const
@@ -389,10 +396,15 @@ void TgvForm::Check1Click()
     gvtxt->SetEnabled(Fenster.gVBauart == 0);
     Fenster.gVabzug = (Check1->Checked() ? 1 : 0) + (Check2->Checked() ? 2 : 0)
                       + (Check3->Checked() ? 4 : 0);
-    Fenster.gV = GlasanteilBerechnen(Fenster.gVBauart,
-                                     Fenster.gVabzug,
-                                     float(gvVorgabe()),
-                                     float(m_am));
+    // In single precision: a share that comes out as the record's, as single, keeps the
+    // record's value (a stored 0,654 stays 0.654).
+    const float gV = GlasanteilBerechnen(Fenster.gVBauart,
+                                         Fenster.gVabzug,
+                                         float(gvVorgabe()),
+                                         float(m_am));
+    if (gV != float(Fenster.gV)) {
+        Fenster.gV = gV;
+    }
     // b, bSz, the watts and, for "Vorgabe kA", the share as their fields give them.
     m_felder.Nehmen(Fenster);
     if (ra1->Checked()) {
@@ -443,7 +455,7 @@ void TgvForm::List2DblClick()
         return;
     }
     hakenZeigen();
-    BindungZeigen(b2txt, bindung::GlasB2, m_wahl.Produkt());
+    BindungErrechnet(b2txt, bindung::GlasB2, m_wahl.Produkt());
     Fenster.bSzbauart = m_wahl.Auswahl();
     faktorenUebernehmen();
 }
@@ -471,7 +483,7 @@ void TgvForm::gbtnClick()
     }
     stillWaehlen(list, 0);
     ListClick();
-    BindungZeigen(b1txt, bindung::GlasB1, b1);
+    BindungErrechnet(b1txt, bindung::GlasB1, b1);
     faktorenUebernehmen();
     ListClick();
 }

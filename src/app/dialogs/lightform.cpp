@@ -94,7 +94,7 @@ void Tkuehl_Lightform::aufbauen()
                            QString(),
                            {320, 26, 50, 0},
                            bindung::LichtLuft);
-    BindungZeigen(lufttxt, bindung::LichtLuft, 1.0);
+    BindungErrechnet(lufttxt, bindung::LichtLuft, 1.0);
     mueh0 = formbau::option(Abluftgroup,
                             QStringLiteral("mueh0"),
                             QStringLiteral(
@@ -198,7 +198,7 @@ void Tkuehl_Lightform::lufttxtChangeHier()
     }
     const double x = LuftBegrenzt(luft.Wert);
     if (x != luft.Wert) {
-        BindungZeigen(lufttxt, bindung::LichtLuft, x);
+        BindungErrechnet(lufttxt, bindung::LichtLuft, x);
     }
     mueh1label->SetCaption(MuehText(MuehAbluft(1, x)));
     mueh2label->SetCaption(MuehText(MuehAbluft(2, x)));
@@ -221,7 +221,7 @@ void Tkuehl_Lightform::mueh1Click(TMyRadioButton *Option)
         mueh = ZahlNachDoppelpunkt(mueh3label->Caption());
     }
     if (mueh) {
-        BindungZeigen(muehtxt, bindung::LichtMueh, *mueh);
+        BindungErrechnet(muehtxt, bindung::LichtMueh, *mueh);
     }
     Pruefen();
 }
@@ -231,7 +231,7 @@ void Tkuehl_Lightform::MalBtnClick()
     mueh1->SetChecked(true);
     const Zahllesung mueh = BindungLesen(muehtxt, bindung::LichtMueh);
     if (mueh.Meldung.isEmpty()) {
-        BindungZeigen(muehtxt, bindung::LichtMueh, mueh.Wert * 0.9);
+        BindungErrechnet(muehtxt, bindung::LichtMueh, mueh.Wert * 0.9);
     }
     Pruefen();
 }
@@ -243,7 +243,7 @@ void Tkuehl_Lightform::konvektgroupClick()
     }
     const int anteil = KonvektivAnteil(konvektgroup->Itemindex());
     if (anteil >= 0) {
-        BindungZeigen(katxt, bindung::LichtKA, anteil);
+        BindungErrechnet(katxt, bindung::LichtKA, anteil);
     }
     Pruefen();
 }

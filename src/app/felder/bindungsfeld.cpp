@@ -37,7 +37,12 @@ void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B)
 
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert)
 {
-    const QString text = ZahlText(B, Wert);
+    Feld->SetStoredText(ZahlText(B, Wert));
+}
+
+void BindungErrechnet(TEdit2 *Feld, const Zahlbindung &B, double Wert)
+{
+    const QString text = ErrechnetText(B, Wert);
     if (Feld->Text() != text) {
         Feld->SetText(text);
     }

@@ -25,9 +25,12 @@ TEdit2 *BindungsFeld(QWidget *Owner,
 TEdit2 *BindungsFeld(QWidget *Owner, const QString &Name, const QRect &Ort, const Zahlbindung &B);
 // Gives an existing field (a number combo) the binding's decimals, bounds, negatives and name.
 void BindungSetzen(TEdit2 *Feld, const Zahlbindung &B);
-// Shows a stored value as it is (ZahlText); a value beyond the bounds puts the field in its
-// error state.
+// Shows a stored value as it is (ZahlText, with the decimals it has: SetStoredText); a value
+// beyond the bounds puts the field in its error state.
 void BindungZeigen(TEdit2 *Feld, const Zahlbindung &B, double Wert);
+// Writes a value the program computes into the field as a typed number (ErrechnetText, at the
+// binding's decimals).
+void BindungErrechnet(TEdit2 *Feld, const Zahlbindung &B, double Wert);
 // The field's text read through the binding (ZahlLesen).
 Zahllesung BindungLesen(const TEdit2 *Feld, const Zahlbindung &B);
 // A "k-Wert" box, which takes a catalogue title or a number: the field's own check judges its

@@ -6,9 +6,10 @@ namespace frigano {
 
 namespace {
 
+// A stored number with two decimals, or with more where it has them (as its field shows it).
 QString zahl(double Wert)
 {
-    return myFloatToStr(2, true, true, Wert);
+    return myFloatToStr(ShownDecimals(2, Wert), true, true, Wert);
 }
 
 } // namespace

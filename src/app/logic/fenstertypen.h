@@ -16,7 +16,8 @@ QStringList FugenEintraege(double GebaeudeH);
 double FensterUmfang(double Breite, double Hoehe);
 
 // The cells of a window-type row after the title, in column order: width, height, U-value,
-// gV, b, then the drawing's b, d, f and c; numbers with 2 decimals in the system's format.
+// gV, b, then the drawing's b, d, f and c; numbers with 2 decimals in the system's format, or with
+// more where the stored value has them (ShownDecimals).
 QStringList FensterZellen(const tFenster &Fenster);
 
 } // namespace frigano

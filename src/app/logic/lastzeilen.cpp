@@ -14,6 +14,13 @@ QString gruppiert(qint64 Wert)
     return myFloatToStr(0, true, true, double(Wert));
 }
 
+// A stored number with at least Stellen decimals, more where it has them: the value the
+// calculation uses.
+QString zahl(int Stellen, double Wert)
+{
+    return myFloatToStr(ShownDecimals(Stellen, Wert), true, true, Wert);
+}
+
 } // namespace
 
 QString ZeitZelle(int Von, int Bis, bool Personen)
@@ -35,9 +42,8 @@ QString PersonText(const tPerson &Person)
 
 QString BeleuchtungText(const tBeleuchtung &Licht)
 {
-    return ZeitZelle(Licht.Von, Licht.Bis) + u'|' + gruppiert(Licht.P) + u'|'
-           + myFloatToStr(2, true, true, Licht.Mueh) + u'|' + myFloatToStr(2, true, true, Licht.L)
-           + u'|' + QString::number(Licht.kA);
+    return ZeitZelle(Licht.Von, Licht.Bis) + u'|' + gruppiert(Licht.P) + u'|' + zahl(2, Licht.Mueh)
+           + u'|' + zahl(2, Licht.L) + u'|' + QString::number(Licht.kA);
 }
 
 QString AnlageText(const tAnlage &Anlage)
@@ -52,19 +58,18 @@ QString StoffText(const tStoff &Stoff)
     QString text = ZeitZelle(Stoff.Von, Stoff.Bis) + u'|';
     switch (Stoff.Typ) {
     case StoffDurchsatz:
-        text += myFloatToStr(2, true, true, Stoff.M) + QStringLiteral("kg/s dT:")
+        text += zahl(2, Stoff.M) + QStringLiteral("kg/s dT:")
                 + QString::number(qint64(Stoff.taus) - Stoff.tein);
         break;
     case StoffNachbarluft:
-        text += myFloatToStr(0, true, true, Stoff.M) + QStringLiteral("m³/h bei ")
-                + QString::number(Stoff.tein) + QStringLiteral("°C");
+        text += zahl(0, Stoff.M) + QStringLiteral("m³/h bei ") + QString::number(Stoff.tein)
+                + QStringLiteral("°C");
         break;
     case StoffAussenluft:
-        text += myFloatToStr(0, true, true, Stoff.M) + QStringLiteral("m³/h Außenluft");
+        text += zahl(0, Stoff.M) + QStringLiteral("m³/h Außenluft");
         break;
     case StoffFestlast:
-        text += myFloatToStr(0, true, true, Stoff.M) + QStringLiteral("W mit kA ")
-                + QString::number(Stoff.kA) + u'%';
+        text += zahl(0, Stoff.M) + QStringLiteral("W mit kA ") + QString::number(Stoff.kA) + u'%';
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "wandpanel.h"
 
 #include "katalogpruefung.h"
+#include "textfeld.h"
 #include "zahlbindung.h"
 
 #include "model/konstanten.h"
@@ -320,7 +321,8 @@ WandpanelZustand WandpanelPruefen(const WandpanelEingabe &E, const tProjekt &Pro
         if (hoehe.Leer) {
             fehlt(z.HoeheCaption, &WandpanelEingabe::Hoehe);
         }
-        w.Ks = E.Ks;
+        // The text as stored while the box shows it (blanks or control characters of a file).
+        w.Ks = TextNehmen(E.Ks, E.Wand.Ks);
         w.kWert = Projekt.KWert(E.Ks);
         if (w.kWert < 0) {
             z.FehlerKs = true;
@@ -602,8 +604,9 @@ QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt)
     z[0] = typ ? Wandkuerzel[size_t(t)] : QString();
     z[1] = Wand.HR;
     z[2] = IntToStrGrouped(true, Wand.Anz);
-    z[3] = zahlText(2, Wand.Breite);
-    z[4] = zahlText(2, Wand.Hoehe);
+    // The stored sizes with the decimals they have, as the panel shows them.
+    z[3] = zahlText(ShownDecimals(2, Wand.Breite), Wand.Breite);
+    z[4] = zahlText(ShownDecimals(2, Wand.Hoehe), Wand.Hoehe);
     z[5] = zahlText(1, Wand.Breite * Wand.Hoehe);
     z[6] = Wand.Abzug ? QStringLiteral("-") : QString();
     z[7] = zahlText(1, Wand.Flaeche);
@@ -620,7 +623,7 @@ QStringList WandZellen(const tWand &Wand, bool Heizansicht, bool Unbeheizt)
                                            : zahlText(0, Wand.Heizlast);
         if (t == WandAF || t == WandAT) {
             z[13] = zahlText(2, Wand.FugenL);
-            z[14] = zahlText(2, Wand.FugenA);
+            z[14] = zahlText(ShownDecimals(2, Wand.FugenA), Wand.FugenA);
             z[15] = Wand.Anstrom ? QStringLiteral("A") : QStringLiteral("N");
         }
     }

@@ -38,22 +38,52 @@ QString ZahlText(const Zahlbindung &B, double Wert)
     if (verborgen(B, Wert)) {
         return exponentText(Wert);
     }
+    // Below half the smallest step where the field refuses 0: the 0 it refuses.
+    const int stellen = ZahlUnterStufe(B, Wert) ? B.Stellen : ShownDecimals(B.Stellen, Wert);
+    return myFloatToStr(stellen, true, true, Wert);
+}
+
+QString ErrechnetText(const Zahlbindung &B, double Wert)
+{
+    if (!std::isfinite(Wert) || ZahlZeigtLeer(B, Wert) || verborgen(B, Wert)) {
+        return ZahlText(B, Wert);
+    }
     return myFloatToStr(B.Stellen, true, true, Wert);
 }
 
-Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text)
+double ErrechnetWert(const Zahlbindung &B, double Wert)
+{
+    const QString text = ErrechnetText(B, Wert);
+    return isNumberText(text) && !text.isEmpty() ? numberTextValue(text) : Wert;
+}
+
+namespace {
+
+// Text read through B; Gespeichert: the text of the stored value, judged by its bounds alone.
+Zahllesung zahlLesen(const Zahlbindung &B, const QString &Text, bool Gespeichert)
 {
     Zahllesung l;
     const QString t = Text.trimmed();
     l.Leer = t.isEmpty() || t == QStringLiteral("-");
-    l.Wert = l.Leer ? B.LeerWert : numberTextValue(t, B.Stellen);
-    const QString meldung
-            = numberCheckMessage(l.Leer ? QString() : t,
-                                 {B.Min, B.Max, B.Stellen, B.Negativ, B.Leer == Leerfeld::Fehlt});
+    l.Wert = l.Leer ? B.LeerWert : numberTextValue(t);
+    const QString meldung = numberCheckMessage(l.Leer ? QString() : t,
+                                               {B.Min,
+                                                B.Max,
+                                                B.Stellen,
+                                                B.Negativ,
+                                                B.Leer == Leerfeld::Fehlt,
+                                                Gespeichert});
     if (!meldung.isEmpty()) {
         l.Meldung = B.Name.isEmpty() ? meldung : withCaption(meldung, B.Name);
     }
     return l;
+}
+
+} // namespace
+
+Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text)
+{
+    return zahlLesen(B, Text, false);
 }
 
 bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert)
@@ -70,14 +100,19 @@ bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert)
     if (!isNumberText(Text.trimmed())) {
         return true;
     }
-    // Against the value the stored one shows, so the rounding of its text counts as equal.
-    return !nearlyEqual(l.Wert, numberTextValue(ZahlText(B, Wert), B.Stellen), 1e-9);
+    // Against the value the stored one shows, with the decimals it has.
+    return !nearlyEqual(l.Wert, numberTextValue(ZahlText(B, Wert)), 1e-9);
 }
 
 Zahllesung ZahlUebernehmen(const Zahlbindung &B, const QString &Text, double Wert)
 {
-    Zahllesung l = ZahlLesen(B, Text);
-    if (l.Meldung.isEmpty() && !ZahlUnterscheidet(B, Text, Wert)) {
+    if (ZahlUnterscheidet(B, Text, Wert)) {
+        return ZahlLesen(B, Text);
+    }
+    // The stored value as its field shows it, with the decimals it has (12,5 where the field
+    // keeps none): only its bounds refuse it.
+    Zahllesung l = zahlLesen(B, Text, true);
+    if (l.Meldung.isEmpty()) {
         l.Wert = Wert;
     }
     return l;
@@ -119,12 +154,13 @@ QString ErrechnetAbgelehnt(const Zahlbindung &B, double Wert)
     // Not 0, but shown as a 0 (or with its exponent, below half a step): the field's smallest
     // step is the least it holds.
     if (std::isfinite(Wert) && !nearlyEqual(Wert, 0.0, 0.0)) {
-        const QString text = ZahlText(B, Wert);
-        if (!isNumberText(text) || nearlyEqual(numberTextValue(text, B.Stellen), 0.0, 0.0)) {
+        const QString text = ErrechnetText(B, Wert);
+        if (!isNumberText(text) || nearlyEqual(numberTextValue(text), 0.0, 0.0)) {
             return KleinsteStufeMeldung(B);
         }
     }
-    return GespeichertAbgelehnt(B, Wert);
+    // As the field takes the value it shows, at its decimals.
+    return GespeichertAbgelehnt(B, numberTextValue(ErrechnetText(B, Wert)));
 }
 
 QString KwertTextAbgelehnt(const QString &Text)
@@ -143,15 +179,14 @@ QString KwertTextAbgelehnt(const QString &Text)
         meldung = withCaption(gelesen > b.Max ? numberTooLargeMessage(b.Max, b.Stellen)
                                               : numberTooSmallMessage(b.Min, b.Stellen),
                               b.Name);
-    } else if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t, b.Stellen), gelesen, 1e-9)) {
+    } else if (meldung.isEmpty() && numberTextDecimals(t) > b.Stellen) {
         // The field keeps two decimals: a third is refused, not rounded away.
-        const qsizetype komma = t.indexOf(numberFormat().decimalSeparator);
-        meldung = withCaption(komma >= 0 && t.size() - komma - 1 > b.Stellen
-                                      ? QStringLiteral("Die Zahl hat zu viele Nachkommastellen "
-                                                       "(höchstens %a).|")
-                                                + myIntToStr(b.Stellen)
-                                      : QStringLiteral("Zahl ist ungültig."),
+        meldung = withCaption(QStringLiteral("Die Zahl hat zu viele Nachkommastellen "
+                                             "(höchstens %a).|")
+                                      + myIntToStr(b.Stellen),
                               b.Name);
+    } else if (meldung.isEmpty() && !nearlyEqual(numberTextValue(t), gelesen, 1e-9)) {
+        meldung = withCaption(QStringLiteral("Zahl ist ungültig."), b.Name);
     }
     return TranslateText(meldung);
 }

@@ -9,13 +9,22 @@ namespace frigano {
 
 // The text a stored value shows, whatever the bounds (a value beyond them is shown as it is
 // and its field reports it): empty for a value that stands for the empty field (see
-// Leerfeld), else the value with the binding's decimals and the number format's grouping. A
+// Leerfeld), else the value with the binding's decimals, or with more where it has them
+// (ShownDecimals: 22.15 in a field of one decimal shows "22,15", as the calculation uses it),
+// and the number format's grouping. A
 // value that is no number the field can hold shows as a text the field refuses ("Zahl ist
 // ungültig."): one that is not finite as "NAN", "INF" or "-INF", one that is not 0 but below
 // half the smallest step of the decimals, where it would show as a 0 the field takes (5e-324
 // in a field of two decimals from 0 up), with its exponent ("4,94E-324"). Where the field
 // refuses 0, such a value shows as 0 and is refused with the bound.
 QString ZahlText(const Zahlbindung &B, double Wert);
+// The text of a value the program computes into a field of B (a room's volume from its sizes,
+// b1 from g, a joint length from the opening): as the field writes a typed number, at the
+// binding's decimals; empty, not finite or too small for them as ZahlText.
+QString ErrechnetText(const Zahlbindung &B, double Wert);
+// The value a field of B takes of a computed Wert: ErrechnetText read back (0.654 in a field
+// of two decimals: 0.65); Wert itself where that text is no number.
+double ErrechnetWert(const Zahlbindung &B, double Wert);
 
 // A field's text read through its binding.
 struct Zahllesung
@@ -29,9 +38,9 @@ struct Zahllesung
 };
 Zahllesung ZahlLesen(const Zahlbindung &B, const QString &Text);
 
-// Whether Text stands for another value than the stored Wert, compared at the binding's
-// decimals (a stored 22.35 shown as "22,4" does not differ); an empty field differs from
-// every value that does not show an empty field.
+// Whether Text stands for another value than the stored Wert as ZahlText shows it, with its
+// decimals (a stored 22.35 shown as "22,35" does not differ, a typed "22,4" does); an empty
+// field differs from every value that does not show an empty field.
 bool ZahlUnterscheidet(const Zahlbindung &B, const QString &Text, double Wert);
 
 // What applying the field does to the stored Wert: the stored value exactly when Text does

@@ -494,7 +494,15 @@ void FlaechenPanel::HRboxFuellen()
     const QStringList items = HRItems(typ);
     hrbox->SetItems(items);
     const int index = items.indexOf(Wand.HR);
-    hrbox->SetItemIndex(index >= 0 ? index : 0);
+    if (index >= 0) {
+        hrbox->SetItemIndex(index);
+    } else if (!HROhneWahl(typ) && !Wand.HR.isEmpty() && Wand.HR != QStringLiteral("-")) {
+        // An orientation the box does not list (hand-edited, "s") shows as stored, with the
+        // box's error, and stays: never the first item.
+        hrbox->SetStoredText(Wand.HR);
+    } else {
+        hrbox->SetItemIndex(0);
+    }
     hrbox->SetEnabled(!HROhneWahl(typ));
 }
 
@@ -604,9 +612,10 @@ void FlaechenPanel::WandpanelPruefen()
             auswahlWaehlen(absobox, z.AbsoIndex);
         }
         if (z.fugenPanel) {
+            // The text as it stands, a stored value with its decimals.
             const QString text = FugenAtxt->Text();
             FugenAtxt->SetItems(FugenItems());
-            FugenAtxt->SetText(text);
+            FugenAtxt->SetStoredText(text);
         }
         if (z.ErdeAus) {
             ErdeChk->SetChecked(false);
@@ -709,7 +718,7 @@ void FlaechenPanel::listClick()
     }
     const WandTeile teile = WandpanelTeile(Wand.Typ, kuehl);
     if (teile.Masse) {
-        kwertbox->SetText(Wand.Ks);
+        kwertbox->SetStoredText(Wand.Ks);
         minuschk->SetChecked(Wand.Abzug);
     }
     if (m_steuerung.SkizzeAktualisieren) {

@@ -982,7 +982,7 @@ void RaumEditor::masseErrechnen(std::initializer_list<const TEdit2 *> Masse,
     }
     const QString meldung = ErrechnetAbgelehnt(Bindung, produkt);
     if (meldung.isEmpty()) {
-        BindungZeigen(Feld, Bindung, produkt);
+        BindungErrechnet(Feld, Bindung, produkt);
         return;
     }
     masseAblehnen(Masse, Bindung, produkt, meldung);
@@ -1037,7 +1037,7 @@ void RaumEditor::masseNachfuehren()
         double produkt = 0.0;
         const bool gegeben = masseProdukt(Masse, produkt, false);
         if (gegeben && ErrechnetAbgelehnt(Bindung, produkt).isEmpty()) {
-            BindungZeigen(Feld, Bindung, produkt);
+            BindungErrechnet(Feld, Bindung, produkt);
         } else {
             // No product of the sizes as they are: the room's own value, as it was shown.
             F.Abgelehnt = gegeben;

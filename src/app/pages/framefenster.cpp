@@ -5,6 +5,7 @@
 #include "app/logic/katalogpruefung.h"
 #include "app/logic/katalogzeilen.h"
 #include "app/logic/fenstertypen.h"
+#include "app/logic/textfeld.h"
 #include "app/felder/bindungsfeld.h"
 
 #include "controls/buttons/mybtn.h"
@@ -281,7 +282,7 @@ void TFrame_Fenster::KwertItemsUebernehmen(TMyComboBox &Quelle)
     // The items bring the surface panel's choice along.
     const QString text = kwertbox->Text();
     kwertbox->AssignItems(&Quelle);
-    kwertbox->SetText(text);
+    kwertbox->SetStoredText(text);
 }
 
 void TFrame_Fenster::ZeileSetzen(int i)
@@ -368,7 +369,9 @@ void TFrame_Fenster::FelderSetzen()
 {
     // Every number as the record holds it; one its field refuses shows the field's error.
     m_zahlfelder.Zeigen(m_fenster);
-    kwertbox->SetText(m_fenster.kwerts);
+    // The U-value text as stored: neither completed to an item nor replaced by one; one that
+    // names no entry shows the box's error.
+    kwertbox->SetStoredText(m_fenster.kwerts);
     Pruefen();
 }
 
@@ -416,8 +419,11 @@ bool TFrame_Fenster::speichern()
         return false;
     }
     m_zahlfelder.Nehmen(m_fenster);
-    m_fenster.titel = name1->Text();
-    m_fenster.kwerts = kwertbox->Text();
+    // A new type's title in the catalogue's form; an existing type keeps its own.
+    if (m_neu) {
+        m_fenster.titel = tProjekt::FensterTitel(name1->Text());
+    }
+    m_fenster.kwerts = TextNehmen(kwertbox->Text(), m_fenster.kwerts);
     if (m_neu) {
         Fensterverweise::Anhaengen(view->Core(), Projekt->Fenster, m_fenster, zeilentext(m_fenster));
     } else {
@@ -450,7 +456,7 @@ bool TFrame_Fenster::Offen() const
     }
     const tFenster satz = gespeichert ? *gespeichert : neuerEintrag();
     if ((m_neu && !name1->Text().isEmpty()) || m_zahlfelder.Unterscheidet(satz)
-        || kwertbox->Text() != satz.kwerts) {
+        || TextUnterscheidet(kwertbox->Text(), satz.kwerts)) {
         return true;
     }
     // The glazing dialog's values reach only the working record, which the table compares
@@ -537,11 +543,17 @@ void TFrame_Fenster::gVtxtButtonClick()
     m_fenster.Hoehe = hoehe;
     gvForm->Fenster = m_fenster;
     if (gvForm->ShowModal() == mrOk) {
+        const tFenster vorher = m_fenster;
         m_fenster = gvForm->Fenster;
-        // The computed shares as their fields show them and the file keeps them, so that a
-        // calculation gives the same before and after a save.
-        m_fenster.gV = ZahlLesen(bindung::FensterGV, ZahlText(bindung::FensterGV, m_fenster.gV)).Wert;
-        m_fenster.b = ZahlLesen(bindung::GlasB1, ZahlText(bindung::GlasB1, m_fenster.b)).Wert;
+        // A share the dialog computed anew as its field writes a number, one it left as it was
+        // (a stored 0,654) as it is: what the page shows is what the calculation uses and the
+        // file keeps.
+        if (!BitGleich(m_fenster.gV, vorher.gV)) {
+            m_fenster.gV = ErrechnetWert(bindung::FensterGV, m_fenster.gV);
+        }
+        if (!BitGleich(m_fenster.b, vorher.b)) {
+            m_fenster.b = ErrechnetWert(bindung::GlasB1, m_fenster.b);
+        }
         BindungZeigen(gVtxt, bindung::FensterGV, m_fenster.gV);
         BindungZeigen(btxt, bindung::GlasB1, m_fenster.b);
         Pruefen();
@@ -553,7 +565,7 @@ void TFrame_Fenster::MyLabel9Click()
     double breite = 0.0;
     double hoehe = 0.0;
     if (oeffnungLesen(breite, hoehe)) {
-        BindungZeigen(fugenLtxt, bindung::FensterFugenL, FensterUmfang(breite, hoehe));
+        BindungErrechnet(fugenLtxt, bindung::FensterFugenL, FensterUmfang(breite, hoehe));
     }
 }
 

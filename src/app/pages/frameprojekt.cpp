@@ -487,8 +487,10 @@ void TFrame_Projekt::LadeProjekt(const Projektkopf &Projekt)
                                                        {bemerktxt, Projekt.Bemerkung},
                                                        {ortKtxt, Projekt.OrtK},
                                                        {ortHtxt, Projekt.OrtH}};
+    m_textGezeigt.clear();
     for (const auto &[f, text] : texte) {
         f->SetText(text);
+        m_textGezeigt.insert(f, {f->RawText(), text});
     }
     // A value outside a box's items shows no choice and is kept for the save.
     const auto waehle = [](TMyComboBox *Box, int Index) {
@@ -527,28 +529,42 @@ void TFrame_Projekt::LadeProjekt(const Projektkopf &Projekt)
 
 void TFrame_Projekt::SpeichereProjekt(Projektkopf &Projekt) const
 {
-    // The date fields show their empty form for an empty date.
-    const auto datum = [](const TEdit2 *f) {
-        const QString t = f->Text();
-        return t == emptyFormOf(na_datum) ? QString() : t;
+    // A text field that shows what the last load showed keeps the stored text; one typed is
+    // taken as it stands (the addresses trimmed).
+    const auto text = [this](const TEdit2 *Feld, QString &Ziel, QString Getippt) {
+        const auto gezeigt = m_textGezeigt.constFind(Feld);
+        Ziel = gezeigt != m_textGezeigt.cend() && Feld->RawText() == gezeigt->first
+                       ? gezeigt->second
+                       : std::move(Getippt);
     };
-    Projekt.pnr = pnrtxt->RawText();
-    Projekt.pb1 = p1->RawText();
-    Projekt.pb2 = p2->RawText();
-    Projekt.pstrasse = pstrassetxt->RawText();
-    Projekt.port = porttxt->RawText();
-    Projekt.bname = myTrim(bnametxt->RawText());
-    Projekt.bstrasse = myTrim(bstrassetxt->RawText());
-    Projekt.bort = myTrim(borttxt->RawText());
-    Projekt.aname = myTrim(anametxt->RawText());
-    Projekt.astrasse = myTrim(astrassetxt->RawText());
-    Projekt.aort = myTrim(aorttxt->RawText());
-    Projekt.Bearbeiter = bearbeitertxt->RawText();
-    Projekt.BeDatum = datum(createdatumtxt);
-    Projekt.ChDatum = datum(changetxt);
-    Projekt.Bemerkung = bemerktxt->RawText();
+    const auto roh = [&text](const TEdit2 *Feld, QString &Ziel) {
+        text(Feld, Ziel, Feld->RawText());
+    };
+    const auto getrimmt = [&text](const TEdit2 *Feld, QString &Ziel) {
+        text(Feld, Ziel, myTrim(Feld->RawText()));
+    };
+    // The date fields show their empty form for an empty date.
+    const auto datum = [&text](const TEdit2 *Feld, QString &Ziel) {
+        const QString t = Feld->Text();
+        text(Feld, Ziel, t == emptyFormOf(na_datum) ? QString() : t);
+    };
+    roh(pnrtxt, Projekt.pnr);
+    roh(p1, Projekt.pb1);
+    roh(p2, Projekt.pb2);
+    roh(pstrassetxt, Projekt.pstrasse);
+    roh(porttxt, Projekt.port);
+    getrimmt(bnametxt, Projekt.bname);
+    getrimmt(bstrassetxt, Projekt.bstrasse);
+    getrimmt(borttxt, Projekt.bort);
+    getrimmt(anametxt, Projekt.aname);
+    getrimmt(astrassetxt, Projekt.astrasse);
+    getrimmt(aorttxt, Projekt.aort);
+    roh(bearbeitertxt, Projekt.Bearbeiter);
+    datum(createdatumtxt, Projekt.BeDatum);
+    datum(changetxt, Projekt.ChDatum);
+    roh(bemerktxt, Projekt.Bemerkung);
 
-    Projekt.OrtK = ortKtxt->RawText();
+    roh(ortKtxt, Projekt.OrtK);
     Projekt.Klimazone = Auswahlwert(klimabox->ItemIndex(), 1, m_zone);
     Projekt.WerteEDV = werteedvchk->Checked();
     Projekt.Monat = Auswahlwert(monatbox->ItemIndex(), 1, m_monat);
@@ -557,9 +573,12 @@ void TFrame_Projekt::SpeichereProjekt(Projektkopf &Projekt) const
     // meanwhile. A value shown unchanged is kept exactly (a size read from a file with more
     // decimals than its field).
     m_felder.Nehmen(Projekt);
-    Projekt.Klimazone5N = k5chk->Checked();
+    // The zone-5 site's box counts in zone 5 only, as the file keeps it.
+    if (klimabox->ItemIndex() == 4) {
+        Projekt.Klimazone5N = k5chk->Checked();
+    }
 
-    Projekt.OrtH = ortHtxt->RawText();
+    roh(ortHtxt, Projekt.OrtH);
     Projekt.Windschwach = windbox->Itemindex() == 0;
     Projekt.normaleLage = LageBox->Itemindex() == 0;
     Projekt.Einzelhaustyp = haustypbox->Itemindex() == 0;

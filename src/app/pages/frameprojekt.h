@@ -6,7 +6,10 @@
 
 #include "model/projekt.h"
 
+#include <QHash>
 #include <QString>
+
+#include <utility>
 
 namespace frigano {
 
@@ -149,6 +152,10 @@ private:
     int m_zone = 1;
     int m_monat = 7;
     int m_uhrzeit = 0;
+    // The text each text field showed at the last load, and the project's text it stood for:
+    // a field that still shows it stands for that text as stored (blanks at its ends, a
+    // control character, a date the field cannot hold), which the take keeps.
+    QHash<const TEdit2 *, std::pair<QString, QString>> m_textGezeigt;
 };
 
 } // namespace frigano

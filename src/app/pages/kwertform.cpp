@@ -3,6 +3,7 @@
 #include "app/felder/bindungsfeld.h"
 #include "app/logic/katalogpruefung.h"
 #include "app/logic/katalogzeilen.h"
+#include "app/logic/textfeld.h"
 
 #include "controls/buttons/mybtn.h"
 #include "controls/core/formbau.h"
@@ -475,7 +476,9 @@ tKwert Tkuehl_kWertform::Eintrag() const
 {
     tKwert e = m_eintrag;
     e.Titel = titeltxt->Text();
-    e.Text = btxt->Text();
+    // The description as stored while the field shows it (a blank at its end, a control
+    // character of a file).
+    e.Text = TextNehmen(btxt->Text(), m_eintrag.Text);
     // The way is the active sheet's.
     e.Typ = PageControl->ActivePage() == Sheet2 ? 1 : 0;
     if (e.Typ != 1) {
@@ -608,7 +611,7 @@ bool Tkuehl_kWertform::Offen() const
         return !titel.isEmpty() || !ktxt->Text().isEmpty() || !btxt->Text().isEmpty()
                || schichtseiteOffen(nullptr);
     }
-    return titel != satz->Titel || btxt->Text() != satz->Text
+    return titel != satz->Titel || TextUnterscheidet(btxt->Text(), satz->Text)
            || Feldtabelle<tKwert>::Unterscheidet(*m_eintragfelder.Finden(ktxt), *satz)
            || schichtseiteOffen(satz);
 }
@@ -766,7 +769,7 @@ tKwertwandteil Tkuehl_kWertform::SchichtLesen(int i) const
 tKwertwandteil Tkuehl_kWertform::Schicht() const
 {
     tKwertwandteil s = m_schichtGezeigt.value_or(tKwertwandteil());
-    s.Titel = schichttxt->Text().trimmed();
+    s.Titel = tProjekt::TitelForm(Wandbezug::Keiner, schichttxt->Text());
     // A number its field refuses leaves the shown layer's value.
     m_schichtfelder.Nehmen(s);
     return s;
@@ -793,7 +796,7 @@ bool Tkuehl_kWertform::schichtOffen() const
         }
         return false;
     }
-    return schichttxt->Text().trimmed() != m_schichtGezeigt->Titel
+    return tProjekt::TitelForm(Wandbezug::Keiner, schichttxt->Text()) != m_schichtGezeigt->Titel
            || m_schichtfelder.Unterscheidet(*m_schichtGezeigt);
 }
 

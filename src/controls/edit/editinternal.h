@@ -74,6 +74,8 @@ public:
 
     // The Text writer: adjusted by kind, stored, the change pipeline, caret 0.
     virtual void SetText(const QString &Value);
+    // The text of a stored value as the record holds it (EditCore::SetStoredText).
+    void SetStoredText(const QString &Value) { Core().SetStoredText(Value); }
     // When Index differs: caret := min(Index, length), selection cleared, repaint.
     virtual void SetCaretPos(int Index);
     // The character index for a click at X (field pixels; -1: none).

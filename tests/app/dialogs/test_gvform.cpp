@@ -114,7 +114,8 @@ TEST_F(GvFormTest, ConstructionAndDeductionsGiveTheGlassShare)
 
 TEST_F(GvFormTest, OpeningRestoresTheChoices)
 {
-    // gV exactly 1 clears the deductions; an empty selection is "Vorgabe" with b2 1.
+    // gV exactly 1 clears the deductions; an empty selection is "Vorgabe", whose b2 given
+    // stays as it was given.
     tFenster f = fenster(1.0, 1.0);
     f.gVabzug = 7;
     f.bSz = 0.4;
@@ -124,7 +125,12 @@ TEST_F(GvFormTest, OpeningRestoresTheChoices)
     EXPECT_FALSE(form->Teile().Check3->Checked());
     EXPECT_EQ(form->Fenster.gVabzug, 0);
     EXPECT_EQ(haken(), QList<int>{0});
-    EXPECT_EQ(form->Teile().b2txt->Text(), QStringLiteral("1,00"));
+    EXPECT_EQ(form->Teile().b2txt->Text(), QStringLiteral("0,40"));
+    EXPECT_DOUBLE_EQ(form->Fenster.bSz, 0.4);
+    // A click on "Vorgabe" gives b2 1, as the rows' product.
+    klicke(form->Teile().list2, 0);
+    klicke(form->Teile().list2, 0);
+    EXPECT_EQ(haken(), QList<int>{0});
     EXPECT_DOUBLE_EQ(form->Fenster.bSz, 1.0);
     // SZinnen 0 is a given share.
     EXPECT_TRUE(form->Teile().ra3->Checked());

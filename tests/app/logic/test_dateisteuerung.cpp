@@ -572,7 +572,8 @@ TEST_F(DateisteuerungTest, EveryChangeOfAUValueEntryCounts)
                  daten.Projekt.KWerte = gelesen.KWerte;
              },
              false},
-            {"below the file's decimals", [this] { daten.Projekt.KWerte[0].k += 1e-9; }, false},
+            // The file keeps what the calculation uses, whatever its decimals.
+            {"below the file's decimals", [this] { daten.Projekt.KWerte[0].k += 1e-9; }, true},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.name);

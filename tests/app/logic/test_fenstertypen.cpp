@@ -36,12 +36,13 @@ TEST_F(FenstertypenTest, PerimeterAndRowCells)
     f.fc = 0.2;
     f.fd = 0.3;
     f.ff = 0.4;
-    // Width, height, U-value, gV, b, then the drawing's b, d, f, c.
+    // Width, height, U-value, gV, b, then the drawing's b, d, f, c; a value with more
+    // decimals than two with them, as the calculation uses it.
     EXPECT_EQ(FensterZellen(f),
               (QStringList{QStringLiteral("1.234,50"),
                            QStringLiteral("1,50"),
                            QStringLiteral("AF1"),
-                           QStringLiteral("0,65"),
+                           QStringLiteral("0,654"),
                            QStringLiteral("0,75"),
                            QStringLiteral("0,10"),
                            QStringLiteral("0,30"),

@@ -138,7 +138,7 @@ TEST_F(KwertRechnungTest, CatalogueRowsAndBoxItems)
     iw.Titel = QStringLiteral("IW1");
     iw.k = 2.392;
     EXPECT_EQ(KWertItems({aw, iw}),
-              (QStringList{QStringLiteral("AW1|0,98|Außenwand"), QStringLiteral("IW1|2,39|")}));
+              (QStringList{QStringLiteral("AW1|0,98|Außenwand"), QStringLiteral("IW1|2,392|")}));
     EXPECT_EQ(KwertVerwendetText(QStringLiteral("Zeichensaal")),
               QStringLiteral("Dieser k-Wert wird noch im Raum \"Zeichensaal\" verwendet."));
 }

@@ -48,6 +48,11 @@ TEST_F(LastzeilenTest, PersonLightingAndPlantRows)
     gross.L = 0.8;
     gross.kA = 30;
     EXPECT_EQ(BeleuchtungText(gross), QStringLiteral("8-17|12.500|0,75|0,80|30"));
+    // A value with more decimals than the row shows (of a file) shows with them, as the
+    // calculation uses it.
+    gross.Mueh = 0.805;
+    gross.L = 0.8125;
+    EXPECT_EQ(BeleuchtungText(gross), QStringLiteral("8-17|12.500|0,805|0,8125|30"));
 
     tPerson p;
     p.Von = -2;
@@ -86,6 +91,12 @@ TEST_F(LastzeilenTest, MaterialAndMachineTexts)
     s.M = 500;
     s.kA = 40;
     EXPECT_EQ(StoffText(s), QStringLiteral("8-12|500W mit kA 40%"));
+    s.M = 500.5;
+    EXPECT_EQ(StoffText(s), QStringLiteral("8-12|500,5W mit kA 40%"));
+    s.Typ = StoffDurchsatz;
+    s.M = 0.125;
+    EXPECT_EQ(StoffText(s), QStringLiteral("8-12|0,125kg/s dT:6"));
+    s.Typ = StoffFestlast;
     s.Typ = 7;
     EXPECT_EQ(StoffText(s), QStringLiteral("8-12|"));
 

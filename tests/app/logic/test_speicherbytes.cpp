@@ -1,10 +1,12 @@
 #include "steuerungfixture.h"
 
+#include "base/numformat.h"
 #include "base/proginfo.h"
 
 #include "model/projektbaum.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <random>
 #include <string>
@@ -193,9 +195,10 @@ QStringList grossesProjekt(int Raeume)
 // The bytes a save writes are fixed: the example project and a generated project of 300
 // rooms, loaded and saved, give the files of these digests (SHA-256). (The generated file holds
 // values its fields refuse, a colour -1, a negative size, a size below its field's smallest
-// step: those keep their value in the file, which their rounded or left-out keys lost before;
-// and texts that are no number, "1.234,5" with its thousands' point, which are written back as
-// they were read, where their leading digits 1,234 were read before.)
+// step, numbers with more decimals than their keys are written with: those keep their value in
+// the file, which their rounded or left-out keys lost before; and texts that are no number,
+// "1.234,5" with its thousands' point, which are written back as they were read, where their
+// leading digits 1,234 were read before.)
 TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
 {
     progInfo().WWW = QStringLiteral("www.frigano.de");
@@ -217,7 +220,7 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
         ASSERT_EQ(baum.view.ItemCount(), 320);
         ASSERT_TRUE(steuerung->ProjektSpeichern());
         EXPECT_EQ(digest(QStringLiteral("gross.frg")),
-                  "33a217e20136c4150399a7a8fe0907886b21e24903612c60f4012c14d92b3106");
+                  "3c0ac3a9eac7d9dcc9929498752e58a402007244a582ad9e00eeaf2902acd091");
     }
     // Loaded and saved again, the model alone writes what the window's logic writes, and a
     // file read and written once stays as it is. (A number that rounds to its default at its
@@ -238,6 +241,61 @@ TEST_F(SpeicherbytesTest, SavedProjectsAreTheKnownFilesByteForByte)
     EXPECT_EQ(digest(QStringLiteral("beispiel.frg")),
               "e11893b2726aae08306e18dbe1de7a32cd7f8c5fc1d615fd76a36685dccbb3e1");
     EXPECT_TRUE(ui.requests.isEmpty());
+}
+
+// A save writes back what it read: every number of the generated project (ties at the written
+// decimals, more decimals than its key is written with, "33,3333", "1,005", negatives, "1e2")
+// that a save writes again reads back as the value the file held, bit for bit; but a window's
+// copies of its window type's values, which every calculation makes anew.
+TEST_F(SpeicherbytesTest, ASaveWritesEveryNumberAsItWasRead)
+{
+    QFile f(pfad(QStringLiteral("gross.frg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(toAnsi(grossesProjekt(45).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    f.close();
+    ohneListen(QStringLiteral("gross.frg"), QStringLiteral("wieder.frg"));
+    // Section and key to the value as the file spells it, a window's keys left out.
+    const auto werte = [this](const QString &Name) {
+        QHash<QString, QString> w;
+        QString sektion;
+        QStringList fenster;
+        for (const QString &z : zeilen(Name)) {
+            if (z.startsWith(u'[')) {
+                sektion = z;
+            } else if (const qsizetype gleich = z.indexOf(u'='); gleich > 0) {
+                const QString schluessel = z.left(gleich).toUpper();
+                if (schluessel.startsWith(QStringLiteral("WAND")) && schluessel.endsWith(u"_TYP")
+                    && z.mid(gleich + 1) == u"1") {
+                    fenster << sektion + schluessel.chopped(3);
+                }
+                w.insert(sektion + schluessel, z.mid(gleich + 1));
+            }
+        }
+        for (auto it = w.begin(); it != w.end();) {
+            const bool vonFenster = std::any_of(fenster.cbegin(),
+                                                fenster.cend(),
+                                                [&it](const QString &F) {
+                                                    return it.key().startsWith(F);
+                                                });
+            it = vonFenster ? w.erase(it) : std::next(it);
+        }
+        return w;
+    };
+    const QHash<QString, QString> vorher = werte(QStringLiteral("gross.frg"));
+    const QHash<QString, QString> nachher = werte(QStringLiteral("wieder.frg"));
+    const QRegularExpression zahl(QStringLiteral("^-?[0-9.]+(,[0-9]+)?(e[0-9]+)?$"));
+    int verglichen = 0;
+    for (auto it = nachher.cbegin(); it != nachher.cend(); ++it) {
+        const QString alt = vorher.value(it.key());
+        if (!zahl.match(alt).hasMatch() || !zahl.match(it.value()).hasMatch()) {
+            continue;
+        }
+        SCOPED_TRACE((it.key() + u' ' + alt + QStringLiteral(" -> ") + it.value()).toStdString());
+        ++verglichen;
+        EXPECT_EQ(myStrToFloat(it.value(), false, QStringLiteral(",")),
+                  myStrToFloat(alt, false, QStringLiteral(",")));
+    }
+    EXPECT_GT(verglichen, 1000);
 }
 
 } // namespace

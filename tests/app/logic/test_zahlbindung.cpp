@@ -152,11 +152,18 @@ TEST_F(Zahlbindungen, TypedTextsAndWhatDiffers)
 
 TEST_F(Zahlbindungen, TypedTextsReadAsTheFieldTakesThem)
 {
-    // A number with more decimals than the binding reads as the stored value shows: 0,125
-    // over a stored 0.125 at two decimals is no change, and applying it keeps the value.
+    // A number with more decimals than the binding, as a stored value shows, reads as the
+    // number it writes: 0,125 over a stored 0.125 is no change, and applying it keeps the
+    // value; over another value it is that number, never rounded to the field's decimals.
+    EXPECT_EQ(ZahlText(bindung::RaumB, 0.125), QStringLiteral("0,125"));
     EXPECT_FALSE(ZahlUnterscheidet(bindung::RaumB, QStringLiteral("0,125"), 0.125));
     EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 0.125).Wert, 0.125);
-    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 4).Wert, 0.13);
+    EXPECT_DOUBLE_EQ(ZahlUebernehmen(bindung::RaumB, QStringLiteral("0,125"), 4).Wert, 0.125);
+    EXPECT_TRUE(ZahlUnterscheidet(bindung::RaumB, QStringLiteral("0,13"), 0.125));
+    // Where the binding keeps no decimals, a stored fraction shows with them and is kept.
+    EXPECT_EQ(ZahlText(bindung::WandTnrH, 12.5), QStringLiteral("12,5"));
+    EXPECT_TRUE(GespeichertAbgelehnt(bindung::WandTnrH, 12.5).isEmpty());
+    EXPECT_EQ(ZahlUebernehmen(bindung::WandTnrH, QStringLiteral("12,5"), 12.5).Wert, 12.5);
     // A decimal where the binding keeps none is refused, never rounded or run together.
     EXPECT_EQ(ZahlLesen(bindung::Anzahl, QStringLiteral("15,5")).Meldung,
               QStringLiteral(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/gvform.h"
 #include "app/logic/kuehlsteuerung.h"
 #include "app/mainwindow/flaechenpanel.h"
 #include "app/mainwindow/kuehlform.h"
@@ -9,6 +10,8 @@
 #include "app/startblock.h"
 
 #include "controls/buttons/mybtn.h"
+#include "controls/choice/myradiobutton.h"
+#include "controls/choice/myradiogroup.h"
 #include "controls/dialogs/inputdlg.h"
 #include "controls/dialogs/waitmessages.h"
 #include "controls/edit/edit2.h"
@@ -129,6 +132,20 @@ protected:
         Feld->setFocus();
         Feld->SelectAll();
         QTest::keyClicks(Feld, Text);
+        QApplication::processEvents();
+    }
+    // The window-type page's glazing dialog opened by the glass share's button, its
+    // construction Bauart chosen and the dialog left with OK.
+    void glasdialog(TFrame_Fenster &Seite, int Bauart)
+    {
+        answerNextModal({test::inspect([Bauart](QWidget *modal) {
+                             auto *form = qobject_cast<TgvForm *>(modal);
+                             ASSERT_NE(form, nullptr);
+                             QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(Bauart),
+                                               Qt::LeftButton);
+                         }),
+                         test::clickOn(QStringLiteral("okbtn"))});
+        QTest::mouseClick(Seite.gVtxt->Button(), Qt::LeftButton);
         QApplication::processEvents();
     }
     // A report button: the report's lines as the preview showed them (closed with Esc).

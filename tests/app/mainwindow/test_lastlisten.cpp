@@ -83,13 +83,13 @@ TEST_F(Lastlisten, RowsShowTheRoomsLoadsWhichAnApplyKeepsAsTheyAre)
     EXPECT_EQ(zeilen(LastListe::Anlagen), QStringList{QStringLiteral("6-18|-|-|")});
 
     // The rows are the room's records: an apply reads nothing back from their texts, so a
-    // value with more decimals than its cell and a plant limit of 0 (no limit, shown "-") stay
-    // as they are.
+    // value with more decimals than its cell shows (shown with them) and a plant limit of 0 (no
+    // limit, shown "-") stay as they are.
     tRaum &a = daten().Arbeitsraum;
     a.Beleuchtung[0].L = 0.805;
     a.Personen.append(tPerson{20, 6, 2, 3});
     listen().LastlistenFuellen();
-    EXPECT_EQ(zeilen(LastListe::Beleuchtung), QStringList{QStringLiteral("P|200|0,80|0,81|50|")});
+    EXPECT_EQ(zeilen(LastListe::Beleuchtung), QStringList{QStringLiteral("P|200|0,80|0,805|50|")});
     ASSERT_TRUE(editor().Form2cool());
     ASSERT_EQ(a.Beleuchtung.size(), 1);
     EXPECT_EQ(a.Beleuchtung[0].Von, -1);

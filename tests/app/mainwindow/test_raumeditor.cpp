@@ -644,7 +644,9 @@ TEST_F(RaumeditorTest, HandEditedSurfacesShowWithoutCrash)
         a.Waende[0].fenstertyp = QString();
     });
     waehleZeile(1);
-    EXPECT_EQ(flaechen().hrbox->Text(), QStringLiteral("N"));
+    // An orientation the box does not list shows as stored, with the box's error.
+    EXPECT_EQ(flaechen().hrbox->Text(), QStringLiteral("XY"));
+    EXPECT_TRUE(flaechen().hrbox->Fehler());
     EXPECT_TRUE(flaechen().wandklassebox->Text().isEmpty());
     EXPECT_TRUE(flaechen().absobox->Text().isEmpty());
     EXPECT_FALSE(flaechen().addbtn->isEnabled());
@@ -1139,11 +1141,12 @@ TEST_F(RaumeditorTest, RoofRowKeepsItsOrientationThroughUpdate)
 
 TEST_F(RaumeditorTest, SurfacePanelTakesItsFieldsThroughTheirBindings)
 {
-    // A width with more decimals than its field, as a file may hold it: shown rounded, kept
-    // exactly when the row is updated for another field.
+    // A width with more decimals than its field, as a file may hold it: shown with them, as
+    // the calculation uses it, kept exactly when the row is updated for another field.
     neuLaden([](tRaum &a) { a.Waende[1].Breite = 3.125; });
     waehleZeile(1);
-    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("3,13"));
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("3,125"));
+    EXPECT_EQ(wandliste().Items().GetItem(1)->GetCellText(3), QStringLiteral("3,125"));
     flaechen().anztxt->SetText(QStringLiteral("2"));
     QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
     EXPECT_EQ(daten().Arbeitsraum.Waende.at(1).Anz, 2);

@@ -3803,15 +3803,7 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
     // The joint length from the opening's perimeter.
     QTest::mouseClick(typen.Lbtn, Qt::LeftButton);
     EXPECT_EQ(typen.fugenLtxt->Text(), QStringLiteral("8,14"));
-    answerNextModal({test::inspect([](QWidget *modal) {
-                         auto *form = qobject_cast<TgvForm *>(modal);
-                         ASSERT_NE(form, nullptr);
-                         QTest::mouseClick(form->Teile().bauartgroup->Buttons().at(4),
-                                           Qt::LeftButton);
-                     }),
-                     test::clickOn(QStringLiteral("okbtn"))});
-    QTest::mouseClick(typen.gVtxt->Button(), Qt::LeftButton);
-    QApplication::processEvents();
+    glasdialog(typen, 4);
     typen.kSave();
     ASSERT_FALSE(typen.EditMode());
 
@@ -3863,8 +3855,8 @@ TEST_F(Rundweg, ReportsBeforeTheSaveEqualThoseAfterTheReload)
 }
 
 // A file whose building length and heated floor area carry more decimals than their fields
-// show: looking at the project page and calculating changes neither, in the file nor in the
-// reports.
+// keep: the project page shows them with their decimals, and looking at it and calculating
+// changes neither, in the file nor in the reports.
 TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
 {
     start();
@@ -3884,7 +3876,7 @@ TEST_F(Rundweg, ProjectNumbersWithMoreDecimalsThanTheirFieldsAreKept)
     projektseite();
     const TFrame_Projekt &projekt = fenster().Projektseite();
     EXPECT_EQ(projekt.Glaengetxt->Text(), QStringLiteral("15,40"));
-    EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,3"));
+    EXPECT_EQ(projekt.Abodentxt->Text(), QStringLiteral("180,25"));
     speichernUndVergleichen(QStringLiteral("nachkomma.frg"),
                             {QStringLiteral("GebäudeL=15,40"), QStringLiteral("ABoden=180,25")});
     EXPECT_DOUBLE_EQ(daten().Projekt.GebaeudeL, 15.4);
@@ -5255,6 +5247,236 @@ TEST_F(Beschaedigt, LightingSimultaneityZeroIsShownAndComputedAsStored)
     QTest::mouseClick(t.UpdateRaumbtn, Qt::LeftButton);
     klickeMenu(t.Projektmnu, {test::waehlePunkt(t.Speichern1)});
     EXPECT_TRUE(zeilen(QStringLiteral("licht0.frg")).contains(QStringLiteral("Bel0_L=0,00")));
+}
+
+// A file whose values carry more decimals than their fields keep, in each kind of record
+// (a room's set temperature, a surface's width, a lighting item's µb, a window type's width, a
+// U-value): each field and list shows the value the calculation uses, nothing is pending after
+// the load, every report gives the same figures after a save and a reload, and a save and the
+// close box write each value as it was read.
+TEST_F(Rundweg, MoreDecimalsThanTheFieldsAreShownUsedAndWrittenAsRead)
+{
+    start();
+    const QString datei = QStringLiteral("nachkomma.frg");
+    schreiben(datei,
+              {{"1", "Moeblierung=20", "Solltemp=22,15\nMoeblierung=20"},
+               {"1", "Wand1_Breite=12,00", "Wand1_Breite=12,006"},
+               {"1", "Bel0_Mueh=0,80", "Bel0_Mueh=0,805"},
+               {"Fenster_0", "Breite=2,40", "Breite=2,405"},
+               {"kWert", "1_k=2,39", "1_k=2,394"}});
+    laden(pfad(datei));
+    ASSERT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    hauptTab(fenster().Teile().Raumsheet);
+    raumTab(teile().KuehlSheet);
+    EXPECT_EQ(teile().solltxt->Text(), QStringLiteral("22,15"));
+    TLastlisten &listen = *teile().Lastlisten;
+    Tmylistview *lichtliste = listen.ZeileZeigen(LastListe::Beleuchtung, 0);
+    ASSERT_NE(lichtliste, nullptr);
+    EXPECT_EQ(lichtliste->Core().Items().GetItem(0)->GetCellText(2), QStringLiteral("0,805"));
+    answerNextModal({test::inspect([](QWidget *modal) {
+                         auto *f = modal->findChild<TEdit2 *>(QStringLiteral("muehtxt"));
+                         ASSERT_NE(f, nullptr);
+                         EXPECT_EQ(f->Text(), QStringLiteral("0,805"));
+                         EXPECT_FALSE(f->Fehler());
+                     }),
+                     test::clickOn(QStringLiteral("BtnOk"))});
+    listen.Aendern(LastListe::Beleuchtung);
+    QApplication::processEvents();
+    EXPECT_EQ(daten().Arbeitsraum.Beleuchtung.value(0).Mueh, 0.805);
+    raumTab(teile().Raum2Sheet);
+    ListViewCore &wandzeilen = flaechen().list->Core();
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(1));
+    QApplication::processEvents();
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("12,006"));
+    EXPECT_EQ(wandzeilen.Items().GetItem(1)->GetCellText(3), QStringLiteral("12,006"));
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("flaeche_breite_12006")).isEmpty());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+
+    hauptTab(fenster().Teile().SheetFenster);
+    TFrame_Fenster &typen = fenster().Fensterseite();
+    typen.view->Core().SelectItem(typen.view->Core().Items().GetItem(0));
+    EXPECT_EQ(typen.view->Core().Items().GetItem(0)->GetCellText(1), QStringLiteral("2,405"));
+    typen.kEdit();
+    EXPECT_EQ(typen.breitetxt->Text(), QStringLiteral("2,405"));
+    EXPECT_FALSE(typen.Offen());
+    typen.kCancel();
+    hauptTab(fenster().Teile().sheetKwert);
+    Tkuehl_kWertform &kwerte = fenster().KWertseite();
+    kwerte.view->Core().SelectItem(kwerte.view->Core().Items().GetItem(1));
+    EXPECT_EQ(kwerte.ktxt->Text(), QStringLiteral("2,394"));
+    EXPECT_EQ(kwerte.view->Core().Items().GetItem(1)->GetCellText(1), QStringLiteral("2,394"));
+    EXPECT_FALSE(kwerte.Offen());
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+
+    const QStringList gelesen = {QStringLiteral("Solltemp=22,15"),
+                                 QStringLiteral("Wand1_Breite=12,006"),
+                                 QStringLiteral("Bel0_Mueh=0,805"),
+                                 QStringLiteral("Breite=2,405"),
+                                 QStringLiteral("1_k=2,394")};
+    speichernUndVergleichen(datei, gelesen);
+    ende();
+    const QStringList nachEnde = zeilen(datei);
+    for (const QString &z : gelesen) {
+        EXPECT_TRUE(nachEnde.contains(z)) << z.toStdString();
+    }
+}
+
+// A window type's U-value text as a file holds it: one that names no entry ("D") shows as it
+// is, in the box's error, and "speichern" with nothing typed takes nothing (it refuses the
+// text, never completing it to "DA1"); one in lower case ("aw1") shows so and is no edit. A
+// title with a blank at its end and a layer's name with a control character are read in their
+// catalogues' form: the rooms find the window type, and nothing is pending after the load.
+TEST_F(Formstand, CatalogueTextsAreShownAsStoredAndReadInOneForm)
+{
+    start();
+    const QString datei = QStringLiteral("texte.frg");
+    schreiben(datei,
+              {{"Fenster_0", "titel=Fensterband Zeichensaal", "titel=Fensterband Zeichensaal "},
+               {"Fenster_0", "kwerts=2,6", "kwerts=aw1"},
+               {"Fenster_1", "kwerts=2,8", "kwerts=D"},
+               {"kWert", "0_0_Titel=Kalkgipsputz", "0_0_Titel=Kalkgips\tputz"}});
+    laden(pfad(datei));
+    ui.requests.clear();
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    EXPECT_EQ(daten().Projekt.Fenster.at(0).titel, QStringLiteral("Fensterband Zeichensaal"));
+
+    hauptTab(fenster().Teile().sheetKwert);
+    Tkuehl_kWertform &kwerte = fenster().KWertseite();
+    EXPECT_EQ(kwerte.schichttxt->Text(), QStringLiteral("Kalkgipsputz"));
+    EXPECT_FALSE(kwerte.Offen());
+
+    hauptTab(fenster().Teile().SheetFenster);
+    TFrame_Fenster &typen = fenster().Fensterseite();
+    ListViewCore &v = typen.view->Core();
+    v.SelectItem(v.Items().GetItem(1));
+    typen.kEdit();
+    EXPECT_EQ(typen.kwertbox->Text(), QStringLiteral("D"));
+    EXPECT_TRUE(typen.kwertbox->Fehler());
+    EXPECT_FALSE(typen.Offen());
+    QApplication::processEvents();
+    EXPECT_FALSE(
+            test::saveShot(&fenster(), QStringLiteral("fenstertyp_kwert_ohne_eintrag")).isEmpty());
+    typen.kSave();
+    EXPECT_EQ(ui.texts().size(), 1);
+    ui.requests.clear();
+    typen.kCancel();
+    EXPECT_EQ(daten().Projekt.Fenster.at(1).kwerts, QStringLiteral("D"));
+    v.SelectItem(v.Items().GetItem(0));
+    typen.kEdit();
+    EXPECT_EQ(typen.kwertbox->Text(), QStringLiteral("aw1"));
+    EXPECT_FALSE(typen.kwertbox->Fehler());
+    EXPECT_FALSE(typen.Offen());
+    typen.kSave();
+    EXPECT_EQ(daten().Projekt.Fenster.at(0).kwerts, QStringLiteral("aw1"));
+    EXPECT_FALSE(steuerung().ProjektGeaendert());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    // The drawing room's windows find their type, whose U-value "aw1" names AW1.
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    hauptTab(fenster().Teile().Raumsheet);
+    ui.requests.clear();
+    EXPECT_FALSE(berichtZeilen(fenster().Teile().edvbtn).isEmpty());
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
+
+    // A window's stored U-value text is its type's as the room's last take copied it: the
+    // room not taken since the load keeps the file's "2,6", taken it holds "aw1".
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_TRUE(zeilen(datei).contains(QStringLiteral("Wand0_ks=2,6")));
+    tippe(teile().raumbtxt, QStringLiteral("8,5"));
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    ende();
+    const QStringList gespeichert = zeilen(datei);
+    for (const char *zeile : {"kwerts=D",
+                              "kwerts=aw1",
+                              "titel=Fensterband Zeichensaal",
+                              "0_0_Titel=Kalkgipsputz",
+                              "RaumB=8,50",
+                              "Wand0_ks=aw1"}) {
+        EXPECT_TRUE(gespeichert.contains(QString::fromUtf8(zeile))) << zeile;
+    }
+}
+
+// A surface whose orientation the box does not list ("s" of a hand-edited file): the list and
+// the panel's box show it as stored, the box in its error; a width typed and "aktualisieren"
+// take the width and leave the orientation, never turning the wall north.
+TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
+{
+    start();
+    const QString datei = QStringLiteral("richtung.frg");
+    schreiben(datei, {{"1", "Wand1_HR=S", "Wand1_HR=s"}});
+    laden(pfad(datei));
+    ui.requests.clear();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    const QStringList vorher = zeilen(datei);
+    EXPECT_TRUE(vorher.contains(QStringLiteral("Wand1_HR=s")));
+    raumWaehlen(QStringLiteral("Zeichensaal"), QStringLiteral("VDI 2078"));
+    hauptTab(fenster().Teile().Raumsheet);
+    raumTab(teile().Raum2Sheet);
+    ListViewCore &wandzeilen = flaechen().list->Core();
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(1));
+    QApplication::processEvents();
+    EXPECT_EQ(wandzeilen.Items().GetItem(1)->GetCellText(1), QStringLiteral("s"));
+    EXPECT_EQ(flaechen().hrbox->Text(), QStringLiteral("s"));
+    EXPECT_TRUE(flaechen().hrbox->Fehler());
+    EXPECT_FALSE(test::saveShot(&fenster(), QStringLiteral("flaeche_richtung_s")).isEmpty());
+    EXPECT_FALSE(editor().Flaechen().WandOffen());
+    EXPECT_FALSE(fenster().Teile().UpdateRaumbtn->isEnabled());
+
+    tippe(flaechen().breitetxt, QStringLiteral("9,5"));
+    ASSERT_TRUE(flaechen().updatebtn->isEnabled());
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).HR, QStringLiteral("s"));
+    EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).Breite, 9.5);
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    ui.requests.clear();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    // The file holds the width typed and nothing else changed.
+    const QStringList gespeichert = zeilen(datei);
+    ASSERT_EQ(gespeichert.size(), vorher.size());
+    for (qsizetype i = 0; i < vorher.size(); ++i) {
+        if (vorher.at(i) != gespeichert.at(i)) {
+            EXPECT_EQ(vorher.at(i) + u'>' + gespeichert.at(i),
+                      QStringLiteral("Wand1_Breite=12,00>Wand1_Breite=9,50"));
+        }
+    }
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_HR=s")));
+    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_Breite=9,50")));
+    ende();
+}
+
+// A width beyond its bound only in its third decimal ("1000,001" of a hand-edited file): shown
+// with it, in the field's error, refused by the calculation's check as by the field, and kept
+// by a save.
+TEST_F(Beschaedigt, AWidthBeyondItsBoundInItsThirdDecimalIsShownAndRefused)
+{
+    start();
+    ladenMit(QStringLiteral("breit.frg"), {{"3", "Wand4_Breite=0,88", "Wand4_Breite=1000,001"}});
+    ui.requests.clear();
+    raumWaehlen(QStringLiteral("01 Hobbyraum"), QStringLiteral("DIN 4701"));
+    hauptTab(fenster().Teile().Raumsheet);
+    raumTab(teile().Raum2Sheet);
+    ListViewCore &wandzeilen = flaechen().list->Core();
+    EXPECT_EQ(wandzeilen.Items().GetItem(4)->GetCellText(3), QStringLiteral("1.000,001"));
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(4));
+    QApplication::processEvents();
+    EXPECT_EQ(flaechen().breitetxt->Text(), QStringLiteral("1.000,001"));
+    EXPECT_TRUE(flaechen().breitetxt->Fehler());
+    const QStringList meldungen = ohneBericht(fenster().Teile().heizbtn);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Breite: Die Zahl ist zu groß (höchstens "
+                                                     "1.000,00).")))
+            << meldungen[0].toStdString();
+    ui.requests.clear();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_TRUE(
+            zeilen(QStringLiteral("breit.frg")).contains(QStringLiteral("Wand4_Breite=1000,001")));
 }
 
 // A file whose read stops part-way by any road is refused whole through "Laden...": one

@@ -294,8 +294,13 @@ TEST_F(FrameFensterTest, StoredNumbersAreShownThenKeptOrRefused)
              seite().hoehetxt,
              "-0,50",
              "Höhe: Zahl ist ungültig."},
-            {"glass share 0,675 kept exactly", &tFenster::gV, 0.675, seite().gVtxt, "0,68", ""},
-            {"factor b 0,614 kept exactly", &tFenster::b, 0.614, seite().btxt, "0,61", ""},
+            {"glass share 0,675 shown and kept exactly",
+             &tFenster::gV,
+             0.675,
+             seite().gVtxt,
+             "0,675",
+             ""},
+            {"factor b 0,614 shown and kept exactly", &tFenster::b, 0.614, seite().btxt, "0,614", ""},
             {"joint length 150",
              &tFenster::fugenLaenge,
              150,
@@ -320,7 +325,12 @@ TEST_F(FrameFensterTest, StoredNumbersAreShownThenKeptOrRefused)
              seite().fugenAtxt,
              "0,000",
              "Fugendurchlässigkeit: Die Zahl ist zu klein (mindestens 0,001)."},
-            {"dimension c 0,125 kept exactly", &tFenster::fc, 0.125, seite().ctxt, "0,13", ""},
+            {"dimension c 0,125 shown and kept exactly",
+             &tFenster::fc,
+             0.125,
+             seite().ctxt,
+             "0,125",
+             ""},
             {"dimension f -1", &tFenster::ff, -1, seite().ftxt, "-1,00", "Maß f: Zahl ist ungültig."},
     };
     const tFenster vorher = *FensterVon(liste().Items().GetItem(1));
@@ -678,10 +688,11 @@ TEST_F(FrameFensterTest, EveryRoadThatChangesAWindowTypeCounts)
                  ini.Discard();
              },
              false},
-            {"width changed below the file's decimals",
+            // The file keeps the width the calculation uses, whatever its decimals.
+            {"width changed below the decimals it is written with",
              {},
              [this] { daten().Projekt.Fenster[1].Breite += 1e-9; },
-             false},
+             true},
             {"new project keeping a changed type, the type edited back",
              {},
              [&] {

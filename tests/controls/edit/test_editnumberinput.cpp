@@ -155,10 +155,12 @@ TEST_F(EditNumberInput, LeavingKeepsDecimalsTheFieldDoesNotTake)
     }
 }
 
-TEST_F(EditNumberInput, ATextAndAStoredValueRoundAlike)
+TEST_F(EditNumberInput, ATextSetWithMoreDecimalsIsRoundedAStoredOneKept)
 {
-    // A number with more decimals than the field reads as the stored value shows: halves
-    // away from zero on its decimal expansion, whichever way it comes in.
+    // A text set with more decimals than the field keeps is rounded as a stored value shows:
+    // halves away from zero on its decimal expansion, whichever way it comes in. The text of a
+    // stored value (SetStoredText) keeps its decimals, through the focus, until typed over;
+    // either reads as the number it writes.
     const struct
     {
         const char *text;
@@ -169,19 +171,16 @@ TEST_F(EditNumberInput, ATextAndAStoredValueRoundAlike)
             {"0,135", 2, 0.135},
             {"0,145", 2, 0.145},
             {"-0,125", 2, -0.125},
-            {"2,5", 0, 2.5},
             {"22,35", 1, 22.35},
             {"1,0005", 3, 1.0005},
+            {"1.000,001", 2, 1000.001},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
         const QString shown = myFloatToStr(c.stellen, true, true, c.stored);
-        const double typed = numberTextValue(QString::fromUtf8(c.text), c.stellen);
-        EXPECT_EQ(typed, numberTextValue(shown, c.stellen));
-        EXPECT_EQ(myFloatToStr(c.stellen, true, true, typed), shown);
-        if (c.stellen == 0) {
-            continue;
-        }
+        EXPECT_EQ(numberTextValue(text), c.stored);
+        EXPECT_EQ(myFloatToStr(c.stellen, true, true, numberTextValue(text)), shown);
         for (const bool focused : {false, true}) {
             EditCore &f = make(na_zahl);
             f.SetNa_Stellen(c.stellen);
@@ -190,12 +189,45 @@ TEST_F(EditNumberInput, ATextAndAStoredValueRoundAlike)
             if (focused) {
                 f.FocusGained();
             }
-            f.SetText(QString::fromUtf8(c.text));
-            EXPECT_EQ(f.RawText(), withoutThousandSeparators(shown));
-            EXPECT_EQ(f.valr(), typed);
+            f.SetText(text);
+            EXPECT_EQ(withoutThousandSeparators(f.RawText()), withoutThousandSeparators(shown));
+            EXPECT_EQ(f.valr(), numberTextValue(shown));
+
+            EditCore &g = make(na_zahl);
+            g.SetNa_Stellen(c.stellen);
+            g.SetNa_Negativ(true);
+            g.SetAlignment(EditAlignment::Right);
+            g.SetStoredText(text);
+            EXPECT_EQ(g.Text(), text);
+            EXPECT_EQ(g.valr(), c.stored);
+            EXPECT_FALSE(g.Fehler());
+            g.FocusGained();
+            EXPECT_EQ(g.RawText(), withoutThousandSeparators(text));
+            g.FocusLost();
+            EXPECT_EQ(g.Text(), text);
+            EXPECT_EQ(g.valr(), c.stored);
+            // Edited, the field's decimals hold again: a backspace cuts the ones beyond them.
+            g.FocusGained();
+            type(QStringLiteral("{End}{BS}"));
+            EXPECT_EQ(numberTextDecimals(g.RawText()), c.stellen);
         }
     }
-    EXPECT_EQ(numberTextValue(QStringLiteral("0,125"), 2), 0.13);
+    // Where the field keeps no decimals, a stored fraction is kept and taken; only the bounds
+    // refuse a stored value, typed the fraction is refused.
+    EditCore &f = make(na_zahl);
+    f.SetMaxWert(100);
+    f.SetStoredText(QStringLiteral("12,5"));
+    EXPECT_EQ(f.Text(), QStringLiteral("12,5"));
+    EXPECT_FALSE(f.Fehler());
+    EXPECT_EQ(f.valr(), 12.5);
+    f.SetStoredText(QStringLiteral("100,5"));
+    EXPECT_TRUE(f.Fehler());
+    EXPECT_EQ(f.Fehlertext(), QStringLiteral("Die Zahl ist zu groß (höchstens %a).|100"));
+    f.SetText(QString());
+    f.FocusGained();
+    type(QStringLiteral("12,5"));
+    EXPECT_TRUE(f.Fehler());
+    EXPECT_EQ(f.Fehlertext(), QStringLiteral("Die Zahl darf keine Nachkommastellen haben."));
 }
 
 TEST_F(EditNumberInput, AValueThatIsNoNumberShowsAsAnError)
@@ -239,7 +271,7 @@ TEST_F(EditNumberInput, AValueThatIsNoNumberShowsAsAnError)
         const QString shown = exponentText(klein);
         SCOPED_TRACE(shown.toStdString());
         EXPECT_TRUE(isExponentText(shown));
-        EXPECT_EQ(numberTextValue(shown, 2), klein);
+        EXPECT_EQ(numberTextValue(shown), klein);
         EditCore &f = make(na_zahl);
         f.SetNa_Stellen(2);
         f.SetNa_Negativ(true);

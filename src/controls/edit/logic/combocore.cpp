@@ -146,6 +146,15 @@ void ComboCore::SetText(const QString &Text)
     updateButton();
 }
 
+void ComboCore::SetStoredText(const QString &Text)
+{
+    m_cachedIndex = -1;
+    m_itemTag = -1;
+    writeStored(Text);
+    ItemIndex();
+    updateButton();
+}
+
 void ComboCore::takeItem(int Index, qint64 Tag, const QString &Value)
 {
     m_cachedIndex = Index;

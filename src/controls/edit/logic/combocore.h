@@ -61,6 +61,10 @@ public:
     // keeps its text (takes it only without items or as na_zeit) and sets Fehler when that
     // text is no item.
     void SetText(const QString &Text) override;
+    // A stored choice or text as the record holds it: neither completed nor formatted, taken
+    // by a read-only field too; an item that matches it exactly is the current one. A text
+    // that is no item shows the field's error where the check wants an item (read-only).
+    void SetStoredText(const QString &Text) override;
     // The field's check; then, without error, a read-only field whose text is no item gets
     // Fehler and comboCheckText of its caption (CapOben, else CapLinks).
     void Check() override;

@@ -318,6 +318,27 @@ void EditCore::SetText(const QString &Text)
     invalidate();
 }
 
+void EditCore::SetStoredText(const QString &Text)
+{
+    if (m_kind != na_zahl) {
+        SetText(Text);
+        return;
+    }
+    writeStored(Text);
+}
+
+void EditCore::writeStored(const QString &Text)
+{
+    m_storedText = m_kind == na_zahl ? Text : QString();
+    m_text = Text;
+    clampPositions();
+    Changed();
+    // Judged anew also when the text stays: another record may show the same.
+    Check();
+    SetCaretPos(0);
+    invalidate();
+}
+
 QString EditCore::Text() const
 {
     QString s = myTrimW(m_text);
@@ -368,8 +389,15 @@ bool EditCore::showsAsNumber(const QString &Text) const
     // where the field keeps none stay as typed for the check to report: neither is rounded
     // into another number.
     const QString t = myTrimW(Text);
-    return !isStoredValueText(t)
+    return !isStoredValueText(t) && !showsStoredText(t)
            && !(m_stellen == 0 && t.contains(numberFormat().decimalSeparator) && isNumberText(t));
+}
+
+bool EditCore::showsStoredText(const QString &Text) const
+{
+    return m_kind == na_zahl && !m_storedText.isEmpty()
+           && withoutThousandSeparators(myTrimW(Text))
+                      == withoutThousandSeparators(myTrimW(m_storedText));
 }
 
 bool EditCore::hasNoValue() const
@@ -434,7 +462,7 @@ double EditCore::valr() const
         return hours / 24.0 + minutes / 60.0 / 24.0;
     }
     if (m_kind == na_zahl) {
-        return numberTextValue(t, m_stellen);
+        return numberTextValue(t);
     }
     return RoundDecimals(m_stellen, myStrToFloat(t, true));
 }

@@ -131,6 +131,11 @@ public:
 
     // The Text writer: adjusts the text by kind, stores it, runs the pipeline, caret 0.
     virtual void SetText(const QString &Text);
+    // Writes the text of a stored value as the record holds it: a number with more decimals
+    // than the field keeps (a stored 22,15 where it keeps one) stays as it is, never rounded,
+    // also through the focus, until it is typed over; the pipeline and the check run as for
+    // SetText. The combo box shows it whether it is an item or not, without completing it.
+    virtual void SetStoredText(const QString &Text);
     // The Text reader: trimmed, then by kind (time "-" when incomplete, telephone tidied,
     // year empty outside 1900..2099, a bare host's "/" dropped).
     QString Text() const;
@@ -243,6 +248,9 @@ public:
 protected:
     // A derived field's own finding after Check: Fehler set, Text the error text.
     void SetFoundError(const QString &Text);
+    // SetStoredText's writing: Text as it stands, no adjustment by kind (a number kept as
+    // SetStoredText says), the pipeline, the check, caret 0.
+    void writeStored(const QString &Text);
 
 private:
     enum class KeyResult : quint8 { Pass, Consumed, Refused, Done };
@@ -263,6 +271,9 @@ private:
     bool hasNoValue() const;
     // Whether a number text may be written anew as its value (grouped, at the decimals).
     bool showsAsNumber(const QString &Text) const;
+    // Whether a number field shows the text SetStoredText wrote (its thousands separators
+    // aside).
+    bool showsStoredText(const QString &Text) const;
     bool numberTextValid() const;
     void clampPositions();
     void removeSelection();
@@ -323,6 +334,8 @@ private:
     QString m_meldename;
     // Set while a typed key runs the pipeline: decimals beyond the field's are cut, not rounded.
     bool m_decimalsCut = false;
+    // The text SetStoredText wrote last, kept by the normalisation while the field shows it.
+    QString m_storedText;
     QString m_capRechts;
     QString m_textHint;
     QList<EditUrl> m_urls;

@@ -194,6 +194,8 @@ void EditCore::normalizeWork(Work &W)
             // reports it.
             break;
         }
+        // A stored value keeps the decimals it has, grouped or not as the focus wants.
+        const bool gespeichert = showsStoredText(s);
         const QChar dec = numberFormat().decimalSeparator;
         const QChar thousands = numberFormat().thousandSeparator;
         s.removeIf([&](QChar c) {
@@ -218,6 +220,8 @@ void EditCore::normalizeWork(Work &W)
             const qsizetype decimals = s.length() - point - 1;
             if (decimals < m_stellen) {
                 s.append(QString(m_stellen - decimals, u'0'));
+            } else if (decimals > m_stellen && gespeichert) {
+                // Shown as the calculation uses it, never rounded.
             } else if (decimals > m_stellen && isNumberText(s) && !m_decimalsCut) {
                 // Rounded as a stored value shows, so the two read alike.
                 const QString shown = myFloatToStr(m_stellen, true, true, myStrToFloat(s, true));
@@ -351,12 +355,15 @@ QString EditCore::checkKind(bool &Error)
     };
     switch (m_kind) {
     case na_zahl: {
-        const QString message = numberCheckMessage(Text(),
+        // A stored value is judged with the decimals it has: only its bounds refuse it.
+        const QString text = Text();
+        const QString message = numberCheckMessage(text,
                                                    {m_minWert,
                                                     m_maxWert,
                                                     m_stellen,
                                                     m_negativ,
-                                                    m_fehlerMinLength > 0});
+                                                    m_fehlerMinLength > 0,
+                                                    showsStoredText(text)});
         return message.isEmpty() ? QString() : fail(message);
     }
     case na_jahr: {
@@ -484,6 +491,9 @@ void EditCore::ExitField()
             // A sign alone is no number: it goes; a value is shown grouped.
             if (hasNoValue()) {
                 Clear();
+            } else if (showsStoredText(m_text)) {
+                // A stored value goes back to its grouped text, its decimals kept.
+                writeStored(m_storedText);
             } else if (showsAsNumber(m_text)) {
                 SetText(myFloatToStr(m_stellen, true, true, valr()));
             }

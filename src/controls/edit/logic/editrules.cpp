@@ -116,7 +116,7 @@ double roundAsShown(int Stellen, double Value)
     return myStrToFloat(myFloatToStr(Stellen, false, false, Value), false, QStringLiteral(","));
 }
 
-double numberTextValue(const QString &Text, int Stellen)
+double numberTextValue(const QString &Text)
 {
     if (Text.isEmpty() || Text == QStringLiteral("-")) {
         return -1.0;
@@ -128,10 +128,13 @@ double numberTextValue(const QString &Text, int Stellen)
         const double inf = std::numeric_limits<double>::infinity();
         return Text.startsWith(u'-') ? -inf : inf;
     }
-    if (isExponentText(Text)) {
-        return myStrToFloat(Text, true);
-    }
-    return roundAsShown(Stellen, myStrToFloat(Text, true));
+    return myStrToFloat(Text, true);
+}
+
+int numberTextDecimals(const QString &Text)
+{
+    const qsizetype sep = Text.indexOf(numberFormat().decimalSeparator);
+    return sep < 0 ? 0 : int(Text.size() - sep - 1);
 }
 
 QString numberTooLargeMessage(double MaxWert, int Stellen)
@@ -168,11 +171,11 @@ QString numberCheckMessage(const QString &Text, const NumberBounds &B)
     if (!isNumberText(t)) {
         return invalid;
     }
-    const double v = numberTextValue(t, B.stellen);
+    const double v = numberTextValue(t);
     if (beyondDoubleRange(t, myStrToFloat(t, true))) {
         return invalid;
     }
-    if (B.stellen == 0 && t.contains(numberFormat().decimalSeparator)) {
+    if (B.stellen == 0 && !B.stored && t.contains(numberFormat().decimalSeparator)) {
         return QStringLiteral("Die Zahl darf keine Nachkommastellen haben.");
     }
     const bool bounded = !nearlyEqual(B.minWert, B.maxWert, 0.0);

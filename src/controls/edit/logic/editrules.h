@@ -35,6 +35,9 @@ struct NumberBounds
     int stellen = 0;
     bool negativ = false;
     bool required = false;
+    // The text of a stored value (EditCore::SetStoredText): the decimals it has are taken, a
+    // fraction where stellen is 0 too; only the bounds refuse it.
+    bool stored = false;
 };
 // Whether Text is a number in the format of numberFormat(): an optional "-", digits with
 // thousands separators, the decimal separator and digits. A lone "-" (an entry under way)
@@ -51,12 +54,15 @@ bool isExponentText(const QString &Text);
 // isNonFiniteText and isExponentText. The field keeps them as they are and refuses them.
 bool isStoredValueText(const QString &Text);
 // Value rounded to Stellen decimals the way myFloatToStr shows it (halves away from zero on
-// its decimal expansion), so a typed number and a stored one that show alike are equal.
+// its decimal expansion).
 double roundAsShown(int Stellen, double Value);
-// The value of a number field's text rounded to Stellen decimals by roundAsShown; -1 when
+// The value of a number field's text as it is written, with all its decimals: a stored value
+// that a field shows with more decimals than it keeps (ShownDecimals) reads as itself; -1 when
 // empty or "-"; NaN or an infinity for the texts of isNonFiniteText, the value itself for
 // those of isExponentText.
-double numberTextValue(const QString &Text, int Stellen);
+double numberTextValue(const QString &Text);
+// The decimals Text writes: the digits behind the number format's decimal separator.
+int numberTextDecimals(const QString &Text);
 // The bound messages of a number field: "Die Zahl ist zu groß (höchstens %a).|" and "Die Zahl
 // ist zu klein (mindestens %a).|" with the bound written with Stellen decimals, grouped.
 QString numberTooLargeMessage(double MaxWert, int Stellen);
@@ -64,7 +70,8 @@ QString numberTooSmallMessage(double MinWert, int Stellen);
 // The number field's check over its text (trimmed), without the caption: "Zahl fehlt" (empty
 // and required), "Zahl ist ungültig." (no number, beyond the range of a double, not finite, or
 // negative without bounds and Negativ), "Die Zahl darf keine Nachkommastellen haben." (a
-// decimal separator where Stellen is 0), the too-large message above MaxWert, the too-small
+// decimal separator where Stellen is 0, but in a stored value's text), the too-large message
+// above MaxWert, the too-small
 // one below MinWert - 0.0001; empty when it passes.
 QString numberCheckMessage(const QString &Text, const NumberBounds &Bounds);
 
