@@ -30,9 +30,14 @@
 
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -151,10 +156,11 @@ constexpr int kKopien = 200;
 // dublizieren"), and the building cooling load ("Gebäudekühllast" without the preview). The
 // question again, timed alone, each time right after a building command ("Gebäudekühllast",
 // "Gebäudewärmebedarf"), after the last room was shown (RaumZeigen) or after a copy of a room
-// (FrageNach...): none of these changes what a save writes but the copy. The room's question
-// alone (FrageRaum: whether the editor, showing the last room, differs from the project's
-// room). Each should grow linearly with the number of rooms: s_je_Raum is the time of a round
-// per room of the project.
+// (FrageNach...): none of these changes what a save writes but the copy. Each of these should
+// grow linearly with the number of rooms: s_je_Raum is the time of a round per room of the
+// project. The room's question alone (FrageRaum: whether the editor, showing the last room,
+// differs from the project's room) is one room's work whatever the project's size: s_je_Frage
+// is its time, which should stay the same from 1,000 to 20,000 rooms.
 void BM_Projekt(benchmark::State &state, Schritt Was)
 {
     const int raeume = int(state.range(0));
@@ -264,9 +270,15 @@ void BM_Projekt(benchmark::State &state, Schritt Was)
     }
     state.counters["Raeume"] = double(raeume);
     state.counters["Bytes"] = double(QFile(projekt.datei).size());
-    state.counters["s_je_Raum"] = benchmark::Counter(double(state.iterations()) * raeume,
-                                                     benchmark::Counter::kIsRate
-                                                             | benchmark::Counter::kInvert);
+    if (Was == Schritt::FrageRaum) {
+        state.counters["s_je_Frage"] = benchmark::Counter(double(state.iterations()),
+                                                          benchmark::Counter::kIsRate
+                                                                  | benchmark::Counter::kInvert);
+    } else {
+        state.counters["s_je_Raum"] = benchmark::Counter(double(state.iterations()) * raeume,
+                                                         benchmark::Counter::kIsRate
+                                                                 | benchmark::Counter::kInvert);
+    }
 }
 
 // 1,000, 5,000 and 20,000 rooms. With repetitions the fastest one is reported too: on a
@@ -309,8 +321,11 @@ BENCHMARK_CAPTURE(BM_Projekt, FrageRaum, Schritt::FrageRaum)->Apply(raumzahlen);
 // Typen and its U-value entries up to KWerte (copies of its last window type and of its first
 // U-value entry, a wall of three layers, each titled anew), saved and loaded again, before the
 // pages of the sheets "Fenster" and "k-Werte" were built (Seiten 0) and with them built as
-// their sheets' first show builds them (Seiten 1). Per window type and per U-value entry it
-// should cost no more than a room of BM_Projekt/Frage.
+// their sheets' first show builds them (Seiten 1). Per window type and per U-value entry (the
+// difference to the example's figure over the records added) it should cost at most 1 K
+// instructions: each is compared with the copy its kept digest was taken from, where a room of
+// BM_Projekt/Frage, which only a change of its own makes write again, costs the hash of its
+// kept digest.
 void BM_FrageKataloge(benchmark::State &state)
 {
     const int typen = int(state.range(0));
@@ -376,9 +391,10 @@ BENCHMARK(BM_FrageKataloge)
 // The yardsticks of a load and a save, as tight as a plain program: a plain reader of the
 // project file (read, unpacked with the format's unpacker, split into lines, each key and value
 // taken from the code page straight into its text, in a list per hashed section) and a plain
-// writer of the same sections and keys (each key and value turned into the code page as it is
-// appended to one byte array, packed with the format's packer, written atomically). Same files
-// as BM_Projekt; s_je_Raum as there.
+// writer of the same sections and keys (the file's size counted first, one byte array of that
+// size, each key and value written into it in the code page by a plain loop, packed with the
+// format's packer, written atomically), which writes the file it was given byte for byte. Same
+// files as BM_Projekt; s_je_Raum as there.
 using SchlichteSektion = QList<std::pair<QString, QString>>;
 
 // Not inlined, so that callgrind counts each on its own.
@@ -412,30 +428,59 @@ using SchlichteSektion = QList<std::pair<QString, QString>>;
     return sektionen;
 }
 
-// Text in the code page, appended to Bytes.
-void ansiAnhaengen(QByteArray &Bytes, QStringView Text)
+// Text into the code page at Ziel, by plain loops; the end of the bytes written.
+inline char *ansiSchreiben(QStringView Text, char *Ziel)
 {
-    const qsizetype bisher = Bytes.size();
-    Bytes.resize(bisher + Text.size());
-    Bytes.truncate(toAnsiInto(Text, Bytes.data() + bisher) - Bytes.constData());
+    const char16_t *p = Text.utf16();
+    const qsizetype n = Text.size();
+    char16_t oder = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        oder |= p[i];
+    }
+    if ((oder & 0xFF80) != 0) {
+        // Beyond ASCII: the code page's table, a surrogate pair as one character.
+        return toAnsiInto(Text, Ziel);
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        Ziel[i] = char(p[i]);
+    }
+    return Ziel + n;
 }
 
 [[gnu::noinline]] bool schlichtSchreiben(
         const QList<std::pair<QString, SchlichteSektion>> &Sektionen, const QString &Datei)
 {
-    QByteArray bytes;
+    // The file's size first (a character beyond the code page that takes two UTF-16 units
+    // gives one byte: the array is cut once at the end), then every byte written in one pass.
+    qsizetype groesse = 0;
     for (const auto &[name, schluessel] : Sektionen) {
-        bytes += '[';
-        ansiAnhaengen(bytes, name);
-        bytes += "]\r\n";
+        groesse += 2 + name.size() + 4;
         for (const auto &[k, v] : schluessel) {
-            ansiAnhaengen(bytes, k);
-            bytes += '=';
-            ansiAnhaengen(bytes, v);
-            bytes += "\r\n";
+            groesse += k.size() + v.size() + 3;
         }
-        bytes += "\r\n";
     }
+    QByteArray bytes(groesse, Qt::Uninitialized);
+    char *ziel = bytes.data();
+    for (const auto &[name, schluessel] : Sektionen) {
+        // One empty line before each section but the first.
+        if (ziel != bytes.constData()) {
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
+        *ziel++ = '[';
+        ziel = ansiSchreiben(name, ziel);
+        *ziel++ = ']';
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+        for (const auto &[k, v] : schluessel) {
+            ziel = ansiSchreiben(k, ziel);
+            *ziel++ = '=';
+            ziel = ansiSchreiben(v, ziel);
+            *ziel++ = '\r';
+            *ziel++ = '\n';
+        }
+    }
+    bytes.truncate(ziel - bytes.constData());
     QBuffer quelle(&bytes);
     quelle.open(QIODevice::ReadOnly);
     QBuffer block;
@@ -472,6 +517,15 @@ void BM_ProjektSchlicht(benchmark::State &state, bool Lesen)
         ini.Discard();
     }
     const QString ziel = projekt.ordner.filePath(QStringLiteral("schlicht.frg"));
+    if (!Lesen) {
+        QFile geschrieben(ziel);
+        QFile gelesen(projekt.datei);
+        if (!schlichtSchreiben(sektionen, ziel) || !geschrieben.open(QIODevice::ReadOnly)
+            || !gelesen.open(QIODevice::ReadOnly) || geschrieben.readAll() != gelesen.readAll()) {
+            state.SkipWithError("the plain writer does not write the file byte for byte");
+            return;
+        }
+    }
     for (auto _ : state) {
         bool ok = false;
         if (Lesen) {
@@ -504,6 +558,41 @@ double residentBytes()
     return felder.size() > 1 ? double(felder.at(1).toLongLong()) * double(getpagesize()) : 0;
 }
 
+// Starts the process's peak of resident memory anew (/proc/self/clear_refs); false when it
+// cannot.
+bool residentSpitzeNeu()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// The process's peak of resident memory since the last residentSpitzeNeu (VmHWM of
+// /proc/self/status), in bytes; 0 when unknown.
+double residentSpitze()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray &zeile : f.readAll().split('\n')) {
+        if (zeile.startsWith("VmHWM:")) {
+            return zeile.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+        }
+    }
+    return 0;
+}
+
+// The heap in use by the whole process (glibc's count of its blocks), in bytes.
+double heapInUse()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
 // The heap the session holds for a loaded project of 1,000 to 20,000 rooms: the balance from
 // before its load (the example project shown) to after it (Heap_MB), and the highest balance
 // on the way (Spitze_MB); the process's resident memory after the load (RSS_MB) and how much it
@@ -512,8 +601,14 @@ double residentBytes()
 // (RSS_Speichern_MB), what the save left resident beyond the load (RSS_Speichern_Zuwachs_MB),
 // the ratio to the heap the project holds (RSS_Speichern_je_Heap; the program's own memory
 // counts in, so the ratio means most at 20,000 rooms), and the growth over the example's
-// resident memory against that heap (Zuwachs_Speichern_je_Heap). Each size alone in its
-// process gives figures that the sizes before do not colour.
+// resident memory against that heap (Zuwachs_Speichern_je_Heap). The same file is then loaded
+// and saved twice more, each load replacing a project of its size as "Laden..." does: the
+// resident memory against the project's heap after each load and save (RSS_je_Heap_<n>,
+// RSS_Speichern_je_Heap_<n>, n 1 to 3), the heap's peak of a replacing load, beyond the heap
+// before it (Spitze_MB_<n>) and in all (Spitze_gesamt_MB_<n>, the whole process's heap), and
+// the resident memory's peak during each load (RSS_Spitze_MB_<n>, 0 where the system cannot
+// tell).
+// Each size alone in its process gives figures that the sizes before do not colour.
 void BM_ProjektSpeicher(benchmark::State &state)
 {
     const int raeume = int(state.range(0));
@@ -533,39 +628,55 @@ void BM_ProjektSpeicher(benchmark::State &state)
     KuehlSteuerung &steuerung = projekt.steuerung();
     for (auto _ : state) {
         state.PauseTiming();
-        // The example again, so that each round counts the whole project.
+        // The example again, so that the first load counts the whole project.
         const bool beispiel = steuerung.ProjektLadenAus(projekt.beispiel);
         state.ResumeTiming();
         const double rssVorher = residentBytes();
-        bench::startHeapCount();
-        const bool ok = steuerung.ProjektLadenAus(projekt.datei);
-        const long long gehalten = bench::heapBalance();
-        const std::size_t spitze = bench::stopHeapCount();
-        const double rss = residentBytes();
-        if (!beispiel || !ok || steuerung.Baum().ItemCount() != raeume + 2) {
-            state.SkipWithError("the project was not loaded");
-            return;
+        double gehalten = 0;
+        for (int runde = 1; runde <= 3; ++runde) {
+            const double heapVorher = heapInUse();
+            const bool rssSpitzeBekannt = residentSpitzeNeu();
+            bench::startHeapCount();
+            const bool ok = steuerung.ProjektLadenAus(projekt.datei);
+            const long long bilanz = bench::heapBalance();
+            const std::size_t spitze = bench::stopHeapCount();
+            const double rss = residentBytes();
+            const double rssSpitze = rssSpitzeBekannt ? residentSpitze() : 0;
+            if (!beispiel || !ok || steuerung.Baum().ItemCount() != raeume + 2) {
+                state.SkipWithError("the project was not loaded");
+                return;
+            }
+            bench::startHeapCount();
+            const bool gespeichert = steuerung.ProjektSpeichern();
+            const long long nachSpeichern = bench::heapBalance();
+            const std::size_t speichernSpitze = bench::stopHeapCount();
+            const double rssSpeichern = residentBytes();
+            if (!gespeichert) {
+                state.SkipWithError("the project was not saved");
+                return;
+            }
+            const std::string n = std::to_string(runde);
+            if (runde == 1) {
+                gehalten = double(bilanz);
+                state.counters["Heap_MB"] = gehalten / 1e6;
+                state.counters["Spitze_MB"] = double(spitze) / 1e6;
+                state.counters["kB_je_Raum"] = gehalten / 1e3 / raeume;
+                state.counters["RSS_MB"] = rss / 1e6;
+                state.counters["RSS_Zuwachs_MB"] = (rss - rssVorher) / 1e6;
+                state.counters["Speichern_Heap_MB"] = double(nachSpeichern) / 1e6;
+                state.counters["Speichern_Spitze_MB"] = double(speichernSpitze) / 1e6;
+                state.counters["RSS_Speichern_MB"] = rssSpeichern / 1e6;
+                state.counters["RSS_Speichern_Zuwachs_MB"] = (rssSpeichern - rss) / 1e6;
+                state.counters["RSS_Speichern_je_Heap"] = rssSpeichern / gehalten;
+                state.counters["Zuwachs_Speichern_je_Heap"] = (rssSpeichern - rssVorher) / gehalten;
+            } else {
+                state.counters["Spitze_MB_" + n] = double(spitze) / 1e6;
+                state.counters["Spitze_gesamt_MB_" + n] = (heapVorher + double(spitze)) / 1e6;
+            }
+            state.counters["RSS_Spitze_MB_" + n] = rssSpitze / 1e6;
+            state.counters["RSS_je_Heap_" + n] = rss / gehalten;
+            state.counters["RSS_Speichern_je_Heap_" + n] = rssSpeichern / gehalten;
         }
-        bench::startHeapCount();
-        const bool gespeichert = steuerung.ProjektSpeichern();
-        const long long nachSpeichern = bench::heapBalance();
-        const std::size_t speichernSpitze = bench::stopHeapCount();
-        const double rssSpeichern = residentBytes();
-        if (!gespeichert) {
-            state.SkipWithError("the project was not saved");
-            return;
-        }
-        state.counters["Heap_MB"] = double(gehalten) / 1e6;
-        state.counters["Spitze_MB"] = double(spitze) / 1e6;
-        state.counters["kB_je_Raum"] = double(gehalten) / 1e3 / raeume;
-        state.counters["RSS_MB"] = rss / 1e6;
-        state.counters["RSS_Zuwachs_MB"] = (rss - rssVorher) / 1e6;
-        state.counters["Speichern_Heap_MB"] = double(nachSpeichern) / 1e6;
-        state.counters["Speichern_Spitze_MB"] = double(speichernSpitze) / 1e6;
-        state.counters["RSS_Speichern_MB"] = rssSpeichern / 1e6;
-        state.counters["RSS_Speichern_Zuwachs_MB"] = (rssSpeichern - rss) / 1e6;
-        state.counters["RSS_Speichern_je_Heap"] = rssSpeichern / double(gehalten);
-        state.counters["Zuwachs_Speichern_je_Heap"] = (rssSpeichern - rssVorher) / double(gehalten);
     }
 }
 BENCHMARK(BM_ProjektSpeicher)

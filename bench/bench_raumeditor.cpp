@@ -5,6 +5,7 @@
 #include "app/startblock.h"
 
 #include "benchprogramm.h"
+#include "cpuzeit.h"
 
 #include "controls/edit/edit2.h"
 #include "controls/edit/mymemo.h"
@@ -12,10 +13,15 @@
 #include "controls/listview/mylistview.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace frigano {
@@ -127,6 +133,59 @@ BENCHMARK(BM_RaumMitLangerNotiz)
         ->Arg(200000)
         ->Arg(1000000)
         ->Iterations(4)
+        ->Unit(benchmark::kMillisecond);
+
+// A note pasted into the room editor's "Rauminformationen" (the editor's paste, Ctrl+V's road,
+// from the clipboard) against the same note set whole (SetText, as showing a room sets it),
+// each into the emptied memo and painted, in turns: Zeichen characters on one line without a
+// blank (Zeilen 0) or in lines of 80 (Zeilen 1). Einfuegen_ms and Setzen_ms are the least CPU
+// times of the thread for each, Verhaeltnis the paste's over the setting's.
+void BM_MemoEinfuegen(benchmark::State &state)
+{
+    QTemporaryDir ordner;
+    const std::unique_ptr<Testlauf> lauf = gezeigt(ordner);
+    TMyMemo &memo = *lauf->Hauptfenster().Raumeditor().Teile().Memo1;
+    const auto zeichen = qsizetype(state.range(0));
+    const bool zeilen = state.range(1) != 0;
+    QString notiz;
+    notiz.reserve(zeichen + zeichen / 40);
+    for (qsizetype i = 0; i < zeichen; ++i) {
+        if (zeilen && i > 0 && i % 80 == 0) {
+            notiz += QStringLiteral("\r\n");
+        }
+        notiz += QChar(u'a' + char16_t(i % 26));
+    }
+    QGuiApplication::clipboard()->setText(notiz);
+    double einfuegen = std::numeric_limits<double>::infinity();
+    double setzen = einfuegen;
+    bool gleich = true;
+    for (auto _ : state) {
+        memo.Clear();
+        double t = bench::cpuSekunden();
+        memo.InnerMemo()->paste();
+        benchmark::DoNotOptimize(memo.grab());
+        einfuegen = std::min(einfuegen, bench::cpuSekunden() - t);
+        state.PauseTiming();
+        gleich = gleich && memo.GetText() == notiz;
+        memo.Clear();
+        state.ResumeTiming();
+        t = bench::cpuSekunden();
+        memo.SetText(notiz);
+        benchmark::DoNotOptimize(memo.grab());
+        setzen = std::min(setzen, bench::cpuSekunden() - t);
+    }
+    if (!gleich || memo.GetText() != notiz) {
+        state.SkipWithError("the note is not in the memo whole");
+    }
+    state.counters["Zeichen"] = double(zeichen);
+    state.counters["Einfuegen_ms"] = einfuegen * 1e3;
+    state.counters["Setzen_ms"] = setzen * 1e3;
+    state.counters["Verhaeltnis"] = einfuegen / setzen;
+}
+BENCHMARK(BM_MemoEinfuegen)
+        ->ArgsProduct({{100000, 1000000, 10000000}, {0, 1}})
+        ->ArgNames({"Zeichen", "Zeilen"})
+        ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -35,31 +35,93 @@ const QString kBoolStr[2] = {QStringLiteral("0"), QStringLiteral("1")};
 const QString kStoredSeparator = QStringLiteral(",");
 constexpr int kDefaultFloatDecimals = 3;
 
+// The digest of lines First to End - 1 of Lines as the file holds them: each in the code page,
+// followed by CR LF.
+QByteArray linesDigest(const QStringList &Lines, qsizetype First, qsizetype End)
+{
+    qsizetype size = 0;
+    for (qsizetype i = First; i < End; ++i) {
+        size += Lines.at(i).size() + 2;
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *ziel = bytes.data();
+    for (qsizetype i = First; i < End; ++i) {
+        ziel = toAnsiInto(Lines.at(i), ziel);
+        *ziel++ = '\r';
+        *ziel++ = '\n';
+    }
+    return BytesStand(QByteArrayView(bytes.constData(), ziel - bytes.constData()));
+}
+
 // The file's bytes split at CR LF, LF and CR, each line taken from the code page; a break at
-// the very end opens no further line.
-QStringList splitLines(QByteArrayView bytes)
+// the very end opens no further line. With Digests, also the digest of each section as
+// SectionDigest gives it: straight from the file's bytes where its lines end in CR LF, as a
+// save writes them. A digest has no block of its own, which would stay among the lines'
+// blocks when they go and keep their pages.
+QStringList splitLines(QByteArrayView bytes, std::vector<IniSectionDigest> *Digests)
 {
     const char *const anfang = bytes.constData();
     const char *const ende = anfang + bytes.size();
     QStringList lines;
     // Lines end in CR LF or LF as a rule.
     lines.reserve(qsizetype(std::count(anfang, ende, '\n')) + 1);
+    // The open section: its header's line, the bytes of its lines up to the last one not
+    // empty, that line, and its first line whose break is not CR LF (-1: none).
+    int kopf = -1;
+    const char *von = nullptr;
+    const char *bis = nullptr;
+    int letzte = -1;
+    int ungleich = -1;
+    const auto abschliessen = [&] {
+        if (kopf < 0) {
+            return;
+        }
+        IniSectionDigest &d = Digests->emplace_back();
+        d.Header = kopf;
+        if (ungleich < 0 || ungleich > letzte) {
+            StandKette kette;
+            kette.aufnehmen(QByteArrayView(von, bis - von));
+            kette.standIn(d.Stand);
+        } else {
+            const QByteArray stand = linesDigest(lines, kopf + 1, letzte + 1);
+            std::memcpy(d.Stand, stand.constData(), sizeof d.Stand);
+        }
+    };
     const char *zeile = anfang;
-    const char *p = anfang;
-    while (p != ende) {
-        const char ch = *p;
-        if (ch != '\r' && ch != '\n') {
+    while (zeile != ende) {
+        const char *p = zeile;
+        while (p != ende && *p != '\r' && *p != '\n') {
             ++p;
-            continue;
         }
+        const int nummer = int(lines.size());
         lines.append(fromAnsi(zeile, p - zeile));
-        if (ch == '\r' && p + 1 != ende && p[1] == '\n') {
-            ++p;
+        bool crlf = false;
+        const char *naechste = p;
+        if (p != ende) {
+            crlf = *p == '\r' && p + 1 != ende && p[1] == '\n';
+            naechste = p + (crlf ? 2 : 1);
         }
-        zeile = ++p;
+        if (Digests) {
+            if (p != zeile && *zeile == '[') {
+                abschliessen();
+                kopf = nummer;
+                von = bis = naechste;
+                letzte = nummer;
+                ungleich = -1;
+            } else if (kopf >= 0) {
+                if (!crlf && ungleich < 0) {
+                    ungleich = nummer;
+                }
+                if (p != zeile) {
+                    bis = naechste;
+                    letzte = nummer;
+                }
+            }
+        }
+        zeile = naechste;
     }
-    if (zeile != ende) {
-        lines.append(fromAnsi(zeile, ende - zeile));
+    if (Digests) {
+        abschliessen();
     }
     return lines;
 }
@@ -159,50 +221,74 @@ bool keepsItsCode(char16_t c)
     return umwandeln;
 }
 
-// The bytes of four ASCII characters to Bytes.
-inline void vierAsciiKopieren(quint64 w, char *Bytes)
+// The bytes of Text into Ziel, which moves past them, when Text is plain ASCII without a
+// control character; false otherwise (Ziel somewhere behind its start).
+[[gnu::always_inline]] inline bool schlichteBytes(QStringView Text, char *&Ziel)
 {
-    const quint32 b = quint32(w & 0xFF) | quint32((w >> 8) & 0xFF00) | quint32((w >> 16) & 0xFF0000)
-                      | quint32((w >> 24) & 0xFF000000);
-    std::memcpy(Bytes, &b, sizeof b);
+    const char16_t *p = Text.utf16();
+    const qsizetype n = Text.size();
+    if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i];
+            if (c >= 0x80 || c < 0x20) {
+                return false;
+            }
+            Ziel[i] = char(c);
+        }
+        Ziel += n;
+        return true;
+    }
+    // Four characters at a time, the last four again where they overlap the four before.
+    for (qsizetype i = 0;; i += 4) {
+        if (i > n - 4) {
+            i = n - 4;
+        }
+        const quint64 w = VierZeichen(p + i);
+        if (VierNichtSchlicht(w)) {
+            return false;
+        }
+        const quint32 b = VierBytes(w);
+        std::memcpy(Ziel + i, &b, sizeof b);
+        if (i == n - 4) {
+            break;
+        }
+    }
+    Ziel += n;
+    return true;
 }
 
-// The code page's bytes of the line keyLineInto makes, for a line of ASCII text, into Bytes
-// (one a character); false, with Bytes undefined, for a line with other characters.
-bool asciiKeyLineInto(QStringView Ident, QStringView Value, char *Bytes)
+// The decimal digits of Value, "-" for negatives, at Ziel (room for 20); their end.
+char *decimalBytes(qint64 Value, char *Ziel)
 {
-    const auto teil = [&Bytes](QStringView Text, bool Umbrueche) {
-        const char16_t *p = Text.utf16();
-        const qsizetype n = Text.size();
-        qsizetype i = 0;
-        for (; i + 4 <= n; i += 4) {
-            quint64 w = VierZeichen(p + i);
-            if (VierNichtAscii(w)) {
-                return false;
-            }
-            if (Umbrueche && (VierMit(w, u'\r') || VierMit(w, u'\n'))) {
-                break;
-            }
-            vierAsciiKopieren(w, Bytes);
-            Bytes += 4;
-        }
-        for (; i < n; ++i) {
-            char16_t c = p[i];
-            if (c >= 0x80) {
-                return false;
-            }
-            if (Umbrueche && (c == u'\r' || c == u'\n')) {
-                c = u' ';
-            }
-            *Bytes++ = char(c);
-        }
-        return true;
-    };
-    if (!teil(Ident, false)) {
+    quint64 betrag = Value < 0 ? quint64(0) - quint64(Value) : quint64(Value);
+    if (Value < 0) {
+        *Ziel++ = '-';
+    }
+    int stellen = 1;
+    for (quint64 rest = betrag; rest >= 10; rest /= 10) {
+        ++stellen;
+    }
+    char *const ende = Ziel + stellen;
+    char *p = ende;
+    do {
+        *--p = char('0' + betrag % 10);
+        betrag /= 10;
+    } while (betrag != 0);
+    return ende;
+}
+
+// The code page's bytes of the line keyLineInto makes, for a line of plain ASCII text without
+// a control character, into Bytes (one a character), which moves past them; false, with Bytes
+// somewhere behind its start, for a line with other characters.
+[[gnu::always_inline]] inline bool asciiKeyLineInto(QStringView Ident,
+                                                    QStringView Value,
+                                                    char *&Bytes)
+{
+    if (!schlichteBytes(Ident, Bytes)) {
         return false;
     }
     *Bytes++ = '=';
-    return teil(Value, true);
+    return schlichteBytes(Value, Bytes);
 }
 
 // The line Ident=Value as the file holds it: keyLineInto, and the whole passes the code page.
@@ -294,7 +380,8 @@ void TIniFile2::load(IniOpen Open)
     }
     m_endsInsideALine = !bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r');
     if (Open == IniOpen::Read) {
-        m_lines = splitLines(bytes);
+        m_lines = splitLines(bytes, &m_digests);
+        m_digestsValid = true;
     }
     forgetIndexes();
 }
@@ -307,7 +394,10 @@ bool TIniFile2::Close()
     }
     m_active = false;
     m_modified = false;
-    m_lines.clear();
+    // Given back, not kept for lines to come: the block of a large file's list would stay
+    // with the heap until its release.
+    m_lines = QStringList();
+    forgetDigests();
     forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();
@@ -458,17 +548,29 @@ bool TIniFile2::SectionLines(const QString &Section, int &First, int &End)
 QByteArray TIniFile2::SectionDigest(const QString &Section)
 {
     if (m_appendedSize > 0 && Section == m_appendedLast) {
-        StandKette kette;
-        forEachAppendedLine(m_appendedLastStart,
-                            [&kette](QStringView Line) { kette.aufnehmen(Line); });
-        return kette.stand();
+        // Key lines only, each ended by CR LF: the bytes as they stand.
+        return BytesStand(QByteArrayView(m_appended.constData() + m_appendedLastStart,
+                                         m_appendedSize - m_appendedLastStart));
+    }
+    const int header = m_active ? FindSection(Section) : -1;
+    if (header < 0) {
+        return {};
+    }
+    if (m_digestsValid) {
+        const auto it = std::lower_bound(m_digests.cbegin(),
+                                         m_digests.cend(),
+                                         header,
+                                         [](const IniSectionDigest &e, int h) {
+                                             return e.Header < h;
+                                         });
+        if (it != m_digests.cend() && it->Header == header) {
+            return QByteArray(it->Stand, sizeof it->Stand);
+        }
     }
     int first = 0;
     int end = 0;
-    if (!SectionLines(Section, first, end)) {
-        return {};
-    }
-    return ZeilenStand(m_lines, first, end);
+    SectionLines(Section, first, end);
+    return linesDigest(m_lines, first, end);
 }
 
 int TIniFile2::SectionCount()
@@ -594,6 +696,12 @@ void TIniFile2::lineInserted(int Index)
     }
 }
 
+void TIniFile2::forgetDigests()
+{
+    m_digests = std::vector<IniSectionDigest>();
+    m_digestsValid = false;
+}
+
 void TIniFile2::forgetIndexes()
 {
     m_headerIndex.Leeren();
@@ -674,30 +782,66 @@ bool TIniFile2::appendLine(const QString &Section, const QString &Ident, QString
         m_appendedLast = Section;
         m_appendedLastStart = m_appendedSize;
     }
+    appendKeyLine(Ident, Value);
+    return true;
+}
+
+void TIniFile2::appendKeyLine(QStringView Ident, QStringView Value)
+{
     // The bytes are kept in a block larger than they are: m_appendedSize of them count.
     const qsizetype laenge = Ident.size() + 1 + Value.size();
     reserveAppended(laenge + 2);
-    char *ziel = m_appended.data() + m_appendedSize;
-    if (asciiKeyLineInto(Ident, Value, ziel)) {
-        ziel += laenge;
-    } else {
-        // The code page's bytes of the line as the store writes it.
-        QVarLengthArray<QChar, 256> puffer(laenge);
-        keyLineInto(Ident, Value, puffer.data());
-        ziel = toAnsiInto(QStringView(puffer.data(), laenge), ziel);
+    char *const anfang = m_appended.data() + m_appendedSize;
+    char *ziel = anfang;
+    if (!asciiKeyLineInto(Ident, Value, ziel)) {
+        ziel = codePageKeyLine(Ident, Value, anfang);
     }
-    *ziel++ = '\r';
-    *ziel++ = '\n';
-    m_appendedSize = ziel - m_appended.constData();
+    ziel[0] = '\r';
+    ziel[1] = '\n';
+    m_appendedSize += ziel + 2 - anfang;
+    m_modified = true;
+}
+
+template<class Wert>
+bool TIniFile2::appendWith(const QString &Section,
+                           const QString &Ident,
+                           qsizetype Hoechstens,
+                           Wert &&Schreiben)
+{
+    if (!m_active || Ident.isEmpty() || !lastAppended(Section)) {
+        return false;
+    }
+    reserveAppended(Ident.size() + 1 + Hoechstens + 2);
+    char *const anfang = m_appended.data() + m_appendedSize;
+    char *ziel = anfang;
+    // Nothing counts until the line is whole: a key beyond plain ASCII goes the usual way.
+    if (!schlichteBytes(Ident, ziel)) {
+        return false;
+    }
+    *ziel++ = '=';
+    ziel = Schreiben(ziel);
+    if (!ziel) {
+        return false;
+    }
+    ziel[0] = '\r';
+    ziel[1] = '\n';
+    m_appendedSize += ziel + 2 - anfang;
     m_modified = true;
     return true;
 }
 
-void TIniFile2::reserveAppended(qsizetype Bytes)
+char *TIniFile2::codePageKeyLine(QStringView Ident, QStringView Value, char *Ziel)
 {
-    if (m_appended.size() - m_appendedSize < Bytes) {
-        m_appended.resize(std::max(2 * m_appended.size(), m_appendedSize + Bytes + 4096));
-    }
+    // The code page's bytes of the line as the store writes it.
+    const qsizetype laenge = Ident.size() + 1 + Value.size();
+    QVarLengthArray<QChar, 256> puffer(laenge);
+    keyLineInto(Ident, Value, puffer.data());
+    return toAnsiInto(QStringView(puffer.data(), laenge), Ziel);
+}
+
+void TIniFile2::growAppended(qsizetype Bytes)
+{
+    m_appended.resize(std::max(2 * m_appended.size(), m_appendedSize + Bytes + 4096));
 }
 
 void TIniFile2::appendBytes(QByteArrayView Bytes)
@@ -712,7 +856,8 @@ void TIniFile2::takeAppended()
     if (m_appendedSize == 0) {
         return;
     }
-    m_lines.append(splitLines(QByteArrayView(m_appended.constData(), m_appendedSize)));
+    // Behind every section: the digests of those before stay as they are.
+    m_lines.append(splitLines(QByteArrayView(m_appended.constData(), m_appendedSize), nullptr));
     forgetAppended();
     forgetIndexes();
 }
@@ -766,12 +911,21 @@ void TIniFile2::writeLine(const QString &Section, const QString &Ident, QStringV
                  + QStringLiteral(".ident ist leer"));
         return;
     }
-    if (m_keysOnce && appendLine(Section, Ident, Value)) {
-        return;
+    if (m_keysOnce) {
+        if (lastAppended(Section)) {
+            appendKeyLine(Ident, Value);
+            return;
+        }
+        if (appendLine(Section, Ident, Value)) {
+            return;
+        }
     }
     // A section kept as bytes lies behind every line: the lines are whole before any changes.
     if (m_appendedSize > 0) {
         takeAppended();
+    }
+    if (m_digestsValid) {
+        forgetDigests();
     }
     QString newLine = keyLine(Ident, Value);
     const size_t hash = ZeilenIndex::Hash(Ident, u"=");
@@ -836,6 +990,7 @@ void TIniFile2::removeKeyLines(const QString &Section, const QString &Ident)
         return;
     }
     const QString key = upperKeyOf(Ident);
+    forgetDigests();
     while (i < m_lines.size() && !isHeaderLine(m_lines.at(i))) {
         if (isKeyLine(m_lines.at(i), key)) {
             m_lines.removeAt(i);
@@ -856,6 +1011,12 @@ bool TIniFile2::ReadBool(const QString &Section, const QString &Ident, bool Defa
 
 void TIniFile2::WriteBool(const QString &Section, const QString &Ident, bool Value)
 {
+    if (appendWith(Section, Ident, 1, [Value](char *Ziel) {
+            *Ziel = Value ? '1' : '0';
+            return Ziel + 1;
+        })) {
+        return;
+    }
     writeLine(Section, Ident, kBoolStr[Value ? 1 : 0]);
 }
 
@@ -883,6 +1044,9 @@ qint64 TIniFile2::ReadInt64(const QString &Section, const QString &Ident, qint64
 
 void TIniFile2::WriteInt64(const QString &Section, const QString &Ident, qint64 Value)
 {
+    if (appendWith(Section, Ident, 20, [Value](char *Ziel) { return decimalBytes(Value, Ziel); })) {
+        return;
+    }
     char16_t puffer[20];
     writeLine(Section, Ident, decimalText(Value, puffer));
 }
@@ -929,10 +1093,17 @@ void TIniFile2::WriteFloat(
     }
     if (sameStoredValue(Value, Default)) {
         // Readers supply the same default, so no line is needed; an older line would be
-        // read back instead of the default.
-        if (!Ident.isEmpty()) {
+        // read back instead of the default. The section written last with KeysOnce holds
+        // none.
+        if (!Ident.isEmpty() && !lastAppended(Section)) {
             removeKeyLines(Section, Ident);
         }
+        return;
+    }
+    if (appendWith(Section, Ident, kStoredFloatChars, [Decimals, Value](char *Ziel) -> char * {
+            const int n = StoredFloatBytes(Decimals, Value, Ziel);
+            return n < 0 ? nullptr : Ziel + n;
+        })) {
         return;
     }
     char16_t puffer[kStoredFloatChars];
@@ -1003,6 +1174,7 @@ void TIniFile2::EraseSection(const QString &Section)
         return;
     }
     forgetIndexes();
+    forgetDigests();
     // The section reaches to the next header, as a read sees it: keys written after an empty
     // line inside it go with it. Only the empty lines that end it stay, as the separator.
     int end = i + 1;
@@ -1040,7 +1212,8 @@ void TIniFile2::Clear()
     if (!m_active) {
         return;
     }
-    m_lines.clear();
+    m_lines = QStringList();
+    forgetDigests();
     forgetAppended();
     m_sectionIndex = -1;
     m_sectionName.clear();

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <vector>
 
 namespace frigano {
 
@@ -23,6 +24,14 @@ enum class IniLoadStatus {
     // A packed file whose block is broken or fails its check: the lines hold whatever the
     // unpacker delivered.
     UnpackFailed,
+};
+
+// The digest of a section read from a file (TIniFile2::SectionDigest): its header's line and
+// the bytes of the digest.
+struct IniSectionDigest
+{
+    int Header = -1;
+    char Stand[2 * sizeof(size_t)] = {};
 };
 
 // How a store takes its file.
@@ -101,8 +110,9 @@ public:
     // its end left out: First to End - 1 (First == End for none). False when it is absent.
     bool SectionLines(const QString &Section, int &First, int &End);
 
-    // The digest (ZeilenStand) of the lines SectionLines gives for the section; empty when it is
-    // absent.
+    // The digest (BytesStand) of the lines SectionLines gives for the section as the file holds
+    // them: each in the code page and followed by CR LF. Empty when the section is absent.
+    // Taken from the file's bytes as it is read, and for a section kept as bytes from them.
     QByteArray SectionDigest(const QString &Section);
 
     // Number of different section headers.
@@ -215,11 +225,37 @@ private:
     // With KeysOnce: writes the line to the section last added at the end, or adds the
     // section there when the store holds it nowhere; false, nothing done, when it is elsewhere.
     bool appendLine(const QString &Section, const QString &Ident, QStringView Value);
+    // Ident=Value to the section last added at the end.
+    void appendKeyLine(QStringView Ident, QStringView Value);
+    // With KeysOnce: whether Section is the one last added at the end, by the very text
+    // given then (a section's writer hands the same text to each of its keys).
+    bool lastAppended(const QString &Section) const
+    {
+        return m_keysOnce && m_appendedSize > 0 && Section.constData() == m_appendedLast.constData()
+               && Section.size() == m_appendedLast.size();
+    }
+    // Ident= and the value that Schreiben writes (char *: its start → its end, nullptr for a
+    // value it cannot write; at most Hoechstens bytes of ASCII) to the section last added at
+    // the end (lastAppended) and true; false, nothing written, for another section, an
+    // inactive store, an Ident not plain ASCII or a value not written.
+    template<class Wert>
+    bool appendWith(const QString &Section,
+                    const QString &Ident,
+                    qsizetype Hoechstens,
+                    Wert &&Schreiben);
+    // The code page's bytes of Ident=Value as the store writes the line, at Ziel; their end.
+    [[gnu::noinline]] static char *codePageKeyLine(QStringView Ident, QStringView Value, char *Ziel);
     // The sections kept as bytes join the lines.
     void takeAppended();
     void forgetAppended();
     // Room for Bytes more bytes after the kept ones.
-    void reserveAppended(qsizetype Bytes);
+    void reserveAppended(qsizetype Bytes)
+    {
+        if (m_appended.size() - m_appendedSize < Bytes) {
+            growAppended(Bytes);
+        }
+    }
+    void growAppended(qsizetype Bytes);
     void appendBytes(QByteArrayView Bytes);
     // Calls Taken with each line kept as bytes from offset From on.
     template<class F>
@@ -246,6 +282,7 @@ private:
     // After lines were removed or replaced wholesale: the indexes are built again when next
     // needed.
     void forgetIndexes();
+    void forgetDigests();
 
     QString m_sectionName;
     QString m_fileName;
@@ -265,6 +302,10 @@ private:
     // No header of m_headerIndex lies behind this line; -1 when it holds none.
     int m_lastIndexedHeader = -1;
     KeyIndex m_keyIndex;
+    // The digest of each section read from the file, by its header's line, ascending; valid
+    // while no line was changed or removed since (lines added behind them leave them).
+    std::vector<IniSectionDigest> m_digests;
+    bool m_digestsValid = false;
     bool m_keysOnce = false;
     // The sections added at the end with KeysOnce, after m_lines: their lines as the file's
     // bytes, each ended by CR LF, the first m_appendedSize bytes of m_appended; their headers

@@ -124,12 +124,13 @@ QString formatDigits(const std::string &digits,
 // digits scaled, so it rounds as they do unless it lies within 1e-6 of a half, where the
 // digits decide (1.005 is 1.00499999999999989...). The number of characters written to
 // text; -1: take the digits.
+template<class Zeichen>
 int fixedPointChars(double Value,
                     int decimals,
                     QChar decimalSep,
                     QChar group,
                     bool dropTrailingZeros,
-                    char16_t (&text)[kFixedPointChars])
+                    Zeichen *text)
 {
     static constexpr double kScale[10] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (decimals > 9) {
@@ -146,33 +147,33 @@ int fixedPointChars(double Value,
     }
     quint64 n = quint64(whole) + (rest > 0.5 ? 1 : 0);
     const bool negative = std::signbit(Value) && n != 0;
-    char16_t digits[20];
+    Zeichen digits[20];
     int count = 0;
     do {
-        digits[count++] = char16_t(u'0' + n % 10);
+        digits[count++] = Zeichen(u'0' + n % 10);
         n /= 10;
     } while (n != 0 || count <= decimals);
     // digits holds the number from its last digit on, with at least one in front of the point.
     int k = 0;
     if (negative) {
-        text[k++] = u'-';
+        text[k++] = Zeichen(u'-');
     }
     const int integerCount = count - decimals;
     for (int i = 0; i < integerCount; ++i) {
         if (i > 0 && !group.isNull() && (integerCount - i) % 3 == 0) {
-            text[k++] = group.unicode();
+            text[k++] = Zeichen(group.unicode());
         }
         text[k++] = digits[count - 1 - i];
     }
     if (decimals > 0) {
         int end = 0;
         if (dropTrailingZeros) {
-            while (end < decimals && digits[end] == u'0') {
+            while (end < decimals && digits[end] == Zeichen(u'0')) {
                 ++end;
             }
         }
         if (end < decimals) {
-            text[k++] = decimalSep.unicode();
+            text[k++] = Zeichen(decimalSep.unicode());
             for (int i = decimals - 1; i >= end; --i) {
                 text[k++] = digits[i];
             }
@@ -587,6 +588,11 @@ int ShownDecimals(int Decimals, double Value)
 }
 
 int StoredFloatChars(int Decimals, double Value, char16_t (&Puffer)[kStoredFloatChars])
+{
+    return fixedPointChars(Value, clampDecimals(Decimals), u',', QChar(), Decimals < 0, Puffer);
+}
+
+int StoredFloatBytes(int Decimals, double Value, char *Puffer)
 {
     return fixedPointChars(Value, clampDecimals(Decimals), u',', QChar(), Decimals < 0, Puffer);
 }

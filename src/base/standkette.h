@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHashFunctions>
 #include <QStringList>
 #include <QStringView>
@@ -24,13 +25,22 @@ public:
     {
         bytesAufnehmen(Bytes.constData(), size_t(Bytes.size()), 1);
     }
+    void aufnehmen(QByteArrayView Bytes) { bytesAufnehmen(Bytes.data(), size_t(Bytes.size()), 1); }
+
+    // The bytes of stand().
+    static constexpr int kBytes = 2 * int(sizeof(size_t));
 
     QByteArray stand() const
     {
-        QByteArray stand(2 * int(sizeof(size_t)), Qt::Uninitialized);
-        std::memcpy(stand.data(), &m_a, sizeof m_a);
-        std::memcpy(stand.data() + sizeof m_a, &m_b, sizeof m_b);
+        QByteArray stand(kBytes, Qt::Uninitialized);
+        standIn(stand.data());
         return stand;
+    }
+    // stand() into Ziel (kBytes bytes), without a block of its own.
+    void standIn(char *Ziel) const
+    {
+        std::memcpy(Ziel, &m_a, sizeof m_a);
+        std::memcpy(Ziel + sizeof m_a, &m_b, sizeof m_b);
     }
 
 private:
@@ -44,6 +54,15 @@ private:
     size_t m_a = 0x9e3779b97f4a7c15u;
     size_t m_b = 0xc2b2ae3d27d4eb4fu;
 };
+
+// The digest of a block of bytes taken whole (the lines of an ini section as its file holds
+// them, SectionDigest).
+inline QByteArray BytesStand(QByteArrayView Bytes)
+{
+    StandKette kette;
+    kette.aufnehmen(Bytes);
+    return kette.stand();
+}
 
 // The digest of lines Von to Bis - 1 of Zeilen, one line after the other.
 inline QByteArray ZeilenStand(const QStringList &Zeilen, qsizetype Von, qsizetype Bis)

@@ -30,6 +30,23 @@ inline bool VierMit(quint64 w, char16_t c)
     return ((x - 0x0001000100010001ULL) & ~x & 0x8000800080008000ULL) != 0;
 }
 
+// Whether one of the four characters of w is beyond ASCII or a control character (below a
+// blank).
+inline bool VierNichtSchlicht(quint64 w)
+{
+    // A character below 0x80 plus 0x60 reaches 0x80 from a blank on; a carry out of a lane
+    // beyond ASCII is caught by the first test.
+    return ((w & 0xFF80FF80FF80FF80ULL) | (~(w + 0x0060006000600060ULL) & 0x0080008000800080ULL))
+           != 0;
+}
+
+// The four ASCII characters of w as four bytes, the first in the lowest.
+inline quint32 VierBytes(quint64 w)
+{
+    w = (w | (w >> 8)) & 0x0000FFFF0000FFFFULL;
+    return quint32(w | (w >> 16));
+}
+
 // The four characters of w, those from "a" to "z" upper-cased; a character beyond ASCII may
 // come out changed.
 inline quint64 VierAsciiGross(quint64 w)

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace frigano {
@@ -30,20 +31,27 @@ const std::pair<QString, QString> kImmerGeschrieben[] = {
         {QStringLiteral("Fenster"), QStringLiteral("Anzahl")},
 };
 
-// The key of a room's section that stands for its keys while the digest is taken.
-const QString kRaumStand = QStringLiteral("Stand");
 const QString kEtage = QStringLiteral("Etage");
 const QString kZeitraeume = QStringLiteral("p");
 
-// Whether a room's section holds its keys or, for the project's digest, the digest of them.
+// Whether a room's section holds its keys or, for the project's digest, is left out of the
+// store and its row's number and digest go into a chain of their own (Baum).
 enum class Raumzeilen { Schluessel, Stand };
 
-void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Raumzeilen Art)
+// A room's row in the project's digest: its number and the digest of its section.
+void raumStandAufnehmen(StandKette &Baum, qint64 Zeile, Projektraum &Raum)
 {
-    if (Art == Raumzeilen::Stand) {
-        Ini.WriteString(Sektion, kRaumStand, QString::fromLatin1(RaumStand(Raum).toHex()));
-        return;
-    }
+    char eintrag[sizeof(qint64) + 32] = {};
+    std::memcpy(eintrag, &Zeile, sizeof Zeile);
+    const QByteArray &stand = RaumStand(Raum);
+    std::memcpy(eintrag + sizeof Zeile,
+                stand.constData(),
+                size_t(std::min<qsizetype>(stand.size(), sizeof eintrag - sizeof Zeile)));
+    Baum.aufnehmen(QByteArrayView(eintrag, sizeof eintrag));
+}
+
+void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum)
+{
     const QByteArray alt = Raum.Stand();
     Raum.FuerErgebnisse().Speichern(Ini, Sektion);
     // The digest of the lines just written ("Level" and the room's keys). An unchanged one
@@ -53,7 +61,7 @@ void raumSchreiben(TIniFile2 &Ini, const QString &Sektion, Projektraum &Raum, Ra
     }
 }
 
-void etagenSchreiben(TIniFile2 &Ini, tProjekt &Projekt, Raumzeilen Art)
+void etagenSchreiben(TIniFile2 &Ini, tProjekt &Projekt, Raumzeilen Art, StandKette *Baum)
 {
     IniZeilen zeilen(Ini, QString());
     qint64 n = 0;
@@ -65,7 +73,11 @@ void etagenSchreiben(TIniFile2 &Ini, tProjekt &Projekt, Raumzeilen Art)
     for (const auto &e : Projekt.Gebaeude.Etagen) {
         e->Speichern(Ini, zeilen.ZeileSchreiben(i++, 0));
         for (const auto &r : e->Raeume) {
-            raumSchreiben(Ini, zeilen.ZeileSchreiben(i++, 1), *r, Art);
+            if (Art == Raumzeilen::Stand) {
+                raumStandAufnehmen(*Baum, i++, *r);
+            } else {
+                raumSchreiben(Ini, zeilen.ZeileSchreiben(i++, 1), *r);
+            }
         }
     }
 }
@@ -85,6 +97,7 @@ void dateiSchreiben(TIniFile2 &Ini,
                     tProjekt &Projekt,
                     qint64 Treenode,
                     Raumzeilen Art,
+                    StandKette *Baum = nullptr,
                     FensterImStand Fenster = FensterImStand::Mit)
 {
     const TProgInfo &info = progInfo();
@@ -93,7 +106,7 @@ void dateiSchreiben(TIniFile2 &Ini,
     Ini.WriteInt64(kAllgemein, QStringLiteral("Version"), 1);
     Ini.WriteInt64(kAllgemein, QStringLiteral("Treenode"), Treenode);
     Kopf.Speichern(Ini);
-    etagenSchreiben(Ini, Projekt, Art);
+    etagenSchreiben(Ini, Projekt, Art, Baum);
     zeitraeumeSchreiben(Ini, Projekt);
     if (Fenster == FensterImStand::Mit) {
         FensterSpeichern(Ini, Kopf.Fenster);
@@ -198,11 +211,7 @@ bool EtagenLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler)
             r.Etage = etagen.back().get();
             // The digest of the section as read: the lines a save writes for an unchanged room
             // of a file this program wrote.
-            int von = 0;
-            int bis = 0;
-            if (Ini.SectionLines(s, von, bis)) {
-                raum.SetStand(ZeilenStand(Ini.Lines(), von, bis));
-            }
+            raum.SetStand(Ini.SectionDigest(s));
             tiefe = 2;
         } else {
             grund = QStringLiteral("Abschnitt [%1]: Level %2 unter einem Raum").arg(s).arg(level);
@@ -292,11 +301,12 @@ QByteArray ProjektdateiStand(tProjekt &Projekt, const Projektkopf *Kopf, Fenster
     // Each key of a section is written once, as in a save.
     TIniFile2 Ini;
     Ini.setKeysOnce(true);
-    dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand, Fenster);
+    StandKette baum;
+    dateiSchreiben(Ini, Kopf ? *Kopf : Projekt, Projekt, 0, Raumzeilen::Stand, &baum, Fenster);
     Projektstandkette kette;
     Ini.ForEachLine([&kette](QStringView Zeile) { kette.aufnehmen(Zeile); });
     Ini.Discard();
-    return kette.stand();
+    return kette.stand() + baum.stand();
 }
 
 } // namespace frigano

@@ -75,25 +75,23 @@ public:
     Schluessel() { m_text.reserve(32); }
 
     // The prefix Wort + Nummer + "_", with Schicht >= 0 also Schicht + "_"; Gemerkt: the
-    // record's kept keys (Listenschluessel::Satz), or nullptr.
+    // record's kept keys (Listenschluessel::Satz), or nullptr. Made only when a key is built.
     void Praefix(QStringView Wort,
                  qsizetype Nummer,
                  qsizetype Schicht = -1,
                  std::vector<QString> *Gemerkt = nullptr)
     {
-        m_text.truncate(0);
-        m_text.append(Wort);
-        zifferAnhaengen(Nummer);
-        if (Schicht >= 0) {
-            zifferAnhaengen(Schicht);
-        }
-        m_praefix = m_text.size();
+        m_wort = Wort;
+        m_nummer = Nummer;
+        m_schicht = Schicht;
+        m_praefix = -1;
         m_gemerkt = Gemerkt;
     }
 
     // The prefix and Wort.
     const QString &operator()(QStringView Wort)
     {
+        praefixBauen();
         m_text.truncate(m_praefix);
         m_text.append(Wort);
         return m_text;
@@ -115,6 +113,10 @@ public:
 private:
     [[gnu::noinline]] const QString &zeileBauen(size_t Index, const QString &Wort)
     {
+        praefixBauen();
+        if (m_praefix == 0) {
+            return Wort;
+        }
         if (!m_gemerkt) {
             return (*this)(QStringView(Wort));
         }
@@ -126,6 +128,22 @@ private:
         k.append(QStringView(m_text).left(m_praefix));
         k.append(Wort);
         return k;
+    }
+
+    void praefixBauen()
+    {
+        if (m_praefix >= 0) {
+            return;
+        }
+        m_text.truncate(0);
+        if (m_nummer >= 0) {
+            m_text.append(m_wort);
+            zifferAnhaengen(m_nummer);
+            if (m_schicht >= 0) {
+                zifferAnhaengen(m_schicht);
+            }
+        }
+        m_praefix = m_text.size();
     }
 
     // The decimal digits of n >= 0 and "_".
@@ -142,7 +160,12 @@ private:
     }
 
     QString m_text;
+    // The prefix's length in m_text; -1 while it is not made. Without a prefix (no Praefix
+    // given) 0.
     qsizetype m_praefix = 0;
+    QStringView m_wort;
+    qsizetype m_nummer = -1;
+    qsizetype m_schicht = -1;
     std::vector<QString> *m_gemerkt = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "base/codec1252.h"
 #include "base/numformat.h"
 #include "base/packer.h"
-#include "base/standkette.h"
 #include "base/stringlib.h"
 
 #include "support/fakes.h"
@@ -16,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -911,6 +911,14 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
                               QStringLiteral("Ωmega €"),
                               QStringLiteral("\U0001F600")};
     const char *fileLines[] = {"[A]", "[RAUM 1]", "[\xC4RGER]", "k=1", "wand0_breite=3", "", "x"};
+    // Around the ends of 64 bits; floats at their default, plain ones, halves that take the
+    // digits, too large for the short way, negative.
+    constexpr qint64 kInts[] = {-30,
+                                0,
+                                7,
+                                std::numeric_limits<qint64>::min(),
+                                std::numeric_limits<qint64>::max() - 100};
+    constexpr double kFloats[] = {0.25, 0.0, 0.5, 1.005, -2.125, 1e12, -0.001, 123456.785};
     const QString usualFile = tmp.filePath(QStringLiteral("usual.ini"));
     // The key a line has: its text up to its first "=", as the store compares it.
     const auto lineKey = [](const QString &Ident) {
@@ -960,7 +968,7 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
                 break;
             case 2:
                 for (TIniFile2 *ini : {&once, &usual}) {
-                    ini->WriteInt64(s, k, qint64(op) - 30);
+                    ini->WriteInt64(s, k, kInts[op % std::size(kInts)] + op);
                 }
                 break;
             case 3:
@@ -971,7 +979,7 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
             case 4:
             case 5:
                 for (TIniFile2 *ini : {&once, &usual}) {
-                    ini->WriteFloat(s, k, double(op % 3) / 4.0, 2, 0.25);
+                    ini->WriteFloat(s, k, kFloats[op % std::size(kFloats)], 2, 0.25);
                 }
                 break;
             case 6:
@@ -1011,21 +1019,73 @@ TEST_F(IniTest, KeysOnceGivesTheStoreAndFileOfTheUsualWrites)
     }
 }
 
-// The digest of a section kept as bytes is that of its lines once they are texts.
-TEST_F(IniTest, DigestOfASectionKeptAsBytesIsThatOfItsLines)
+// A section's digest is that of its lines as a save writes them, however the store came by
+// them: kept as bytes, written the usual way, or read from a file whatever its line ends, with
+// the empty lines after the section; an empty line inside it and a changed value count.
+TEST_F(IniTest, SectionDigestIsThatOfTheLinesAsASaveWritesThem)
 {
-    TIniFile2 ini;
-    ini.setKeysOnce(true);
-    ini.WriteString(QStringLiteral("R"),
-                    QStringLiteral("Titel"),
-                    QStringLiteral("Büro € \U0001F600"));
-    ini.WriteFloat(QStringLiteral("R"), QStringLiteral("Breite"), 2.5, 2, 0.0);
-    const QByteArray kept = ini.SectionDigest(QStringLiteral("R"));
-    int first = 0;
-    int end = 0;
-    ASSERT_TRUE(ini.SectionLines(QStringLiteral("R"), first, end));
-    EXPECT_EQ(ini.Lines().mid(first, end - first),
-              QStringList({QStringLiteral("Titel=Büro € ?"), QStringLiteral("Breite=2,50")}));
-    EXPECT_EQ(kept, ZeilenStand(ini.Lines(), first, end));
-    EXPECT_TRUE(ini.SectionDigest(QStringLiteral("fehlt")).isEmpty());
+    const QString r = QStringLiteral("R");
+    TIniFile2 once;
+    once.setKeysOnce(true);
+    TIniFile2 usual;
+    for (TIniFile2 *ini : {&once, &usual}) {
+        ini->WriteString(r, QStringLiteral("Titel"), QStringLiteral("Büro € \U0001F600"));
+        ini->WriteFloat(r, QStringLiteral("Breite"), 2.5, 2, 0.0);
+        ini->WriteInt64(r, QStringLiteral("Anz"), -3);
+        ini->WriteBool(r, QStringLiteral("x"), true);
+    }
+    const QByteArray stand = once.SectionDigest(r);
+    ASSERT_FALSE(stand.isEmpty());
+    EXPECT_EQ(usual.SectionDigest(r), stand);
+    EXPECT_EQ(usual.Lines().mid(1),
+              QStringList({QStringLiteral("Titel=Büro € ?"),
+                           QStringLiteral("Breite=2,50"),
+                           QStringLiteral("Anz=-3"),
+                           QStringLiteral("x=1")}));
+
+    const QByteArray zeilen[] = {"Titel=B\xFCro \x80 ?", "Breite=2,50", "Anz=-3", "x=1"};
+    const auto datei =
+            [&zeilen](const QByteArray &Ende, const QByteArray &Davor, const QByteArray &Danach) {
+                QByteArray d = Davor + "[R]" + Ende;
+                for (const QByteArray &z : zeilen) {
+                    d += z + Ende;
+                }
+                return d + Danach;
+            };
+    struct Fall
+    {
+        const char *name;
+        QByteArray inhalt;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+            {"CR LF", datei("\r\n", "[A]\r\nk=1\r\n\r\n", "\r\n[B]\r\ny=2\r\n"), true},
+            {"LF", datei("\n", "[A]\nk=1\n\n", "\n[B]\ny=2\n"), true},
+            {"CR", datei("\r", "", "\r\r[B]\r"), true},
+            {"last, empty lines after it", datei("\r\n", "", "\r\n\r\n"), true},
+            {"last, no break at the end", datei("\r\n", "", "").chopped(2), true},
+            {"LF in its middle",
+             QByteArray("[R]\r\nTitel=B\xFCro \x80 ?\nBreite=2,50\r\nAnz=-3\r\nx=1\r\n"),
+             true},
+            {"an empty line inside",
+             QByteArray("[R]\r\nTitel=B\xFCro \x80 ?\r\n\r\nBreite=2,50\r\nAnz=-3\r\nx=1\r\n"),
+             false},
+            {"another value", datei("\r\n", "", "").replace("Anz=-3", "Anz=-4"), false},
+            {"a header in capitals", datei("\r\n", "", "").replace("[R]", "[r]"), true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        writeFile(f.inhalt);
+        TIniFile2 ini(file);
+        EXPECT_EQ(ini.SectionDigest(r) == stand, f.gleich);
+        if (f.gleich) {
+            // Changed and changed back: the lines decide, not the way.
+            ini.WriteInt64(r, QStringLiteral("Anz"), 7);
+            EXPECT_NE(ini.SectionDigest(r), stand);
+            ini.WriteInt64(r, QStringLiteral("Anz"), -3);
+            EXPECT_EQ(ini.SectionDigest(r), stand);
+        }
+        ini.Discard();
+    }
+    EXPECT_TRUE(once.SectionDigest(QStringLiteral("fehlt")).isEmpty());
 }

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <stdexcept>
 #include <memory>
@@ -547,6 +548,12 @@ TEST_F(ProjektdateiTest, TheDigestFollowsTheProjectsFloorsRoomsAndTimeRanges)
     EXPECT_EQ(ProjektdateiStand(p), geladen);
 
     tEtage &etage = *p.Gebaeude.Etagen.at(1);
+    // The same rooms in another order.
+    ASSERT_EQ(etage.Raeume.size(), 2u);
+    std::swap(etage.Raeume[0], etage.Raeume[1]);
+    EXPECT_NE(ProjektdateiStand(p), geladen);
+    std::swap(etage.Raeume[0], etage.Raeume[1]);
+    EXPECT_EQ(ProjektdateiStand(p), geladen);
     Projektraum &neu = p.RaumAnfuegen(etage, QStringLiteral("Neu"));
     EXPECT_EQ(neu.Lesen().Etage, &etage);
     EXPECT_EQ(etage.Raeume.back().get(), &neu);

@@ -95,8 +95,10 @@ protected:
         e->accept();
         if (routeKey(e)) {
             const int bloecke = document()->blockCount();
+            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
             QPlainTextEdit::keyPressEvent(e);
-            if (m_memo->m_stuecke && document()->blockCount() > bloecke) {
+            // A paste by key (Ctrl+V, Shift+Insert) marks its blocks itself (insertAt).
+            if (enter && m_memo->m_stuecke && document()->blockCount() > bloecke) {
                 // Enter in a piece of a long line: the new block takes the piece's format
                 // and would continue the line, but begins a line of its own.
                 QTextCursor cursor = textCursor();
@@ -402,22 +404,52 @@ void TMyMemo::fill(const QString &EditorText)
 
 void TMyMemo::insertAt(QTextCursor &Cursor, const QString &Text)
 {
-    if (!m_stuecke) {
-        Cursor.insertText(Text);
-        return;
-    }
+    // One change: the document lays its blocks out once, at the end, after the long ones were
+    // cut into pieces (a block laid out whole takes time with the square of its length).
     Cursor.beginEditBlock();
     const int von = Cursor.selectionStart();
     Cursor.insertText(Text);
     const int bis = Cursor.position();
-    const QTextDocument *document = m_editor->document();
-    for (QTextBlock b = document->findBlock(von).next(); b.isValid() && b.position() <= bis;
-         b = b.next()) {
-        if (fortsetzung(b)) {
-            eigeneZeile(b);
+    QTextDocument *document = m_editor->document();
+    const QTextBlock erster = document->findBlock(von);
+    const QTextBlock letzter = document->findBlock(bis);
+    if (m_stuecke) {
+        for (QTextBlock b = erster; b != letzter && b.isValid();) {
+            b = b.next();
+            if (fortsetzung(b)) {
+                eigeneZeile(b);
+            }
         }
     }
+    for (QTextBlock b = erster; b.isValid();) {
+        const QTextBlock naechster = b.next();
+        if (b.length() - 1 > kMemoStueck) {
+            stueckeBilden(b);
+        }
+        if (b == letzter) {
+            break;
+        }
+        b = naechster;
+    }
     Cursor.endEditBlock();
+}
+
+void TMyMemo::stueckeBilden(const QTextBlock &Block)
+{
+    const QList<qsizetype> anfaenge = MemoStueckanfaenge(Block.text());
+    if (anfaenge.isEmpty()) {
+        return;
+    }
+    m_stuecke = true;
+    QTextBlockFormat format = Block.blockFormat();
+    format.setProperty(kFortsetzung, true);
+    QTextCursor cursor(Block);
+    const int anfang = Block.position();
+    // From the last piece back: the places in front stay where they are.
+    for (qsizetype i = anfaenge.size() - 1; i >= 0; --i) {
+        cursor.setPosition(anfang + int(anfaenge.at(i)));
+        cursor.insertBlock(format, cursor.charFormat());
+    }
 }
 
 QStringList TMyMemo::Lines() const

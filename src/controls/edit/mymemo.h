@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QTextBlock;
 class QTextCursor;
 
 namespace frigano {
@@ -169,6 +170,9 @@ private:
     // Inserts Text (LF between lines) at Cursor, replacing its selection; the lines it
     // begins are lines of their own, never pieces of the line it was inserted into.
     void insertAt(QTextCursor &Cursor, const QString &Text);
+    // Block, longer than kMemoStueck, stands in pieces from now on (one change with the
+    // caller's edit block).
+    void stueckeBilden(const QTextBlock &Block);
     // The editor inside the border, the edit button shown or hidden at its corner.
     void placeInner();
     void placeCaptions();

@@ -20,6 +20,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace frigano {
 namespace {
 
@@ -235,6 +237,57 @@ TEST_F(MemoTest, ALongLineStandsInPiecesAndIsReadWhole)
     memo->SetText(QStringLiteral("a\u00a0b\r\nc"));
     EXPECT_EQ(dokument->blockCount(), 2);
     EXPECT_EQ(memo->GetText(), QStringLiteral("a\u00a0b\r\nc"));
+}
+
+// A long line pasted, into the empty memo or into the middle of a line, stands in the editor
+// in pieces as a text set whole does: the memo reads the whole line, the caret stands behind
+// the paste and one undo takes it back; pasted short lines give one block a line.
+TEST_F(MemoTest, APastedLongLineStandsInPiecesAndIsReadWhole)
+{
+    TMyForm form;
+    auto *memo = new TMyMemo(&form);
+    form.show();
+    QPlainTextEdit *editor = memo->InnerMemo();
+    editor->setFocus();
+    const QTextDocument *dokument = editor->document();
+    const auto laengsterBlock = [dokument] {
+        int laengster = 0;
+        for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+            laengster = std::max(laengster, b.length() - 1);
+        }
+        return laengster;
+    };
+    QString lang;
+    while (lang.size() < 5 * kMemoStueck) {
+        lang += QStringLiteral("Raumnotiz");
+    }
+    ClipboardSetTextW(lang);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), lang);
+    EXPECT_GE(dokument->blockCount(), 5);
+    EXPECT_LE(laengsterBlock(), kMemoStueck);
+    EXPECT_EQ(memo->Lines(), QStringList{lang});
+    EXPECT_EQ(memo->TextLength(), lang.size());
+    test::saveShot(&form, QStringLiteral("memo_lange_zeile_eingefuegt"));
+
+    memo->SetText(QStringLiteral("Anfang Ende"));
+    memo->SetSelStart(7);
+    ClipboardSetTextW(lang + QStringLiteral("\r\n") + lang);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(),
+              QStringLiteral("Anfang ") + lang + QStringLiteral("\r\n") + lang
+                      + QStringLiteral("Ende"));
+    EXPECT_LE(laengsterBlock(), kMemoStueck);
+    EXPECT_EQ(memo->Lines().size(), 2);
+    EXPECT_EQ(memo->SelStart(), 7 + 2 * lang.size() + 2);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("Anfang Ende"));
+
+    memo->SetText(QString());
+    ClipboardSetTextW(QStringLiteral("a\r\nb\r\nc"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->GetText(), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(dokument->blockCount(), 3);
 }
 
 TEST_F(MemoTest, CaptionLabelsStandOnTheParent)
