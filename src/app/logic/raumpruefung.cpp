@@ -163,6 +163,14 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
             P.wand(Zeile, r.Abgelehnt(W));
         }
     }
+    // An orientation the box does not list (a hand-edited "s") shows with the box's error and
+    // would be computed as none: refused like a choice outside its list.
+    if (!HROhneWahl(W.Typ) && !W.HR.isEmpty() && W.HR != QStringLiteral("-")
+        && !HRItems(W.Typ).contains(W.HR)) {
+        P.wand(Zeile,
+               QStringLiteral("Himmelsrichtung: Der gespeicherte Wert \"") + W.HR
+                       + QStringLiteral("\" steht nicht in der Auswahl."));
+    }
     const WandTeile teile = WandpanelTeile(W.Typ, Kuehlung);
     // The reference the calculation follows (the one rule, WandBezug): a U-value text, a
     // number as the box judges it or a title by the entry it finds; a window's window type by

@@ -5646,7 +5646,8 @@ TEST_F(Formstand, CatalogueTextsAreShownAsStoredAndReadInOneForm)
 
 // A surface whose orientation the box does not list ("s" of a hand-edited file): the list and
 // the panel's box show it as stored, the box in its error; a width typed and "aktualisieren"
-// take the width and leave the orientation, never turning the wall north.
+// take the width and leave the orientation, never turning the wall north. The room is taken
+// once an orientation is picked.
 TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
 {
     start();
@@ -5676,21 +5677,39 @@ TEST_F(Formstand, AnOrientationTheBoxDoesNotListStaysAsStored)
     QApplication::processEvents();
     EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).HR, QStringLiteral("s"));
     EXPECT_EQ(daten().Arbeitsraum.Waende.value(1).Breite, 9.5);
+    // "sichern" refuses the room while it holds the orientation the calculation cannot use.
+    ui.requests.clear();
     QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
     QApplication::processEvents();
+    EXPECT_TRUE(ui.texts().join(u'\n').contains(
+            QStringLiteral("Himmelsrichtung: Der gespeicherte Wert \"s\" steht nicht in der "
+                           "Auswahl.")))
+            << ui.texts().join(u'\n').toStdString();
+    // "S" picked and taken: the room is taken with what was typed and picked.
+    wandzeilen.SelectItem(wandzeilen.Items().GetItem(1));
+    QApplication::processEvents();
+    flaechen().hrbox->SetItemIndex(flaechen().hrbox->Items().indexOf(QStringLiteral("S")));
+    QApplication::processEvents();
+    EXPECT_FALSE(flaechen().hrbox->Fehler());
+    QTest::mouseClick(flaechen().updatebtn, Qt::LeftButton);
+    QApplication::processEvents();
     ui.requests.clear();
+    QTest::mouseClick(fenster().Teile().UpdateRaumbtn, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.requests.isEmpty()) << ui.texts().join(u'\n').toStdString();
     klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
-    // The file holds the width typed and nothing else changed.
+    // The file holds the width typed and the orientation picked, and nothing else changed.
     const QStringList gespeichert = zeilen(datei);
     ASSERT_EQ(gespeichert.size(), vorher.size());
+    QStringList anders;
     for (qsizetype i = 0; i < vorher.size(); ++i) {
         if (vorher.at(i) != gespeichert.at(i)) {
-            EXPECT_EQ(vorher.at(i) + u'>' + gespeichert.at(i),
-                      QStringLiteral("Wand1_Breite=12,00>Wand1_Breite=9,50"));
+            anders << vorher.at(i) + u'>' + gespeichert.at(i);
         }
     }
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_HR=s")));
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("Wand1_Breite=9,50")));
+    EXPECT_EQ(anders,
+              QStringList({QStringLiteral("Wand1_HR=s>Wand1_HR=S"),
+                           QStringLiteral("Wand1_Breite=12,00>Wand1_Breite=9,50")}));
     ende();
 }
 
@@ -5809,6 +5828,25 @@ TEST_F(Beschaedigt, TheProgramsOwnFileCutShortIsNeverWrittenOver)
     ui.requests.clear();
     schliessen();
     EXPECT_TRUE(bytes(QStringLiteral("beispiel.frg")) == kurz);
+}
+
+// An orientation the box does not list ("s" of a hand-edited file) would be computed as none:
+// the room is refused, named with the row, and nothing is computed on it; a save keeps it.
+TEST_F(Beschaedigt, AnOrientationTheBoxDoesNotListIsRefusedAndKept)
+{
+    start();
+    ladenMit(QStringLiteral("richtung.frg"), {{"1", "Wand1_HR=S", "Wand1_HR=s"}});
+    ASSERT_EQ(daten().Arbeitsraum.Titel, QStringLiteral("Zeichensaal"));
+    const QString meldung = QStringLiteral("Raum \"Zeichensaal\": Wände Zeile 2 (AW): "
+                                           "Himmelsrichtung: Der gespeicherte Wert \"s\" steht "
+                                           "nicht in der Auswahl.");
+    EXPECT_TRUE(ui.texts().contains(meldung)) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(ohneBericht(fenster().Teile().edvbtn), QStringList{meldung});
+    EXPECT_EQ(ohneBericht(fenster().Teile().heizbtn), QStringList{meldung});
+    ui.requests.clear();
+    klickeMenu(fenster().Teile().Projektmnu, {test::waehlePunkt(fenster().Teile().Speichern1)});
+    EXPECT_EQ(zeilen(QStringLiteral("richtung.frg")),
+              beispielZeilen({{"1", "Wand1_HR=S", "Wand1_HR=s"}}));
 }
 
 // A stored text that is no number (the drawing room's south wall "Breite=nan") is read as no
