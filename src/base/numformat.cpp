@@ -646,11 +646,12 @@ bool StoredIntWhole(QStringView Text, qint64 &Wert)
     if (plainDigits(Text, Wert)) {
         return true;
     }
-    // Cut at the first ",", as the store's reader cuts; what follows may only be digits.
+    // A whole number written as a float ("75,00"); a fraction that is not 0 ("12,5") would be
+    // cut off without a word.
     const qsizetype komma = Text.indexOf(u',');
     if (komma >= 0) {
         for (qsizetype i = komma + 1; i < Text.size(); ++i) {
-            if (!isAsciiDigit(Text.at(i))) {
+            if (Text.at(i) != u'0') {
                 return false;
             }
         }

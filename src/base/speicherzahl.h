@@ -23,10 +23,10 @@ double StoredToFloat(QStringView Text);
 // one digit, and a finite double. False (Wert untouched) for any other text: empty, "nan",
 // "inf", "1e309", "abc", "12m", "1,#INF".
 bool StoredFloatWhole(QStringView Text, double &Wert);
-// Whether Text is a stored whole number as the store's integer reader takes it (cut at its
-// first ",", myStrToInt64Ex), with Wert: the part before the "," a whole number of 64 bits
-// (leading blanks, a sign, decimal or "$" / "0x" hex digits), only digits after it ("75,00" is
-// 75, "12,5" 12). False (Wert untouched) for any other text: empty, "abc", "1e3", "1,#INF".
+// Whether Text is a stored whole number, with Wert: a whole number of 64 bits (leading blanks,
+// a sign, decimal or "$" / "0x" hex digits), written as a float only with zeros after its ","
+// ("75,00" is 75). False (Wert untouched) for any other text: empty, "abc", "1e3", "1,#INF",
+// "12,5" (its fraction would be lost).
 bool StoredIntWhole(QStringView Text, qint64 &Wert);
 
 } // namespace frigano

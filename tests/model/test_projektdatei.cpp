@@ -436,32 +436,38 @@ TEST_F(ProjektdateiTest, ATextThatIsNoNumberIsWrittenBackAsItWasRead)
             {"Fenster_0", "bBauart"},
             {"Fenster_1", "fugendurch"},
     };
-    for (const auto &st : stellen) {
+    const auto rundweg = [&](const char *Sektion, const char *Schluessel, const char *Text) {
+        SCOPED_TRACE(std::string(Sektion) + " " + Schluessel + "=" + Text);
         const qsizetype zeile = zeileVon(ganz,
-                                         QString::fromUtf8(st.sektion),
-                                         QString::fromUtf8(st.schluessel));
-        ASSERT_GE(zeile, 0) << st.schluessel;
+                                         QString::fromUtf8(Sektion),
+                                         QString::fromUtf8(Schluessel));
+        ASSERT_GE(zeile, 0);
+        QStringList falsch = ganz;
+        falsch[zeile] = QString::fromUtf8(Schluessel) + u'=' + QString::fromUtf8(Text);
+        const QByteArray datei = alsDatei(falsch);
+        schreibeDatei(QStringLiteral("text.frg"), datei);
+        Projektdatei d;
+        {
+            TIniFile2 Ini(pfad(QStringLiteral("text.frg")));
+            ASSERT_TRUE(lade(Ini, d));
+        }
+        {
+            TIniFile2 Ini(pfad(QStringLiteral("kopie.frg")));
+            Ini.Clear();
+            speichere(Ini, d);
+            ASSERT_TRUE(Ini.Close());
+        }
+        erwarteGleicheZeilen(textzeilen(liesDatei(QStringLiteral("kopie.frg"))), textzeilen(datei));
+    };
+    for (const auto &st : stellen) {
         for (const char *text : {"nan", "inf", "1e309", "abc", "", "1,#INF"}) {
-            SCOPED_TRACE(std::string(st.sektion) + " " + st.schluessel + "=" + text);
-            QStringList falsch = ganz;
-            falsch[zeile] = QString::fromUtf8(st.schluessel) + u'=' + QString::fromUtf8(text);
-            const QByteArray datei = alsDatei(falsch);
-            schreibeDatei(QStringLiteral("text.frg"), datei);
-            Projektdatei d;
-            {
-                TIniFile2 Ini(pfad(QStringLiteral("text.frg")));
-                ASSERT_TRUE(lade(Ini, d));
-            }
-            {
-                TIniFile2 Ini(pfad(QStringLiteral("kopie.frg")));
-                Ini.Clear();
-                speichere(Ini, d);
-                ASSERT_TRUE(Ini.Close());
-            }
-            erwarteGleicheZeilen(textzeilen(liesDatei(QStringLiteral("kopie.frg"))),
-                                 textzeilen(datei));
+            rundweg(st.sektion, st.schluessel, text);
         }
     }
+    // A whole number with a fraction is no whole number: kept, never cut to its whole part.
+    rundweg("Allgemein", "Monat", "7,5");
+    rundweg("1", "Typ", "1,5");
+    rundweg("1", "Wand0_Anz", "2,5");
 }
 
 TEST_F(ProjektdateiTest, ExampleProjectHoldsTheDescribedProject)
@@ -1181,7 +1187,7 @@ TEST_F(ProjektdateiTest, MonthOutsideOneToTwelveReadsAsJuly)
     {
         const char *Text;
         int Monat;
-    } Faelle[] = {{"13", 7}, {"0", 7}, {"-3", 7}, {"12", 12}, {"1", 1}, {"9,7", 9}};
+    } Faelle[] = {{"13", 7}, {"0", 7}, {"-3", 7}, {"12", 12}, {"1", 1}, {"9,00", 9}};
     for (const auto &f : Faelle) {
         SCOPED_TRACE(f.Text);
         TIniFile2 Ini;
@@ -1193,16 +1199,20 @@ TEST_F(ProjektdateiTest, MonthOutsideOneToTwelveReadsAsJuly)
         ASSERT_TRUE(p.Laden(Ini));
         EXPECT_EQ(p.Monat, f.Monat);
     }
-    // A text that is no month number stays as read, for the check to refuse.
-    TIniFile2 Ini;
-    Ini.WriteString(QStringLiteral("Allgemein"), QStringLiteral("Monat"), QStringLiteral("Juli"));
-    tProjekt p;
-    ASSERT_TRUE(p.Laden(Ini));
-    EXPECT_EQ(p.Monat, kKeineGanzeZahl);
-    TIniFile2 Wieder;
-    p.Speichern(Wieder);
-    EXPECT_EQ(zeileMit(sektion(Wieder, QStringLiteral("Allgemein")), QStringLiteral("Monat")),
-              QStringLiteral("Monat=Juli"));
+    // A text that is no month number ("9,7" included: no whole number) stays as read, for the
+    // check to refuse.
+    for (const QString &text : {QStringLiteral("Juli"), QStringLiteral("9,7")}) {
+        SCOPED_TRACE(text.toStdString());
+        TIniFile2 Ini;
+        Ini.WriteString(QStringLiteral("Allgemein"), QStringLiteral("Monat"), text);
+        tProjekt p;
+        ASSERT_TRUE(p.Laden(Ini));
+        EXPECT_EQ(p.Monat, kKeineGanzeZahl);
+        TIniFile2 Wieder;
+        p.Speichern(Wieder);
+        EXPECT_EQ(zeileMit(sektion(Wieder, QStringLiteral("Allgemein")), QStringLiteral("Monat")),
+                  QStringLiteral("Monat=") + text);
+    }
 }
 
 // A surface's kind selects its keys and indexes every table of kinds: a room with a kind
