@@ -232,20 +232,19 @@ int ZellBedarf(const QString &Text,
     return breite > 0 ? breite + Luft : 0;
 }
 
-Zellbedarf ZellBedarfGanz(const QString &Text,
-                          const std::function<int(const QString &)> &Messen,
-                          int Luft,
-                          Blankfolge Blanks)
+Zellbedarf ZellBedarfe(const QString &Text,
+                       bool GanzeZeile,
+                       const std::function<int(const QString &)> &Messen,
+                       int Luft,
+                       Blankfolge Blanks)
 {
+    const int zeile = ZellBedarf(Text, GanzeZeile, Messen, Luft, Blanks);
     const bool einWort = std::none_of(Text.begin(), Text.end(), [](QChar C) {
         return C == u' ' || C == kZeilenumbruch;
     });
-    if (einWort) {
-        const int breite = Text.isEmpty() ? 0 : Messen(Text);
-        const int bedarf = breite > 0 ? breite + Luft : 0;
-        return {bedarf, bedarf};
+    if (!GanzeZeile || einWort) {
+        return {zeile, zeile};
     }
-    const int zeile = ZellBedarf(Text, true, Messen, Luft);
     return {zeile, std::min(zeile, ZellBedarf(Text, false, Messen, Luft, Blanks))};
 }
 
@@ -608,13 +607,12 @@ QList<int> DruckLauf::spaltenBedarf(QList<int> &Mindest)
             // A cell's text breaks at words, a head's too; a cell keeps its blanks as they
             // stand.
             const QString &text = texte.at(c);
-            Zellbedarf b;
-            if (istKopf || format.contains(u'r') || format.contains(u'z')) {
-                b = ZellBedarfGanz(text, messen, luft, Blankfolge::Woertlich);
-            } else {
-                b.Zeile = ZellBedarf(text, false, messen, luft, Blankfolge::Woertlich);
-                b.Wort = b.Zeile;
-            }
+            const Zellbedarf b = ZellBedarfe(text,
+                                             istKopf || format.contains(u'r')
+                                                     || format.contains(u'z'),
+                                             messen,
+                                             luft,
+                                             Blankfolge::Woertlich);
             bedarf[spalte] = std::max(bedarf.at(spalte), b.Zeile);
             Mindest[spalte] = std::max(Mindest.at(spalte), b.Wort);
         }
