@@ -126,6 +126,14 @@ QList<qint64> verteilen(const QList<qint64> &Anteile, qint64 Menge)
     return teile;
 }
 
+// A text without a blank or a line break: one word, which no cell breaks.
+bool einWort(const QString &Text)
+{
+    return std::none_of(Text.begin(), Text.end(), [](QChar C) {
+        return C == u' ' || C == kZeilenumbruch;
+    });
+}
+
 } // namespace
 
 QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
@@ -239,10 +247,7 @@ Zellbedarf ZellBedarfe(const QString &Text,
                        Blankfolge Blanks)
 {
     const int zeile = ZellBedarf(Text, GanzeZeile, Messen, Luft, Blanks);
-    const bool einWort = std::none_of(Text.begin(), Text.end(), [](QChar C) {
-        return C == u' ' || C == kZeilenumbruch;
-    });
-    if (!GanzeZeile || einWort) {
+    if (!GanzeZeile || einWort(Text)) {
         return {zeile, zeile};
     }
     return {zeile, std::min(zeile, ZellBedarf(Text, false, Messen, Luft, Blanks))};
@@ -910,10 +915,7 @@ QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QString
         const QString text = Texte.value(c);
         // A turned text stays one turned line, a column of "B" grows to its text, and a word
         // or a text that fits stays as it stands.
-        bool ganz = format.contains(u'Q') || format.contains(u'B')
-                    || std::none_of(text.begin(), text.end(), [](QChar C) {
-                           return C == u' ' || C == kZeilenumbruch;
-                       });
+        bool ganz = format.contains(u'Q') || format.contains(u'B') || einWort(text);
         if (!ganz) {
             m_c.SetSubSuper(ssNormal);
             m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());
