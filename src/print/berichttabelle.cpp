@@ -143,7 +143,7 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
 {
     QList<int> breiten = Breiten;
     const qsizetype n = std::min(Breiten.size(), Bedarf.size());
-    // What each column is short of Soll, and what it has beyond Soll (where it is not short).
+    // What each column is short of Soll.
     auto fehlt = [&](const QList<int> &Soll) {
         QList<qint64> f(breiten.size(), 0);
         for (qsizetype i = 0; i < n && i < Soll.size(); ++i) {
@@ -151,24 +151,16 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
         }
         return f;
     };
-    auto uebrig = [&](const QList<int> &Soll) {
-        QList<qint64> u(breiten.size(), 0);
-        for (qsizetype i = 0; i < n; ++i) {
-            const int soll = i < Soll.size() ? std::max(0, Soll.at(i)) : 0;
-            u[i] = std::max<qint64>(0, qint64(breiten.at(i)) - soll);
-        }
-        return u;
-    };
-    // The columns short of Soll take what the others have beyond Geben.
-    auto umverteilen = [&](const QList<int> &Soll, const QList<int> &Geben) {
+    // The columns short of Soll take what the others have beyond it (a column short of it has
+    // nothing beyond it).
+    auto umverteilen = [&](const QList<int> &Soll) {
         const QList<qint64> kurz = fehlt(Soll);
         qint64 mangel = 0;
-        QList<qint64> spare = uebrig(Geben);
+        QList<qint64> spare(breiten.size(), 0);
         for (qsizetype i = 0; i < n; ++i) {
             mangel += kurz.at(i);
-            if (kurz.at(i) > 0) {
-                spare[i] = 0;
-            }
+            const int soll = i < Soll.size() ? std::max(0, Soll.at(i)) : 0;
+            spare[i] = std::max<qint64>(0, qint64(breiten.at(i)) - soll);
         }
         const QList<qint64> ab = verteilen(spare, mangel);
         qint64 frei = 0;
@@ -191,11 +183,11 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
         breiten[i] = int(breiten.at(i) + dazu.at(i));
     }
     // What the columns wider than their need can spare.
-    umverteilen(Bedarf, Bedarf);
+    umverteilen(Bedarf);
     // A column still too narrow for its widest word takes from the columns whose texts can
     // break into more lines (their heads and texts of several words) what they have beyond
     // their own widest word.
-    umverteilen(Mindest, Mindest);
+    umverteilen(Mindest);
     return breiten;
 }
 
