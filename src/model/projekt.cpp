@@ -39,9 +39,7 @@ void TitelAngleichen(QList<tKwert> &Katalog)
 void TitelAngleichen(QList<tFenster> &Katalog)
 {
     for (tFenster &f : Katalog) {
-        if (!tProjekt::InTitelForm(Wandbezug::Fenstertyp, f.titel)) {
-            f.titel = tProjekt::FensterTitel(f.titel);
-        }
+        f.titel = tProjekt::FensterTitel(f.titel);
     }
 }
 

@@ -41,7 +41,7 @@ enum class Raumzeilen { Schluessel, Stand };
 // A room's row in the project's digest: its number and the digest of its section.
 void raumStandAufnehmen(StandKette &Baum, qint64 Zeile, Projektraum &Raum)
 {
-    char eintrag[sizeof(qint64) + 32] = {};
+    char eintrag[sizeof(qint64) + StandKette::kBytes] = {};
     std::memcpy(eintrag, &Zeile, sizeof Zeile);
     const QByteArray &stand = RaumStand(Raum);
     std::memcpy(eintrag + sizeof Zeile,

@@ -46,11 +46,12 @@ bool ProjektdateiLaden(TIniFile2 &Ini, tProjekt &Projekt, QString *Fehler = null
 QByteArray ProjektStandAus(const QStringList &Zeilen);
 // Whether a digest takes the window types' lines in (Mit) or leaves them to its caller (Ohne).
 enum class FensterImStand { Mit, Ohne };
-// The digest (ProjektStandAus) of the file ProjektdateiSpeichern would write now, Treenode 0,
-// with Kopf's head data and catalogues (a copy that holds the pages' fields; nullptr: Projekt's
-// own) and Projekt's floors and time ranges; with FensterImStand::Ohne without the window
-// types. Nothing is written anywhere. A room counts with the digest of its section, taken anew
-// only when not known.
+// A digest of the file ProjektdateiSpeichern would write now, Treenode 0, with Kopf's head data
+// and catalogues (a copy that holds the pages' fields; nullptr: Projekt's own) and Projekt's
+// floors and time ranges; with FensterImStand::Ohne without the window types. Nothing is
+// written anywhere. Its lines count as ProjektStandAus takes them, but a room's section, which
+// counts with its row and the digest of the section (taken anew only when not known): the
+// digests compare with each other only, not with ProjektStandAus of a file.
 QByteArray ProjektdateiStand(tProjekt &Projekt,
                              const Projektkopf *Kopf = nullptr,
                              FensterImStand Fenster = FensterImStand::Mit);

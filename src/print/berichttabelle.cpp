@@ -126,6 +126,14 @@ QList<qint64> verteilen(const QList<qint64> &Anteile, qint64 Menge)
     return teile;
 }
 
+// A text without a blank or a line break: one word, which no cell breaks.
+bool einWort(const QString &Text)
+{
+    return std::none_of(Text.begin(), Text.end(), [](QChar C) {
+        return C == u' ' || C == kZeilenumbruch;
+    });
+}
+
 } // namespace
 
 QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
@@ -135,7 +143,7 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
 {
     QList<int> breiten = Breiten;
     const qsizetype n = std::min(Breiten.size(), Bedarf.size());
-    // What each column is short of Soll, and what it has beyond Soll (where it is not short).
+    // What each column is short of Soll.
     auto fehlt = [&](const QList<int> &Soll) {
         QList<qint64> f(breiten.size(), 0);
         for (qsizetype i = 0; i < n && i < Soll.size(); ++i) {
@@ -143,24 +151,16 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
         }
         return f;
     };
-    auto uebrig = [&](const QList<int> &Soll) {
-        QList<qint64> u(breiten.size(), 0);
-        for (qsizetype i = 0; i < n; ++i) {
-            const int soll = i < Soll.size() ? std::max(0, Soll.at(i)) : 0;
-            u[i] = std::max<qint64>(0, qint64(breiten.at(i)) - soll);
-        }
-        return u;
-    };
-    // The columns short of Soll take what the others have beyond Geben.
-    auto umverteilen = [&](const QList<int> &Soll, const QList<int> &Geben) {
+    // The columns short of Soll take what the others have beyond it (a column short of it has
+    // nothing beyond it).
+    auto umverteilen = [&](const QList<int> &Soll) {
         const QList<qint64> kurz = fehlt(Soll);
         qint64 mangel = 0;
-        QList<qint64> spare = uebrig(Geben);
+        QList<qint64> spare(breiten.size(), 0);
         for (qsizetype i = 0; i < n; ++i) {
             mangel += kurz.at(i);
-            if (kurz.at(i) > 0) {
-                spare[i] = 0;
-            }
+            const int soll = i < Soll.size() ? std::max(0, Soll.at(i)) : 0;
+            spare[i] = std::max<qint64>(0, qint64(breiten.at(i)) - soll);
         }
         const QList<qint64> ab = verteilen(spare, mangel);
         qint64 frei = 0;
@@ -183,11 +183,11 @@ QList<int> SpaltenbreitenVerteilen(const QList<int> &Breiten,
         breiten[i] = int(breiten.at(i) + dazu.at(i));
     }
     // What the columns wider than their need can spare.
-    umverteilen(Bedarf, Bedarf);
+    umverteilen(Bedarf);
     // A column still too narrow for its widest word takes from the columns whose texts can
     // break into more lines (their heads and texts of several words) what they have beyond
     // their own widest word.
-    umverteilen(Mindest, Mindest);
+    umverteilen(Mindest);
     return breiten;
 }
 
@@ -232,20 +232,16 @@ int ZellBedarf(const QString &Text,
     return breite > 0 ? breite + Luft : 0;
 }
 
-Zellbedarf ZellBedarfGanz(const QString &Text,
-                          const std::function<int(const QString &)> &Messen,
-                          int Luft,
-                          Blankfolge Blanks)
+Zellbedarf ZellBedarfe(const QString &Text,
+                       bool GanzeZeile,
+                       const std::function<int(const QString &)> &Messen,
+                       int Luft,
+                       Blankfolge Blanks)
 {
-    const bool einWort = std::none_of(Text.begin(), Text.end(), [](QChar C) {
-        return C == u' ' || C == kZeilenumbruch;
-    });
-    if (einWort) {
-        const int breite = Text.isEmpty() ? 0 : Messen(Text);
-        const int bedarf = breite > 0 ? breite + Luft : 0;
-        return {bedarf, bedarf};
+    const int zeile = ZellBedarf(Text, GanzeZeile, Messen, Luft, Blanks);
+    if (!GanzeZeile || einWort(Text)) {
+        return {zeile, zeile};
     }
-    const int zeile = ZellBedarf(Text, true, Messen, Luft);
     return {zeile, std::min(zeile, ZellBedarf(Text, false, Messen, Luft, Blanks))};
 }
 
@@ -608,13 +604,12 @@ QList<int> DruckLauf::spaltenBedarf(QList<int> &Mindest)
             // A cell's text breaks at words, a head's too; a cell keeps its blanks as they
             // stand.
             const QString &text = texte.at(c);
-            Zellbedarf b;
-            if (istKopf || format.contains(u'r') || format.contains(u'z')) {
-                b = ZellBedarfGanz(text, messen, luft, Blankfolge::Woertlich);
-            } else {
-                b.Zeile = ZellBedarf(text, false, messen, luft, Blankfolge::Woertlich);
-                b.Wort = b.Zeile;
-            }
+            const Zellbedarf b = ZellBedarfe(text,
+                                             istKopf || format.contains(u'r')
+                                                     || format.contains(u'z'),
+                                             messen,
+                                             luft,
+                                             Blankfolge::Woertlich);
             bedarf[spalte] = std::max(bedarf.at(spalte), b.Zeile);
             Mindest[spalte] = std::max(Mindest.at(spalte), b.Wort);
         }
@@ -912,10 +907,7 @@ QList<QStringList> DruckLauf::kopfUmbrechen(const tforma &Formate, const QString
         const QString text = Texte.value(c);
         // A turned text stays one turned line, a column of "B" grows to its text, and a word
         // or a text that fits stays as it stands.
-        bool ganz = format.contains(u'Q') || format.contains(u'B')
-                    || std::none_of(text.begin(), text.end(), [](QChar C) {
-                           return C == u' ' || C == kZeilenumbruch;
-                       });
+        bool ganz = format.contains(u'Q') || format.contains(u'B') || einWort(text);
         if (!ganz) {
             m_c.SetSubSuper(ssNormal);
             m_c.SetFontStyle(format.contains(u'F') ? TFontStyles(fsBold) : TFontStyles());

@@ -76,19 +76,21 @@ int ZellBedarf(const QString &Text,
                int Luft,
                Blankfolge Blanks = Blankfolge::Gedruckt);
 
-// The two rooms (ZellBedarf) of a text that its cell shows whole where it can (a head, a
-// right-aligned or centred text): its widest line, and the room of its widest word, below
-// which it cannot break; the word's at most the line's (its words are measured each on its
-// own, without the script mode of a code before them). A text of one word is measured once.
+// The two rooms (ZellBedarf) of a cell's text: with GanzeZeile (a text its cell shows whole
+// where it can: a head, a right-aligned or centred text) its widest line, and the room of its
+// widest word, below which it cannot break; the word's at most the line's (its words are
+// measured each on its own, without the script mode of a code before them). Without
+// GanzeZeile, or for a text of one word, both are the one room, measured once.
 struct Zellbedarf
 {
     int Zeile = 0;
     int Wort = 0;
 };
-Zellbedarf ZellBedarfGanz(const QString &Text,
-                          const std::function<int(const QString &)> &Messen,
-                          int Luft,
-                          Blankfolge Blanks = Blankfolge::Gedruckt);
+Zellbedarf ZellBedarfe(const QString &Text,
+                       bool GanzeZeile,
+                       const std::function<int(const QString &)> &Messen,
+                       int Luft,
+                       Blankfolge Blanks = Blankfolge::Gedruckt);
 
 // Merges the cell-format token Token into Format (the letters of the cell formats with their
 // digits, tested by containment): a token without "+" and "-" replaces the format first;

@@ -593,13 +593,10 @@ QList<int> TTool_Print_Table::spaltenBedarf(TmyCanvas &Canvas, QList<int> &Woert
                     Canvas.SetFontStyle(zelle.Fett ? TFontStyles(fsBold) : TFontStyles());
                     const QString text = zelle.Text.Textzeilen.join(QChar(0xFE));
                     // Its text breaks at words, a head's too; a line prints one blank of two.
-                    Zellbedarf b;
-                    if (Kopf || zelle.Ausrichtung != 0) {
-                        b = ZellBedarfGanz(text, messen, luft);
-                    } else {
-                        b.Zeile = ZellBedarf(text, false, messen, luft);
-                        b.Wort = b.Zeile;
-                    }
+                    const Zellbedarf b = ZellBedarfe(text,
+                                                     Kopf || zelle.Ausrichtung != 0,
+                                                     messen,
+                                                     luft);
                     bedarf[i] = std::max(bedarf.at(i), b.Zeile);
                     Woerter[i] = std::max(Woerter.at(i), b.Wort);
                 }
