@@ -756,11 +756,12 @@ void FlaechenPanel::listClick()
             FBSchk->SetChecked(Wand.FBS);
         }
     }
+    // The inputs as filled stand for the surface's own values in the check; the check may
+    // change what a field shows (a neighbour temperature cut at its comma). Still filling:
+    // "sichern" is judged once, below.
+    gezeigtMerken(list->Core().SelectedItem());
     m_fuellen = false;
     fuellen.commit();
-    // The inputs as filled stand for the surface's own values in the check; the check may
-    // change what a field shows (a neighbour temperature cut at its comma).
-    gezeigtMerken(list->Core().SelectedItem());
     WandpanelPruefen();
     gezeigtMerken(list->Core().SelectedItem());
 }
