@@ -162,8 +162,7 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
     }
     // An orientation the box does not list (a hand-edited "s") shows with the box's error and
     // would be computed as none: refused like a choice outside its list.
-    if (!HROhneWahl(W.Typ) && !W.HR.isEmpty() && W.HR != QStringLiteral("-")
-        && !HRItems(W.Typ).contains(W.HR)) {
+    if (HRUngelistet(W.Typ, W.HR)) {
         P.wand(Zeile,
                QStringLiteral("Himmelsrichtung: Der gespeicherte Wert \"") + W.HR
                        + QStringLiteral("\" steht nicht in der Auswahl."));

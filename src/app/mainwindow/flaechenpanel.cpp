@@ -497,7 +497,7 @@ void FlaechenPanel::HRboxFuellen()
     const int index = items.indexOf(Wand.HR);
     if (index >= 0) {
         hrbox->SetItemIndex(index);
-    } else if (!HROhneWahl(typ) && !Wand.HR.isEmpty() && Wand.HR != QStringLiteral("-")) {
+    } else if (HRUngelistet(typ, Wand.HR)) {
         // An orientation the box does not list (hand-edited, "s") shows as stored, with the
         // box's error, and stays: never the first item.
         hrbox->SetStoredText(Wand.HR);
