@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 namespace frigano {
@@ -53,20 +52,17 @@ std::span<const Satzzeile<tFenster>> nurGlaszeilen()
 
 // The first stored text of S that is no number (KeineZahlAblehnen) in a row that none of
 // Zeilen walks; empty when none.
-template<class Satz>
-QString keineZahlAusser(const Satz &S,
-                        std::initializer_list<std::span<const Satzzeile<Satz>>> Zeilen)
+template<class Satz, class... Zeilen>
+QString keineZahlAusser(const Satz &S, const Zeilen &...Z)
 {
     QString meldung;
-    KeineZahlAblehnen(S, [&](int Feld, const QString &M) {
-        for (const std::span<const Satzzeile<Satz>> z : Zeilen) {
-            if (std::any_of(z.begin(), z.end(), [Feld](const auto &R) { return R.Feld == Feld; })) {
-                return true;
-            }
-        }
-        meldung = M;
-        return false;
-    });
+    KeineZahlAusserhalb(
+            S,
+            [&meldung](int, const QString &M) {
+                meldung = M;
+                return false;
+            },
+            Z...);
     return meldung;
 }
 
@@ -130,7 +126,7 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
 {
     // A stored text that is no number in a row the forms' rows below do not walk (the glazing
     // dialog's choices).
-    if (QString m = keineZahlAusser(Fenster, {Fensterseitenzeilen(), Glaszeilen()}); !m.isEmpty()) {
+    if (QString m = keineZahlAusser(Fenster, Fensterseitenzeilen(), Glaszeilen()); !m.isEmpty()) {
         return m;
     }
     // In the page's order: the opening, its U-value box, the other fields, then the glazing.
@@ -152,7 +148,7 @@ QString FensterPruefen(const tFenster &Fenster, const tProjekt &Projekt, const Z
 
 QString KwertPruefen(const tKwert &Kwert, const Zahlbindung **Bindung)
 {
-    if (QString m = keineZahlAusser(Kwert, {Kwertzeilen()}); !m.isEmpty()) {
+    if (QString m = keineZahlAusser(Kwert, Kwertzeilen()); !m.isEmpty()) {
         return m;
     }
     QString m = pruefen(Kwertzeilen(), Kwert, Bindung);

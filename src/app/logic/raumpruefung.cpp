@@ -146,17 +146,14 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
         return;
     }
     // A stored text that is no number in a row the panel's rows below do not walk.
-    KeineZahlAblehnen(W, [&P, Zeile](int Feld, const QString &Text) {
-        const auto walkt = [Feld](const auto &Zeilen) {
-            return std::any_of(Zeilen.begin(), Zeilen.end(), [Feld](const auto &z) {
-                return z.Feld == Feld;
-            });
-        };
-        if (!walkt(Wandzeilen()) && !walkt(wandwahlzeilen())) {
-            P.wand(Zeile, Text);
-        }
-        return true;
-    });
+    KeineZahlAusserhalb(
+            W,
+            [&P, Zeile](int, const QString &Text) {
+                P.wand(Zeile, Text);
+                return true;
+            },
+            Wandzeilen(),
+            wandwahlzeilen());
     // Each number the panel shows for the code, as it shows it.
     for (const Wandzeile &r : Wandzeilen()) {
         if (r.Gefragt(W, Kuehlung)) {
@@ -165,8 +162,7 @@ void wandPruefen(Raumpruefer &P, int Zeile, const tWand &W, bool Kuehlung, const
     }
     // An orientation the box does not list (a hand-edited "s") shows with the box's error and
     // would be computed as none: refused like a choice outside its list.
-    if (!HROhneWahl(W.Typ) && !W.HR.isEmpty() && W.HR != QStringLiteral("-")
-        && !HRItems(W.Typ).contains(W.HR)) {
+    if (HRUngelistet(W.Typ, W.HR)) {
         P.wand(Zeile,
                QStringLiteral("Himmelsrichtung: Der gespeicherte Wert \"") + W.HR
                        + QStringLiteral("\" steht nicht in der Auswahl."));
@@ -402,15 +398,13 @@ QList<RaumFehler> RaumPruefen(const tRaum &Raum, const tProjekt &Projekt)
     Raumpruefer p(fehler);
     const bool kuehl = RaumMitKuehlung(Raum);
     // A stored text that is no number in a row the rows below do not walk (a yes / no).
-    KeineZahlAblehnen(Raum, [&fehler](int Feld, const QString &Text) {
-        const std::span<const Raumzeile> zeilen = RaumPruefzeilen();
-        if (std::none_of(zeilen.begin(), zeilen.end(), [Feld](const Raumzeile &z) {
-                return z.Feld == Feld;
-            })) {
-            fehler.append(neuerFehler(nullptr, RaumWahl::Keine, -1, Text));
-        }
-        return true;
-    });
+    KeineZahlAusserhalb(
+            Raum,
+            [&fehler](int, const QString &Text) {
+                fehler.append(neuerFehler(nullptr, RaumWahl::Keine, -1, Text));
+                return true;
+            },
+            RaumPruefzeilen());
     ZeilenAblehnen(RaumPruefzeilen(), Raum, [&fehler](const Raumzeile &z, const QString &Text) {
         fehler.append(neuerFehler(z.Bindung, z.Wahl, -1, Text));
         return true;

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <span>
 #include <variant>
 
@@ -144,6 +145,21 @@ QString KeineZahlPruefen(const Satz &S)
         return false;
     });
     return meldung;
+}
+
+// KeineZahlAblehnen for the rows that none of Zeilen (the rows a check walks itself, by their
+// place Feld) walks: those go to Ablehnung as there.
+template<class Satz, class Fn, class... Zeilen>
+void KeineZahlAusserhalb(const Satz &S, Fn &&Ablehnung, const Zeilen &...Z)
+{
+    KeineZahlAblehnen(S, [&](int Feld, const QString &M) {
+        const auto walkt = [Feld](const auto &Liste) {
+            return std::any_of(Liste.begin(), Liste.end(), [Feld](const auto &R) {
+                return R.Feld == Feld;
+            });
+        };
+        return (walkt(Z) || ...) || Ablehnung(Feld, M);
+    });
 }
 
 // The row of the binding B in Satz's table (and of the condition Gilt where rows share B).

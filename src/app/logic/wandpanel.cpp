@@ -527,6 +527,12 @@ bool HROhneWahl(int Typ)
     return Typ == WandFB || Typ == WandDE || Typ == WandDA;
 }
 
+bool HRUngelistet(int Typ, const QString &HR)
+{
+    return !HROhneWahl(Typ) && !HR.isEmpty() && HR != QStringLiteral("-")
+           && !HRItems(Typ).contains(HR);
+}
+
 QStringList TypboxItems()
 {
     QStringList items;

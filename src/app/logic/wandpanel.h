@@ -205,6 +205,9 @@ WandMasse TypVorgaben(int Typ, const tRaum &Raum);
 QStringList HRItems(int Typ);
 // The orientation box is disabled for "FB", "DE", "DA".
 bool HROhneWahl(int Typ);
+// A stored orientation HR the enabled box of code Typ does not list (a hand-edited "s"): not
+// empty, not "-", no item of HRItems.
+bool HRUngelistet(int Typ, const QString &HR);
 
 // Items of the type box: code, "|", name.
 QStringList TypboxItems();

@@ -497,7 +497,7 @@ void FlaechenPanel::HRboxFuellen()
     const int index = items.indexOf(Wand.HR);
     if (index >= 0) {
         hrbox->SetItemIndex(index);
-    } else if (!HROhneWahl(typ) && !Wand.HR.isEmpty() && Wand.HR != QStringLiteral("-")) {
+    } else if (HRUngelistet(typ, Wand.HR)) {
         // An orientation the box does not list (hand-edited, "s") shows as stored, with the
         // box's error, and stays: never the first item.
         hrbox->SetStoredText(Wand.HR);
@@ -756,11 +756,12 @@ void FlaechenPanel::listClick()
             FBSchk->SetChecked(Wand.FBS);
         }
     }
+    // The inputs as filled stand for the surface's own values in the check; the check may
+    // change what a field shows (a neighbour temperature cut at its comma). Still filling:
+    // "sichern" is judged once, below.
+    gezeigtMerken(list->Core().SelectedItem());
     m_fuellen = false;
     fuellen.commit();
-    // The inputs as filled stand for the surface's own values in the check; the check may
-    // change what a field shows (a neighbour temperature cut at its comma).
-    gezeigtMerken(list->Core().SelectedItem());
     WandpanelPruefen();
     gezeigtMerken(list->Core().SelectedItem());
 }
